@@ -1,0 +1,18 @@
+#pragma once
+// The program's printer. Drawing code reaches the printer through Printer(); the program
+// installs the real one (system printer or PDF file) at start, and until then, and in
+// tests, a recording printer stands in for it.
+#include "platform/draw/recorder.h"
+#include "platform/draw/surface.h"
+
+namespace vb::draw {
+
+Surface& Printer();
+// Installs the printer (the caller keeps ownership); nullptr restores the recording printer.
+void SetPrinter(Surface* printer);
+// The recording printer that stands in while no other printer is installed.
+RecordingSurface& HeadlessPrinter();
+// A fresh recording printer, no installed printer, the standard screen font list.
+void ResetDevices();
+
+} // namespace vb::draw
