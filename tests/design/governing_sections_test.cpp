@@ -1,0 +1,386 @@
+// The governing sections of the design with the local normal force (grid points of a stage) and the block
+// of detailed results that prints them: a soldier pile wall HEB300 by hand (sigma = M/W + N/A, tau = Q/(s
+// h)), the rules of the search (equal values, skipped points, reduced shear, no record without partial
+// factors or profile), sections the kernels cannot design, and the lines of the block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "design/design_stage.h"
+#include "design/state.h"
+#include "earthpressure/report_file.h"
+#include "frame/project_data.h"
+#include "platform/runtime/vbfile.h"
+#include "platform/runtime/vbnum.h"
+#include "tests/support/project_builder.h"
+#include "tests/support/text_file.h"
+#include "tests/support/working_folder.h"
+#include "verification/state.h"
+
+using zorm1::P;
+using zormd::BS;
+
+namespace {
+
+const std::string E(13, ' ');
+
+struct Punkt {
+    float z, M, Q, N; // m, kNm/m, kN/m, kN/m
+};
+
+class SchnitteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zortest::Zuruecksetzen();
+        vb::SetDecimalSeparator(',');
+        zorma::Bericht.Einrueckung = E;
+    }
+    void TearDown() override {
+        zortest::Zuruecksetzen();
+        vb::SetDecimalSeparator(0);
+    }
+    // The grid of a stage (index 0 unused, as the verification stage fills it).
+    static void Raster(const std::vector<Punkt>& punkte) {
+        auto& n = zormd::N;
+        const std::size_t k = punkte.size() + 3;
+        n.KotenListe.assign(k, 0.0f);
+        n.KotenM.assign(k, 0.0f);
+        n.KotenQ.assign(k, 0.0f);
+        n.KotenN.assign(k, 0.0f);
+        for (std::size_t i = 0; i < punkte.size(); ++i) {
+            n.KotenListe[i + 1] = punkte[i].z;
+            n.KotenM[i + 1] = punkte[i].M;
+            n.KotenQ[i + 1] = punkte[i].Q;
+            n.KotenN[i + 1] = punkte[i].N;
+        }
+        n.AnzKoten = static_cast<int16_t>(punkte.size());
+    }
+    // HEB300 (W 1678, A 149.1, s 1.1, h 30), spacing 2.00 m, partial factors, design with local N.
+    static void Traeger() {
+        P.TeilsicherheitenAn = 1;
+        P.MitNormalkraft = 1;
+        P.Wandtyp = 1;
+        P.Wandart = 1;
+        P.ABohl = 2.0f;
+        P.EBreiteN = 2.0f;
+        P.ProfilName = "HEB300             25170    1678   149.1    1.1     30   TBW";
+        P.zAush = 5.0f;
+        P.LFNr = 2;
+        P.AushNr = 5;
+        P.ZulSigma = 218.0f;
+    }
+    static void C25Schlitzwand() {
+        P.TeilsicherheitenAn = 1;
+        P.MitNormalkraft = 1;
+        P.Wandtyp = 3;
+        P.DWand = 0.8f;
+        P.d1Rand = 8.0f;
+        P.EBreiteM = P.EBreiteN = 1.0f;
+        P.BetonKlasse = 125.0f;
+        P.BetonFestigkeit = 0.85f * 25.0f;
+        P.StahlFestigkeit = 500.0f;
+        P.gamC_Beton = 1.5f;
+        P.gamS_Stahl = 1.15f;
+        P.fck = 25.0f;
+        P.fcd = 0.85f * 25.0f / 1.5f;
+        P.zAush = 10.0f;
+        P.LFNr = 1;
+        P.AushNr = 3;
+    }
+    std::vector<std::string> Zeilen(const std::function<void()>& abschnitt) {
+        vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
+        abschnitt();
+        vb::CloseAll();
+        return zortest::Zeilen(ordner / "LPTZW");
+    }
+    static bool Enthaelt(const std::vector<std::string>& z, const std::string& text) {
+        return std::find(z.begin(), z.end(), text) != z.end();
+    }
+    static bool Teil(const std::vector<std::string>& z, const std::string& stueck) {
+        return std::any_of(z.begin(), z.end(),
+                           [&](const std::string& s) { return s.find(stueck) != std::string::npos; });
+    }
+    static std::string Text(const std::vector<std::string>& z) {
+        std::string t;
+        for (const auto& s : z)
+            t += s + "\n";
+        return t;
+    }
+    zortest::WorkingFolder ordner;
+};
+
+TEST_F(SchnitteTest, SoldierPileGridPointByHand) {
+    Traeger();
+    // Per metre M 125, N -150, Q 100: per pile 250 kNm, 300 kN, 200 kN (the check of the pre-design).
+    Raster({{1.0f, 50.0f, 20.0f, -50.0f}, {3.0f, 125.0f, 100.0f, -150.0f}, {4.0f, 100.0f, -20.0f, -160.0f}});
+    zormd::MassgebendeSchnitte();
+    EXPECT_FLOAT_EQ(P.EBreiteM, 2.0f);
+    EXPECT_FLOAT_EQ(BS.BemQuerschnitt, 4.0f);
+    // sigma = 250 / 1678 * 1000 + 300 / 149.1 * 10 = 148.99 + 20.12; tau = 200 / 1.1 / 30 * 10.
+    EXPECT_NEAR(P.MaxLaengs, 169.11f, 0.01f);
+    EXPECT_NEAR(BS.Laengs.Begleitwert, 60.61f, 0.01f);
+    EXPECT_NEAR(P.MaxQuer, 60.61f, 0.01f);
+    EXPECT_NEAR(BS.Quer.Begleitwert, 169.11f, 0.01f);
+    EXPECT_FLOAT_EQ(BS.Laengs.zs, 3.0f);
+    EXPECT_FLOAT_EQ(BS.Laengs.M, 250.0f);
+    EXPECT_FLOAT_EQ(BS.Laengs.N, -300.0f);
+    EXPECT_FLOAT_EQ(BS.Laengs.Nx, 200.0f);
+    EXPECT_EQ(BS.Laengs.LF, 2);
+    EXPECT_EQ(BS.Laengs.Aushub, 5);
+    EXPECT_EQ(BS.Laengs.Ns, 3);
+    EXPECT_EQ(BS.NichtBemessbar, 0);
+
+    // The block prints them.
+    P.BemMaxMoment = 250.0f;
+    const auto z = Zeilen(zormd::BemessungErgebnis);
+    EXPECT_TRUE(Enthaelt(z, E + "  aushub- und lastfallweise, an allen ( ns = 3 ) Querschnitten."))
+        << Text(z);
+    EXPECT_TRUE(Enthaelt(z, E + "  Maßgebl. Längsspannung sigma(M + N) =  169,1 N/mm2 < 218"));
+    EXPECT_TRUE(Enthaelt(z, std::string(42, ' ') + "tau (ca) =   60,6 N/mm2"));
+    // sigma(V) = sqrt(169.1^2 + 3 * 60.6^2) = 199.0 < 1.1 * 218 = 239.8
+    EXPECT_TRUE(Enthaelt(z, std::string(42, ' ') + "sigma(V) =  199,0 N/mm2 < 1.1 * 218"));
+    EXPECT_TRUE(Enthaelt(z, E + "  Maßgebende Schubspannung tau (ca)   =   60,6 N/mm2"));
+    EXPECT_TRUE(Enthaelt(z, std::string(38, ' ') + "sigma(N + M) =  169,1 N/mm2"));
+    EXPECT_TRUE(Enthaelt(z, E + "  bei zs =  3,00 m:  N =-300,0 kN   M =  250,0 kNm   Q =  200,0 kN"));
+    EXPECT_TRUE(Enthaelt(z, E + "                     N =-150,0 kN/m M =  125,0 kNm/m Q =  100,0 kN/m"));
+    EXPECT_TRUE(Enthaelt(z, E + "                   (Lastfall 2 , Aushub 5)"));
+    EXPECT_FALSE(Teil(z, "Druckstrebe")); // steel walls have no strut check
+    EXPECT_FALSE(Teil(z, "VRdC"));
+    EXPECT_FALSE(Teil(z, "***"));
+}
+
+TEST_F(SchnitteTest, RulesOfTheSearch) {
+    struct Fall {
+        const char* fall;
+        std::function<void()> projekt;
+        std::vector<Punkt> punkte;
+        float zLaengs, zQuer; // depth of the records, -1: no record (0: no longitudinal value, N = M = 0)
+        float Nx;             // shear force of the shear record
+    };
+    const Fall faelle[] = {
+        {"equal values: the upper point stays",
+         [] {},
+         {{2.0f, 100.0f, 50.0f, 0.0f}, {3.0f, 100.0f, 50.0f, 0.0f}},
+         2.0f,
+         2.0f,
+         100.0f},
+        {"M = Q = 0 skipped",
+         [] {},
+         {{1.0f, 0.0f, 0.0f, -900.0f}, {2.0f, 10.0f, 5.0f, 0.0f}},
+         2.0f,
+         2.0f,
+         10.0f},
+        {"global safety: no record",
+         [] { P.TeilsicherheitenAn = 0; },
+         {{2.0f, 100.0f, 50.0f, 0.0f}},
+         -1.0f,
+         -1.0f,
+         0.0f},
+        {"no profile: no record",
+         [] { P.ProfilName.clear(); },
+         {{2.0f, 100.0f, 50.0f, 0.0f}},
+         -1.0f,
+         -1.0f,
+         0.0f},
+        {"profile with a zero value: no record",
+         [] { P.ProfilName = "HEB300             25170    1678   149.1    0     30   TBW"; },
+         {{2.0f, 100.0f, 50.0f, 0.0f}},
+         -1.0f,
+         -1.0f,
+         0.0f},
+        {"without local N: no record",
+         [] { P.MitNormalkraft = 0; },
+         {{2.0f, 100.0f, 50.0f, 0.0f}},
+         -1.0f,
+         -1.0f,
+         0.0f},
+        // Below the excavation (5 m) with positive shear and a free foot: Qs x (1 - 100 * 0.5 / 100).
+        {"positive shear below the excavation reduced",
+         [] { P.EinspErg = 100.0f; },
+         {{6.0f, 0.0f, 80.0f, 0.0f}, {4.0f, 0.0f, 50.0f, 0.0f}},
+         0.0f,
+         4.0f,
+         100.0f},
+        {"bedded foot: full shear",
+         [] {
+             P.EinspErg = 100.0f;
+             P.BettungStufe = 1;
+         },
+         {{6.0f, 0.0f, 80.0f, 0.0f}, {4.0f, 0.0f, 50.0f, 0.0f}},
+         0.0f,
+         6.0f,
+         160.0f},
+        {"negative shear: full",
+         [] { P.EinspErg = 100.0f; },
+         {{6.0f, 0.0f, -80.0f, 0.0f}, {4.0f, 0.0f, 50.0f, 0.0f}},
+         0.0f,
+         6.0f,
+         -160.0f},
+    };
+    for (const Fall& f : faelle) {
+        zortest::Zuruecksetzen();
+        Traeger();
+        f.projekt();
+        Raster(f.punkte);
+        zormd::MassgebendeSchnitte();
+        if (f.zLaengs < 0.0f) {
+            EXPECT_EQ(P.MaxLaengs, 0.0f) << f.fall;
+            EXPECT_EQ(P.MaxQuer, 0.0f) << f.fall;
+            EXPECT_EQ(BS.Laengs.zs, 0.0f) << f.fall;
+            continue;
+        }
+        EXPECT_FLOAT_EQ(BS.Laengs.zs, f.zLaengs) << f.fall;
+        EXPECT_FLOAT_EQ(BS.Quer.zs, f.zQuer) << f.fall;
+        EXPECT_FLOAT_EQ(BS.Quer.Nx, f.Nx) << f.fall;
+    }
+}
+
+TEST_F(SchnitteTest, RecordsAccumulateOverStagesAndResetWithTheRun) {
+    Traeger();
+    Raster({{2.0f, 100.0f, 50.0f, 0.0f}});
+    zormd::MassgebendeSchnitte();
+    P.AushNr = 6;
+    Raster({{3.0f, 90.0f, 60.0f, 0.0f}}); // smaller moment, larger shear
+    zormd::MassgebendeSchnitte();
+    EXPECT_EQ(BS.Laengs.Aushub, 5);
+    EXPECT_EQ(BS.Quer.Aushub, 6);
+    zortest::Zuruecksetzen();
+    const zormd::Schnittsatz leer{};
+    for (const zormd::Schnittsatz* s : {&BS.Laengs, &BS.Quer}) {
+        EXPECT_EQ(s->Begleitwert, leer.Begleitwert);
+        EXPECT_EQ(s->zs, 0.0f);
+        EXPECT_EQ(s->M, 0.0f);
+        EXPECT_EQ(s->Nx, 0.0f);
+        EXPECT_EQ(s->LF, 0);
+        EXPECT_EQ(s->Aushub, 0);
+        EXPECT_EQ(s->Ns, 0);
+    }
+    EXPECT_EQ(BS.NichtBemessbar, 0);
+}
+
+TEST_F(SchnitteTest, DiaphragmWallSectionBeyondItsCapacityIsCountedNotHidden) {
+    C25Schlitzwand();
+    // z 3: M 600, Q 350 designs (As 20.1, asw 3.9); z 4: M 5000 beyond the limit moment 4039 (999).
+    Raster({{3.0f, 600.0f, 350.0f, 0.0f}, {4.0f, 5000.0f, 100.0f, 0.0f}, {5.0f, 100.0f, 20.0f, 0.0f}});
+    zormd::MassgebendeSchnitte();
+    EXPECT_NEAR(P.MaxLaengs, 20.1f, 0.05f);
+    EXPECT_NEAR(P.MaxQuer, 3.9f, 0.05f);
+    EXPECT_FLOAT_EQ(BS.Laengs.zs, 3.0f);
+    EXPECT_FLOAT_EQ(BS.Quer.zs, 3.0f);
+    EXPECT_FLOAT_EQ(BS.Laengs.Cot, 3.0f);
+    EXPECT_FLOAT_EQ(BS.Laengs.Nx, 350.0f);
+    EXPECT_EQ(BS.NichtBemessbar, 1);
+    EXPECT_FLOAT_EQ(BS.BemQuerschnitt, 1.0f);
+
+    BS.BemQuerkraft = 350.0f;
+    const auto z = Zeilen(zormd::BemessungErgebnis);
+    EXPECT_TRUE(Teil(z, E + "  *** 1 Querschnitt(e) nicht bemessbar")) << Text(z);
+    EXPECT_TRUE(Teil(z, E + "  Maßgeb. Längsbew. As =  20,1 cm2"));
+    EXPECT_TRUE(Teil(z, std::string(23, ' ') + "Bü-Bew. AsBü =   3,9 cm2/m bei cot(theta) = 3,00 <---"));
+    EXPECT_TRUE(Teil(z, E + "  Maßgeb. Bü-Bew. AsBü =   3,9 cm2/m bei cot(theta) = 3,00 <---"));
+    EXPECT_TRUE(Enthaelt(z, std::string(23, ' ') + "Längsbew. As =  20,1 cm2"));
+    EXPECT_FALSE(Teil(z, "Betondehnung")); // no strain lines for a diaphragm wall
+    EXPECT_FALSE(Teil(z, "Mindest-Längsbewehrung"));
+    EXPECT_FALSE(Teil(z, "N =") && Teil(z, "kN/m M =")); // both widths 1.0: no line per metre
+}
+
+TEST_F(SchnitteTest, BoredPileSectionsWithoutConvergenceAreCounted) {
+    C25Schlitzwand();
+    P.Wandtyp = 4;
+    P.BPfDUeb = 0.9f;
+    P.d1Rand = 7.0f;
+    // z 2 designs; z 3: tension 1e7 kN gives no convergence (As 0); z 4: M 1e7 gives 888.
+    Raster({{2.0f, 800.0f, 100.0f, 0.0f}, {3.0f, 100.0f, 900.0f, 1.0e7f}, {4.0f, 1.0e7f, 900.0f, 0.0f}});
+    zormd::MassgebendeSchnitte();
+    EXPECT_EQ(BS.NichtBemessbar, 2);
+    EXPECT_FLOAT_EQ(BS.Laengs.zs, 2.0f);
+    EXPECT_FLOAT_EQ(BS.Quer.zs, 2.0f);
+    EXPECT_NEAR(P.MaxLaengs, 54.5f, 0.2f);
+    EXPECT_NEAR(BS.Laengs.D1, -3.5f, 0.01f);
+    EXPECT_NEAR(BS.Laengs.D3, 10.9f, 0.05f);
+}
+
+TEST_F(SchnitteTest, StrutLineAndVRdCLine) {
+    P.TeilsicherheitenAn = 1;
+    P.Wandtyp = 3;
+    struct Fall {
+        float VEd, VRdmax;
+        const char* ende;
+        bool stern;
+    } faelle[] = {
+        {100.5f, 100.0f, "  =  1,01 UNZULÄSSIG", false}, // r 1.005
+        {102.0f, 100.0f, "  =  1,02 UNZULÄSSIG", true},    {100.0f, 100.0f, "  =  1,00 <= 1,00", false},
+        {0.0f, 0.0f, "  =  0,00 <= 1,00", false}, // VEd 0: r 0 without dividing
+        {50.0f, 0.0f, "  =  *** nicht bestimmbar", false},
+    };
+    for (const Fall& f : faelle) {
+        BS.BemQuerkraft = f.VEd;
+        zorm1::BW.VRdmax = f.VRdmax;
+        zorm1::BW.VRdC = 0.02f;
+        const auto z = Zeilen(zormd::BemessungErgebnis);
+        ASSERT_GE(z.size(), 3u) << Text(z);
+        EXPECT_TRUE(z[1].ends_with(f.ende)) << Text(z);
+        EXPECT_EQ(Teil(z, "*** Die Querkrafttragfähigkeit der Druckstrebe ist überschritten."), f.stern)
+            << Text(z);
+        EXPECT_EQ(z.back(), std::string(15, ' ') +
+                                "AsBü = 10 * VEd / ((500/1,15) * z * cot(theta)); Formel 75 DIN 1045-1");
+    }
+    // W1 at column 32; W2 when VRdC is above 0.99 VEd; without VEd only W1.
+    const std::string w2 = std::string(31, ' ') + "VRdC auf 0.999 * VEd reduziert wegen cot(theta)";
+    float vrdc = 0.0999f, ved = 100.0f;
+    auto z = Zeilen([&] { zormd::VRdCZeile(vrdc, ved); });
+    EXPECT_EQ(z, (std::vector<std::string>{std::string(31, ' ') + "VRdC =  99,9 kN   VEd = 100,0 kN", w2}));
+    vrdc = 0.05f;
+    z = Zeilen([&] { zormd::VRdCZeile(vrdc, ved); });
+    EXPECT_EQ(z.size(), 1u);
+    ved = 0.0f;
+    z = Zeilen([&] { zormd::VRdCZeile(vrdc, ved); });
+    EXPECT_EQ(z, (std::vector<std::string>{std::string(31, ' ') + "VRdC =  50,0 kN   VEd =   0,0 kN"}));
+    P.TeilsicherheitenAn = 0;
+    z = Zeilen([&] { zormd::VRdCZeile(vrdc, ved); });
+    EXPECT_TRUE(z.empty());
+}
+
+TEST_F(SchnitteTest, LinePerMetreDependsOnTheWidths) {
+    struct Fall {
+        float m, n;
+        bool zeile;
+    } faelle[] = {{1.0f, 1.0f, false},
+                  {1.0f, 2.0f, true},
+                  {2.0f, 1.0f, true},
+                  {0.0f, 1.0f, false},
+                  {1.0f, 0.0f, false}};
+    for (const Fall& f : faelle) {
+        P.EBreiteM = f.m;
+        P.EBreiteN = f.n;
+        float zs = 2.0f, N = -100.0f, M = 50.0f, Q = 20.0f;
+        int16_t lf = 1, a = 12;
+        const auto z = Zeilen([&] { zormd::SchnittgroessenZeile(zs, N, M, Q, lf, a); });
+        EXPECT_EQ(z.size(), f.zeile ? 4u : 3u) << f.m << " " << f.n << "\n" << Text(z);
+        EXPECT_EQ(z.at(z.size() - 2), E + "                   (Lastfall 1 , Aushub 12)");
+        EXPECT_EQ(z.back(), "");
+    }
+}
+
+TEST_F(SchnitteTest, BoredPileBlockHasStrainAndMinimumLines) {
+    C25Schlitzwand();
+    P.Wandtyp = 5;
+    P.AsMmin = 37.7f;
+    P.AsQmin = 6.54f;
+    BS.Laengs.Ns = 57;
+    BS.Laengs.D1 = -3.5f;
+    BS.Laengs.D3 = 10.92f;
+    const auto z = Zeilen(zormd::BemessungErgebnis);
+    EXPECT_TRUE(Enthaelt(z, E + "  aushub- und lastfallweise, an allen ( ns = 57 ) Querschnitten."))
+        << Text(z);
+    EXPECT_TRUE(Enthaelt(z, E + "  Mindest-Längsbewehrung =  37,70 cm2"));
+    EXPECT_TRUE(Enthaelt(z, E + "  Mindest-Wendelbewerung =   6,54 cm2/m"));
+    EXPECT_TRUE(Enthaelt(z, E + "            Betondehnung  eps1 = -3,50 o/oo"));
+    EXPECT_TRUE(Enthaelt(z, E + "            Stahldehnung  eps3 = 10,92 o/oo"));
+    EXPECT_TRUE(Teil(z, "            Druckz.-Breite  bw ="));
+}
+
+} // namespace
