@@ -203,7 +203,8 @@ void KnotenAufbauen() {
     if (St.BettungStufe == 1) {
         Bettung(marken);
     } else {
-        if (P.Wandfuss == 1 || P.Wandfuss == 2) marken.push_back({St.ZErdauflager, -1.0f});
+        if ((P.Wandfuss == 1 || P.Wandfuss == 2) && St.OhneErdauflager == 0)
+            marken.push_back({St.ZErdauflager, -1.0f});
         marken.push_back({zormcom::Lauf.zFuss, 0.0f});
         Vereinigen(marken);
     }
@@ -237,6 +238,38 @@ void KnotenAufbauen() {
         }
     }
     St.Wasserbild = St.Knoten;
+}
+
+bool Projektstuetze(float z) {
+    for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
+        if (std::fabs(P.ZAnker[i] - z) < kGleich) return true;
+    return false;
+}
+
+bool BalkenGehalten() {
+    if (St.zGelenk != 0.0f) return true;
+    std::vector<float> w;
+    auto halten = [&](float z) {
+        for (float v : w)
+            if (std::fabs(v - z) < kGleich) return;
+        w.push_back(z);
+    };
+    bool phi = false;
+    for (int k = 1; k <= 2; ++k) {
+        if (St.KopfUnbekannte[static_cast<std::size_t>(k)] == 1) halten(0.0f);
+        if (St.KopfUnbekannte[static_cast<std::size_t>(k)] == 2) phi = true;
+        if (St.FussBedingung[static_cast<std::size_t>(k)] == 1) halten(zormcom::Lauf.zFuss);
+        if (St.FussBedingung[static_cast<std::size_t>(k)] == 2) phi = true;
+    }
+    const zor::Ordinatenliste& kn = St.Knoten;
+    for (int i = 1; i <= kn.n; ++i) {
+        const float m = kn.e[i];
+        if (m == 0.0f) continue;
+        // A wall load is a negative whole number other than -1; everything else holds the wall.
+        const bool last = m < 0.0f && m != -1.0f && m == std::floor(m);
+        if (!last) halten(kn.z[i]);
+    }
+    return w.size() >= 2 || (w.size() == 1 && phi);
 }
 
 void LastbildAufbauen(zor::Ordinatenliste& lastbild, const zor::Ordinatenliste& summe,

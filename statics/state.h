@@ -152,6 +152,13 @@ struct Statikzustand {
     float CKraftBericht = 0.0f, CKraftDelta = 0.0f, CKraftDt = 0.0f, CKraftEtap = 0.0f, CKraftSigV = 0.0f,
           CKraftKp = 0.0f, CKraftPhi = 0.0f;
     int16_t DeltaTBestimmbar = 1; // 0: the extra embedment could not be determined ("***" line)
+    // 1: the solution of the current trial foot leaves the earth-support point out: it would pull, and the
+    // supports in force at and below the excavation level hold the wall without it.
+    int16_t OhneErdauflager = 0;
+    // Not empty: the wall of the stage has no equilibrium (the reason, in the user's words, naming the
+    // support); no rows were solved (AnzZeilen 0) and the stage is not verified. Set by the statics,
+    // cleared when a stage's statics starts.
+    std::string KeinGleichgewicht;
 
     // Loads of an iteration.
     zor::Ordinatenliste Eah;                             // "ZORZ3": soil weight and cohesion

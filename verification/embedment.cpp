@@ -82,6 +82,12 @@ bool KeineKonvergenz() {
     return St.KeineKonvergenz > 30;
 }
 
+// A verdict that must not read as met: the foot search did not converge, or the forces of the stage do not
+// close.
+bool NichtNachgewiesen() {
+    return KeineKonvergenz() || N.BilanzOffen;
+}
+
 // In place of a verdict that would read as met when the foot search did not converge.
 constexpr const char* kNichtNachgewiesen = "  *** nicht nachgewiesen";
 
@@ -202,7 +208,7 @@ void ErdauflagerSicherheit() {
                 ZahlDrucken(P.Etap, 5, 2);
                 ZeileBeenden();
                 HinweisKorrigiert();
-            } else if (KeineKonvergenz()) {
+            } else if (NichtNachgewiesen()) {
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
                 Drucken(" >=");
@@ -218,7 +224,7 @@ void ErdauflagerSicherheit() {
             if (u >= 1.02f) {
                 ZeileDrucken("  >  1.00 UNZULÄSSIG!");
                 HinweisKorrigiert();
-            } else if (KeineKonvergenz()) {
+            } else if (NichtNachgewiesen()) {
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
                 ZeileBeenden();

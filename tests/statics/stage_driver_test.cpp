@@ -97,10 +97,13 @@ TEST_F(Verankert, PositiveMomentAtTheLoadZeroPointSwitchesToAFreeFoot) {
     P.ZWandfuss = 14.0f;
     zor::meldeprotokoll::Zuruecksetzen();
     ASSERT_EQ(Rechnen(), "D");
-    const auto& boxen = zor::meldeprotokoll::Eintraege();
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].titel, "Aushub 1");
-    EXPECT_NE(boxen[0].text.find("Pos. Moment im Lastnullpunkt"), std::string::npos);
+    // The wall has its anchor, so the switch is no end of the program: the report says it, no box promises
+    // "Programm-Abbruch".
+    EXPECT_TRUE(zor::meldeprotokoll::Eintraege().empty());
+    const std::string bericht = vb::ReadFileBytes("LPTZW");
+    EXPECT_NE(bericht.find("*** Lastfall 1, Aushub 1: Pos. Moment im Lastnullpunkt;"), std::string::npos)
+        << bericht;
+    EXPECT_EQ(bericht.find("Programm-Abbruch"), std::string::npos);
     EXPECT_EQ(P.Wandfuss, 1);
     EXPECT_EQ(St.WandfussEingabe, 1);
     // Then a free earth support of the superposed diagram (a Blum stage superposes): net load
