@@ -79,8 +79,8 @@ void HinweiseDrucken() {
     const bool offen = vb::IsOpen(zorma::kBerichtDateiNr);
     try {
         if (!offen) zorma::BerichtAnhaengen();
-        // A note repeated by the iterations of a stage stands once.
-        std::vector<std::string> gedruckt;
+        // A note repeated by the iterations and the seepage passes of a stage stands once.
+        auto& gedruckt = St.HinweiseGedruckt;
         for (const std::string& h : St.Hinweise) {
             if (std::find(gedruckt.begin(), gedruckt.end(), h) != gedruckt.end()) continue;
             gedruckt.push_back(h);
@@ -142,6 +142,7 @@ void StufenStatik(zor::Laufstatus& status) {
     St.StatikStatus = zor::Laufstatus::Offen;
     St.KeinGleichgewicht.clear();
     St.OhneErdauflager = 0;
+    if (St.SickerDurchlaeufe == 0) St.HinweiseGedruckt.clear(); // the first pass of the stage
     // Preparation.
     St.EpFaktor = 1.0f;
     St.GelenkFussModus = 0;

@@ -186,6 +186,7 @@ struct Statikzustand {
 
     // Report notes of the statics ("***" lines) not yet written; the stage prints and clears them.
     std::vector<std::string> Hinweise;
+    std::vector<std::string> HinweiseGedruckt; // the notes the current stage has printed (all its passes)
 
     // ---- results of a stage the verification stage reads beyond those above (set by the statics stage)
     float CKraftV = 0.0f; // vertical component of the C force (kN/m)
