@@ -26,6 +26,8 @@ struct Marke {
 
 // Depths closer than this count as one node.
 constexpr float kGleich = 0.001f;
+// The earth-support point's marker while the grid is built (-2 is no wall load: those are -11 and below).
+constexpr float kErdauflagerMarke = -2.0f;
 
 bool IstAuflager(float m) {
     return m == -1.0f;
@@ -203,14 +205,22 @@ void KnotenAufbauen() {
     if (St.BettungStufe == 1) {
         Bettung(marken);
     } else {
+        // The earth-support point carries its own marker until the grid stands, so that its node is known:
+        // joined with a support of the project (within 0.001 m) it is that support.
         if ((P.Wandfuss == 1 || P.Wandfuss == 2) && St.OhneErdauflager == 0)
-            marken.push_back({St.ZErdauflager, -1.0f});
+            marken.push_back({St.ZErdauflager, kErdauflagerMarke});
         marken.push_back({zormcom::Lauf.zFuss, 0.0f});
         Vereinigen(marken);
     }
     Wandlasten(marken);
     Gelenk(marken);
     Pruefen(marken.size());
+    St.ErdauflagerKnoten = -1.0f;
+    for (Marke& p : marken)
+        if (p.m == kErdauflagerMarke) {
+            St.ErdauflagerKnoten = p.z;
+            p.m = -1.0f;
+        }
 
     // Node grid = the union of the marker depths and the load-diagram depths.
     zor::Ordinatenliste mk;
@@ -238,12 +248,6 @@ void KnotenAufbauen() {
         }
     }
     St.Wasserbild = St.Knoten;
-}
-
-bool Projektstuetze(float z) {
-    for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
-        if (std::fabs(P.ZAnker[i] - z) < kGleich) return true;
-    return false;
 }
 
 bool BalkenGehalten() {

@@ -761,15 +761,13 @@ bool Loesen() {
     return St.StatikStatus != zor::Laufstatus::Stop;
 }
 
-// Reaction of the earth-support point in the solved rows: the support row that is no support of the project
-// (the node builder puts no other); 0 when there is none, or when it lies above the excavation level.
+// Reaction of the earth-support point in the solved rows (its row St.ErdauflagerZeile); 0 when there is none,
+// or when it lies above the excavation level.
 float ErdauflagerKraft() {
-    for (int i = St.AnzZeilen - 1; i >= 0; --i) {
-        const auto& r = St.ErgebnisTabelle[i];
-        if (static_cast<int>(r[kArt]) == kAuflager && !Projektstuetze(r[kTiefe]))
-            return r[kTiefe] >= P.zAush ? r[kP1 + 3] : 0.0f;
-    }
-    return 0.0f;
+    const int i = St.ErdauflagerZeile;
+    if (i < 0 || i >= St.AnzZeilen) return 0.0f;
+    const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+    return r[kTiefe] >= P.zAush ? r[kP1 + 3] : 0.0f;
 }
 
 // Whether the supports in force alone hold the wall of an unbedded stage with a free foot: their deflection

@@ -72,6 +72,9 @@ struct Statikzustand {
     float Eph = 0.0f;                   // passive resistance of the full wall down to the foot (kN/m)
     float EphPfahl = 0.0f;              // passive resistance of the soldier piles (kN/m)
     float ZErdauflager = 0.0f;          // earth-support point (m)
+    float ErdauflagerKnoten = -1.0f;    // depth of its node (m; -1: none)
+    int16_t ErdauflagerZeile = -1;      // its support row in ErgebnisTabelle (-1: none); every other
+                                        // support row is a support of the project
 
     // ---- redistribution figures and water pressure
     float UmlagerungsTiefe = 0.0f;   // depth H the figure reaches down to (m)

@@ -10,7 +10,6 @@
 #include "frame/project_data.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
-#include "statics/beam_nodes.h"
 #include "statics/state.h"
 #include "verification/section_tools.h"
 #include "verification/state.h"
@@ -162,7 +161,7 @@ void KraftZeile(int i, int art, Zustandstabelle& t) {
         float z = z0;
         float f = dQ;
         // A support of the project is a support wherever it stands; the earth support is the other one.
-        const bool stuetze = art == zormc::kAuflager && k == 0.0f && zormc::Projektstuetze(z0);
+        const bool stuetze = art == zormc::kAuflager && k == 0.0f && i != St.ErdauflagerZeile;
         AnkerkraftZuordnen(f, z, stuetze);
         int8_t zusatz = Tabellenzeile::kEnde;
         if (k == 0.0f) {
@@ -570,7 +569,7 @@ Kraftbilanz KraftbilanzPruefen(const Zustandstabelle& t, const Fusszeile& f) {
             nimm(dQ, z, last, lastM); // a wall load: its force and its moment
             lastM += dM;
             betragM += std::fabs(dM);
-        } else if (art == zormc::kAuflager && !feder && zormc::Projektstuetze(static_cast<float>(z))) {
+        } else if (art == zormc::kAuflager && !feder && i != St.ErdauflagerZeile) {
             // booked above through the support it was assigned to
         } else {
             nimm(dQ, z, kraft, kraftM);

@@ -180,13 +180,13 @@ void Nachweise(zor::Laufstatus& status) {
         status = zor::Laufstatus::Ende;
         return;
     }
-    PlotSatz("A");
     // The table and its balance first, so that no verdict of the stage reads as met beside forces that do
-    // not close.
+    // not close (such a stage gets no plot records: the pictures end with the stage before).
     EinbindungBerechnen();
     const Zustandstabelle tabelle = ZustandsgroessenBerechnen();
     const Fusszeile fuss = FussZeileBerechnen();
     const Kraftbilanz bilanz = KraftbilanzPruefen(tabelle, fuss);
+    if (bilanz.Geschlossen) PlotSatz("A");
     Aufrufen(s.Einbindung);          // 2
     ZustandsgroessenDrucken(tabelle); // 3
     FussZeileDrucken(fuss);           // 4
