@@ -54,6 +54,7 @@
 #include "request/working_folder.h"
 #include "run/connect_windows.h"
 #include "run/frmDListe.h"
+#include "run/frmTitel.h"
 #include "run/windows.h"
 #include "tests/app/qt_script.h"
 #include "tests/run/new_project_script.h"
@@ -755,6 +756,51 @@ TEST_F(Anzeige, TheMessageOfASecondProgramKeepsItsLines) {
     };
     QTimer::singleShot(50, &zeitgeber, blick);
     vb::MsgBox(text, vb::vbCritical, "ZOR läuft bereits");
+    EXPECT_TRUE(geprueft);
+}
+
+} // namespace
+
+namespace {
+
+// A line longer than a message box can show is wrapped at its blanks, never cut at the box's right edge: the
+// start dialog's message on a save name with a folder separator, whose second line is about 130 characters.
+// Every line lies inside the text, the text inside the box, and no word is lost.
+TEST_F(Anzeige, ALongLineOfAMessageIsWrappedInsideTheBox) {
+    Kamera kamera;
+    const std::string text = frmTitel::SpeichernameFehler("unter/wand").value_or("");
+    ASSERT_GT(text.size(), 120u);
+    bool geprueft = false;
+    QObject zeitgeber;
+    std::function<void()> blick = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            QTimer::singleShot(50, &zeitgeber, blick);
+            return;
+        }
+        kamera.Aufnehmen("meldung_speichername", box, box->defaultButton());
+        QLabel* label = nullptr;
+        for (QLabel* l : box->findChildren<QLabel*>())
+            if (l->text().contains(QStringLiteral("Ordner-Trenner"))) label = l;
+        EXPECT_NE(label, nullptr);
+        if (label) {
+            const QFontMetrics fm(label->font());
+            const QStringList zeilen = label->text().split('\n');
+            EXPECT_GT(zeilen.size(), 2); // the long line wrapped
+            for (const QString& zeile : zeilen)
+                EXPECT_LE(fm.horizontalAdvance(zeile), label->contentsRect().width()) << zeile.toStdString();
+            const QRect imFenster(label->mapTo(box, QPoint(0, 0)), label->size());
+            EXPECT_TRUE(box->rect().contains(imFenster))
+                << "text " << imFenster.left() << " to " << imFenster.right() << ", box 0 to " << box->width();
+            QString gelesen = label->text();
+            gelesen.replace('\n', ' ');
+            EXPECT_EQ(gelesen.toStdString(), vb::Replace(text, "\r\n", " "));
+        }
+        geprueft = true;
+        box->defaultButton()->click();
+    };
+    QTimer::singleShot(50, &zeitgeber, blick);
+    vb::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, "ZOR-Startbild");
     EXPECT_TRUE(geprueft);
 }
 
