@@ -35,8 +35,8 @@ std::string VergleichsZeile(float sigma, float tau) {
     const float sv = static_cast<float>(
         std::sqrt(static_cast<double>(sigma) * sigma + 3.0 * static_cast<double>(tau) * tau));
     const float grenze = static_cast<float>(1.1 * P.ZulSigma);
-    return std::string(42, ' ') + "sigma(V) = " + Feld6(sv, "##0.0") + " N/mm2" +
-           (grenze > sv ? " < 1.1 *" : " > 1.1 *") + vb::Str(P.ZulSigma);
+    return std::string(42, ' ') + "sigma(V) = " + Feld6(GegenGrenze(sv, grenze, 1), "##0.0") + " N/mm2" +
+           (sv < grenze ? " < 1.1 *" : " > 1.1 *") + vb::Str(P.ZulSigma);
 }
 
 void Druckstrebe() {
@@ -84,8 +84,9 @@ void BemessungErgebnis() {
     Schnittsatz& L = BS.Laengs;
     Schnittsatz& Q = BS.Quer;
     if (Stahlwand()) {
-        ZeileDrucken(kEinzug + "  Maßgebl. Längsspannung sigma(M + N) = " + Feld6(BS.MaxLaengs, "##0.0") +
-                     " N/mm2" + (BS.MaxLaengs < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma));
+        ZeileDrucken(kEinzug + "  Maßgebl. Längsspannung sigma(M + N) = " +
+                     Feld6(GegenGrenze(BS.MaxLaengs, P.ZulSigma, 1), "##0.0") + " N/mm2" +
+                     GrenzZeichen(BS.MaxLaengs, P.ZulSigma) + vb::Str(P.ZulSigma));
         ZeileDrucken(std::string(42, ' ') + "tau (ca) = " + Feld6(L.Begleitwert, "##0.0") + " N/mm2");
         ZeileDrucken(VergleichsZeile(BS.MaxLaengs, L.Begleitwert));
     } else {

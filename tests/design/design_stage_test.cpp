@@ -107,12 +107,13 @@ TEST_F(BemessungTest, SteelCheckOfHeb300AgreesWithTheHandCalculation) {
 
 TEST_F(BemessungTest, SteelCheckAboveTheAllowedStressIsNotAdmissible) {
     Traegerbohlwand();
-    zormd::N.BemMaxMoment = 300.0f; // 178.8 + 10.1 = 188.8 > 180
+    // 300 / 1678 x 1000 + 150 / 149.1 x 10 = 178.78 + 10.06 = 188.84 > 180: failing, printed rounded up.
+    zormd::N.BemMaxMoment = 300.0f;
     zormd::N.BemMinNormalkraft = -150.0f;
     zormd::N.BemMaxQuerkraft = 150.0f;
     P.MitNormalkraft = 1;
     const auto z = Stufe();
-    EXPECT_TRUE(Enthaelt(z, E + "  sigma(M + N)                              =  188,8 N/mm2 > 180"))
+    EXPECT_TRUE(Enthaelt(z, E + "  sigma(M + N)                              =  188,9 N/mm2 > 180"))
         << Text(z);
     EXPECT_TRUE(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG s. unten!"));
 }
