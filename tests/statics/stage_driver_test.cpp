@@ -181,3 +181,26 @@ TEST_F(SandStatik, CountsBeyondTheArraysOfTheStageFilesAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// The switch to a free foot of a cantilever without any support: the box says that such a wall ends the
+// program, and so it does: the free foot leaves it a mechanism, the singular box follows and the stage
+// stops (no result follows "Programm-Abbruch"). A head load of 300 kN/m towards the earth side at 0.5 m turns
+// the moment at the load zero point positive.
+TEST_F(SandStatik, ACantileverSwitchedToAFreeFootStopsAsItsBoxSays) {
+    P.Wandfuss = 4;
+    P.kzUeb[1] = 1;
+    P.AnzLastLuftLF[1] = 1;
+    P.LuftLastH(1, 1) = 300.0f;
+    P.LuftLastZ(1, 1) = 0.5f;
+    zor::meldeprotokoll::Zuruecksetzen();
+    EXPECT_EQ(Rechnen(), "STOP");
+    const auto& boxen = zor::meldeprotokoll::Eintraege();
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].titel, "Aushub 1");
+    EXPECT_NE(boxen[0].text.find("Programm-Abbruch"), std::string::npos);
+    EXPECT_EQ(boxen[1].titel, "ZORDLT");
+}
+
+} // namespace
