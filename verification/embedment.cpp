@@ -82,6 +82,12 @@ bool KeineKonvergenz() {
     return St.KeineKonvergenz > 30;
 }
 
+// A verdict that must not read as met: the foot search did not converge, or the forces of the stage do not
+// close.
+bool NichtNachgewiesen() {
+    return KeineKonvergenz() || N.BilanzOffen;
+}
+
 // In place of a verdict that would read as met when the foot search did not converge.
 constexpr const char* kNichtNachgewiesen = "  *** nicht nachgewiesen";
 
@@ -203,7 +209,7 @@ void ErdauflagerSicherheit() {
                 ZahlDrucken(z.groesser, 5, 2);
                 ZeileBeenden();
                 HinweisKorrigiert();
-            } else if (KeineKonvergenz()) {
+            } else if (NichtNachgewiesen()) {
                 ZahlDrucken(eta, 7, 2);
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
@@ -221,7 +227,7 @@ void ErdauflagerSicherheit() {
                 ZahlDrucken(Vergleich(1.0f, 2, u, 2, Vergleichsseite::Groesser).groesser, 6, 2);
                 ZeileDrucken("  >  1.00 UNZULÄSSIG!");
                 HinweisKorrigiert();
-            } else if (KeineKonvergenz()) {
+            } else if (NichtNachgewiesen()) {
                 ZahlDrucken(u, 6, 2);
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
