@@ -224,13 +224,6 @@ void EingabeAuswerten() {
     // 16. Soil layers and buoyant unit weights.
     Z11Schreiben();
     Z12Schreiben();
-
-    // 17. The end marker comes last: once it exists, every hand-over file is complete.
-    {
-        vb::FileGuard d("ZORDENDE.DOS", vb::OpenMode::Output);
-        vb::Write(d.nr(), "ENDE");
-        d.Close();
-    }
     bericht.Close();
 }
 

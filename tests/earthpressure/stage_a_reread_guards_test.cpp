@@ -105,7 +105,6 @@ TEST_F(Nachlesen, RunStopsWhenTheWorkingCopyCannotBeWritten) {
     fs::create_directory(Datei("WEXASAVE"));
     EXPECT_THROW(zorma::EingabeAuswerten(), zor::CalcAbort);
     EXPECT_FALSE(fs::exists(Datei("LPTZW")));
-    EXPECT_FALSE(fs::exists(Datei("ZORDENDE.DOS")));
     EXPECT_TRUE(fs::is_directory(Datei("WEXASAVE")));
     EXPECT_EQ(vb::FreeFile(), 1);
 }

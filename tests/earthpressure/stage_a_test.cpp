@@ -274,7 +274,7 @@ TEST_F(StufeA, WorkingFilesOfTheRunAreCreatedOrEmptied) {
     EXPECT_EQ(fs::file_size(Datei("wexasave.gl2")), 0u);
     EXPECT_EQ(Text(Datei("zorz10")), "0,0,10,10,0,0\r\n");
     EXPECT_EQ(Text(Datei("DIDUVU.AKT")), "\"/tmp/projekt\"\r\n");
-    EXPECT_EQ(Text(Datei("ZORDENDE.DOS")), "\"ENDE\"\r\n");
+    EXPECT_FALSE(fs::exists(Datei("ZORDENDE.DOS"))); // no end marker: the run knows when stage a returns
     for (const char* f : {"ZORLAST", "ZORAUSH", "ZORGLFR", "ZORZ11", "ZORZ12", "LPTZW"})
         EXPECT_GT(fs::file_size(Datei(f)), 0u) << f;
 }
@@ -316,11 +316,10 @@ TEST_F(StufeA, FolderAndNameOfTheProjectComeFromTheSettingsFile) {
     EXPECT_EQ(P.NameOhneExt, "baugrube");
 }
 
-TEST_F(StufeA, EndMarkerIsMissingWhenALaterFileCannotBeWritten) {
+TEST_F(StufeA, AHandOverFileThatCannotBeWrittenEndsStageAWithItsReportClosed) {
     BeispielProjekt();
     fs::create_directory(Datei("ZORZ12")); // the last hand-over file cannot be opened
     EXPECT_ANY_THROW(zorma::EingabeAuswerten());
-    EXPECT_FALSE(fs::exists(Datei("ZORDENDE.DOS")));
     EXPECT_TRUE(fs::exists(Datei("ZORZ11")));
     EXPECT_FALSE(vb::IsOpen(zorma::kBerichtDateiNr));
 }

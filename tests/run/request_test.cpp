@@ -367,9 +367,8 @@ TEST_P(FehlendeKreisdatei, IsSkippedQuietlyAndTheOtherFilesAreCopied) {
     Beispiel("Spundwand_frei");
     Platzhalterstufen();
     vb::WriteFileBytes("LPTZW", "Bericht\r\n");
-    zorrun::Stufen().Nachweise = [f](zor::Laufstatus& status) {
-        zorrun::NachweisePlatzhalter(status);
-        if (status != zor::Laufstatus::Ende) return;
+    zorrun::Stufen().LaufAbschliessen = [f] {
+        zorrun::LaufAbschlussPlatzhalter();
         // The end of the run leaves its slip-circle inputs, or not.
         if (f.gl1)
             vb::WriteFileBytes("wexasave.GL1", "Kreis 1\r\n");
@@ -405,11 +404,8 @@ TEST_F(Anfrage, OldResultFilesGoBeforeTheRunsSoAStopAtTheWallFootCopiesNoStaleSl
                             "zorglfr", "ZOReP0.11"})
         vb::WriteFileBytes(alt, "alt");
     vb::WriteFileBytes("DIDUVU.ERG", "alt");
-    // The verification stops at once at the wall-foot check: marker, "ENDE", nothing stepped.
-    zorrun::Stufen().Nachweise = [](zor::Laufstatus& status) {
-        vb::WriteFileBytes("ZORDENDE.DOS", "\"ENDE\"\r\n");
-        status = zor::Laufstatus::Ende;
-    };
+    // The verification stops at once at the wall-foot check.
+    zorrun::Stufen().Nachweise = [] { return zormd::Nachweisausgang::WandfussOberhalb; };
     EXPECT_EQ(zorrun::cmdStart_Click(), Anfrageausgang::WandfussOberhalb);
     for (const char* alt : {"wexasave.GL1", "ANKMAX.-12", "ZOREwid.11", "ZOREwidVerw.11", "DOVUDUvozud.11",
                             "zorglfr", "ZOReP0.11"})
@@ -498,8 +494,6 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
              };
          },
          "nicht möglich: Eingabe"},
-        {"no end marker after stage a", [](zorrun::Laufstufen& s) { s.EingabeAuswerten = [] {}; },
-         "\"ZORDENDE.DOS\" nicht geschrieben"},
         {"statics STOP",
          [](zorrun::Laufstufen& s) {
              s.WandStatik = [](zor::Laufstatus& status) {
@@ -513,12 +507,16 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
              s.WandStatik = [](zor::Laufstatus& st) { st = zor::Laufstatus::Nochmal; };
          },
          "Statik im Lastfall 1, Aushubzustand 1 wurde 100-mal wiederholt"},
-        {"verifications B for ever",
+        // Stages that add stages as the run goes never let it end: the bound of the verification calls.
+        {"stages without end",
          [](zorrun::Laufstufen& s) {
-             s.Nachweise = [](zor::Laufstatus& st) { st = zor::Laufstatus::Nochmal; };
+             s.Nachweise = [] {
+                 ++P.AnzAush;
+                 return zormd::Nachweisausgang::Weiter;
+             };
          },
          "nach 1 Aufrufen (Lastfälle x Aushubzustände) nicht abgeschlossen; zuletzt Lastfall 1, "
-         "Aushubzustand 1"},
+         "Aushubzustand 2"},
         {"earth pressure fails",
          [](zorrun::Laufstufen& s) { s.ErddruckBerechnen = [] { throw vb::RuntimeError(9, "Index"); }; },
          "Unerwarteter Fehler im Lastfall 1, Aushubzustand 1"},
@@ -530,26 +528,12 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
              };
          },
          "mehr als 250 Punkte.\r\n\r\n(im Lastfall 1, Aushubzustand 1)"},
-        // The design runs once the verification stage has passed the last load case: the message names
-        // that place, not a load case the project does not have.
+        // The design runs once the run has passed the last load case: the message names that place, not a
+        // load case the project does not have.
         {"design fails after the last load case",
-         [](zorrun::Laufstufen& s) {
-             s.Nachweise = [](zor::Laufstatus&) {
-                 P.LFNr = static_cast<int16_t>(P.AnzLF + 1);
-                 P.AushNr = 1;
-                 throw vb::RuntimeError(6, "Overflow");
-             };
-         },
+         [](zorrun::Laufstufen& s) { s.LaufAbschliessen = [] { throw vb::RuntimeError(6, "Overflow"); }; },
          "Unerwarteter Fehler nach dem letzten Lastfall (Ergebnisse aller Lastfälle, Geländebruch, "
          "Bemessung):\r\nOverflow"},
-        {"no end marker after the loop",
-         [](zorrun::Laufstufen& s) {
-             s.Nachweise = [](zor::Laufstatus& st) {
-                 vb::Kill("ZORDENDE.DOS");
-                 st = zor::Laufstatus::Ende;
-             };
-         },
-         "Der Rechenlauf hat die Endemarke"},
         {"statics prints a value that is no number",
          [](zorrun::Laufstufen& s) {
              s.WandStatik = [](zor::Laufstatus& st) {

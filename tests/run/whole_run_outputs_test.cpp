@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,21 +116,37 @@ protected:
         const auto a = s.EingabeAuswerten;
         const auto statik = s.WandStatik;
         const auto nachweise = s.Nachweise;
+        const auto abschluss = s.LaufAbschliessen;
+        // A verification pass is taken when the run goes on from it: at the earth pressure of the next stage,
+        // or after the end of the run that follows the last one (the maxima of a load case, and at the end the
+        // maxima of the run, the hand-over files, the slip circle and the design, are that pass's).
+        std::string offen;
+        const auto nachweisFesthalten = [&] {
+            if (!offen.empty()) Festhalten(std::exchange(offen, std::string()));
+        };
         s.EingabeAuswerten = [&] {
             a();
             Festhalten("a");
+        };
+        s.ErddruckBerechnen = [&, erddruck = s.ErddruckBerechnen] {
+            nachweisFesthalten();
+            erddruck();
         };
         s.WandStatik = [&](zor::Laufstatus& status) {
             const std::string pass = Durchgang("c");
             statik(status);
             Festhalten(pass);
         };
-        s.Nachweise = [&](zor::Laufstatus& status) {
-            const std::string pass = Durchgang("d");
-            nachweise(status);
-            Festhalten(pass);
+        s.Nachweise = [&] {
+            offen = Durchgang("d");
+            return nachweise();
+        };
+        s.LaufAbschliessen = [&] {
+            abschluss();
+            nachweisFesthalten();
         };
         EXPECT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufFertig);
+        EXPECT_EQ(offen, "");
         for (const auto& b : vb::headless::Log())
             ADD_FAILURE() << b.title << ": " << b.prompt;
         vb::ResetRuntime();
