@@ -121,7 +121,7 @@ struct Schnittsatz {
                               // sigma(M + N) or As (shear record)
     int16_t Ns = 0;           // grid sections of the stage of the record (longitudinal record only)
     float zs = 0.0f;          // depth of the section (m)
-    float N = 0.0f;           // normal force x EBreiteN (kN)
+    float N = 0.0f;           // normal force x NormalkraftBreite() (kN)
     float M = 0.0f;           // moment x EBreiteM (kNm)
     float Nx = 0.0f;          // shear force x EBreiteM with its sign (kN)
     int16_t LF = 0, Aushub = 0;

@@ -117,6 +117,34 @@ TEST_F(BemessungTest, SteelCheckAboveTheAllowedStressIsNotAdmissible) {
     EXPECT_TRUE(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG s. unten!"));
 }
 
+// Each stress against its own limit (EAB, S 240: sigma 180, tau 104), by hand: sigma(M) = M / 1678 * 1000,
+// sigma(N) = 0, tau = Q / 1.1 / 30 * 10. Only the shear stress above its limit: Q 400 gives tau 121.2, above
+// 104 though below the normal-stress limit 180; only the normal stress above: M 310 gives 184.7.
+TEST_F(BemessungTest, SteelCheckJudgesEachStressAgainstItsOwnLimit) {
+    struct Fall {
+        float M, Q;
+        const char* sigma;
+        const char* tau;
+        bool unzulaessig;
+    } faelle[] = {
+        {100.0f, 400.0f, "=   59,6 N/mm2 < 180", "=   10 *  400,0 /  1,10 / 30,0 =  121,2 N/mm2 > 104", true},
+        {310.0f, 100.0f, "=  184,7 N/mm2 > 180", "=   10 *  100,0 /  1,10 / 30,0 =   30,3 N/mm2 < 104", true},
+        {100.0f, 330.0f, "=   59,6 N/mm2 < 180", "=   10 *  330,0 /  1,10 / 30,0 =  100,0 N/mm2 < 104", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "M " << f.M << " Q " << f.Q);
+        zortest::Zuruecksetzen();
+        Traegerbohlwand();
+        zormd::N.BemMaxMoment = f.M;
+        zormd::N.BemMinNormalkraft = 0.0f;
+        zormd::N.BemMaxQuerkraft = f.Q;
+        const auto z = Stufe();
+        EXPECT_TRUE(Enthaelt(z, E + "  sigma(M + N)                              " + f.sigma)) << Text(z);
+        EXPECT_TRUE(Enthaelt(z, E + "  tau (ca)   " + f.tau)) << Text(z);
+        EXPECT_EQ(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG"), f.unzulaessig);
+    }
+}
+
 TEST_F(BemessungTest, SumEqualToTheAllowedStressShowsGreaterWithoutVerdict) {
     Traegerbohlwand();
     P.Wandart = 2;
