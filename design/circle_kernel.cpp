@@ -28,7 +28,7 @@ void KreisBemessen(float& AsMin, double& r, double& rs, double& d, double& delta
         K.gamma = 1.0;
     }
     K.Durchgangsgrenze = 20;
-    K.epsYd = K.fyd / 21.0;
+    K.epsYd = K.fyd / (kStahlModul / 10000.0);
 
     // Both are divisors of the convergence test.
     K.nu = K.N / (K.fcd * K.Ac);
@@ -371,12 +371,12 @@ double StahlTermB(double a, double s) {
 
 double StahlTermC(double a) {
     const double q = Neigung();
-    return (21.0 / K.fyd) * q * K.omega * ((K.x - K.r) * a + K.rs * std::sin(a));
+    return (kStahlModul / 10000.0 / K.fyd) * q * K.omega * ((K.x - K.r) * a + K.rs * std::sin(a));
 }
 
 double StahlTermD(double a) {
     const double q = Neigung();
-    return -(21.0 / K.fyd) * (K.rs / K.r) * q * K.omega *
+    return -(kStahlModul / 10000.0 / K.fyd) * (K.rs / K.r) * q * K.omega *
            (K.rs * (a / 2.0 + std::sin(2.0 * a) / 4.0) + (K.x - K.r) * std::sin(a));
 }
 

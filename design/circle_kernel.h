@@ -20,6 +20,9 @@ namespace zorm0 {
 
 inline constexpr double kPi = 3.1415929794311523;      // pi in single precision
 inline constexpr double kPiHalbe = 1.5707964897155762; // pi / 2 in single precision
+// Modulus of the reinforcing steel (N/mm2): stress 0.1 * kStahlModul / 1000 * strain in kN/cm2 per mille, so
+// the yield strain of fyd (kN/cm2) is fyd / 21 per mille.
+inline constexpr double kStahlModul = 210000.0;
 
 // Bounds of the searches for the strain state of a given reinforcement; at a bound the last state stands
 // and K.Abbrueche counts it.
