@@ -49,7 +49,8 @@ void KreisBemessen(float& AsMin, double& r, double& rs, double& d, double& delta
     K.Konvergiert = konvergiert;
 
     As = static_cast<float>(K.omega * K.fcd / K.fyd * kPi * K.r * K.r);
-    if (As < K.AsMin) {
+    const bool mindest = As < K.AsMin;
+    if (mindest) {
         As = K.AsMin;
         K.omega = K.fyd * static_cast<double>(K.AsMin) / (K.fcd * K.Ac);
         if (K.AsMin > 0.0f) ZustandBeiBewehrung();
@@ -65,6 +66,7 @@ void KreisBemessen(float& AsMin, double& r, double& rs, double& d, double& delta
     rho = static_cast<float>(100.0 * As / K.Ac);
     if (rho > 8.0f) As = 999.0f;
     if (!konvergiert) As = (K.N == 0.0f) ? 888.0f : 0.0f;
+    K.MindestMassgebend = mindest && K.AsMin > 0.0f && As == K.AsMin;
 }
 
 namespace {

@@ -22,6 +22,7 @@ void KreisBemessung(float& D, float& d1, float& M, float& V, float& N, float& As
     if (M == 0.0f) return;
     BW.KreisNichtKonvergiert = false;
     BW.KreisAswMindest = false;
+    BW.KreisAsMindest = false;
     const float pi = static_cast<float>(zorm0::kPi);
 
     // Longitudinal reinforcement.
@@ -44,6 +45,7 @@ void KreisBemessung(float& D, float& d1, float& M, float& V, float& N, float& As
     zorm0::KreisBemessen(AsMin, r, rs, d, delta, Ac, fcd, fyd, N, M, As, rho);
     BW.KreisBewGrad = rho;
     BW.KreisNichtKonvergiert = !zorm0::K.Konvergiert;
+    BW.KreisAsMindest = zorm0::K.MindestMassgebend;
 
     auto mindestens = [&] {
         asw = P.AsQmin;

@@ -137,7 +137,8 @@ TEST_F(KreisTest, ShearDesignFromTheRingTensionOfTheStrainState) {
     const double e1 = zorm0::K.KreisErgD1, e3 = zorm0::K.KreisErgD3;
     // Ring tension of the strain state with the section's own steel law (E 210000 N/mm2, yielding at
     // fyd = 500 / 1.15): about 1578 kN at 0.156 m below the centre (As 54.45, eps -3.50 / 10.92).
-    const Kraefte t = Integriere(e1, Unterkante(e1, e3), r, rs, e.As, 0.0, 50.0 / 1.15, 210000.0, false, true);
+    const Kraefte t =
+        Integriere(e1, Unterkante(e1, e3), r, rs, e.As, 0.0, 50.0 / 1.15, 210000.0, false, true);
     const double T = t.N;
     const double es = t.M / T / 100.0; // m below the centre
     EXPECT_NEAR(T, 1578.0, 0.01 * 1578.0);
@@ -168,7 +169,8 @@ TEST_F(KreisTest, WholeRingInTensionUsesTheShiftedStrains) {
     ASSERT_LT(e1, 0.0);
     ASSERT_GT(e2, 0.0);
     // The section's steel law (E 210000, fyd = 500 / 1.15); z = (M - e_s N) / (T - N).
-    const Kraefte t = Integriere(e1, Unterkante(e1, e3), r, rs, e.As, 0.0, 50.0 / 1.15, 210000.0, false, true);
+    const Kraefte t =
+        Integriere(e1, Unterkante(e1, e3), r, rs, e.As, 0.0, 50.0 / 1.15, 210000.0, false, true);
     const double es = t.M / t.N / 100.0;
     const double z = (100.0 - es * 1000.0) / (t.N - 1000.0);
     EXPECT_NEAR(zormd::BW.KreisHebelarm, z, 0.002 * z);
