@@ -74,8 +74,8 @@ bool ImTabellenbereich(std::initializer_list<double> qs) {
 }
 
 void ZuGrossZeile(int i, const std::string& was) {
-    for (const std::string& z :
-         zorma::HinweisZeilen(kEinzug, "*** Kote " + vb::Format(P.ZAuflager[i], "##0.00") + ": " + was))
+    for (const std::string& z : zorma::HinweisZeilen(kEinzug, "*** Kote " + vb::Format(P.ZAuflager[i], "##0.00") +
+                                                                  ": " + was))
         Zeile(z);
 }
 
@@ -85,11 +85,10 @@ bool LitzenImBereich(int i) {
     const double aktiv = static_cast<double>(P.AnkerAbstand[i]) * AW.AnkerKraftAktiv[i];
     const double aktivJe = std::isfinite(aktiv) && aktiv > 0.0 ? aktiv : 0.0;
     if (P.TeilsicherheitenAn == 0)
-        return ImTabellenbereich(
-            {1000.0 * A * AW.EtaStahlZugglied / 1570.0 / 140.0,
-             P.RuheProz > 0.0f ? 1000.0 * aktivJe * AW.EtaStahlAktiv / 1570.0 / 140.0 : 0.0});
-    return ImTabellenbereich({1000.0 * A * P.gamStahlAnker / 1507.2 / 140.0,
-                              1000.0 * static_cast<double>(static_cast<float>(1.1 * A)) / 1416.0 / 140.0});
+        return ImTabellenbereich({1000.0 * A * AW.EtaStahlZugglied / 1570.0 / 140.0,
+                                  P.RuheProz > 0.0f ? 1000.0 * aktivJe * AW.EtaStahlAktiv / 1570.0 / 140.0 : 0.0});
+    return ImTabellenbereich(
+        {1000.0 * A * P.gamStahlAnker / 1507.2 / 140.0, 1000.0 * static_cast<double>(static_cast<float>(1.1 * A)) / 1416.0 / 140.0});
 }
 
 // The same for the bar diameters (mm) of the steel fy, ft in hand.
@@ -101,9 +100,9 @@ bool StaebeImBereich(int i, double fy, double ft) {
         return ImTabellenbereich(
             {std::sqrt(1000.0 * A * AW.EtaStahlZugglied * 4.0 / kPi / fy),
              P.RuheProz > 0.0f ? std::sqrt(1000.0 * aktivJe * AW.EtaStahlAktiv * 4.0 / kPi / fy) : 0.0});
-    return ImTabellenbereich(
-        {std::sqrt(1000.0 * A * P.gamStahlAnker * 4.0 / kPi / (0.96 * fy)),
-         std::sqrt(1000.0 * 4.0 * static_cast<double>(static_cast<float>(1.1 * A)) / kPi / (0.8 * ft))});
+    return ImTabellenbereich({std::sqrt(1000.0 * A * P.gamStahlAnker * 4.0 / kPi / (0.96 * fy)),
+                              std::sqrt(1000.0 * 4.0 * static_cast<double>(static_cast<float>(1.1 * A)) / kPi /
+                                        (0.8 * ft))});
 }
 
 void Strichzeile(int n) {

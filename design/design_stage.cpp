@@ -263,8 +263,8 @@ void Spritzbetonausfachung() {
     } else {
         // The thickness goes up in steps of 2 cm; added up in single precision it strays from the step
         // (87.99998): it is printed in whole centimetres.
-        ZeileDrucken(kEinzug + "Spritzbetonausfachung " + beton +
-                     " h >= " + vb::Format(std::round(h * 100.0f)) + zwischen);
+        ZeileDrucken(kEinzug + "Spritzbetonausfachung " + beton + " h >= " + vb::Format(std::round(h * 100.0f)) +
+                     zwischen);
     }
     ZeileDrucken(kEinzug + "-----------------------------------------");
     ZeileDrucken(kEinzug + "maßgeb. e ; siehe Grafik Wandbelastung    = " + Feld4(e, "#0.0") + " kN/m2");
