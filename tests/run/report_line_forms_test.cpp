@@ -81,6 +81,8 @@ TEST(Zeilenformen, WideLinesPassByTheirPrintStatementOnly) {
         {S + "= 1506200,64 (deltap <> 0) + 2958100,51 (deltap = 0)", true},
         {E + "       -0,15 * 0,80      =      -0,12   wegen etaAnpassFaktor = 0,80", true},
         {E + "  tau (ca)   =   10 * 1087000,0 /  1,10 / 30,0 = 329394,0 N/mm2 > 126", true},
+        // A line that two functions make: the earth support's pressure, and its share behind it (81).
+        {E + "Als geschlossene Wand: Erddr. Aushub bis Wandfuß  =   0,00 kN/m = 0%", true},
         // Fixed lines of the layout wider than 80 columns.
         {E + "ANKERPRÜFUNGEN; Faktor gamA = 1.10; DIN 1054:2010-12, Zu 8.7, Zu 8.8", true},
         {E + "Die Reduzier-Liste sollte möglichst kurz ausfallen; bei langer Liste", true},

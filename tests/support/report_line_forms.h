@@ -80,6 +80,10 @@ struct Zeichen {
     std::vector<Folge> zweige;
 };
 
+inline bool operator==(const Zeichen& a, const Zeichen& b) {
+    return a.art == b.art && a.text == b.text && a.zweige == b.zweige;
+}
+
 struct Stueck {
     Folge folge;
     bool schliesst = true;   // ends the line
@@ -217,8 +221,6 @@ inline std::vector<std::string> Argumente(const std::string& s, std::size_t auf,
                 if (ende) *ende = i;
                 return a;
             }
-        } else if (c == '<' && i > 0 && IstWortzeichen(s[i - 1]) && s.compare(i + 1, 0, "") == 0) {
-            // template arguments (static_cast<float>) hold no commas that matter here
         } else if (c == ',' && tiefe == 1) {
             a.push_back(Getrimmt(std::string_view(s).substr(start, i - start)));
             if (orte) orte->push_back(start);
@@ -229,11 +231,9 @@ inline std::vector<std::string> Argumente(const std::string& s, std::size_t auf,
     return a;
 }
 
-// The terms of an expression joined by a top-level '+'.
-inline std::vector<std::string> Summanden(const std::string& e) {
-    std::vector<std::string> t;
+// Calls f(i) for every character of e outside literals and brackets.
+template <class F> void Oberste(const std::string& e, F f) {
     int tiefe = 0;
-    std::size_t start = 0;
     for (std::size_t i = 0; i < e.size(); ++i) {
         const char c = e[i];
         if (c == '"' || c == '\'') {
@@ -242,12 +242,21 @@ inline std::vector<std::string> Summanden(const std::string& e) {
         }
         if (c == '(' || c == '[' || c == '{') ++tiefe;
         if (c == ')' || c == ']' || c == '}') --tiefe;
-        if (c == '+' && tiefe == 0 && i + 1 < e.size() && e[i + 1] != '+' && e[i + 1] != '=' &&
+        if (tiefe == 0) f(i);
+    }
+}
+
+// The terms of an expression joined by a top-level '+'.
+inline std::vector<std::string> Summanden(const std::string& e) {
+    std::vector<std::string> t;
+    std::size_t start = 0;
+    Oberste(e, [&](std::size_t i) {
+        if (e[i] == '+' && i + 1 < e.size() && e[i + 1] != '+' && e[i + 1] != '=' &&
             (i == 0 || e[i - 1] != '+')) {
             t.push_back(Getrimmt(e.substr(start, i - start)));
             start = i + 1;
         }
-    }
+    });
     t.push_back(Getrimmt(e.substr(start)));
     return t;
 }
@@ -451,18 +460,14 @@ private:
             }
             if (!fn.stuecke.empty()) hier.emplace_back(f, std::move(fn));
         }
-        // A function that only opens lines (a label and its value) lends its pieces to the functions of the
-        // file that call it and end those lines.
+        // A function lends its pieces to the functions of the file that call it: a label and its value that
+        // the caller ends, or the end of a line that the caller began.
         std::vector<Funktion> fertig;
         for (auto& [bi, fn] : hier) {
             Funktion gesamt = fn;
             const Quelle::Block& b = q.bloecke[bi];
             for (auto& [bj, helfer] : hier) {
                 if (bj == bi) continue;
-                bool nurOffen = true;
-                for (const Stueck& st : helfer.stuecke)
-                    if (st.schliesst) nurOffen = false;
-                if (!nurOffen) continue;
                 const std::string name = NameVorKlammer(q.bloecke[bj].kopf);
                 const std::string rumpf = s.substr(b.auf, b.zu - b.auf);
                 for (std::size_t p = 0; !name.empty() && (p = rumpf.find(name, p)) != std::string::npos;
@@ -546,21 +551,13 @@ private:
         }
         // A ternary at top level.
         {
-            int tiefeK = 0;
             std::size_t frage = std::string::npos, doppel = std::string::npos;
-            for (std::size_t i = 0; i < t.size(); ++i) {
-                const char c = t[i];
-                if (c == '"' || c == '\'') {
-                    i = HinterLiteral(t, i) - 1;
-                    continue;
-                }
-                if (c == '(' || c == '[' || c == '{') ++tiefeK;
-                if (c == ')' || c == ']' || c == '}') --tiefeK;
-                if (tiefeK == 0 && c == '?' && frage == std::string::npos) frage = i;
-                if (tiefeK == 0 && c == ':' && frage != std::string::npos && t.compare(i, 2, "::") != 0 &&
-                    (i == 0 || t[i - 1] != ':'))
+            Oberste(t, [&](std::size_t i) {
+                if (t[i] == '?' && frage == std::string::npos) frage = i;
+                if (t[i] == ':' && frage != std::string::npos && t.compare(i, 2, "::") != 0 &&
+                    t[i - 1] != ':')
                     doppel = i;
-            }
+            });
             if (frage != std::string::npos && doppel != std::string::npos)
                 return Oder({Ausdruck(q, ort, t.substr(frage + 1, doppel - frage - 1), tiefe),
                              Ausdruck(q, ort, t.substr(doppel + 1), tiefe)});
@@ -900,10 +897,6 @@ private:
 };
 
 // ---- matching
-
-inline bool operator==(const Zeichen& a, const Zeichen& b) {
-    return a.art == b.art && a.text == b.text && a.zweige == b.zweige;
-}
 
 // The ends of `folge` matched against `form` from the starts `jetzt` (a flag per offset).
 inline std::vector<bool> Enden(const Folge& folge, const std::string& form, std::vector<bool> jetzt) {
