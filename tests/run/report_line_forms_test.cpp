@@ -87,8 +87,9 @@ TEST(Zeilenformen, WideLinesPassByTheirPrintStatementOnly) {
         {E + "ANKERPRÜFUNGEN; Faktor gamA = 1.10; DIN 1054:2010-12, Zu 8.7, Zu 8.8", true},
         {E + "Die Reduzier-Liste sollte möglichst kurz ausfallen; bei langer Liste", true},
         {E + std::string(68, '-'), true},
-        // A row of numbers only (as the state table prints them) whose fields outgrew their widths, one blank
-        // before each.
+        // Rows of the state table whose numbers outgrew their fields, one blank before each: with the support
+        // behind them, and numbers alone.
+        {E + " 4,50 -1234567,89  98765,43 -1234567,89  45678,90  12345,67 Auflag. -", true},
         {"   12,50  123456789,00 -98765432,10  1234567,89 -7654321,00  12345678,90  999999,99", true},
         // Numbers that ran together, in a line of the layout.
         {S + "= 15062,6429581,51 (deltap <> 0) + 1,00 (deltap = 0)", false},

@@ -1,20 +1,28 @@
 #pragma once
 // The forms of the report's lines, taken from the print code itself: every call that writes to the report
-// (ZeileDrucken, Drucken, ZahlDrucken, ZeileBeenden, Leerzeilen, vb::Print on the report's file number and
-// a file's own one-line wrappers around it) in every source file that includes earthpressure/report_file.h.
+// (ZeileDrucken, Drucken, ZahlDrucken, ZeileBeenden, Leerzeilen, HinweisDrucken, TextDrucken, vb::Print on
+// the report's file number and a file's own one-line wrappers around it) in every source file that includes
+// earthpressure/report_file.h.
 //
 // A line is reduced to its form: its words without numbers, blanks, decimal separators and signs (Form), so
-// that a number field that outgrows its width, and the blanks of fields and tabs, do not change it. A print
-// call gives a piece: the forms of its texts in order, where a number (ZahlText, Format, Feld6, a numeric
-// variable ...) adds nothing. Texts that are no literal are followed to where they come from:
+// that a number field that outgrows its width, and the blanks of fields and tabs, do not change it (a rule of
+// three dashes and more stays). A print call gives a piece: the forms of its texts in order, where a number
+// (ZahlText, Format, Feld6, a numeric variable ...) adds nothing. Texts that are no literal are followed to
+// where they come from:
 //  - a string variable to its assignments (x = ..., alternatives; x += ..., each optional), in its function
-//    first, else anywhere in the print code (a buffer such as BS.ZeilenPuffer);
-//  - a text parameter of a function or lambda to the arguments of its calls;
-//  - a ternary to both of its texts, Bezeichnung(n) to the label n of the report's label table;
+//    first, else anywhere in the print code (a member such as the buffer BS.ZeilenPuffer: everywhere);
+//  - a text parameter of a function or lambda to the arguments of its calls, a loop variable to the texts
+//    of its list;
+//  - a ternary to both of its texts, Bezeichnung(n) to the label n of the report's label table, a run of n
+//    characters to its length (a number, a choice of two, or the numbers a parameter is called with);
 //  - a text of the user (a title, the profile's name: kFreieTexte) to any text.
-// A line of the report is one the print code makes when its form is the forms of a sequence of pieces of one
-// function: pieces that leave the line open (Drucken, ZahlDrucken) in any order and number, and one that ends
-// it. Where a text cannot be followed, the scan says so (Unaufgeloest), and the test of the forms fails.
+// A tab (Spalte) that the line has passed goes on in the next line: the piece also ends there, and its rest
+// also begins a line. A line of the report is one the print code makes when its form is the forms of a
+// sequence of pieces of one function (with the pieces of the functions of its file it calls): pieces that
+// leave the line open (Drucken, ZahlDrucken) in any order and number, and one that ends it. A piece of any
+// text and no fixed one (a notice, a text of the user, which the print code breaks within 80 columns) makes
+// no line wider than 80 columns. Where a text cannot be followed, the scan says so (Unaufgeloest), and the
+// test of the forms fails.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
