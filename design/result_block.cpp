@@ -130,9 +130,11 @@ void DehnungenZeilen(float& eps1, float& eps3, float& b0, float& bw, float& z, f
 void SchnittgroessenZeile(float& zs, float& N, float& M, float& Q, int16_t& lastfall, int16_t& aushub) {
     ZeileDrucken(kEinzug + "  bei zs =" + ZahlText(zs, 6, 2) + " m:  N =" + ZahlText(N, 6, 1) +
                  " kN   M =" + ZahlText(M, 7, 1) + " kNm   Q =" + ZahlText(Q, 7, 1) + " kN");
-    // Per metre only where the widths are not 1.0, and only where they can be divided by.
-    if (!(P.EBreiteM == 1.0f && P.EBreiteN == 1.0f) && P.EBreiteM != 0.0f && P.EBreiteN != 0.0f)
-        ZeileDrucken(kEinzug + "                     N =" + ZahlText(N / P.EBreiteN, 6, 1) +
+    // Per metre only where the widths are not 1.0, and only where they can be divided by. N is the force
+    // the section was designed with, over the width that carries it.
+    const float bN = NormalkraftBreite();
+    if (!(P.EBreiteM == 1.0f && bN == 1.0f) && P.EBreiteM != 0.0f && bN != 0.0f)
+        ZeileDrucken(kEinzug + "                     N =" + ZahlText(N / bN, 6, 1) +
                      " kN/m M =" + ZahlText(M / P.EBreiteM, 7, 1) +
                      " kNm/m Q =" + ZahlText(Q / P.EBreiteM, 7, 1) + " kN/m");
     ZeileDrucken(kEinzug + "                   (Lastfall", lastfall,
