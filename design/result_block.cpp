@@ -86,7 +86,7 @@ void BemessungErgebnis() {
     if (Stahlwand()) {
         ZeileDrucken(kEinzug + "  Maßgebl. Längsspannung sigma(M + N) = " +
                      Feld6(GegenGrenze(BS.MaxLaengs, P.ZulSigma, 1), "##0.0") + " N/mm2" +
-                     GrenzZeichen(BS.MaxLaengs, P.ZulSigma) + vb::Str(P.ZulSigma));
+                     (BS.MaxLaengs < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma));
         ZeileDrucken(std::string(42, ' ') + "tau (ca) = " + Feld6(L.Begleitwert, "##0.0") + " N/mm2");
         ZeileDrucken(VergleichsZeile(BS.MaxLaengs, L.Begleitwert));
     } else {

@@ -119,8 +119,9 @@ TEST_F(BemessungTest, SteelCheckAboveTheAllowedStressIsNotAdmissible) {
 }
 
 // Each stress against its own limit (EAB, S 240: sigma 180, tau 104), by hand: sigma(M) = M / 1678 * 1000,
-// sigma(N) = 0, tau = Q / 1.1 / 30 * 10. Only the shear stress above its limit: Q 400 gives tau 121.2, above
-// 104 though below the normal-stress limit 180; only the normal stress above: M 310 gives 184.7.
+// sigma(N) = 0, tau = Q / 1.1 / 30 * 10. Only the shear stress above its limit: Q 400 gives tau 121.21, above
+// 104 though below the normal-stress limit 180; only the normal stress above: M 310 gives 184.74. A stress
+// that fails its limit is printed rounded up (121,3 and 184,8), to the side of its verdict.
 TEST_F(BemessungTest, SteelCheckJudgesEachStressAgainstItsOwnLimit) {
     struct Fall {
         float M, Q;
@@ -128,8 +129,8 @@ TEST_F(BemessungTest, SteelCheckJudgesEachStressAgainstItsOwnLimit) {
         const char* tau;
         bool unzulaessig;
     } faelle[] = {
-        {100.0f, 400.0f, "=   59,6 N/mm2 < 180", "=   10 *  400,0 /  1,10 / 30,0 =  121,2 N/mm2 > 104", true},
-        {310.0f, 100.0f, "=  184,7 N/mm2 > 180", "=   10 *  100,0 /  1,10 / 30,0 =   30,3 N/mm2 < 104", true},
+        {100.0f, 400.0f, "=   59,6 N/mm2 < 180", "=   10 *  400,0 /  1,10 / 30,0 =  121,3 N/mm2 > 104", true},
+        {310.0f, 100.0f, "=  184,8 N/mm2 > 180", "=   10 *  100,0 /  1,10 / 30,0 =   30,3 N/mm2 < 104", true},
         {100.0f, 330.0f, "=   59,6 N/mm2 < 180", "=   10 *  330,0 /  1,10 / 30,0 =  100,0 N/mm2 < 104",
          false},
     };
