@@ -159,10 +159,10 @@ void StahlprofilNachweis() {
                  "        = " + Feld6(sigmaN, "###0.0") + " N/mm2");
     ZeileDrucken(kEinzug + "  sigma(M + N)                              = " +
                  Feld6(GegenGrenze(summe, P.ZulSigma, 1), "###0.0") + " N/mm2" +
-                 GrenzZeichen(summe, P.ZulSigma) + vb::Str(P.ZulSigma));
+                 (summe < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma));
     ZeileDrucken(kEinzug + "  tau (ca)   =   10 * " + Feld6(Q, "###0.0") + " /  " + Feld4(s, "0.00") + " / " +
                  Feld4(h, "00.0") + " = " + Feld6(GegenGrenze(tau, P.ZulTau, 1), "###0.0") + " N/mm2" +
-                 GrenzZeichen(tau, P.ZulTau) + vb::Str(P.ZulTau));
+                 (tau < P.ZulTau ? " <" : " >") + vb::Str(P.ZulTau));
     if (summe > P.ZulSigma || tau > P.ZulTau)
         ZeileDrucken(std::string(60, ' ') + "UNZULÄSSIG" + (P.MitNormalkraft != 0 ? " s. unten!" : ""));
     BemessungErgebnis();

@@ -341,8 +341,16 @@ void KotenRaster() {
 }
 
 void AnkerkraftZuordnen(float& F, float& z, bool stuetze) {
+    // A support row goes to the nearest support within 5 mm, so that two supports closer than 10 mm keep
+    // their own forces.
+    int naechste = 0;
+    if (stuetze)
+        for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k)
+            if (std::fabs(P.ZAuflager[k] - z) < 0.005f &&
+                (naechste == 0 || std::fabs(P.ZAuflager[k] - z) < std::fabs(P.ZAuflager[naechste] - z)))
+                naechste = k;
     for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k) {
-        if (std::fabs(P.ZAuflager[k] - z) < 0.005f && (stuetze || z < P.zAush)) {
+        if (stuetze ? k == naechste : (std::fabs(P.ZAuflager[k] - z) < 0.005f && z < P.zAush)) {
             const float neigung = P.AnkerNeigungGrad[k] * P.GradZuRad;
             N.AnkerAh[k] = F;
             N.AnkerAv[k] = F * std::tan(neigung);

@@ -63,9 +63,10 @@ Zustandstabelle ZustandsgroessenBerechnen();
 // Heading and the rows of the table; changes nothing.
 void ZustandsgroessenDrucken(const Zustandstabelle& t);
 
-// The force F at depth z becomes the force of the first project support within 5 mm of z: AnkerAh/AnkerAv
-// of that support and the sums gain it. A force of a support row of the beam (stuetze) goes there wherever
-// the support stands; any other force only when z lies above the excavation level. Otherwise nothing.
+// The force F at depth z becomes the force of a project support within 5 mm of z: AnkerAh/AnkerAv of that
+// support and the sums gain it. A force of a support row of the beam (stuetze) goes to the nearest such
+// support wherever it stands; any other force to the first one, only when z lies above the excavation level.
+// Otherwise nothing.
 void AnkerkraftZuordnen(float& F, float& z, bool stuetze = false);
 
 // The foot line of the table: shear Q (kN/m) and moment M (kNm/m) of the last row before the end of the

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -419,6 +421,87 @@ TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
     EXPECT_EQ(Zeilen({"*** Lastfall 1, Aushub 2: keine"}).size(), 1u);
     EXPECT_NE(Text().find("*** Lastfall 1, Aushub 2: keine Stützung über 1,18 m; die Umlagerungsfigur entfällt."),
               std::string::npos);
+}
+
+// An invariant over many projects: the examples with a strut added around the excavation level of random
+// stages, the stages' foot modes, given feet and bedding drawn at random (a fixed seed). Every run either
+// calculates to its end or ends at a stage without equilibrium with its reason; in every stage the forces as
+// booked close with the load (the run's own balance check, which would end it with its message); no box
+// says "Programm-Abbruch" before results.
+TEST_F(StuetzeUnterAushub, RandomStrutsAroundTheExcavationKeepEveryStageInBalance) {
+    std::mt19937 zufall(47);
+    std::uniform_real_distribution<float> u(0.0f, 1.0f);
+    const char* const beispiele[] = {"Spundwand_Blum",      "Spundwand_verankert",    "Traegerbohlwand_Anker",
+                                     "Schlitzwand_Steife",  "Bohrpfahlwand",          "Traegerbohlwand_verankert",
+                                     "Schlitzwand_gesteift_GW", "Spundwand_frei"};
+    int fertig = 0, keinGleichgewicht = 0;
+    for (int n = 0; n < 40; ++n) {
+        std::string was = beispiele[zufall() % 8];
+        const int r = Rechnen(was, [&] {
+            std::vector<float> koten; // every support level of the project
+            for (int s = 1; s <= P.AnzAush; ++s) {
+                auto& t = P.Aushubstufen[static_cast<std::size_t>(s)];
+                if (u(zufall) < 0.5f || t.AnzAnker >= 8.0f) continue;
+                const int modus = 1 + static_cast<int>(zufall() % 4);
+                t.Wandfuss = static_cast<float>(modus);
+                t.ZWandfuss = modus == 2 || modus == 3 ? t.zAush + 0.5f + 6.0f * u(zufall) : t.zAush + 0.01f;
+                if (u(zufall) < 0.3f) {
+                    P.FussGebettet[s] = 1;
+                    P.BettAnz[s] = 2;
+                    P.BettT(s, 1) = 0.0f;
+                    P.BettC(s, 1) = P.BettC(s, 2) = 5.0f + 50.0f * u(zufall);
+                    P.BettT(s, 2) = 90.0f;
+                    t.Wandfuss = 2;
+                    t.ZWandfuss = t.zAush + 1.0f + 6.0f * u(zufall);
+                }
+                float zs = u(zufall) < 0.2f ? t.zAush : t.zAush + (u(zufall) - 0.3f) * 2.0f;
+                if (t.Wandfuss == 2.0f || t.Wandfuss == 3.0f) zs = std::min(zs, t.ZWandfuss);
+                if (zs <= 0.1f) continue;
+                for (int s2 = s; s2 <= P.AnzAush; ++s2) { // in force from this stage on
+                    auto& t2 = P.Aushubstufen[static_cast<std::size_t>(s2)];
+                    if (t2.AnzAnker >= 8.0f || ((t2.Wandfuss == 2.0f || t2.Wandfuss == 3.0f) && zs > t2.ZWandfuss))
+                        continue;
+                    t2.AnzAnker = t2.AnzAnker + 1.0f;
+                    t2.ZAnker[static_cast<std::size_t>(t2.AnzAnker)] = zs;
+                    std::sort(t2.ZAnker.begin() + 1, t2.ZAnker.begin() + 1 + static_cast<int>(t2.AnzAnker));
+                }
+                was += ", Aushub " + std::to_string(s) + " Fuß " + std::to_string(static_cast<int>(t.Wandfuss)) +
+                       " Steife " + std::to_string(zs);
+            }
+            // The project's list of supports: every level once, ascending, as the anchor page keeps it.
+            std::map<float, std::array<float, 4>> daten;
+            for (int k = 1; k <= P.AnzAnkerGesamt; ++k)
+                daten[P.ZAuflager[k]] = {P.AnkerNeigungGrad[k], P.AnkerAbstand[k], P.AnkerLmin[k], P.AnkerLmax[k]};
+            for (int s = 1; s <= P.AnzAush; ++s)
+                for (int i = 1; i <= 8; ++i) {
+                    const float z = P.Aushubstufen[static_cast<std::size_t>(s)].ZAnker[static_cast<std::size_t>(i)];
+                    if (z > 0.0f && std::find(koten.begin(), koten.end(), z) == koten.end()) koten.push_back(z);
+                }
+            std::sort(koten.begin(), koten.end());
+            P.AnzAnkerGesamt = static_cast<int16_t>(koten.size());
+            for (std::size_t i = 0; i < koten.size(); ++i) {
+                const auto d = daten.count(koten[i]) ? daten[koten[i]] : std::array<float, 4>{0.0f, 1.0f, 0.0f, 0.0f};
+                P.ZAuflager[i + 1] = koten[i];
+                P.AnkerNeigungGrad[i + 1] = d[0];
+                P.AnkerAbstand[i + 1] = d[1];
+                P.AnkerLmin[i + 1] = d[2];
+                P.AnkerLmax[i + 1] = d[3];
+            }
+        });
+        const std::string m = Meldungen();
+        SCOPED_TRACE(was + "\n" + m);
+        EXPECT_EQ(m.find("schließen nicht mit der Belastung"), std::string::npos);
+        if (r == zorrun::kLaufFertig) {
+            ++fertig;
+            EXPECT_EQ(m.find("Programm-Abbruch"), std::string::npos);
+        } else {
+            ++keinGleichgewicht;
+            EXPECT_NE(m.find("kein Gleichgewicht, nicht nachgewiesen"), std::string::npos);
+        }
+    }
+    // Both outcomes occur among the projects drawn.
+    EXPECT_GT(fertig, 10);
+    EXPECT_GT(keinGleichgewicht, 0);
 }
 
 } // namespace

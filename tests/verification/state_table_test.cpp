@@ -222,13 +222,15 @@ TEST_F(Zustandstabelle, AForceGoesToTheFirstAnchorWithinFiveMillimetres) {
     }
     // The force of a support row of the beam goes to its support wherever it stands, below the excavation
     // level too (a base slab, a strut kept while the pit is deepened); other forces there stay unassigned.
-    for (const Fall f : {Fall{5.0f, 3}, Fall{5.004f, 3}, Fall{5.005f, 0}, Fall{2.004f, 1}}) {
+    // Two supports 6 mm apart each keep their own force.
+    P.ZAuflager[2] = 2.006f;
+    for (const Fall f : {Fall{5.0f, 3}, Fall{5.004f, 3}, Fall{5.005f, 0}, Fall{2.002f, 1}, Fall{2.004f, 2}}) {
         N = zormd::Nachweiszustand{};
         float F = 100.0f, z = f.z;
         zormd::AnkerkraftZuordnen(F, z, true);
         SCOPED_TRACE(f.z);
-        EXPECT_EQ(N.AnkerAh[1], f.anker == 1 ? 100.0f : 0.0f);
-        EXPECT_EQ(N.AnkerAh[3], f.anker == 3 ? 100.0f : 0.0f);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(N.AnkerAh[static_cast<std::size_t>(k)], f.anker == k ? 100.0f : 0.0f) << k;
         EXPECT_EQ(N.SummeAnkerAh, f.anker != 0 ? 100.0f : 0.0f);
     }
 }
