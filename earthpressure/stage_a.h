@@ -5,13 +5,15 @@
 // the full echo of the input and writes the hand-over files for the later stages.
 #include <cstdint>
 
+#include "earthpressure/handover_a.h"
+
 namespace zorma {
 
-// Stage a of a run; works on the project data in place (the driver reads the project file
-// back after the run). Before anything is written, counts that the arrays or the hand-over
-// files cannot carry (also one more layer for the split at the earth-side water level) are
+// Stage a of a run; works on the project data in place (the run puts the project back after it). Returns its
+// hand-over (handover_a.h), whose files it has written. Before anything is written, counts that the arrays or
+// the hand-over files cannot carry (also one more layer for the split at the earth-side water level) are
 // refused with zor::CalcAbort; on any failure the report file is closed.
-void EingabeAuswerten();
+zormcom::Eingabewerte EingabeAuswerten();
 
 // Coulomb coefficients of layer `schicht` (0..30; angles in radians): calls
 // zormcom::ErddruckBeiwerte and stores the four results into SchichtKagh, SchichtKpgh,

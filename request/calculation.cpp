@@ -337,8 +337,9 @@ Laufausgang Rechnen() {
             P.AnzSohlLast = sohllasten;
         }
 
-        // 4.-6. Stage a.
-        Stufen().EingabeAuswerten();
+        // 4.-6. Stage a; the values the stages hand to one another, held for the stage in hand.
+        Stufenwerte werte;
+        Aufruf(Stufen().EingabeAuswerten, werte);
 
         // 7. Earth pressure, statics and verifications per load case (outer) and stage (inner).
         const int maxNachweise = std::max<int>(P.AnzLF, 1) * std::max<int>(P.AnzAush, 1);
@@ -347,10 +348,10 @@ Laufausgang Rechnen() {
         for (;;) {
             vb::CloseAll();
             stufe = "Erddruckberechnung";
-            Aufruf(Stufen().ErddruckBerechnen);
+            Aufruf(Stufen().ErddruckBerechnen, werte);
             stufe = "Statik";
             zor::Laufstatus status = zor::Laufstatus::Offen;
-            Aufruf(Stufen().WandStatik, status);
+            Aufruf(Stufen().WandStatik, werte, status);
             if (status == zor::Laufstatus::Stop) throw zor::CalcAbort(""); // the statics has told the user
             if (status == zor::Laufstatus::Nochmal) {
                 if (++wiederholungen >= kMaxStatikWiederholungen)
@@ -362,7 +363,7 @@ Laufausgang Rechnen() {
             wiederholungen = 0;
             stufe = "Nachweise und Bemessung";
             const zormd::Nachweisausgang nachweis =
-                Stufen().Nachweise ? Stufen().Nachweise() : zormd::Nachweisausgang::Weiter;
+                Stufen().Nachweise ? Stufen().Nachweise(werte) : zormd::Nachweisausgang::Weiter;
             ++nachweisAufrufe;
             if (nachweis == zormd::Nachweisausgang::WandfussOberhalb) return Laufausgang::WandfussOberhalb;
             if (nachweis == zormd::Nachweisausgang::NichtNachgewiesen) return Laufausgang::NichtNachgewiesen;

@@ -10,6 +10,7 @@
 #include "request/calculation.h"
 #include "request/project_preparation.h"
 #include "request/run_driver.h"
+#include "request/run_windows.h"
 #include "request/working_folder.h"
 
 using zorm1::P;
@@ -45,6 +46,7 @@ int ProjektRechnen(const std::string& projektDatei) {
     // The calculation as the main window's request makes it, without a window and without saving: the
     // project file stays as it was read.
     Vorbereitung v = LaufPlanen(P);
+    if (v.hindernis == Planhindernis::AuflagerGeaendert && Fenster().AnkerDialogLaden) Fenster().AnkerDialogLaden();
     if (v.hindernis == Planhindernis::KeinLastfall) zor::Signalton();
     if (v.hindernis != Planhindernis::Keins) return kLaufNichtFertig;
     if (v.profilPasstNicht && !ProfilFrage(v)) return kLaufNichtFertig;

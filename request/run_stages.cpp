@@ -24,8 +24,20 @@ namespace {
 
 Laufstufen Standard() {
     zormd::BemessungAnmelden(); // the governing sections of the design in the verification stage's slot
-    return Laufstufen{zorma::EingabeAuswerten, zormb::ErddruckBerechnen, zormc::WandStatik, zormd::Nachweise,
-                      zormd::AnkerMaximaLastfall, LaufAbschliessen};
+    Laufstufen s;
+    s.EingabeAuswerten = [](Stufenwerte& w) {
+        w.eingabe = zorma::EingabeAuswerten();
+        w.sicker = w.eingabe.Sicker;
+    };
+    s.ErddruckBerechnen = [](Stufenwerte& w) { w.erddruck = zormb::ErddruckBerechnen(w.eingabe, w.sicker); };
+    s.WandStatik = [](Stufenwerte& w, zor::Laufstatus& status) {
+        w.statik = zormc::WandStatik(w.eingabe, w.erddruck, w.sicker, status);
+        w.sicker = w.statik.Sicker;
+    };
+    s.Nachweise = [](const Stufenwerte& w) { return zormd::Nachweise(w.eingabe, w.statik.Epp); };
+    s.LastfallAbschliessen = zormd::AnkerMaximaLastfall;
+    s.LaufAbschliessen = LaufAbschliessen;
+    return s;
 }
 
 Laufstufen& Installiert() {
@@ -88,11 +100,11 @@ void LaufAbschliessen() {
     zorma::BerichtSchliessen();
 }
 
-void StatikPlatzhalter(zor::Laufstatus& status) {
+void StatikPlatzhalter(Stufenwerte&, zor::Laufstatus& status) {
     status = zor::Laufstatus::Weiter;
 }
 
-zormd::Nachweisausgang NachweisePlatzhalter() {
+zormd::Nachweisausgang NachweisePlatzhalter(const Stufenwerte&) {
     vb::CloseAll();
     return zormd::Nachweisausgang::Weiter;
 }

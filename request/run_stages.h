@@ -1,14 +1,17 @@
 #pragma once
 // The stages of a calculation run as the run (calculation.h) calls them. Each stage is a slot that holds a
 // call; the run calls the slots and never the stages directly, so tests drive the loop with stand-ins of their
-// own.
+// own. The run holds what the stages hand to one another (Stufenwerte) and gives it to each slot: a stage
+// takes its input from there and leaves its result there; no stage reads a file of the run to receive a value.
 //
 // Contract of the slots (all run in the working folder, on the project data in place):
 // - EingabeAuswerten (stage a): evaluates the input, writes the working copy "WEXASAVE.", the report "LPTZW"
-//   and the hand-over files, and leaves LFNr = AushNr = 1. It refuses input it cannot calculate by throwing
-//   zor::CalcAbort with the message for the user.
-// - ErddruckBerechnen: the earth-pressure stage of load case LFNr and stage AushNr.
-// - WandStatik(status): the statics of load case LFNr and stage AushNr. It sets status (frame/run_status.h) to
+//   and the hand-over files, leaves its hand-over and the seepage state before the first pass in the values,
+//   and leaves LFNr = AushNr = 1. It refuses input it cannot calculate by throwing zor::CalcAbort with the
+//   message for the user.
+// - ErddruckBerechnen: the earth-pressure stage of load case LFNr and stage AushNr; its result into the values.
+// - WandStatik(status): the statics of load case LFNr and stage AushNr; its result, and the seepage state it
+//   leaves, into the values. It sets status (frame/run_status.h) to
 //     Weiter  ("D") the stage is solved: go on to the verifications,
 //     Nochmal ("B") repeat earth pressure and statics of the same stage (the seepage iteration changed the
 //             unit weights); the statics bounds its own repetitions, the run bounds them once more,
@@ -24,16 +27,27 @@
 #include <functional>
 #include <string>
 
+#include "earthpressure/handover_a.h"
+#include "earthpressure/handover_b.h"
 #include "frame/run_status.h"
+#include "statics/stage.h"
 #include "verification/verification_stage.h"
 
 namespace zorrun {
 
+// What the stages of a run hand to one another, held by the run for the stage in hand.
+struct Stufenwerte {
+    zormcom::Eingabewerte eingabe;   // stage a's hand-over
+    zormcom::Sickerzustand sicker;   // the seepage state the last pass left (stage a's before the first)
+    zormb::Erddruckergebnis erddruck; // the earth-pressure stage's result of the pass
+    zormc::Statikergebnis statik;    // the statics' result of the stage
+};
+
 struct Laufstufen {
-    std::function<void()> EingabeAuswerten;
-    std::function<void()> ErddruckBerechnen;
-    std::function<void(zor::Laufstatus& status)> WandStatik;
-    std::function<zormd::Nachweisausgang()> Nachweise;
+    std::function<void(Stufenwerte& werte)> EingabeAuswerten;
+    std::function<void(Stufenwerte& werte)> ErddruckBerechnen;
+    std::function<void(Stufenwerte& werte, zor::Laufstatus& status)> WandStatik;
+    std::function<zormd::Nachweisausgang(const Stufenwerte& werte)> Nachweise;
     std::function<void()> LastfallAbschliessen;
     std::function<void()> LaufAbschliessen;
 };
@@ -50,10 +64,10 @@ void StufenStandard();
 void LaufAbschliessen();
 
 // Stand-in of the statics for tests of the run: every stage is solved at once ("D").
-void StatikPlatzhalter(zor::Laufstatus& status);
+void StatikPlatzhalter(Stufenwerte& werte, zor::Laufstatus& status);
 
 // Stand-in of the verifications: every stage goes on.
-zormd::Nachweisausgang NachweisePlatzhalter();
+zormd::Nachweisausgang NachweisePlatzhalter(const Stufenwerte& werte);
 
 // Stand-in of the end of a run: writes "wexasave.GL1" (the header line of the slip-circle input and a copy of
 // "WEXASAVE").

@@ -61,8 +61,9 @@ void PlotSatz(const char* art) {
     PlotSatzAnhaengen(art, "wexasave.gl2");
 }
 
-// Passive list of the stage: user-given points, or "ZOREPP." of the earth-pressure stage.
-void ErdwiderstandLesen() {
+// Passive list of the stage: user-given points, or the list of the earth-pressure stage as the statics left it
+// ("ZOREPP.").
+void ErdwiderstandLaden(const zormb::Erdwiderstandsliste& epp) {
     auto& eph = Lauf.Eph;
     if (Lauf.AnzEphGegeben > 0) {
         zormcom::ErdwiderstandVorgabe();
@@ -71,17 +72,19 @@ void ErdwiderstandLesen() {
         N.EphGegAktE.fill(0.0f);
         return;
     }
-    vb::FileGuard d("ZOREPP.", vb::OpenMode::Input);
-    int16_t n = 0;
-    vb::Input(d.nr(), N.EppArt);
-    if (!vb::Eof(d.nr())) vb::Input(d.nr(), n); // a flag alone: no list (earth-pressure stage only)
-    if (n < 0 || n > zor::kMaxOrdinaten)
+    N.EppArt = epp.Art;
+    // a flag alone: no list (earth-pressure stage only)
+    const std::size_t n = epp.MitListe ? epp.Zeilen.size() : 0;
+    if (n > static_cast<std::size_t>(zor::kMaxOrdinaten))
         throw zor::CalcAbort("Die Erdwiderstandsliste \"ZOREPP.\" hat " + std::to_string(n) +
                              " Punkte (höchstens 250); die Berechnung wird abgebrochen.");
-    eph.n = n;
-    for (int i = 1; i <= n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        vb::Input(d.nr(), eph.z[k], eph.e[k], N.EphWinkel[k], N.EphGegAktE[k]);
+    eph.n = static_cast<int16_t>(n);
+    for (std::size_t k = 1; k <= n; ++k) {
+        const auto& r = epp.Zeilen[k - 1];
+        eph.z[k] = r[0];
+        eph.e[k] = r[1];
+        N.EphWinkel[k] = r[2];
+        N.EphGegAktE[k] = r[3];
     }
 }
 
@@ -95,7 +98,7 @@ void AbschnitteStandard() {
     Installiert() = Standard();
 }
 
-void NachweiseVorbereiten() {
+void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp) {
     // 1.-3.
     vb::CloseAll();
     N.AnkerAh.fill(0.0f);
@@ -111,8 +114,8 @@ void NachweiseVorbereiten() {
     // 4.-5.
     zorma::BerichtAnhaengen();
     N.zGLF = 0.0f;
-    zormcom::LastfallLesen(P.LFNr);
-    zormcom::AushubDateiLesen(P.AushNr);
+    zormcom::LastfallLaden(eingabe.Lasten, P.LFNr);
+    zormcom::AushubdateiLaden(eingabe.Aushub, P.AushNr);
     zormcom::AushubLaden(P.AushNr);
     // 6.-8.
     if (Lauf.IterZustand == 3) P.Wandfuss = 1;
@@ -146,15 +149,15 @@ void NachweiseVorbereiten() {
     const auto& gb = zormb::B.GrundbruchTab;
     N.GrundbruchPlot = {gb[0], gb[81], gb[162]};
     zorma::Bericht.Einrueckung = std::string(13, ' ');
-    ErdwiderstandLesen();
+    ErdwiderstandLaden(epp);
     float flaeche = 0.0f, eEnde = 0.0f;
     zormc::Integrieren(Lauf.Eph, zormcom::Lauf.zFuss, flaeche, eEnde);
     const float teiler = Lauf.AnzEphGegeben > 0 || P.Etap == 0.0f ? 1.0f : P.Etap;
     N.Rhd = -flaeche / teiler;
 }
 
-Nachweisausgang Nachweise() {
-    NachweiseVorbereiten();
+Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp) {
+    NachweiseVorbereiten(eingabe, epp);
     auto& s = Abschnitte();
 
     Aufrufen(s.Erdwiderstand); // 1

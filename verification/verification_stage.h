@@ -14,10 +14,13 @@
 // Sections that other parts of the program provide are slots (Abschnitte()); each slot starts as the named
 // function below, and tests may put stand-ins in their place.
 //
-// Errors: "ZOREPP." with more than 250 points abandons the calculation (zor::CalcAbort); file errors
+// Errors: a passive list of more than 250 points abandons the calculation (zor::CalcAbort); file errors
 // are thrown as they come. Nothing is trapped here.
 #include <functional>
 #include <string>
+
+#include "earthpressure/handover_a.h"
+#include "earthpressure/handover_b.h"
 
 
 namespace zormd {
@@ -57,13 +60,14 @@ Nachweisabschnitte& Abschnitte();
 // Every slot back to its named function.
 void AbschnitteStandard();
 
-// The verifications of load case LFNr and stage AushNr.
-Nachweisausgang Nachweise();
+// The verifications of load case LFNr and stage AushNr, from stage a's hand-over and the passive list the
+// statics of the stage left ("ZOREPP.").
+Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp);
 
 // Preparation steps of a call (also used by tests): files closed, anchor forces and extremes cleared,
 // report opened, load case and stage loaded, C force and extra embedment cleaned, the statics' heave
-// values of step 0 taken for plot record "C", passive list read, Rhd computed.
-void NachweiseVorbereiten();
+// values of step 0 taken for plot record "C", passive list taken, Rhd computed.
+void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp);
 
 // ---- the slots' named functions; those not built yet do nothing
 void GlfrLesen();

@@ -45,17 +45,17 @@ protected:
     // of a load case), "ende 3/1" (the end of the run, with the load case and stage it sees).
     void Aufzeichnen() {
         auto& s = zorrun::Stufen();
-        s.EingabeAuswerten = [this] {
+        s.EingabeAuswerten = [this](zorrun::Stufenwerte&) {
             folge.push_back("a");
             P.LFNr = 1;
             P.AushNr = 1;
         };
-        s.ErddruckBerechnen = [this] { folge.push_back("e" + Stelle()); };
-        s.WandStatik = [this](zor::Laufstatus& st) {
+        s.ErddruckBerechnen = [this](zorrun::Stufenwerte&) { folge.push_back("e" + Stelle()); };
+        s.WandStatik = [this](zorrun::Stufenwerte&, zor::Laufstatus& st) {
             folge.push_back("c" + Stelle());
             st = zor::Laufstatus::Weiter;
         };
-        s.Nachweise = [this] {
+        s.Nachweise = [this](const zorrun::Stufenwerte&) {
             folge.push_back("d" + Stelle());
             return Stelle() == halt ? ausgangBeiHalt : Nachweisausgang::Weiter;
         };
@@ -249,7 +249,7 @@ TEST_F(Rechnung, TheRunsWorkInTheFolderAndTellTheSinkTheyAreGiven) {
     fs::create_directories(ordner);
     Aufzeichnen();
     std::string ordnerImLauf;
-    zorrun::Stufen().EingabeAuswerten = [&] {
+    zorrun::Stufen().EingabeAuswerten = [&](zorrun::Stufenwerte&) {
         ordnerImLauf = fs::current_path().string();
         vb::WriteFileBytes("LPTZW", "");
         throw zor::CalcAbort("Die Berechnung ist nicht möglich: Eingabe");

@@ -358,9 +358,9 @@ TEST_F(TiefeGleitfugeLauf, TheAnchorWorkingFileEqualsTheValuesInMemoryAfterEvery
             laengste[j] = static_cast<float>(r[7]);
         }
     };
-    zorrun::Stufen().Nachweise = [&] {
+    zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
         const int lf = P.LFNr, aushub = P.AushNr;
-        const zormd::Nachweisausgang ausgang = echt();
+        const zormd::Nachweisausgang ausgang = echt(w);
         pruefen(lf, aushub);
         return ausgang;
     };

@@ -192,7 +192,7 @@ TEST_F(Lauf, AnAnchoredSoldierPileWallWithGlobalSafetyAndAnAtRestShareRunsTwice)
     ASSERT_TRUE(zorm1::EingabeSchreiben("global"));
     Zuruecksetzen();
     std::vector<std::pair<int16_t, float>> laeufe;
-    zorrun::Stufen().EingabeAuswerten = [&] {
+    zorrun::Stufen().EingabeAuswerten = [&](zorrun::Stufenwerte&) {
         laeufe.emplace_back(zormcom::Vorgaben.ErsterLauf, P.RuheProz);
         zorma::EingabeAuswerten();
     };

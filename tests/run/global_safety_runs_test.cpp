@@ -127,7 +127,7 @@ protected:
     }
     // Calls fn at the start of the second run, before its stage a.
     static void VorDemZweitenLauf(std::function<void()> fn) {
-        zorrun::Stufen().EingabeAuswerten = [fn = std::move(fn)] {
+        zorrun::Stufen().EingabeAuswerten = [fn = std::move(fn)](zorrun::Stufenwerte&) {
             if (zormcom::Vorgaben.ErsterLauf == 0) fn();
             zorma::EingabeAuswerten();
         };
@@ -299,9 +299,9 @@ TEST_F(Laeufe, EveryStageLeavesTheResultFilesItsSectionsName) {
             bool summeHNegativ = false, wasser = false, zusatz = false;
         };
         std::map<std::pair<int, int>, Stufe> stufen;
-        zorrun::Stufen().Nachweise = [&] {
+        zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
             const std::pair<int, int> lfAushub{P.LFNr, P.AushNr};
-            const zormd::Nachweisausgang ausgang = zormd::Nachweise();
+            const zormd::Nachweisausgang ausgang = zormd::Nachweise(w.eingabe, w.statik.Epp);
             stufen[lfAushub] = {P.Wandart == 1 &&
                                 zormd::N.SummeH1<0.0f, P.ZWasserLuft != P.ZWasserErd, P.AnzZusatzSpannung> 0};
             return ausgang;

@@ -83,14 +83,14 @@ protected:
     // the end of the run are the run's stand-ins, unless a test installs others.
     void Platzhalterstufen() {
         auto& s = zorrun::Stufen();
-        s.EingabeAuswerten = [this] {
+        s.EingabeAuswerten = [this](zorrun::Stufenwerte&) {
             laeufe.push_back(P);
             vorgaben.push_back(zormcom::Vorgaben);
             P.LFNr = 1;
             P.AushNr = 1;
             P.SchichtPhi[1] *= P.GradZuRad; // as stage a leaves the layer angles
         };
-        s.ErddruckBerechnen = [this] { besucht.emplace_back(P.LFNr, P.AushNr); };
+        s.ErddruckBerechnen = [this](zorrun::Stufenwerte&) { besucht.emplace_back(P.LFNr, P.AushNr); };
         s.WandStatik = zorrun::StatikPlatzhalter;
         s.Nachweise = zorrun::NachweisePlatzhalter;
         s.LastfallAbschliessen = {};

@@ -330,7 +330,7 @@ TEST_F(Anfrage, AStaticsAnswerOfBRepeatsEarthPressureAndStaticsOfTheSameStage) {
     Beispiel("Traegerbohlwand_verankert");
     Platzhalterstufen();
     int statik = 0;
-    zorrun::Stufen().WandStatik = [&](zor::Laufstatus& status) {
+    zorrun::Stufen().WandStatik = [&](zorrun::Stufenwerte&, zor::Laufstatus& status) {
         ++statik;
         status = (P.LFNr == 1 && P.AushNr == 2 && statik <= 4) ? zor::Laufstatus::Nochmal
                                                                : zor::Laufstatus::Weiter;
@@ -405,7 +405,7 @@ TEST_F(Anfrage, OldResultFilesGoBeforeTheRunsSoAStopAtTheWallFootCopiesNoStaleSl
         vb::WriteFileBytes(alt, "alt");
     vb::WriteFileBytes("DIDUVU.ERG", "alt");
     // The verification stops at once at the wall-foot check.
-    zorrun::Stufen().Nachweise = [] { return zormd::Nachweisausgang::WandfussOberhalb; };
+    zorrun::Stufen().Nachweise = [](const zorrun::Stufenwerte&) { return zormd::Nachweisausgang::WandfussOberhalb; };
     EXPECT_EQ(zorrun::cmdStart_Click(), Anfrageausgang::WandfussOberhalb);
     for (const char* alt : {"wexasave.GL1", "ANKMAX.-12", "ZOREwid.11", "ZOREwidVerw.11", "DOVUDUvozud.11",
                             "zorglfr", "ZOReP0.11"})
@@ -421,7 +421,7 @@ TEST_F(Anfrage, TheSlipCircleArraysAreThereAndEmptyWhenARunStarts) {
     Zormg::Z().PunktX.at(5) = 3.0f; // left by an earlier run
     std::size_t punkte = 0;
     float alt = -1.0f;
-    zorrun::Stufen().ErddruckBerechnen = [&] {
+    zorrun::Stufen().ErddruckBerechnen = [&](zorrun::Stufenwerte&) {
         punkte = Zormg::Z().PunktX.size();
         alt = Zormg::Z().PunktX.at(5);
     };
@@ -435,7 +435,7 @@ TEST_F(Anfrage, TheRequestCountsAsRunningUntilItEndsAndASecondOneIsRefused) {
     Platzhalterstufen();
     bool waehrend = false;
     Anfrageausgang zweite = Anfrageausgang::Fertig;
-    zorrun::Stufen().ErddruckBerechnen = [&] {
+    zorrun::Stufen().ErddruckBerechnen = [&](zorrun::Stufenwerte&) {
         waehrend = zorrun::AnfrageLaeuft();
         zweite = zorrun::cmdStart_Click();
     };
@@ -488,7 +488,7 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
     const Stoerung faelle[] = {
         {"stage a refuses",
          [](zorrun::Laufstufen& s) {
-             s.EingabeAuswerten = [] {
+             s.EingabeAuswerten = [](zorrun::Stufenwerte&) {
                  P.SchichtPhi[1] *= P.GradZuRad;
                  throw zor::CalcAbort("Die Berechnung ist nicht möglich: Eingabe");
              };
@@ -496,7 +496,7 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
          "nicht möglich: Eingabe"},
         {"statics STOP",
          [](zorrun::Laufstufen& s) {
-             s.WandStatik = [](zor::Laufstatus& status) {
+             s.WandStatik = [](zorrun::Stufenwerte&, zor::Laufstatus& status) {
                  vb::MsgBox("System ist kinematisch");
                  status = zor::Laufstatus::Stop;
              };
@@ -504,13 +504,13 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
          "System ist kinematisch"},
         {"statics B for ever",
          [](zorrun::Laufstufen& s) {
-             s.WandStatik = [](zor::Laufstatus& st) { st = zor::Laufstatus::Nochmal; };
+             s.WandStatik = [](zorrun::Stufenwerte&, zor::Laufstatus& st) { st = zor::Laufstatus::Nochmal; };
          },
          "Statik im Lastfall 1, Aushubzustand 1 wurde 100-mal wiederholt"},
         // Stages that add stages as the run goes never let it end: the bound of the verification calls.
         {"stages without end",
          [](zorrun::Laufstufen& s) {
-             s.Nachweise = [] {
+             s.Nachweise = [](const zorrun::Stufenwerte&) {
                  ++P.AnzAush;
                  return zormd::Nachweisausgang::Weiter;
              };
@@ -518,12 +518,12 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
          "nach 1 Aufrufen (Lastfälle x Aushubzustände) nicht abgeschlossen; zuletzt Lastfall 1, "
          "Aushubzustand 2"},
         {"earth pressure fails",
-         [](zorrun::Laufstufen& s) { s.ErddruckBerechnen = [] { throw vb::RuntimeError(9, "Index"); }; },
+         [](zorrun::Laufstufen& s) { s.ErddruckBerechnen = [](zorrun::Stufenwerte&) { throw vb::RuntimeError(9, "Index"); }; },
          "Unerwarteter Fehler im Lastfall 1, Aushubzustand 1"},
         // A limit of the statics says where it was met.
         {"statics beyond its limit",
          [](zorrun::Laufstufen& s) {
-             s.WandStatik = [](zor::Laufstatus&) {
+             s.WandStatik = [](zorrun::Stufenwerte&, zor::Laufstatus&) {
                  throw zor::CalcAbort("Ein Lastbild der Statik braucht mehr als 250 Punkte.");
              };
          },
@@ -536,7 +536,7 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
          "Bemessung):\r\nOverflow"},
         {"statics prints a value that is no number",
          [](zorrun::Laufstufen& s) {
-             s.WandStatik = [](zor::Laufstatus& st) {
+             s.WandStatik = [](zorrun::Stufenwerte&, zor::Laufstatus& st) {
                  const int16_t f = vb::FreeFile();
                  vb::Open("LPTZW", vb::OpenMode::Append, f);
                  vb::Print(f, "             Wandgewicht Gv  =", std::numeric_limits<float>::infinity());
@@ -548,7 +548,7 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
          "\"Wandgewicht Gv  = (keine Zahl)\" (Datei \"LPTZW\").\r\nBitte die Eingabe überprüfen."},
         {"earth pressure hands over a value that is no number",
          [](zorrun::Laufstufen& s) {
-             s.ErddruckBerechnen = [] {
+             s.ErddruckBerechnen = [](zorrun::Stufenwerte&) {
                  const int16_t f = vb::FreeFile();
                  vb::Open("ZORZ3", vb::OpenMode::Output, f);
                  vb::Write(f, 1.5f, std::numeric_limits<float>::quiet_NaN());
@@ -562,7 +562,7 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
         // unexpected error.
         {"disk full",
          [](zorrun::Laufstufen& s) {
-             s.ErddruckBerechnen = [] {
+             s.ErddruckBerechnen = [](zorrun::Stufenwerte&) {
                  std::filesystem::remove("ZORZ2");
                  std::filesystem::create_symlink("/dev/full", "ZORZ2");
                  const int16_t f = vb::FreeFile();
@@ -611,7 +611,7 @@ TEST_F(Anfrage, ABoundReachedIsAlsoLeftInTheReport) {
     Beispiel("Spundwand_frei");
     Platzhalterstufen();
     vb::WriteFileBytes("LPTZW", "");
-    zorrun::Stufen().WandStatik = [](zor::Laufstatus& st) { st = zor::Laufstatus::Nochmal; };
+    zorrun::Stufen().WandStatik = [](zorrun::Stufenwerte&, zor::Laufstatus& st) { st = zor::Laufstatus::Nochmal; };
     EXPECT_EQ(zorrun::cmdStart_Click(), Anfrageausgang::Abgebrochen);
     EXPECT_EQ(vb::ReadTextFile("LPTZW").rfind("*** Die Statik im Lastfall 1, Aushubzustand 1", 0), 0u);
 }
@@ -653,7 +653,7 @@ TEST_F(Anfrage, TheCloseBoxIsRefusedWhileTheRequestCalculatesAndEndsTheProgramWh
     Platzhalterstufen();
     vb::form<frmAuswahl>();
     bool offen = false;
-    zorrun::Stufen().ErddruckBerechnen = [&] {
+    zorrun::Stufen().ErddruckBerechnen = [&](zorrun::Stufenwerte&) {
         vb::user::close("frmAuswahl");
         offen = vb::isLoaded<frmAuswahl>();
     };

@@ -201,9 +201,9 @@ protected:
         const std::string v = zortest::BeispielKopieren(beispiel);
         ASSERT_FALSE(v.empty());
         Zuruecksetzen();
-        zorrun::Stufen().Nachweise = [this] {
+        zorrun::Stufen().Nachweise = [this](const zorrun::Stufenwerte& w) {
             if (P.LFNr == 1) Pruefen();
-            return zorrun::NachweisePlatzhalter();
+            return zorrun::NachweisePlatzhalter(w);
         };
         // Without the verifications, no maxima and no design at the end.
         zorrun::Stufen().LastfallAbschliessen = {};

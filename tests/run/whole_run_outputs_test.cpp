@@ -124,22 +124,22 @@ protected:
         const auto nachweisFesthalten = [&] {
             if (!offen.empty()) Festhalten(std::exchange(offen, std::string()));
         };
-        s.EingabeAuswerten = [&] {
-            a();
+        s.EingabeAuswerten = [&](zorrun::Stufenwerte& w) {
+            a(w);
             Festhalten("a");
         };
-        s.ErddruckBerechnen = [&, erddruck = s.ErddruckBerechnen] {
+        s.ErddruckBerechnen = [&, erddruck = s.ErddruckBerechnen](zorrun::Stufenwerte& w) {
             nachweisFesthalten();
-            erddruck();
+            erddruck(w);
         };
-        s.WandStatik = [&](zor::Laufstatus& status) {
+        s.WandStatik = [&](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
             const std::string pass = Durchgang("c");
-            statik(status);
+            statik(w, status);
             Festhalten(pass);
         };
-        s.Nachweise = [&] {
+        s.Nachweise = [&](const zorrun::Stufenwerte& w) {
             offen = Durchgang("d");
-            return nachweise();
+            return nachweise(w);
         };
         s.LaufAbschliessen = [&] {
             abschluss();
