@@ -392,9 +392,12 @@ std::string KopieText(const std::string& s) {
     return vb::WieGelesen(t);
 }
 
-// A single of the working copy: written in a form that reads back to itself; one that is no number as 0.
+// A single of the working copy as a reader gets it: written in its short form where that reads back to an equal
+// value (-0 comes back as 0), else in a form that reads back to itself; one that is no number as 0.
 float KopieZahl(float v) {
-    return std::isfinite(v) ? v : 0.0f;
+    if (!std::isfinite(v)) return 0.0f;
+    const float kurz = vb::WieGelesen(v);
+    return kurz == v ? kurz : v;
 }
 
 } // namespace

@@ -116,7 +116,17 @@ protected:
         return true;
     }
 
+    // Stage a as the run calls it, its hand-over kept for the earth-pressure stage as the run keeps it.
+    zormcom::Eingabewerte& Eingabe() {
+        eingabe_ = zorma::EingabeAuswerten();
+        return eingabe_;
+    }
+    // The earth-pressure stage of P.LFNr and P.AushNr from the hand-over of the last stage a and its
+    // seepage state.
+    zormb::Erddruckergebnis Erddruck() { return zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker); }
+
     zortest::WorkingFolder dir_;
+    zormcom::Eingabewerte eingabe_;
 };
 
 using zormb::B;

@@ -34,9 +34,9 @@ double Elastisch(double p, double xA, double xE, double z) {
 
 class StufeVonHand : public Sandstufe {
 protected:
-    static void Rechnen() {
-        zorma::EingabeAuswerten();
-        zormb::ErddruckBerechnen();
+    void Rechnen() {
+        Eingabe();
+        Erddruck();
         vb::Close(zorma::kBerichtDateiNr);
         ASSERT_EQ(B.BegrLast.n, B.ESumme.n);
         ASSERT_FLOAT_EQ(B.ESumme.z[B.ESumme.n], 99.0f);
@@ -187,12 +187,10 @@ TEST_F(StufeVonHand, SeepageCorrectedWeightsReachTheTrialPlanes) {
     P.SohlLastZ[1] = 4.0f;
     zormcom::AushubSpeichern(1);
     zormcom::Lauf.kzStroem = 1;
-    zorma::EingabeAuswerten();
-    {
-        std::ofstream f("zorz10", std::ios::binary);
-        f << "1,1,10,10,.1,-.5\r\n11,5\r\n";
-    }
-    zormb::ErddruckBerechnen();
+    Eingabe();
+    // The seepage state a statics pass left: changed and converged weights, gradients 0.1 and -0.5.
+    const zormcom::Sickerzustand sicker{1, 1, 10.0f, 10.0f, 0.1f, -0.5f, {{11.0f, 5.0f}}};
+    zormb::ErddruckBerechnen(eingabe_, sicker);
     vb::Close(zorma::kBerichtDateiNr);
     ASSERT_EQ(zormcom::Lauf.Eph.n, 38);
     EXPECT_FLOAT_EQ(zormcom::Lauf.Eph.z[12], 6.0f);

@@ -192,9 +192,9 @@ TEST_F(Lauf, AnAnchoredSoldierPileWallWithGlobalSafetyAndAnAtRestShareRunsTwice)
     ASSERT_TRUE(zorm1::EingabeSchreiben("global"));
     Zuruecksetzen();
     std::vector<std::pair<int16_t, float>> laeufe;
-    zorrun::Stufen().EingabeAuswerten = [&](zorrun::Stufenwerte&) {
+    zorrun::Stufen().EingabeAuswerten = [&, weiter = zorrun::Stufen().EingabeAuswerten](zorrun::Stufenwerte& w) {
         laeufe.emplace_back(zormcom::Vorgaben.ErsterLauf, P.RuheProz);
-        zorma::EingabeAuswerten();
+        weiter(w);
     };
     ASSERT_EQ(Rechnen("global"), zorrun::kLaufFertig);
     const std::vector<std::pair<int16_t, float>> erwartet{{1, 0.0f}, {0, 50.0f}};

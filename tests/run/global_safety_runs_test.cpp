@@ -127,9 +127,10 @@ protected:
     }
     // Calls fn at the start of the second run, before its stage a.
     static void VorDemZweitenLauf(std::function<void()> fn) {
-        zorrun::Stufen().EingabeAuswerten = [fn = std::move(fn)](zorrun::Stufenwerte&) {
+        zorrun::Stufen().EingabeAuswerten = [fn = std::move(fn),
+                                             weiter = zorrun::Stufen().EingabeAuswerten](zorrun::Stufenwerte& w) {
             if (zormcom::Vorgaben.ErsterLauf == 0) fn();
-            zorma::EingabeAuswerten();
+            weiter(w);
         };
     }
 };

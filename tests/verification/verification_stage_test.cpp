@@ -67,7 +67,7 @@ protected:
         P.gamG = P.gamE0g = P.gamQ = 1.0f;
         zormc::St.gamMittel = 1.0f;
         P.GelaendebruchEin = 0;
-        zorma::EingabeAuswerten();
+        eingabe_ = zorma::EingabeAuswerten();
     }
 
     // Earth pressure and verifications of every stage, load cases outer and stages inner, up to the first
@@ -80,8 +80,8 @@ protected:
                 P.LFNr = l;
                 P.AushNr = s;
                 vb::CloseAll();
-                zormb::ErddruckBerechnen();
-                out.push_back(zormd::Nachweise());
+                const zormb::Erddruckergebnis erddruck = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker);
+                out.push_back(zormd::Nachweise(eingabe_, erddruck.Epp));
                 if (out.back() != zormd::Nachweisausgang::Weiter) return out;
             }
         return out;
@@ -89,6 +89,7 @@ protected:
 
     std::vector<std::string> log;
     int stopLF = 0, stopAush = 0;
+    zormcom::Eingabewerte eingabe_;
     zortest::WorkingFolder dir_;
 };
 
@@ -176,8 +177,10 @@ protected:
         Nachweislauf::SetUp();
         Beispiel("Traegerbohlwand_verankert");
         vb::CloseAll();
-        zormb::ErddruckBerechnen();
+        epp_ = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker).Epp;
     }
+    void Vorbereiten() { zormd::NachweiseVorbereiten(eingabe_, epp_); }
+    zormb::Erdwiderstandsliste epp_;
 };
 
 TEST_F(Vorbereitung, CForceAndExtraEmbedmentAreCleanedAsTheWallKindAsks) {
@@ -201,7 +204,7 @@ TEST_F(Vorbereitung, CForceAndExtraEmbedmentAreCleanedAsTheWallKindAsks) {
         zormc::St.EinspErg = f.einspErg;
         St.DeltaT = f.deltaT;
         zormcom::Lauf.zFuss = P.zAush + 3.0f;
-        zormd::NachweiseVorbereiten();
+        Vorbereiten();
         ASSERT_EQ(P.Einsp, 0.0f); // the example gives no partial fixity
         EXPECT_EQ(St.CKraft, f.erwartetC);
         EXPECT_EQ(zormc::St.EinspErg, f.erwartetEinsp);
@@ -218,7 +221,7 @@ TEST_F(Vorbereitung, EveryCallStartsTheShearExtremesAndTheSupportWarningAfresh) 
     N.AnkerAh[3] = 7.0f;
     Lauf.IterZustand = 3;
     P.Wandfuss = 4;
-    zormd::NachweiseVorbereiten();
+    Vorbereiten();
     EXPECT_EQ(N.MaxQuerkraft, 0.0f);
     EXPECT_EQ(N.MinQuerkraft, 0.0f);
     EXPECT_EQ(N.QuerkraftReduziert, 0);
@@ -229,16 +232,10 @@ TEST_F(Vorbereitung, EveryCallStartsTheShearExtremesAndTheSupportWarningAfresh) 
 }
 
 TEST_F(Vorbereitung, TheEarthResistanceIsTheAreaDownToTheFootDividedByEtapOrByOneForGivenPoints) {
-    {
-        vb::FileGuard d("ZOREPP.", vb::OpenMode::Output);
-        vb::Write(d.nr(), int16_t{1}, int16_t{2});
-        vb::Write(d.nr(), 0.0f, -15.0f, 0.5f, 0.0f);
-        vb::Write(d.nr(), 10.0f, -15.0f, 0.6f, -150.0f);
-        d.Close();
-    }
+    epp_ = zormb::Erdwiderstandsliste{1, true, {{0.0f, -15.0f, 0.5f, 0.0f}, {10.0f, -15.0f, 0.6f, -150.0f}}};
     P.Etap = 1.5f;
     zormcom::Lauf.zFuss = 4.0f;
-    zormd::NachweiseVorbereiten();
+    Vorbereiten();
     EXPECT_EQ(N.EppArt, 1);
     EXPECT_FLOAT_EQ(zormd::N.Rhd, 60.0f / 1.5f);
     EXPECT_EQ(N.EphGegAktE[2], -150.0f);
@@ -250,16 +247,14 @@ TEST_F(Vorbereitung, TheEarthResistanceIsTheAreaDownToTheFootDividedByEtapOrByOn
     Lauf.EphGegAktZ[2] = P.zAush + 2.0f;
     Lauf.EphGegAktE[2] = -30.0f;
     zormcom::Lauf.zFuss = P.zAush + 2.0f;
-    zormd::NachweiseVorbereiten();
+    Vorbereiten();
     EXPECT_EQ(N.EppArt, 0); // no trial-plane list of an earlier stage
     EXPECT_NEAR(zormd::N.Rhd, 20.0f * 2.0f + 0.001f * 20.0f / 2.0f, 1e-3);
 }
 
 TEST_F(Vorbereitung, APassiveListOfMoreThanTwoHundredFiftyPointsAbandonsTheCalculation) {
-    vb::FileGuard d("ZOREPP.", vb::OpenMode::Output);
-    vb::Write(d.nr(), int16_t{1}, int16_t{251});
-    d.Close();
-    EXPECT_THROW(zormd::NachweiseVorbereiten(), zor::CalcAbort);
+    epp_ = zormb::Erdwiderstandsliste{1, true, std::vector<std::array<float, 4>>(251)};
+    EXPECT_THROW(Vorbereiten(), zor::CalcAbort);
 }
 
 class Plotsatz : public Bericht {};
