@@ -7,6 +7,8 @@
 // tests/data/outputs/<project>/lauf/ (tests/support/golden_outputs.h), taken from runs known to be right,
 // so a change of any number, blank or line of any report or hand-over file shows with the pass, the file,
 // the line and both texts. The working folder's path is replaced by "<ordner>" before a file is compared.
+// What each stage hands over in memory is checked, bit for bit, against what its files give back when they are
+// read item by item (tests/support/handover_files.h).
 // (ZOR_OUTPUTS_WRITE=1 writes the texts anew instead, for a deliberate change of the results.)
 #include <gtest/gtest.h>
 
@@ -33,6 +35,7 @@
 #include "tests/run/example_copy.h"
 #include "tests/support/environment.h"
 #include "tests/support/golden_outputs.h"
+#include "tests/support/handover_files.h"
 #include "tests/support/report_width.h"
 #include "tests/support/working_folder.h"
 
@@ -124,17 +127,22 @@ protected:
         const auto nachweisFesthalten = [&] {
             if (!offen.empty()) Festhalten(std::exchange(offen, std::string()));
         };
+        // What each stage hands on in memory is what its files give back.
         s.EingabeAuswerten = [&](zorrun::Stufenwerte& w) {
             a(w);
+            zortest::EingabewertePruefen(w.eingabe);
             Festhalten("a");
         };
         s.ErddruckBerechnen = [&, erddruck = s.ErddruckBerechnen](zorrun::Stufenwerte& w) {
             nachweisFesthalten();
             erddruck(w);
+            zortest::ErddruckergebnisPruefen(w.erddruck);
         };
         s.WandStatik = [&](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
             const std::string pass = Durchgang("c");
             statik(w, status);
+            zortest::SickerzustandPruefen(w.statik.Sicker);
+            zortest::ErdwiderstandslistePruefen(w.statik.Epp);
             Festhalten(pass);
         };
         s.Nachweise = [&](const zorrun::Stufenwerte& w) {

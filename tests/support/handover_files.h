@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,13 @@ namespace zortest {
 
 namespace uebergabe_detail {
 
+// A single with all its digits.
+inline std::string Genau(float v) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.9g", static_cast<double>(v));
+    return t;
+}
+
 class Leser {
 public:
     explicit Leser(const char* datei) : datei_(datei), d_(datei, vb::OpenMode::Input) {}
@@ -30,8 +38,8 @@ public:
     void Gleich(float soll, const std::string& was) {
         const float v = Lies<float>();
         if (std::bit_cast<uint32_t>(v) != std::bit_cast<uint32_t>(soll) && ++fehler_ <= 5)
-            ADD_FAILURE() << datei_ << " " << was << ": the file gives " << vb::StrPlain(v) << ", the hand-over "
-                          << vb::StrPlain(soll);
+            ADD_FAILURE() << datei_ << " " << was << ": the file gives " << Genau(v) << ", the hand-over "
+                          << Genau(soll);
     }
     void Gleich(int16_t soll, const std::string& was) {
         const int16_t v = Lies<int16_t>();
