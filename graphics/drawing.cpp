@@ -130,6 +130,7 @@ bool MassstabEinrichten(Flaeche& z) {
     if (!(P.Massstab > 0)) P.Massstab = 100.0f;
     if (P.GrafikFontSize == 0) P.GrafikFontSize = 6.25f;
     g.Beschriftungen.clear();
+    g.hindernisse.NeuerLauf();
     z.SetScaleMode(vb::draw::vbTwips);
     const int16_t B = Mm(z.ScaleWidth());
     const int16_t T = Mm(z.ScaleHeight());
@@ -208,6 +209,7 @@ bool MassstabEinrichten(Flaeche& z) {
     Grafik().BildOben -= P.zNull;
     Grafik().BildUnten -= P.zNull;
     Grafik().ZeichenEinheit = M * 0.25f / 1000.0f;
+    Grafik().SkalaLinks = Grafik().BildRechts;
     try {
         if (P.Querformat != 0)
             z.Scale(Grafik().BildLinks - unten, Grafik().BildOben - links, Grafik().BildRechts + oben,
@@ -341,11 +343,22 @@ Kasten RahmenTwips(const Flaeche& z) {
     return {std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d), {}};
 }
 
+// Where a label may move to: the frame, within the region while one is set.
+Kasten Spielraum(const Flaeche& z) {
+    Kasten r = RahmenTwips(z);
+    const auto& g = Grafik();
+    if (g.bereichAn) {
+        r.x1 = std::max(r.x1, g.Bereich.x1), r.y1 = std::max(r.y1, g.Bereich.y1);
+        r.x2 = std::min(r.x2, g.Bereich.x2), r.y2 = std::min(r.y2, g.Bereich.y2);
+    }
+    return r;
+}
+
 // Whether a box lies on none of the labels so far; boxes that overlap by no more than spiel (twips) stand
-// free.
-bool Frei(const Kasten& k, double spiel) {
+// free. luecke: the room (twips) a label keeps on its line to the labels beside it.
+bool Frei(const Kasten& k, double spiel, double luecke = 0) {
     for (const Kasten& b : Grafik().Beschriftungen)
-        if (std::min(k.x2, b.x2) - std::max(k.x1, b.x1) > spiel &&
+        if (std::min(k.x2 + luecke, b.x2) - std::max(k.x1 - luecke, b.x1) > spiel &&
             std::min(k.y2, b.y2) - std::max(k.y1, b.y1) > spiel)
             return false;
     return true;
@@ -370,7 +383,8 @@ Kasten GedrehterKasten(double x, double y, double w, double h, int32_t winkel) {
 
 } // namespace
 
-void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text, int16_t schrift) {
+void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text, int16_t schrift,
+                 bool deckend) {
     const vb::draw::FontSpec vorher = z.Font();
     if (schrift == 1) {
         vb::draw::FontSpec f = vorher;
@@ -381,6 +395,14 @@ void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::strin
     }
     // its place is kept free for the labels printed after it
     TextGedrehtFreihalten(z, winkel, x, zt, text);
+    if (deckend && winkel % 900 == 0 && text.find_first_not_of(' ') != std::string::npos) {
+        const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
+        const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx);
+        const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(text)) - ty);
+        const Zustand::Kasten k = GedrehterKasten(tx, ty, w, h, winkel);
+        z.Line(z.FromTwipsX(k.x1), z.FromTwipsY(k.y1), z.FromTwipsX(k.x2), z.FromTwipsY(k.y2), z.BackColor(),
+               vb::draw::LineKind::FilledBox);
+    }
     z.PrintRotated(x, zt, text, winkel);
     if (schrift == 1) z.SetFont(vorher);
 }
@@ -395,10 +417,40 @@ void TextGedrehtFreihalten(Flaeche& z, int32_t winkel, float x, float zt, const 
     if (!(k.x2 <= r.x1 || k.x1 >= r.x2 || k.y2 <= r.y1 || k.y1 >= r.y2)) Grafik().Beschriftungen.push_back(k);
 }
 
+void BereichSetzen(Flaeche& z, float x1, float y1, float x2, float y2) {
+    const double a = z.ToTwipsX(x1), b = z.ToTwipsX(x2), c = z.ToTwipsY(y1), d = z.ToTwipsY(y2);
+    auto& g = Grafik();
+    g.Bereich = {std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d), {}};
+    g.bereichAn = true;
+}
+
+void BereichAufheben() {
+    Grafik().bereichAn = false;
+}
+
 void Freihalten(Flaeche& z, float x1, float y1, float x2, float y2) {
     const double a = z.ToTwipsX(x1), b = z.ToTwipsX(x2), c = z.ToTwipsY(y1), d = z.ToTwipsY(y2);
     // no text: no label counts as the same text printed again over it
     Grafik().Beschriftungen.push_back({std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d), {}});
+}
+
+void SkalenZahlVormerken(Flaeche& z, const std::string& t) {
+    auto& g = Grafik();
+    g.SkalaLinks = std::min(g.SkalaLinks, static_cast<float>(g.BildRechts - z.TextWidth(t) - 10 * g.ZeichenEinheit));
+}
+
+void SkalenZahl(Flaeche& z, const std::string& t, float y) {
+    auto& g = Grafik();
+    SkalenZahlVormerken(z, t);
+    const float x = static_cast<float>(g.BildRechts - z.TextWidth(t) - 10 * g.ZeichenEinheit);
+    z.SetCurrentX(x);
+    z.SetCurrentY(y - z.TextHeight(t) / 2);
+    Beschriften(z, t, vb::draw::PrintEnd::Stay, true);
+}
+
+float LinienEndeRechts() {
+    const auto& g = Grafik();
+    return g.SkalaLinks < g.BildRechts ? g.SkalaLinks - 2 * g.ZeichenEinheit : g.BildRechts;
 }
 
 std::string KotenText(float zt) {
@@ -439,59 +491,192 @@ void PufferDrucken(Flaeche& z) {
     Beschriften(z, Grafik().TextPuffer);
 }
 
-void Beschriften(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, bool fest) {
-    if (text.find_first_not_of(' ') == std::string::npos) {
-        z.Print(text, ende);
-        return;
+namespace {
+
+// The number of drawing calls before the label about to be placed: counted on the first run's recorder, and
+// taken from what the first run counted on the drawing that shows.
+std::size_t Stelle(const Flaeche& z) {
+    auto& g = Grafik();
+    if (g.vorlauf && &z == g.vorlauf) {
+        g.vorlaufStellen.push_back(g.vorlauf->Records().size());
+        return g.vorlauf->Records().size();
     }
+    return g.hindernisse.NaechsteStelle();
+}
+
+// The room a label of h twips' height keeps on its line to the labels beside it.
+double Luecke(double h) {
+    return h / 5;
+}
+
+// The candidate shifts of a label from its place, in steps of a quarter of its height up and down and half its
+// height to the side, up to eight heights each way, the nearest first (a step to the side counts one and a half
+// times a step up or down; up before down, left before right).
+const std::vector<std::pair<int, int>>& Verschiebungen() {
+    static const std::vector<std::pair<int, int>> v = [] {
+        std::vector<std::pair<int, int>> r;
+        for (int i = -32; i <= 32; ++i)
+            for (int j = -16; j <= 16; ++j)
+                r.emplace_back(i, j);
+        std::stable_sort(r.begin(), r.end(), [](auto a, auto b) {
+            const double ka = std::abs(a.first) / 4.0 + 0.75 * std::abs(a.second),
+                         kb = std::abs(b.first) / 4.0 + 0.75 * std::abs(b.second);
+            return ka < kb;
+        });
+        return r;
+    }();
+    return v;
+}
+
+// The visible part of a text (without blanks at its ends): where it starts behind the pen and how wide it is,
+// in twips. False for a blank text.
+bool Sichtbar(const Flaeche& z, const std::string& text, double x, double& vor, double& breite) {
+    const std::size_t a = text.find_first_not_of(' ');
+    if (a == std::string::npos) return false;
+    const std::size_t b = text.find_last_not_of(' ');
+    const double tx = z.ToTwipsX(x);
+    vor = a > 0 ? std::fabs(z.ToTwipsX(x + z.TextWidth(text.substr(0, a))) - tx) : 0.0;
+    breite = std::fabs(z.ToTwipsX(x + z.TextWidth(text.substr(a, b + 1 - a))) - tx);
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// Beschriften for a label whose call came after `stelle` drawing calls.
+void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, bool fest,
+                     std::size_t stelle) {
+    auto& g = Grafik();
     const double x = z.CurrentX(), y = z.CurrentY();
     const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(y);
-    const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx);
+    double vor = 0, w = 0;
+    Sichtbar(z, text, x, vor, w);
     const double h = std::fabs(z.ToTwipsY(y + z.TextHeight(text)) - ty);
-    const Kasten r = RahmenTwips(z);
-    Kasten k{tx, ty, tx + w, ty + h, text};
-    const bool aussen = k.x2 <= r.x1 || k.x1 >= r.x2 || k.y2 <= r.y1 || k.y1 >= r.y2;
+    const Kasten rahmen = RahmenTwips(z), r = Spielraum(z);
+    Kasten k{tx + vor, ty, tx + vor + w, ty + h, text};
+    const bool aussen = k.x2 <= rahmen.x1 || k.x1 >= rahmen.x2 || k.y2 <= rahmen.y1 || k.y1 >= rahmen.y2;
     if (aussen || fest || !(w > 0) || !(h > 0)) {
-        if (!aussen) Grafik().Beschriftungen.push_back(k);
+        if (!aussen) g.Beschriftungen.push_back(k);
         z.Print(text, ende);
         return;
     }
     // inside the frame
     auto hinein = [&](double a, double lo, double hi) { return hi < lo ? lo : std::clamp(a, lo, hi); };
-    const double x0 = hinein(tx, r.x1, r.x2 - w), y0 = hinein(ty, r.y1, r.y2 - h);
-    // the nearest free place: half a line up or down at a time, then a line's height to the side at a time
-    Kasten best{x0, y0, x0 + w, y0 + h, {}};
-    const double spiel = Spiel(z);
-    best.text = text;
+    const double x0 = hinein(k.x1, r.x1, r.x2 - w), y0 = hinein(ty, r.y1, r.y2 - h);
+    Kasten best{x0, y0, x0 + w, y0 + h, text};
+    const double spiel = Spiel(z), luecke = Luecke(h);
+    const bool durchsichtig = z.FontTransparent();
+    auto frei = [&](const Kasten& v) {
+        return Frei(v, spiel, luecke) &&
+               g.hindernisse.Frei({v.x1, v.y1, v.x2 - v.x1, v.y2 - v.y1}, stelle, durchsichtig, spiel);
+    };
     // the same text printed again over itself (the same value stated twice at one point) keeps its place
-    const bool nochmal =
-        std::any_of(Grafik().Beschriftungen.begin(), Grafik().Beschriftungen.end(), [&](const Kasten& b) {
-            return b.text == text && std::min(b.x2, best.x2) > std::max(b.x1, best.x1) &&
-                   std::min(b.y2, best.y2) > std::max(b.y1, best.y1);
-        });
-    if (!nochmal && !Frei(best, spiel)) {
-        double kosten = 1e300;
-        for (int i = -16; i <= 16; ++i)
-            for (int j = -8; j <= 8; ++j) {
-                const double dy = i * h / 2, dx = j * h;
-                const double c = std::fabs(dy) + 1.5 * std::fabs(dx);
-                if (c >= kosten) continue;
-                const double nx = x0 + dx, ny = y0 + dy;
-                if (nx < r.x1 || nx + w > r.x2 || ny < r.y1 || ny + h > r.y2) continue;
-                const Kasten v{nx, ny, nx + w, ny + h, text};
-                if (!Frei(v, spiel)) continue;
-                kosten = c;
+    const bool nochmal = std::any_of(g.Beschriftungen.begin(), g.Beschriftungen.end(), [&](const Kasten& b) {
+        return b.text == text && std::min(b.x2, best.x2) > std::max(b.x1, best.x1) &&
+               std::min(b.y2, best.y2) > std::max(b.y1, best.y1);
+    });
+    if (!nochmal && !frei(best)) {
+        // the nearest free place
+        for (const auto& [i, j] : Verschiebungen()) {
+            const double nx = x0 + j * h / 2, ny = y0 + i * h / 4;
+            if (nx < r.x1 || nx + w > r.x2 || ny < r.y1 || ny + h > r.y2) continue;
+            const Kasten v{nx, ny, nx + w, ny + h, text};
+            if (frei(v)) {
                 best = v;
+                break;
             }
+        }
     }
-    Grafik().Beschriftungen.push_back(best);
-    z.SetCurrentX(z.FromTwipsX(best.x1));
+    g.Beschriftungen.push_back(best);
+    z.SetCurrentX(z.FromTwipsX(best.x1 - vor));
     z.SetCurrentY(z.FromTwipsY(best.y1));
     z.Print(text, ende);
 }
 
+} // namespace
+
+void Beschriften(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, bool fest) {
+    if (text.find_first_not_of(' ') == std::string::npos) {
+        z.Print(text, ende);
+        return;
+    }
+    BeschriftenNach(z, text, ende, fest, Stelle(z));
+}
+
+void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
+    auto& g = Grafik();
+    const std::size_t stelle = Stelle(z);
+    const Kasten rahmen = RahmenTwips(z), r = Spielraum(z);
+    struct Teil {
+        Kasten k;
+        double vor;
+        bool zeigen;
+    };
+    std::vector<Teil> teile;
+    double h = 0;
+    Kasten huelle{1e300, 1e300, -1e300, -1e300, {}};
+    for (const Textzeile& l : zeilen) {
+        double vor = 0, w = 0;
+        const bool leer = !Sichtbar(z, l.text, l.x, vor, w);
+        const double tx = z.ToTwipsX(l.x) + vor, ty = z.ToTwipsY(l.y);
+        const double th = std::fabs(z.ToTwipsY(l.y + z.TextHeight(l.text)) - ty);
+        const Kasten k{tx, ty, tx + w, ty + th, l.text};
+        const bool aussen = k.x2 <= rahmen.x1 || k.x1 >= rahmen.x2 || k.y2 <= rahmen.y1 || k.y1 >= rahmen.y2;
+        teile.push_back({k, vor, !leer && !aussen && w > 0 && th > 0});
+        if (!teile.back().zeigen) continue;
+        h = std::max(h, th);
+        huelle.x1 = std::min(huelle.x1, k.x1), huelle.y1 = std::min(huelle.y1, k.y1);
+        huelle.x2 = std::max(huelle.x2, k.x2), huelle.y2 = std::max(huelle.y2, k.y2);
+    }
+    double dx = 0, dy = 0;
+    if (h > 0) {
+        // inside the frame
+        auto hinein = [](double a, double b, double lo, double hi) {
+            return b - a > hi - lo ? lo - a : a < lo ? lo - a : b > hi ? hi - b : 0.0;
+        };
+        const double x0 = hinein(huelle.x1, huelle.x2, r.x1, r.x2), y0 = hinein(huelle.y1, huelle.y2, r.y1, r.y2);
+        const double spiel = Spiel(z);
+        const bool durchsichtig = z.FontTransparent();
+        auto frei = [&](double ax, double ay) {
+            if (huelle.x1 + ax < r.x1 - spiel || huelle.x2 + ax > r.x2 + spiel || huelle.y1 + ay < r.y1 - spiel ||
+                huelle.y2 + ay > r.y2 + spiel)
+                return false;
+            for (const Teil& t : teile) {
+                if (!t.zeigen) continue;
+                const Kasten v{t.k.x1 + ax, t.k.y1 + ay, t.k.x2 + ax, t.k.y2 + ay, {}};
+                if (!Frei(v, spiel, Luecke(v.y2 - v.y1)) ||
+                    !g.hindernisse.Frei({v.x1, v.y1, v.x2 - v.x1, v.y2 - v.y1}, stelle, durchsichtig, spiel))
+                    return false;
+            }
+            return true;
+        };
+        dx = x0, dy = y0;
+        if (!frei(x0, y0))
+            for (const auto& [i, j] : Verschiebungen())
+                if (frei(x0 + j * h / 2, y0 + i * h / 4)) {
+                    dx = x0 + j * h / 2, dy = y0 + i * h / 4;
+                    break;
+                }
+    }
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const Teil& t = teile[i];
+        if (t.zeigen) {
+            g.Beschriftungen.push_back({t.k.x1 + dx, t.k.y1 + dy, t.k.x2 + dx, t.k.y2 + dy, zeilen[i].text});
+            z.SetCurrentX(z.FromTwipsX(t.k.x1 + dx - t.vor));
+            z.SetCurrentY(z.FromTwipsY(t.k.y1 + dy));
+        } else {
+            z.SetCurrentX(zeilen[i].x);
+            z.SetCurrentY(zeilen[i].y);
+        }
+        z.Print(zeilen[i].text, vb::draw::PrintEnd::Stay);
+    }
+}
+
 double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::string>>& zeile, double y,
                         double yMin) {
+    auto& g = Grafik();
+    const std::size_t stelle = Stelle(z);
     const Kasten r = RahmenTwips(z);
     const double ty = z.ToTwipsY(y);
     struct Teil {
@@ -501,21 +686,23 @@ double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::str
     std::vector<Teil> teile;
     double h = 0;
     for (const auto& [x, t] : zeile) {
-        const double tx = z.ToTwipsX(x);
-        const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(t)) - tx);
+        double vor = 0, w = 0;
+        const bool leer = !Sichtbar(z, t, x, vor, w);
+        const double tx = z.ToTwipsX(x) + vor;
         const double th = std::fabs(z.ToTwipsY(y + z.TextHeight(t)) - ty);
-        const bool leer = t.find_first_not_of(' ') == std::string::npos;
         const bool aussen = tx + w <= r.x1 || tx >= r.x2 || ty + th <= r.y1 || ty >= r.y2;
         teile.push_back({tx, w, th, !leer && !aussen && w > 0 && th > 0});
         if (teile.back().zeigen) h = std::max(h, th);
     }
     // the nearest depth where the whole row stands free: half a line up or down at a time, up first
     const double spiel = Spiel(z), grenze = z.ToTwipsY(yMin);
+    const bool durchsichtig = z.FontTransparent();
     auto frei = [&](double ny) {
         if (ny < grenze - spiel || ny < r.y1 || ny + h > r.y2) return false;
         for (const Teil& t : teile)
-            if (t.zeigen &&
-                (t.x < r.x1 || t.x + t.w > r.x2 || !Frei({t.x, ny, t.x + t.w, ny + t.h, {}}, spiel)))
+            if (t.zeigen && (t.x < r.x1 || t.x + t.w > r.x2 ||
+                             !Frei({t.x, ny, t.x + t.w, ny + t.h, {}}, spiel, Luecke(t.h)) ||
+                             !g.hindernisse.Frei({t.x, ny, t.w, t.h}, stelle, durchsichtig, spiel)))
                 return false;
         return true;
     };
@@ -532,19 +719,58 @@ double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::str
         for (const auto& [x, t] : zeile) {
             z.SetCurrentX(x);
             z.SetCurrentY(y);
-            Beschriften(z, t);
+            if (t.find_first_not_of(' ') == std::string::npos)
+                z.Print(t, vb::draw::PrintEnd::Stay);
+            else
+                BeschriftenNach(z, t, vb::draw::PrintEnd::Stay, false, stelle);
         }
         return y;
     }
     const double neu = z.FromTwipsY(ny);
     for (std::size_t i = 0; i < zeile.size(); ++i) {
         const Teil& t = teile[i];
-        if (t.zeigen) Grafik().Beschriftungen.push_back({t.x, ny, t.x + t.w, ny + t.h, zeile[i].second});
+        if (t.zeigen) g.Beschriftungen.push_back({t.x, ny, t.x + t.w, ny + t.h, zeile[i].second});
         z.SetCurrentX(zeile[i].first);
         z.SetCurrentY(t.zeigen ? neu : y);
         z.Print(zeile[i].second, vb::draw::PrintEnd::Stay);
     }
     return neu;
+}
+
+void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text) {
+    if (text.find_first_not_of(' ') == std::string::npos) return;
+    auto& g = Grafik();
+    const std::size_t stelle = Stelle(z);
+    const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
+    const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx);
+    const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(text)) - ty);
+    const double a = winkel / 10.0 * 3.14159265358979 / 180.0, c = std::cos(a), sn = std::sin(a);
+    const Kasten rahmen = RahmenTwips(z), r = Spielraum(z);
+    const Kasten k0 = GedrehterKasten(tx, ty, w, h, winkel);
+    const bool aussen = k0.x2 <= rahmen.x1 || k0.x1 >= rahmen.x2 || k0.y2 <= rahmen.y1 || k0.y1 >= rahmen.y2;
+    double bx = tx, by = ty;
+    if (!aussen && w > 0 && h > 0) {
+        const double spiel = Spiel(z);
+        const bool durchsichtig = true; // a turned text shows what lies under it
+        // across the text (its cell's height downward) and along it
+        const double qx = sn, qy = c, lx = c, ly = -sn;
+        auto frei = [&](double px, double py) {
+            const Kasten k = GedrehterKasten(px, py, w, h, winkel);
+            if (k.x1 < r.x1 || k.x2 > r.x2 || k.y1 < r.y1 || k.y2 > r.y2) return false;
+            return Frei(k, spiel) && g.hindernisse.Frei({px, py, w, h, c, sn}, stelle, durchsichtig, spiel);
+        };
+        if (!frei(tx, ty))
+            for (const auto& [i, j] : Verschiebungen()) {
+                const double px = tx + i * h / 4 * qx + j * h / 2 * lx, py = ty + i * h / 4 * qy + j * h / 2 * ly;
+                if (frei(px, py)) {
+                    bx = px, by = py;
+                    break;
+                }
+            }
+    }
+    const float nx = static_cast<float>(z.FromTwipsX(bx)), nz = static_cast<float>(z.FromTwipsY(by));
+    TextGedrehtFreihalten(z, winkel, nx, nz, text);
+    z.PrintRotated(nx, nz, text, winkel);
 }
 
 } // namespace zorg

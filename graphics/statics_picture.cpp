@@ -191,16 +191,20 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
                    vb::Format(s.GrundbruchEta0, "0.00") + " / " + vb::Format(s.GrundbruchEta1, "0.00") +
                    " / " + vb::Format(s.GrundbruchEta2, "0.00"));
     if (s.AnzAnkerPlot > 0) {
+        // the notes move together
+        std::vector<Textzeile> notiz;
         if (P.RuheProz > 0 && P.RuheProz < 100) {
-            Drucke(z, xL + 4 * u, zB - 6 * hk,
-                   "Angegebene Anker- und Steifenkräfte mit" + vb::Str(P.RuheProz) + " % Ruhedruckanteil.");
-            Drucke(z, xL + 4 * u, zB - 5 * hk,
-                   teilsi ? "Rechn. Ankerlängen mit" + vb::Str(P.RuheProz) + " % Ruhedruck ermittelt."
-                          : std::string("Rechn. Ankerlängen mit rein aktivem Erddruck ermittelt."));
+            notiz.push_back({xL + 4 * u, zB - 6 * hk,
+                             "Angegebene Anker- und Steifenkräfte mit" + vb::Str(P.RuheProz) +
+                                 " % Ruhedruckanteil."});
+            notiz.push_back({xL + 4 * u, zB - 5 * hk,
+                             teilsi ? "Rechn. Ankerlängen mit" + vb::Str(P.RuheProz) + " % Ruhedruck ermittelt."
+                                    : std::string("Rechn. Ankerlängen mit rein aktivem Erddruck ermittelt.")});
         }
-        Drucke(z, xL + 4 * u, zB - 4 * hk, "Rechn. Ankerlängen von VK Wand bis Mitte Verpresskörper.");
-        Drucke(z, xL + 4 * u, zB - 3 * hk,
-               "Dazu kommt der luftseitige Überstand und die halbe Verpresskörperlänge.");
+        notiz.push_back({xL + 4 * u, zB - 4 * hk, "Rechn. Ankerlängen von VK Wand bis Mitte Verpresskörper."});
+        notiz.push_back(
+            {xL + 4 * u, zB - 3 * hk, "Dazu kommt der luftseitige Überstand und die halbe Verpresskörperlänge."});
+        BlockBeschriften(z, notiz);
     }
     SchriftNormal(z);
     // 5. anchors
@@ -230,9 +234,9 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
             const float A = Ah / c;
             std::string t = T(A, "#####0.0") + " kN/m ";
             if (a > 0) t += " * Abstand " + T(a, "0.00") + " m = " + T(a * A, "###.#") + " kN/Anker";
-            TextGedreht(z, static_cast<int32_t>(std::lround(-10.0f * neigung)),
-                        static_cast<float>(3 * u + (h + 7 * u) * std::sin(alpha)),
-                        static_cast<float>(za + (3 * u + d) * std::tan(alpha) - (h + 7 * u) * c), t, 0);
+            TextGedrehtBeschriften(z, static_cast<int32_t>(std::lround(-10.0f * neigung)),
+                                   static_cast<float>(3 * u + (h + 7 * u) * std::sin(alpha)),
+                                   static_cast<float>(za + (3 * u + d) * std::tan(alpha) - (h + 7 * u) * c), t);
         }
         XA[k] = L * std::cos(alpha) - d;
         ZA[k] = za + L * std::sin(alpha);
@@ -313,13 +317,13 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     {
         // below the level line and its wedge, and ending left of the wall: clear of the passive slip plane
         // that comes down to the foot and of the C-force arrow right of the wall; where the line of the
-        // lengthened foot would run through it, one line below that foot's label
+        // lengthened foot would run through it, below that foot's two lines
         const std::string k = KotenText(s.zFuss), t = k + "  UK Wand rechn.";
         const float x = std::min(xS - static_cast<float>(z.TextWidth(k)) / 2,
                                  -d - 2 * u - static_cast<float>(z.TextWidth(t)));
         float y = s.zFuss + 0.5f * static_cast<float>(z.TextHeight("3")) + u;
         const float zL = s.zFuss + s.DeltaTPlot;
-        if (s.DeltaTPlot > 0.02f && zL < y + static_cast<float>(z.TextHeight(t)) + u) y = zL + h / 2 + h;
+        if (s.DeltaTPlot > 0.02f && zL < y + static_cast<float>(z.TextHeight(t)) + u) y = zL + h / 2 + 2 * h;
         DruckeInnen(z, x, y, t);
     }
     if (s.DeltaTPlot > 0.02f) {
@@ -332,8 +336,13 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         const float zL = s.zFuss + s.DeltaTPlot;
         z.Line(xS - 16 * u, zL, -d - 16 * u, zL);
         Schraffur(z, xS, zL, 4);
-        KoteMittig(z, xS, zL + h / 2,
-                   "  UK Wand mit Rammtiefenzuschlag; zur Aufnahme der C-Kraft bzw. wegen Summe H = 0", zL);
+        // its label in two lines, as the computed foot's ending left of the wall (one line would reach
+        // across the wall and the picture)
+        const std::string k = KotenText(zL), t1 = k + "  UK Wand mit Rammtiefenzuschlag;",
+                          t2 = "zur Aufnahme der C-Kraft bzw. wegen Summe H = 0";
+        const float breite = static_cast<float>(std::max(z.TextWidth(t1), z.TextWidth(t2)));
+        const float x = std::min(xS - static_cast<float>(z.TextWidth(k)) / 2, -d - 2 * u - breite);
+        if (zL + h / 2 < zB) BlockBeschriften(z, {{x, zL + h / 2, t1}, {x, zL + h / 2 + h, t2}});
     }
     z.Line(xS - 16 * u, 0, -d - 16 * u, 0);
     Schraffur(z, xS, 0, 3);
@@ -396,8 +405,12 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         const char* zeilen[4] = {
             "Für den Gesamt-Erdwiderstand maßgebende", "Gleitflächenwinkel bei den einzelnen Tiefen.",
             "Jeder Gleitkeil wird unabhängig berechnet;", "deshalb sind Überschneidungen denkbar."};
-        for (int i = 0; i < 4; ++i)
-            DruckeInnen(z, xL + 3 * u, y0 + i * hk2, zeilen[i]);
+        if (y0 < zB) {
+            std::vector<Textzeile> notiz;
+            for (int i = 0; i < 4; ++i)
+                notiz.push_back({xL + 3 * u, y0 + i * hk2, zeilen[i]});
+            BlockBeschriften(z, notiz);
+        }
         SchriftNormal(z);
         z.SetDrawWidth(1);
     }
@@ -410,7 +423,9 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         }
         if (s.zFuss - h - u < zB) {
             Drucke(z, 90 * u, s.zFuss - h - u, t);
-            z.Line(90 * u, s.zFuss, 90 * u + z.TextWidth(t), s.zFuss);
+            // its underline goes where the label went (the label stands clear of the lines about it)
+            const double x = z.CurrentX() - z.TextWidth(t), y = z.CurrentY() + h + u;
+            z.Line(x, y, x + z.TextWidth(t), y);
         }
     }
     // 11. title
@@ -477,10 +492,24 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     const float x1 = std::max(xL, static_cast<float>(x2 - breite)), z1 = quer ? z2 - 338 * u : z2 - 180 * u;
     z.Line(x1, z1, x2, z2, vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
     z.Line(x1, z1, x2, z2, vb::draw::kNoColor, vb::draw::LineKind::Box);
+    // the labels of the legend stay inside its frame
+    BereichSetzen(z, x1 + u, z1 + u, x2 - u, z2 - u);
     const Krafteck k =
         KrafteckZeichnen(z, s, quer ? x1 + 44 * u : x1 + 180 * u, quer ? z1 + 200 * u : z1 + 40 * u);
-    for (const Zeile& l : kopf)
-        Drucke(z, x1 + l.dx, z1 + l.dy, l.text);
+    // the lines of the legend by their groups (lines one below the other move together)
+    auto gruppenweise = [&](const std::vector<Zeile>& zeilen) {
+        std::vector<Textzeile> block;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            const Zeile& l = zeilen[i];
+            if (!block.empty() && (l.dx != zeilen[i - 1].dx || std::fabs(l.dy - zeilen[i - 1].dy - hl) > 1e-6 * hl)) {
+                BlockBeschriften(z, block);
+                block.clear();
+            }
+            block.push_back({x1 + l.dx, z1 + l.dy, l.text});
+        }
+        if (!block.empty()) BlockBeschriften(z, block);
+    };
+    gruppenweise(kopf);
     // the sliding body to its own geometric scale (the wall down to the foot point is 20 mm long)
     if (s.KraftMax > 0 && k.massstab > 0) {
         const float f = k.massstab;
@@ -518,8 +547,8 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
             pfeil(cx, cz, cx + f * s.GlfWert[5], cz - f * s.GlfWert[6]);
         }
     }
-    for (const Zeile& l : werte)
-        Drucke(z, x1 + l.dx, z1 + l.dy, l.text);
+    gruppenweise(werte);
+    BereichAufheben();
     SchriftNormal(z);
     z.SetDrawWidth(1);
     z.SetDrawStyle(vb::draw::vbSolid);

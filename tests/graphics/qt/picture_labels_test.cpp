@@ -44,11 +44,18 @@ using vb::draw::RecordingSurface;
 struct Punkt {
     double x, y;
 };
-// A label's cell: its four corners in twips of the device (turned with the text), and the box around them.
+// A label's cell as it shows: the box of its text without leading and trailing blanks, its four corners in
+// twips of the device (turned with the text), the box around them, its height, whether its background is
+// transparent, and the place of its call among the drawing calls of the picture.
 struct Kasten {
     std::string text;
     std::array<Punkt, 4> ecken;
     double x1, y1, x2, y2;
+    double x0, y0;           // the corner the text is turned about (twips)
+    double u1, u2, h;        // the visible text from u1 to u2 along the text, h high (twips)
+    double cosA, sinA;       // the turn
+    bool durchsichtig;       // a line drawn before it shows through it
+    std::size_t nr;          // index of its call
 };
 
 // How far two cells overlap along the axis that parts them best (the separating axes of their edges):
@@ -78,6 +85,32 @@ double Ueberdeckung(const Kasten& a, const Kasten& b) {
     return kleinste;
 }
 
+// Whether the segment from p to q passes through the cell shrunk by `innen` on every side (twips): a line
+// that only touches a label's box stands beside it.
+bool Durchquert(const Kasten& k, Punkt p, Punkt q, double innen) {
+    // into the cell's own axes: u along the text, w down across it
+    auto achsen = [&](Punkt a) {
+        const double dx = a.x - k.x0, dy = a.y - k.y0;
+        return Punkt{dx * k.cosA - dy * k.sinA, dx * k.sinA + dy * k.cosA};
+    };
+    const Punkt a = achsen(p), b = achsen(q);
+    const double lo[2] = {k.u1 + innen, innen}, hi[2] = {k.u2 - innen, k.h - innen};
+    if (!(lo[0] < hi[0]) || !(lo[1] < hi[1])) return false;
+    double t0 = 0, t1 = 1;
+    const double start[2] = {a.x, a.y}, d[2] = {b.x - a.x, b.y - a.y};
+    for (int i = 0; i < 2; ++i) {
+        if (d[i] == 0) {
+            if (start[i] <= lo[i] || start[i] >= hi[i]) return false;
+            continue;
+        }
+        double ta = (lo[i] - start[i]) / d[i], tb = (hi[i] - start[i]) / d[i];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
 // A device of dpi dots per inch whose text extents are Qt's.
 struct Geraet {
     std::unique_ptr<RecordingSurface> s;
@@ -98,16 +131,22 @@ struct Geraet {
 // The text boxes of a recording (blank texts left out).
 std::vector<Kasten> Kaesten(Geraet& g) {
     std::vector<Kasten> v;
-    for (const auto& r : g.s->Records()) {
+    const auto& alle = g.s->Records();
+    for (std::size_t nr = 0; nr < alle.size(); ++nr) {
+        const auto& r = alle[nr];
         if (r.op != vb::draw::RecordOp::Print && r.op != vb::draw::RecordOp::Rotated) continue;
-        if (r.text.find_first_not_of(' ') == std::string::npos) continue;
-        const auto e = vb::draw::qt::Measure(r.text, r.font, &g.bild);
+        const std::size_t a = r.text.find_first_not_of(' ');
+        if (a == std::string::npos) continue;
+        const std::size_t b = r.text.find_last_not_of(' ');
+        const double u1 = a > 0 ? vb::draw::qt::Measure(r.text.substr(0, a), r.font, &g.bild).width : 0.0;
+        const auto e = vb::draw::qt::Measure(r.text.substr(a, b + 1 - a), r.font, &g.bild);
         // turned counter-clockwise about its top left corner (y grows downward)
-        const double a = r.angleTenths / 10.0 * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
-        Kasten k{r.text, {}, 1e300, 1e300, -1e300, -1e300};
+        const double w = r.angleTenths / 10.0 * M_PI / 180.0, c = std::cos(w), s = std::sin(w);
+        Kasten k{r.text.substr(a, b + 1 - a), {}, 1e300, 1e300, -1e300, -1e300, r.tx1, r.ty1, u1,
+                 u1 + e.width, e.height, c, s, r.transparent, nr};
         std::size_t i = 0;
-        for (auto [u, w] : {std::pair{0.0, 0.0}, {e.width, 0.0}, {e.width, e.height}, {0.0, e.height}}) {
-            const double x = r.tx1 + u * c + w * s, y = r.ty1 - u * s + w * c;
+        for (auto [u, hoch] : {std::pair{u1, 0.0}, {u1 + e.width, 0.0}, {u1 + e.width, e.height}, {u1, e.height}}) {
+            const double x = r.tx1 + u * c + hoch * s, y = r.ty1 - u * s + hoch * c;
             k.ecken[i++] = {x, y};
             k.x1 = std::min(k.x1, x), k.x2 = std::max(k.x2, x), k.y1 = std::min(k.y1, y),
             k.y2 = std::max(k.y2, y);
@@ -117,11 +156,20 @@ std::vector<Kasten> Kaesten(Geraet& g) {
     return v;
 }
 
-// What is wrong with the labels of the picture just drawn on the device: pairs that overlap, labels that
-// cross the frame (a label wholly outside it is not shown and counts for nothing), labels on a depth scale.
+// Whether a text is a number of a scale (digits with an optional minus).
+bool Zahl(const std::string& t) {
+    const std::size_t a = t[0] == '-' ? 1 : 0;
+    return t.size() > a && t.find_first_not_of("0123456789", a) == std::string::npos;
+}
+
+// What is wrong with the labels of the picture just drawn on the device: pairs that overlap or run into
+// each other on one line, labels that cross the frame (a label wholly outside it is not shown and counts
+// for nothing), labels on a depth scale (its ticks and its numbers), labels under a box drawn after them
+// and labels that a line crosses (one drawn after the label, or one drawn before it that shows through it).
 std::vector<std::string> Fehler(Geraet& g) {
     const auto& gr = zorg::Grafik();
     auto& s = *g.s;
+    const auto& alle = s.Records();
     const double l = std::min(s.ToTwipsX(gr.BildLinks), s.ToTwipsX(gr.BildRechts)),
                  r = std::max(s.ToTwipsX(gr.BildLinks), s.ToTwipsX(gr.BildRechts)),
                  o = std::min(s.ToTwipsY(gr.BildOben), s.ToTwipsY(gr.BildUnten)),
@@ -142,16 +190,18 @@ std::vector<std::string> Fehler(Geraet& g) {
         sichtbar.push_back(k);
     }
     // a depth scale: its ticks are short horizontal strokes from the frame's right edge inward (under a
-    // fiftieth of the frame's width), at least three in a row at equal distances; a label lies on the scale
-    // when its box reaches into the strip of the ticks between the first and the last
+    // fiftieth of the frame's width), at least three in a row at equal distances, and its numbers stand left
+    // of them at the depths of ticks; a label lies on the scale when its box reaches into the strip of the
+    // ticks and their numbers between the first tick and the last
     std::vector<std::pair<double, double>> striche; // depth, left end
-    for (const auto& strich : s.Records()) {
+    for (const auto& strich : alle) {
         if (strich.op != vb::draw::RecordOp::Line || strich.kind != vb::draw::LineKind::Line) continue;
         const double a = std::min(strich.tx1, strich.tx2), b = std::max(strich.tx1, strich.tx2);
         if (std::fabs(strich.ty2 - strich.ty1) <= 0.5 && std::fabs(b - r) <= 1 && b - a < (r - l) / 50)
             striche.emplace_back(strich.ty1, a);
     }
     std::sort(striche.begin(), striche.end());
+    std::vector<bool> skalenZahl(sichtbar.size(), false);
     for (std::size_t i = 0; i + 2 < striche.size();) {
         const double abstand = striche[i + 1].first - striche[i].first;
         std::size_t j = i + 1;
@@ -166,17 +216,100 @@ std::vector<std::string> Fehler(Geraet& g) {
         for (std::size_t k = i; k <= j; ++k)
             links = std::min(links, striche[k].second);
         const double oben = striche[i].first, unten = striche[j].first;
-        for (const auto& k : sichtbar)
-            if (std::min(k.x2, r) - std::max(k.x1, links) > t &&
+        // the numbers: a number centred on the depth of a tick whose right end stands near the ticks; and the
+        // scale's letter "z" beside its ticks
+        for (std::size_t n = 0; n < sichtbar.size(); ++n) {
+            const Kasten& k = sichtbar[n];
+            if (k.cosA != 1 || k.x2 > links + t || k.x2 < links - 4 * k.h) continue;
+            if (k.text == "z") skalenZahl[n] = true;
+            if (!Zahl(k.text)) continue;
+            const double mitte = (k.y1 + k.y2) / 2;
+            for (std::size_t m = i; m <= j; ++m)
+                if (std::fabs(mitte - striche[m].first) <= t) skalenZahl[n] = true;
+        }
+        double streifen = links;
+        for (std::size_t n = 0; n < sichtbar.size(); ++n)
+            if (skalenZahl[n] && sichtbar[n].y2 >= oben - t && sichtbar[n].y1 <= unten + t)
+                streifen = std::min(streifen, sichtbar[n].x1);
+        for (std::size_t n = 0; n < sichtbar.size(); ++n) {
+            const auto& k = sichtbar[n];
+            if (!skalenZahl[n] && std::min(k.x2, r) - std::max(k.x1, streifen) > t &&
                 std::min(k.y2, unten) - std::max(k.y1, oben) > t)
                 f.push_back("\"" + k.text + "\" on the depth scale");
+        }
         i = j;
     }
+    // pairs: overlapping, or on one line with less than a fifth of a line's height between them
     for (std::size_t i = 0; i < sichtbar.size(); ++i)
         for (std::size_t j = i + 1; j < sichtbar.size(); ++j) {
             const auto &a = sichtbar[i], &b = sichtbar[j];
-            if (Ueberdeckung(a, b) > t) f.push_back("\"" + a.text + "\" on \"" + b.text + "\"");
+            if (Ueberdeckung(a, b) > t) {
+                f.push_back("\"" + a.text + "\" on \"" + b.text + "\"");
+                continue;
+            }
+            if (a.cosA != 1 || b.cosA != 1) continue;
+            const double hoehe = std::min(a.h, b.h);
+            const double senkrecht = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+            const double luecke = std::max(a.x1, b.x1) - std::min(a.x2, b.x2);
+            if (senkrecht > hoehe / 2 && luecke < hoehe / 5)
+                f.push_back("\"" + a.text + "\" runs into \"" + b.text + "\"");
         }
+    // lines and boxes: each label is named once, with the first thing that lies on it
+    const double pixel = s.TwipsPerPixelX();
+    std::vector<std::size_t> gefuellt; // the filled boxes
+    for (std::size_t nr = 0; nr < alle.size(); ++nr)
+        if (alle[nr].op == vb::draw::RecordOp::Line && alle[nr].kind == vb::draw::LineKind::FilledBox)
+            gefuellt.push_back(nr);
+    // whether a box filled after the line and before the label covers the label: the line is hidden there
+    auto verdeckt = [&](const Kasten& k, std::size_t linie) {
+        for (std::size_t nr : gefuellt) {
+            if (nr <= linie || nr >= k.nr) continue;
+            const auto& b = alle[nr];
+            if (std::min(b.tx1, b.tx2) <= k.x1 + t && std::max(b.tx1, b.tx2) >= k.x2 - t &&
+                std::min(b.ty1, b.ty2) <= k.y1 + t && std::max(b.ty1, b.ty2) >= k.y2 - t)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& k : sichtbar) {
+        for (std::size_t nr = 0; nr < alle.size(); ++nr) {
+            const auto& z = alle[nr];
+            if (z.op != vb::draw::RecordOp::Line) continue;
+            const bool danach = nr > k.nr;
+            // a box filled after the label covers it
+            if (z.kind == vb::draw::LineKind::FilledBox) {
+                if (!danach) continue;
+                const double bx1 = std::min(z.tx1, z.tx2), bx2 = std::max(z.tx1, z.tx2),
+                             by1 = std::min(z.ty1, z.ty2), by2 = std::max(z.ty1, z.ty2);
+                if (std::min(k.x2, bx2) - std::max(k.x1, bx1) > t && std::min(k.y2, by2) - std::max(k.y1, by1) > t) {
+                    f.push_back("\"" + k.text + "\" under a box: " + z.str());
+                    break;
+                }
+                continue;
+            }
+            // a line drawn before an opaque label is covered by its background, and one that a box filled
+            // later covers where the label stands is hidden there
+            if (!danach && (!k.durchsichtig || verdeckt(k, nr))) continue;
+            const double innen = t - std::max(1, static_cast<int>(z.drawWidth)) * pixel / 2;
+            std::vector<std::pair<Punkt, Punkt>> seiten;
+            if (z.kind == vb::draw::LineKind::Line) {
+                seiten.push_back({{z.tx1, z.ty1}, {z.tx2, z.ty2}});
+            } else {
+                const Punkt a{z.tx1, z.ty1}, b{z.tx2, z.ty1}, c{z.tx2, z.ty2}, d{z.tx1, z.ty2};
+                seiten = {{a, b}, {b, c}, {c, d}, {d, a}};
+            }
+            bool quer = false;
+            for (const auto& [p, q] : seiten)
+                if (std::max(p.x, q.x) > k.x1 && std::min(p.x, q.x) < k.x2 && std::max(p.y, q.y) > k.y1 &&
+                    std::min(p.y, q.y) < k.y2 && Durchquert(k, p, q, innen))
+                    quer = true;
+            if (quer) {
+                f.push_back("\"" + k.text + "\" crossed by a line drawn " + (danach ? "after" : "before") +
+                            " it: " + z.str());
+                break;
+            }
+        }
+    }
     return f;
 }
 
