@@ -130,6 +130,7 @@ bool MassstabEinrichten(Flaeche& z) {
     if (!(P.Massstab > 0)) P.Massstab = 100.0f;
     if (P.GrafikFontSize == 0) P.GrafikFontSize = 6.25f;
     g.Beschriftungen.clear();
+    g.Skalenzahlen.clear();
     g.hindernisse.NeuerLauf();
     z.SetScaleMode(vb::draw::vbTwips);
     const int16_t B = Mm(z.ScaleWidth());
@@ -442,10 +443,31 @@ void SkalenZahlVormerken(Flaeche& z, const std::string& t) {
 void SkalenZahl(Flaeche& z, const std::string& t, float y) {
     auto& g = Grafik();
     SkalenZahlVormerken(z, t);
-    const float x = static_cast<float>(g.BildRechts - z.TextWidth(t) - 10 * g.ZeichenEinheit);
-    z.SetCurrentX(x);
-    z.SetCurrentY(y - z.TextHeight(t) / 2);
-    Beschriften(z, t, vb::draw::PrintEnd::Stay, true);
+    const double x = g.BildRechts - z.TextWidth(t) - 10 * g.ZeichenEinheit, oben = y - z.TextHeight(t) / 2;
+    const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(oben);
+    const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(t)) - tx),
+                 h = std::fabs(z.ToTwipsY(oben + z.TextHeight(t)) - ty);
+    const Kasten r = RahmenTwips(z);
+    if (tx + w <= r.x1 || tx >= r.x2 || ty + h <= r.y1 || ty >= r.y2) return; // not on the picture
+    g.Beschriftungen.push_back({tx, ty, tx + w, ty + h, t});
+    g.Skalenzahlen.push_back({x, oben, t, z.Font()});
+}
+
+void SkalenZahlenDrucken(Flaeche& z) {
+    auto& g = Grafik();
+    if (g.Skalenzahlen.empty()) return;
+    const vb::draw::FontSpec font = z.Font();
+    const bool durchsichtig = z.FontTransparent();
+    z.SetFontTransparent(false);
+    for (const auto& n : g.Skalenzahlen) {
+        z.SetFont(n.font);
+        z.SetCurrentX(n.x);
+        z.SetCurrentY(n.y);
+        z.Print(n.text, vb::draw::PrintEnd::Stay);
+    }
+    g.Skalenzahlen.clear();
+    z.SetFont(font);
+    z.SetFontTransparent(durchsichtig);
 }
 
 float LinienEndeRechts() {
@@ -509,9 +531,9 @@ double Luecke(double h) {
     return h / 5;
 }
 
-// The candidate shifts of a label from its place, in steps of a quarter of its height up and down and half its
-// height to the side, up to eight heights each way, the nearest first (a step to the side counts one and a half
-// times a step up or down; up before down, left before right).
+// The candidate shifts of a label from its place, as numbers of steps: up to 32 steps up and down (a step is a
+// quarter of its height) and 16 to the side (a step is half its height, or a sixteenth of its width where that is
+// more), the nearest first (a step to the side counts three steps up or down; up before down, left before right).
 const std::vector<std::pair<int, int>>& Verschiebungen() {
     static const std::vector<std::pair<int, int>> v = [] {
         std::vector<std::pair<int, int>> r;
@@ -578,8 +600,10 @@ void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd end
     });
     if (!nochmal && !frei(best)) {
         // the nearest free place
+        // to the side in steps of a sixteenth of its width (at least half its height)
+        const double schritt = std::max(h / 2, w / 16);
         for (const auto& [i, j] : Verschiebungen()) {
-            const double nx = x0 + j * h / 2, ny = y0 + i * h / 4;
+            const double nx = x0 + j * schritt, ny = y0 + i * h / 4;
             if (nx < r.x1 || nx + w > r.x2 || ny < r.y1 || ny + h > r.y2) continue;
             const Kasten v{nx, ny, nx + w, ny + h, text};
             if (frei(v)) {
@@ -653,11 +677,15 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
         };
         dx = x0, dy = y0;
         if (!frei(x0, y0))
+        {
+            // to the side in steps of a sixteenth of the block's width (at least half a line's height)
+            const double schritt = std::max(h / 2, (huelle.x2 - huelle.x1) / 16);
             for (const auto& [i, j] : Verschiebungen())
-                if (frei(x0 + j * h / 2, y0 + i * h / 4)) {
-                    dx = x0 + j * h / 2, dy = y0 + i * h / 4;
+                if (frei(x0 + j * schritt, y0 + i * h / 4)) {
+                    dx = x0 + j * schritt, dy = y0 + i * h / 4;
                     break;
                 }
+        }
     }
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Teil& t = teile[i];
@@ -759,9 +787,11 @@ void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const
             if (k.x1 < r.x1 || k.x2 > r.x2 || k.y1 < r.y1 || k.y2 > r.y2) return false;
             return Frei(k, spiel) && g.hindernisse.Frei({px, py, w, h, c, sn}, stelle, durchsichtig, spiel);
         };
+        // along the text in steps of a sixteenth of its length (at least half its height)
+        const double schritt = std::max(h / 2, w / 16);
         if (!frei(tx, ty))
             for (const auto& [i, j] : Verschiebungen()) {
-                const double px = tx + i * h / 4 * qx + j * h / 2 * lx, py = ty + i * h / 4 * qy + j * h / 2 * ly;
+                const double px = tx + i * h / 4 * qx + j * schritt * lx, py = ty + i * h / 4 * qy + j * schritt * ly;
                 if (frei(px, py)) {
                     bx = px, by = py;
                     break;

@@ -42,6 +42,13 @@ struct Zustand {
     // the left edge of the numbers of the picture's depth scale at its right edge (user units; the frame's
     // right edge while no depth scale is drawn; set by the page set-up and by the depth scales)
     float SkalaLinks = 0;
+    // the numbers of the depth scale, whose places are kept free, to be printed over the finished picture
+    struct Skalenzahl {
+        double x, y;
+        std::string text;
+        vb::draw::FontSpec font;
+    };
+    std::vector<Skalenzahl> Skalenzahlen;
     // margins of the printed page in user units (0 on the window)
     float RandLinksUE = 0, RandObenUE = 0, RandRechtsUE = 0, RandUntenUE = 0;
     int16_t RandObenKopie = 0, RandUntenH504 = 0; // mm reserved for the header boxes (printer)
@@ -138,9 +145,12 @@ void BereichAufheben();
 // ticks of a scale, which a label must not cover.
 void Freihalten(Flaeche& z, float x1, float y1, float x2, float y2);
 // The number t of a depth scale at the right edge of the frame, centred on the depth y of its tick and ending
-// 10 units left of the edge: it stays where it is, and the lines along the levels of the picture end before
-// the scale's numbers (see LinienEndeRechts).
+// 10 units left of the edge: its place is kept free of the labels, the lines along the levels of the picture
+// end before the scale's numbers (see LinienEndeRechts), and it is printed over the finished picture on its
+// background (SkalenZahlenDrucken), so that no line of the picture runs through it.
 void SkalenZahl(Flaeche& z, const std::string& t, float y);
+// Prints the numbers of the depth scale kept so far (each once), on their background, in their font.
+void SkalenZahlenDrucken(Flaeche& z);
 // Takes the place of the number t of a depth scale drawn later (in the current font) for the lines that end
 // before the scale's numbers.
 void SkalenZahlVormerken(Flaeche& z, const std::string& t);

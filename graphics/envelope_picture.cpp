@@ -285,10 +285,11 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle) {
         Drucken(z, mitte - z.TextWidth(wo), y + 2 * k * z.TextHeight(wo) / 3, wo);
     }
 
-    // 10. back to the normal state
+    // 10. back to the normal state; the ruler's numbers over the finished picture
     z.SetDrawStyle(vb::draw::vbSolid);
-    z.SetFontTransparent(true);
     SchriftNormal(z);
+    SkalenZahlenDrucken(z);
+    z.SetFontTransparent(true);
 }
 
 } // namespace zorg

@@ -32,6 +32,7 @@ bool Zeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf) {
         WasserAnkerZeichnen(z, stufe);
         StatikZeichnen(z, lf, stufe);
         if (zorm1::P.GelaendebruchEin != 0) GleitkreisZeichnen(z, lf, stufe);
+        SkalenZahlenDrucken(z); // over the finished picture
         break;
     case kErgebnis:
         ErgebnisseZeichnen(z, lf, stufe);

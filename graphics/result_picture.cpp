@@ -90,8 +90,8 @@ private:
     void Ueberschriften();
     void Erdwiderstand();
     void ErdwiderstandNotizen();
-    // A note's line broken where it is wider than breite: behind a "; ", before a " = " or at a blank, the last
-    // such place that fits; a line without one stays whole.
+    // A note's line broken where it is wider than breite: behind the last "; " that fits, else before the last
+    // " = " that fits; a line without such a place stays whole.
     std::vector<std::string> Umbrechen(const std::string& t, float breite) const;
     struct Figur {
         std::vector<float> z, v;
@@ -275,6 +275,7 @@ ErgebnisLayout Zeichnung::Zeichnen() {
     Querkraft();
     z_.SetDrawStyle(vb::draw::vbSolid);
     z_.SetDrawWidth(1);
+    SkalenZahlenDrucken(z_); // over the finished picture
     z_.SetFontTransparent(true);
     return L;
 }
@@ -580,17 +581,15 @@ std::vector<std::string> Zeichnung::Umbrechen(const std::string& t, float breite
     std::vector<std::string> teile;
     std::string rest = t;
     while (TW(rest) > breite) {
-        // the blanks where the line can break within the width; the last behind a "; " or before a " = "
-        // unless that leaves less than half the width, else the last blank
-        std::size_t gut = std::string::npos, leer = std::string::npos;
+        // the last place within the width behind a "; ", else the last before a " = "
+        std::size_t semikolon = std::string::npos, gleich = std::string::npos;
         for (std::size_t i = 1; i < rest.size(); ++i) {
             if (rest[i] != ' ' || rest[i - 1] == ' ') continue;
             if (TW(rest.substr(0, i)) > breite) break;
-            if (rest[i - 1] == ';' || rest.compare(i, 3, " = ") == 0) gut = i;
-            leer = i;
+            if (rest[i - 1] == ';') semikolon = i;
+            if (rest.compare(i, 3, " = ") == 0) gleich = i;
         }
-        const std::size_t bruch =
-            gut != std::string::npos && TW(rest.substr(0, gut)) >= breite / 2 ? gut : leer;
+        const std::size_t bruch = semikolon != std::string::npos ? semikolon : gleich;
         if (bruch == std::string::npos) break; // no place to break: the line stays as it is
         teile.push_back(rest.substr(0, bruch));
         const std::size_t weiter = rest.find_first_not_of(' ', bruch);
@@ -838,12 +837,20 @@ void Zeichnung::Fusskraft() {
         zeilen.push_back(std::string("zul.") + kraft + " = " + F1(s_.RdFuss) + "; vorh." + kraft + " = " +
                          Format(s_.EdFuss, kF1) + " kN/m");
     }
-    // beside the axis; where the column is too narrow for the note, as far right as the depth scale leaves
-    // room
+    // beside the axis; where the column is too narrow for a line, it goes on in the next (behind its "; "),
+    // and what is still too wide stands as far right as the depth scale leaves room
+    const float x0 = L.xAchse3 + 4 * u_, rand = xSkala_ - u_;
+    {
+        std::vector<std::string> umbrochen;
+        for (const auto& t : zeilen)
+            for (const auto& teil : Umbrechen(t, rand - x0))
+                umbrochen.push_back(teil);
+        zeilen.swap(umbrochen);
+    }
     float breite = 0;
     for (const auto& t : zeilen)
         breite = std::max(breite, TW(t));
-    const float x = std::min(L.xAchse3 + 4 * u_, xSkala_ - u_ - breite);
+    const float x = std::min(x0, rand - breite);
     float y = Y1((s_.zFuss + s_.zAush) / 2);
     std::vector<Textzeile> notiz;
     for (const auto& t : zeilen) {

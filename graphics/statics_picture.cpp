@@ -114,6 +114,49 @@ float PassivWinkelAmFuss(const PlotSatz& s) {
     return s.GleitWinkelPlot2; // no pair around the foot: the record's angle stays
 }
 
+namespace {
+
+// How far the drawings of the legend reach up and down (user units): the force polygon from (px, py) with its
+// labels, and the sliding body from the depth oz with its arrows (the chain's highest point zKette, the
+// substitute wall up to zG and the ground behind it where there is one). mitKrafteck: the polygon counts.
+std::pair<float, float> LegendeSpanne(const PlotSatz& s, float py, float oz, float xe, float zKette, float zG,
+                                      bool ersatzwand, const std::vector<std::pair<float, float>>& G,
+                                      float thetaGl1, float h, bool mitKrafteck) {
+    const auto& w = s.GlfWert;
+    std::vector<float> y{oz};
+    const float gp = w[9];
+    if (gp > 0 && std::isfinite(gp)) {
+        const float f = P.Massstab * 20.0f / 1000.0f / gp;
+        if (mitKrafteck) {
+            const float y1 = py + f * gp, y2 = y1 - f * w[4], y3 = y2 - f * w[6], y4 = y3 - f * w[17],
+                        y5 = y4 - f * w[19], y6 = y5 - f * w[1];
+            y.insert(y.end(), {py, y1, y1 + h, y2, y3, y4, y5, y6, y4 - 2 * h, (y4 + y5) / 2 - h});
+        }
+        if (s.KraftMax > 0) {
+            const float sk = P.Massstab * 20.0f / 1000.0f / s.KraftMax;
+            auto Z = [&](float zz) { return oz + sk * zz; };
+            const float pqz = Z(s.KraftMax - w[20] * std::tan(thetaGl1));
+            y.insert(y.end(), {Z(s.KraftMax), Z(w[13]), Z(w[13]) + f * w[4], Z(w[13]) - f * gp,
+                               Z(s.KraftMax / 3), Z(s.KraftMax / 3) - f * w[19], Z(zKette), pqz, pqz + f * w[17]});
+            if (ersatzwand) {
+                y.push_back(Z(zG));
+                for (const auto& p : G)
+                    y.push_back(Z(p.second));
+            }
+            if (w[5] != 0 || w[6] != 0) {
+                const float cz = Z(s.KraftMax - 0.7f * xe * std::tan(thetaGl1));
+                y.insert(y.end(), {cz, cz - f * w[6]});
+            }
+        }
+    }
+    float oben = oz, unten = oz;
+    for (float v : y)
+        if (std::isfinite(v)) oben = std::min(oben, v), unten = std::max(unten, v);
+    return {oben, unten};
+}
+
+} // namespace
+
 Krafteck KrafteckZeichnen(Flaeche& z, const PlotSatz& s, float x0, float y0) {
     Krafteck k;
     const float u = Grafik().ZeichenEinheit;
@@ -445,9 +488,9 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         double dx, dy;
         std::string text;
     };
-    std::vector<Zeile> kopf, werte;
-    kopf.push_back({24 * u, 8 * u, "Gleitkörper; Gesamtnachweis"});
-    if (teilsi) kopf.push_back({24 * u, 8 * u + hl, "Gebrauchszustand (k)"});
+    std::vector<Zeile> ueberschrift, kopf, werte;
+    ueberschrift.push_back({24 * u, 8 * u, "Gleitkörper; Gesamtnachweis"});
+    if (teilsi) ueberschrift.push_back({24 * u, 8 * u + hl, "Gebrauchszustand (k)"});
     if (teilsi) {
         const bool imSatz = s.gamEWirkPlot != 0 || s.gamReWirkPlot != 0;
         const float gamE = imSatz ? s.gamEWirkPlot : zormcom::Vorgaben.gamEWirk;
@@ -489,11 +532,28 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     for (const auto* liste : {&kopf, &werte})
         for (const Zeile& l : *liste)
             breite = std::max(breite, l.dx + z.TextWidth(l.text) + 4 * u);
-    const float x1 = std::max(xL, static_cast<float>(x2 - breite)), z1 = quer ? z2 - 338 * u : z2 - 180 * u;
-    z.Line(x1, z1, x2, z2, vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
-    z.Line(x1, z1, x2, z2, vb::draw::kNoColor, vb::draw::LineKind::Box);
+    for (const Zeile& l : ueberschrift)
+        breite = std::max(breite, l.dx + z.TextWidth(l.text) + 4 * u);
+    const float x1 = std::max(xL, static_cast<float>(x2 - breite));
+    // The lines of the safety stand below the sliding body (portrait: below the force polygon as well) and the
+    // heading above both: where the drawings reach into their lines, everything in the frame moves up and the
+    // frame grows upward by what the lines need (the drawings keep their shapes and their places to each
+    // other).
+    float z1 = quer ? z2 - 338 * u : z2 - 180 * u;
+    float zKette = s.KraftMax;
+    for (int j : kette)
+        zKette = std::min(zKette, ZA[static_cast<size_t>(j)]);
+    auto spanne = [&](float zc, bool mitKrafteck) {
+        return LegendeSpanne(s, quer ? zc + 200 * u : zc + 40 * u, zc + 40 * u, xe, zKette, zG, ersatzwand, G,
+                             thetaGl[1], static_cast<float>(hl), mitKrafteck);
+    };
+    z1 -= std::max(0.0f, spanne(z1, !quer).second - (z1 + 130 * u - 2 * u));
+    const float oben = spanne(z1, true).first;
+    const float zr = std::max(std::min(z1, oben - 10 * u - static_cast<float>(ueberschrift.size() * hl)), zT + u);
+    z.Line(x1, zr, x2, z2, vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
+    z.Line(x1, zr, x2, z2, vb::draw::kNoColor, vb::draw::LineKind::Box);
     // the labels of the legend stay inside its frame
-    BereichSetzen(z, x1 + u, z1 + u, x2 - u, z2 - u);
+    BereichSetzen(z, x1 + u, zr + u, x2 - u, z2 - u);
     const Krafteck k =
         KrafteckZeichnen(z, s, quer ? x1 + 44 * u : x1 + 180 * u, quer ? z1 + 200 * u : z1 + 40 * u);
     // the lines of the legend by their groups (lines one below the other move together)
@@ -509,6 +569,12 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         }
         if (!block.empty()) BlockBeschriften(z, block);
     };
+    {
+        std::vector<Zeile> u2 = ueberschrift;
+        for (Zeile& l : u2)
+            l.dy += zr - z1;
+        gruppenweise(u2);
+    }
     gruppenweise(kopf);
     // the sliding body to its own geometric scale (the wall down to the foot point is 20 mm long)
     if (s.KraftMax > 0 && k.massstab > 0) {

@@ -200,8 +200,9 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         return;
     }
 
-    // picture 1: the wall as a solid band down to the deepest foot
-    const float zw = std::min(Grafik().ZFussMax, Grafik().BildUnten);
+    // picture 1: the wall as a solid band down to the deepest foot; it ends where the headings of the soil
+    // table begin (they rise across it at the foot of the picture)
+    const float zw = std::min({Grafik().ZFussMax, Grafik().BildUnten, static_cast<float>(KopfLage(z, 1).zh)});
     if (u > 0) {
         int n = 0;
         for (float x = -d;; x += u) {
