@@ -526,9 +526,10 @@ std::size_t Stelle(const Flaeche& z) {
     return g.hindernisse.NaechsteStelle();
 }
 
-// The room a label of h twips' height keeps on its line to the labels beside it.
+// The room a label of h twips' height keeps on its line to the labels beside it (a quarter of its height: more
+// than the narrowest blank of the faces).
 double Luecke(double h) {
-    return h / 5;
+    return h / 4;
 }
 
 // The candidate shifts of a label from its place, as numbers of steps: up to 32 steps up and down (a step is a
@@ -787,8 +788,8 @@ void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const
             if (k.x1 < r.x1 || k.x2 > r.x2 || k.y1 < r.y1 || k.y2 > r.y2) return false;
             return Frei(k, spiel) && g.hindernisse.Frei({px, py, w, h, c, sn}, stelle, durchsichtig, spiel);
         };
-        // along the text in steps of a sixteenth of its length (at least half its height)
-        const double schritt = std::max(h / 2, w / 16);
+        // along the text in steps of an eighth of its length (at least half its height)
+        const double schritt = std::max(h / 2, w / 8);
         if (!frei(tx, ty))
             for (const auto& [i, j] : Verschiebungen()) {
                 const double px = tx + i * h / 4 * qx + j * schritt * lx, py = ty + i * h / 4 * qy + j * schritt * ly;
@@ -801,6 +802,30 @@ void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const
     const float nx = static_cast<float>(z.FromTwipsX(bx)), nz = static_cast<float>(z.FromTwipsY(by));
     TextGedrehtFreihalten(z, winkel, nx, nz, text);
     z.PrintRotated(nx, nz, text, winkel);
+}
+
+std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, double breite, bool anLeerzeichen) {
+    std::vector<std::string> teile;
+    std::string rest = t;
+    while (z.TextWidth(rest) > breite) {
+        // the last place within the width behind a "; ", else the last before a " = ", else the last blank
+        std::size_t semikolon = std::string::npos, gleich = std::string::npos, leer = std::string::npos;
+        for (std::size_t i = 1; i < rest.size(); ++i) {
+            if (rest[i] != ' ' || rest[i - 1] == ' ') continue;
+            if (z.TextWidth(rest.substr(0, i)) > breite) break;
+            if (rest[i - 1] == ';') semikolon = i;
+            if (rest.compare(i, 3, " = ") == 0) gleich = i;
+            leer = i;
+        }
+        std::size_t bruch = semikolon != std::string::npos ? semikolon : gleich;
+        if (bruch == std::string::npos && anLeerzeichen) bruch = leer;
+        if (bruch == std::string::npos) break; // no place to break: the line stays as it is
+        teile.push_back(rest.substr(0, bruch));
+        const std::size_t weiter = rest.find_first_not_of(' ', bruch);
+        rest = weiter == std::string::npos ? std::string() : rest.substr(weiter);
+    }
+    if (!rest.empty()) teile.push_back(rest);
+    return teile;
 }
 
 } // namespace zorg

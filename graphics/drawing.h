@@ -189,6 +189,11 @@ struct Textzeile {
 };
 void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen);
 
+// A note's line broken where it is wider than breite (current units): behind the last "; " that fits, else
+// before the last " = " that fits, else (anLeerzeichen) at the last blank that fits; a line without such a
+// place stays whole.
+std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, double breite, bool anLeerzeichen);
+
 // Prints a row of a table at the depth y: each text at its x as a label of the picture. A row that would lie
 // on a label printed before or reach beyond the frame's top or bottom moves up or down as a whole, half a
 // line at a time, to the nearest depth where all its texts stand free and not above yMin (the rows of a

@@ -90,9 +90,9 @@ private:
     void Ueberschriften();
     void Erdwiderstand();
     void ErdwiderstandNotizen();
-    // A note's line broken where it is wider than breite: behind the last "; " that fits, else before the last
-    // " = " that fits; a line without such a place stays whole.
-    std::vector<std::string> Umbrechen(const std::string& t, float breite) const;
+    std::vector<std::string> Umbrechen(const std::string& t, float breite) const {
+        return zorg::Umbrechen(z_, t, breite, false);
+    }
     struct Figur {
         std::vector<float> z, v;
         int n = 0;
@@ -577,28 +577,6 @@ void Zeichnung::ErdwiderstandNotizen() {
     SchriftNormal(z_);
 }
 
-std::vector<std::string> Zeichnung::Umbrechen(const std::string& t, float breite) const {
-    std::vector<std::string> teile;
-    std::string rest = t;
-    while (TW(rest) > breite) {
-        // the last place within the width behind a "; ", else the last before a " = "
-        std::size_t semikolon = std::string::npos, gleich = std::string::npos;
-        for (std::size_t i = 1; i < rest.size(); ++i) {
-            if (rest[i] != ' ' || rest[i - 1] == ' ') continue;
-            if (TW(rest.substr(0, i)) > breite) break;
-            if (rest[i - 1] == ';') semikolon = i;
-            if (rest.compare(i, 3, " = ") == 0) gleich = i;
-        }
-        const std::size_t bruch = semikolon != std::string::npos ? semikolon : gleich;
-        if (bruch == std::string::npos) break; // no place to break: the line stays as it is
-        teile.push_back(rest.substr(0, bruch));
-        const std::size_t weiter = rest.find_first_not_of(' ', bruch);
-        rest = weiter == std::string::npos ? std::string() : rest.substr(weiter);
-    }
-    if (!rest.empty()) teile.push_back(rest);
-    return teile;
-}
-
 void Zeichnung::Spalte2(Figur& f) {
     const float s = L.MassstabDruck;
     const int n = f.n;
@@ -839,7 +817,7 @@ void Zeichnung::Fusskraft() {
     }
     // beside the axis; where the column is too narrow for a line, it goes on in the next (behind its "; "),
     // and what is still too wide stands as far right as the depth scale leaves room
-    const float x0 = L.xAchse3 + 4 * u_, rand = xSkala_ - u_;
+    const float x0 = L.xAchse3 + 4 * u_, rand = LinienEndeRechts() - TH("A") / 4;
     {
         std::vector<std::string> umbrochen;
         for (const auto& t : zeilen)

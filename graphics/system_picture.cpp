@@ -233,9 +233,25 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
     const float zA = a.zAush, x1 = a.StBx1 - d, x2 = a.StBx2 - d;
     const float H = a.StBH;
     z.SetDrawWidth(3);
-    z.Line(0, zA, x1, zA);
-    z.Line(x1, zA, x2, zA + H);
-    z.Line(Grafik().BildLinks, zA + H, x2, zA + H);
+    {
+        // a level in the band of the table's headings at the foot of the picture: its line ends before the
+        // first heading, which rises across the wall from the left
+        const Kopf k1 = KopfLage(z, 1);
+        const double unten = k1.zt + z.TextHeight(kKopf[1]) * std::cos(22.5 * 3.14159265 / 180);
+        const float ende = static_cast<float>(k1.x) - 2 * u;
+        auto linie = [&](float xa, float za, float xb, float zb) {
+            const bool imKopf = std::max(za, zb) >= k1.zh && std::min(za, zb) <= unten;
+            if (imKopf) {
+                if (std::min(xa, xb) >= ende) return;
+                if (xa > ende) xa = ende;
+                if (xb > ende) xb = ende;
+            }
+            z.Line(xa, za, xb, zb);
+        };
+        linie(0, zA, x1, zA);
+        linie(x1, zA, x2, zA + H);
+        linie(Grafik().BildLinks, zA + H, x2, zA + H);
+    }
     Drucke(z, -d - z.TextWidth("Max. AushubAA"), zA - z.TextHeight("Max. Aushub") - u, "Max. Aushub");
     z.SetDrawWidth(1);
     z.Line(Grafik().BildLinks + 5 * u, zA, Grafik().BildLinks + 25 * u, zA);
@@ -252,8 +268,10 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
     float zt = 0;
     for (int k = 1; k <= Schichten(); ++k) {
         const size_t kk = static_cast<size_t>(k);
+        // the boundary's dotted line ends above the headings of the table, which rise across the foot of the
+        // picture
         z.SetDrawStyle(vb::draw::vbDot);
-        z.Line(GrenzeStart(zt, zA, x1, x2, H), zt, Grafik().BildRechts, zt);
+        if (zt < KopfLage(z, 1).zh) z.Line(GrenzeStart(zt, zA, x1, x2, H), zt, Grafik().BildRechts, zt);
         z.SetDrawStyle(vb::draw::vbSolid);
         Schraffur(z, Grafik().BildRechts - 20 * u, zt, 3);
         const std::string t = KotenText(zt);

@@ -387,13 +387,21 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
             P.H504Ein = 0;
             // ZOR_BILD_ORDNER: the pictures at the window's two sizes and at the printed page's for a look
             if (std::getenv("ZOR_BILD_ORDNER")) {
-                // the printed page as the program prints it, with its tag and page number
-                vb::draw::qt::PrinterSurface pdf(vb::draw::qt::PrinterSurface::Target::Pdf);
-                vb::draw::SetPrinter(&pdf);
-                zorg::BildDrucken(pdf, art, stufe, lf, static_cast<int16_t>(bilder));
-                if (!pdf.LastDocumentFile().empty())
-                    fs::rename(pdf.LastDocumentFile(),
-                               bild_test::Datei(beispiel + "_B" + std::to_string(100 + bilder) + ".pdf"));
+                // the printed page as the program prints it, with its tag and page number, in portrait and in
+                // landscape with the header boxes
+                for (const bool quer : {false, true}) {
+                    P.Querformat = quer ? -1 : 0;
+                    P.H504Ein = quer ? -1 : 0;
+                    vb::draw::qt::PrinterSurface pdf(vb::draw::qt::PrinterSurface::Target::Pdf);
+                    vb::draw::SetPrinter(&pdf);
+                    zorg::BildDrucken(pdf, art, stufe, lf, static_cast<int16_t>(bilder));
+                    if (!pdf.LastDocumentFile().empty())
+                        fs::rename(pdf.LastDocumentFile(),
+                                   bild_test::Datei(beispiel + "_B" + std::to_string(100 + bilder) +
+                                                    (quer ? "_quer" : "") + ".pdf"));
+                }
+                P.Querformat = 0;
+                P.H504Ein = 0;
                 vb::draw::SetPrinter(geraete.back().s.get());
             }
             if (std::getenv("ZOR_BILD_ORDNER"))
