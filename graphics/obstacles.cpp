@@ -107,6 +107,15 @@ std::size_t Hindernisse::NaechsteStelle() {
     return i < stellen_.size() ? stellen_[i] : 0;
 }
 
+bool Hindernisse::Verdeckt(std::size_t linie, std::size_t stelle, double x1, double y1, double x2, double y2,
+                           double spiel) const {
+    for (const Fuellung& f : fuellungen_)
+        if (f.nr > linie && f.nr < stelle && f.x1 <= x1 + spiel && f.x2 >= x2 - spiel && f.y1 <= y1 + spiel &&
+            f.y2 >= y2 - spiel)
+            return true;
+    return false;
+}
+
 bool Hindernisse::Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel) const {
     // the box around the cell
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
@@ -140,7 +149,8 @@ bool Hindernisse::Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, do
                 const double innen = spiel - s.halb;
                 const auto [u1, w1] = achsen(s.x1, s.y1);
                 const auto [u2, w2] = achsen(s.x2, s.y2);
-                if (StreckeDurchKasten(u1, w1, u2, w2, innen, innen, k.breite - innen, k.hoehe - innen))
+                if (StreckeDurchKasten(u1, w1, u2, w2, innen, innen, k.breite - innen, k.hoehe - innen) &&
+                    !(s.nr < stelle && Verdeckt(s.nr, stelle, x1, y1, x2, y2, spiel)))
                     return false;
             }
     return true;

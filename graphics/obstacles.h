@@ -46,14 +46,18 @@ public:
         double x0, y0, breite, hoehe, cosA = 1, sinA = 0;
     };
     // Whether a label's cell whose call came after `stelle` drawing calls stands clear: no line drawn after it
-    // and no line drawn before it that shows through it (transparent) passes through the cell shrunk by
-    // `spiel` on every side, and no box filled after it covers more than `spiel` of the box around the cell.
+    // and no line drawn before it that shows through it (transparent; a box filled over the line that covers
+    // the label's place hides it there) passes through the cell shrunk by `spiel` on every side, and no box
+    // filled after it covers more than `spiel` of the box around the cell.
     bool Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel) const;
 
     const std::vector<Strich>& Striche() const { return striche_; }
 
 private:
     void Einordnen(std::size_t i);
+    // Whether a box filled after the line `linie` and before the label covers the box (x1, y1)-(x2, y2).
+    bool Verdeckt(std::size_t linie, std::size_t stelle, double x1, double y1, double x2, double y2,
+                  double spiel) const;
     std::vector<Strich> striche_;
     std::vector<Fuellung> fuellungen_;
     std::vector<std::size_t> stellen_;

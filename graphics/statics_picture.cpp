@@ -116,40 +116,50 @@ float PassivWinkelAmFuss(const PlotSatz& s) {
 
 namespace {
 
-// How far the sliding body of the legend, drawn from the depth oz, reaches up and down with its arrows (user
-// units; the chain's highest point zKette, the substitute wall up to zG and the ground behind it where there is
-// one).
-std::pair<float, float> KoerperSpanne(const PlotSatz& s, float oz, float xe, float zKette, float zG,
-                                      bool ersatzwand, const std::vector<std::pair<float, float>>& G,
-                                      float thetaGl1) {
+// How far the sliding body of the legend, drawn from (ox, oz), reaches up, down and to the right with its
+// arrows (user units; the chain's highest point zKette, the substitute wall up to zG and the ground behind it
+// where there is one).
+struct Spanne {
+    float oben, unten, rechts;
+};
+Spanne KoerperSpanne(const PlotSatz& s, float ox, float oz, float xe, float zKette, float zG, bool ersatzwand,
+                     const std::vector<std::pair<float, float>>& G, float thetaGl1) {
     const auto& w = s.GlfWert;
-    std::vector<float> y{oz};
+    std::vector<float> y{oz}, x{ox};
     const float gp = w[9];
     if (gp > 0 && std::isfinite(gp) && s.KraftMax > 0) {
         const float f = P.Massstab * 20.0f / 1000.0f / gp;
         const float sk = P.Massstab * 20.0f / 1000.0f / s.KraftMax;
+        auto X = [&](float xx) { return ox + sk * xx; };
         auto Z = [&](float zz) { return oz + sk * zz; };
-        const float pqz = Z(s.KraftMax - w[20] * std::tan(thetaGl1));
+        const float pqx = X(w[20]), pqz = Z(s.KraftMax - w[20] * std::tan(thetaGl1));
         y.insert(y.end(), {Z(s.KraftMax), Z(w[13]), Z(w[13]) + f * w[4], Z(w[13]) - f * gp, Z(s.KraftMax / 3),
                            Z(s.KraftMax / 3) - f * w[19], Z(zKette), pqz, pqz + f * w[17]});
+        x.insert(x.end(), {X(0) - f * w[3], X(w[12]), X(0) - f * w[18], X(xe), pqx, pqx - f * w[16]});
         if (ersatzwand) {
             y.push_back(Z(zG));
-            for (const auto& p : G)
+            x.push_back(X(xe) + f * w[2]);
+            for (const auto& p : G) {
                 y.push_back(Z(p.second));
+                x.push_back(X(p.first));
+            }
         }
         if (w[5] != 0 || w[6] != 0) {
-            const float cz = Z(s.KraftMax - 0.7f * xe * std::tan(thetaGl1));
+            const float cx = X(0.7f * xe), cz = Z(s.KraftMax - 0.7f * xe * std::tan(thetaGl1));
             y.insert(y.end(), {cz, cz - f * w[6]});
+            x.insert(x.end(), {cx, cx + f * w[5]});
         }
     }
-    float oben = oz, unten = oz;
+    Spanne r{oz, oz, ox};
     for (float v : y)
-        if (std::isfinite(v)) oben = std::min(oben, v), unten = std::max(unten, v);
-    return {oben, unten};
+        if (std::isfinite(v)) r.oben = std::min(r.oben, v), r.unten = std::max(r.unten, v);
+    for (float v : x)
+        if (std::isfinite(v)) r.rechts = std::max(r.rechts, v);
+    return r;
 }
 
 // How far the force polygon, started at the depth py, reaches up with the labels above its fourth and fifth
-// vectors (h: their height).
+// vectors and a line's room above them, where they can stand clear of each other (h: their height).
 float KrafteckOben(const PlotSatz& s, float py, float h) {
     const auto& w = s.GlfWert;
     const float gp = w[9];
@@ -158,7 +168,7 @@ float KrafteckOben(const PlotSatz& s, float py, float h) {
     const float y1 = py + f * gp, y2 = y1 - f * w[4], y3 = y2 - f * w[6], y4 = y3 - f * w[17], y5 = y4 - f * w[19],
                 y6 = y5 - f * w[1];
     float oben = py;
-    for (float v : {y1, y2, y3, y4, y5, y6, y4 - 2.1f * h, (y4 + y5) / 2 - h})
+    for (float v : {y1, y2, y3, y4, y5, y6, y4 - 3.1f * h, (y4 + y5) / 2 - 3.1f * h})
         if (std::isfinite(v)) oben = std::min(oben, v);
     return oben;
 }
@@ -546,9 +556,18 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         l.dy = 8 * u + static_cast<double>(ueberschrift.size()) * hl;
         ueberschrift.push_back(l);
     }
-    // the force polygon starts where the frame holds what reaches left of it, the values beside it follow it
+    // The force polygon starts where the frame holds what reaches left of it, and in portrait, where it stands
+    // beside the sliding body, right of the body's arrows; the values beside it follow it.
+    const float x2 = xR - 24 * u, z2 = zB - 24 * u;
+    float zKette = s.KraftMax;
+    for (int j : kette)
+        zKette = std::min(zKette, ZA[static_cast<size_t>(j)]);
+    const float z1Spez = quer ? z2 - 338 * u : z2 - 180 * u;
+    const float oxRel = quer ? 44 * u : 24 * u;
+    const Spanne koerper = KoerperSpanne(s, oxRel, z1Spez + 40 * u, xe, zKette, zG, ersatzwand, G, thetaGl[1]);
     const auto [kLinks, kRechts] = KrafteckSpanne(z, s);
-    const double kVersatz = std::max<double>(quer ? 44 * u : 180 * u, 4 * u - kLinks);
+    double kVersatz = std::max<double>(quer ? 44 * u : 180 * u, 4 * u - kLinks);
+    if (!quer) kVersatz = std::max<double>(kVersatz, koerper.rechts + 4 * u - kLinks);
     {
         const double vx = kVersatz + (quer ? 36 * u : 40 * u);
         const double vy1 = quer ? 205 * u : 44 * u, vy2 = quer ? 246 * u : 84 * u;
@@ -572,7 +591,6 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     }
     // The frame at the lower right corner, widened to the left where a line would run past its right edge
     // (a narrow landscape frame, a wide font): each line ends 4 units inside, as far as the picture allows.
-    const float x2 = xR - 24 * u, z2 = zB - 24 * u;
     double breite = quer ? 160 * u : 300 * u;
     for (const auto* liste : {&ueberschrift, &werte})
         for (const Zeile& l : *liste)
@@ -585,19 +603,14 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     // In landscape the force polygon stands below the sliding body: where the body's arrows reach down into the
     // polygon and its labels, the polygon and what stands below it move down by that and the frame grows
     // upward by the same (everything above moves up).
-    float zKette = s.KraftMax;
-    for (int j : kette)
-        zKette = std::min(zKette, ZA[static_cast<size_t>(j)]);
-    const float z1Spez = quer ? z2 - 338 * u : z2 - 180 * u;
-    const auto koerper = KoerperSpanne(s, z1Spez + 40 * u, xe, zKette, zG, ersatzwand, G, thetaGl[1]);
     const float tiefer =
-        quer ? std::max(0.0f, koerper.second + 4 * u - KrafteckOben(s, z1Spez + 200 * u, static_cast<float>(hl)))
+        quer ? std::max(0.0f, koerper.unten + 4 * u - KrafteckOben(s, z1Spez + 200 * u, static_cast<float>(hl)))
              : 0.0f;
     const float z1 = z1Spez - tiefer;
     for (Zeile& l : werte)
         l.dy += tiefer;
     const float py = quer ? z1 + 200 * u + tiefer : z1 + 40 * u;
-    const float oben = std::min(koerper.first - tiefer, KrafteckOben(s, py, static_cast<float>(hl)));
+    const float oben = std::min(koerper.oben - tiefer, KrafteckOben(s, py, static_cast<float>(hl)));
     const float zr = std::max(std::min(z1, oben - 10 * u - static_cast<float>(ueberschrift.size() * hl)), zT + u);
     z.Line(x1, zr, x2, z2, vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
     z.Line(x1, zr, x2, z2, vb::draw::kNoColor, vb::draw::LineKind::Box);
