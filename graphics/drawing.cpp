@@ -1,6 +1,7 @@
 #include "graphics/drawing.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <utility>
 
@@ -358,10 +359,10 @@ Kasten Spielraum(const Flaeche& z) {
 // Whether a box lies on none of the labels so far; boxes that overlap by no more than spiel (twips) stand
 // free. luecke: the room (twips) a label keeps on its line to the labels beside it.
 bool Frei(const Kasten& k, double spiel, double luecke = 0) {
-    for (const Kasten& b : Grafik().Beschriftungen)
-        if (std::min(k.x2 + luecke, b.x2) - std::max(k.x1 - luecke, b.x1) > spiel &&
-            std::min(k.y2, b.y2) - std::max(k.y1, b.y1) > spiel)
-            return false;
+    for (const Kasten& b : Grafik().Beschriftungen) {
+        const double x = std::min(k.x2, b.x2) - std::max(k.x1, b.x1), y = std::min(k.y2, b.y2) - std::max(k.y1, b.y1);
+        if (y > spiel && (x > spiel || (luecke > 0 && x > -luecke))) return false;
+    }
     return true;
 }
 
@@ -551,6 +552,33 @@ const std::vector<std::pair<int, int>>& Verschiebungen() {
     return v;
 }
 
+// The nearest free place of a label: the shift (dx, dy) from its place in steps of sx to the side and sy up and
+// down, first among the shifts of Verschiebungen, then, where none of those is free, among all shifts up to
+// weit steps to the side and hoch steps up and down, the nearest first (a shift to the side counts one and a
+// half times as far). frei(dx, dy) says whether the label stands free there (in its room too). False when it
+// stands free nowhere.
+bool FreierPlatz(double sx, double sy, int weit, int hoch, const std::function<bool(double, double)>& frei,
+                 double& dx, double& dy) {
+    for (const auto& [i, j] : Verschiebungen())
+        if (frei(j * sx, i * sy)) {
+            dx = j * sx, dy = i * sy;
+            return true;
+        }
+    weit = std::clamp(weit, 0, 4000), hoch = std::clamp(hoch, 0, 4000);
+    std::vector<std::pair<double, std::pair<int, int>>> weiter;
+    for (int i = -hoch; i <= hoch; ++i)
+        for (int j = -weit; j <= weit; ++j)
+            if (std::abs(i) > 32 || std::abs(j) > 16)
+                weiter.push_back({std::fabs(i * sy) + 1.5 * std::fabs(j * sx), {i, j}});
+    std::stable_sort(weiter.begin(), weiter.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [kosten, ij] : weiter)
+        if (frei(ij.second * sx, ij.first * sy)) {
+            dx = ij.second * sx, dy = ij.first * sy;
+            return true;
+        }
+    return false;
+}
+
 // The visible part of a text (without blanks at its ends): where it starts behind the pen and how wide it is,
 // in twips. False for a blank text.
 bool Sichtbar(const Flaeche& z, const std::string& text, double x, double& vor, double& breite) {
@@ -600,18 +628,18 @@ void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd end
                std::min(b.y2, best.y2) > std::max(b.y1, best.y1);
     });
     if (!nochmal && !frei(best)) {
-        // the nearest free place
-        // to the side in steps of a sixteenth of its width (at least half its height)
+        // the nearest free place, to the side in steps of a sixteenth of its width (at least half its height)
         const double schritt = std::max(h / 2, w / 16);
-        for (const auto& [i, j] : Verschiebungen()) {
-            const double nx = x0 + j * schritt, ny = y0 + i * h / 4;
-            if (nx < r.x1 || nx + w > r.x2 || ny < r.y1 || ny + h > r.y2) continue;
-            const Kasten v{nx, ny, nx + w, ny + h, text};
-            if (frei(v)) {
-                best = v;
-                break;
-            }
-        }
+        double dx = 0, dy = 0;
+        const bool gefunden = FreierPlatz(
+            schritt, h / 4, static_cast<int>((r.x2 - r.x1) / schritt) + 1, static_cast<int>((r.y2 - r.y1) / (h / 4)) + 1,
+            [&](double ax, double ay) {
+                const double nx = x0 + ax, ny = y0 + ay;
+                if (nx < r.x1 || nx + w > r.x2 || ny < r.y1 || ny + h > r.y2) return false;
+                return frei(Kasten{nx, ny, nx + w, ny + h, text});
+            },
+            dx, dy);
+        if (gefunden) best = {x0 + dx, y0 + dy, x0 + dx + w, y0 + dy + h, text};
     }
     g.Beschriftungen.push_back(best);
     z.SetCurrentX(z.FromTwipsX(best.x1 - vor));
@@ -677,15 +705,14 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
             return true;
         };
         dx = x0, dy = y0;
-        if (!frei(x0, y0))
-        {
+        if (!frei(x0, y0)) {
             // to the side in steps of a sixteenth of the block's width (at least half a line's height)
             const double schritt = std::max(h / 2, (huelle.x2 - huelle.x1) / 16);
-            for (const auto& [i, j] : Verschiebungen())
-                if (frei(x0 + j * schritt, y0 + i * h / 4)) {
-                    dx = x0 + j * schritt, dy = y0 + i * h / 4;
-                    break;
-                }
+            double ax = 0, ay = 0;
+            if (FreierPlatz(schritt, h / 4, static_cast<int>((r.x2 - r.x1) / schritt) + 1,
+                            static_cast<int>((r.y2 - r.y1) / (h / 4)) + 1,
+                            [&](double bx, double by) { return frei(x0 + bx, y0 + by); }, ax, ay))
+                dx = x0 + ax, dy = y0 + ay;
         }
     }
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
@@ -790,14 +817,18 @@ void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const
         };
         // along the text in steps of an eighth of its length (at least half its height)
         const double schritt = std::max(h / 2, w / 8);
-        if (!frei(tx, ty))
-            for (const auto& [i, j] : Verschiebungen()) {
-                const double px = tx + i * h / 4 * qx + j * schritt * lx, py = ty + i * h / 4 * qy + j * schritt * ly;
-                if (frei(px, py)) {
-                    bx = px, by = py;
-                    break;
-                }
-            }
+        const double diagonale = std::hypot(r.x2 - r.x1, r.y2 - r.y1);
+        double a1 = 0, a2 = 0;
+        if (!frei(tx, ty) &&
+            FreierPlatz(schritt, h / 4, static_cast<int>(diagonale / schritt) + 1,
+                        static_cast<int>(diagonale / (h / 4)) + 1,
+                        [&](double entlang, double quer) {
+                            return frei(tx + quer * qx + entlang * lx, ty + quer * qy + entlang * ly);
+                        },
+                        a1, a2)) {
+            bx = tx + a2 * qx + a1 * lx;
+            by = ty + a2 * qy + a1 * ly;
+        }
     }
     const float nx = static_cast<float>(z.FromTwipsX(bx)), nz = static_cast<float>(z.FromTwipsY(by));
     TextGedrehtFreihalten(z, winkel, nx, nz, text);

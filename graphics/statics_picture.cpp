@@ -496,10 +496,13 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
             "Für den Gesamt-Erdwiderstand maßgebende", "Gleitflächenwinkel bei den einzelnen Tiefen.",
             "Jeder Gleitkeil wird unabhängig berechnet;", "deshalb sind Überschneidungen denkbar."};
         if (y0 < zB) {
+            // on their background: they stand among the passive planes they speak of
             std::vector<Textzeile> notiz;
             for (int i = 0; i < 4; ++i)
                 notiz.push_back({xL + 3 * u, y0 + i * hk2, zeilen[i]});
+            z.SetFontTransparent(false);
             BlockBeschriften(z, notiz);
+            z.SetFontTransparent(true);
         }
         SchriftNormal(z);
         z.SetDrawWidth(1);
@@ -557,14 +560,14 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         ueberschrift.push_back(l);
     }
     // The force polygon starts where the frame holds what reaches left of it, and in portrait, where it stands
-    // beside the sliding body, right of the body's arrows; the values beside it follow it.
+    // beside the sliding body, with its labels right of the body's arrows; the values beside it follow it.
     const float x2 = xR - 24 * u, z2 = zB - 24 * u;
     float zKette = s.KraftMax;
     for (int j : kette)
         zKette = std::min(zKette, ZA[static_cast<size_t>(j)]);
     const float z1Spez = quer ? z2 - 338 * u : z2 - 180 * u;
-    const float oxRel = quer ? 44 * u : 24 * u;
-    const Spanne koerper = KoerperSpanne(s, oxRel, z1Spez + 40 * u, xe, zKette, zG, ersatzwand, G, thetaGl[1]);
+    const Spanne koerper =
+        KoerperSpanne(s, quer ? 44 * u : 24 * u, z1Spez + 40 * u, xe, zKette, zG, ersatzwand, G, thetaGl[1]);
     const auto [kLinks, kRechts] = KrafteckSpanne(z, s);
     double kVersatz = std::max<double>(quer ? 44 * u : 180 * u, 4 * u - kLinks);
     if (!quer) kVersatz = std::max<double>(kVersatz, koerper.rechts + 4 * u - kLinks);
@@ -616,6 +619,13 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     z.Line(x1, zr, x2, z2, vb::draw::kNoColor, vb::draw::LineKind::Box);
     // the labels of the legend stay inside its frame
     BereichSetzen(z, x1 + u, zr + u, x2 - u, z2 - u);
+    // the heading and the safety first: the labels of the drawings keep clear of them
+    {
+        std::vector<Textzeile> block;
+        for (const Zeile& l : ueberschrift)
+            block.push_back({x1 + l.dx, zr + l.dy, l.text});
+        BlockBeschriften(z, block);
+    }
     const Krafteck k = KrafteckZeichnen(z, s, static_cast<float>(x1 + kVersatz), py);
     // the lines of the legend by their groups (lines one below the other move together)
     auto gruppenweise = [&](const std::vector<Zeile>& zeilen) {
@@ -630,12 +640,6 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         }
         if (!block.empty()) BlockBeschriften(z, block);
     };
-    {
-        std::vector<Zeile> u2 = ueberschrift;
-        for (Zeile& l : u2)
-            l.dy += zr - z1;
-        gruppenweise(u2);
-    }
     // the sliding body to its own geometric scale (the wall down to the foot point is 20 mm long)
     if (s.KraftMax > 0 && k.massstab > 0) {
         const float f = k.massstab;
