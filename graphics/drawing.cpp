@@ -595,15 +595,16 @@ bool Sichtbar(const Flaeche& z, const std::string& text, double x, double& vor, 
 
 namespace {
 
-// Beschriften for a label whose call came after `stelle` drawing calls.
-void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, bool fest,
-                     std::size_t stelle) {
+// Beschriften for a label whose call came after `stelle` drawing calls; its box reaches `darunter` twips below
+// its text (the room of a line drawn under it).
+void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, bool fest, std::size_t stelle,
+                     double darunter = 0) {
     auto& g = Grafik();
     const double x = z.CurrentX(), y = z.CurrentY();
     const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(y);
     double vor = 0, w = 0;
     Sichtbar(z, text, x, vor, w);
-    const double h = std::fabs(z.ToTwipsY(y + z.TextHeight(text)) - ty);
+    const double th = std::fabs(z.ToTwipsY(y + z.TextHeight(text)) - ty), h = th + darunter;
     const Kasten rahmen = RahmenTwips(z), r = Spielraum(z);
     Kasten k{tx + vor, ty, tx + vor + w, ty + h, text};
     const bool aussen = k.x2 <= rahmen.x1 || k.x1 >= rahmen.x2 || k.y2 <= rahmen.y1 || k.y1 >= rahmen.y2;
@@ -616,7 +617,7 @@ void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd end
     auto hinein = [&](double a, double lo, double hi) { return hi < lo ? lo : std::clamp(a, lo, hi); };
     const double x0 = hinein(k.x1, r.x1, r.x2 - w), y0 = hinein(ty, r.y1, r.y2 - h);
     Kasten best{x0, y0, x0 + w, y0 + h, text};
-    const double spiel = Spiel(z), luecke = Luecke(h);
+    const double spiel = Spiel(z), luecke = Luecke(th);
     const bool durchsichtig = z.FontTransparent();
     auto frei = [&](const Kasten& v) {
         return Frei(v, spiel, luecke) &&
@@ -629,10 +630,11 @@ void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd end
     });
     if (!nochmal && !frei(best)) {
         // the nearest free place, to the side in steps of a sixteenth of its width (at least half its height)
-        const double schritt = std::max(h / 2, w / 16);
+        const double schritt = std::max(th / 2, w / 16);
         double dx = 0, dy = 0;
         const bool gefunden = FreierPlatz(
-            schritt, h / 4, static_cast<int>((r.x2 - r.x1) / schritt) + 1, static_cast<int>((r.y2 - r.y1) / (h / 4)) + 1,
+            schritt, th / 4, static_cast<int>((r.x2 - r.x1) / schritt) + 1,
+            static_cast<int>((r.y2 - r.y1) / (th / 4)) + 1,
             [&](double ax, double ay) {
                 const double nx = x0 + ax, ny = y0 + ay;
                 if (nx < r.x1 || nx + w > r.x2 || ny < r.y1 || ny + h > r.y2) return false;
@@ -655,6 +657,15 @@ void Beschriften(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, b
         return;
     }
     BeschriftenNach(z, text, ende, fest, Stelle(z));
+}
+
+void BeschriftenUnterstrichen(Flaeche& z, const std::string& text) {
+    if (text.find_first_not_of(' ') == std::string::npos) return;
+    const double u = Grafik().ZeichenEinheit, th = z.TextHeight(text);
+    const double unter = std::fabs(z.ToTwipsY(z.CurrentY() + th + u) - z.ToTwipsY(z.CurrentY() + th));
+    BeschriftenNach(z, text, vb::draw::PrintEnd::Stay, false, Stelle(z), unter + Spiel(z) + z.TwipsPerPixelY());
+    const double x = z.CurrentX() - z.TextWidth(text), y = z.CurrentY() + th + u;
+    z.Line(x, y, x + z.TextWidth(text), y);
 }
 
 void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {

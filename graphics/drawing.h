@@ -179,6 +179,10 @@ void PufferDrucken(Flaeche& z);
 void Beschriften(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende = vb::draw::PrintEnd::Stay,
                  bool fest = false);
 
+// Prints text at the pen as Beschriften does, with a line under it one drawing unit below the text, as wide as
+// the text; the label keeps the line's room free as its own.
+void BeschriftenUnterstrichen(Flaeche& z, const std::string& text);
+
 // Prints lines of text, each at its (x, y), as one label of the picture: where any of them would not stand free
 // (as Beschriften sees it), the lines move together to the nearest place where all of them do, so that a note
 // keeps its lines in their order and places; where there is none, they stay where they are (moved inside the

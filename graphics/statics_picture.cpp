@@ -515,10 +515,10 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
                 if (thetaGl[i] != 0) t += " / " + T(thetaGl[i] * kGradProRad, "#####0.0") + "°";
         }
         if (s.zFuss - h - u < zB) {
-            Drucke(z, 90 * u, s.zFuss - h - u, t);
             // its underline goes where the label went (the label stands clear of the lines about it)
-            const double x = z.CurrentX() - z.TextWidth(t), y = z.CurrentY() + h + u;
-            z.Line(x, y, x + z.TextWidth(t), y);
+            z.SetCurrentX(90 * u);
+            z.SetCurrentY(s.zFuss - h - u);
+            BeschriftenUnterstrichen(z, t);
         }
     }
     // 11. title
