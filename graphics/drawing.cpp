@@ -131,6 +131,7 @@ bool MassstabEinrichten(Flaeche& z) {
     if (!(P.Massstab > 0)) P.Massstab = 100.0f;
     if (P.GrafikFontSize == 0) P.GrafikFontSize = 6.25f;
     g.Beschriftungen.clear();
+    g.weiteSuchen = 0;
     g.Skalenzahlen.clear();
     g.hindernisse.NeuerLauf();
     z.SetScaleMode(vb::draw::vbTwips);
@@ -552,28 +553,41 @@ const std::vector<std::pair<int, int>>& Verschiebungen() {
     return v;
 }
 
+// The shifts farther off, for a label that finds no place among Verschiebungen: every fourth step up and down
+// up to 160 steps (40 heights) and every other step to the side up to 64 steps, the nearest first.
+const std::vector<std::pair<int, int>>& WeiteVerschiebungen() {
+    static const std::vector<std::pair<int, int>> v = [] {
+        std::vector<std::pair<int, int>> r;
+        for (int i = -160; i <= 160; i += 4)
+            for (int j = -64; j <= 64; j += 2)
+                if (std::abs(i) > 32 || std::abs(j) > 16) r.emplace_back(i, j);
+        std::stable_sort(r.begin(), r.end(), [](auto a, auto b) {
+            const double ka = std::abs(a.first) / 4.0 + 0.75 * std::abs(a.second),
+                         kb = std::abs(b.first) / 4.0 + 0.75 * std::abs(b.second);
+            return ka < kb;
+        });
+        return r;
+    }();
+    return v;
+}
+
+// Labels of one picture that may look for a place farther off (a picture crowded beyond reading, at a scale of
+// 1 : 1,000,000, does not search on and on).
+constexpr int kWeiteSuchen = 200;
+
 // The nearest free place of a label: the shift (dx, dy) from its place in steps of sx to the side and sy up and
-// down, first among the shifts of Verschiebungen, then, where none of those is free, among all shifts up to
-// weit steps to the side and hoch steps up and down, the nearest first (a shift to the side counts one and a
-// half times as far). frei(dx, dy) says whether the label stands free there (in its room too). False when it
-// stands free nowhere.
-bool FreierPlatz(double sx, double sy, int weit, int hoch, const std::function<bool(double, double)>& frei,
-                 double& dx, double& dy) {
+// down, among the shifts of Verschiebungen, then among those of WeiteVerschiebungen. frei(dx, dy) says whether
+// the label stands free there (in its room too). False when it stands free nowhere.
+bool FreierPlatz(double sx, double sy, const std::function<bool(double, double)>& frei, double& dx, double& dy) {
     for (const auto& [i, j] : Verschiebungen())
         if (frei(j * sx, i * sy)) {
             dx = j * sx, dy = i * sy;
             return true;
         }
-    weit = std::clamp(weit, 0, 4000), hoch = std::clamp(hoch, 0, 4000);
-    std::vector<std::pair<double, std::pair<int, int>>> weiter;
-    for (int i = -hoch; i <= hoch; ++i)
-        for (int j = -weit; j <= weit; ++j)
-            if (std::abs(i) > 32 || std::abs(j) > 16)
-                weiter.push_back({std::fabs(i * sy) + 1.5 * std::fabs(j * sx), {i, j}});
-    std::stable_sort(weiter.begin(), weiter.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [kosten, ij] : weiter)
-        if (frei(ij.second * sx, ij.first * sy)) {
-            dx = ij.second * sx, dy = ij.first * sy;
+    if (++Grafik().weiteSuchen > kWeiteSuchen) return false;
+    for (const auto& [i, j] : WeiteVerschiebungen())
+        if (frei(j * sx, i * sy)) {
+            dx = j * sx, dy = i * sy;
             return true;
         }
     return false;
@@ -633,8 +647,7 @@ void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd end
         const double schritt = std::max(th / 2, w / 16);
         double dx = 0, dy = 0;
         const bool gefunden = FreierPlatz(
-            schritt, th / 4, static_cast<int>((r.x2 - r.x1) / schritt) + 1,
-            static_cast<int>((r.y2 - r.y1) / (th / 4)) + 1,
+            schritt, th / 4,
             [&](double ax, double ay) {
                 const double nx = x0 + ax, ny = y0 + ay;
                 if (nx < r.x1 || nx + w > r.x2 || ny < r.y1 || ny + h > r.y2) return false;
@@ -720,9 +733,7 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
             // to the side in steps of a sixteenth of the block's width (at least half a line's height)
             const double schritt = std::max(h / 2, (huelle.x2 - huelle.x1) / 16);
             double ax = 0, ay = 0;
-            if (FreierPlatz(schritt, h / 4, static_cast<int>((r.x2 - r.x1) / schritt) + 1,
-                            static_cast<int>((r.y2 - r.y1) / (h / 4)) + 1,
-                            [&](double bx, double by) { return frei(x0 + bx, y0 + by); }, ax, ay))
+            if (FreierPlatz(schritt, h / 4, [&](double bx, double by) { return frei(x0 + bx, y0 + by); }, ax, ay))
                 dx = x0 + ax, dy = y0 + ay;
         }
     }
@@ -828,11 +839,9 @@ void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const
         };
         // along the text in steps of an eighth of its length (at least half its height)
         const double schritt = std::max(h / 2, w / 8);
-        const double diagonale = std::hypot(r.x2 - r.x1, r.y2 - r.y1);
         double a1 = 0, a2 = 0;
         if (!frei(tx, ty) &&
-            FreierPlatz(schritt, h / 4, static_cast<int>(diagonale / schritt) + 1,
-                        static_cast<int>(diagonale / (h / 4)) + 1,
+            FreierPlatz(schritt, h / 4,
                         [&](double entlang, double quer) {
                             return frei(tx + quer * qx + entlang * lx, ty + quer * qy + entlang * ly);
                         },
@@ -846,7 +855,7 @@ void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const
     z.PrintRotated(nx, nz, text, winkel);
 }
 
-std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, double breite, bool anLeerzeichen) {
+std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, double breite, Bruch bis) {
     std::vector<std::string> teile;
     std::string rest = t;
     while (z.TextWidth(rest) > breite) {
@@ -859,8 +868,9 @@ std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, doubl
             if (rest.compare(i, 3, " = ") == 0) gleich = i;
             leer = i;
         }
-        std::size_t bruch = semikolon != std::string::npos ? semikolon : gleich;
-        if (bruch == std::string::npos && anLeerzeichen) bruch = leer;
+        std::size_t bruch = semikolon;
+        if (bruch == std::string::npos && bis != Bruch::Semikolon) bruch = gleich;
+        if (bruch == std::string::npos && bis == Bruch::Leerzeichen) bruch = leer;
         if (bruch == std::string::npos) break; // no place to break: the line stays as it is
         teile.push_back(rest.substr(0, bruch));
         const std::size_t weiter = rest.find_first_not_of(' ', bruch);

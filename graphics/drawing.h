@@ -65,6 +65,7 @@ struct Zustand {
         std::string text;
     };
     std::vector<Kasten> Beschriftungen;
+    int weiteSuchen = 0; // labels of the picture in hand that looked for a place farther off
     // While set, the labels move only within this region (twips): a legend's frame holds its own labels.
     bool bereichAn = false;
     Kasten Bereich{0, 0, 0, 0, {}};
@@ -193,10 +194,11 @@ struct Textzeile {
 };
 void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen);
 
-// A note's line broken where it is wider than breite (current units): behind the last "; " that fits, else
-// before the last " = " that fits, else (anLeerzeichen) at the last blank that fits; a line without such a
-// place stays whole.
-std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, double breite, bool anLeerzeichen);
+// Where a note's line may break: behind a "; " only; there, else before a " = "; there, else at any blank.
+enum class Bruch { Semikolon, Gleich, Leerzeichen };
+// A note's line broken where it is wider than breite (current units), at the last place of the kind `bis`
+// allows that fits (the earlier kinds first); a line without such a place stays whole.
+std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, double breite, Bruch bis);
 
 // Prints a row of a table at the depth y: each text at its x as a label of the picture. A row that would lie
 // on a label printed before or reach beyond the frame's top or bottom moves up or down as a whole, half a

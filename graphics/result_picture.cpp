@@ -90,8 +90,8 @@ private:
     void Ueberschriften();
     void Erdwiderstand();
     void ErdwiderstandNotizen();
-    std::vector<std::string> Umbrechen(const std::string& t, float breite) const {
-        return zorg::Umbrechen(z_, t, breite, false);
+    std::vector<std::string> Umbrechen(const std::string& t, float breite, Bruch bis) const {
+        return zorg::Umbrechen(z_, t, breite, bis);
     }
     struct Figur {
         std::vector<float> z, v;
@@ -566,7 +566,7 @@ void Zeichnung::ErdwiderstandNotizen() {
         if (platz[p].empty()) continue;
         y += static_cast<float>(p - belegt) * th;
         for (const std::string& t : platz[p])
-            for (const std::string& teil : Umbrechen(t, grenze - x)) {
+            for (const std::string& teil : Umbrechen(t, grenze - x, Bruch::Gleich)) {
                 notiz.push_back({x, y, teil});
                 y += th;
             }
@@ -815,13 +815,13 @@ void Zeichnung::Fusskraft() {
         zeilen.push_back(std::string("zul.") + kraft + " = " + F1(s_.RdFuss) + "; vorh." + kraft + " = " +
                          Format(s_.EdFuss, kF1) + " kN/m");
     }
-    // beside the axis; where the column is too narrow for a line, it goes on in the next (behind its "; "),
-    // and what is still too wide stands as far right as the depth scale leaves room
+    // beside the axis; where the column is too narrow for a line, it goes on in the next behind its "; ", and
+    // what is still too wide stands as far right as the depth scale leaves room
     const float x0 = L.xAchse3 + 4 * u_, rand = LinienEndeRechts() - TH("A") / 4;
     {
         std::vector<std::string> umbrochen;
         for (const auto& t : zeilen)
-            for (const auto& teil : Umbrechen(t, rand - x0))
+            for (const auto& teil : Umbrechen(t, rand - x0, Bruch::Semikolon))
                 umbrochen.push_back(teil);
         zeilen.swap(umbrochen);
     }

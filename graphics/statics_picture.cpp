@@ -288,7 +288,7 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         zeilen.push_back("Dazu kommt der luftseitige Überstand und die halbe Verpresskörperlänge.");
         std::vector<std::string> teile;
         for (const auto& t : zeilen)
-            for (const auto& teil : Umbrechen(z, t, -d - 2 * u - (xL + 4 * u), true))
+            for (const auto& teil : Umbrechen(z, t, -d - 2 * u - (xL + 4 * u), Bruch::Leerzeichen))
                 teile.push_back(teil);
         std::vector<Textzeile> notiz;
         const double y0 = zB - 3 * hk - static_cast<double>(teile.size() - 1) * hk;
