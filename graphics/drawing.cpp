@@ -98,6 +98,19 @@ std::pair<double, double> DruckNetto() {
 
 } // namespace
 
+double LesbareKurzeSeite(float punkte, double twipsProPixel) {
+    const auto [nx, nz] = DruckNetto();
+    if (!(nx > 0) || !(nz > 0) || !(twipsProPixel > 0) || !(P.GrafikFontSize > 0)) return 0;
+    const double pixelProPunkt = 1440.0 / twipsProPixel / 72.0;
+    // the text's pixels, and the factor that gives the graphics font as many whole pixels
+    const double pixel = std::floor(punkte * pixelProPunkt + 0.5);
+    const double faktor = (pixel - 1e-6) / (P.GrafikFontSize * pixelProPunkt);
+    // the window's side counts in whole mm (halves to even): a quarter mm above the whole mm it needs, in
+    // whole pixels
+    const double mm = std::ceil(faktor * std::min(nx, nz) - 1e-9) + 0.25;
+    return std::ceil(mm * 1440.0 / 25.4 / twipsProPixel) * twipsProPixel;
+}
+
 void GrafikSchriftSetzen(Flaeche& z) {
     const float groesse = Schriftgroesse(z, P.GrafikFontSize);
     z.SetFontSize(groesse);

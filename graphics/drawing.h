@@ -103,6 +103,12 @@ bool MassstabEinrichten(Flaeche& z);
 // On the printer only: white bands outside the frame, then the frame.
 void GrafikRandLoeschen(Flaeche& z);
 
+// The shorter side (twips) the picture area of the graphics window needs on a screen of twipsProPixel, so that
+// its labels are at least as many pixels high as a text of `punkte` points there (the report's text): the
+// window shows the printed picture enlarged by its shorter side against the printed picture's (see
+// GrafikSchriftSetzen). 0 when the printer gives no page.
+double LesbareKurzeSeite(float punkte, double twipsProPixel);
+
 // Applies the graphics font (name, size, bold of the settings) to the surface. On the window the size is
 // the one the labels have relative to the picture on the printed page: the window shows the printed picture
 // enlarged or reduced by SchirmFaktor (its shorter side against the printed picture's shorter side), and the
