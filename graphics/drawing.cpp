@@ -458,7 +458,11 @@ void SkalenZahlVormerken(Flaeche& z, const std::string& t) {
 void SkalenZahl(Flaeche& z, const std::string& t, float y) {
     auto& g = Grafik();
     SkalenZahlVormerken(z, t);
-    const double x = g.BildRechts - z.TextWidth(t) - 10 * g.ZeichenEinheit, oben = y - z.TextHeight(t) / 2;
+    SkalenText(z, t, g.BildRechts - z.TextWidth(t) - 10 * g.ZeichenEinheit, y - z.TextHeight(t) / 2);
+}
+
+void SkalenText(Flaeche& z, const std::string& t, double x, double oben) {
+    auto& g = Grafik();
     const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(oben);
     const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(t)) - tx),
                  h = std::fabs(z.ToTwipsY(oben + z.TextHeight(t)) - ty);

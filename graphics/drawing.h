@@ -156,6 +156,9 @@ void Freihalten(Flaeche& z, float x1, float y1, float x2, float y2);
 // end before the scale's numbers (see LinienEndeRechts), and it is printed over the finished picture on its
 // background (SkalenZahlenDrucken), so that no line of the picture runs through it.
 void SkalenZahl(Flaeche& z, const std::string& t, float y);
+// A text of the depth scale (its letter) with its top left corner at (x, oben): kept free and printed over the
+// finished picture as the scale's numbers are.
+void SkalenText(Flaeche& z, const std::string& t, double x, double oben);
 // Prints the numbers of the depth scale kept so far (each once), on their background, in their font.
 void SkalenZahlenDrucken(Flaeche& z);
 // Takes the place of the number t of a depth scale drawn later (in the current font) for the lines that end

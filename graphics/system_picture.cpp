@@ -158,9 +158,8 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         const float zOben = static_cast<float>(std::clamp(oben, -kMaxTicks + 1, 0)),
                     zUnten = static_cast<float>(std::clamp(unten, 0, kMaxTicks - 1));
         Freihalten(z, Grafik().SkalaLinks, zOben, Grafik().BildRechts, zUnten);
-        z.SetCurrentX(Grafik().BildRechts - 2.5 * z.TextWidth("z"));
-        z.SetCurrentY(Grafik().BildUnten - 30 * u - z.TextHeight("z"));
-        Beschriften(z, "z", vb::draw::PrintEnd::Stay, true);
+        SkalenText(z, "z", Grafik().BildRechts - 2.5 * z.TextWidth("z"),
+                   Grafik().BildUnten - 30 * u - z.TextHeight("z"));
     }
     // ground surface with its slopes
     z.SetDrawWidth(3);

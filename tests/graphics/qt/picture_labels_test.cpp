@@ -1,10 +1,14 @@
-// Every label of every picture of every example, and of a few small projects, stands free: no two text
-// boxes overlap, none crosses the picture's frame and none lies on a depth scale, on the graphics window at
-// the size it opens with on a screen of 1280 x 1024 pixels, on the window maximised there, and on the printed
-// page (portrait, and landscape with the header boxes). Each project is calculated by the headless program;
-// its picture sequence runs through (no one waits) and every picture is drawn on the three devices. A
-// label's box is its recorded position with the extent of its text measured in its font on that device
-// (turned texts turned with it).
+// Every label of every picture of every example, of the anchored sheet pile wall as a new project in ground
+// water and of a few small and large projects stands free, on the graphics window at the size it opens with on
+// a screen of 1280 x 1024 pixels, on the window maximised there, and on the printed page (portrait, and
+// landscape with the header boxes): no two labels overlap, none stands on the line of another less than a fifth
+// of a line's height beside it (so that "-2,6" and "0,00 OK Wand" cannot read "-2,60,00 OK Wand"), none crosses
+// the picture's frame, none lies on a depth scale (its ticks and its numbers), none lies under a box filled
+// after it (a legend's white frame), and no line crosses a label: no line drawn after it, nor one drawn before
+// it that shows through it (its background transparent, and no box filled over the line where it stands). Each
+// project is calculated by the headless program; its picture sequence runs through (no one waits) and every
+// picture is drawn on the devices. A label's box is its recorded position with the extent of its text without
+// blanks at its ends, measured in its font on that device (turned texts turned with it).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -348,12 +352,13 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
     ASSERT_TRUE(bild_test::ProjektLesenErsterStart(beispiel));
     P.Querformat = 0;
     P.H504Ein = 0;
-    // the devices: the picture of the window as it opens and maximised, as the display test finds them on a
-    // screen of 1280 x 1024 pixels under openbox (440 x 841 pixels with two rows of menus of 20 pixels;
-    // 1280 x 1005 with one row), and the printed page (A4 less 5 mm on every side, 600 dpi)
+    // the devices: the picture of the window as it opens at a first start and maximised, as the display test
+    // finds them on a screen of 1280 x 1024 pixels under openbox (a picture of 886 x 977 pixels, the window at
+    // the screen's height; 1280 x 1005 with one row of menus of 20 pixels), and the printed page (A4 less 5 mm
+    // on every side, 600 dpi)
     std::vector<Geraet> geraete;
     geraete.reserve(3); // each measures through its own image: they stay where they are
-    geraete.emplace_back(RecordingSurface::Screen(440, 841 - 40), 96, "Fenster");
+    geraete.emplace_back(RecordingSurface::Screen(886, 977), 96, "Fenster");
     geraete.emplace_back(RecordingSurface::Screen(1280, 1005 - 20), 96, "maximiert");
     geraete.emplace_back(RecordingSurface::Printer(), 600, "Druck");
     vb::draw::SetPrinter(geraete.back().s.get());
@@ -406,7 +411,7 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
             }
             if (std::getenv("ZOR_BILD_ORDNER"))
                 for (auto [b, h, n] :
-                     {std::tuple{440, 801, "Fenster"}, {1280, 985, "maximiert"}, {756, 1084, "A4"}}) {
+                     {std::tuple{886, 977, "Fenster"}, {1280, 985, "maximiert"}, {756, 1084, "A4"}}) {
                     vb::draw::qt::ImageSurface bild(b, h);
                     zorg::BildZeichnen(bild, art, stufe, lf);
                     bild.SavePng(
@@ -427,7 +432,8 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
     vb::SetDecimalSeparator(0);
 }
 
-// The examples as they stand, and small projects a new user enters: the pit of 3.5 m with one stage and no
+// The examples as they stand, the anchored sheet pile wall as a new project in ground water, and small projects
+// a new user enters: the pit of 3.5 m with one stage and no
 // support (two layers, free foot), with global safety, and with a given foot of 7 m bedded in the ground; and
 // the project of a first start entered page by page (2 m, partial factors, bedded foot); and the anchored
 // soldier pile wall with partial factors, whose foot note has two lines. And the projects of the whole-run
@@ -451,6 +457,15 @@ void GlobalFussGebettet() {
     P.BettC(1, 1) = 20.0f;
     P.BettT(1, 2) = 96.0f;
     P.BettC(1, 2) = 20.0f;
+}
+// A new project in ground water: the anchored sheet pile wall in two stages with the water 1.5 m below the
+// head behind the wall and half a metre below each excavation level in front of it.
+void Grundwasser() {
+    for (int s = 1; s <= std::min<int>(P.AnzAush, zorm1::MaxAushub); ++s) {
+        auto& a = P.Aushubstufen[static_cast<size_t>(s)];
+        a.ZWasserErd = 1.5f;
+        a.ZWasserLuft = a.zAush + 0.5f;
+    }
 }
 void Teilsicherheiten() {
     P.TeilsicherheitenAn = 1;
@@ -479,6 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Projekt{ZOR_EXAMPLES "/Spundwand_Blum"}, Projekt{ZOR_EXAMPLES "/Spundwand_verankert"},
                       Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker"},
                       Projekt{ZOR_EXAMPLES "/Schlitzwand_Steife"}, Projekt{ZOR_EXAMPLES "/Bohrpfahlwand"},
+                      Projekt{ZOR_EXAMPLES "/Spundwand_verankert", "Spundwand_verankert_GW", Grundwasser},
                       Projekt{KLEIN, "Klein_global", Global},
                       Projekt{KLEIN, "Klein_gebettet_global", GlobalFussGebettet},
                       Projekt{ZOR_TEST_DATA "/Neubau_Spundwand_von_Hand", "Neubau_Spundwand", nullptr},
