@@ -551,40 +551,31 @@ double Luecke(double h) {
     return h / 4;
 }
 
-// The candidate shifts of a label from its place, as numbers of steps: up to 32 steps up and down (a step is a
-// quarter of its height) and 16 to the side (a step is half its height, or a sixteenth of its width where that is
-// more), the nearest first (a step to the side counts three steps up or down; up before down, left before right).
+// Shifts of a label from its place as numbers of steps (i up and down, j to the side): every iSchritt-th step up
+// to iBis and every jSchritt-th up to jBis, without those within the near range when ohneNahe, the nearest first
+// (a step to the side counts three steps up or down; up before down, left before right).
+std::vector<std::pair<int, int>> Stufen(int iBis, int iSchritt, int jBis, int jSchritt, bool ohneNahe) {
+    std::vector<std::pair<int, int>> r;
+    for (int i = -iBis; i <= iBis; i += iSchritt)
+        for (int j = -jBis; j <= jBis; j += jSchritt)
+            if (!ohneNahe || std::abs(i) > 32 || std::abs(j) > 16) r.emplace_back(i, j);
+    std::stable_sort(r.begin(), r.end(), [](auto a, auto b) {
+        return std::abs(a.first) / 4.0 + 0.75 * std::abs(a.second) < std::abs(b.first) / 4.0 + 0.75 * std::abs(b.second);
+    });
+    return r;
+}
+
+// The candidate shifts near a label's place: up to 32 steps up and down (a step is a quarter of its height) and
+// 16 to the side (a step is half its height, or a sixteenth of its width where that is more).
 const std::vector<std::pair<int, int>>& Verschiebungen() {
-    static const std::vector<std::pair<int, int>> v = [] {
-        std::vector<std::pair<int, int>> r;
-        for (int i = -32; i <= 32; ++i)
-            for (int j = -16; j <= 16; ++j)
-                r.emplace_back(i, j);
-        std::stable_sort(r.begin(), r.end(), [](auto a, auto b) {
-            const double ka = std::abs(a.first) / 4.0 + 0.75 * std::abs(a.second),
-                         kb = std::abs(b.first) / 4.0 + 0.75 * std::abs(b.second);
-            return ka < kb;
-        });
-        return r;
-    }();
+    static const std::vector<std::pair<int, int>> v = Stufen(32, 1, 16, 1, false);
     return v;
 }
 
 // The shifts farther off, for a label that finds no place among Verschiebungen: every fourth step up and down
-// up to 160 steps (40 heights) and every other step to the side up to 64 steps, the nearest first.
+// up to 160 steps (40 heights) and every other step to the side up to 64 steps.
 const std::vector<std::pair<int, int>>& WeiteVerschiebungen() {
-    static const std::vector<std::pair<int, int>> v = [] {
-        std::vector<std::pair<int, int>> r;
-        for (int i = -160; i <= 160; i += 4)
-            for (int j = -64; j <= 64; j += 2)
-                if (std::abs(i) > 32 || std::abs(j) > 16) r.emplace_back(i, j);
-        std::stable_sort(r.begin(), r.end(), [](auto a, auto b) {
-            const double ka = std::abs(a.first) / 4.0 + 0.75 * std::abs(a.second),
-                         kb = std::abs(b.first) / 4.0 + 0.75 * std::abs(b.second);
-            return ka < kb;
-        });
-        return r;
-    }();
+    static const std::vector<std::pair<int, int>> v = Stufen(160, 4, 64, 2, true);
     return v;
 }
 

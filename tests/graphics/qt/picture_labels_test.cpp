@@ -90,29 +90,27 @@ double Ueberdeckung(const Kasten& a, const Kasten& b) {
 }
 
 // Whether the segment from p to q passes through the cell shrunk by `innen` on every side (twips): a line
-// that only touches a label's box stands beside it.
+// that only touches a label's box stands beside it. In the cell's own axes (u along the text, w down across it)
+// the segment passes through the open rectangle when an end lies inside it or it crosses one of its sides.
 bool Durchquert(const Kasten& k, Punkt p, Punkt q, double innen) {
-    // into the cell's own axes: u along the text, w down across it
     auto achsen = [&](Punkt a) {
         const double dx = a.x - k.x0, dy = a.y - k.y0;
         return Punkt{dx * k.cosA - dy * k.sinA, dx * k.sinA + dy * k.cosA};
     };
     const Punkt a = achsen(p), b = achsen(q);
-    const double lo[2] = {k.u1 + innen, innen}, hi[2] = {k.u2 - innen, k.h - innen};
-    if (!(lo[0] < hi[0]) || !(lo[1] < hi[1])) return false;
-    double t0 = 0, t1 = 1;
-    const double start[2] = {a.x, a.y}, d[2] = {b.x - a.x, b.y - a.y};
-    for (int i = 0; i < 2; ++i) {
-        if (d[i] == 0) {
-            if (start[i] <= lo[i] || start[i] >= hi[i]) return false;
-            continue;
-        }
-        double ta = (lo[i] - start[i]) / d[i], tb = (hi[i] - start[i]) / d[i];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
-        if (t0 >= t1) return false;
-    }
-    return true;
+    const double u1 = k.u1 + innen, u2 = k.u2 - innen, w1 = innen, w2 = k.h - innen;
+    if (!(u1 < u2) || !(w1 < w2)) return false;
+    auto innen_ = [&](Punkt c) { return c.x > u1 && c.x < u2 && c.y > w1 && c.y < w2; };
+    if (innen_(a) || innen_(b)) return true;
+    // a proper crossing of two segments: each one's ends on opposite sides of the other
+    auto seite = [](Punkt o, Punkt r, Punkt c) { return (r.x - o.x) * (c.y - o.y) - (r.y - o.y) * (c.x - o.x); };
+    auto kreuzt = [&](Punkt c, Punkt d) {
+        return seite(a, b, c) * seite(a, b, d) < 0 && seite(c, d, a) * seite(c, d, b) < 0;
+    };
+    const Punkt e[4] = {{u1, w1}, {u2, w1}, {u2, w2}, {u1, w2}};
+    for (int i = 0; i < 4; ++i)
+        if (kreuzt(e[i], e[(i + 1) % 4])) return true;
+    return false;
 }
 
 // A device of dpi dots per inch whose text extents are Qt's.
