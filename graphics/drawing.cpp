@@ -1,8 +1,8 @@
 #include "graphics/drawing.h"
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "frame/project_data.h"
@@ -374,7 +374,8 @@ Kasten Spielraum(const Flaeche& z) {
 // free. luecke: the room (twips) a label keeps on its line to the labels beside it.
 bool Frei(const Kasten& k, double spiel, double luecke = 0) {
     for (const Kasten& b : Grafik().Beschriftungen) {
-        const double x = std::min(k.x2, b.x2) - std::max(k.x1, b.x1), y = std::min(k.y2, b.y2) - std::max(k.y1, b.y1);
+        const double x = std::min(k.x2, b.x2) - std::max(k.x1, b.x1),
+                     y = std::min(k.y2, b.y2) - std::max(k.y1, b.y1);
         if (y > spiel && (x > spiel || (luecke > 0 && x > -luecke))) return false;
     }
     return true;
@@ -452,7 +453,8 @@ void Freihalten(Flaeche& z, float x1, float y1, float x2, float y2) {
 
 void SkalenZahlVormerken(Flaeche& z, const std::string& t) {
     auto& g = Grafik();
-    g.SkalaLinks = std::min(g.SkalaLinks, static_cast<float>(g.BildRechts - z.TextWidth(t) - 10 * g.ZeichenEinheit));
+    g.SkalaLinks =
+        std::min(g.SkalaLinks, static_cast<float>(g.BildRechts - z.TextWidth(t) - 10 * g.ZeichenEinheit));
 }
 
 void SkalenZahl(Flaeche& z, const std::string& t, float y) {
@@ -545,28 +547,29 @@ std::size_t Stelle(const Flaeche& z) {
     return g.hindernisse.NaechsteStelle();
 }
 
-// The room a label of h twips' height keeps on its line to the labels beside it (a quarter of its height: more
-// than the narrowest blank of the faces).
+// The room a label of h twips' height keeps on its line to the labels beside it (a quarter of its height:
+// more than the narrowest blank of the faces).
 double Luecke(double h) {
     return h / 4;
 }
 
-// Shifts of a label from its place as numbers of steps (i up and down, j to the side): every iSchritt-th step up
-// to iBis and every jSchritt-th up to jBis, without those within the near range when ohneNahe, the nearest first
-// (a step to the side counts three steps up or down; up before down, left before right).
+// Shifts of a label from its place as numbers of steps (i up and down, j to the side): every iSchritt-th step
+// up to iBis and every jSchritt-th up to jBis, without those within the near range when ohneNahe, the nearest
+// first (a step to the side counts three steps up or down; up before down, left before right).
 std::vector<std::pair<int, int>> Stufen(int iBis, int iSchritt, int jBis, int jSchritt, bool ohneNahe) {
     std::vector<std::pair<int, int>> r;
     for (int i = -iBis; i <= iBis; i += iSchritt)
         for (int j = -jBis; j <= jBis; j += jSchritt)
             if (!ohneNahe || std::abs(i) > 32 || std::abs(j) > 16) r.emplace_back(i, j);
     std::stable_sort(r.begin(), r.end(), [](auto a, auto b) {
-        return std::abs(a.first) / 4.0 + 0.75 * std::abs(a.second) < std::abs(b.first) / 4.0 + 0.75 * std::abs(b.second);
+        return std::abs(a.first) / 4.0 + 0.75 * std::abs(a.second) <
+               std::abs(b.first) / 4.0 + 0.75 * std::abs(b.second);
     });
     return r;
 }
 
-// The candidate shifts near a label's place: up to 32 steps up and down (a step is a quarter of its height) and
-// 16 to the side (a step is half its height, or a sixteenth of its width where that is more).
+// The candidate shifts near a label's place: up to 32 steps up and down (a step is a quarter of its height)
+// and 16 to the side (a step is half its height, or a sixteenth of its width where that is more).
 const std::vector<std::pair<int, int>>& Verschiebungen() {
     static const std::vector<std::pair<int, int>> v = Stufen(32, 1, 16, 1, false);
     return v;
@@ -579,14 +582,15 @@ const std::vector<std::pair<int, int>>& WeiteVerschiebungen() {
     return v;
 }
 
-// Labels of one picture that may look for a place farther off (a picture crowded beyond reading, at a scale of
-// 1 : 1,000,000, does not search on and on).
+// Labels of one picture that may look for a place farther off (a picture crowded beyond reading, at a scale
+// of 1 : 1,000,000, does not search on and on).
 constexpr int kWeiteSuchen = 200;
 
-// The nearest free place of a label: the shift (dx, dy) from its place in steps of sx to the side and sy up and
-// down, among the shifts of Verschiebungen, then among those of WeiteVerschiebungen. frei(dx, dy) says whether
-// the label stands free there (in its room too). False when it stands free nowhere.
-bool FreierPlatz(double sx, double sy, const std::function<bool(double, double)>& frei, double& dx, double& dy) {
+// The nearest free place of a label: the shift (dx, dy) from its place in steps of sx to the side and sy up
+// and down, among the shifts of Verschiebungen, then among those of WeiteVerschiebungen. frei(dx, dy) says
+// whether the label stands free there (in its room too). False when it stands free nowhere.
+bool FreierPlatz(double sx, double sy, const std::function<bool(double, double)>& frei, double& dx,
+                 double& dy) {
     for (const auto& [i, j] : Verschiebungen())
         if (frei(j * sx, i * sy)) {
             dx = j * sx, dy = i * sy;
@@ -617,10 +621,10 @@ bool Sichtbar(const Flaeche& z, const std::string& text, double x, double& vor, 
 
 namespace {
 
-// Beschriften for a label whose call came after `stelle` drawing calls; its box reaches `darunter` twips below
-// its text (the room of a line drawn under it).
-void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, bool fest, std::size_t stelle,
-                     double darunter = 0) {
+// Beschriften for a label whose call came after `stelle` drawing calls; its box reaches `darunter` twips
+// below its text (the room of a line drawn under it).
+void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, bool fest,
+                     std::size_t stelle, double darunter = 0) {
     auto& g = Grafik();
     const double x = z.CurrentX(), y = z.CurrentY();
     const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(y);
@@ -684,7 +688,8 @@ void BeschriftenUnterstrichen(Flaeche& z, const std::string& text) {
     if (text.find_first_not_of(' ') == std::string::npos) return;
     const double u = Grafik().ZeichenEinheit, th = z.TextHeight(text);
     const double unter = std::fabs(z.ToTwipsY(z.CurrentY() + th + u) - z.ToTwipsY(z.CurrentY() + th));
-    BeschriftenNach(z, text, vb::draw::PrintEnd::Stay, false, Stelle(z), unter + Spiel(z) + z.TwipsPerPixelY());
+    BeschriftenNach(z, text, vb::draw::PrintEnd::Stay, false, Stelle(z),
+                    unter + Spiel(z) + z.TwipsPerPixelY());
     const double x = z.CurrentX() - z.TextWidth(text), y = z.CurrentY() + th + u;
     z.Line(x, y, x + z.TextWidth(text), y);
 }
@@ -720,12 +725,13 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
         auto hinein = [](double a, double b, double lo, double hi) {
             return b - a > hi - lo ? lo - a : a < lo ? lo - a : b > hi ? hi - b : 0.0;
         };
-        const double x0 = hinein(huelle.x1, huelle.x2, r.x1, r.x2), y0 = hinein(huelle.y1, huelle.y2, r.y1, r.y2);
+        const double x0 = hinein(huelle.x1, huelle.x2, r.x1, r.x2),
+                     y0 = hinein(huelle.y1, huelle.y2, r.y1, r.y2);
         const double spiel = Spiel(z);
         const bool durchsichtig = z.FontTransparent();
         auto frei = [&](double ax, double ay) {
-            if (huelle.x1 + ax < r.x1 - spiel || huelle.x2 + ax > r.x2 + spiel || huelle.y1 + ay < r.y1 - spiel ||
-                huelle.y2 + ay > r.y2 + spiel)
+            if (huelle.x1 + ax < r.x1 - spiel || huelle.x2 + ax > r.x2 + spiel ||
+                huelle.y1 + ay < r.y1 - spiel || huelle.y2 + ay > r.y2 + spiel)
                 return false;
             for (const Teil& t : teile) {
                 if (!t.zeigen) continue;
@@ -741,7 +747,8 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
             // to the side in steps of a sixteenth of the block's width (at least half a line's height)
             const double schritt = std::max(h / 2, (huelle.x2 - huelle.x1) / 16);
             double ax = 0, ay = 0;
-            if (FreierPlatz(schritt, h / 4, [&](double bx, double by) { return frei(x0 + bx, y0 + by); }, ax, ay))
+            if (FreierPlatz(
+                    schritt, h / 4, [&](double bx, double by) { return frei(x0 + bx, y0 + by); }, ax, ay))
                 dx = x0 + ax, dy = y0 + ay;
         }
     }
@@ -848,12 +855,13 @@ void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const
         // along the text in steps of an eighth of its length (at least half its height)
         const double schritt = std::max(h / 2, w / 8);
         double a1 = 0, a2 = 0;
-        if (!frei(tx, ty) &&
-            FreierPlatz(schritt, h / 4,
-                        [&](double entlang, double quer) {
-                            return frei(tx + quer * qx + entlang * lx, ty + quer * qy + entlang * ly);
-                        },
-                        a1, a2)) {
+        if (!frei(tx, ty) && FreierPlatz(
+                                 schritt, h / 4,
+                                 [&](double entlang, double quer) {
+                                     return frei(tx + quer * qx + entlang * lx,
+                                                 ty + quer * qy + entlang * ly);
+                                 },
+                                 a1, a2)) {
             bx = tx + a2 * qx + a1 * lx;
             by = ty + a2 * qy + a1 * ly;
         }

@@ -103,9 +103,9 @@ bool MassstabEinrichten(Flaeche& z);
 // On the printer only: white bands outside the frame, then the frame.
 void GrafikRandLoeschen(Flaeche& z);
 
-// The shorter side (twips) the picture area of the graphics window needs on a screen of twipsProPixel, so that
-// its labels are at least as many pixels high as a text of `punkte` points there (the report's text): the
-// window shows the printed picture enlarged by its shorter side against the printed picture's (see
+// The shorter side (twips) the picture area of the graphics window needs on a screen of twipsProPixel, so
+// that its labels are at least as many pixels high as a text of `punkte` points there (the report's text):
+// the window shows the printed picture enlarged by its shorter side against the printed picture's (see
 // GrafikSchriftSetzen). 0 when the printer gives no page.
 double LesbareKurzeSeite(float punkte, double twipsProPixel);
 
@@ -138,14 +138,14 @@ void PfeilspitzeFest(Flaeche& z, float x1, float z1, float x2, float z2);
 void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text, int16_t schrift,
                  bool deckend = false);
 // A text turned as TextGedreht turns it (graphics font) as a label of the picture: where it would lie on a
-// label printed before, on a line drawn after it or before it, or under a box filled after it, it moves to the
-// nearest free place across and along its direction (as Beschriften moves a label), inside the frame.
+// label printed before, on a line drawn after it or before it, or under a box filled after it, it moves to
+// the nearest free place across and along its direction (as Beschriften moves a label), inside the frame.
 void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text);
 // Keeps the place of a turned text free of the labels printed from now on, as TextGedreht does when it draws
 // the text (in the current font): a caption drawn after the labels around it claims its place first.
 void TextGedrehtFreihalten(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text);
-// The labels printed from now on move only inside the region between (x1, y1) and (x2, y2) (a legend's frame),
-// until BereichAufheben.
+// The labels printed from now on move only inside the region between (x1, y1) and (x2, y2) (a legend's
+// frame), until BereichAufheben.
 void BereichSetzen(Flaeche& z, float x1, float y1, float x2, float y2);
 void BereichAufheben();
 // Keeps the region between (x1, y1) and (x2, y2) free of the labels printed from now on: the strip of the
@@ -156,8 +156,8 @@ void Freihalten(Flaeche& z, float x1, float y1, float x2, float y2);
 // end before the scale's numbers (see LinienEndeRechts), and it is printed over the finished picture on its
 // background (SkalenZahlenDrucken), so that no line of the picture runs through it.
 void SkalenZahl(Flaeche& z, const std::string& t, float y);
-// A text of the depth scale (its letter) with its top left corner at (x, oben): kept free and printed over the
-// finished picture as the scale's numbers are.
+// A text of the depth scale (its letter) with its top left corner at (x, oben): kept free and printed over
+// the finished picture as the scale's numbers are.
 void SkalenText(Flaeche& z, const std::string& t, double x, double oben);
 // Prints the numbers of the depth scale kept so far (each once), on their background, in their font.
 void SkalenZahlenDrucken(Flaeche& z);
@@ -189,14 +189,14 @@ void PufferDrucken(Flaeche& z);
 void Beschriften(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende = vb::draw::PrintEnd::Stay,
                  bool fest = false);
 
-// Prints text at the pen as Beschriften does, with a line under it one drawing unit below the text, as wide as
-// the text; the label keeps the line's room free as its own.
+// Prints text at the pen as Beschriften does, with a line under it one drawing unit below the text, as wide
+// as the text; the label keeps the line's room free as its own.
 void BeschriftenUnterstrichen(Flaeche& z, const std::string& text);
 
-// Prints lines of text, each at its (x, y), as one label of the picture: where any of them would not stand free
-// (as Beschriften sees it), the lines move together to the nearest place where all of them do, so that a note
-// keeps its lines in their order and places; where there is none, they stay where they are (moved inside the
-// frame). Blank lines take no place.
+// Prints lines of text, each at its (x, y), as one label of the picture: where any of them would not stand
+// free (as Beschriften sees it), the lines move together to the nearest place where all of them do, so that a
+// note keeps its lines in their order and places; where there is none, they stay where they are (moved inside
+// the frame). Blank lines take no place.
 struct Textzeile {
     double x, y;
     std::string text;

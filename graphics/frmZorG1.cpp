@@ -72,8 +72,8 @@ void frmZorG1::Form_Load() {
         Farben();
         Form_Resize();
     };
-    // as the user last left it, else sized for the orientation; in either case large enough for labels as large
-    // as the report's text
+    // as the user last left it, else sized for the orientation; in either case large enough for labels as
+    // large as the report's text
     zorg::GrafikFensterOeffnen(*this);
     Show();
     if (vb::IsRegistered("frmStartSeite")) vb::FormByName("frmStartSeite").Show();

@@ -45,10 +45,10 @@ public:
     struct Zelle {
         double x0, y0, breite, hoehe, cosA = 1, sinA = 0;
     };
-    // Whether a label's cell whose call came after `stelle` drawing calls stands clear: no line drawn after it
-    // and no line drawn before it that shows through it (transparent; a box filled over the line that covers
-    // the label's place hides it there) passes through the cell shrunk by `spiel` on every side, and no box
-    // filled after it covers more than `spiel` of the box around the cell.
+    // Whether a label's cell whose call came after `stelle` drawing calls stands clear: no line drawn after
+    // it and no line drawn before it that shows through it (transparent; a box filled over the line that
+    // covers the label's place hides it there) passes through the cell shrunk by `spiel` on every side, and
+    // no box filled after it covers more than `spiel` of the box around the cell.
     bool Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel) const;
 
     const std::vector<Strich>& Striche() const { return striche_; }

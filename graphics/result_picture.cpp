@@ -545,8 +545,8 @@ void Zeichnung::ErdwiderstandNotizen() {
         platz[1].push_back("(mit Wandreibungswinkel <> 0)");
     if (P.Wandart == 1) {
         const float summe = s_.EdFuss + s_.AbgeschnDruck;
-        platz[1].push_back((ts ? "Ehd = " : "vorh.Ah = ") + F1(s_.AbgeschnDruck) + " + " + F1(s_.EdFuss) + " = " +
-                           F1(summe) + " kN/m");
+        platz[1].push_back((ts ? "Ehd = " : "vorh.Ah = ") + F1(s_.AbgeschnDruck) + " + " + F1(s_.EdFuss) +
+                           " = " + F1(summe) + " kN/m");
         if (s_.Rhd != 0) // without a horizontal resistance the vertical share cannot be given
             platz[2].push_back((ts ? "Evd = Ehd * Rvd / Rhd = " : "vorh.Av = zul.Av * vorh.Ah / zul.Ah = ") +
                                F1(summe * s_.Rvd / s_.Rhd) + " kN/m");
@@ -783,8 +783,8 @@ void Zeichnung::Rammtiefenzuschlag() {
     float y = Y1(s_.KoteZ[static_cast<size_t>(s_.AnzKoten)]) + TH(t) / 2;
     std::vector<Textzeile> notiz;
     for (const std::string& zeile : {t, std::string("erforderlich. Zusammenstellung siehe Textausgabe."),
-                                    std::string("Für deltaT wird auch der erdseitige Druck ab UK Wand"),
-                                    std::string("angesetzt. Das tun andere Programme eventuell nicht.")}) {
+                                     std::string("Für deltaT wird auch der erdseitige Druck ab UK Wand"),
+                                     std::string("angesetzt. Das tun andere Programme eventuell nicht.")}) {
         notiz.push_back({x0, y, zeile});
         y += TH(zeile);
     }

@@ -163,7 +163,8 @@ void GrafikFensterOeffnen(vb::Form& f) {
 }
 
 void GrafikFensterMerken(const vb::Form& f) {
-    if (f.WindowState() == vb::vbMinimized) return; // a window brought back from the task bar keeps what it had
+    if (f.WindowState() == vb::vbMinimized)
+        return; // a window brought back from the task bar keeps what it had
     P.GrafikFensterZustand = f.WindowState();
     if (f.WindowState() != vb::vbNormal) return;
     auto ganz = [](float v) { return static_cast<int32_t>(std::lround(std::clamp(v, -1e9f, 1e9f))); };

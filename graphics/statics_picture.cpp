@@ -165,8 +165,8 @@ float KrafteckOben(const PlotSatz& s, float py, float h) {
     const float gp = w[9];
     if (!(gp > 0) || !std::isfinite(gp)) return py;
     const float f = P.Massstab * 20.0f / 1000.0f / gp;
-    const float y1 = py + f * gp, y2 = y1 - f * w[4], y3 = y2 - f * w[6], y4 = y3 - f * w[17], y5 = y4 - f * w[19],
-                y6 = y5 - f * w[1];
+    const float y1 = py + f * gp, y2 = y1 - f * w[4], y3 = y2 - f * w[6], y4 = y3 - f * w[17],
+                y5 = y4 - f * w[19], y6 = y5 - f * w[1];
     float oben = py;
     for (float v : {y1, y2, y3, y4, y5, y6, y4 - 3.1f * h, (y4 + y5) / 2 - 3.1f * h})
         if (std::isfinite(v)) oben = std::min(oben, v);
@@ -181,7 +181,8 @@ std::pair<double, double> KrafteckSpanne(Flaeche& z, const PlotSatz& s) {
     const float f = P.Massstab * 20.0f / 1000.0f / gp;
     const float u = Grafik().ZeichenEinheit;
     auto fmt = [](float v) { return vb::Format(v, "#.0"); };
-    const float x2 = f * w[3], x3 = x2 + f * w[5], x4 = x3 + f * w[16], x5 = x4 - f * w[18], x6 = x5 - f * w[2];
+    const float x2 = f * w[3], x3 = x2 + f * w[5], x4 = x3 + f * w[16], x5 = x4 - f * w[18],
+                x6 = x5 - f * w[2];
     const std::string gpText = "G+P = " + fmt(gp), e1 = "E1 = " + fmt(std::hypot(w[1], w[2]));
     const std::string ea = "Ea = " + fmt(std::hypot(w[3], w[4]));
     const double e1Links = x6 - z.TextWidth(e1);
@@ -280,9 +281,11 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         // above move up for it)
         std::vector<std::string> zeilen;
         if (P.RuheProz > 0 && P.RuheProz < 100) {
-            zeilen.push_back("Angegebene Anker- und Steifenkräfte mit" + vb::Str(P.RuheProz) + " % Ruhedruckanteil.");
-            zeilen.push_back(teilsi ? "Rechn. Ankerlängen mit" + vb::Str(P.RuheProz) + " % Ruhedruck ermittelt."
-                                    : std::string("Rechn. Ankerlängen mit rein aktivem Erddruck ermittelt."));
+            zeilen.push_back("Angegebene Anker- und Steifenkräfte mit" + vb::Str(P.RuheProz) +
+                             " % Ruhedruckanteil.");
+            zeilen.push_back(teilsi
+                                 ? "Rechn. Ankerlängen mit" + vb::Str(P.RuheProz) + " % Ruhedruck ermittelt."
+                                 : std::string("Rechn. Ankerlängen mit rein aktivem Erddruck ermittelt."));
         }
         zeilen.push_back("Rechn. Ankerlängen von VK Wand bis Mitte Verpresskörper.");
         zeilen.push_back("Dazu kommt der luftseitige Überstand und die halbe Verpresskörperlänge.");
@@ -326,7 +329,8 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
             if (a > 0) t += " * Abstand " + T(a, "0.00") + " m = " + T(a * A, "###.#") + " kN/Anker";
             TextGedrehtBeschriften(z, static_cast<int32_t>(std::lround(-10.0f * neigung)),
                                    static_cast<float>(3 * u + (h + 7 * u) * std::sin(alpha)),
-                                   static_cast<float>(za + (3 * u + d) * std::tan(alpha) - (h + 7 * u) * c), t);
+                                   static_cast<float>(za + (3 * u + d) * std::tan(alpha) - (h + 7 * u) * c),
+                                   t);
         }
         XA[k] = L * std::cos(alpha) - d;
         ZA[k] = za + L * std::sin(alpha);
@@ -559,8 +563,9 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         l.dy = 8 * u + static_cast<double>(ueberschrift.size()) * hl;
         ueberschrift.push_back(l);
     }
-    // The force polygon starts where the frame holds what reaches left of it, and in portrait, where it stands
-    // beside the sliding body, with its labels right of the body's arrows; the values beside it follow it.
+    // The force polygon starts where the frame holds what reaches left of it, and in portrait, where it
+    // stands beside the sliding body, with its labels right of the body's arrows; the values beside it follow
+    // it.
     const float x2 = xR - 24 * u, z2 = zB - 24 * u;
     float zKette = s.KraftMax;
     for (int j : kette)
@@ -603,18 +608,19 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     const float x1 = std::max(xL, static_cast<float>(x2 - breite));
     // The heading and the safety stand above the drawings: where the sliding body or the force polygon reach
     // up into their lines, the frame grows upward by what the lines need (the drawings keep their places).
-    // In landscape the force polygon stands below the sliding body: where the body's arrows reach down into the
-    // polygon and its labels, the polygon and what stands below it move down by that and the frame grows
+    // In landscape the force polygon stands below the sliding body: where the body's arrows reach down into
+    // the polygon and its labels, the polygon and what stands below it move down by that and the frame grows
     // upward by the same (everything above moves up).
-    const float tiefer =
-        quer ? std::max(0.0f, koerper.unten + 4 * u - KrafteckOben(s, z1Spez + 200 * u, static_cast<float>(hl)))
-             : 0.0f;
+    const float tiefer = quer ? std::max(0.0f, koerper.unten + 4 * u -
+                                                   KrafteckOben(s, z1Spez + 200 * u, static_cast<float>(hl)))
+                              : 0.0f;
     const float z1 = z1Spez - tiefer;
     for (Zeile& l : werte)
         l.dy += tiefer;
     const float py = quer ? z1 + 200 * u + tiefer : z1 + 40 * u;
     const float oben = std::min(koerper.oben - tiefer, KrafteckOben(s, py, static_cast<float>(hl)));
-    const float zr = std::max(std::min(z1, oben - 10 * u - static_cast<float>(ueberschrift.size() * hl)), zT + u);
+    const float zr =
+        std::max(std::min(z1, oben - 10 * u - static_cast<float>(ueberschrift.size() * hl)), zT + u);
     z.Line(x1, zr, x2, z2, vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
     z.Line(x1, zr, x2, z2, vb::draw::kNoColor, vb::draw::LineKind::Box);
     // the labels of the legend stay inside its frame
@@ -632,7 +638,8 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         std::vector<Textzeile> block;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             const Zeile& l = zeilen[i];
-            if (!block.empty() && (l.dx != zeilen[i - 1].dx || std::fabs(l.dy - zeilen[i - 1].dy - hl) > 1e-6 * hl)) {
+            if (!block.empty() &&
+                (l.dx != zeilen[i - 1].dx || std::fabs(l.dy - zeilen[i - 1].dy - hl) > 1e-6 * hl)) {
                 BlockBeschriften(z, block);
                 block.clear();
             }

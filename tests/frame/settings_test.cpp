@@ -92,10 +92,10 @@ TEST_F(Einstellungsdatei, WritesWhatItReads) {
     EXPECT_EQ(vb::ReadFileBytes(wurzelDatei()), erwartet + "0,0,0,0,0\r\n");
 }
 
-// The graphics window as the user last left it goes into an eleventh line: its place and size in twips and its
-// state. A file of an older version (ten lines) reads as before and keeps no window; a file of this version
-// holds in its first ten lines exactly what an older version writes, so that an older version, which stops
-// after them, reads it as its own.
+// The graphics window as the user last left it goes into an eleventh line: its place and size in twips and
+// its state. A file of an older version (ten lines) reads as before and keeps no window; a file of this
+// version holds in its first ten lines exactly what an older version writes, so that an older version, which
+// stops after them, reads it as its own.
 TEST_F(Einstellungsdatei, TheGraphicsWindowInAnEleventhLineThatOlderVersionsDoNotRead) {
     vb::WriteFileBytes(wurzelDatei(), std::string(kVoll) + "150,300,13290,15360,2\r\n");
     Anzeigen::PfadDateiLesen();

@@ -186,9 +186,9 @@ TEST_F(Fenster, AWindowEnlargedByTheUserDrawsItsPictureAnewToItsSize) {
 
 // The window opens where its labels are at least as large as the report's text on the screen (Courier New
 // 9 pt: 12 pixels on the headless screen of 1280 x 1024 pixels at 96 dpi), and as the user last left it.
-// Worked out by hand for Arial 8 and margins of 10 mm on the printer's A4 less 5 mm (a picture of 180 x 267 mm):
-// 8 pt are 10.67 pixels, so the window must show the printed picture at least 12 / 10.67 = 1.125 times as
-// large: its picture's shorter side at least 1.125 x 180 = 202.5 mm, 203 whole mm (203.25 mm: 769 pixels).
+// Worked out by hand for Arial 8 and margins of 10 mm on the printer's A4 less 5 mm (a picture of 180 x 267
+// mm): 8 pt are 10.67 pixels, so the window must show the printed picture at least 12 / 10.67 = 1.125 times
+// as large: its picture's shorter side at least 1.125 x 180 = 202.5 mm, 203 whole mm (203.25 mm: 769 pixels).
 // The window is 769 + 8 pixels of border wide (more than 0.35 of the screen, 448); below the header strip
 // (123 pixels) down to 500 twips above the screen's foot its picture is 820.7 pixels high: high enough.
 TEST_F(Fenster, OpensWithLabelsAsLargeAsTheReportsTextAndAsTheUserLastLeftIt) {
@@ -305,7 +305,8 @@ TEST_F(Fenster, JumpMenuIsShownFromSixPicturesOnAndTheBoxTakesAnyNumber) {
 TEST_F(Fenster, JumpToPictureThreeShowsPictureThree) {
     Lauf(1, 2); // 6 pictures
     vb::script::menu("frmZorG1.mnuBildNr");
-    vb::script::call([] { EXPECT_EQ(static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"))->txtBildNr.Text(), "1"); });
+    vb::script::call(
+        [] { EXPECT_EQ(static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"))->txtBildNr.Text(), "1"); });
     vb::script::click("frmZorG1.cmdOKBildNr");
     vb::script::menu("frmZorG1.mnuWeiter");
     vb::script::menu("frmZorG1.mnuBildNr");

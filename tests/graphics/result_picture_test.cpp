@@ -236,7 +236,8 @@ TEST_F(Ergebnis, ComputedFootIsMarkedFromMoreThanTwentyCentimetres) {
         for (const auto& l : LinienMit(vb::draw::vbDot))
             for (float y0 : {L.yOben1, L.yOben2})
                 gepunktet += std::fabs(l.y1 - (y0 + zr * L.Tiefenmassstab)) < 1e-5 &&
-                             std::fabs(l.x1 - zorg::Grafik().BildLinks) < 1e-6 && std::fabs(l.x2 - ende) < 1e-5;
+                             std::fabs(l.x1 - zorg::Grafik().BildLinks) < 1e-6 &&
+                             std::fabs(l.x2 - ende) < 1e-5;
         EXPECT_EQ(gepunktet, 2) << dt;
         int labels = 0;
         for (const auto& r : Texte())
@@ -390,9 +391,9 @@ TEST_F(Ergebnis, CutOffPressureNoteInOneOrTwoLines) {
     const Record *a = Text(z1), *b = Text(z2);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    // line 1 centred on the axis at the middle between excavation and foot, line 2 one line above it: there it
-    // would lie on the value labels of the pressure figure, so the two move down together by whole quarters of
-    // a line, keeping their places to each other
+    // line 1 centred on the axis at the middle between excavation and foot, line 2 one line above it: there
+    // it would lie on the value labels of the pressure figure, so the two move down together by whole
+    // quarters of a line, keeping their places to each other
     EXPECT_NEAR(b->x1, a->x1, 1e-6);
     EXPECT_NEAR(b->y1, a->y1 - Th6(z2), 1e-6);
     const double versatz = (a->y1 - (L.yOben1 + L.Tiefenmassstab * (8 + 4) / 2)) / (Th6(z1) / 4);
@@ -534,9 +535,10 @@ TEST_F(Ergebnis, FootSupportNoteByConceptAndWallKind) {
         {0, 3, 1, {"zul.A = 80.0;", "vorh.A = 30.0 kN/m"}},
         {1, 3, 3, {}},
     };
-    const std::vector<std::string> alle = {"Ehd = 30.0;",   "Rhd = 80.0 kN/m",    "(mit TBW-Reduktionsfakt. 0,80)",
-                                           "zul.E = 80.0;", "vorh.E = 30.0 kN/m", "zul.A = 80.0;",
-                                           "vorh.A = 30.0 kN/m"};
+    const std::vector<std::string> alle = {
+        "Ehd = 30.0;",       "Rhd = 80.0 kN/m",    "(mit TBW-Reduktionsfakt. 0,80)",
+        "zul.E = 80.0;",     "vorh.E = 30.0 kN/m", "zul.A = 80.0;",
+        "vorh.A = 30.0 kN/m"};
     auto& s = zorg::Grafik().plot;
     s.EdFuss = 30;
     s.RdFuss = 80;

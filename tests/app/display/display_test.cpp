@@ -569,7 +569,7 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             EXPECT_EQ(g->WindowState(), vb::vbNormal);
             EXPECT_LE(win->frameGeometry().top(), schirm.top() + 1);
             EXPECT_GE(win->frameGeometry().bottom(), schirm.bottom() - 2); // the screen's height
-            EXPECT_LT(win->frameGeometry().width(), schirm.width()); // not the whole screen
+            EXPECT_LT(win->frameGeometry().width(), schirm.width());       // not the whole screen
             if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
                 std::fprintf(stderr, "Grafikfenster beim Öffnen: Bild %.0f x %.0f Pixel\n",
                              g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX(),

@@ -1,14 +1,14 @@
 // Every label of every picture of every example, of the anchored sheet pile wall as a new project in ground
-// water and of a few small and large projects stands free, on the graphics window at the size it opens with on
-// a screen of 1280 x 1024 pixels, on the window maximised there, and on the printed page (portrait, and
-// landscape with the header boxes): no two labels overlap, none stands on the line of another less than a fifth
-// of a line's height beside it (so that "-2,6" and "0,00 OK Wand" cannot read "-2,60,00 OK Wand"), none crosses
-// the picture's frame, none lies on a depth scale (its ticks and its numbers), none lies under a box filled
-// after it (a legend's white frame), and no line crosses a label: no line drawn after it, nor one drawn before
-// it that shows through it (its background transparent, and no box filled over the line where it stands). Each
-// project is calculated by the headless program; its picture sequence runs through (no one waits) and every
-// picture is drawn on the devices. A label's box is its recorded position with the extent of its text without
-// blanks at its ends, measured in its font on that device (turned texts turned with it).
+// water and of a few small and large projects stands free, on the graphics window at the size it opens with
+// on a screen of 1280 x 1024 pixels, on the window maximised there, and on the printed page (portrait, and
+// landscape with the header boxes): no two labels overlap, none stands on the line of another less than a
+// fifth of a line's height beside it (so that "-2,6" and "0,00 OK Wand" cannot read "-2,60,00 OK Wand"), none
+// crosses the picture's frame, none lies on a depth scale (its ticks and its numbers), none lies under a box
+// filled after it (a legend's white frame), and no line crosses a label: no line drawn after it, nor one
+// drawn before it that shows through it (its background transparent, and no box filled over the line where it
+// stands). Each project is calculated by the headless program; its picture sequence runs through (no one
+// waits) and every picture is drawn on the devices. A label's box is its recorded position with the extent of
+// its text without blanks at its ends, measured in its font on that device (turned texts turned with it).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -55,11 +55,11 @@ struct Kasten {
     std::string text;
     std::array<Punkt, 4> ecken;
     double x1, y1, x2, y2;
-    double x0, y0;           // the corner the text is turned about (twips)
-    double u1, u2, h;        // the visible text from u1 to u2 along the text, h high (twips)
-    double cosA, sinA;       // the turn
-    bool durchsichtig;       // a line drawn before it shows through it
-    std::size_t nr;          // index of its call
+    double x0, y0;     // the corner the text is turned about (twips)
+    double u1, u2, h;  // the visible text from u1 to u2 along the text, h high (twips)
+    double cosA, sinA; // the turn
+    bool durchsichtig; // a line drawn before it shows through it
+    std::size_t nr;    // index of its call
 };
 
 // How far two cells overlap along the axis that parts them best (the separating axes of their edges):
@@ -90,8 +90,9 @@ double Ueberdeckung(const Kasten& a, const Kasten& b) {
 }
 
 // Whether the segment from p to q passes through the cell shrunk by `innen` on every side (twips): a line
-// that only touches a label's box stands beside it. In the cell's own axes (u along the text, w down across it)
-// the segment passes through the open rectangle when an end lies inside it or it crosses one of its sides.
+// that only touches a label's box stands beside it. In the cell's own axes (u along the text, w down across
+// it) the segment passes through the open rectangle when an end lies inside it or it crosses one of its
+// sides.
 bool Durchquert(const Kasten& k, Punkt p, Punkt q, double innen) {
     auto achsen = [&](Punkt a) {
         const double dx = a.x - k.x0, dy = a.y - k.y0;
@@ -103,7 +104,9 @@ bool Durchquert(const Kasten& k, Punkt p, Punkt q, double innen) {
     auto innen_ = [&](Punkt c) { return c.x > u1 && c.x < u2 && c.y > w1 && c.y < w2; };
     if (innen_(a) || innen_(b)) return true;
     // a proper crossing of two segments: each one's ends on opposite sides of the other
-    auto seite = [](Punkt o, Punkt r, Punkt c) { return (r.x - o.x) * (c.y - o.y) - (r.y - o.y) * (c.x - o.x); };
+    auto seite = [](Punkt o, Punkt r, Punkt c) {
+        return (r.x - o.x) * (c.y - o.y) - (r.y - o.y) * (c.x - o.x);
+    };
     auto kreuzt = [&](Punkt c, Punkt d) {
         return seite(a, b, c) * seite(a, b, d) < 0 && seite(c, d, a) * seite(c, d, b) < 0;
     };
@@ -144,10 +147,24 @@ std::vector<Kasten> Kaesten(Geraet& g) {
         const auto e = vb::draw::qt::Measure(r.text.substr(a, b + 1 - a), r.font, &g.bild);
         // turned counter-clockwise about its top left corner (y grows downward)
         const double w = r.angleTenths / 10.0 * M_PI / 180.0, c = std::cos(w), s = std::sin(w);
-        Kasten k{r.text.substr(a, b + 1 - a), {}, 1e300, 1e300, -1e300, -1e300, r.tx1, r.ty1, u1,
-                 u1 + e.width, e.height, c, s, r.transparent, nr};
+        Kasten k{r.text.substr(a, b + 1 - a),
+                 {},
+                 1e300,
+                 1e300,
+                 -1e300,
+                 -1e300,
+                 r.tx1,
+                 r.ty1,
+                 u1,
+                 u1 + e.width,
+                 e.height,
+                 c,
+                 s,
+                 r.transparent,
+                 nr};
         std::size_t i = 0;
-        for (auto [u, hoch] : {std::pair{u1, 0.0}, {u1 + e.width, 0.0}, {u1 + e.width, e.height}, {u1, e.height}}) {
+        for (auto [u, hoch] :
+             {std::pair{u1, 0.0}, {u1 + e.width, 0.0}, {u1 + e.width, e.height}, {u1, e.height}}) {
             const double x = r.tx1 + u * c + hoch * s, y = r.ty1 - u * s + hoch * c;
             k.ecken[i++] = {x, y};
             k.x1 = std::min(k.x1, x), k.x2 = std::max(k.x2, x), k.y1 = std::min(k.y1, y),
@@ -283,7 +300,8 @@ std::vector<std::string> Fehler(Geraet& g) {
                 if (!danach) continue;
                 const double bx1 = std::min(z.tx1, z.tx2), bx2 = std::max(z.tx1, z.tx2),
                              by1 = std::min(z.ty1, z.ty2), by2 = std::max(z.ty1, z.ty2);
-                if (std::min(k.x2, bx2) - std::max(k.x1, bx1) > t && std::min(k.y2, by2) - std::max(k.y1, by1) > t) {
+                if (std::min(k.x2, bx2) - std::max(k.x1, bx1) > t &&
+                    std::min(k.y2, by2) - std::max(k.y1, by1) > t) {
                     f.push_back("\"" + k.text + "\" under a box: " + z.str());
                     break;
                 }
@@ -351,9 +369,9 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
     P.Querformat = 0;
     P.H504Ein = 0;
     // the devices: the picture of the window as it opens at a first start and maximised, as the display test
-    // finds them on a screen of 1280 x 1024 pixels under openbox (a picture of 886 x 977 pixels, the window at
-    // the screen's height; 1280 x 1005 with one row of menus of 20 pixels), and the printed page (A4 less 5 mm
-    // on every side, 600 dpi)
+    // finds them on a screen of 1280 x 1024 pixels under openbox (a picture of 886 x 977 pixels, the window
+    // at the screen's height; 1280 x 1005 with one row of menus of 20 pixels), and the printed page (A4 less
+    // 5 mm on every side, 600 dpi)
     std::vector<Geraet> geraete;
     geraete.reserve(3); // each measures through its own image: they stay where they are
     geraete.emplace_back(RecordingSurface::Screen(886, 977), 96, "Fenster");
@@ -430,16 +448,15 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
     vb::SetDecimalSeparator(0);
 }
 
-// The examples as they stand, the anchored sheet pile wall as a new project in ground water, and small projects
-// a new user enters: the pit of 3.5 m with one stage and no
-// support (two layers, free foot), with global safety, and with a given foot of 7 m bedded in the ground; and
-// the project of a first start entered page by page (2 m, partial factors, bedded foot); and the anchored
-// soldier pile wall with partial factors, whose foot note has two lines. And the projects of the whole-run
-// tests: the anchored soldier pile wall (its deepest excavation reaches the soil table's headings on the
-// maximised window and in landscape), the strutted diaphragm wall in ground water (its last layer's values
-// reach the headings on paper), that wall redistributed by figure 8 (its excavation level lies on the note
-// beside the deformations) and the large project and its form in ground water (layers down to the
-// headings).
+// The examples as they stand, the anchored sheet pile wall as a new project in ground water, and small
+// projects a new user enters: the pit of 3.5 m with one stage and no support (two layers, free foot), with
+// global safety, and with a given foot of 7 m bedded in the ground; and the project of a first start entered
+// page by page (2 m, partial factors, bedded foot); and the anchored soldier pile wall with partial factors,
+// whose foot note has two lines. And the projects of the whole-run tests: the anchored soldier pile wall (its
+// deepest excavation reaches the soil table's headings on the maximised window and in landscape), the
+// strutted diaphragm wall in ground water (its last layer's values reach the headings on paper), that wall
+// redistributed by figure 8 (its excavation level lies on the note beside the deformations) and the large
+// project and its form in ground water (layers down to the headings).
 #define KLEIN ZOR_TEST_DATA "/Spundwand_frei"
 
 void Global() {
