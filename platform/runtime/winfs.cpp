@@ -1,6 +1,7 @@
 #include "platform/runtime/winfs.h"
 
 #include "platform/runtime/errors.h"
+#include "platform/runtime/folder_lock.h"
 #include "platform/runtime/vbstring.h"
 
 #include <algorithm>
@@ -393,6 +394,7 @@ void FileCopy(std::string_view src, std::string_view dst) {
     if (!to.parent_path().empty() && !fs::is_directory(to.parent_path(), ec))
         fail(76, "Path not found: " + std::string(dst));
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec == std::errc::no_space_on_device || ec.value() == EDQUOT) throw WriteError(true, to.string());
     if (ec) fail(75, "Path/File access error: " + std::string(dst));
 }
 
@@ -482,13 +484,25 @@ void removeStaleTemps(const fs::path& folder, const std::string& name) {
 }
 } // namespace
 
-bool ReplaceDurably(const fs::path& temp, const fs::path& target) noexcept {
-    if (!syncPath(temp, false)) return false;
+namespace {
+// ReplaceDurably, with the reason of a failure: 0, or the error number of the step that failed.
+int replaceDurably(const fs::path& temp, const fs::path& target) noexcept {
+    if (!syncPath(temp, false)) return errno != 0 ? errno : EIO;
     std::error_code ec;
     fs::rename(temp, target, ec);
-    if (ec) return false;
+    if (ec) return ec.value();
     const fs::path folder = target.parent_path();
-    return syncPath(folder.empty() ? fs::path(".") : folder, true);
+    if (!syncPath(folder.empty() ? fs::path(".") : folder, true)) return errno != 0 ? errno : EIO;
+    return 0;
+}
+
+bool diskFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+} // namespace
+
+bool ReplaceDurably(const fs::path& temp, const fs::path& target) noexcept {
+    return replaceDurably(temp, target) == 0;
 }
 
 namespace {
@@ -513,23 +527,6 @@ std::optional<std::string> contentOf(const fs::path& p) {
     }
     ::close(fd);
     return bytes;
-}
-
-// Writes the bytes over the file's own content (its inode, which other names share), flushed to the disk.
-bool writeInPlace(const fs::path& p, const std::string& bytes) {
-    detail::InhaltVergessen(p);
-    const int fd = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    bool ok = done == bytes.size() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
-    ok = ::fsync(fd) == 0 && ok;
-    return ::close(fd) == 0 && ok;
 }
 
 // A file the user has made read-only: no write permission in its mode (for anyone), or none for this process.
@@ -590,31 +587,24 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
                 // a file system without owners keeps the new file's
             }
         }
-        if (vorhanden && old.st_nlink > 1) {
-            // A file with further (hard) links: its content is replaced in place, so that every name keeps
-            // showing it. The new content is complete in the temporary file first; should writing it over the
-            // old one fail half way, the old content is written back.
-            const std::optional<std::string> neu = contentOf(temp);
-            const std::optional<std::string> alt = contentOf(final);
-            if (!neu || !alt) fail(75, "Path/File access error: " + std::string(target));
-            if (!writeInPlace(final, *neu)) {
-                writeInPlace(final, *alt);
-                throw WriteError(true, final.string());
-            }
-            detail::InhaltVergessen(temp);
-            fs::remove(temp, ec);
-            return;
-        }
-        // the file the new one takes the place of goes; the new one keeps its known content
+        // The file the new one takes the place of goes by the rename, which no kill or power failure cuts in
+        // half: the name shows the old content or the new one, whole. (A file with further hard links keeps
+        // its old content under its other names: no system call puts new content under all of them at once.)
+        // A lock this process holds on the file passes to the new one (folder_lock.h).
+        detail::SperrUebergabe sperre(final.string(), temp.string());
+        if (!sperre.ok()) fail(75, "Path/File access error: " + std::string(target));
         detail::InhaltVergessen(final);
         struct stat neu {};
         const bool bekannt = ::lstat(temp.c_str(), &neu) == 0 && detail::InhaltBekannt(neu);
         if (how != Replace::Quickly) {
-            if (!ReplaceDurably(temp, final)) fail(75, "Path/File access error: " + std::string(target));
+            const int fehler = replaceDurably(temp, final);
+            if (diskFull(fehler)) throw WriteError(true, final.string());
+            if (fehler != 0) fail(75, "Path/File access error: " + std::string(target));
         } else {
             fs::rename(temp, final, ec);
             if (ec) fail(75, "Path/File access error: " + std::string(target));
         }
+        sperre.Abschliessen();
         if (bekannt) detail::InhaltUmbenannt(neu, final);
     } catch (...) {
         detail::CloseFilesOnPath(temp);

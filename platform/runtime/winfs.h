@@ -45,6 +45,7 @@ std::string Dir();
 void Kill(std::string_view pattern); // deletes every file matching; none: error 53
 // (a file still open under a file number is closed first: the number is free afterwards)
 void FileCopy(std::string_view src, std::string_view dst);     // copies (overwrites); src missing: error 53
+// (no room for the copy: WriteError 61, naming the copy)
 void Name(std::string_view oldName, std::string_view newName); // rename; target exists: error 58
 void MkDir(std::string_view path);                             // creates one folder; exists: error 75
 void RmDir(std::string_view path);                             // removes an empty folder
@@ -60,9 +61,11 @@ std::string CurDir();              // the current folder (no trailing separator)
 //
 // What the user keeps is never replaced by what the user did not ask for: a read-only target (no write
 // permission in its mode, for anyone or for this process) is refused with ReadOnlyFile (70) before anything
-// is written; a symbolic link stays and the file it points to gets the new bytes; a file with further hard
-// links gets the new bytes in place (after they are complete in the temporary file), so that every name
-// keeps it. The new file keeps the old one's permissions. A full disk is WriteError (61), naming the file.
+// is written; a symbolic link stays and the file it points to gets the new bytes. A file with further hard
+// links is replaced under the name saved like any other, so that a kill at any moment leaves the old or the
+// new content whole; its other names keep the old content. The new file keeps the old one's permissions. A
+// lock this process holds on the file (folder_lock.h) passes to the new file. A full disk (no room for the
+// temporary file, its content or the rename) is WriteError (61), naming the file.
 void SaveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write);
 // The same for a file the program rewrites whether or not anything changed (settings, lists): a target
 // that already holds exactly the bytes written is left as it is, and the temporary file removed.

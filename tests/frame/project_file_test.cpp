@@ -730,7 +730,9 @@ TEST_F(ProjectFile, EarlyEndAtEveryStatementIsToleratedOnlyWhereAllowed) {
             EXPECT_FALSE(ok);
             ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
             EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].titel, FalscheDateiTitel);
-            EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text, FalscheDateiText("kurz"));
+            // A file that ends before statement 1 holds nothing at all: it is said to be empty.
+            EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
+                      st == 1 ? "Die Datei   kurz   ist leer !\r\r" : FalscheDateiText("kurz"));
             EXPECT_EQ(zor::meldeprotokoll::Signaltoene(), 1);
             // Nothing of the broken file is left in memory; DatenGelesen unchanged.
             EXPECT_TRUE(P == b);
@@ -769,7 +771,8 @@ TEST_F(ProjectFile, EndInsideAStatementOrBeforeStatement15IsNotAProjectFile) {
         EXPECT_FALSE(zorm1::EingabeLesen("kurz"));
         EXPECT_TRUE(P == b);
         ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
-        EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text, FalscheDateiText("kurz"));
+        EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
+                  f.text.empty() ? "Die Datei   kurz   ist leer !\r\r" : FalscheDateiText("kurz"));
         EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].titel, FalscheDateiTitel);
         EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].knoepfe, vb::vbOKOnly);
     }
@@ -1121,8 +1124,9 @@ TEST_F(ProjectFile, AReadOnlyProjectFileIsRefusedAndLeftAsItIs) {
     EXPECT_NE(Bytes("projekt"), gespeichert);
 }
 
-// A link stays a link: a symbolic link (also one of a chain) and a hard link both show the new bytes, which
-// are those of a save under a plain name.
+// A symbolic link stays a link (also one of a chain) and shows the new bytes, which are those of a save under a
+// plain name. A file with a further hard link is replaced under the name saved, as every file is, so that no
+// moment of the save leaves it half written; its other name keeps the old bytes, whole.
 TEST_F(ProjectFile, ALinkedProjectFileIsWrittenThrough) {
     FillFull(1);
     fs::create_directory("ziel");
@@ -1146,11 +1150,9 @@ TEST_F(ProjectFile, ALinkedProjectFileIsWrittenThrough) {
     EXPECT_EQ(StandVon("ziel/echt").mode, 0600u);
     EXPECT_FALSE(StandVon("ziel/echt").link);
 
-    const Stand hart = StandVon("hart2");
-    EXPECT_EQ(hart.bytes, neu);
-    EXPECT_EQ(hart.ino, hartVorher.ino);
-    EXPECT_EQ(hart.links, 2u);
-    EXPECT_EQ(StandVon("hart1").ino, hart.ino);
+    EXPECT_EQ(StandVon("hart2"), (Stand{"alt\r\n", hartVorher.mode, hartVorher.ino, 1, false}));
+    EXPECT_EQ(Bytes("hart1"), neu);
+    EXPECT_EQ(StandVon("hart1").links, 1u);
     for (const auto& e : fs::directory_iterator("."))
         EXPECT_EQ(e.path().filename().string().find(".~tmp"), std::string::npos) << e.path();
 }
