@@ -382,6 +382,45 @@ void Kill(std::string_view pattern) {
     if (removed == 0) fail(53, "File not found: " + std::string(pattern));
 }
 
+namespace {
+// Copies the bytes of `from` into `to` (created or emptied; it takes the permissions of `from`); 0, or the
+// error number of the step that failed.
+int copyBytes(const fs::path& from, const fs::path& to) {
+    const int ein = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (ein < 0) return errno;
+    struct stat st {};
+    if (::fstat(ein, &st) != 0) {
+        const int e = errno;
+        ::close(ein);
+        return e;
+    }
+    const int aus = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (aus < 0) {
+        const int e = errno;
+        ::close(ein);
+        return e;
+    }
+    int fehler = ::fchmod(aus, st.st_mode & 07777) == 0 ? 0 : errno;
+    std::vector<char> puffer(65536);
+    while (fehler == 0) {
+        const ssize_t n = ::read(ein, puffer.data(), puffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fehler = errno;
+        if (n <= 0) break;
+        for (ssize_t done = 0; done < n && fehler == 0;) {
+            const ssize_t w = ::write(aus, puffer.data() + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) fehler = errno;
+            if (w == 0) fehler = ENOSPC;
+            if (w > 0) done += w;
+        }
+    }
+    ::close(ein);
+    if (::close(aus) != 0 && fehler == 0) fehler = errno;
+    return fehler;
+}
+} // namespace
+
 void FileCopy(std::string_view src, std::string_view dst) {
     fs::path from = Resolve(src);
     std::error_code ec;
@@ -393,9 +432,10 @@ void FileCopy(std::string_view src, std::string_view dst) {
     detail::InhaltVergessen(to);
     if (!to.parent_path().empty() && !fs::is_directory(to.parent_path(), ec))
         fail(76, "Path not found: " + std::string(dst));
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec == std::errc::no_space_on_device || ec.value() == EDQUOT) throw WriteError(true, to.string());
-    if (ec) fail(75, "Path/File access error: " + std::string(dst));
+    // Copied by hand: the library's copy reports a full disk as an input/output error.
+    const int fehler = copyBytes(from, to);
+    if (fehler == ENOSPC || fehler == EDQUOT) throw WriteError(true, to.string());
+    if (fehler != 0) fail(75, "Path/File access error: " + std::string(dst));
 }
 
 void Name(std::string_view oldName, std::string_view newName) {
