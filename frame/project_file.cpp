@@ -322,6 +322,11 @@ bool EingabeLesen(const std::string& dateiName) {
                     "Einlesen nicht möglich");
         return false;
     }
+    // A save of the file (a hard-linked one, written in place) that a killed program cut short is completed
+    // first, by the lock of the file, unless another program holds it.
+    if (vb::CutSaveRecorded(dateiName)) {
+        const ProjektSperre sperre(dateiName);
+    }
     // Everything the reader may change, so that a failed read leaves no mixture of two projects.
     const ProjectData vorher = P;
     const Anzeigen::Heft504Daten h504Vorher = Anzeigen::H504;

@@ -73,8 +73,17 @@ struct Eintrag {
     std::string platzhalter; // the lock file beside a missing file ("" when the file itself is locked)
     int anzahl = 0;
 };
+// The table is the process's: a child made by fork finds its parent's table and descriptors, whose locks are
+// the parent's, and starts with none of its own (the descriptors it inherited go; the parent keeps its locks).
 std::map<int, Eintrag>& eintraege() {
     static std::map<int, Eintrag> m;
+    static pid_t besitzer = ::getpid();
+    if (const pid_t ich = ::getpid(); ich != besitzer) {
+        for (const auto& [id, e] : m)
+            ::close(e.fd);
+        m.clear();
+        besitzer = ich;
+    }
     return m;
 }
 
@@ -178,6 +187,7 @@ DateiSperre::DateiSperre(const std::string& datei) {
                 eintrag_ = Eintragen(fd, offen, "");
                 zustand_ = OrdnerSperre::Zustand::Gehalten;
                 AltenPlatzhalterEntfernen(platz);
+                CompleteCutSave(ziel); // a save of its holder cut short (a hard-linked file) is completed
                 return;
             }
             ::close(fd);

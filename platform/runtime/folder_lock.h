@@ -46,7 +46,8 @@ private:
 // its first save) is locked through the lock file "<name>.~lck" beside it, which exists only while the lock
 // does (a lock file left by a killed process is taken over). A save that replaces a locked file by another
 // (platform/runtime/winfs.h) takes the new file's lock before the rename and lets the old one go after it,
-// so that the lock stays with the name. A file this process locks already (through another object) counts
+// so that the lock stays with the name; a save of a hard-linked file that a killed holder cut short is
+// completed when the lock is taken (winfs.h, CompleteCutSave). A file this process locks already (through another object) counts
 // as held: the lock is the process's, and ends with the last object. The kernel releases it when the process
 // ends. Never waits and never throws; an empty name locks nothing (NichtMoeglich).
 class DateiSperre {

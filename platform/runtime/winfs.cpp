@@ -569,6 +569,61 @@ std::optional<std::string> contentOf(const fs::path& p) {
     return bytes;
 }
 
+// Writes the bytes over the file's own content (its inode, which other names share), flushed to the disk.
+bool writeInPlace(const fs::path& p, const std::string& bytes) {
+    detail::InhaltVergessen(p);
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bool ok = done == bytes.size() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+    ok = ::fsync(fd) == 0 && ok;
+    return ::close(fd) == 0 && ok;
+}
+
+// The new content of a file with further hard links, complete, while it is written over the file's own
+// (saveReplacing): "<name>.~<inode>.neu" beside the name saved, so that another name of the file in the same
+// folder finds it too.
+fs::path neuName(const fs::path& datei, ino_t ino) {
+    return datei.parent_path() / (datei.filename().string() + ".~" + std::to_string(ino) + ".neu");
+}
+
+// The records of cut saves of the file `datei` in its folder.
+std::vector<fs::path> neuVermerke(const fs::path& datei) {
+    std::vector<fs::path> vermerke;
+    struct stat st {};
+    if (::stat(datei.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return vermerke;
+    const std::string ende = ".~" + std::to_string(st.st_ino) + ".neu";
+    const fs::path folder = datei.parent_path().empty() ? fs::path(".") : datei.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), e; !ec && it != e; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n.size() > ende.size() && n.compare(n.size() - ende.size(), ende.size(), ende) == 0 &&
+            fs::is_regular_file(fs::symlink_status(it->path(), ec)))
+            vermerke.push_back(it->path());
+    }
+    return vermerke;
+}
+
+// Completes a save of `datei` that was cut short while its new content was written over the old: that
+// content, complete in its record, goes into the file, and the record goes. False when it cannot.
+bool vollenden(const fs::path& datei) {
+    for (const fs::path& neu : neuVermerke(datei)) {
+        const std::optional<std::string> bytes = contentOf(neu);
+        if (!bytes || !writeInPlace(datei, *bytes)) return false;
+        std::error_code ec;
+        fs::remove(neu, ec);
+        syncPath(neu.parent_path(), true);
+        if (ec) return false;
+    }
+    return true;
+}
+
 // A file the user has made read-only: no write permission in its mode (for anyone), or none for this process.
 bool readOnly(const fs::path& p, const struct stat& st) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(p.c_str(), W_OK) != 0;
@@ -590,6 +645,8 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
         }
         if (fs::is_directory(final, ec)) fail(75, "Path/File access error: " + std::string(target));
     }
+    // A save of the file with further hard links that was cut short is completed first.
+    if (kept && !vollenden(final)) fail(75, "Path/File access error: " + std::string(target));
     struct stat old {};
     const bool vorhanden = kept && ::stat(final.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     if (vorhanden && readOnly(final, old)) throw ReadOnlyFile(final.string());
@@ -627,10 +684,31 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
                 // a file system without owners keeps the new file's
             }
         }
+        if (vorhanden && old.st_nlink > 1) {
+            // A file with further (hard) links: its content is replaced in place, so that every name keeps
+            // showing it. No system call writes a file's content and its length at once, so the complete new
+            // content is first recorded as "<name>.~neu" (a rename, which no kill cuts in half): from then on
+            // a save cut short is completed from it by the next lock of the file or the next save. Should the
+            // writing fail (a full disk when the file grows), the old content is written back.
+            const std::optional<std::string> alt = contentOf(final);
+            if (!alt || !syncPath(temp, false)) fail(75, "Path/File access error: " + std::string(target));
+            const fs::path neu = neuName(final, old.st_ino);
+            detail::InhaltVergessen(temp);
+            fs::rename(temp, neu, ec);
+            if (ec) fail(75, "Path/File access error: " + std::string(target));
+            syncPath(folder.empty() ? fs::path(".") : folder, true);
+            const std::optional<std::string> bytes = contentOf(neu);
+            if (!bytes || !writeInPlace(final, *bytes)) {
+                if (writeInPlace(final, *alt)) fs::remove(neu, ec);
+                throw WriteError(true, final.string());
+            }
+            fs::remove(neu, ec);
+            syncPath(folder.empty() ? fs::path(".") : folder, true);
+            return;
+        }
         // The file the new one takes the place of goes by the rename, which no kill or power failure cuts in
-        // half: the name shows the old content or the new one, whole. (A file with further hard links keeps
-        // its old content under its other names: no system call puts new content under all of them at once.)
-        // A lock this process holds on the file passes to the new one (folder_lock.h).
+        // half: the name shows the old content or the new one, whole. A lock this process holds on the file
+        // passes to the new one (folder_lock.h).
         detail::SperrUebergabe sperre(final.string(), temp.string());
         if (!sperre.ok()) fail(75, "Path/File access error: " + std::string(target));
         detail::InhaltVergessen(final);
@@ -654,6 +732,36 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
     }
 }
 } // namespace
+
+namespace {
+// The file a name denotes on disk, its symbolic links followed.
+fs::path fileBehind(std::string_view name) {
+    fs::path p = Resolve(name);
+    std::error_code ec;
+    for (int k = 0; k < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++k) {
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
+}
+} // namespace
+
+bool CutSaveRecorded(std::string_view name) noexcept {
+    try {
+        return !name.empty() && !neuVermerke(fileBehind(name)).empty();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool CompleteCutSave(std::string_view name) noexcept {
+    try {
+        return name.empty() || vollenden(fileBehind(name));
+    } catch (...) {
+        return false;
+    }
+}
 
 void SaveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write) {
     saveReplacing(target, write, Replace::Durably);

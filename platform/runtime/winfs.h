@@ -61,12 +61,20 @@ std::string CurDir();              // the current folder (no trailing separator)
 //
 // What the user keeps is never replaced by what the user did not ask for: a read-only target (no write
 // permission in its mode, for anyone or for this process) is refused with ReadOnlyFile (70) before anything
-// is written; a symbolic link stays and the file it points to gets the new bytes. A file with further hard
-// links is replaced under the name saved like any other, so that a kill at any moment leaves the old or the
-// new content whole; its other names keep the old content. The new file keeps the old one's permissions. A
-// lock this process holds on the file (folder_lock.h) passes to the new file. A full disk (no room for the
+// is written; a symbolic link stays and the file it points to gets the new bytes; a file with further hard
+// links gets the new bytes in place, so that every name keeps it: the complete new content is recorded as
+// "<name>.~<inode>.neu" beside the name saved first, so that a kill at any moment leaves the old content or
+// the new one whole, in the file or in the record, and the next save of the file or the next lock of it under
+// a name in that folder (folder_lock.h, CompleteCutSave) completes a save cut short. The new file keeps the old one's permissions. A lock this
+// process holds on a file replaced by the rename passes to the new file. A full disk (no room for the
 // temporary file, its content or the rename) is WriteError (61), naming the file.
 void SaveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write);
+// Completes a save of a file with further hard links that was cut short after its new content was recorded
+// (see SaveReplacing): the content goes into the file, whole, and the record goes. True when there was none
+// or it is done. Only for the holder of the file's lock (or where no one else can be saving it).
+bool CompleteCutSave(std::string_view name) noexcept;
+// Whether such a save of the file is recorded (cut short, or in progress in another process).
+bool CutSaveRecorded(std::string_view name) noexcept;
 // The same for a file the program rewrites whether or not anything changed (settings, lists): a target
 // that already holds exactly the bytes written is left as it is, and the temporary file removed.
 void SaveReplacingWhenChanged(std::string_view target,

@@ -1124,9 +1124,8 @@ TEST_F(ProjectFile, AReadOnlyProjectFileIsRefusedAndLeftAsItIs) {
     EXPECT_NE(Bytes("projekt"), gespeichert);
 }
 
-// A symbolic link stays a link (also one of a chain) and shows the new bytes, which are those of a save under a
-// plain name. A file with a further hard link is replaced under the name saved, as every file is, so that no
-// moment of the save leaves it half written; its other name keeps the old bytes, whole.
+// A link stays a link: a symbolic link (also one of a chain) and a hard link both show the new bytes, which
+// are those of a save under a plain name.
 TEST_F(ProjectFile, ALinkedProjectFileIsWrittenThrough) {
     FillFull(1);
     fs::create_directory("ziel");
@@ -1150,9 +1149,11 @@ TEST_F(ProjectFile, ALinkedProjectFileIsWrittenThrough) {
     EXPECT_EQ(StandVon("ziel/echt").mode, 0600u);
     EXPECT_FALSE(StandVon("ziel/echt").link);
 
-    EXPECT_EQ(StandVon("hart2"), (Stand{"alt\r\n", hartVorher.mode, hartVorher.ino, 1, false}));
-    EXPECT_EQ(Bytes("hart1"), neu);
-    EXPECT_EQ(StandVon("hart1").links, 1u);
+    const Stand hart = StandVon("hart2");
+    EXPECT_EQ(hart.bytes, neu);
+    EXPECT_EQ(hart.ino, hartVorher.ino);
+    EXPECT_EQ(hart.links, 2u);
+    EXPECT_EQ(StandVon("hart1").ino, hart.ino);
     for (const auto& e : fs::directory_iterator("."))
         EXPECT_EQ(e.path().filename().string().find(".~tmp"), std::string::npos) << e.path();
 }

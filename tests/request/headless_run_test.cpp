@@ -26,6 +26,7 @@
 #include "request/headless_run.h"
 #include "request/project_preparation.h"
 #include "request/run_driver.h"
+#include "request/run_stages.h"
 #include "slipcircle/state.h"
 #include "tests/support/environment.h"
 #include "tests/support/small_disk.h"
@@ -353,6 +354,65 @@ TEST_F(OhneFenster, ANulCharacterInAPageHeaderTextIsRefusedAsInATitle) {
             EXPECT_FALSE(fs::exists(projekte_ / (std::string("nul") + endung))) << endung;
         EXPECT_FALSE(fs::exists(arbeit_ / "wexasave.GL1"));
     }
+}
+
+// ------------------------------------------------------------------------------------------------ locks
+
+// Where the system gives no lock of the project file (here: the process may open no further file when the
+// request asks for it), the user is told before anything is calculated, and the calculation goes on. The
+// messages are recorded as the recorder does; the one about the lock lets the process open files again.
+class OhneSperre : public zor::Meldungen {
+public:
+    explicit OhneSperre(rlimit frei) : frei_(frei) {}
+    int Zeigen(std::string_view text, int knoepfe, std::string_view titel) override {
+        if (text.find("sperren") != std::string_view::npos) ::setrlimit(RLIMIT_NOFILE, &frei_);
+        texte.emplace_back(text);
+        (void)titel;
+        return vb::DefaultButtonAnswer(knoepfe);
+    }
+    void Signalton() override {}
+    std::vector<std::string> texte;
+
+private:
+    rlimit frei_;
+};
+
+TEST_F(OhneFenster, WhereNoLockCanBeHadTheUserIsToldBeforeTheCalculation) {
+    const std::string datei = Projekt("Spundwand_Blum", "P");
+    ASSERT_TRUE(zorrun::Starten());
+    zorrun::EinstellungenLaden();
+    zorrun::NamenAusPfad(datei);
+    ASSERT_TRUE(zorrun::ProjektEinlesen());
+    zorrun::RechnungVorbereiten();
+
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &vorher), 0);
+    OhneSperre senke(vorher);
+    std::size_t meldungenVorDerRechnung = 0;
+    auto& stufen = zorrun::Stufen();
+    const auto eingabe = stufen.EingabeAuswerten;
+    stufen.EingabeAuswerten = [&] {
+        meldungenVorDerRechnung = senke.texte.size();
+        eingabe();
+    };
+    zor::MeldungenAnschliessen(&senke);
+    const int frei = ::dup(0); // the lowest free file number: no file can be opened from here on
+    ::close(frei);
+    const rlimit keine{static_cast<rlim_t>(frei), vorher.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &keine), 0);
+    const zorrun::Anfrageausgang ausgang = zorrun::cmdStart_Click();
+    ::setrlimit(RLIMIT_NOFILE, &vorher);
+    zor::MeldungenAnschliessen(nullptr);
+    zorrun::StufenStandard();
+
+    EXPECT_EQ(ausgang, zorrun::Anfrageausgang::Fertig);
+    ASSERT_EQ(senke.texte.size(), 1u);
+    EXPECT_EQ(meldungenVorDerRechnung, 1u);
+    EXPECT_EQ(senke.texte[0], "Die Datei   " + datei +
+                                  "   läßt sich nicht gegen die gleichzeitige Bearbeitung durch ein anderes "
+                                  "Programm (einen ZOR mit einem anderen Arbeitsordner) sperren.\r\rDie "
+                                  "Berechnung läuft ohne Sperre: Bitte die Datei währenddessen in keinem anderen "
+                                  "Programm bearbeiten.");
 }
 
 } // namespace
