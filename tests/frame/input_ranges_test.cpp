@@ -226,6 +226,18 @@ const Grenzfall kGrenzen[] = {
     {"Titel", [](float) { P.ProjBez = "Baugrübe \t 3"; }, 0.0f, nullptr},
     {"Kommentar", [](float) { P.Kommentar[10] = std::string("ä\0", 3); }, 0.0f,
      "Kommentarzeile 10 (Satz 33, Kommentar) enthält an Stelle 2 ein Nullzeichen;"},
+    // The header and footer texts, the page prefix and the profile's texts stand in the project file and the
+    // slip-circle input as the titles do.
+    {"Kopfzeile", [](float) { Anzeigen::H504.Dialog.txtVerfasser = std::string("Ing.\0", 5); }, 0.0f,
+     "Kopfzeile Verfasser (Satz 50, txtVerfasser) enthält an Stelle 5 ein Nullzeichen; zulässig sind nur "
+     "Textzeichen."},
+    {"Kopfzeile", [](float) { Anzeigen::H504.Dialog.txtAsbNr = "ASB 7"; }, 0.0f, nullptr},
+    {"Fusszeile", [](float) { Anzeigen::H504.Dialog.txtBlock = std::string("\0", 1); }, 0.0f,
+     "Fußzeile Block (Satz 55, txtBlock) enthält an Stelle 1 ein Nullzeichen;"},
+    {"Vorsatz", [](float) { P.SeitenVorsatz = std::string("A-\0", 3); }, 0.0f,
+     "Vorsatz der Seitennummer (Satz 56, SeitenVorsatz) enthält an Stelle 3 ein Nullzeichen;"},
+    {"Profiltext", [](float) { P.ProfilText = std::string("AZ\0 18", 6); }, 0.0f,
+     "Text des Stahlprofils (Satz 61, ProfilText) enthält an Stelle 3 ein Nullzeichen;"},
     // A steel wall has no reinforcement to place.
     {"d1", [](float v) { P.Wandtyp = 1, P.d1Rand = v; }, 5507.0f, nullptr},
 };

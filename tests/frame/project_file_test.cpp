@@ -1068,6 +1068,15 @@ TEST_F(ProjectFile, FailedSaveShowsAMessageAndKeepsTheOldFile) {
         dateien += e.is_regular_file() && e.path().filename() != "zorH504.txt";
     EXPECT_EQ(dateien, 0);
 
+    // The working copy is named as its file is, without the trailing dot of "WEXASAVE.".
+    fs::create_directory("WEXASAVE");
+    zor::meldeprotokoll::Zuruecksetzen();
+    EXPECT_FALSE(zorm1::ArbeitskopieSchreiben("WEXASAVE."));
+    ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
+    EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
+              "Die Datei   WEXASAVE   konnte nicht gespeichert werden (Fehler 75) !\r\r"
+              "Die bisherige Datei bleibt unverändert.");
+
     // A good save replaces the old file as a whole.
     vb::WriteFileBytes("alt", "alter Inhalt\r\n");
     EXPECT_TRUE(zorm1::EingabeSchreiben("alt"));
