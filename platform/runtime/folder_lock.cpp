@@ -17,6 +17,19 @@ namespace vb {
 
 namespace {
 
+// Takes the exclusive lock of an open descriptor without waiting; on failure the descriptor is closed and
+// the state says why.
+bool Sperren(int fd, OrdnerSperre::Zustand& zustand) {
+    int r = -1;
+    do {
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    if (r == 0) return true;
+    zustand = errno == EWOULDBLOCK ? OrdnerSperre::Zustand::Belegt : OrdnerSperre::Zustand::NichtMoeglich;
+    ::close(fd);
+    return false;
+}
+
 // Opens the lock file (created where missing; read-only where the folder may be read but not written: a lock
 // file left there can still be locked) and takes its exclusive lock without waiting. Returns the descriptor
 // holding the lock, or -1 with the state: Belegt when another process holds it, NichtMoeglich otherwise.
@@ -34,14 +47,7 @@ int SperrDateiSperren(const std::string& datei, OrdnerSperre::Zustand& zustand) 
         zustand = OrdnerSperre::Zustand::NichtMoeglich;
         return -1;
     }
-    int r = -1;
-    do {
-        r = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (r != 0 && errno == EINTR);
-    if (r == 0) return fd;
-    zustand = errno == EWOULDBLOCK ? OrdnerSperre::Zustand::Belegt : OrdnerSperre::Zustand::NichtMoeglich;
-    ::close(fd);
-    return -1;
+    return Sperren(fd, zustand) ? fd : -1;
 }
 
 } // namespace
@@ -103,19 +109,6 @@ bool GleicheDatei(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Takes the exclusive lock of an open descriptor without waiting; on failure the descriptor is closed and
-// the state says why.
-bool Sperren(int fd, OrdnerSperre::Zustand& zustand) {
-    int r = -1;
-    do {
-        r = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (r != 0 && errno == EINTR);
-    if (r == 0) return true;
-    zustand = errno == EWOULDBLOCK ? OrdnerSperre::Zustand::Belegt : OrdnerSperre::Zustand::NichtMoeglich;
-    ::close(fd);
-    return false;
-}
-
 int Oeffnen(const std::string& datei) {
     int fd = -1;
     do {
@@ -124,17 +117,11 @@ int Oeffnen(const std::string& datei) {
     return fd;
 }
 
-// The file a name denotes, its symbolic links followed (a link that leads nowhere: where it points).
+// The file a name denotes, its symbolic links followed, as an absolute path.
 std::filesystem::path Ziel(const std::string& datei) {
-    namespace fs = std::filesystem;
-    fs::path p = Resolve(datei);
+    const std::filesystem::path p = ResolveLinks(datei);
     std::error_code ec;
-    for (int k = 0; k < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++k) {
-        const fs::path z = fs::read_symlink(p, ec);
-        if (ec) break;
-        p = z.is_absolute() ? z : p.parent_path() / z;
-    }
-    const fs::path absolut = fs::absolute(p, ec);
+    const std::filesystem::path absolut = std::filesystem::absolute(p, ec);
     return ec ? p : absolut;
 }
 

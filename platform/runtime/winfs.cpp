@@ -269,6 +269,17 @@ fs::path Resolve(std::string_view name) {
     return resolveImpl(name, st, found);
 }
 
+fs::path ResolveLinks(std::string_view name) {
+    fs::path p = Resolve(name);
+    std::error_code ec;
+    for (int k = 0; k < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++k) {
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
+}
+
 std::string CleanName(std::string_view name) {
     std::string out;
     if (!name.empty() && name.front() == PathSep) out += PathSep;
@@ -733,23 +744,9 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
 }
 } // namespace
 
-namespace {
-// The file a name denotes on disk, its symbolic links followed.
-fs::path fileBehind(std::string_view name) {
-    fs::path p = Resolve(name);
-    std::error_code ec;
-    for (int k = 0; k < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++k) {
-        const fs::path to = fs::read_symlink(p, ec);
-        if (ec) break;
-        p = to.is_absolute() ? to : p.parent_path() / to;
-    }
-    return p;
-}
-} // namespace
-
 bool CutSaveRecorded(std::string_view name) noexcept {
     try {
-        return !name.empty() && !neuVermerke(fileBehind(name)).empty();
+        return !name.empty() && !neuVermerke(ResolveLinks(name)).empty();
     } catch (...) {
         return false;
     }
@@ -757,7 +754,7 @@ bool CutSaveRecorded(std::string_view name) noexcept {
 
 bool CompleteCutSave(std::string_view name) noexcept {
     try {
-        return name.empty() || vollenden(fileBehind(name));
+        return name.empty() || vollenden(ResolveLinks(name));
     } catch (...) {
         return false;
     }

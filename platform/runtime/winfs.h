@@ -24,6 +24,9 @@ inline constexpr char PathSep = '/'; // the folder separator of the platform
 // again without a search while that entry exists (another spelling of the same name made in the folder
 // later is not looked for: Windows cannot hold both).
 std::filesystem::path Resolve(std::string_view name);
+// Resolve, with the symbolic links of the last component followed (through a chain of them): the file the
+// name stands for (a link that leads nowhere: where it points).
+std::filesystem::path ResolveLinks(std::string_view name);
 // The file name as a new file would be created (given spelling, trailing dots and blanks dropped).
 std::string CleanName(std::string_view name);
 // True when two names denote the same file by the Windows rules (only the names are compared).

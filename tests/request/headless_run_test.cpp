@@ -29,6 +29,7 @@
 #include "request/run_stages.h"
 #include "slipcircle/state.h"
 #include "tests/support/environment.h"
+#include "tests/support/run_reset.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/working_folder.h"
 
@@ -42,13 +43,7 @@ const char* const kBeispiele[] = {"Bohrpfahlwand", "Schlitzwand_Steife", "Spundw
                                   "Traegerbohlwand_Anker"};
 
 void Zuruecksetzen() {
-    vb::ResetRuntime();
-    zorm1::ResetProjectData();
-    Anzeigen::ResetH504();
-    zor::LaufZuruecksetzen();
-    Zormg::ZustandZuruecksetzen();
-    zor::meldeprotokoll::Zuruecksetzen();
-    vb::SetDecimalSeparator(',');
+    zortest::RechenzustandZuruecksetzen();
 }
 
 std::string Meldungen() {
