@@ -205,7 +205,7 @@ namespace {
 
 // The names the program writes in its working folder, with the reason that goes with each.
 struct Arbeitsdatei {
-    std::string name; // a name or a pattern of names (working_file_names.h)
+    std::string name;  // a name or a pattern of names (working_file_names.h)
     bool beimEinlesen; // written when a project is read, before any run
 };
 const std::vector<Arbeitsdatei>& Arbeitsdateien() {
@@ -257,7 +257,8 @@ std::optional<std::string> ArbeitsdateiFehler(const std::string& dateiName, bool
     if (::stat(vb::Resolve(ganz).c_str(), &projekt) != 0) return std::nullopt;
     for (fs::directory_iterator it(hier, ec), ende; !ec && it != ende; it.increment(ec)) {
         struct stat st {};
-        if (::stat(it->path().c_str(), &st) != 0 || st.st_dev != projekt.st_dev || st.st_ino != projekt.st_ino)
+        if (::stat(it->path().c_str(), &st) != 0 || st.st_dev != projekt.st_dev ||
+            st.st_ino != projekt.st_ino)
             continue;
         const std::string eintrag = it->path().filename().string();
         for (const Arbeitsdatei& a : Arbeitsdateien())

@@ -6,10 +6,10 @@
 #include "frame/project_data.h"
 #include "frame/project_file.h"
 #include "frame/report_copy.h"
+#include "platform/runtime/winfs.h"
 #include "request/project_preparation.h"
 #include "request/run_driver.h"
 #include "request/working_folder.h"
-#include "platform/runtime/winfs.h"
 
 using zorm1::P;
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "earthpressure/report_file.h"
 #include "design/state.h"
+#include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/input_ranges.h"
 #include "frame/messages.h"
@@ -416,10 +416,10 @@ Anfrageausgang Anfrage() {
             Schaltflaeche("cmdStart", true);
             Aufruf(F.LastfallFokus);
             zor::Signalton();
-            zor::Melden(zorm1::BerechnungNichtMoeglich("Anzahl der Lastfälle (Satz 10, AnzLF) = " +
-                                                       Zahl(P.AnzLF) + "; zulässig 1 bis " +
-                                                       Zahl(zorm1::MaxLastfaelle) + "."),
-                        vb::vbExclamation);
+            zor::Melden(
+                zorm1::BerechnungNichtMoeglich("Anzahl der Lastfälle (Satz 10, AnzLF) = " + Zahl(P.AnzLF) +
+                                               "; zulässig 1 bis " + Zahl(zorm1::MaxLastfaelle) + "."),
+                vb::vbExclamation);
             return Anfrageausgang::KeinLauf;
         }
 
@@ -447,7 +447,8 @@ Anfrageausgang Anfrage() {
     } catch (const std::exception& e) {
         vb::CloseAllQuietly();
         const std::string voll = zor::SchreibfehlerText(e);
-        zor::Melden("Die Berechnung kann nicht beginnen:\r\n\r\n" + (voll.empty() ? std::string(e.what()) : voll),
+        zor::Melden("Die Berechnung kann nicht beginnen:\r\n\r\n" +
+                        (voll.empty() ? std::string(e.what()) : voll),
                     voll.empty() ? vb::vbCritical : vb::vbExclamation);
         if (gesperrt) Freigeben();
         return Anfrageausgang::KeinLauf;

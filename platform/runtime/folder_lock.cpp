@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <utility>
 #include <sys/stat.h>
+#include <utility>
 
 #include "platform/runtime/winfs.h"
 
@@ -71,7 +71,8 @@ OrdnerSperre::~OrdnerSperre() {
 namespace {
 
 // The locks of files this process holds: one per file (device and inode of what its descriptor locks: the
-// file itself, or the lock file beside a file that does not exist yet), shared by the objects that ask for it.
+// file itself, or the lock file beside a file that does not exist yet), shared by the objects that ask for
+// it.
 struct Eintrag {
     int fd = -1;
     dev_t dev = 0;
@@ -80,7 +81,8 @@ struct Eintrag {
     int anzahl = 0;
 };
 // The table is the process's: a child made by fork finds its parent's table and descriptors, whose locks are
-// the parent's, and starts with none of its own (the descriptors it inherited go; the parent keeps its locks).
+// the parent's, and starts with none of its own (the descriptors it inherited go; the parent keeps its
+// locks).
 std::map<int, Eintrag>& eintraege() {
     static std::map<int, Eintrag> m;
     static pid_t besitzer = ::getpid();

@@ -47,9 +47,10 @@ private:
 // does (a lock file left by a killed process is taken over). A save that replaces a locked file by another
 // (platform/runtime/winfs.h) takes the new file's lock before the rename and lets the old one go after it,
 // so that the lock stays with the name; a save of a hard-linked file that a killed holder cut short is
-// completed when the lock is taken (winfs.h, CompleteCutSave). A file this process locks already (through another object) counts
-// as held: the lock is the process's, and ends with the last object. The kernel releases it when the process
-// ends. Never waits and never throws; an empty name locks nothing (NichtMoeglich).
+// completed when the lock is taken (winfs.h, CompleteCutSave). A file this process locks already (through
+// another object) counts as held: the lock is the process's, and ends with the last object. The kernel
+// releases it when the process ends. Never waits and never throws; an empty name locks nothing
+// (NichtMoeglich).
 class DateiSperre {
 public:
     // The lock file of a file that does not exist yet: its name + kPlatzhalter.
@@ -72,8 +73,8 @@ namespace detail {
 // The lock's passage in a save that renames the file `neu` over `ziel` (paths on disk, `ziel` with its
 // symbolic links followed). Where this process holds the lock of `ziel` (or of its name while it is missing),
 // the constructor takes the lock of `neu`; ok() is false when it cannot (the save must not rename then).
-// Abschliessen(), after the rename, makes `neu`'s lock the process's lock of the name and lets the old one go;
-// without it (the save failed) `neu`'s lock is let go and the old one stays.
+// Abschliessen(), after the rename, makes `neu`'s lock the process's lock of the name and lets the old one
+// go; without it (the save failed) `neu`'s lock is let go and the old one stays.
 class SperrUebergabe {
 public:
     SperrUebergabe(const std::string& ziel, const std::string& neu);

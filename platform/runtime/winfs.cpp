@@ -629,7 +629,7 @@ bool vollenden(const fs::path& datei) {
         if (!bytes || !writeInPlace(datei, *bytes)) return false;
         std::error_code ec;
         fs::remove(neu, ec);
-        syncPath(neu.parent_path(), true);
+        syncPath(neu.parent_path().empty() ? fs::path(".") : neu.parent_path(), true);
         if (ec) return false;
     }
     return true;
@@ -698,14 +698,15 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
         if (vorhanden && old.st_nlink > 1) {
             // A file with further (hard) links: its content is replaced in place, so that every name keeps
             // showing it. No system call writes a file's content and its length at once, so the complete new
-            // content is first recorded as "<name>.~neu" (a rename, which no kill cuts in half): from then on
-            // a save cut short is completed from it by the next lock of the file or the next save. Should the
-            // writing fail (a full disk when the file grows), the old content is written back.
+            // content is first recorded as "<name>.~<inode>.neu" (a rename, which no kill cuts in half): from
+            // then on a save cut short is completed from it by the next lock of the file or the next save.
+            // Should the writing fail (a full disk when the file grows), the old content is written back.
             const std::optional<std::string> alt = contentOf(final);
             if (!alt || !syncPath(temp, false)) fail(75, "Path/File access error: " + std::string(target));
             const fs::path neu = neuName(final, old.st_ino);
             detail::InhaltVergessen(temp);
             fs::rename(temp, neu, ec);
+            if (ec && diskFull(ec.value())) throw WriteError(true, final.string());
             if (ec) fail(75, "Path/File access error: " + std::string(target));
             syncPath(folder.empty() ? fs::path(".") : folder, true);
             const std::optional<std::string> bytes = contentOf(neu);

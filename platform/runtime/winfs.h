@@ -68,9 +68,9 @@ std::string CurDir();              // the current folder (no trailing separator)
 // links gets the new bytes in place, so that every name keeps it: the complete new content is recorded as
 // "<name>.~<inode>.neu" beside the name saved first, so that a kill at any moment leaves the old content or
 // the new one whole, in the file or in the record, and the next save of the file or the next lock of it under
-// a name in that folder (folder_lock.h, CompleteCutSave) completes a save cut short. The new file keeps the old one's permissions. A lock this
-// process holds on a file replaced by the rename passes to the new file. A full disk (no room for the
-// temporary file, its content or the rename) is WriteError (61), naming the file.
+// a name in that folder (folder_lock.h, CompleteCutSave) completes a save cut short. The new file keeps the
+// old one's permissions. A lock this process holds on a file replaced by the rename passes to the new file. A
+// full disk (no room for the temporary file, its content or the rename) is WriteError (61), naming the file.
 void SaveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write);
 // Completes a save of a file with further hard links that was cut short after its new content was recorded
 // (see SaveReplacing): the content goes into the file, whole, and the record goes. True when there was none

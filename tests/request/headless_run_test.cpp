@@ -39,8 +39,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kBeispiele[] = {"Bohrpfahlwand", "Schlitzwand_Steife", "Spundwand_Blum", "Spundwand_verankert",
-                                  "Traegerbohlwand_Anker"};
+const char* const kBeispiele[] = {"Bohrpfahlwand", "Schlitzwand_Steife", "Spundwand_Blum",
+                                  "Spundwand_verankert", "Traegerbohlwand_Anker"};
 
 void Zuruecksetzen() {
     zortest::RechenzustandZuruecksetzen();
@@ -69,8 +69,8 @@ protected:
         Zuruecksetzen();
     }
 
-    // The example `name` as the program saves it, as <ordner>/<ziel> (by default in projekte): so a save of the
-    // project read from it writes the same bytes again.
+    // The example `name` as the program saves it, as <ordner>/<ziel> (by default in projekte): so a save of
+    // the project read from it writes the same bytes again.
     std::string Projekt(const std::string& name, const std::string& ziel, fs::path ordner = {}) {
         if (ordner.empty()) ordner = projekte_;
         const fs::path vorher = fs::current_path();
@@ -107,12 +107,13 @@ protected:
 // "ZORGMAX3.ZZZ", "ZORG.ZZZ"), and the temporary files of the two saves made there ("WEXASAVE.~tmp" of the
 // working copy, "zorH504.txt.~tmp" of the header texts), which a save cut short leaves and the next one
 // removes. A project file under any of these names, in any spelling the file system's name rules take for it
-// (letter case, a trailing dot), or reached through a link under one of them, would be overwritten or removed:
-// the run refuses it before it writes anything, and the file keeps its bytes. Reading it, too, leaves it as it
-// is: the read itself writes "zorH504.txt" and so refuses that name, and a save refuses every one.
+// (letter case, a trailing dot), or reached through a link under one of them, would be overwritten or
+// removed: the run refuses it before it writes anything, and the file keeps its bytes. Reading it, too,
+// leaves it as it is: the read itself writes "zorH504.txt" and so refuses that name, and a save refuses every
+// one.
 TEST_F(OhneFenster, NoNameTheProgramWritesInTheWorkingFolderLosesAProjectFileOfThatName) {
-    std::set<std::string> namen = {"ZORGMAX.ZZZ", "ZORGMAX2.ZZZ", "ZORGMAX3.ZZZ", "ZORG.ZZZ", "WEXASAVE.~tmp",
-                                   "zorH504.txt.~tmp"};
+    std::set<std::string> namen = {"ZORGMAX.ZZZ", "ZORGMAX2.ZZZ",  "ZORGMAX3.ZZZ",
+                                   "ZORG.ZZZ",    "WEXASAVE.~tmp", "zorH504.txt.~tmp"};
     for (const char* b : kBeispiele) {
         const std::string datei = Projekt(b, b);
         ASSERT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufFertig) << b << "\n" << Meldungen();
@@ -129,15 +130,18 @@ TEST_F(OhneFenster, NoNameTheProgramWritesInTheWorkingFolderLosesAProjectFileOfT
     Leeren(arbeit_);
     for (const std::string& name : namen) {
         std::string gross = name, klein = name;
-        std::transform(gross.begin(), gross.end(), gross.begin(), [](unsigned char c) { return std::toupper(c); });
-        std::transform(klein.begin(), klein.end(), klein.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(gross.begin(), gross.end(), gross.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
+        std::transform(klein.begin(), klein.end(), klein.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         for (const std::string& schreibweise : {name, gross, klein, name + "."}) {
             SCOPED_TRACE(schreibweise);
             Leeren(arbeit_);
             Zuruecksetzen();
             const fs::path datei = arbeit_ / schreibweise;
             std::ofstream(datei, std::ios::binary) << inhalt; // the name as it stands, trailing dot and all
-            const bool kopftexte = vb::SameName(name, "zorH504.txt") || vb::SameName(name, "zorH504.txt.~tmp");
+            const bool kopftexte =
+                vb::SameName(name, "zorH504.txt") || vb::SameName(name, "zorH504.txt.~tmp");
 
             EXPECT_EQ(zorrun::ProjektRechnen(datei.string()), zorrun::kLaufNichtFertig);
             ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u) << Meldungen();
@@ -159,8 +163,8 @@ TEST_F(OhneFenster, NoNameTheProgramWritesInTheWorkingFolderLosesAProjectFileOfT
                 ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
                 EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].titel, "Einlesen nicht möglich");
                 EXPECT_NE(zor::meldeprotokoll::Eintraege()[0].text.find(
-                              "Das Einlesen jeder Projektdatei schreibt im Arbeitsordner " + arbeit_.string() +
-                              " die Datei \"zorH504.txt"),
+                              "Das Einlesen jeder Projektdatei schreibt im Arbeitsordner " +
+                              arbeit_.string() + " die Datei \"zorH504.txt"),
                           std::string::npos)
                     << Meldungen();
             }
@@ -201,7 +205,8 @@ void NurDatentraegerVoll(const fs::path& ordner, std::set<std::string>& volle, b
     for (std::size_t i = 0; i < (jede ? m.size() : 1); ++i) {
         const auto a = m[i].text.find(voll);
         ASSERT_NE(a, std::string::npos) << Meldungen();
-        volle.insert(m[i].text.substr(a + voll.size(), m[i].text.find('"', a + voll.size()) - a - voll.size()));
+        volle.insert(
+            m[i].text.substr(a + voll.size(), m[i].text.find('"', a + voll.size()) - a - voll.size()));
     }
     for (const auto& e : m)
         for (const char* fremd :
@@ -289,8 +294,8 @@ TEST_F(OhneFenster, AnEmptyProjectFileIsToldAsEmpty) {
               "Datei existiert nicht ! \r\n\r\n" + (projekte_ / "fehlt").string());
 }
 
-// A project without a load case is no input for a run: the request beeps, as it did, and says why in the words
-// of the other refusals of an input; nothing is calculated.
+// A project without a load case is no input for a run: the request beeps, as it did, and says why in the
+// words of the other refusals of an input; nothing is calculated.
 TEST_F(OhneFenster, AProjectWithoutALoadCaseIsRefusedWithTheReason) {
     fs::current_path(basis_.path());
     ASSERT_TRUE(zorm1::EingabeLesen((fs::path(ZOR_EXAMPLES) / "Spundwand_Blum").string()));
@@ -302,9 +307,10 @@ TEST_F(OhneFenster, AProjectWithoutALoadCaseIsRefusedWithTheReason) {
     EXPECT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufNichtFertig);
     EXPECT_EQ(zor::meldeprotokoll::Signaltoene(), 1);
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u) << Meldungen();
-    EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
-              "Die Berechnung ist nicht möglich:\r\nAnzahl der Lastfälle (Satz 10, AnzLF) = 0; zulässig 1 bis "
-              "8.\r\nBitte die Eingabe überprüfen.");
+    EXPECT_EQ(
+        zor::meldeprotokoll::Eintraege()[0].text,
+        "Die Berechnung ist nicht möglich:\r\nAnzahl der Lastfälle (Satz 10, AnzLF) = 0; zulässig 1 bis "
+        "8.\r\nBitte die Eingabe überprüfen.");
     EXPECT_FALSE(fs::exists(arbeit_ / "LPTZW"));
     EXPECT_FALSE(fs::exists(projekte_ / "ohneLastfall.AUS"));
 }
@@ -319,9 +325,10 @@ TEST_F(OhneFenster, ANulCharacterInAPageHeaderTextIsRefusedAsInATitle) {
         int zeile; // the statement's line counted from the first header text (statement 50)
         const char* meldung;
     };
-    for (const Fall& f : {Fall{0, "Kopfzeile Verfasser (Satz 50, txtVerfasser) enthält an Stelle 3 ein Nullzeichen"},
-                          Fall{7, "Fußzeile Vorgang (Satz 57, txtVorgang) enthält an Stelle 3 ein Nullzeichen"},
-                          Fall{9, "Kopfzeile ASB Nr. (Satz 59, txtAsbNr) enthält an Stelle 3 ein Nullzeichen"}}) {
+    for (const Fall& f :
+         {Fall{0, "Kopfzeile Verfasser (Satz 50, txtVerfasser) enthält an Stelle 3 ein Nullzeichen"},
+          Fall{7, "Fußzeile Vorgang (Satz 57, txtVorgang) enthält an Stelle 3 ein Nullzeichen"},
+          Fall{9, "Kopfzeile ASB Nr. (Satz 59, txtAsbNr) enthält an Stelle 3 ein Nullzeichen"}}) {
         SCOPED_TRACE(f.meldung);
         // Statement 60 is the line of the profile's name; the header texts begin ten lines above it.
         std::vector<std::string> zeilen;
@@ -344,7 +351,8 @@ TEST_F(OhneFenster, ANulCharacterInAPageHeaderTextIsRefusedAsInATitle) {
         Zuruecksetzen();
         EXPECT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufNichtFertig);
         ASSERT_FALSE(zor::meldeprotokoll::Eintraege().empty());
-        EXPECT_NE(zor::meldeprotokoll::Eintraege().back().text.find(f.meldung), std::string::npos) << Meldungen();
+        EXPECT_NE(zor::meldeprotokoll::Eintraege().back().text.find(f.meldung), std::string::npos)
+            << Meldungen();
         for (const char* endung : {".gl1", ".gl2", ".AUS"})
             EXPECT_FALSE(fs::exists(projekte_ / (std::string("nul") + endung))) << endung;
         EXPECT_FALSE(fs::exists(arbeit_ / "wexasave.GL1"));
@@ -403,11 +411,12 @@ TEST_F(OhneFenster, WhereNoLockCanBeHadTheUserIsToldBeforeTheCalculation) {
     EXPECT_EQ(ausgang, zorrun::Anfrageausgang::Fertig);
     ASSERT_EQ(senke.texte.size(), 1u);
     EXPECT_EQ(meldungenVorDerRechnung, 1u);
-    EXPECT_EQ(senke.texte[0], "Die Datei   " + datei +
-                                  "   läßt sich nicht gegen die gleichzeitige Bearbeitung durch ein anderes "
-                                  "Programm (einen ZOR mit einem anderen Arbeitsordner) sperren.\r\rDie "
-                                  "Berechnung läuft ohne Sperre: Bitte die Datei währenddessen in keinem anderen "
-                                  "Programm bearbeiten.");
+    EXPECT_EQ(senke.texte[0],
+              "Die Datei   " + datei +
+                  "   läßt sich nicht gegen die gleichzeitige Bearbeitung durch ein anderes "
+                  "Programm (einen ZOR mit einem anderen Arbeitsordner) sperren.\r\rDie "
+                  "Berechnung läuft ohne Sperre: Bitte die Datei währenddessen in keinem anderen "
+                  "Programm bearbeiten.");
 }
 
 } // namespace

@@ -91,7 +91,8 @@ TEST(OrdnerSperre, AFolderThatCannotHoldTheLockFileIsNoLock) {
 // ------------------------------------------------------------------------------------------------ files
 
 // Another process that asks for the lock of a file: it reports what it found and, when it got the lock, keeps
-// it until it is told to end (or is killed). `vorher` runs in it first (another user, another temporary folder).
+// it until it is told to end (or is killed). `vorher` runs in it first (another user, another temporary
+// folder).
 class AndererProzess {
 public:
     explicit AndererProzess(const std::string& datei, const std::function<void()>& vorher = {}) {
@@ -155,8 +156,8 @@ TEST(DateiSperre, EveryNameOfTheFileMeetsTheLock) {
     Datei("Anderes");
     fs::create_hard_link("Projekt", "anderswo/hart");
     fs::create_symlink(ordner / "Projekt", "verweis");
-    const std::vector<std::string> namen = {"Projekt", "PROJEKT", "projekt.", (ordner / "anderswo/hart").string(),
-                                            "verweis"};
+    const std::vector<std::string> namen = {"Projekt", "PROJEKT", "projekt.",
+                                            (ordner / "anderswo/hart").string(), "verweis"};
     for (const std::string& halter : namen) {
         SCOPED_TRACE("held as " + halter);
         AndererProzess anderer(halter);

@@ -333,9 +333,9 @@ TEST_F(WinFs, ASaveKilledAtAnyMomentLeavesOneContentWhole) {
                 continue;
             }
             // The record of the new content, named after the name saved and the file's inode.
-            const std::string vermerk = "Projekt.~" + std::to_string(fs::hard_link_count("Projekt") > 0
-                                                                         ? StatusVon("Projekt").st_ino
-                                                                         : 0) + ".neu";
+            const std::string vermerk =
+                "Projekt.~" +
+                std::to_string(fs::hard_link_count("Projekt") > 0 ? StatusVon("Projekt").st_ino : 0) + ".neu";
             const bool vermerkt = fs::exists(vermerk);
             vermerkte += vermerkt;
             if (vermerkt) {
@@ -355,7 +355,8 @@ TEST_F(WinFs, ASaveKilledAtAnyMomentLeavesOneContentWhole) {
             EXPECT_GE(vermerkte, 3);
         }
         EXPECT_EQ(vb::ReadFileBytes("Projekt"), neu);
-        vb::SaveReplacing("Projekt", [](const std::string& temp) { vb::WriteFileBytes(temp, "noch einmal"); });
+        vb::SaveReplacing("Projekt",
+                          [](const std::string& temp) { vb::WriteFileBytes(temp, "noch einmal"); });
         EXPECT_EQ(files(), verknuepft ? (std::vector<std::string>{"Projekt", "Verweis"})
                                       : std::vector<std::string>{"Projekt"});
         if (verknuepft) {
@@ -397,9 +398,8 @@ TEST_F(WinFs, AFullDiskIsAFullDiskForANewFileACopyAndASave) {
               }),
               "klein/neu");
     EXPECT_EQ(voller([] {
-                  vb::SaveReplacing("klein/alt", [](const std::string& temp) {
-                      vb::FileCopy("quelle", temp);
-                  });
+                  vb::SaveReplacing("klein/alt",
+                                    [](const std::string& temp) { vb::FileCopy("quelle", temp); });
               }),
               "klein/alt");
     EXPECT_EQ(vb::ReadFileBytes("klein/alt"), "alter Inhalt");
