@@ -4,7 +4,6 @@
 // program's own, in this process; its messages are those recorded (frame/messages.h).
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -361,23 +360,31 @@ TEST_F(OhneFenster, ANulCharacterInAPageHeaderTextIsRefusedAsInATitle) {
 
 // ------------------------------------------------------------------------------------------------ locks
 
-// Where the system gives no lock of the project file (here: the process may open no further file when the
-// request asks for it), the user is told before anything is calculated, and the calculation goes on. The
-// messages are recorded as the recorder does; the one about the lock lets the process open files again.
+// Where the system gives no lock of the project file (here: the user may not open it, as it has no read
+// permission; the superuser, whom permissions do not stop, acts as the user "nobody" while the request asks
+// for the lock, who may not even enter the test's folder), the user is told before anything is calculated,
+// and the calculation goes on. The messages are recorded as the recorder does; the one about the lock gives
+// the test its own rights back.
 class OhneSperre : public zor::Meldungen {
 public:
-    explicit OhneSperre(rlimit frei) : frei_(frei) {}
-    int Zeigen(std::string_view text, int knoepfe, std::string_view titel) override {
-        if (text.find("sperren") != std::string_view::npos) ::setrlimit(RLIMIT_NOFILE, &frei_);
+    int Zeigen(std::string_view text, int knoepfe, std::string_view) override {
+        if (text.find("sperren") != std::string_view::npos) Zurueck();
         texte.emplace_back(text);
-        (void)titel;
         return vb::DefaultButtonAnswer(knoepfe);
     }
     void Signalton() override {}
+    // Takes the rights away: a superuser acts as "nobody" until Zurueck.
+    bool Weg() {
+        root_ = ::geteuid() == 0;
+        return !root_ || ::seteuid(65534) == 0;
+    }
+    void Zurueck() {
+        if (root_ && ::seteuid(0) == 0) root_ = false;
+    }
     std::vector<std::string> texte;
 
 private:
-    rlimit frei_;
+    bool root_ = false;
 };
 
 TEST_F(OhneFenster, WhereNoLockCanBeHadTheUserIsToldBeforeTheCalculation) {
@@ -388,9 +395,7 @@ TEST_F(OhneFenster, WhereNoLockCanBeHadTheUserIsToldBeforeTheCalculation) {
     ASSERT_TRUE(zorrun::ProjektEinlesen());
     zorrun::RechnungVorbereiten();
 
-    rlimit vorher{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &vorher), 0);
-    OhneSperre senke(vorher);
+    OhneSperre senke;
     std::size_t meldungenVorDerRechnung = 0;
     auto& stufen = zorrun::Stufen();
     const auto eingabe = stufen.EingabeAuswerten;
@@ -399,12 +404,10 @@ TEST_F(OhneFenster, WhereNoLockCanBeHadTheUserIsToldBeforeTheCalculation) {
         eingabe();
     };
     zor::MeldungenAnschliessen(&senke);
-    const int frei = ::dup(0); // the lowest free file number: no file can be opened from here on
-    ::close(frei);
-    const rlimit keine{static_cast<rlim_t>(frei), vorher.rlim_max};
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &keine), 0);
+    ASSERT_EQ(::chmod(datei.c_str(), 0200), 0); // written, not read
+    ASSERT_TRUE(senke.Weg());
     const zorrun::Anfrageausgang ausgang = zorrun::cmdStart_Click();
-    ::setrlimit(RLIMIT_NOFILE, &vorher);
+    senke.Zurueck();
     zor::MeldungenAnschliessen(nullptr);
     zorrun::StufenStandard();
 
