@@ -50,7 +50,7 @@ void EingabeNachlesen() {
     int16_t anzBoesch = 0;
     vb::Input(f, anzBoesch);
     if (anzBoesch < 0 || anzBoesch > zorm1::MaxBoeschungen)
-        throw vb::RuntimeError(9, "Zu viele Böschungen in der Arbeitskopie \"WEXASAVE.\"");
+        throw vb::RuntimeError(9, "Zu viele Böschungen in der Arbeitskopie \"WEXASAVE\"");
     P.AnzBoesch = anzBoesch;
     for (int i = 1; i <= P.AnzBoesch; ++i)
         vb::Input(f, P.BoeschX1[i], P.BoeschX2[i], P.BoeschZ1[i], P.BoeschZ2[i], P.BoeschGamma[i],
@@ -61,7 +61,7 @@ void EingabeNachlesen() {
     vb::Input(f, P.Wandart, P.WandKopf, P.Erddruckart, P.KonzFaktor, P.Etap, P.BeiwerteGegeben,
               P.WandreibungStufen, P.BBohl, P.ABohl, anzErd);
     if (anzErd < 0 || anzErd > zorm1::MaxSchichtenDatei)
-        throw vb::RuntimeError(9, "Zu viele Bodenschichten in der Arbeitskopie \"WEXASAVE.\"");
+        throw vb::RuntimeError(9, "Zu viele Bodenschichten in der Arbeitskopie \"WEXASAVE\"");
     P.AnzErd = anzErd;
     vb::Input(f, P.RuheProz, verworfen, P.AnkerLaengen);
     if (P.WandreibungStufen > 1) P.WandreibungStufen = 0;

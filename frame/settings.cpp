@@ -140,9 +140,10 @@ bool PfadDateiSchreiben() {
             }
             vb::Close(f);
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        const std::string voll = zor::SchreibfehlerText(e);
         zor::Melden("Die Einstellungen konnten nicht gespeichert werden:\n" + name +
-                        "\n\nDie bisherige Datei bleibt unverändert.",
+                        (voll.empty() ? voll : "\n\n" + voll) + "\n\nDie bisherige Datei bleibt unverändert.",
                     vb::vbExclamation);
         return false;
     }

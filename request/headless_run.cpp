@@ -6,6 +6,7 @@
 #include "frame/project_data.h"
 #include "frame/project_file.h"
 #include "frame/report_copy.h"
+#include "platform/runtime/winfs.h"
 #include "request/project_preparation.h"
 #include "request/run_driver.h"
 #include "request/working_folder.h"
@@ -22,8 +23,17 @@ int ProjektRechnen(const std::string& projektDatei) {
     NamenAusPfad(projektDatei);
     std::string ganz = P.GanzerName;
     if (!Anzeigen::DateiExistiert(ganz)) {
-        zor::Melden("Datei existiert nicht ! \r\n\r\n" + P.GanzerName);
+        if (vb::FileExists(ganz))
+            zor::Melden(zorm1::LeereDateiMeldung(P.GanzerName));
+        else
+            zor::Melden("Datei existiert nicht ! \r\n\r\n" + P.GanzerName);
         return kDateiNichtLesbar;
+    }
+    // Nothing is written, not even the header texts of the read, for a project file the run would overwrite.
+    if (const auto grund = zorm1::ProjektNameFehler(P.GanzerName)) {
+        zor::Melden(zorm1::ProjektNameMeldung(P.GanzerName, *grund), vb::vbExclamation,
+                    "Berechnung nicht möglich");
+        return kLaufNichtFertig;
     }
     // The project file stays locked against another instance until its report copy is written.
     const zorm1::ProjektSperre projekt(P.GanzerName);

@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "earthpressure/report_file.h"
 #include "design/state.h"
+#include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
+#include "frame/input_ranges.h"
 #include "frame/messages.h"
 #include "frame/project_data.h"
 #include "frame/project_file.h"
@@ -126,10 +127,23 @@ void NebenProjektKopieren(const std::string& quelle, const std::string& ziel, bo
         }
         vb::SaveReplacing(ziel, [&quelle](const std::string& temp) { vb::FileCopy(quelle, temp); });
     } catch (const std::exception& e) {
-        zor::Melden("Die Datei \"" + quelle + "\" konnte nicht nach\r\n" + ziel + "\r\nkopiert werden (" +
-                        e.what() + ").\r\nDie bisherige Datei bleibt unverändert.",
+        const std::string voll = zor::SchreibfehlerText(e);
+        zor::Melden("Die Datei \"" + quelle + "\" konnte nicht nach\r\n" + ziel + "\r\nkopiert werden" +
+                        (voll.empty() ? " (" + std::string(e.what()) + ")." : ":\r\n" + voll) +
+                        "\r\nDie bisherige Datei bleibt unverändert.",
                     vb::vbExclamation);
     }
+}
+
+// The lock of the project file for a request: false, with the message, while another instance holds it;
+// where the system gives no lock, the user is told that the calculation goes on without one.
+bool ProjektGesperrt(const zorm1::ProjektSperre& sperre, const std::string& dateiName) {
+    if (sperre.belegt()) {
+        zor::Melden(zorm1::ProjektBelegtMeldung(dateiName), vb::vbExclamation, "Berechnung nicht möglich");
+        return false;
+    }
+    if (sperre.fehlt()) zor::Melden(zorm1::ProjektUngesperrtMeldung(dateiName), vb::vbExclamation);
+    return true;
 }
 
 // The profile check of step 9: true when the request goes on.
@@ -293,7 +307,7 @@ Laufausgang Rechnen(zor::Laufstatus& status) {
     } catch (const vb::ScriptExhausted&) {
         throw; // a test's script, not the run
     } catch (const zor::KeinZahlenwert& e) {
-        vb::CloseAll();
+        vb::CloseAllQuietly(); // what the error left unwritten is lost with the run
         std::string wo = "Die Eingabeauswertung hat";
         if (std::string(stufe) != "Eingabeauswertung") {
             wo = Ort() + " hat die Stufe \"" + stufe + "\"";
@@ -303,17 +317,17 @@ Laufausgang Rechnen(zor::Laufstatus& status) {
                         e.Groesse() + ".\r\nBitte die Eingabe überprüfen.",
                     vb::vbExclamation);
     } catch (const zor::CalcAbort& e) {
-        vb::CloseAll();
+        vb::CloseAllQuietly();
         // A stop inside a load case says where, unless its text does already.
         std::string text = e.what();
         if (!text.empty() && text.find("Lastfall") == std::string::npos && P.LFNr >= 1 && P.LFNr <= P.AnzLF)
             text += "\r\n\r\n(" + Ort() + ")";
         if (!text.empty()) zor::Melden(text, vb::vbExclamation);
     } catch (const vb::WriteError& e) {
-        vb::CloseAll();
+        vb::CloseAllQuietly();
         zor::Melden("Die Berechnung wurde abgebrochen:\r\n\r\n" + zor::SchreibfehlerText(e), vb::vbExclamation);
     } catch (const std::exception& e) {
-        vb::CloseAll();
+        vb::CloseAllQuietly();
         zor::Melden("Die Berechnung wurde abgebrochen:\r\n\r\nUnerwarteter Fehler " + Ort() + ":\r\n" + e.what(),
                     vb::vbCritical);
     }
@@ -348,10 +362,7 @@ Anfrageausgang Anfrage() {
         return Anfrageausgang::KeinLauf;
     }
     const zorm1::ProjektSperre sperre(P.GanzerName);
-    if (sperre.belegt()) {
-        zor::Melden(zorm1::ProjektBelegtMeldung(P.GanzerName), vb::vbExclamation, "Berechnung nicht möglich");
-        return Anfrageausgang::KeinLauf;
-    }
+    if (!ProjektGesperrt(sperre, P.GanzerName)) return Anfrageausgang::KeinLauf;
     try {
         // 1.-4. Loads off support levels, slip-circle results emptied, empty layers (the at-rest shares of
         // the layers are run state, reset with it).
@@ -407,6 +418,10 @@ Anfrageausgang Anfrage() {
             Schaltflaeche("cmdStart", true);
             Aufruf(F.LastfallFokus);
             zor::Signalton();
+            zor::Melden(
+                zorm1::BerechnungNichtMoeglich("Anzahl der Lastfälle (Satz 10, AnzLF) = " + Zahl(P.AnzLF) +
+                                               "; zulässig 1 bis " + Zahl(zorm1::MaxLastfaelle) + "."),
+                vb::vbExclamation);
             return Anfrageausgang::KeinLauf;
         }
 
@@ -432,11 +447,11 @@ Anfrageausgang Anfrage() {
     } catch (const vb::ScriptExhausted&) {
         throw;
     } catch (const std::exception& e) {
-        vb::CloseAll();
-        const auto* voll = dynamic_cast<const vb::WriteError*>(&e);
-        zor::Melden(std::string("Die Berechnung kann nicht beginnen:\r\n\r\n") +
-                        (voll ? zor::SchreibfehlerText(*voll) : std::string(e.what())),
-                    voll ? vb::vbExclamation : vb::vbCritical);
+        vb::CloseAllQuietly();
+        const std::string voll = zor::SchreibfehlerText(e);
+        zor::Melden("Die Berechnung kann nicht beginnen:\r\n\r\n" +
+                        (voll.empty() ? std::string(e.what()) : voll),
+                    voll.empty() ? vb::vbCritical : vb::vbExclamation);
         if (gesperrt) Freigeben();
         return Anfrageausgang::KeinLauf;
     }

@@ -38,7 +38,7 @@ void GleitkreisEingabeSchreiben() {
             vb::Print(aus, vb::LineInput(ein));
         vb::Close(ein);
     } catch (...) {
-        vb::CloseAll();
+        vb::CloseAllQuietly();
         throw;
     }
     vb::Close(aus);
