@@ -43,7 +43,7 @@ void ZahlenAusText(std::string& text, std::span<int16_t> liste) {
 
 void EingabekopfLaden(const zormcom::Eingabekopf& k) {
     if (k.AnzBoesch < 0 || k.AnzBoesch > zorm1::MaxBoeschungen)
-        throw vb::RuntimeError(9, "Zu viele Böschungen in der Arbeitskopie \"WEXASAVE.\"");
+        throw vb::RuntimeError(9, "Zu viele Böschungen in der Arbeitskopie \"WEXASAVE\"");
     P.AnzBoesch = k.AnzBoesch;
     for (int i = 1; i <= P.AnzBoesch; ++i) {
         const auto& b = k.Boeschungen[static_cast<std::size_t>(i - 1)];
@@ -64,7 +64,7 @@ void EingabekopfLaden(const zormcom::Eingabekopf& k) {
     P.BBohl = k.BBohl;
     P.ABohl = k.ABohl;
     if (k.AnzErd < 0 || k.AnzErd > zorm1::MaxSchichtenDatei)
-        throw vb::RuntimeError(9, "Zu viele Bodenschichten in der Arbeitskopie \"WEXASAVE.\"");
+        throw vb::RuntimeError(9, "Zu viele Bodenschichten in der Arbeitskopie \"WEXASAVE\"");
     P.AnzErd = k.AnzErd;
     P.RuheProz = k.RuheProz;
     P.AnkerLaengen = k.AnkerLaengen;

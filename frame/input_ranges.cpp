@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "frame/page_header_texts.h"
 #include "frame/project_data.h"
 #include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbstring.h"
@@ -415,8 +416,9 @@ void Bemessungsangaben(Pruefung& p) {
                Zahl(50.0f * h) + " cm (die halbe Querschnittshöhe h = " + Zahl(100.0f * h) + " cm).");
 }
 
-// The project's texts that the report prints: a NUL character ends a text for every program that reads the
-// report.
+// The project's texts that the report prints and the project file and the slip-circle input hold: a NUL
+// character ends a text for every program that reads them. The header and footer texts are those the project
+// file was written with (the header dialog's).
 void Texte(Pruefung& p) {
     struct Text {
         const std::string& text;
@@ -424,6 +426,7 @@ void Texte(Pruefung& p) {
         int satz;
         const char* feld;
     };
+    const Anzeigen::Heft504Texte& h = Anzeigen::H504.Dialog;
     const Text texte[] = {{P.ProjBez, "Titel des Projekts", 4, "ProjBez"},
                           {P.ProjNr, "Projekt-Nummer", 4, "ProjNr"},
                           {P.PosName, "Positionsname", 4, "PosName"},
@@ -433,7 +436,19 @@ void Texte(Pruefung& p) {
                           {P.Kommentar[7], "Kommentarzeile 7", 33, "Kommentar"},
                           {P.Kommentar[8], "Kommentarzeile 8", 33, "Kommentar"},
                           {P.Kommentar[9], "Kommentarzeile 9", 33, "Kommentar"},
-                          {P.Kommentar[10], "Kommentarzeile 10", 33, "Kommentar"}};
+                          {P.Kommentar[10], "Kommentarzeile 10", 33, "Kommentar"},
+                          {h.txtVerfasser, "Kopfzeile Verfasser", 50, "txtVerfasser"},
+                          {h.txtVerfasser2, "Kopfzeile Verfasser (2. Zeile)", 51, "txtVerfasser2"},
+                          {h.txtBauwerk, "Kopfzeile Bauwerk", 52, "txtBauwerk"},
+                          {h.txtDatum, "Kopfzeile Datum", 53, "txtDatum"},
+                          {h.txtBauteil, "Fußzeile Bauteil", 54, "txtBauteil"},
+                          {h.txtBlock, "Fußzeile Block", 55, "txtBlock"},
+                          {P.SeitenVorsatz, "Vorsatz der Seitennummer", 56, "SeitenVorsatz"},
+                          {h.txtVorgang, "Fußzeile Vorgang", 57, "txtVorgang"},
+                          {h.txtAsbNr, "Kopfzeile ASB Nr.", 59, "txtAsbNr"},
+                          {P.ProfilName, "Name des Stahlprofils", 60, "ProfilName"},
+                          {P.ProfilText, "Text des Stahlprofils", 61, "ProfilText"},
+                          {P.Herstellart, "Herstellart", 68, "Herstellart"}};
     for (const Text& t : texte) {
         const std::size_t k = t.text.find('\0');
         if (p.fehlt() && k != std::string::npos)

@@ -86,4 +86,9 @@ std::string SchreibfehlerText(const vb::WriteError& e) {
            "   konnte nicht geschrieben werden (Fehler des Datenträgers).";
 }
 
+std::string SchreibfehlerText(const std::exception& e) {
+    const auto* schreibfehler = dynamic_cast<const vb::WriteError*>(&e);
+    return schreibfehler ? SchreibfehlerText(*schreibfehler) : std::string();
+}
+
 } // namespace zor

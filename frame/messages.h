@@ -35,6 +35,8 @@ void Signalton();
 // What a failed write says, naming the file and its folder: that the disk there is full (or the quota on it
 // reached), or that the device failed.
 std::string SchreibfehlerText(const vb::WriteError& e);
+// The same for an error of any kind: the text when it is a failed write, "" otherwise.
+std::string SchreibfehlerText(const std::exception& e);
 
 // The recorder, which takes the messages while no sink is connected.
 struct GemeldeteMeldung {

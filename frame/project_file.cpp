@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "frame/file_routines.h"
 #include "frame/messages.h"
 #include "frame/page_header_texts.h"
@@ -150,6 +152,9 @@ void NichtGespeichert(const std::string& text) {
 }
 
 bool Schreiben(const std::string& dateiName, bool arbeitskopie) {
+    // The file as the messages name it: a trailing "." is no part of a file's name ("WEXASAVE." is the file
+    // "WEXASAVE").
+    const std::string gezeigt = vb::CleanName(dateiName);
     std::optional<ProjektSperre> sperre;
     if (!arbeitskopie) {
         if (const auto grund = ProjektNameFehler(dateiName)) {
@@ -171,23 +176,23 @@ bool Schreiben(const std::string& dateiName, bool arbeitskopie) {
             d.Close();
         });
     } catch (const vb::ReadOnlyFile&) {
-        NichtGespeichert("Die Datei   " + dateiName +
+        NichtGespeichert("Die Datei   " + gezeigt +
                          "   ist schreibgeschützt und wird nicht überschrieben.\r\rBitte den Schreibschutz "
                          "aufheben oder die Eingabe unter einem anderen Namen speichern.");
         return false;
     } catch (const vb::WriteError& e) {
-        NichtGespeichert("Die Datei   " + dateiName + "   konnte nicht gespeichert werden:\r\r" +
+        NichtGespeichert("Die Datei   " + gezeigt + "   konnte nicht gespeichert werden:\r\r" +
                          zor::SchreibfehlerText(e) + "\r\rDie bisherige Datei bleibt unverändert.");
         return false;
     } catch (const std::exception& e) {
         const auto* rt = dynamic_cast<const vb::RuntimeError*>(&e);
         const std::string fehler = rt ? " (Fehler " + std::to_string(rt->number()) + ")" : "";
-        zor::Melden("Die Datei   " + dateiName + "   konnte nicht gespeichert werden" + fehler +
+        zor::Melden("Die Datei   " + gezeigt + "   konnte nicht gespeichert werden" + fehler +
                         " !\r\rDie bisherige Datei bleibt unverändert.",
                     vb::vbOKOnly | vb::vbExclamation, "Speichern nicht möglich");
         return false;
     } catch (...) {
-        zor::Melden("Die Datei   " + dateiName +
+        zor::Melden("Die Datei   " + gezeigt +
                         "   konnte nicht gespeichert werden !\r\rDie bisherige Datei bleibt unverändert.",
                     vb::vbOKOnly | vb::vbExclamation, "Speichern nicht möglich");
         return false;
@@ -196,8 +201,77 @@ bool Schreiben(const std::string& dateiName, bool arbeitskopie) {
 }
 } // namespace
 
-std::optional<std::string> ProjektNameFehler(const std::string& dateiName) {
+namespace {
+
+// The names the program writes in its working folder, with the reason that goes with each.
+struct Arbeitsdatei {
+    std::string name;  // a name or a pattern of names (working_file_names.h)
+    bool beimEinlesen; // written when a project is read, before any run
+};
+const std::vector<Arbeitsdatei>& Arbeitsdateien() {
+    static const std::vector<Arbeitsdatei> namen = [] {
+        std::vector<Arbeitsdatei> n;
+        for (const std::string& name : LaufdateiNamen())
+            n.push_back({name, false});
+        // The header texts, and their temporary files of a save cut short, which the next save removes.
+        const std::string kopf = Anzeigen::kH504Datei;
+        for (const std::string& name : {kopf, kopf + ".~tmp", kopf + ".~*.tmp"})
+            n.push_back({name, true});
+        n.push_back({vb::OrdnerSperre::kSperrDatei, false});
+        return n;
+    }();
+    return namen;
+}
+
+std::string OhnePunkt(std::string name) {
+    while (!name.empty() && name.back() == '.')
+        name.pop_back();
+    return name;
+}
+
+std::string Grund(const Arbeitsdatei& a, const std::string& ordner) {
+    return (a.beimEinlesen ? "Das Einlesen jeder Projektdatei schreibt im Arbeitsordner "
+                           : "Jeder Rechenlauf schreibt im Arbeitsordner ") +
+           ordner + " die Datei \"" + OhnePunkt(a.name) + "\"; sie würde die Projektdatei überschreiben.";
+}
+
+// Why the project file would be overwritten by a file the program writes in the working folder (the current
+// folder): by its name, or as another name of the same file (a hard or symbolic link). With nurBeimEinlesen
+// only the files a read writes count.
+std::optional<std::string> ArbeitsdateiFehler(const std::string& dateiName, bool nurBeimEinlesen) {
     namespace fs = std::filesystem;
+    std::string ganz = vb::Trim(dateiName);
+    const std::string name = vb::CleanName(Anzeigen::NurDateiName(ganz));
+    if (name.empty()) return std::nullopt;
+    std::error_code ec;
+    const fs::path hier = fs::current_path(ec);
+    if (ec) return std::nullopt;
+    const auto gilt = [&](const Arbeitsdatei& a) { return !nurBeimEinlesen || a.beimEinlesen; };
+    std::string pfad = ganz;
+    const std::string ordner = Anzeigen::NurPfad(pfad);
+    if (fs::equivalent(ordner.empty() ? fs::path(".") : vb::Resolve(ordner), hier, ec) && !ec) {
+        for (const Arbeitsdatei& a : Arbeitsdateien())
+            if (gilt(a) && vb::MatchPattern(a.name, name)) return Grund(a, hier.string());
+    }
+    struct stat projekt {};
+    if (::stat(vb::Resolve(ganz).c_str(), &projekt) != 0) return std::nullopt;
+    for (fs::directory_iterator it(hier, ec), ende; !ec && it != ende; it.increment(ec)) {
+        struct stat st {};
+        if (::stat(it->path().c_str(), &st) != 0 || st.st_dev != projekt.st_dev ||
+            st.st_ino != projekt.st_ino)
+            continue;
+        const std::string eintrag = it->path().filename().string();
+        for (const Arbeitsdatei& a : Arbeitsdateien())
+            if (gilt(a) && vb::MatchPattern(a.name, eintrag))
+                return "Die Projektdatei ist im Arbeitsordner " + hier.string() + " auch unter dem Namen \"" +
+                       eintrag + "\" zu erreichen (eine Verknüpfung). " + Grund(a, hier.string());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> ProjektNameFehler(const std::string& dateiName) {
     std::string ganz = vb::Trim(dateiName);
     std::string name = vb::CleanName(Anzeigen::NurDateiName(ganz));
     if (name.empty()) return std::nullopt;
@@ -208,28 +282,23 @@ std::optional<std::string> ProjektNameFehler(const std::string& dateiName) {
         return "Der Bericht jedes Rechenlaufs wird als \"" + kopie +
                "\" neben die Projektdatei kopiert und würde sie überschreiben.";
     // The working folder's files.
-    std::error_code ec;
-    std::string pfad = ganz;
-    const std::string ordner = Anzeigen::NurPfad(pfad);
-    const fs::path hier = fs::current_path(ec);
-    if (ec || !fs::equivalent(ordner.empty() ? fs::path(".") : vb::Resolve(ordner), hier, ec) || ec)
-        return std::nullopt;
-    std::vector<std::string> namen = LaufdateiNamen();
-    namen.insert(namen.end(), {Anzeigen::kH504Datei, vb::OrdnerSperre::kSperrDatei});
-    for (const std::string& n : namen)
-        if (vb::MatchPattern(n, name)) {
-            std::string gezeigt = n;
-            while (!gezeigt.empty() && gezeigt.back() == '.')
-                gezeigt.pop_back();
-            return "Jeder Rechenlauf schreibt im Arbeitsordner " + hier.string() + " die Datei \"" + gezeigt +
-                   "\"; sie würde die Projektdatei überschreiben.";
-        }
-    return std::nullopt;
+    return ArbeitsdateiFehler(dateiName, false);
 }
 
 std::string ProjektNameMeldung(const std::string& dateiName, const std::string& grund) {
     return "Die Datei   " + dateiName + "   kann nicht als Projektdatei dienen:\r\r" + grund +
            "\r\rBitte einen anderen Namen wählen.";
+}
+
+std::string ProjektUngesperrtMeldung(const std::string& dateiName) {
+    return "Die Datei   " + dateiName +
+           "   läßt sich nicht gegen die gleichzeitige Bearbeitung durch ein anderes Programm (einen ZOR mit "
+           "einem anderen Arbeitsordner) sperren.\r\rDie Berechnung läuft ohne Sperre: Bitte die Datei "
+           "währenddessen in keinem anderen Programm bearbeiten.";
+}
+
+std::string LeereDateiMeldung(const std::string& dateiName) {
+    return "Die Datei   " + dateiName + "   ist leer !";
 }
 
 std::string ProjektBelegtMeldung(const std::string& dateiName) {
@@ -248,6 +317,17 @@ bool ArbeitskopieSchreiben(const std::string& dateiName) {
 }
 
 bool EingabeLesen(const std::string& dateiName) {
+    // The read writes the project's header texts into the working folder: never over the file it reads.
+    if (const auto grund = ArbeitsdateiFehler(dateiName, true)) {
+        zor::Melden(ProjektNameMeldung(dateiName, *grund), vb::vbOKOnly | vb::vbExclamation,
+                    "Einlesen nicht möglich");
+        return false;
+    }
+    // A save of the file (a hard-linked one, written in place) that a killed program cut short is completed
+    // first, by the lock of the file, unless another program holds it.
+    if (vb::CutSaveRecorded(dateiName)) {
+        const ProjektSperre sperre(dateiName);
+    }
     // Everything the reader may change, so that a failed read leaves no mixture of two projects.
     const ProjectData vorher = P;
     const Anzeigen::Heft504Daten h504Vorher = Anzeigen::H504;
@@ -275,8 +355,14 @@ bool EingabeLesen(const std::string& dateiName) {
     P = vorher;
     Anzeigen::H504 = h504Vorher;
     zor::Signalton();
-    zor::Melden("Die Datei   " + dateiName + "   ist keine Eingabe-Datei für  Z O R  !\r\r", vb::vbOKOnly,
-                "Falsche Datei");
+    bool leer = false;
+    try {
+        leer = vb::FileExists(dateiName) && vb::FileLen(dateiName) == 0;
+    } catch (const std::exception&) {
+    }
+    zor::Melden(leer ? LeereDateiMeldung(dateiName) + "\r\r"
+                     : "Die Datei   " + dateiName + "   ist keine Eingabe-Datei für  Z O R  !\r\r",
+                vb::vbOKOnly, "Falsche Datei");
     return false;
 }
 

@@ -25,26 +25,32 @@ namespace zorm1 {
 // false. A full disk is told with the folder that is full.
 bool EingabeSchreiben(const std::string& dateiName);
 
-// Why a project file of this name (folder and name) would be overwritten by a run, or nothing: its report copy
-// (the name up to the first "." + ".AUS" beside it) is the file itself; or it lies in the working folder (the
-// current folder) under the name of a file the run writes there ("LPTZW", the working copy "WEXASAVE", ...),
-// whatever the case of its letters and with or without a trailing ".". The reason names the file.
+// Why a project file of this name (folder and name) would be overwritten by a run, or nothing: its report
+// copy (the name up to the first "." + ".AUS" beside it) is the file itself; or it lies in the working folder
+// (the current folder) under the name of a file the program writes there ("LPTZW", the working copy
+// "WEXASAVE", the header texts "zorH504.txt", ...), whatever the case of its letters and with or without a
+// trailing ".", or is such a file under another name (a hard or symbolic link). The reason names the file.
 std::optional<std::string> ProjektNameFehler(const std::string& dateiName);
 // The message for it: "Die Datei   <name>   kann nicht als Projektdatei dienen:" with the reason.
 std::string ProjektNameMeldung(const std::string& dateiName, const std::string& grund);
 
 // The lock of a project file for a save or a whole calculation request (platform/runtime/folder_lock.h): held
-// by this process while it lives (also when it holds it already); belegt() while another instance holds it.
+// by this process while it lives (also when it holds it already); belegt() while another instance holds it;
+// fehlt() when the system gives no lock for the file (the file cannot be opened or the file system locks
+// nothing): a calculation says so before it starts and goes on without it.
 class ProjektSperre {
 public:
     explicit ProjektSperre(const std::string& dateiName) : sperre_(dateiName) {}
     bool belegt() const { return sperre_.belegt(); }
+    bool fehlt() const { return sperre_.zustand() == vb::OrdnerSperre::Zustand::NichtMoeglich; }
 
 private:
     vb::DateiSperre sperre_;
 };
 // The message when another instance holds the lock.
 std::string ProjektBelegtMeldung(const std::string& dateiName);
+// The message when no lock can be had.
+std::string ProjektUngesperrtMeldung(const std::string& dateiName);
 // The same for the working copy of a run ("WEXASAVE" in the working folder), which the user does not keep:
 // replaced by the rename as well, but not flushed to the disk.
 bool ArbeitskopieSchreiben(const std::string& dateiName);
@@ -53,8 +59,12 @@ bool ArbeitskopieSchreiben(const std::string& dateiName);
 // end is allowed counts as read. On success DatenGelesen becomes -1, the header texts are written to
 // "zorH504.txt" when the file holds them, and the result is true. On any error (missing file, wrong item,
 // early end elsewhere, a count beyond its array) the project data and the header texts stay exactly as before
-// the read, the beep sounds and the "Falsche Datei" message goes out (frame/messages.h), and the result is
-// false; where the focus goes then is the caller's affair.
+// the read, the beep sounds and the "Falsche Datei" message goes out (frame/messages.h; for a file of 0 bytes
+// LeereDateiMeldung), and the result is false; where the focus goes then is the caller's affair. The file
+// "zorH504.txt" of the working folder itself (by a name or a link, see ProjektNameFehler) is not read: the
+// read would write over it; the message says why, and the result is false.
 bool EingabeLesen(const std::string& dateiName);
+// "Die Datei   <name>   ist leer !": a project file that exists but holds nothing.
+std::string LeereDateiMeldung(const std::string& dateiName);
 
 } // namespace zorm1

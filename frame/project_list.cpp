@@ -50,8 +50,10 @@ bool Schreiben(const std::vector<std::string>& eintraege) {
             vb::Close(fn);
         });
         return true;
-    } catch (const vb::RuntimeError&) {
-        zor::Melden("Die Liste der Eingabedateien konnte nicht gespeichert werden:\r\n" + ListenName());
+    } catch (const vb::RuntimeError& e) {
+        const std::string voll = zor::SchreibfehlerText(e);
+        zor::Melden("Die Liste der Eingabedateien konnte nicht gespeichert werden:\r\n" + ListenName() +
+                    (voll.empty() ? voll : "\r\n\r\n" + voll));
         return false;
     }
 }

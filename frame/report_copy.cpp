@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "frame/file_routines.h"
+#include "frame/messages.h"
 #include "frame/project_data.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/winfs.h"
 
@@ -55,6 +57,8 @@ KopieErgebnis DruckDateiKopieren() {
             MitCrLfSchreiben(ziel.nr(), bericht);
             ziel.Close();
         });
+    } catch (const vb::WriteError& e) {
+        return e.diskFull() ? KopieErgebnis::DatentraegerVoll : KopieErgebnis::Schreibfehler;
     } catch (...) {
         return KopieErgebnis::Schreibfehler;
     }
@@ -81,6 +85,14 @@ std::string KopieMeldung(KopieErgebnis e) {
                DruckDatei +
                "\r\n"
                "kopiert werden. Die bisherige Datei bleibt erhalten.";
+    case KopieErgebnis::DatentraegerVoll:
+        return "Die Ausgabe konnte nicht nach"
+               "\r\n" +
+               DruckDatei +
+               "\r\n"
+               "kopiert werden:\r\n" +
+               zor::SchreibfehlerText(vb::WriteError(true, vb::Resolve(DruckDatei).string())) +
+               "\r\nDie bisherige Datei bleibt erhalten.";
     }
     return {};
 }

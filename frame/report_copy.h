@@ -11,9 +11,10 @@ extern std::string DruckDatei;
 
 enum class KopieErgebnis {
     Ok,
-    BerichtFehlt, // "LPTZW" is missing: nothing copied, the previous copy stays
-    BerichtLeer,  // "LPTZW" holds nothing: nothing copied, the previous copy stays
-    Schreibfehler // the copy could not be written: the previous copy stays
+    BerichtFehlt,    // "LPTZW" is missing: nothing copied, the previous copy stays
+    BerichtLeer,     // "LPTZW" holds nothing: nothing copied, the previous copy stays
+    Schreibfehler,   // the copy could not be written: the previous copy stays
+    DatentraegerVoll // the project's folder has no room for the copy: the previous copy stays
 };
 
 // DruckDatei := the project file's folder and name without extension (P.DateiPfad and P.DateiName, the file

@@ -89,6 +89,12 @@ void PfadDateiLesen() {
         verwerfen();
         for (int i = 0; i < 4; ++i)
             lesen(P.RahmenEin);
+        // line 11, which older files lack: the graphics window as the user last left it
+        lesen(P.GrafikFensterLinks);
+        lesen(P.GrafikFensterOben);
+        lesen(P.GrafikFensterBreite);
+        lesen(P.GrafikFensterHoehe);
+        lesen(P.GrafikFensterZustand);
         vb::Close(kLeseNr);
     } catch (...) {
         // A missing or short file ends the reading quietly.
@@ -125,15 +131,19 @@ bool PfadDateiSchreiben() {
                                  vb::WriteItem(P.Einst8c).text());
                 vb::Write(f, int16_t{0}, P.HintergrundFarbe, P.VordergrundFarbe, int16_t{0});
                 vb::Write(f, P.RahmenEin, P.RahmenEin, P.RahmenEin, P.RahmenEin);
+                // after the ten lines an older version reads (and stops at): the graphics window
+                vb::Write(f, P.GrafikFensterLinks, P.GrafikFensterOben, P.GrafikFensterBreite,
+                          P.GrafikFensterHoehe, P.GrafikFensterZustand);
             } catch (...) {
                 vb::Close(f);
                 throw;
             }
             vb::Close(f);
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        const std::string voll = zor::SchreibfehlerText(e);
         zor::Melden("Die Einstellungen konnten nicht gespeichert werden:\n" + name +
-                        "\n\nDie bisherige Datei bleibt unverändert.",
+                        (voll.empty() ? voll : "\n\n" + voll) + "\n\nDie bisherige Datei bleibt unverändert.",
                     vb::vbExclamation);
         return false;
     }

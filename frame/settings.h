@@ -3,7 +3,9 @@
 // the display and printing settings of the report window and the graphics.
 //
 // The values live in the project data (frame/project_data.h): DateiPfad, DateiName,
-// GanzerName, the picture margins, fonts, page numbers, flags and colours.
+// GanzerName, the picture margins, fonts, page numbers, flags and colours, and in an eleventh line,
+// after the ten lines an older version reads and stops at, the graphics window's place, size and
+// state as the user last left it (a file without it reads as before and keeps none).
 #include <string>
 
 namespace Anzeigen {

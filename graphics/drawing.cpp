@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "frame/project_data.h"
@@ -97,6 +98,19 @@ std::pair<double, double> DruckNetto() {
 
 } // namespace
 
+double LesbareKurzeSeite(float punkte, double twipsProPixel) {
+    const auto [nx, nz] = DruckNetto();
+    if (!(nx > 0) || !(nz > 0) || !(twipsProPixel > 0) || !(P.GrafikFontSize > 0)) return 0;
+    const double pixelProPunkt = 1440.0 / twipsProPixel / 72.0;
+    // the text's pixels, and the factor that gives the graphics font as many whole pixels
+    const double pixel = std::floor(punkte * pixelProPunkt + 0.5);
+    const double faktor = (pixel - 1e-6) / (P.GrafikFontSize * pixelProPunkt);
+    // the window's side counts in whole mm (halves to even): a quarter mm above the whole mm it needs, in
+    // whole pixels
+    const double mm = std::ceil(faktor * std::min(nx, nz) - 1e-9) + 0.25;
+    return std::ceil(mm * 1440.0 / 25.4 / twipsProPixel) * twipsProPixel;
+}
+
 void GrafikSchriftSetzen(Flaeche& z) {
     const float groesse = Schriftgroesse(z, P.GrafikFontSize);
     z.SetFontSize(groesse);
@@ -130,6 +144,9 @@ bool MassstabEinrichten(Flaeche& z) {
     if (!(P.Massstab > 0)) P.Massstab = 100.0f;
     if (P.GrafikFontSize == 0) P.GrafikFontSize = 6.25f;
     g.Beschriftungen.clear();
+    g.weiteSuchen = 0;
+    g.Skalenzahlen.clear();
+    g.hindernisse.NeuerLauf();
     z.SetScaleMode(vb::draw::vbTwips);
     const int16_t B = Mm(z.ScaleWidth());
     const int16_t T = Mm(z.ScaleHeight());
@@ -208,6 +225,7 @@ bool MassstabEinrichten(Flaeche& z) {
     Grafik().BildOben -= P.zNull;
     Grafik().BildUnten -= P.zNull;
     Grafik().ZeichenEinheit = M * 0.25f / 1000.0f;
+    Grafik().SkalaLinks = Grafik().BildRechts;
     try {
         if (P.Querformat != 0)
             z.Scale(Grafik().BildLinks - unten, Grafik().BildOben - links, Grafik().BildRechts + oben,
@@ -341,13 +359,25 @@ Kasten RahmenTwips(const Flaeche& z) {
     return {std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d), {}};
 }
 
+// Where a label may move to: the frame, within the region while one is set.
+Kasten Spielraum(const Flaeche& z) {
+    Kasten r = RahmenTwips(z);
+    const auto& g = Grafik();
+    if (g.bereichAn) {
+        r.x1 = std::max(r.x1, g.Bereich.x1), r.y1 = std::max(r.y1, g.Bereich.y1);
+        r.x2 = std::min(r.x2, g.Bereich.x2), r.y2 = std::min(r.y2, g.Bereich.y2);
+    }
+    return r;
+}
+
 // Whether a box lies on none of the labels so far; boxes that overlap by no more than spiel (twips) stand
-// free.
-bool Frei(const Kasten& k, double spiel) {
-    for (const Kasten& b : Grafik().Beschriftungen)
-        if (std::min(k.x2, b.x2) - std::max(k.x1, b.x1) > spiel &&
-            std::min(k.y2, b.y2) - std::max(k.y1, b.y1) > spiel)
-            return false;
+// free. luecke: the room (twips) a label keeps on its line to the labels beside it.
+bool Frei(const Kasten& k, double spiel, double luecke = 0) {
+    for (const Kasten& b : Grafik().Beschriftungen) {
+        const double x = std::min(k.x2, b.x2) - std::max(k.x1, b.x1),
+                     y = std::min(k.y2, b.y2) - std::max(k.y1, b.y1);
+        if (y > spiel && (x > spiel || (luecke > 0 && x > -luecke))) return false;
+    }
     return true;
 }
 
@@ -370,7 +400,8 @@ Kasten GedrehterKasten(double x, double y, double w, double h, int32_t winkel) {
 
 } // namespace
 
-void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text, int16_t schrift) {
+void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text, int16_t schrift,
+                 bool deckend) {
     const vb::draw::FontSpec vorher = z.Font();
     if (schrift == 1) {
         vb::draw::FontSpec f = vorher;
@@ -381,6 +412,14 @@ void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::strin
     }
     // its place is kept free for the labels printed after it
     TextGedrehtFreihalten(z, winkel, x, zt, text);
+    if (deckend && winkel % 900 == 0 && text.find_first_not_of(' ') != std::string::npos) {
+        const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
+        const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx);
+        const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(text)) - ty);
+        const Zustand::Kasten k = GedrehterKasten(tx, ty, w, h, winkel);
+        z.Line(z.FromTwipsX(k.x1), z.FromTwipsY(k.y1), z.FromTwipsX(k.x2), z.FromTwipsY(k.y2), z.BackColor(),
+               vb::draw::LineKind::FilledBox);
+    }
     z.PrintRotated(x, zt, text, winkel);
     if (schrift == 1) z.SetFont(vorher);
 }
@@ -395,10 +434,66 @@ void TextGedrehtFreihalten(Flaeche& z, int32_t winkel, float x, float zt, const 
     if (!(k.x2 <= r.x1 || k.x1 >= r.x2 || k.y2 <= r.y1 || k.y1 >= r.y2)) Grafik().Beschriftungen.push_back(k);
 }
 
+void BereichSetzen(Flaeche& z, float x1, float y1, float x2, float y2) {
+    const double a = z.ToTwipsX(x1), b = z.ToTwipsX(x2), c = z.ToTwipsY(y1), d = z.ToTwipsY(y2);
+    auto& g = Grafik();
+    g.Bereich = {std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d), {}};
+    g.bereichAn = true;
+}
+
+void BereichAufheben() {
+    Grafik().bereichAn = false;
+}
+
 void Freihalten(Flaeche& z, float x1, float y1, float x2, float y2) {
     const double a = z.ToTwipsX(x1), b = z.ToTwipsX(x2), c = z.ToTwipsY(y1), d = z.ToTwipsY(y2);
     // no text: no label counts as the same text printed again over it
     Grafik().Beschriftungen.push_back({std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d), {}});
+}
+
+void SkalenZahlVormerken(Flaeche& z, const std::string& t) {
+    auto& g = Grafik();
+    g.SkalaLinks =
+        std::min(g.SkalaLinks, static_cast<float>(g.BildRechts - z.TextWidth(t) - 10 * g.ZeichenEinheit));
+}
+
+void SkalenZahl(Flaeche& z, const std::string& t, float y) {
+    auto& g = Grafik();
+    SkalenZahlVormerken(z, t);
+    SkalenText(z, t, g.BildRechts - z.TextWidth(t) - 10 * g.ZeichenEinheit, y - z.TextHeight(t) / 2);
+}
+
+void SkalenText(Flaeche& z, const std::string& t, double x, double oben) {
+    auto& g = Grafik();
+    const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(oben);
+    const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(t)) - tx),
+                 h = std::fabs(z.ToTwipsY(oben + z.TextHeight(t)) - ty);
+    const Kasten r = RahmenTwips(z);
+    if (tx + w <= r.x1 || tx >= r.x2 || ty + h <= r.y1 || ty >= r.y2) return; // not on the picture
+    g.Beschriftungen.push_back({tx, ty, tx + w, ty + h, t});
+    g.Skalenzahlen.push_back({x, oben, t, z.Font()});
+}
+
+void SkalenZahlenDrucken(Flaeche& z) {
+    auto& g = Grafik();
+    if (g.Skalenzahlen.empty()) return;
+    const vb::draw::FontSpec font = z.Font();
+    const bool durchsichtig = z.FontTransparent();
+    z.SetFontTransparent(false);
+    for (const auto& n : g.Skalenzahlen) {
+        z.SetFont(n.font);
+        z.SetCurrentX(n.x);
+        z.SetCurrentY(n.y);
+        z.Print(n.text, vb::draw::PrintEnd::Stay);
+    }
+    g.Skalenzahlen.clear();
+    z.SetFont(font);
+    z.SetFontTransparent(durchsichtig);
+}
+
+float LinienEndeRechts() {
+    const auto& g = Grafik();
+    return g.SkalaLinks < g.BildRechts ? g.SkalaLinks - 2 * g.ZeichenEinheit : g.BildRechts;
 }
 
 std::string KotenText(float zt) {
@@ -439,59 +534,242 @@ void PufferDrucken(Flaeche& z) {
     Beschriften(z, Grafik().TextPuffer);
 }
 
-void Beschriften(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, bool fest) {
-    if (text.find_first_not_of(' ') == std::string::npos) {
-        z.Print(text, ende);
-        return;
+namespace {
+
+// The number of drawing calls before the label about to be placed: counted on the first run's recorder, and
+// taken from what the first run counted on the drawing that shows.
+std::size_t Stelle(const Flaeche& z) {
+    auto& g = Grafik();
+    if (g.vorlauf && &z == g.vorlauf) {
+        g.vorlaufStellen.push_back(g.vorlauf->Records().size());
+        return g.vorlauf->Records().size();
     }
+    return g.hindernisse.NaechsteStelle();
+}
+
+// The room a label of h twips' height keeps on its line to the labels beside it (a quarter of its height:
+// more than the narrowest blank of the faces).
+double Luecke(double h) {
+    return h / 4;
+}
+
+// Shifts of a label from its place as numbers of steps (i up and down, j to the side): every iSchritt-th step
+// up to iBis and every jSchritt-th up to jBis, without those within the near range when ohneNahe, the nearest
+// first (a step to the side counts three steps up or down; up before down, left before right).
+std::vector<std::pair<int, int>> Stufen(int iBis, int iSchritt, int jBis, int jSchritt, bool ohneNahe) {
+    std::vector<std::pair<int, int>> r;
+    for (int i = -iBis; i <= iBis; i += iSchritt)
+        for (int j = -jBis; j <= jBis; j += jSchritt)
+            if (!ohneNahe || std::abs(i) > 32 || std::abs(j) > 16) r.emplace_back(i, j);
+    std::stable_sort(r.begin(), r.end(), [](auto a, auto b) {
+        return std::abs(a.first) / 4.0 + 0.75 * std::abs(a.second) <
+               std::abs(b.first) / 4.0 + 0.75 * std::abs(b.second);
+    });
+    return r;
+}
+
+// The candidate shifts near a label's place: up to 32 steps up and down (a step is a quarter of its height)
+// and 16 to the side (a step is half its height, or a sixteenth of its width where that is more).
+const std::vector<std::pair<int, int>>& Verschiebungen() {
+    static const std::vector<std::pair<int, int>> v = Stufen(32, 1, 16, 1, false);
+    return v;
+}
+
+// The shifts farther off, for a label that finds no place among Verschiebungen: every fourth step up and down
+// up to 160 steps (40 heights) and every other step to the side up to 64 steps.
+const std::vector<std::pair<int, int>>& WeiteVerschiebungen() {
+    static const std::vector<std::pair<int, int>> v = Stufen(160, 4, 64, 2, true);
+    return v;
+}
+
+// Labels of one picture that may look for a place farther off (a picture crowded beyond reading, at a scale
+// of 1 : 1,000,000, does not search on and on).
+constexpr int kWeiteSuchen = 200;
+
+// The nearest free place of a label: the shift (dx, dy) from its place in steps of sx to the side and sy up
+// and down, among the shifts of Verschiebungen, then among those of WeiteVerschiebungen. frei(dx, dy) says
+// whether the label stands free there (in its room too). False when it stands free nowhere.
+bool FreierPlatz(double sx, double sy, const std::function<bool(double, double)>& frei, double& dx,
+                 double& dy) {
+    for (const auto& [i, j] : Verschiebungen())
+        if (frei(j * sx, i * sy)) {
+            dx = j * sx, dy = i * sy;
+            return true;
+        }
+    if (++Grafik().weiteSuchen > kWeiteSuchen) return false;
+    for (const auto& [i, j] : WeiteVerschiebungen())
+        if (frei(j * sx, i * sy)) {
+            dx = j * sx, dy = i * sy;
+            return true;
+        }
+    return false;
+}
+
+// The visible part of a text (without blanks at its ends): where it starts behind the pen and how wide it is,
+// in twips. False for a blank text.
+bool Sichtbar(const Flaeche& z, const std::string& text, double x, double& vor, double& breite) {
+    const std::size_t a = text.find_first_not_of(' ');
+    if (a == std::string::npos) return false;
+    const std::size_t b = text.find_last_not_of(' ');
+    const double tx = z.ToTwipsX(x);
+    vor = a > 0 ? std::fabs(z.ToTwipsX(x + z.TextWidth(text.substr(0, a))) - tx) : 0.0;
+    breite = std::fabs(z.ToTwipsX(x + z.TextWidth(text.substr(a, b + 1 - a))) - tx);
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// Beschriften for a label whose call came after `stelle` drawing calls; its box reaches `darunter` twips
+// below its text (the room of a line drawn under it).
+void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, bool fest,
+                     std::size_t stelle, double darunter = 0) {
+    auto& g = Grafik();
     const double x = z.CurrentX(), y = z.CurrentY();
     const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(y);
-    const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx);
-    const double h = std::fabs(z.ToTwipsY(y + z.TextHeight(text)) - ty);
-    const Kasten r = RahmenTwips(z);
-    Kasten k{tx, ty, tx + w, ty + h, text};
-    const bool aussen = k.x2 <= r.x1 || k.x1 >= r.x2 || k.y2 <= r.y1 || k.y1 >= r.y2;
+    double vor = 0, w = 0;
+    Sichtbar(z, text, x, vor, w);
+    const double th = std::fabs(z.ToTwipsY(y + z.TextHeight(text)) - ty), h = th + darunter;
+    const Kasten rahmen = RahmenTwips(z), r = Spielraum(z);
+    Kasten k{tx + vor, ty, tx + vor + w, ty + h, text};
+    const bool aussen = k.x2 <= rahmen.x1 || k.x1 >= rahmen.x2 || k.y2 <= rahmen.y1 || k.y1 >= rahmen.y2;
     if (aussen || fest || !(w > 0) || !(h > 0)) {
-        if (!aussen) Grafik().Beschriftungen.push_back(k);
+        if (!aussen) g.Beschriftungen.push_back(k);
         z.Print(text, ende);
         return;
     }
     // inside the frame
     auto hinein = [&](double a, double lo, double hi) { return hi < lo ? lo : std::clamp(a, lo, hi); };
-    const double x0 = hinein(tx, r.x1, r.x2 - w), y0 = hinein(ty, r.y1, r.y2 - h);
-    // the nearest free place: half a line up or down at a time, then a line's height to the side at a time
-    Kasten best{x0, y0, x0 + w, y0 + h, {}};
-    const double spiel = Spiel(z);
-    best.text = text;
+    const double x0 = hinein(k.x1, r.x1, r.x2 - w), y0 = hinein(ty, r.y1, r.y2 - h);
+    Kasten best{x0, y0, x0 + w, y0 + h, text};
+    const double spiel = Spiel(z), luecke = Luecke(th);
+    const bool durchsichtig = z.FontTransparent();
+    auto frei = [&](const Kasten& v) {
+        return Frei(v, spiel, luecke) &&
+               g.hindernisse.Frei({v.x1, v.y1, v.x2 - v.x1, v.y2 - v.y1}, stelle, durchsichtig, spiel);
+    };
     // the same text printed again over itself (the same value stated twice at one point) keeps its place
-    const bool nochmal =
-        std::any_of(Grafik().Beschriftungen.begin(), Grafik().Beschriftungen.end(), [&](const Kasten& b) {
-            return b.text == text && std::min(b.x2, best.x2) > std::max(b.x1, best.x1) &&
-                   std::min(b.y2, best.y2) > std::max(b.y1, best.y1);
-        });
-    if (!nochmal && !Frei(best, spiel)) {
-        double kosten = 1e300;
-        for (int i = -16; i <= 16; ++i)
-            for (int j = -8; j <= 8; ++j) {
-                const double dy = i * h / 2, dx = j * h;
-                const double c = std::fabs(dy) + 1.5 * std::fabs(dx);
-                if (c >= kosten) continue;
-                const double nx = x0 + dx, ny = y0 + dy;
-                if (nx < r.x1 || nx + w > r.x2 || ny < r.y1 || ny + h > r.y2) continue;
-                const Kasten v{nx, ny, nx + w, ny + h, text};
-                if (!Frei(v, spiel)) continue;
-                kosten = c;
-                best = v;
-            }
+    const bool nochmal = std::any_of(g.Beschriftungen.begin(), g.Beschriftungen.end(), [&](const Kasten& b) {
+        return b.text == text && std::min(b.x2, best.x2) > std::max(b.x1, best.x1) &&
+               std::min(b.y2, best.y2) > std::max(b.y1, best.y1);
+    });
+    if (!nochmal && !frei(best)) {
+        // the nearest free place, to the side in steps of a sixteenth of its width (at least half its height)
+        const double schritt = std::max(th / 2, w / 16);
+        double dx = 0, dy = 0;
+        const bool gefunden = FreierPlatz(
+            schritt, th / 4,
+            [&](double ax, double ay) {
+                const double nx = x0 + ax, ny = y0 + ay;
+                if (nx < r.x1 || nx + w > r.x2 || ny < r.y1 || ny + h > r.y2) return false;
+                return frei(Kasten{nx, ny, nx + w, ny + h, text});
+            },
+            dx, dy);
+        if (gefunden) best = {x0 + dx, y0 + dy, x0 + dx + w, y0 + dy + h, text};
     }
-    Grafik().Beschriftungen.push_back(best);
-    z.SetCurrentX(z.FromTwipsX(best.x1));
+    g.Beschriftungen.push_back(best);
+    z.SetCurrentX(z.FromTwipsX(best.x1 - vor));
     z.SetCurrentY(z.FromTwipsY(best.y1));
     z.Print(text, ende);
 }
 
+} // namespace
+
+void Beschriften(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, bool fest) {
+    if (text.find_first_not_of(' ') == std::string::npos) {
+        z.Print(text, ende);
+        return;
+    }
+    BeschriftenNach(z, text, ende, fest, Stelle(z));
+}
+
+void BeschriftenUnterstrichen(Flaeche& z, const std::string& text) {
+    if (text.find_first_not_of(' ') == std::string::npos) return;
+    const double u = Grafik().ZeichenEinheit, th = z.TextHeight(text);
+    const double unter = std::fabs(z.ToTwipsY(z.CurrentY() + th + u) - z.ToTwipsY(z.CurrentY() + th));
+    BeschriftenNach(z, text, vb::draw::PrintEnd::Stay, false, Stelle(z),
+                    unter + Spiel(z) + z.TwipsPerPixelY());
+    const double x = z.CurrentX() - z.TextWidth(text), y = z.CurrentY() + th + u;
+    z.Line(x, y, x + z.TextWidth(text), y);
+}
+
+void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
+    auto& g = Grafik();
+    const std::size_t stelle = Stelle(z);
+    const Kasten rahmen = RahmenTwips(z), r = Spielraum(z);
+    struct Teil {
+        Kasten k;
+        double vor;
+        bool zeigen;
+    };
+    std::vector<Teil> teile;
+    double h = 0;
+    Kasten huelle{1e300, 1e300, -1e300, -1e300, {}};
+    for (const Textzeile& l : zeilen) {
+        double vor = 0, w = 0;
+        const bool leer = !Sichtbar(z, l.text, l.x, vor, w);
+        const double tx = z.ToTwipsX(l.x) + vor, ty = z.ToTwipsY(l.y);
+        const double th = std::fabs(z.ToTwipsY(l.y + z.TextHeight(l.text)) - ty);
+        const Kasten k{tx, ty, tx + w, ty + th, l.text};
+        const bool aussen = k.x2 <= rahmen.x1 || k.x1 >= rahmen.x2 || k.y2 <= rahmen.y1 || k.y1 >= rahmen.y2;
+        teile.push_back({k, vor, !leer && !aussen && w > 0 && th > 0});
+        if (!teile.back().zeigen) continue;
+        h = std::max(h, th);
+        huelle.x1 = std::min(huelle.x1, k.x1), huelle.y1 = std::min(huelle.y1, k.y1);
+        huelle.x2 = std::max(huelle.x2, k.x2), huelle.y2 = std::max(huelle.y2, k.y2);
+    }
+    double dx = 0, dy = 0;
+    if (h > 0) {
+        // inside the frame
+        auto hinein = [](double a, double b, double lo, double hi) {
+            return b - a > hi - lo ? lo - a : a < lo ? lo - a : b > hi ? hi - b : 0.0;
+        };
+        const double x0 = hinein(huelle.x1, huelle.x2, r.x1, r.x2),
+                     y0 = hinein(huelle.y1, huelle.y2, r.y1, r.y2);
+        const double spiel = Spiel(z);
+        const bool durchsichtig = z.FontTransparent();
+        auto frei = [&](double ax, double ay) {
+            if (huelle.x1 + ax < r.x1 - spiel || huelle.x2 + ax > r.x2 + spiel ||
+                huelle.y1 + ay < r.y1 - spiel || huelle.y2 + ay > r.y2 + spiel)
+                return false;
+            for (const Teil& t : teile) {
+                if (!t.zeigen) continue;
+                const Kasten v{t.k.x1 + ax, t.k.y1 + ay, t.k.x2 + ax, t.k.y2 + ay, {}};
+                if (!Frei(v, spiel, Luecke(v.y2 - v.y1)) ||
+                    !g.hindernisse.Frei({v.x1, v.y1, v.x2 - v.x1, v.y2 - v.y1}, stelle, durchsichtig, spiel))
+                    return false;
+            }
+            return true;
+        };
+        dx = x0, dy = y0;
+        if (!frei(x0, y0)) {
+            // to the side in steps of a sixteenth of the block's width (at least half a line's height)
+            const double schritt = std::max(h / 2, (huelle.x2 - huelle.x1) / 16);
+            double ax = 0, ay = 0;
+            if (FreierPlatz(
+                    schritt, h / 4, [&](double bx, double by) { return frei(x0 + bx, y0 + by); }, ax, ay))
+                dx = x0 + ax, dy = y0 + ay;
+        }
+    }
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const Teil& t = teile[i];
+        if (t.zeigen) {
+            g.Beschriftungen.push_back({t.k.x1 + dx, t.k.y1 + dy, t.k.x2 + dx, t.k.y2 + dy, zeilen[i].text});
+            z.SetCurrentX(z.FromTwipsX(t.k.x1 + dx - t.vor));
+            z.SetCurrentY(z.FromTwipsY(t.k.y1 + dy));
+        } else {
+            z.SetCurrentX(zeilen[i].x);
+            z.SetCurrentY(zeilen[i].y);
+        }
+        z.Print(zeilen[i].text, vb::draw::PrintEnd::Stay);
+    }
+}
+
 double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::string>>& zeile, double y,
                         double yMin) {
+    auto& g = Grafik();
+    const std::size_t stelle = Stelle(z);
     const Kasten r = RahmenTwips(z);
     const double ty = z.ToTwipsY(y);
     struct Teil {
@@ -501,21 +779,23 @@ double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::str
     std::vector<Teil> teile;
     double h = 0;
     for (const auto& [x, t] : zeile) {
-        const double tx = z.ToTwipsX(x);
-        const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(t)) - tx);
+        double vor = 0, w = 0;
+        const bool leer = !Sichtbar(z, t, x, vor, w);
+        const double tx = z.ToTwipsX(x) + vor;
         const double th = std::fabs(z.ToTwipsY(y + z.TextHeight(t)) - ty);
-        const bool leer = t.find_first_not_of(' ') == std::string::npos;
         const bool aussen = tx + w <= r.x1 || tx >= r.x2 || ty + th <= r.y1 || ty >= r.y2;
         teile.push_back({tx, w, th, !leer && !aussen && w > 0 && th > 0});
         if (teile.back().zeigen) h = std::max(h, th);
     }
     // the nearest depth where the whole row stands free: half a line up or down at a time, up first
     const double spiel = Spiel(z), grenze = z.ToTwipsY(yMin);
+    const bool durchsichtig = z.FontTransparent();
     auto frei = [&](double ny) {
         if (ny < grenze - spiel || ny < r.y1 || ny + h > r.y2) return false;
         for (const Teil& t : teile)
-            if (t.zeigen &&
-                (t.x < r.x1 || t.x + t.w > r.x2 || !Frei({t.x, ny, t.x + t.w, ny + t.h, {}}, spiel)))
+            if (t.zeigen && (t.x < r.x1 || t.x + t.w > r.x2 ||
+                             !Frei({t.x, ny, t.x + t.w, ny + t.h, {}}, spiel, Luecke(t.h)) ||
+                             !g.hindernisse.Frei({t.x, ny, t.w, t.h}, stelle, durchsichtig, spiel)))
                 return false;
         return true;
     };
@@ -532,19 +812,88 @@ double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::str
         for (const auto& [x, t] : zeile) {
             z.SetCurrentX(x);
             z.SetCurrentY(y);
-            Beschriften(z, t);
+            if (t.find_first_not_of(' ') == std::string::npos)
+                z.Print(t, vb::draw::PrintEnd::Stay);
+            else
+                BeschriftenNach(z, t, vb::draw::PrintEnd::Stay, false, stelle);
         }
         return y;
     }
     const double neu = z.FromTwipsY(ny);
     for (std::size_t i = 0; i < zeile.size(); ++i) {
         const Teil& t = teile[i];
-        if (t.zeigen) Grafik().Beschriftungen.push_back({t.x, ny, t.x + t.w, ny + t.h, zeile[i].second});
+        if (t.zeigen) g.Beschriftungen.push_back({t.x, ny, t.x + t.w, ny + t.h, zeile[i].second});
         z.SetCurrentX(zeile[i].first);
         z.SetCurrentY(t.zeigen ? neu : y);
         z.Print(zeile[i].second, vb::draw::PrintEnd::Stay);
     }
     return neu;
+}
+
+void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text) {
+    if (text.find_first_not_of(' ') == std::string::npos) return;
+    auto& g = Grafik();
+    const std::size_t stelle = Stelle(z);
+    const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
+    const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx);
+    const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(text)) - ty);
+    const double a = winkel / 10.0 * 3.14159265358979 / 180.0, c = std::cos(a), sn = std::sin(a);
+    const Kasten rahmen = RahmenTwips(z), r = Spielraum(z);
+    const Kasten k0 = GedrehterKasten(tx, ty, w, h, winkel);
+    const bool aussen = k0.x2 <= rahmen.x1 || k0.x1 >= rahmen.x2 || k0.y2 <= rahmen.y1 || k0.y1 >= rahmen.y2;
+    double bx = tx, by = ty;
+    if (!aussen && w > 0 && h > 0) {
+        const double spiel = Spiel(z);
+        const bool durchsichtig = true; // a turned text shows what lies under it
+        // across the text (its cell's height downward) and along it
+        const double qx = sn, qy = c, lx = c, ly = -sn;
+        auto frei = [&](double px, double py) {
+            const Kasten k = GedrehterKasten(px, py, w, h, winkel);
+            if (k.x1 < r.x1 || k.x2 > r.x2 || k.y1 < r.y1 || k.y2 > r.y2) return false;
+            return Frei(k, spiel) && g.hindernisse.Frei({px, py, w, h, c, sn}, stelle, durchsichtig, spiel);
+        };
+        // along the text in steps of an eighth of its length (at least half its height)
+        const double schritt = std::max(h / 2, w / 8);
+        double a1 = 0, a2 = 0;
+        if (!frei(tx, ty) && FreierPlatz(
+                                 schritt, h / 4,
+                                 [&](double entlang, double quer) {
+                                     return frei(tx + quer * qx + entlang * lx,
+                                                 ty + quer * qy + entlang * ly);
+                                 },
+                                 a1, a2)) {
+            bx = tx + a2 * qx + a1 * lx;
+            by = ty + a2 * qy + a1 * ly;
+        }
+    }
+    const float nx = static_cast<float>(z.FromTwipsX(bx)), nz = static_cast<float>(z.FromTwipsY(by));
+    TextGedrehtFreihalten(z, winkel, nx, nz, text);
+    z.PrintRotated(nx, nz, text, winkel);
+}
+
+std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, double breite, Bruch bis) {
+    std::vector<std::string> teile;
+    std::string rest = t;
+    while (z.TextWidth(rest) > breite) {
+        // the last place within the width behind a "; ", else the last before a " = ", else the last blank
+        std::size_t semikolon = std::string::npos, gleich = std::string::npos, leer = std::string::npos;
+        for (std::size_t i = 1; i < rest.size(); ++i) {
+            if (rest[i] != ' ' || rest[i - 1] == ' ') continue;
+            if (z.TextWidth(rest.substr(0, i)) > breite) break;
+            if (rest[i - 1] == ';') semikolon = i;
+            if (rest.compare(i, 3, " = ") == 0) gleich = i;
+            leer = i;
+        }
+        std::size_t bruch = semikolon;
+        if (bruch == std::string::npos && bis != Bruch::Semikolon) bruch = gleich;
+        if (bruch == std::string::npos && bis == Bruch::Leerzeichen) bruch = leer;
+        if (bruch == std::string::npos) break; // no place to break: the line stays as it is
+        teile.push_back(rest.substr(0, bruch));
+        const std::size_t weiter = rest.find_first_not_of(' ', bruch);
+        rest = weiter == std::string::npos ? std::string() : rest.substr(weiter);
+    }
+    if (!rest.empty()) teile.push_back(rest);
+    return teile;
 }
 
 } // namespace zorg

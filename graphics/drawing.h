@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/obstacles.h"
 #include "graphics/plot.h"
+#include "platform/draw/recorder.h"
 #include "platform/draw/surface.h"
 
 namespace zorg {
@@ -37,6 +39,16 @@ struct Zustand {
     // (m), and the drawing unit, 0.25 mm of paper (m)
     float BildLinks = 0, BildRechts = 0, BildOben = 0, BildUnten = 0;
     float ZeichenEinheit = 0;
+    // the left edge of the numbers of the picture's depth scale at its right edge (user units; the frame's
+    // right edge while no depth scale is drawn; set by the page set-up and by the depth scales)
+    float SkalaLinks = 0;
+    // the numbers of the depth scale, whose places are kept free, to be printed over the finished picture
+    struct Skalenzahl {
+        double x, y;
+        std::string text;
+        vb::draw::FontSpec font;
+    };
+    std::vector<Skalenzahl> Skalenzahlen;
     // margins of the printed page in user units (0 on the window)
     float RandLinksUE = 0, RandObenUE = 0, RandRechtsUE = 0, RandUntenUE = 0;
     int16_t RandObenKopie = 0, RandUntenH504 = 0; // mm reserved for the header boxes (printer)
@@ -53,6 +65,17 @@ struct Zustand {
         std::string text;
     };
     std::vector<Kasten> Beschriftungen;
+    int weiteSuchen = 0; // labels of the picture in hand that looked for a place farther off
+    // While set, the labels move only within this region (twips): a legend's frame holds its own labels.
+    bool bereichAn = false;
+    Kasten Bereich{0, 0, 0, 0, {}};
+    // The lines and filled boxes of the picture in hand that its labels keep clear of, as a first run
+    // through it found them (see BildZeichnen, pictures.h); empty when it is drawn without one.
+    Hindernisse hindernisse;
+    // While the first run draws on its recorder: that recorder, and the number of drawing calls before
+    // each label placed so far.
+    const vb::draw::RecordingSurface* vorlauf = nullptr;
+    std::vector<std::size_t> vorlaufStellen;
     // the tag of the picture being printed ("B101 zu ..."): its corner of the frame is kept free of labels
     std::string Kennung;
     float SummeH = 0; // horizontal force sum of the last per-stage figure file read
@@ -80,6 +103,12 @@ bool MassstabEinrichten(Flaeche& z);
 // On the printer only: white bands outside the frame, then the frame.
 void GrafikRandLoeschen(Flaeche& z);
 
+// The shorter side (twips) the picture area of the graphics window needs on a screen of twipsProPixel, so
+// that its labels are at least as many pixels high as a text of `punkte` points there (the report's text):
+// the window shows the printed picture enlarged by its shorter side against the printed picture's (see
+// GrafikSchriftSetzen). 0 when the printer gives no page.
+double LesbareKurzeSeite(float punkte, double twipsProPixel);
+
 // Applies the graphics font (name, size, bold of the settings) to the surface. On the window the size is
 // the one the labels have relative to the picture on the printed page: the window shows the printed picture
 // enlarged or reduced by SchirmFaktor (its shorter side against the printed picture's shorter side), and the
@@ -103,14 +132,41 @@ void KeilSymbol(Flaeche& z, float x, float zt, float winkel); // tip at (x, z) p
 void PfeilspitzeFest(Flaeche& z, float x1, float z1, float x2, float z2);
 
 // Text turned counter-clockwise by winkel tenths of a degree about its top left corner at (x, z);
-// schrift 0: graphics font, 1: the report text font.
-void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text, int16_t schrift);
+// schrift 0: graphics font, 1: the report text font. deckend: a text turned by a multiple of 90 degrees
+// stands on a box of the surface's background colour, which covers the lines drawn before it (as the
+// background of a label printed with FontTransparent off).
+void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text, int16_t schrift,
+                 bool deckend = false);
+// A text turned as TextGedreht turns it (graphics font) as a label of the picture: where it would lie on a
+// label printed before, on a line drawn after it or before it, or under a box filled after it, it moves to
+// the nearest free place across and along its direction (as Beschriften moves a label), inside the frame.
+void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text);
 // Keeps the place of a turned text free of the labels printed from now on, as TextGedreht does when it draws
 // the text (in the current font): a caption drawn after the labels around it claims its place first.
 void TextGedrehtFreihalten(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text);
+// The labels printed from now on move only inside the region between (x1, y1) and (x2, y2) (a legend's
+// frame), until BereichAufheben.
+void BereichSetzen(Flaeche& z, float x1, float y1, float x2, float y2);
+void BereichAufheben();
 // Keeps the region between (x1, y1) and (x2, y2) free of the labels printed from now on: the strip of the
 // ticks of a scale, which a label must not cover.
 void Freihalten(Flaeche& z, float x1, float y1, float x2, float y2);
+// The number t of a depth scale at the right edge of the frame, centred on the depth y of its tick and ending
+// 10 units left of the edge: its place is kept free of the labels, the lines along the levels of the picture
+// end before the scale's numbers (see LinienEndeRechts), and it is printed over the finished picture on its
+// background (SkalenZahlenDrucken), so that no line of the picture runs through it.
+void SkalenZahl(Flaeche& z, const std::string& t, float y);
+// A text of the depth scale (its letter) with its top left corner at (x, oben): kept free and printed over
+// the finished picture as the scale's numbers are.
+void SkalenText(Flaeche& z, const std::string& t, double x, double oben);
+// Prints the numbers of the depth scale kept so far (each once), on their background, in their font.
+void SkalenZahlenDrucken(Flaeche& z);
+// Takes the place of the number t of a depth scale drawn later (in the current font) for the lines that end
+// before the scale's numbers.
+void SkalenZahlVormerken(Flaeche& z, const std::string& t);
+// Where the lines along a level of the picture that run to the frame's right edge end: two units before the
+// numbers of its depth scale, at the right edge where it has none.
+float LinienEndeRechts();
 
 // --- labels -----------------------------------------------------------------------------------
 // "#####0.00" of the depth, and with a wall-head elevation the elevation in parentheses behind it:
@@ -124,11 +180,34 @@ float ZahlAmAnfang(const std::string& text);
 void PufferDrucken(Flaeche& z);
 
 // Prints text at the pen as a label of the picture, so that it stands free: a label that reaches beyond the
-// frame is moved inside it, and one that would lie on a label printed before is moved to the nearest free
-// place (above or below first, then to the side). A label wholly outside the frame stays where it is (it is
-// not shown). fest: the label stays where it is (a column of a table) and only keeps its place free.
+// frame is moved inside it, and one that would lie on a label printed before (or stand on its line less than
+// a fifth of a line's height beside it), on a line of the picture drawn after it (or before it, when its
+// background is transparent) or under a box filled after it (the picture's lines and boxes as its first run
+// found them, see Grafik().hindernisse) is moved to the nearest free place (above or below first, then to
+// the side). Blanks at the text's ends take no place. A label wholly outside the frame stays where it is (it
+// is not shown). fest: the label stays where it is (a column of a table) and only keeps its place free.
 void Beschriften(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende = vb::draw::PrintEnd::Stay,
                  bool fest = false);
+
+// Prints text at the pen as Beschriften does, with a line under it one drawing unit below the text, as wide
+// as the text; the label keeps the line's room free as its own.
+void BeschriftenUnterstrichen(Flaeche& z, const std::string& text);
+
+// Prints lines of text, each at its (x, y), as one label of the picture: where any of them would not stand
+// free (as Beschriften sees it), the lines move together to the nearest place where all of them do, so that a
+// note keeps its lines in their order and places; where there is none, they stay where they are (moved inside
+// the frame). Blank lines take no place.
+struct Textzeile {
+    double x, y;
+    std::string text;
+};
+void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen);
+
+// Where a note's line may break: behind a "; " only; there, else before a " = "; there, else at any blank.
+enum class Bruch { Semikolon, Gleich, Leerzeichen };
+// A note's line broken where it is wider than breite (current units), at the last place of the kind `bis`
+// allows that fits (the earlier kinds first); a line without such a place stays whole.
+std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, double breite, Bruch bis);
 
 // Prints a row of a table at the depth y: each text at its x as a label of the picture. A row that would lie
 // on a label printed before or reach beyond the frame's top or bottom moves up or down as a whole, half a

@@ -141,10 +141,16 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle) {
     const float yB = B - 1.1f * h - 16 * u;
     const float mitte = L + 2 * w; // midway between the deflection and the moment axis
 
+    // the numbers of the depth ruler (step 7): the lines along the levels end before them
+    const Lineal lin = LinealVon(mx.ZFuss);
+    for (int k = 0; k <= lin.bis && mx.ZFuss > 0 && std::isfinite(mx.ZFuss); k += std::max(lin.schritt, 1))
+        SkalenZahlVormerken(z, vb::Trim(vb::Str(static_cast<int16_t>(k))));
+    const float E = LinienEndeRechts();
+
     // 2. frame and title
     z.SetDrawStyle(vb::draw::vbDot);
-    z.Line(L, yT, R, yT);
-    z.Line(L, yB, R, yB);
+    z.Line(L, yT, E, yT);
+    z.Line(L, yB, E, yB);
     z.SetDrawStyle(vb::draw::vbSolid);
     Drucken(z, L + 4 * u, T, titel);
 
@@ -182,7 +188,7 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle) {
         const float zA = P.Aushubstufen[static_cast<size_t>(stufeMax)].zAush;
         kote(zA, " max. Aushub", Y(zA) - h);
         z.SetDrawStyle(vb::draw::vbDot);
-        z.Line(L, Y(zA), R, Y(zA));
+        z.Line(L, Y(zA), E, Y(zA));
         z.SetDrawStyle(vb::draw::vbSolid);
     }
     kote(mx.ZFuss, std::string(" UK Wand") + (zuschlag > 0.2f ? " mit Rammtiefenzuschlag" : ""), yB - h);
@@ -193,19 +199,17 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle) {
         z.Line(a, yT, a, yB);
 
     // 7. depth ruler at the right edge
-    const Lineal lin = LinealVon(mx.ZFuss);
     for (int k = 0; k <= lin.bis; ++k) {
         const float y = Y(static_cast<float>(k));
         if (k % lin.schritt == 0) {
             z.Line(R - 6 * u, y, R, y);
-            const std::string t = vb::Trim(vb::Str(static_cast<int16_t>(k)));
-            Drucken(z, R - 10 * u - z.TextWidth(t), y - z.TextHeight(t) / 2, t);
+            SkalenZahl(z, vb::Trim(vb::Str(static_cast<int16_t>(k))), y);
         } else {
             z.Line(R - 4 * u, y, R, y);
         }
     }
-    Freihalten(z, R - 6 * u, Y(0.0f), R,
-               Y(static_cast<float>(std::max(lin.bis, 0)))); // no label on the ticks
+    Freihalten(z, Grafik().SkalaLinks, Y(0.0f), R,
+               Y(static_cast<float>(std::max(lin.bis, 0)))); // no label on the ticks and their numbers
 
     // 8. the wall lines of the states
     Extremwert eV{mx.MaxVerformung, mx.MinVerformung}, eM{mx.MaxMoment, mx.MinMoment},
@@ -265,7 +269,7 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle) {
         const size_t j = static_cast<size_t>(i);
         const float y = Y(P.ZAuflager[i]);
         z.SetDrawStyle(vb::draw::vbDot);
-        z.Line(L + 20 * u, y, R, y);
+        z.Line(L + 20 * u, y, E, y);
         z.SetDrawStyle(vb::draw::vbSolid);
         Schraffur(z, L + 8 * u, y, 2);
         const std::string koteT = KotenText(P.ZAuflager[i]);
@@ -281,10 +285,11 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle) {
         Drucken(z, mitte - z.TextWidth(wo), y + 2 * k * z.TextHeight(wo) / 3, wo);
     }
 
-    // 10. back to the normal state
+    // 10. back to the normal state; the ruler's numbers over the finished picture
     z.SetDrawStyle(vb::draw::vbSolid);
-    z.SetFontTransparent(true);
     SchriftNormal(z);
+    SkalenZahlenDrucken(z);
+    z.SetFontTransparent(true);
 }
 
 } // namespace zorg

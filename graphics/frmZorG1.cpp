@@ -72,7 +72,9 @@ void frmZorG1::Form_Load() {
         Farben();
         Form_Resize();
     };
-    zorg::GrafikFensterFormat(*this);
+    // as the user last left it, else sized for the orientation; in either case large enough for labels as
+    // large as the report's text
+    zorg::GrafikFensterOeffnen(*this);
     Show();
     if (vb::IsRegistered("frmStartSeite")) vb::FormByName("frmStartSeite").Show();
     if (folge_.anf.Ende) return;
@@ -84,6 +86,7 @@ void frmZorG1::Form_Load() {
 }
 
 void frmZorG1::Form_Resize() {
+    zorg::GrafikFensterMerken(*this);
     NeuZeichnen();
 }
 
@@ -93,6 +96,7 @@ void frmZorG1::NeuZeichnen() {
 }
 
 void frmZorG1::Form_Unload(int16_t&) {
+    zorg::GrafikFensterMerken(*this); // also where it was moved to
     folge_.anf.Ende = true;
     Anzeigen::GrafikFarbenNeu = nullptr; // a colour chosen now shows when the window is next loaded
 }
@@ -106,7 +110,8 @@ void frmZorG1::mnuZurueck_Click() {
 }
 void frmZorG1::mnuBildNr_Click() {
     frmBildNr.setVisible(true);
-    txtBildNr.setText(vb::Trim(vb::Str(folge_.anf.ZielBild)));
+    // the number of the picture on show (a jump still pending: its target)
+    txtBildNr.setText(vb::Trim(vb::Str(folge_.anf.ZielBild > 0 ? folge_.anf.ZielBild : folge_.BildNr)));
     // the number is typed at once: the box takes the focus (and selects what it shows)
     if (txtBildNr.canTakeFocusNow()) txtBildNr.SetFocus();
 }

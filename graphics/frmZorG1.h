@@ -8,7 +8,9 @@
 // window returns. Every picture is drawn on the window's surface; a printed picture is one document
 // named after the project and its tag ("B101" ...); where it went as a PDF file, the window says.
 //
-// The window can be resized and maximised; the picture on show is then drawn anew to the new size.
+// The window can be resized and maximised; the picture on show is then drawn anew to the new size. It opens
+// at the place, size and state the user last left it in (kept in the settings file), at least as large as its
+// labels need to be as large as the report's text on the screen.
 #include <cstdint>
 #include <string>
 

@@ -48,7 +48,8 @@ int16_t LastIntervalle(float laenge, float u) {
 void LastenZeichnen(Flaeche& z, int16_t lfIn, int16_t stufe) {
     const int lf = std::clamp<int>(lfIn, 0, zorm1::MaxLastfaelle);
     const float u = Grafik().ZeichenEinheit, d = P.DWand;
-    const float xL = Grafik().BildLinks, xR = Grafik().BildRechts;
+    // the earth-side loads end before the numbers of the depth scale
+    const float xL = Grafik().BildLinks, xR = LinienEndeRechts();
     const int nLuft = std::clamp<int>(P.AnzLastLuftLF[static_cast<size_t>(lf)], 0, 8);
     for (int j = 1; j <= nLuft; ++j) {
         if (!Wirkt(P.LuftLastNichtIn, lf, j, stufe)) continue;

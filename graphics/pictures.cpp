@@ -1,5 +1,10 @@
 #include "graphics/pictures.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
 #include "frame/project_data.h"
 #include "graphics/drawing.h"
 #include "graphics/envelope_picture.h"
@@ -11,7 +16,10 @@
 
 namespace zorg {
 
-bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf) {
+namespace {
+
+// The drawers of picture kind art after the page set-up.
+bool Zeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf) {
     if (!MassstabEinrichten(z)) return false;
     switch (art) {
     case kSystem:
@@ -24,6 +32,7 @@ bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf) {
         WasserAnkerZeichnen(z, stufe);
         StatikZeichnen(z, lf, stufe);
         if (zorm1::P.GelaendebruchEin != 0) GleitkreisZeichnen(z, lf, stufe);
+        SkalenZahlenDrucken(z); // over the finished picture
         break;
     case kErgebnis:
         ErgebnisseZeichnen(z, lf, stufe);
@@ -38,6 +47,52 @@ bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf) {
         break;
     }
     return true;
+}
+
+// A recorder standing in for the surface: the same drawing area, resolution and kind (printer with its
+// orientation, or window), measuring text as the surface does.
+std::unique_ptr<vb::draw::RecordingSurface> Abbild(Flaeche& z) {
+    using vb::draw::RecordingSurface;
+    std::unique_ptr<RecordingSurface> a;
+    const double w = z.DeviceWidthTwips(), h = z.DeviceHeightTwips();
+    if (z.IsPrinter()) {
+        const auto dpi = static_cast<int16_t>(std::lround(1440.0 / z.TwipsPerPixelX()));
+        a = RecordingSurface::Printer(std::min(w, h), std::max(w, h), dpi);
+        a->SetOrientation(z.Orientation());
+    } else {
+        a = RecordingSurface::Screen(w / z.TwipsPerPixelX(), h / z.TwipsPerPixelY(), z.TwipsPerPixelX());
+    }
+    a->SetMeasure([&z](std::string_view zeile, const vb::draw::FontSpec& f) {
+        const vb::draw::FontSpec vorher = z.Font();
+        z.SetFont(f);
+        const std::string t(zeile);
+        const vb::draw::Extent e{std::fabs(z.ToTwipsX(z.TextWidth(t)) - z.ToTwipsX(0)),
+                                 std::fabs(z.ToTwipsY(z.TextHeight(t)) - z.ToTwipsY(0))};
+        z.SetFont(vorher);
+        return e;
+    });
+    return a;
+}
+
+} // namespace
+
+bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf) {
+    // A first run on a recorder finds the picture's lines and filled boxes, which its labels then keep
+    // clear of; the picture drawn anew gives the same lines (a drawing changes nothing it reads).
+    auto& g = Grafik();
+    g.hindernisse.Leeren();
+    {
+        const auto lauf = Abbild(z);
+        g.vorlauf = lauf.get();
+        g.vorlaufStellen.clear();
+        const bool ok = Zeichnen(*lauf, art, stufe, lf);
+        g.vorlauf = nullptr;
+        if (ok) g.hindernisse.Aufnehmen(*lauf, std::move(g.vorlaufStellen));
+        g.vorlaufStellen.clear();
+    }
+    const bool ok = Zeichnen(z, art, stufe, lf);
+    g.hindernisse.Leeren();
+    return ok;
 }
 
 bool BildDrucken(Flaeche& d, int16_t art, int16_t stufe, int16_t lf, int16_t bildNr,

@@ -90,6 +90,9 @@ private:
     void Ueberschriften();
     void Erdwiderstand();
     void ErdwiderstandNotizen();
+    std::vector<std::string> Umbrechen(const std::string& t, float breite, Bruch bis) const {
+        return zorg::Umbrechen(z_, t, breite, bis);
+    }
     struct Figur {
         std::vector<float> z, v;
         int n = 0;
@@ -221,9 +224,6 @@ ErgebnisLayout Zeichnung::Zeichnen() {
         DruckfigurAusDatei(z_, "ZOReP0." + Endung(), weg, L.xAchse2, 0, L.MassstabDruck, L.yOben1,
                            L.Tiefenmassstab, 0, L.ResDeltaTErddruck);
     }
-    // sub-axes of water pressure and additional stresses
-    Linie(L.xWasser, L.yOben1, L.xWasser, L.yOben1 + L.Diagrammhoehe);
-    Linie(L.xZusatz, L.yOben1, L.xZusatz, L.yOben1 + L.Diagrammhoehe);
     {
         const std::string t = std::string(Teilsicherheiten() ? "(d) " : "") + "Wasserdruck";
         Drucke(t, L.xWasser - 2 * TW(t) / 3, L.yOben1 - TH(t));
@@ -275,6 +275,7 @@ ErgebnisLayout Zeichnung::Zeichnen() {
     Querkraft();
     z_.SetDrawStyle(vb::draw::vbSolid);
     z_.SetDrawWidth(1);
+    SkalenZahlenDrucken(z_); // over the finished picture
     z_.SetFontTransparent(true);
     return L;
 }
@@ -345,6 +346,10 @@ void Zeichnung::Achsen() {
     const float h = L.Diagrammhoehe;
     for (float x : {L.xAchse1, L.xAchse2, L.xAchse3})
         Linie(x, L.yOben1, x, L.yOben1 + h);
+    // the sub-axes of water pressure and additional stresses with them: the notes of the earth resistance,
+    // printed on their background, may cover them
+    Linie(L.xWasser, L.yOben1, L.xWasser, L.yOben1 + h);
+    Linie(L.xZusatz, L.yOben1, L.xZusatz, L.yOben1 + h);
     for (float x : {L.xAchse1, L.xAchse2 - L.Versatz, L.xAchse2 + L.Versatz, L.xAchse3})
         Linie(x, L.yOben2, x, L.yOben2 + h);
 }
@@ -361,14 +366,14 @@ void Zeichnung::Tiefenskalen() {
             if (k % teilung == 0) {
                 Linie(rechts, y, rechts - 6 * u_, y);
                 const std::string t = Trim(vb::Str(static_cast<int16_t>(k)));
-                Drucke(t, rechts - TW(t) - 10 * u_, y - TH(t) / 2);
+                SkalenZahl(z_, t, y);
                 xSkala_ = std::min(xSkala_, rechts - TW(t) - 10 * u_);
             } else {
                 Linie(rechts, y, rechts - 4 * u_, y);
             }
         }
-        // no label lies on the ticks
-        Freihalten(z_, rechts - 6 * u_, y0, rechts, y0 + static_cast<float>(n) * L.Tiefenmassstab);
+        // no label lies on the ticks and their numbers
+        Freihalten(z_, Grafik().SkalaLinks, y0, rechts, y0 + static_cast<float>(n) * L.Tiefenmassstab);
     }
 }
 
@@ -380,7 +385,7 @@ std::string Zeichnung::KoteLabel(float zt, const std::string& zusatz) const {
 }
 
 void Zeichnung::Koten() {
-    const float links = Grafik().BildLinks, rechts = Grafik().BildRechts;
+    const float links = Grafik().BildLinks, rechts = LinienEndeRechts();
     const float xk = L.xKote, xl = xk + 6 * u_;
     auto beide = [&](float zt, auto&& f) {
         f(Y1(zt));
@@ -524,36 +529,50 @@ void Zeichnung::ErdwiderstandNotizen() {
     const float yNotiz = L.yOben1 + L.Tiefenmassstab * (s_.zFuss + s_.zAush) / 2.2f;
     const float th = TH("A");
     const float x = L.xAchse1 + 4 * u_;
-    if (P.EtaAnpass < 1.0f && ts) {
-        Drucke("etaAnpassFaktor = " + F2(P.EtaAnpass), Grafik().BildLinks + 4 * u_, yNotiz);
-        Drucke("(gilt für Spundwand)", Grafik().BildLinks + 4 * u_, static_cast<float>(z_.CurrentY()));
-    }
+    if (P.EtaAnpass < 1.0f && ts)
+        BlockBeschriften(z_, {{Grafik().BildLinks + 4 * u_, yNotiz, "etaAnpassFaktor = " + F2(P.EtaAnpass)},
+                              {Grafik().BildLinks + 4 * u_, yNotiz + th, "(gilt für Spundwand)"}});
+    // the lines c to g in their places one below the other (d and e share the second); a line too long for
+    // the room before the next figure (the water pressure's, else the earth pressure's) goes on in the next
+    std::vector<std::string> platz[4];
     {
         std::string t = (ts ? "Rhd = " : "zul.Ah = ") + F1(s_.Rhd) + (ts ? "; Rvd = " : "; zul.Av = ") +
                         F1(s_.Rvd) + " kN/m";
         if (P.Wandart == 1) t += "; RFak = " + Trim(Format(s_.EpFaktor, "0.000"));
-        Drucke(t, x, yNotiz);
+        platz[0].push_back(t);
     }
     if (std::fabs(s_.Rvd) > 0.5f && P.Wandart == 2 && wandfuss_ == 3)
-        Drucke("(mit Wandreibungswinkel <> 0)", x, yNotiz + th);
+        platz[1].push_back("(mit Wandreibungswinkel <> 0)");
     if (P.Wandart == 1) {
         const float summe = s_.EdFuss + s_.AbgeschnDruck;
-        Drucke((ts ? "Ehd = " : "vorh.Ah = ") + F1(s_.AbgeschnDruck) + " + " + F1(s_.EdFuss) + " = " +
-                   F1(summe) + " kN/m",
-               x, yNotiz + th);
+        platz[1].push_back((ts ? "Ehd = " : "vorh.Ah = ") + F1(s_.AbgeschnDruck) + " + " + F1(s_.EdFuss) +
+                           " = " + F1(summe) + " kN/m");
         if (s_.Rhd != 0) // without a horizontal resistance the vertical share cannot be given
-            Drucke((ts ? "Evd = Ehd * Rvd / Rhd = " : "vorh.Av = zul.Av * vorh.Ah / zul.Ah = ") +
-                       F1(summe * s_.Rvd / s_.Rhd) + " kN/m",
-                   x, yNotiz + 2 * th);
+            platz[2].push_back((ts ? "Evd = Ehd * Rvd / Rhd = " : "vorh.Av = zul.Av * vorh.Ah / zul.Ah = ") +
+                               F1(summe * s_.Rvd / s_.Rhd) + " kN/m");
         if (s_.AnzSigmaVPlot > 0) {
             float vmin = 999999.0f;
             for (int i = 1; i <= s_.AnzSigmaVPlot; ++i)
                 vmin = std::min(vmin, s_.SigmaVWert[static_cast<size_t>(i)]);
-            Drucke(Format(vmin, "####0.0") + " * " + Format(s_.EpFaktor, "0.000") + " = " +
-                       Format(s_.EpFaktor * vmin, "####0.0") + " (TBW)",
-                   x, yNotiz + 3 * th);
+            platz[3].push_back(Format(vmin, "####0.0") + " * " + Format(s_.EpFaktor, "0.000") + " = " +
+                               Format(s_.EpFaktor * vmin, "####0.0") + " (TBW)");
         }
     }
+    const float grenze = (s_.AnzWasserPunkte > 0 ? L.xWasser : L.xAchse2) - 2 * u_;
+    std::vector<Textzeile> notiz;
+    float y = yNotiz;
+    int belegt = 0; // the places up to here
+    for (int p = 0; p < 4; ++p) {
+        if (platz[p].empty()) continue;
+        y += static_cast<float>(p - belegt) * th;
+        for (const std::string& t : platz[p])
+            for (const std::string& teil : Umbrechen(t, grenze - x, Bruch::Gleich)) {
+                notiz.push_back({x, y, teil});
+                y += th;
+            }
+        belegt = p + 1;
+    }
+    BlockBeschriften(z_, notiz);
     z_.SetFontTransparent(true);
     SchriftNormal(z_);
 }
@@ -655,10 +674,9 @@ void Zeichnung::AbgeschnittenerDruck() {
         const std::string z1 =
             Format(1 - P.EntlastFaktor, "0.00") + " * abgeschn. Druck = " + D + " kN/m zum Erdauflager";
         const float x = L.xAchse2 - TW(z1) / 2;
-        Drucke(z1, x, yC);
         const std::string z2 =
             Format(P.EntlastFaktor, "0.00") + " * abgeschn. Druck = " + U + " kN/m umlagern nach oben";
-        Drucke(z2, x, yC - TH(z2));
+        BlockBeschriften(z_, {{x, yC - TH(z2), z2}, {x, yC, z1}});
     } else {
         Mittig("abgeschn. Druck = " + D + " kN/m", L.xAchse2, yC);
     }
@@ -762,11 +780,14 @@ void Zeichnung::Rammtiefenzuschlag() {
     const std::string t = "Rammtiefenzuschlag  " + Format(s_.DeltaTPlot, "0.00") +
                           " m wegen Summe H = " + Format(g_.SummeH, "0.0") + " kN/m";
     const float x0 = L.xAchse3 - 0.55f * TW(t);
-    Drucke(t, x0, Y1(s_.KoteZ[static_cast<size_t>(s_.AnzKoten)]) + TH(t) / 2);
-    for (const char* zeile : {"erforderlich. Zusammenstellung siehe Textausgabe.",
-                              "Für deltaT wird auch der erdseitige Druck ab UK Wand",
-                              "angesetzt. Das tun andere Programme eventuell nicht."})
-        Drucke(zeile, x0, static_cast<float>(z_.CurrentY()));
+    float y = Y1(s_.KoteZ[static_cast<size_t>(s_.AnzKoten)]) + TH(t) / 2;
+    std::vector<Textzeile> notiz;
+    for (const std::string& zeile : {t, std::string("erforderlich. Zusammenstellung siehe Textausgabe."),
+                                     std::string("Für deltaT wird auch der erdseitige Druck ab UK Wand"),
+                                     std::string("angesetzt. Das tun andere Programme eventuell nicht.")}) {
+        notiz.push_back({x0, y, zeile});
+        y += TH(zeile);
+    }
     auto f = [](float v) { return Format(v, "0.0"); };
     std::string gl = f(g_.SummeH) + " + " + f(-L.ResDeltaTWiderstand) + " - " + f(L.ResDeltaTErddruck);
     if (L.ResDeltaTWasser != 0) gl += " - " + f(L.ResDeltaTWasser);
@@ -774,7 +795,9 @@ void Zeichnung::Rammtiefenzuschlag() {
     gl += " = " +
           f(g_.SummeH - L.ResDeltaTWiderstand - L.ResDeltaTErddruck - L.ResDeltaTWasser - L.ResDeltaTZusatz) +
           " ; Gleichgewicht erfüllt.";
-    Drucke(gl, x0, static_cast<float>(z_.CurrentY()));
+    notiz.push_back({x0, y, gl});
+    // the note's lines move together
+    BlockBeschriften(z_, notiz);
     SchriftNormal(z_);
 }
 
@@ -792,20 +815,28 @@ void Zeichnung::Fusskraft() {
         zeilen.push_back(std::string("zul.") + kraft + " = " + F1(s_.RdFuss) + "; vorh." + kraft + " = " +
                          Format(s_.EdFuss, kF1) + " kN/m");
     }
-    // beside the axis; where the column is too narrow for the note, as far right as the depth scale leaves
-    // room
+    // beside the axis; where the column is too narrow for a line, it goes on in the next behind its "; ", and
+    // what is still too wide stands as far right as the depth scale leaves room
+    const float x0 = L.xAchse3 + 4 * u_, rand = LinienEndeRechts() - TH("A") / 4;
+    {
+        std::vector<std::string> umbrochen;
+        for (const auto& t : zeilen)
+            for (const auto& teil : Umbrechen(t, rand - x0, Bruch::Semikolon))
+                umbrochen.push_back(teil);
+        zeilen.swap(umbrochen);
+    }
     float breite = 0;
     for (const auto& t : zeilen)
         breite = std::max(breite, TW(t));
-    const float x = std::min(L.xAchse3 + 4 * u_, xSkala_ - u_ - breite);
-    float xZeile = x, y = Y1((s_.zFuss + s_.zAush) / 2);
+    const float x = std::min(x0, rand - breite);
+    float y = Y1((s_.zFuss + s_.zAush) / 2);
+    std::vector<Textzeile> notiz;
     for (const auto& t : zeilen) {
-        Drucke(t, xZeile, y);
-        y = static_cast<float>(z_.CurrentY());
-        // a second line starts where the first went (it may have moved to a free place)
-        const auto& b = g_.Beschriftungen;
-        if (!b.empty() && b.back().text == t) xZeile = static_cast<float>(z_.FromTwipsX(b.back().x1));
+        notiz.push_back({x, y, t});
+        y += TH(t);
     }
+    // its lines move together
+    BlockBeschriften(z_, notiz);
     z_.SetFontTransparent(true);
     SchriftNormal(z_);
 }
@@ -935,7 +966,7 @@ void Zeichnung::WiderstandVergleich(Vergleich& v) {
     const std::vector<Gedreht> texte = VergleichTexte(v);
     const size_t vorDerLinie = v.verw && nVerw >= 1 ? texte.size() - 3 : texte.size();
     for (size_t k = 0; k < vorDerLinie; ++k)
-        TextGedreht(z_, 900, texte[k].x, texte[k].y, texte[k].text, 0);
+        TextGedreht(z_, 900, texte[k].x, texte[k].y, texte[k].text, 0, true);
     if (v.verw && nVerw >= 1) {
         zv[0] = zv[1];
         zv[static_cast<size_t>(nVerw) + 1] = zv[static_cast<size_t>(nVerw)];
@@ -947,7 +978,7 @@ void Zeichnung::WiderstandVergleich(Vergleich& v) {
         }
         z_.SetDrawWidth(1);
         for (size_t k = vorDerLinie; k < texte.size(); ++k)
-            TextGedreht(z_, 900, texte[k].x, texte[k].y, texte[k].text, 0);
+            TextGedreht(z_, 900, texte[k].x, texte[k].y, texte[k].text, 0, true);
     }
     SchriftNormal(z_);
     z_.SetDrawWidth(1);
@@ -1009,7 +1040,7 @@ void Zeichnung::Verformung() {
     }
     SchriftKlein(z_);
     for (const Gedreht& t : VerformungHinweis())
-        TextGedreht(z_, 900, t.x, t.y, t.text, 0);
+        TextGedreht(z_, 900, t.x, t.y, t.text, 0, true);
     SchriftNormal(z_);
     KurveSchraffieren(Negiert(V), L.xAchse1, L.yOben2, s);
 }
@@ -1142,8 +1173,7 @@ void Zeichnung::Querkraft() {
             const std::string t = "dQ = " + F1(gelenkSumme);
             const float x =
                 enden == 0 ? achse + 30 * u_ : (enden == 1 ? ende[0] : std::max(ende[0], ende[1])) + 5 * u_;
-            Drucke(t, x, y2 - TH(t) / 2);
-            Drucke("(Koppelkraft)", x, y2 + TH(t) / 2);
+            BlockBeschriften(z_, {{x, y2 - TH(t) / 2, t}, {x, y2 + TH(t) / 2, "(Koppelkraft)"}});
             gekoppelt = true;
         }
     }

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "frame/project_data.h"
+#include "graphics/drawing.h"
 #include "platform/draw/devices.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbstring.h"
+#include "report/frmAnzeigen.h"
 #include "report/frmHeft504.h"
 #include "windows/window_routines.h"
 
@@ -94,6 +96,35 @@ bool SchriftVorhanden(const std::string& vorher) {
     return false;
 }
 
+namespace {
+
+// The side the labels need on this screen.
+double Lesbar() {
+    return LesbareKurzeSeite(Anzeigen::BerichtSchirmSchrift(), vb::Screen::TwipsPerPixelY());
+}
+
+// Moves the window to (links, oben) at (breite x hoehe), each side raised to what the labels need and the
+// whole kept within the screen (W x H); where the screen is too small for it, the window is maximised.
+void Setzen(vb::Form& f, float links, float oben, float breite, float hoehe) {
+    const float W = vb::Screen::Width(), H = vb::Screen::Height();
+    if (f.WindowState() != vb::vbNormal) f.setWindowState(vb::vbNormal);
+    const double seite = Lesbar();
+    breite = std::max(breite, static_cast<float>(seite) + 2 * vb::Form::FrameTwips);
+    f.Move(links, oben, std::min(breite, W), std::max(std::min(hoehe, H), 1000.0f));
+    // the height: the client area below the menu rows at this width
+    if (f.clientHeight() < seite) {
+        const float noetig = f.Height() + static_cast<float>(seite) - f.clientHeight();
+        f.Move(links, oben, f.Width(), std::min(noetig, H));
+    }
+    // within the screen
+    links = std::clamp(f.Left(), 0.0f, std::max(0.0f, W - f.Width()));
+    oben = std::clamp(f.Top(), 0.0f, std::max(0.0f, H - f.Height()));
+    if (links != f.Left() || oben != f.Top()) f.Move(links, oben, f.Width(), f.Height());
+    if (f.clientWidth() < seite || f.clientHeight() < seite) f.setWindowState(vb::vbMaximized);
+}
+
+} // namespace
+
 void GrafikFensterFormat(vb::Form& f) {
     const float W = vb::Screen::Width(), H = vb::Screen::Height();
     const float leiste = vb::form<frmHeft504B>().Height();
@@ -107,9 +138,40 @@ void GrafikFensterFormat(vb::Form& f) {
         f.setCaption("Grafik anzeigen; Ausdruck im Hochformat");
         top = leiste;
     }
-    // a maximised window comes back to the size of the orientation
+    // a maximised window comes back to the size of the orientation; below the header strip where the labels
+    // can be as large as the report's text there, else at the screen's full height
     if (f.WindowState() != vb::vbNormal) f.setWindowState(vb::vbNormal);
-    f.Move(0, top, breite, std::max(H - top - 500, 1000.0f));
+    const float w = std::min(std::max(breite, static_cast<float>(Lesbar()) + 2 * vb::Form::FrameTwips), W);
+    f.Move(0, top, w, std::max(H - top - 500, 1000.0f));
+    const bool tiefGenug = f.clientHeight() >= Lesbar();
+    Setzen(f, 0, tiefGenug ? top : 0, w, tiefGenug ? f.Height() : H);
+    GrafikFensterMerken(f);
+}
+
+void GrafikFensterOeffnen(vb::Form& f) {
+    if (!(P.GrafikFensterBreite > 0) || !(P.GrafikFensterHoehe > 0)) {
+        GrafikFensterFormat(f);
+        return;
+    }
+    f.setCaption(P.Querformat != 0 ? "Grafik anzeigen; Ausdruck im Querformat"
+                                   : "Grafik anzeigen; Ausdruck im Hochformat");
+    const int16_t zustand = P.GrafikFensterZustand;
+    Setzen(f, static_cast<float>(P.GrafikFensterLinks), static_cast<float>(P.GrafikFensterOben),
+           static_cast<float>(P.GrafikFensterBreite), static_cast<float>(P.GrafikFensterHoehe));
+    if (zustand == vb::vbMaximized) f.setWindowState(vb::vbMaximized);
+    GrafikFensterMerken(f);
+}
+
+void GrafikFensterMerken(const vb::Form& f) {
+    if (f.WindowState() == vb::vbMinimized)
+        return; // a window brought back from the task bar keeps what it had
+    P.GrafikFensterZustand = f.WindowState();
+    if (f.WindowState() != vb::vbNormal) return;
+    auto ganz = [](float v) { return static_cast<int32_t>(std::lround(std::clamp(v, -1e9f, 1e9f))); };
+    P.GrafikFensterLinks = ganz(f.Left());
+    P.GrafikFensterOben = ganz(f.Top());
+    P.GrafikFensterBreite = ganz(f.Width());
+    P.GrafikFensterHoehe = ganz(f.Height());
 }
 
 GrafikEinstellungen::GrafikEinstellungen(vb::Form& f, std::function<void()> neuZeichnen)

@@ -33,8 +33,18 @@ bool RaenderLassenPlatz(int16_t links, int16_t oben, int16_t rechts, int16_t unt
 // one is found GrafikFontName becomes its name and the result is true, else GrafikFontName := vorher.
 bool SchriftVorhanden(const std::string& vorher);
 
-// Sizes and places the graphics window for the orientation and sets its caption.
+// Sizes and places the graphics window for the orientation and sets its caption: at the left edge, the width
+// of the orientation (0.35 or 0.5 of the screen's width) and the height below the header strip, each as large
+// as the labels need to be at least as large as the report's text on the screen (LesbareKurzeSeite); where
+// the place below the strip is too low for that, the window takes the screen's height, and where the screen
+// is too small for it, the whole screen (maximised).
 void GrafikFensterFormat(vb::Form& fenster);
+// Opens the graphics window at the place, size and state the user last left it in (kept in the settings),
+// each side at least what the labels need and within the screen; without one kept, as GrafikFensterFormat
+// sizes it.
+void GrafikFensterOeffnen(vb::Form& fenster);
+// Keeps the window's place and size of its normal state and its state (normal or maximised) for the settings.
+void GrafikFensterMerken(const vb::Form& fenster);
 
 class GrafikEinstellungen {
 public:

@@ -57,19 +57,15 @@ void GleitkreisZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     const double x3 = xC + z.TextWidth("= Radius  ");
     const double h = z.TextHeight("A");
     double y = Grafik().BildOben / 2;
+    // the legend's rows, each of three parts on one line, move together
+    std::vector<Textzeile> legende;
     auto zeile = [&](float wert, bool wertDa, const std::string& zwei, const std::string& drei) {
         if (wertDa) {
             const std::string t = vb::Trim(vb::Format(wert, "#####0.00"));
-            z.SetCurrentX(xC - z.TextWidth(t));
-            z.SetCurrentY(y);
-            Beschriften(z, t, vb::draw::PrintEnd::Stay, true);
+            legende.push_back({xC - z.TextWidth(t), y, t});
         }
-        z.SetCurrentX(xC);
-        z.SetCurrentY(y);
-        Beschriften(z, zwei, vb::draw::PrintEnd::Stay, true);
-        z.SetCurrentX(x3);
-        z.SetCurrentY(y);
-        Beschriften(z, drei, vb::draw::PrintEnd::Stay, true);
+        legende.push_back({xC, y, zwei});
+        legende.push_back({x3, y, drei});
         y += h;
     };
     zeile(k.xM, true, " = xM", ";  maßgebender Punkt");
@@ -80,11 +76,8 @@ void GleitkreisZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         zeile(k.eta != 0 ? 1.0f / k.eta : 0.0f, k.eta != 0, " = Ed/Rd", ";  Ausnutzung nach GZ GEO-3");
     else
         zeile(k.eta, true, " = etamin", ";  erf. bei akt.Erddr. 1.3, bei Ruhedruck 1.4");
-    if (k.eta < 1) {
-        z.SetCurrentX(x3);
-        z.SetCurrentY(y);
-        Beschriften(z, "   ?!?!?!?!?!?!?!?!?!", vb::draw::PrintEnd::Stay, true);
-    }
+    if (k.eta < 1) legende.push_back({x3, y, "   ?!?!?!?!?!?!?!?!?!"});
+    BlockBeschriften(z, legende);
 }
 
 } // namespace zorg

@@ -90,7 +90,7 @@ void WasserAnkerZeichnen(Flaeche& z, int16_t stufe) {
     if (w.ZWasserErd < zB) {
         const float zE = w.ZWasserErd;
         z.SetDrawStyle(vb::draw::vbDash);
-        z.Line(0, zE, xR, zE);
+        z.Line(0, zE, LinienEndeRechts(), zE);
         z.SetDrawStyle(vb::draw::vbSolid);
         const float xE = 0.2f * xR;
         Markierung(z, xE, zE, 3);

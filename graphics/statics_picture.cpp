@@ -114,6 +114,92 @@ float PassivWinkelAmFuss(const PlotSatz& s) {
     return s.GleitWinkelPlot2; // no pair around the foot: the record's angle stays
 }
 
+namespace {
+
+// How far the sliding body of the legend, drawn from (ox, oz), reaches up, down and to the right with its
+// arrows (user units; the chain's highest point zKette, the substitute wall up to zG and the ground behind it
+// where there is one).
+struct Spanne {
+    float oben, unten, rechts;
+};
+Spanne KoerperSpanne(const PlotSatz& s, float ox, float oz, float xe, float zKette, float zG, bool ersatzwand,
+                     const std::vector<std::pair<float, float>>& G, float thetaGl1) {
+    const auto& w = s.GlfWert;
+    std::vector<float> y{oz}, x{ox};
+    const float gp = w[9];
+    if (gp > 0 && std::isfinite(gp) && s.KraftMax > 0) {
+        const float f = P.Massstab * 20.0f / 1000.0f / gp;
+        const float sk = P.Massstab * 20.0f / 1000.0f / s.KraftMax;
+        auto X = [&](float xx) { return ox + sk * xx; };
+        auto Z = [&](float zz) { return oz + sk * zz; };
+        const float pqx = X(w[20]), pqz = Z(s.KraftMax - w[20] * std::tan(thetaGl1));
+        y.insert(y.end(), {Z(s.KraftMax), Z(w[13]), Z(w[13]) + f * w[4], Z(w[13]) - f * gp, Z(s.KraftMax / 3),
+                           Z(s.KraftMax / 3) - f * w[19], Z(zKette), pqz, pqz + f * w[17]});
+        x.insert(x.end(), {X(0) - f * w[3], X(w[12]), X(0) - f * w[18], X(xe), pqx, pqx - f * w[16]});
+        if (ersatzwand) {
+            y.push_back(Z(zG));
+            x.push_back(X(xe) + f * w[2]);
+            for (const auto& p : G) {
+                y.push_back(Z(p.second));
+                x.push_back(X(p.first));
+            }
+        }
+        if (w[5] != 0 || w[6] != 0) {
+            const float cx = X(0.7f * xe), cz = Z(s.KraftMax - 0.7f * xe * std::tan(thetaGl1));
+            y.insert(y.end(), {cz, cz - f * w[6]});
+            x.insert(x.end(), {cx, cx + f * w[5]});
+        }
+    }
+    Spanne r{oz, oz, ox};
+    for (float v : y)
+        if (std::isfinite(v)) r.oben = std::min(r.oben, v), r.unten = std::max(r.unten, v);
+    for (float v : x)
+        if (std::isfinite(v)) r.rechts = std::max(r.rechts, v);
+    return r;
+}
+
+// How far the force polygon, started at the depth py, reaches up with the labels above its fourth and fifth
+// vectors and a line's room above them, where they can stand clear of each other (h: their height).
+float KrafteckOben(const PlotSatz& s, float py, float h) {
+    const auto& w = s.GlfWert;
+    const float gp = w[9];
+    if (!(gp > 0) || !std::isfinite(gp)) return py;
+    const float f = P.Massstab * 20.0f / 1000.0f / gp;
+    const float y1 = py + f * gp, y2 = y1 - f * w[4], y3 = y2 - f * w[6], y4 = y3 - f * w[17],
+                y5 = y4 - f * w[19], y6 = y5 - f * w[1];
+    float oben = py;
+    for (float v : {y1, y2, y3, y4, y5, y6, y4 - 3.1f * h, (y4 + y5) / 2 - 3.1f * h})
+        if (std::isfinite(v)) oben = std::min(oben, v);
+    return oben;
+}
+
+// How far the force polygon with its labels reaches left and right of its start (user units; left negative).
+std::pair<double, double> KrafteckSpanne(Flaeche& z, const PlotSatz& s) {
+    const auto& w = s.GlfWert;
+    const float gp = w[9];
+    if (!(gp > 0) || !std::isfinite(gp)) return {0, 0};
+    const float f = P.Massstab * 20.0f / 1000.0f / gp;
+    const float u = Grafik().ZeichenEinheit;
+    auto fmt = [](float v) { return vb::Format(v, "#.0"); };
+    const float x2 = f * w[3], x3 = x2 + f * w[5], x4 = x3 + f * w[16], x5 = x4 - f * w[18],
+                x6 = x5 - f * w[2];
+    const std::string gpText = "G+P = " + fmt(gp), e1 = "E1 = " + fmt(std::hypot(w[1], w[2]));
+    const std::string ea = "Ea = " + fmt(std::hypot(w[3], w[4]));
+    const double e1Links = x6 - z.TextWidth(e1);
+    double links = std::min({0.0f, x2, x3, x4, x5, x6}), rechts = std::max({0.0f, x2, x3, x4, x5, x6});
+    links = std::min({links, -0.84 * z.TextWidth(gpText), -z.TextWidth(ea), e1Links});
+    rechts = std::max(rechts, 0.16 * z.TextWidth(gpText));
+    if (w[5] != 0 || w[6] != 0)
+        rechts = std::max(rechts, (x2 + x3) / 2 + z.TextWidth("Coh = " + fmt(std::hypot(w[5], w[6]))));
+    rechts = std::max(rechts, (x3 + x4) / 2 + 2 * u + z.TextWidth("Q"));
+    rechts = std::max(rechts, (x4 + x5) / 2 + z.TextWidth("mögl.AnkerKraft"));
+    rechts = std::max(rechts, e1Links + z.TextWidth("E1 = ohne Wandreibungswinkel"));
+    if (!std::isfinite(links) || !std::isfinite(rechts)) return {0, 0};
+    return {links, rechts};
+}
+
+} // namespace
+
 Krafteck KrafteckZeichnen(Flaeche& z, const PlotSatz& s, float x0, float y0) {
     Krafteck k;
     const float u = Grafik().ZeichenEinheit;
@@ -161,9 +247,9 @@ Krafteck KrafteckZeichnen(Flaeche& z, const PlotSatz& s, float x0, float y0) {
     const float x6 = x5 - f * s.GlfWert[2], y6 = y5 - f * s.GlfWert[1];
     pfeil(x5, y5, x6, y6);
     const std::string e1 = "E1 = " + fmt(std::hypot(s.GlfWert[1], s.GlfWert[2]));
-    const double links = x6 - z.TextWidth(e1);
-    Drucke(z, links, y4 - 1.1 * z.TextHeight(e1), e1);
-    Drucke(z, links, y4 - 2 * z.TextHeight(e1), "E1 = ohne Wandreibungswinkel");
+    // the value and, a full line above it, the note on it, moving together
+    const double links = x6 - z.TextWidth(e1), he = z.TextHeight(e1);
+    BlockBeschriften(z, {{links, y4 - 2.1 * he, "E1 = ohne Wandreibungswinkel"}, {links, y4 - 1.1 * he, e1}});
     z.SetDrawWidth(breite);
     return k;
 }
@@ -191,16 +277,27 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
                    vb::Format(s.GrundbruchEta0, "0.00") + " / " + vb::Format(s.GrundbruchEta1, "0.00") +
                    " / " + vb::Format(s.GrundbruchEta2, "0.00"));
     if (s.AnzAnkerPlot > 0) {
+        // the notes move together; a line wider than the room before the wall goes on in the next (the lines
+        // above move up for it)
+        std::vector<std::string> zeilen;
         if (P.RuheProz > 0 && P.RuheProz < 100) {
-            Drucke(z, xL + 4 * u, zB - 6 * hk,
-                   "Angegebene Anker- und Steifenkräfte mit" + vb::Str(P.RuheProz) + " % Ruhedruckanteil.");
-            Drucke(z, xL + 4 * u, zB - 5 * hk,
-                   teilsi ? "Rechn. Ankerlängen mit" + vb::Str(P.RuheProz) + " % Ruhedruck ermittelt."
-                          : std::string("Rechn. Ankerlängen mit rein aktivem Erddruck ermittelt."));
+            zeilen.push_back("Angegebene Anker- und Steifenkräfte mit" + vb::Str(P.RuheProz) +
+                             " % Ruhedruckanteil.");
+            zeilen.push_back(teilsi
+                                 ? "Rechn. Ankerlängen mit" + vb::Str(P.RuheProz) + " % Ruhedruck ermittelt."
+                                 : std::string("Rechn. Ankerlängen mit rein aktivem Erddruck ermittelt."));
         }
-        Drucke(z, xL + 4 * u, zB - 4 * hk, "Rechn. Ankerlängen von VK Wand bis Mitte Verpresskörper.");
-        Drucke(z, xL + 4 * u, zB - 3 * hk,
-               "Dazu kommt der luftseitige Überstand und die halbe Verpresskörperlänge.");
+        zeilen.push_back("Rechn. Ankerlängen von VK Wand bis Mitte Verpresskörper.");
+        zeilen.push_back("Dazu kommt der luftseitige Überstand und die halbe Verpresskörperlänge.");
+        std::vector<std::string> teile;
+        for (const auto& t : zeilen)
+            for (const auto& teil : Umbrechen(z, t, -d - 2 * u - (xL + 4 * u), Bruch::Leerzeichen))
+                teile.push_back(teil);
+        std::vector<Textzeile> notiz;
+        const double y0 = zB - 3 * hk - static_cast<double>(teile.size() - 1) * hk;
+        for (std::size_t i = 0; i < teile.size(); ++i)
+            notiz.push_back({xL + 4 * u, y0 + static_cast<double>(i) * hk, teile[i]});
+        BlockBeschriften(z, notiz);
     }
     SchriftNormal(z);
     // 5. anchors
@@ -230,9 +327,10 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
             const float A = Ah / c;
             std::string t = T(A, "#####0.0") + " kN/m ";
             if (a > 0) t += " * Abstand " + T(a, "0.00") + " m = " + T(a * A, "###.#") + " kN/Anker";
-            TextGedreht(z, static_cast<int32_t>(std::lround(-10.0f * neigung)),
-                        static_cast<float>(3 * u + (h + 7 * u) * std::sin(alpha)),
-                        static_cast<float>(za + (3 * u + d) * std::tan(alpha) - (h + 7 * u) * c), t, 0);
+            TextGedrehtBeschriften(z, static_cast<int32_t>(std::lround(-10.0f * neigung)),
+                                   static_cast<float>(3 * u + (h + 7 * u) * std::sin(alpha)),
+                                   static_cast<float>(za + (3 * u + d) * std::tan(alpha) - (h + 7 * u) * c),
+                                   t);
         }
         XA[k] = L * std::cos(alpha) - d;
         ZA[k] = za + L * std::sin(alpha);
@@ -313,13 +411,13 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     {
         // below the level line and its wedge, and ending left of the wall: clear of the passive slip plane
         // that comes down to the foot and of the C-force arrow right of the wall; where the line of the
-        // lengthened foot would run through it, one line below that foot's label
+        // lengthened foot would run through it, below that foot's two lines
         const std::string k = KotenText(s.zFuss), t = k + "  UK Wand rechn.";
         const float x = std::min(xS - static_cast<float>(z.TextWidth(k)) / 2,
                                  -d - 2 * u - static_cast<float>(z.TextWidth(t)));
         float y = s.zFuss + 0.5f * static_cast<float>(z.TextHeight("3")) + u;
         const float zL = s.zFuss + s.DeltaTPlot;
-        if (s.DeltaTPlot > 0.02f && zL < y + static_cast<float>(z.TextHeight(t)) + u) y = zL + h / 2 + h;
+        if (s.DeltaTPlot > 0.02f && zL < y + static_cast<float>(z.TextHeight(t)) + u) y = zL + h / 2 + 2 * h;
         DruckeInnen(z, x, y, t);
     }
     if (s.DeltaTPlot > 0.02f) {
@@ -332,8 +430,13 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         const float zL = s.zFuss + s.DeltaTPlot;
         z.Line(xS - 16 * u, zL, -d - 16 * u, zL);
         Schraffur(z, xS, zL, 4);
-        KoteMittig(z, xS, zL + h / 2,
-                   "  UK Wand mit Rammtiefenzuschlag; zur Aufnahme der C-Kraft bzw. wegen Summe H = 0", zL);
+        // its label in two lines, as the computed foot's ending left of the wall (one line would reach
+        // across the wall and the picture)
+        const std::string k = KotenText(zL), t1 = k + "  UK Wand mit Rammtiefenzuschlag;",
+                          t2 = "zur Aufnahme der C-Kraft bzw. wegen Summe H = 0";
+        const float breite = static_cast<float>(std::max(z.TextWidth(t1), z.TextWidth(t2)));
+        const float x = std::min(xS - static_cast<float>(z.TextWidth(k)) / 2, -d - 2 * u - breite);
+        if (zL + h / 2 < zB) BlockBeschriften(z, {{x, zL + h / 2, t1}, {x, zL + h / 2 + h, t2}});
     }
     z.Line(xS - 16 * u, 0, -d - 16 * u, 0);
     Schraffur(z, xS, 0, 3);
@@ -396,8 +499,15 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         const char* zeilen[4] = {
             "Für den Gesamt-Erdwiderstand maßgebende", "Gleitflächenwinkel bei den einzelnen Tiefen.",
             "Jeder Gleitkeil wird unabhängig berechnet;", "deshalb sind Überschneidungen denkbar."};
-        for (int i = 0; i < 4; ++i)
-            DruckeInnen(z, xL + 3 * u, y0 + i * hk2, zeilen[i]);
+        if (y0 < zB) {
+            // on their background: they stand among the passive planes they speak of
+            std::vector<Textzeile> notiz;
+            for (int i = 0; i < 4; ++i)
+                notiz.push_back({xL + 3 * u, y0 + i * hk2, zeilen[i]});
+            z.SetFontTransparent(false);
+            BlockBeschriften(z, notiz);
+            z.SetFontTransparent(true);
+        }
         SchriftNormal(z);
         z.SetDrawWidth(1);
     }
@@ -409,8 +519,10 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
                 if (thetaGl[i] != 0) t += " / " + T(thetaGl[i] * kGradProRad, "#####0.0") + "°";
         }
         if (s.zFuss - h - u < zB) {
-            Drucke(z, 90 * u, s.zFuss - h - u, t);
-            z.Line(90 * u, s.zFuss, 90 * u + z.TextWidth(t), s.zFuss);
+            // its underline goes where the label went (the label stands clear of the lines about it)
+            z.SetCurrentX(90 * u);
+            z.SetCurrentY(s.zFuss - h - u);
+            BeschriftenUnterstrichen(z, t);
         }
     }
     // 11. title
@@ -422,32 +534,50 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     SchriftKlein(z);
     const bool quer = P.Querformat != 0;
     const double hl = z.TextHeight("A");
-    // The lines of the legend at their places from its upper left corner: the heading, the safety, the
-    // values and the notes. The safety with partial factors states the factors of the run that wrote the
-    // record (also where the pictures are drawn by a program that did not make the run); a record without
-    // them takes those of the run of this program.
+    // The lines of the legend at their places from its upper left corner: the heading with the safety below
+    // it, the values and the notes. The safety with partial factors states the factors of the run that wrote
+    // the record (also where the pictures are drawn by a program that did not make the run); a record without
+    // them takes those of the run of this program. The safety stands under the heading, above the drawings
+    // (at its place below the sliding body the arrows of the body reach through it).
     struct Zeile {
         double dx, dy;
         std::string text;
     };
-    std::vector<Zeile> kopf, werte;
-    kopf.push_back({24 * u, 8 * u, "Gleitkörper; Gesamtnachweis"});
-    if (teilsi) kopf.push_back({24 * u, 8 * u + hl, "Gebrauchszustand (k)"});
+    std::vector<Zeile> ueberschrift, kopf, werte;
+    ueberschrift.push_back({24 * u, 8 * u, "Gleitkörper; Gesamtnachweis"});
+    if (teilsi) ueberschrift.push_back({24 * u, 8 * u + hl, "Gebrauchszustand (k)"});
     if (teilsi) {
         const bool imSatz = s.gamEWirkPlot != 0 || s.gamReWirkPlot != 0;
         const float gamE = imSatz ? s.gamEWirkPlot : zormcom::Vorgaben.gamEWirk;
         const float gamRe = imSatz ? s.gamReWirkPlot : zormcom::Vorgaben.gamReWirk;
-        kopf.push_back({24 * u, 130 * u,
+        kopf.push_back({24 * u, 0,
                         "erf. Sicherheit " + vb::Format(gamE, "#.000") + "*" + vb::Format(gamRe, "#.000") +
                             " = " + vb::Format(gamE * gamRe, "0.00")});
         if (s.EtaGlfPlot != 0)
-            kopf.push_back({24 * u, 130 * u + hl, "Ausnutzung = " + vb::Format(1.0f / s.EtaGlfPlot, "0.00")});
+            kopf.push_back({24 * u, 0, "Ausnutzung = " + vb::Format(1.0f / s.EtaGlfPlot, "0.00")});
     } else {
-        kopf.push_back({24 * u, 130 * u, "erf. Sicherheit    =  " + vb::Format(P.EtaGl, "0.00")});
-        kopf.push_back({24 * u, 130 * u + hl, "vorh. Sicherheit =  " + vb::Format(s.EtaGlfPlot, "0.00")});
+        kopf.push_back({24 * u, 0, "erf. Sicherheit    =  " + vb::Format(P.EtaGl, "0.00")});
+        kopf.push_back({24 * u, 0, "vorh. Sicherheit =  " + vb::Format(s.EtaGlfPlot, "0.00")});
     }
+    for (Zeile& l : kopf) {
+        l.dy = 8 * u + static_cast<double>(ueberschrift.size()) * hl;
+        ueberschrift.push_back(l);
+    }
+    // The force polygon starts where the frame holds what reaches left of it, and in portrait, where it
+    // stands beside the sliding body, with its labels right of the body's arrows; the values beside it follow
+    // it.
+    const float x2 = xR - 24 * u, z2 = zB - 24 * u;
+    float zKette = s.KraftMax;
+    for (int j : kette)
+        zKette = std::min(zKette, ZA[static_cast<size_t>(j)]);
+    const float z1Spez = quer ? z2 - 338 * u : z2 - 180 * u;
+    const Spanne koerper =
+        KoerperSpanne(s, quer ? 44 * u : 24 * u, z1Spez + 40 * u, xe, zKette, zG, ersatzwand, G, thetaGl[1]);
+    const auto [kLinks, kRechts] = KrafteckSpanne(z, s);
+    double kVersatz = std::max<double>(quer ? 44 * u : 180 * u, 4 * u - kLinks);
+    if (!quer) kVersatz = std::max<double>(kVersatz, koerper.rechts + 4 * u - kLinks);
     {
-        const double vx = quer ? 80 * u : 220 * u;
+        const double vx = kVersatz + (quer ? 36 * u : 40 * u);
         const double vy1 = quer ? 205 * u : 44 * u, vy2 = quer ? 246 * u : 84 * u;
         werte.push_back({vx, vy1, "Ah = " + vb::Format(s.GlfWert[18], "##0.0") + " kN/m"});
         werte.push_back({vx, vy1 + hl, "Av = " + vb::Format(s.GlfWert[19], "##0.0") + " kN/m"});
@@ -469,18 +599,54 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     }
     // The frame at the lower right corner, widened to the left where a line would run past its right edge
     // (a narrow landscape frame, a wide font): each line ends 4 units inside, as far as the picture allows.
-    const float x2 = xR - 24 * u, z2 = zB - 24 * u;
     double breite = quer ? 160 * u : 300 * u;
-    for (const auto* liste : {&kopf, &werte})
+    for (const auto* liste : {&ueberschrift, &werte})
         for (const Zeile& l : *liste)
             breite = std::max(breite, l.dx + z.TextWidth(l.text) + 4 * u);
-    const float x1 = std::max(xL, static_cast<float>(x2 - breite)), z1 = quer ? z2 - 338 * u : z2 - 180 * u;
-    z.Line(x1, z1, x2, z2, vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
-    z.Line(x1, z1, x2, z2, vb::draw::kNoColor, vb::draw::LineKind::Box);
-    const Krafteck k =
-        KrafteckZeichnen(z, s, quer ? x1 + 44 * u : x1 + 180 * u, quer ? z1 + 200 * u : z1 + 40 * u);
-    for (const Zeile& l : kopf)
-        Drucke(z, x1 + l.dx, z1 + l.dy, l.text);
+    // and the force polygon with its labels
+    breite = std::max(breite, kVersatz + kRechts + 4 * u);
+    const float x1 = std::max(xL, static_cast<float>(x2 - breite));
+    // The heading and the safety stand above the drawings: where the sliding body or the force polygon reach
+    // up into their lines, the frame grows upward by what the lines need (the drawings keep their places).
+    // In landscape the force polygon stands below the sliding body: where the body's arrows reach down into
+    // the polygon and its labels, the polygon and what stands below it move down by that and the frame grows
+    // upward by the same (everything above moves up).
+    const float tiefer = quer ? std::max(0.0f, koerper.unten + 4 * u -
+                                                   KrafteckOben(s, z1Spez + 200 * u, static_cast<float>(hl)))
+                              : 0.0f;
+    const float z1 = z1Spez - tiefer;
+    for (Zeile& l : werte)
+        l.dy += tiefer;
+    const float py = quer ? z1 + 200 * u + tiefer : z1 + 40 * u;
+    const float oben = std::min(koerper.oben - tiefer, KrafteckOben(s, py, static_cast<float>(hl)));
+    const float zr =
+        std::max(std::min(z1, oben - 10 * u - static_cast<float>(ueberschrift.size() * hl)), zT + u);
+    z.Line(x1, zr, x2, z2, vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
+    z.Line(x1, zr, x2, z2, vb::draw::kNoColor, vb::draw::LineKind::Box);
+    // the labels of the legend stay inside its frame
+    BereichSetzen(z, x1 + u, zr + u, x2 - u, z2 - u);
+    // the heading and the safety first: the labels of the drawings keep clear of them
+    {
+        std::vector<Textzeile> block;
+        for (const Zeile& l : ueberschrift)
+            block.push_back({x1 + l.dx, zr + l.dy, l.text});
+        BlockBeschriften(z, block);
+    }
+    const Krafteck k = KrafteckZeichnen(z, s, static_cast<float>(x1 + kVersatz), py);
+    // the lines of the legend by their groups (lines one below the other move together)
+    auto gruppenweise = [&](const std::vector<Zeile>& zeilen) {
+        std::vector<Textzeile> block;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            const Zeile& l = zeilen[i];
+            if (!block.empty() &&
+                (l.dx != zeilen[i - 1].dx || std::fabs(l.dy - zeilen[i - 1].dy - hl) > 1e-6 * hl)) {
+                BlockBeschriften(z, block);
+                block.clear();
+            }
+            block.push_back({x1 + l.dx, z1 + l.dy, l.text});
+        }
+        if (!block.empty()) BlockBeschriften(z, block);
+    };
     // the sliding body to its own geometric scale (the wall down to the foot point is 20 mm long)
     if (s.KraftMax > 0 && k.massstab > 0) {
         const float f = k.massstab;
@@ -518,8 +684,8 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
             pfeil(cx, cz, cx + f * s.GlfWert[5], cz - f * s.GlfWert[6]);
         }
     }
-    for (const Zeile& l : werte)
-        Drucke(z, x1 + l.dx, z1 + l.dy, l.text);
+    gruppenweise(werte);
+    BereichAufheben();
     SchriftNormal(z);
     z.SetDrawWidth(1);
     z.SetDrawStyle(vb::draw::vbSolid);

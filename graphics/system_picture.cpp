@@ -44,10 +44,10 @@ float GrenzeStart(float zt, float zA, float x1, float x2, float H) {
     return (x2 - x1) / H * (zt - zA) + x1;
 }
 
-void Skala(Flaeche& z, float u, int s, int i, float x) {
+void Skala(Flaeche& z, float u, int s, int i, float x, bool zahl = true) {
     const bool lang = i % s == 0;
     z.Line(x, Grafik().BildOben, x, Grafik().BildOben + (lang ? 6 : 3) * u);
-    if (lang) {
+    if (lang && zahl) {
         const std::string t = std::to_string(i);
         Drucke(z, x - z.TextWidth(t) / 2, Grafik().BildOben + 6 * u, t);
     }
@@ -125,8 +125,11 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         Skala(z, u, s, i, static_cast<float>(i));
     Drucke(z, Grafik().BildRechts - 1.5 * z.TextWidth("x"), Grafik().BildOben + 6 * u, "x");
     const int links = static_cast<int>(std::nearbyint(Grafik().BildLinks + 1));
+    // the zero of the excavation side, at the front face, is left unwritten where it would run into the
+    // zero of the top scale at the back face (a thin wall): one 0 stands for both faces
+    const bool nullVorn = d >= z.TextWidth("0") + z.TextHeight("0") / 5;
     for (int i = 0; i >= links && i > -kMaxTicks; --i)
-        Skala(z, u, s, i, static_cast<float>(i) - d);
+        Skala(z, u, s, i, static_cast<float>(i) - d, i != 0 || nullVorn);
     // wall thickness
     if (d > 0.1f) {
         const float zd = Grafik().BildOben + 40 * u;
@@ -143,10 +146,7 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         auto tick = [&](int i) {
             const bool lang = i % s == 0;
             z.Line(Grafik().BildRechts, i, Grafik().BildRechts - (lang ? 6 : 4) * u, i);
-            if (lang) {
-                const std::string t = std::to_string(i);
-                Drucke(z, Grafik().BildRechts - z.TextWidth(t) - 10 * u, i - z.TextHeight(t) / 2, t);
-            }
+            if (lang) SkalenZahl(z, std::to_string(i), static_cast<float>(i));
         };
         const int unten = static_cast<int>(std::nearbyint(0.9f * Grafik().BildUnten));
         for (int i = 0; i <= unten && i < kMaxTicks; ++i)
@@ -154,12 +154,12 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         const int oben = static_cast<int>(std::nearbyint(0.9f * Grafik().BildOben));
         for (int i = -1; i >= oben && i > -kMaxTicks; --i)
             tick(i);
-        // no label lies on the ticks
+        // no label lies on the ticks and their numbers; the scale's letter stands where it belongs
         const float zOben = static_cast<float>(std::clamp(oben, -kMaxTicks + 1, 0)),
                     zUnten = static_cast<float>(std::clamp(unten, 0, kMaxTicks - 1));
-        Freihalten(z, Grafik().BildRechts - 6 * u, zOben, Grafik().BildRechts, zUnten);
-        Drucke(z, Grafik().BildRechts - 2.5 * z.TextWidth("z"),
-               Grafik().BildUnten - 30 * u - z.TextHeight("z"), "z");
+        Freihalten(z, Grafik().SkalaLinks, zOben, Grafik().BildRechts, zUnten);
+        SkalenText(z, "z", Grafik().BildRechts - 2.5 * z.TextWidth("z"),
+                   Grafik().BildUnten - 30 * u - z.TextHeight("z"));
     }
     // ground surface with its slopes
     z.SetDrawWidth(3);
@@ -180,7 +180,7 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         xa = x2;
         za = z2;
     }
-    z.Line(xa, za, Grafik().BildRechts, za);
+    z.Line(xa, za, LinienEndeRechts(), za);
     z.SetDrawWidth(1);
 
     if (art != 0) {
@@ -191,7 +191,7 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         z.SetDrawStyle(vb::draw::vbDot);
         float zt = 0;
         for (int k = 1; k <= Schichten(); ++k) {
-            z.Line(GrenzeStart(zt, zA, x1, x2, H), zt, Grafik().BildRechts, zt);
+            z.Line(GrenzeStart(zt, zA, x1, x2, H), zt, LinienEndeRechts(), zt);
             zt += P.SchichtDicke[static_cast<size_t>(k)];
             if (zt > Grafik().BildUnten) break;
         }
@@ -199,8 +199,9 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         return;
     }
 
-    // picture 1: the wall as a solid band down to the deepest foot
-    const float zw = std::min(Grafik().ZFussMax, Grafik().BildUnten);
+    // picture 1: the wall as a solid band down to the deepest foot; it ends where the headings of the soil
+    // table begin (they rise across it at the foot of the picture)
+    const float zw = std::min({Grafik().ZFussMax, Grafik().BildUnten, static_cast<float>(KopfLage(z, 1).zh)});
     if (u > 0) {
         int n = 0;
         for (float x = -d;; x += u) {
@@ -231,9 +232,25 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
     const float zA = a.zAush, x1 = a.StBx1 - d, x2 = a.StBx2 - d;
     const float H = a.StBH;
     z.SetDrawWidth(3);
-    z.Line(0, zA, x1, zA);
-    z.Line(x1, zA, x2, zA + H);
-    z.Line(Grafik().BildLinks, zA + H, x2, zA + H);
+    {
+        // a level in the band of the table's headings at the foot of the picture: its line ends before the
+        // first heading, which rises across the wall from the left
+        const Kopf k1 = KopfLage(z, 1);
+        const double unten = k1.zt + z.TextHeight(kKopf[1]) * std::cos(22.5 * 3.14159265 / 180);
+        const float ende = static_cast<float>(k1.x) - 2 * u;
+        auto linie = [&](float xa, float za, float xb, float zb) {
+            const bool imKopf = std::max(za, zb) >= k1.zh && std::min(za, zb) <= unten;
+            if (imKopf) {
+                if (std::min(xa, xb) >= ende) return;
+                if (xa > ende) xa = ende;
+                if (xb > ende) xb = ende;
+            }
+            z.Line(xa, za, xb, zb);
+        };
+        linie(0, zA, x1, zA);
+        linie(x1, zA, x2, zA + H);
+        linie(Grafik().BildLinks, zA + H, x2, zA + H);
+    }
     Drucke(z, -d - z.TextWidth("Max. AushubAA"), zA - z.TextHeight("Max. Aushub") - u, "Max. Aushub");
     z.SetDrawWidth(1);
     z.Line(Grafik().BildLinks + 5 * u, zA, Grafik().BildLinks + 25 * u, zA);
@@ -250,8 +267,10 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
     float zt = 0;
     for (int k = 1; k <= Schichten(); ++k) {
         const size_t kk = static_cast<size_t>(k);
+        // the boundary's dotted line ends above the headings of the table, which rise across the foot of the
+        // picture
         z.SetDrawStyle(vb::draw::vbDot);
-        z.Line(GrenzeStart(zt, zA, x1, x2, H), zt, Grafik().BildRechts, zt);
+        if (zt < KopfLage(z, 1).zh) z.Line(GrenzeStart(zt, zA, x1, x2, H), zt, Grafik().BildRechts, zt);
         z.SetDrawStyle(vb::draw::vbSolid);
         Schraffur(z, Grafik().BildRechts - 20 * u, zt, 3);
         const std::string t = KotenText(zt);

@@ -72,7 +72,7 @@ frmAnzeigen::frmAnzeigen() : vb::Form("frmAnzeigen") {
     // (a few are longer than the 80 columns the window shows)
     Text2.ScrollBars = 3;
     Text2.Move(0, 600, 9210, 4785);
-    Text2.setFont("Courier New", 9);
+    Text2.setFont("Courier New", Anzeigen::kBerichtSchirmSchrift);
     Text2.setBackColor(0xFFFFFF);
     Text2.setForeColor(0);
     DruckOk.setText("Drucken");
@@ -278,3 +278,10 @@ void frmAnzeigen::Text1_LostFocus(int16_t Index) {
     auto& t = Text1(Index);
     if (vb::Val(t.Text()) <= 1) t.setText("1");
 }
+
+namespace Anzeigen {
+float BerichtSchirmSchrift() {
+    if (auto* a = vb::loadedInstance<frmAnzeigen>(); a && a->Text2.FontSize() > 0) return a->Text2.FontSize();
+    return kBerichtSchirmSchrift;
+}
+} // namespace Anzeigen

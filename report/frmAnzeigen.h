@@ -76,4 +76,8 @@ inline constexpr int32_t kBlockLaenge = 65535;
 void TextBlockLaden(vb::TextBox& box, int16_t block, const std::string& datei);
 // A margin typed in a box, as a whole number (halves to even) within the 16-bit range.
 int16_t RandAusText(const std::string& text);
+// The size (points) of the report's text on the screen: the report window's font, Courier New 9 until the
+// user chooses another for the monitor.
+inline constexpr float kBerichtSchirmSchrift = 9;
+float BerichtSchirmSchrift();
 } // namespace Anzeigen

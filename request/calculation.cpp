@@ -391,7 +391,7 @@ Laufausgang Rechnen() {
     } catch (const vb::ScriptExhausted&) {
         throw; // a test's script, not the run
     } catch (const zor::KeinZahlenwert& e) {
-        vb::CloseAll();
+        vb::CloseAllQuietly(); // what the error left unwritten is lost with the run
         std::string wo = "Die Eingabeauswertung hat";
         if (std::string(stufe) != "Eingabeauswertung") {
             wo = Ort() + " hat die Stufe \"" + stufe + "\"";
@@ -401,17 +401,17 @@ Laufausgang Rechnen() {
                         e.Groesse() + ".\r\nBitte die Eingabe überprüfen.",
                     vb::vbExclamation);
     } catch (const zor::CalcAbort& e) {
-        vb::CloseAll();
+        vb::CloseAllQuietly();
         // A stop inside a load case says where, unless its text does already.
         std::string text = e.what();
         if (!text.empty() && text.find("Lastfall") == std::string::npos && P.LFNr >= 1 && P.LFNr <= P.AnzLF)
             text += "\r\n\r\n(" + Ort() + ")";
         if (!text.empty()) zor::Melden(text, vb::vbExclamation);
     } catch (const vb::WriteError& e) {
-        vb::CloseAll();
+        vb::CloseAllQuietly();
         zor::Melden("Die Berechnung wurde abgebrochen:\r\n\r\n" + zor::SchreibfehlerText(e), vb::vbExclamation);
     } catch (const std::exception& e) {
-        vb::CloseAll();
+        vb::CloseAllQuietly();
         zor::Melden("Die Berechnung wurde abgebrochen:\r\n\r\nUnerwarteter Fehler " + Ort() + ":\r\n" + e.what(),
                     vb::vbCritical);
     }

@@ -7,6 +7,7 @@
 #include "frame/project_file.h"
 #include "frame/project_list.h"
 #include "frame/report_copy.h"
+#include "platform/runtime/winfs.h"
 #include "request/calculation.h"
 #include "request/project_preparation.h"
 #include "request/run_driver.h"
@@ -25,10 +26,13 @@ int ProjektRechnen(const std::string& projektDatei) {
     NamenAusPfad(projektDatei);
     std::string ganz = P.GanzerName;
     if (!Anzeigen::DateiExistiert(ganz)) {
-        zor::Melden("Datei existiert nicht ! \r\n\r\n" + P.GanzerName);
+        if (vb::FileExists(ganz))
+            zor::Melden(zorm1::LeereDateiMeldung(P.GanzerName));
+        else
+            zor::Melden("Datei existiert nicht ! \r\n\r\n" + P.GanzerName);
         return kDateiNichtLesbar;
     }
-    // Nothing is written for a project file the run would overwrite.
+    // Nothing is written, not even the header texts of the read, for a project file the run would overwrite.
     if (const auto grund = zorm1::ProjektNameFehler(P.GanzerName)) {
         zor::Melden(zorm1::ProjektNameMeldung(P.GanzerName, *grund), vb::vbExclamation,
                     "Berechnung nicht möglich");
@@ -40,6 +44,7 @@ int ProjektRechnen(const std::string& projektDatei) {
         zor::Melden(zorm1::ProjektBelegtMeldung(P.GanzerName), vb::vbExclamation, "Berechnung nicht möglich");
         return kLaufNichtFertig;
     }
+    if (projekt.fehlt()) zor::Melden(zorm1::ProjektUngesperrtMeldung(P.GanzerName), vb::vbExclamation);
     if (!ProjektEinlesen()) return kDateiNichtLesbar;
     RechnungVorbereiten();
 
@@ -47,7 +52,7 @@ int ProjektRechnen(const std::string& projektDatei) {
     // project file stays as it was read.
     Vorbereitung v = LaufPlanen(P);
     if (v.hindernis == Planhindernis::AuflagerGeaendert && Fenster().AnkerDialogLaden) Fenster().AnkerDialogLaden();
-    if (v.hindernis == Planhindernis::KeinLastfall) zor::Signalton();
+    if (v.hindernis == Planhindernis::KeinLastfall) KeinLastfallMelden(P.AnzLF);
     if (v.hindernis != Planhindernis::Keins) return kLaufNichtFertig;
     if (v.profilPasstNicht && !ProfilFrage(v)) return kLaufNichtFertig;
     DListe::Aktualisieren(P.GanzerName);

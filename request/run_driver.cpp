@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "frame/input_ranges.h"
 #include "frame/messages.h"
 #include "frame/project_data.h"
 #include "frame/project_file.h"
@@ -58,10 +59,27 @@ void NebenProjektKopieren(const std::string& quelle, const std::string& ziel, bo
         }
         vb::SaveReplacing(ziel, [&quelle](const std::string& temp) { vb::FileCopy(quelle, temp); });
     } catch (const std::exception& e) {
-        zor::Melden("Die Datei \"" + quelle + "\" konnte nicht nach\r\n" + ziel + "\r\nkopiert werden (" +
-                        e.what() + ").\r\nDie bisherige Datei bleibt unverändert.",
+        const std::string voll = zor::SchreibfehlerText(e);
+        zor::Melden("Die Datei \"" + quelle + "\" konnte nicht nach\r\n" + ziel + "\r\nkopiert werden" +
+                        (voll.empty() ? " (" + std::string(e.what()) + ")." : ":\r\n" + voll) +
+                        "\r\nDie bisherige Datei bleibt unverändert.",
                     vb::vbExclamation);
     }
+}
+
+// The lock of the project file for a request: false, with the message, while another instance holds it;
+// where the system gives no lock, the user is told that the calculation goes on without one.
+bool ProjektGesperrt(const zorm1::ProjektSperre& sperre, const std::string& dateiName) {
+    if (sperre.belegt()) {
+        zor::Melden(zorm1::ProjektBelegtMeldung(dateiName), vb::vbExclamation, "Berechnung nicht möglich");
+        return false;
+    }
+    if (sperre.fehlt()) zor::Melden(zorm1::ProjektUngesperrtMeldung(dateiName), vb::vbExclamation);
+    return true;
+}
+
+std::string Zahl(int v) {
+    return std::to_string(v);
 }
 
 } // namespace
@@ -91,10 +109,7 @@ Anfrageausgang Anfrage() {
         return Anfrageausgang::KeinLauf;
     }
     const zorm1::ProjektSperre sperre(P.GanzerName);
-    if (sperre.belegt()) {
-        zor::Melden(zorm1::ProjektBelegtMeldung(P.GanzerName), vb::vbExclamation, "Berechnung nicht möglich");
-        return Anfrageausgang::KeinLauf;
-    }
+    if (!ProjektGesperrt(sperre, P.GanzerName)) return Anfrageausgang::KeinLauf;
     bool gesperrt = false;
     Vorbereitung v;
     zorm1::ProjectData gesichert;
@@ -140,7 +155,7 @@ Anfrageausgang Anfrage() {
             Schaltflaeche("cmdOK", true);
             Schaltflaeche("cmdStart", true);
             Aufruf(F.LastfallFokus);
-            zor::Signalton();
+            KeinLastfallMelden(P.AnzLF);
             return Anfrageausgang::KeinLauf;
         }
         // The plan of the project as the pages left it when they were unloaded.
@@ -173,11 +188,11 @@ Anfrageausgang Anfrage() {
     } catch (const vb::ScriptExhausted&) {
         throw;
     } catch (const std::exception& e) {
-        vb::CloseAll();
-        const auto* voll = dynamic_cast<const vb::WriteError*>(&e);
-        zor::Melden(std::string("Die Berechnung kann nicht beginnen:\r\n\r\n") +
-                        (voll ? zor::SchreibfehlerText(*voll) : std::string(e.what())),
-                    voll ? vb::vbExclamation : vb::vbCritical);
+        vb::CloseAllQuietly();
+        const std::string voll = zor::SchreibfehlerText(e);
+        zor::Melden("Die Berechnung kann nicht beginnen:\r\n\r\n" +
+                        (voll.empty() ? std::string(e.what()) : voll),
+                    voll.empty() ? vb::vbCritical : vb::vbExclamation);
         if (gesperrt) Freigeben();
         return Anfrageausgang::KeinLauf;
     }
@@ -227,6 +242,13 @@ bool ProfilFrage(Vorbereitung& v) {
     }
     OhneBemessung(v);
     return true;
+}
+
+void KeinLastfallMelden(int16_t anzLF) {
+    zor::Signalton();
+    zor::Melden(zorm1::BerechnungNichtMoeglich("Anzahl der Lastfälle (Satz 10, AnzLF) = " + Zahl(anzLF) +
+                                               "; zulässig 1 bis " + Zahl(zorm1::MaxLastfaelle) + "."),
+                vb::vbExclamation);
 }
 
 void GleitkreisEingabeNebenProjekt(const std::string& name) {

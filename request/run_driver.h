@@ -17,6 +17,9 @@
 // Failures: a run that cannot go on is abandoned (calculation.h): nothing is copied, no result window opens,
 // pointer and buttons are restored, and the project data are those saved before the runs; the project file is
 // not touched after that save. A failed save ends the request before any run.
+#include <cstdint>
+#include <string>
+
 #include "request/calculation.h"
 
 namespace zorrun {
@@ -36,6 +39,9 @@ bool AnfrageRechnet();
 // another profile. Yes: false (the profile list opens where the windows installed it). No: the design is
 // switched off in the project and the plan, and the request goes on (true).
 bool ProfilFrage(Vorbereitung& v);
+
+// A project without load case: the beep and the message that it cannot be calculated.
+void KeinLastfallMelden(int16_t anzLF);
 
 // The result windows' sources beside the project file "name": the slip-circle input of the runs (".gl1",
 // ".gl2") copied through a temporary file and a rename; a failure is told and the old file stays.

@@ -38,6 +38,25 @@ int32_t Laenge(const std::string& name) {
     }
 }
 
+// A read name's file: long enough for a project file (10 bytes or more), missing, empty, or too short.
+enum class Lesedatei { Lang, Fehlt, Leer, ZuKurz };
+Lesedatei LesedateiPruefen(const std::string& name) {
+    const int32_t laenge = Laenge(name);
+    if (laenge >= 10) return Lesedatei::Lang;
+    bool da = false;
+    try {
+        da = vb::FileExists(name);
+    } catch (const std::exception&) {
+    }
+    if (!da) return Lesedatei::Fehlt;
+    return laenge == 0 ? Lesedatei::Leer : Lesedatei::ZuKurz;
+}
+// What is wrong with a file that exists but cannot be a project file.
+std::string KeineEingabe(Lesedatei d, const std::string& name) {
+    return d == Lesedatei::Leer ? zorm1::LeereDateiMeldung(name)
+                                : "Die Datei   " + name + "   ist keine Eingabe-Datei für  Z O R  !";
+}
+
 // A folder stands under the name (errors count as none: the save will tell).
 bool Ordner(const std::string& name) {
     try {
@@ -344,12 +363,14 @@ void frmTitel::txtEin_LostFocus(int16_t Index) {
     }
     case 1: {
         xPath(1);
-        if (Laenge(P.GanzerNameOhneExt) >= 10) {
+        const Lesedatei d = LesedateiPruefen(P.GanzerNameOhneExt);
+        if (d == Lesedatei::Lang) {
             Einlesen();
             break;
         }
-        const int antwort =
-            vb::MsgBox("Datei existiert nicht ! \r\n\r\nNeuer Versuch ?", vb::vbYesNoCancel, "Datei lesen");
+        const std::string was =
+            d == Lesedatei::Fehlt ? "Datei existiert nicht !" : KeineEingabe(d, P.GanzerNameOhneExt);
+        const int antwort = vb::MsgBox(was + " \r\n\r\nNeuer Versuch ?", vb::vbYesNoCancel, "Datei lesen");
         if (antwort == vb::vbYes && txtEin(0).Enabled()) {
             Fokus(txtEin(0));
         } else {
@@ -450,7 +471,11 @@ void frmTitel::cmdOK_Click() {
         const std::string name = vb::Trim(txtEin(1).Text());
         if (!name.empty()) {
             ::Anzeigen::PfadNormieren(pfad);
-            if (Laenge(pfad + name) < 10) text += "\r\nDie Datei " + pfad + name + " gibt es nicht.";
+            const Lesedatei d = LesedateiPruefen(pfad + name);
+            if (d == Lesedatei::Fehlt)
+                text += "\r\nDie Datei " + pfad + name + " gibt es nicht.";
+            else if (d != Lesedatei::Lang)
+                text += "\r\n" + KeineEingabe(d, pfad + name);
         }
         text +=
             "\r\n\r\nZum Einlesen: Lese-Pfad und Datei-Name eintragen und mit der Tab-Taste weiterschalten, "

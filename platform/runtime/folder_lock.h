@@ -40,17 +40,21 @@ private:
 };
 
 // An exclusive lock of this process on a file that another instance may write too (a project file run from
-// two working folders). The lock is flock on a lock file of its own in the folder kOrdner of the system's
-// temporary folder, named after the file (its name after its symbolic links are followed, so that every name
-// of the file shares one lock) and a hash of its full path: nothing appears beside the file. The lock file is
-// deleted when the lock ends; whoever locked it meanwhile finds it gone and takes a new one, so two holders
-// never meet. A file this process locks already (through another object) counts as held: the lock is the
-// process's, and ends with the last object. The kernel releases it when the process ends; a lock file left
-// by a killed process is taken over. Never waits and never throws; an empty name locks nothing.
+// two working folders). The lock is the system's advisory lock (flock) on the file itself, so that whoever
+// reaches the file meets it: under every name of it (another spelling, a symbolic link, a hard link) and for
+// every user, whatever temporary folder that user has. A file that does not exist yet (a new project before
+// its first save) is locked through the lock file "<name>.~lck" beside it, which exists only while the lock
+// does (a lock file left by a killed process is taken over). A save that replaces a locked file by another
+// (platform/runtime/winfs.h) takes the new file's lock before the rename and lets the old one go after it,
+// so that the lock stays with the name; a save of a hard-linked file that a killed holder cut short is
+// completed when the lock is taken (winfs.h, CompleteCutSave). A file this process locks already (through
+// another object) counts as held: the lock is the process's, and ends with the last object. The kernel
+// releases it when the process ends. Never waits and never throws; an empty name locks nothing
+// (NichtMoeglich).
 class DateiSperre {
 public:
-    static constexpr const char* kOrdner = "zor-sperren";
-    static constexpr const char* kEndung = ".lck";
+    // The lock file of a file that does not exist yet: its name + kPlatzhalter.
+    static constexpr const char* kPlatzhalter = ".~lck";
 
     explicit DateiSperre(const std::string& datei);
     ~DateiSperre();
@@ -59,12 +63,32 @@ public:
 
     OrdnerSperre::Zustand zustand() const { return zustand_; }
     bool belegt() const { return zustand_ == OrdnerSperre::Zustand::Belegt; }
-    // Full name of the lock file.
-    const std::string& datei() const { return datei_; }
 
 private:
     OrdnerSperre::Zustand zustand_ = OrdnerSperre::Zustand::NichtMoeglich;
-    std::string datei_;
+    int eintrag_ = -1; // the process's lock this object shares
 };
+
+namespace detail {
+// The lock's passage in a save that renames the file `neu` over `ziel` (paths on disk, `ziel` with its
+// symbolic links followed). Where this process holds the lock of `ziel` (or of its name while it is missing),
+// the constructor takes the lock of `neu`; ok() is false when it cannot (the save must not rename then).
+// Abschliessen(), after the rename, makes `neu`'s lock the process's lock of the name and lets the old one
+// go; without it (the save failed) `neu`'s lock is let go and the old one stays.
+class SperrUebergabe {
+public:
+    SperrUebergabe(const std::string& ziel, const std::string& neu);
+    ~SperrUebergabe();
+    SperrUebergabe(const SperrUebergabe&) = delete;
+    SperrUebergabe& operator=(const SperrUebergabe&) = delete;
+    bool ok() const { return ok_; }
+    void Abschliessen();
+
+private:
+    int eintrag_ = -1;
+    int fd_ = -1;
+    bool ok_ = true;
+};
+} // namespace detail
 
 } // namespace vb

@@ -12,10 +12,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <span>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -442,7 +442,11 @@ void Open(std::string_view name, OpenMode mode, int16_t fn) {
     case OpenMode::Append: {
         const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == OpenMode::Append ? O_APPEND : 0);
         f->fd = ::open(f->path.c_str(), flags, 0666);
-        if (f->fd < 0) fail(75, "Path/File access error: " + std::string(name));
+        if (f->fd < 0) {
+            // no room for a new file's entry or inode: the disk is full, as for a write
+            if (errno == ENOSPC || errno == EDQUOT) throw WriteError(true, f->path.string());
+            fail(75, "Path/File access error: " + std::string(name));
+        }
         if (!regular && ::fstat(f->fd, &st) != 0) fail(75, "Path/File access error: " + std::string(name));
         if (mode == OpenMode::Output && regular) f->oldEnd = st.st_size;
         break;
@@ -491,16 +495,26 @@ void FileGuard::Close() {
 }
 
 void CloseAll() {
-    // every number is closed even when one of them fails; the first failure is reported afterwards
-    std::optional<RuntimeError> first;
+    // every number is closed even when one of them fails; the first failure is reported afterwards, as
+    // what it is (a full disk stays a WriteError naming its file)
+    std::exception_ptr first;
     for (int16_t i = 1; i <= MaxFileNumber; ++i) {
         try {
             Close(i);
-        } catch (const RuntimeError& e) {
-            if (!first) first = e;
+        } catch (const RuntimeError&) {
+            if (!first) first = std::current_exception();
         }
     }
-    if (first) throw *first;
+    if (first) std::rethrow_exception(first);
+}
+
+void CloseAllQuietly() noexcept {
+    for (int16_t i = 1; i <= MaxFileNumber; ++i) {
+        try {
+            Close(i);
+        } catch (...) {
+        }
+    }
 }
 
 bool IsOpen(int16_t fn) {

@@ -36,6 +36,9 @@ int16_t FreeFile();                                          // lowest unused nu
 void Open(std::string_view name, OpenMode mode, int16_t fn); // Output empties/creates, Append creates
 void Close(int16_t fn);                                      // closing an unused number does nothing
 void CloseAll();                                             // Close without numbers
+// CloseAll for an error handler that reports an error already: every number is closed, and a failure to
+// write out what one still held is dropped.
+void CloseAllQuietly() noexcept;
 bool IsOpen(int16_t fn);
 bool Eof(int16_t fn);     // no more data to read (Input and Binary)
 int32_t Lof(int16_t fn);  // length of the open file in bytes (written data included)

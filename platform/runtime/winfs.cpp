@@ -1,6 +1,7 @@
 #include "platform/runtime/winfs.h"
 
 #include "platform/runtime/errors.h"
+#include "platform/runtime/folder_lock.h"
 #include "platform/runtime/vbstring.h"
 
 #include <algorithm>
@@ -261,6 +262,17 @@ fs::path Resolve(std::string_view name) {
     return resolveImpl(name, st, found);
 }
 
+fs::path ResolveLinks(std::string_view name) {
+    fs::path p = Resolve(name);
+    std::error_code ec;
+    for (int k = 0; k < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++k) {
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
+}
+
 std::string CleanName(std::string_view name) {
     std::string out;
     if (!name.empty() && name.front() == PathSep) out += PathSep;
@@ -373,6 +385,45 @@ void Kill(std::string_view pattern) {
     if (removed == 0) fail(53, "File not found: " + std::string(pattern));
 }
 
+namespace {
+// Copies the bytes of `from` into `to` (created or emptied; it takes the permissions of `from`); 0, or the
+// error number of the step that failed.
+int copyBytes(const fs::path& from, const fs::path& to) {
+    const int ein = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (ein < 0) return errno;
+    struct stat st {};
+    if (::fstat(ein, &st) != 0) {
+        const int e = errno;
+        ::close(ein);
+        return e;
+    }
+    const int aus = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (aus < 0) {
+        const int e = errno;
+        ::close(ein);
+        return e;
+    }
+    int fehler = ::fchmod(aus, st.st_mode & 07777) == 0 ? 0 : errno;
+    std::vector<char> puffer(65536);
+    while (fehler == 0) {
+        const ssize_t n = ::read(ein, puffer.data(), puffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fehler = errno;
+        if (n <= 0) break;
+        for (ssize_t done = 0; done < n && fehler == 0;) {
+            const ssize_t w = ::write(aus, puffer.data() + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) fehler = errno;
+            if (w == 0) fehler = ENOSPC;
+            if (w > 0) done += w;
+        }
+    }
+    ::close(ein);
+    if (::close(aus) != 0 && fehler == 0) fehler = errno;
+    return fehler;
+}
+} // namespace
+
 void FileCopy(std::string_view src, std::string_view dst) {
     fs::path from = Resolve(src);
     std::error_code ec;
@@ -383,8 +434,10 @@ void FileCopy(std::string_view src, std::string_view dst) {
     detail::FlushFilesOnPath(from); // a file still open for writing is copied with all it holds
     if (!to.parent_path().empty() && !fs::is_directory(to.parent_path(), ec))
         fail(76, "Path not found: " + std::string(dst));
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) fail(75, "Path/File access error: " + std::string(dst));
+    // Copied by hand: the library's copy reports a full disk as an input/output error.
+    const int fehler = copyBytes(from, to);
+    if (fehler == ENOSPC || fehler == EDQUOT) throw WriteError(true, to.string());
+    if (fehler != 0) fail(75, "Path/File access error: " + std::string(dst));
 }
 
 void Name(std::string_view oldName, std::string_view newName) {
@@ -470,13 +523,25 @@ void removeStaleTemps(const fs::path& folder, const std::string& name) {
 }
 } // namespace
 
-bool ReplaceDurably(const fs::path& temp, const fs::path& target) noexcept {
-    if (!syncPath(temp, false)) return false;
+namespace {
+// ReplaceDurably, with the reason of a failure: 0, or the error number of the step that failed.
+int replaceDurably(const fs::path& temp, const fs::path& target) noexcept {
+    if (!syncPath(temp, false)) return errno != 0 ? errno : EIO;
     std::error_code ec;
     fs::rename(temp, target, ec);
-    if (ec) return false;
+    if (ec) return ec.value();
     const fs::path folder = target.parent_path();
-    return syncPath(folder.empty() ? fs::path(".") : folder, true);
+    if (!syncPath(folder.empty() ? fs::path(".") : folder, true)) return errno != 0 ? errno : EIO;
+    return 0;
+}
+
+bool diskFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+} // namespace
+
+bool ReplaceDurably(const fs::path& temp, const fs::path& target) noexcept {
+    return replaceDurably(temp, target) == 0;
 }
 
 namespace {
@@ -519,6 +584,44 @@ bool writeInPlace(const fs::path& p, const std::string& bytes) {
     return ::close(fd) == 0 && ok;
 }
 
+// The new content of a file with further hard links, complete, while it is written over the file's own
+// (saveReplacing): "<name>.~<inode>.neu" beside the name saved, so that another name of the file in the same
+// folder finds it too.
+fs::path neuName(const fs::path& datei, ino_t ino) {
+    return datei.parent_path() / (datei.filename().string() + ".~" + std::to_string(ino) + ".neu");
+}
+
+// The records of cut saves of the file `datei` in its folder.
+std::vector<fs::path> neuVermerke(const fs::path& datei) {
+    std::vector<fs::path> vermerke;
+    struct stat st {};
+    if (::stat(datei.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return vermerke;
+    const std::string ende = ".~" + std::to_string(st.st_ino) + ".neu";
+    const fs::path folder = datei.parent_path().empty() ? fs::path(".") : datei.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), e; !ec && it != e; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n.size() > ende.size() && n.compare(n.size() - ende.size(), ende.size(), ende) == 0 &&
+            fs::is_regular_file(fs::symlink_status(it->path(), ec)))
+            vermerke.push_back(it->path());
+    }
+    return vermerke;
+}
+
+// Completes a save of `datei` that was cut short while its new content was written over the old: that
+// content, complete in its record, goes into the file, and the record goes. False when it cannot.
+bool vollenden(const fs::path& datei) {
+    for (const fs::path& neu : neuVermerke(datei)) {
+        const std::optional<std::string> bytes = contentOf(neu);
+        if (!bytes || !writeInPlace(datei, *bytes)) return false;
+        std::error_code ec;
+        fs::remove(neu, ec);
+        syncPath(neu.parent_path().empty() ? fs::path(".") : neu.parent_path(), true);
+        if (ec) return false;
+    }
+    return true;
+}
+
 // A file the user has made read-only: no write permission in its mode (for anyone), or none for this process.
 bool readOnly(const fs::path& p, const struct stat& st) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(p.c_str(), W_OK) != 0;
@@ -540,6 +643,8 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
         }
         if (fs::is_directory(final, ec)) fail(75, "Path/File access error: " + std::string(target));
     }
+    // A save of the file with further hard links that was cut short is completed first.
+    if (kept && !vollenden(final)) fail(75, "Path/File access error: " + std::string(target));
     struct stat old {};
     const bool vorhanden = kept && ::stat(final.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     if (vorhanden && readOnly(final, old)) throw ReadOnlyFile(final.string());
@@ -578,24 +683,40 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
         }
         if (vorhanden && old.st_nlink > 1) {
             // A file with further (hard) links: its content is replaced in place, so that every name keeps
-            // showing it. The new content is complete in the temporary file first; should writing it over the
-            // old one fail half way, the old content is written back.
-            const std::optional<std::string> neu = contentOf(temp);
+            // showing it. No system call writes a file's content and its length at once, so the complete new
+            // content is first recorded as "<name>.~<inode>.neu" (a rename, which no kill cuts in half): from
+            // then on a save cut short is completed from it by the next lock of the file or the next save.
+            // Should the writing fail (a full disk when the file grows), the old content is written back.
             const std::optional<std::string> alt = contentOf(final);
-            if (!neu || !alt) fail(75, "Path/File access error: " + std::string(target));
-            if (!writeInPlace(final, *neu)) {
-                writeInPlace(final, *alt);
+            if (!alt || !syncPath(temp, false)) fail(75, "Path/File access error: " + std::string(target));
+            const fs::path neu = neuName(final, old.st_ino);
+            fs::rename(temp, neu, ec);
+            if (ec && diskFull(ec.value())) throw WriteError(true, final.string());
+            if (ec) fail(75, "Path/File access error: " + std::string(target));
+            syncPath(folder.empty() ? fs::path(".") : folder, true);
+            const std::optional<std::string> bytes = contentOf(neu);
+            if (!bytes || !writeInPlace(final, *bytes)) {
+                if (writeInPlace(final, *alt)) fs::remove(neu, ec);
                 throw WriteError(true, final.string());
             }
-            fs::remove(temp, ec);
+            fs::remove(neu, ec);
+            syncPath(folder.empty() ? fs::path(".") : folder, true);
             return;
         }
+        // The file the new one takes the place of goes by the rename, which no kill or power failure cuts in
+        // half: the name shows the old content or the new one, whole. A lock this process holds on the file
+        // passes to the new one (folder_lock.h).
+        detail::SperrUebergabe sperre(final.string(), temp.string());
+        if (!sperre.ok()) fail(75, "Path/File access error: " + std::string(target));
         if (how != Replace::Quickly) {
-            if (!ReplaceDurably(temp, final)) fail(75, "Path/File access error: " + std::string(target));
+            const int fehler = replaceDurably(temp, final);
+            if (diskFull(fehler)) throw WriteError(true, final.string());
+            if (fehler != 0) fail(75, "Path/File access error: " + std::string(target));
         } else {
             fs::rename(temp, final, ec);
             if (ec) fail(75, "Path/File access error: " + std::string(target));
         }
+        sperre.Abschliessen();
     } catch (...) {
         detail::CloseFilesOnPath(temp);
         fs::remove(temp, ec);
@@ -603,6 +724,22 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
     }
 }
 } // namespace
+
+bool CutSaveRecorded(std::string_view name) noexcept {
+    try {
+        return !name.empty() && !neuVermerke(ResolveLinks(name)).empty();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool CompleteCutSave(std::string_view name) noexcept {
+    try {
+        return name.empty() || vollenden(ResolveLinks(name));
+    } catch (...) {
+        return false;
+    }
+}
 
 void SaveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write) {
     saveReplacing(target, write, Replace::Durably);

@@ -24,6 +24,9 @@ inline constexpr char PathSep = '/'; // the folder separator of the platform
 // again without a search while that entry exists (another spelling of the same name made in the folder
 // later is not looked for: Windows cannot hold both).
 std::filesystem::path Resolve(std::string_view name);
+// Resolve, with the symbolic links of the last component followed (through a chain of them): the file the
+// name stands for (a link that leads nowhere: where it points).
+std::filesystem::path ResolveLinks(std::string_view name);
 // The file name as a new file would be created (given spelling, trailing dots and blanks dropped).
 std::string CleanName(std::string_view name);
 // True when two names denote the same file by the Windows rules (only the names are compared).
@@ -45,6 +48,7 @@ std::string Dir();
 void Kill(std::string_view pattern); // deletes every file matching; none: error 53
 // (a file still open under a file number is closed first: the number is free afterwards)
 void FileCopy(std::string_view src, std::string_view dst);     // copies (overwrites); src missing: error 53
+// (no room for the copy: WriteError 61, naming the copy)
 void Name(std::string_view oldName, std::string_view newName); // rename; target exists: error 58
 void MkDir(std::string_view path);                             // creates one folder; exists: error 75
 void RmDir(std::string_view path);                             // removes an empty folder
@@ -61,9 +65,19 @@ std::string CurDir();              // the current folder (no trailing separator)
 // What the user keeps is never replaced by what the user did not ask for: a read-only target (no write
 // permission in its mode, for anyone or for this process) is refused with ReadOnlyFile (70) before anything
 // is written; a symbolic link stays and the file it points to gets the new bytes; a file with further hard
-// links gets the new bytes in place (after they are complete in the temporary file), so that every name
-// keeps it. The new file keeps the old one's permissions. A full disk is WriteError (61), naming the file.
+// links gets the new bytes in place, so that every name keeps it: the complete new content is recorded as
+// "<name>.~<inode>.neu" beside the name saved first, so that a kill at any moment leaves the old content or
+// the new one whole, in the file or in the record, and the next save of the file or the next lock of it under
+// a name in that folder (folder_lock.h, CompleteCutSave) completes a save cut short. The new file keeps the
+// old one's permissions. A lock this process holds on a file replaced by the rename passes to the new file. A
+// full disk (no room for the temporary file, its content or the rename) is WriteError (61), naming the file.
 void SaveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write);
+// Completes a save of a file with further hard links that was cut short after its new content was recorded
+// (see SaveReplacing): the content goes into the file, whole, and the record goes. True when there was none
+// or it is done. Only for the holder of the file's lock (or where no one else can be saving it).
+bool CompleteCutSave(std::string_view name) noexcept;
+// Whether such a save of the file is recorded (cut short, or in progress in another process).
+bool CutSaveRecorded(std::string_view name) noexcept;
 // The same for a file the program rewrites whether or not anything changed (settings, lists): a target
 // that already holds exactly the bytes written is left as it is, and the temporary file removed.
 void SaveReplacingWhenChanged(std::string_view target,

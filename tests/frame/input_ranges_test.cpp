@@ -116,7 +116,8 @@ const Grenzfall kGrenzen[] = {
     {"Aushubtiefe", [](float v) { P.Aushubstufen[1].zAush = v; }, 0.01f, nullptr},
     {"Aushubtiefe", [](float v) { P.Aushubstufen[1].zAush = v; }, 0.0f,
      "Aushubtiefe im Aushubzustand 1 (Satz 7, zAush) = 0 m; zulässig .01 bis 98.98 m."},
-    {"Wandfuss", [](float v) { P.Aushubstufen[1].Wandfuss = 2, P.Aushubstufen[1].ZWandfuss = v; }, 98.99f, nullptr},
+    {"Wandfuss", [](float v) { P.Aushubstufen[1].Wandfuss = 2, P.Aushubstufen[1].ZWandfuss = v; }, 98.99f,
+     nullptr},
     {"Wandfuss", [](float v) { P.Aushubstufen[1].Wandfuss = 2, P.Aushubstufen[1].ZWandfuss = v; }, 99.0f,
      "Kote des Wandfußes im Aushubzustand 1 (Satz 7, ZWandfuss) = 99 m; zulässig 3.5 bis 98.99 m."},
     {"Wandfuss", [](float v) { P.Aushubstufen[1].Wandfuss = 2, P.Aushubstufen[1].ZWandfuss = v; }, 3.49f,
@@ -130,15 +131,18 @@ const Grenzfall kGrenzen[] = {
     {"Bettungsmodul", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettC(1, 1) = v; }, 10000.0f,
      nullptr},
     {"Bettungsmodul", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettC(1, 1) = v; }, 10001.0f,
-     "Bettungsmodul der Zeile 1 der Bettung im Aushubzustand 1 (Satz 32, BettC) = 10001 MN/m3; zulässig 0 bis "
+     "Bettungsmodul der Zeile 1 der Bettung im Aushubzustand 1 (Satz 32, BettC) = 10001 MN/m3; zulässig 0 "
+     "bis "
      "10000 MN/m3."},
     // A support in force at the given foot or above it; below it holds no wall. A searched foot (mode 1) has
     // no given level: its search starts below the deepest support.
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(2, v); }, 8.0f, nullptr},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(2, v); }, 8.01f,
-     "Kote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = 8.01 m; zulässig 0 bis 8 m: eine Anker- bzw. "
+     "Kote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = 8.01 m; zulässig 0 bis 8 m: eine Anker- "
+     "bzw. "
      "Steifenlage liegt nicht unter dem vorgegebenen Wandfuß."},
-    {"Stuetze", [](float v) { GegebenerFussMitStuetze(3, v); }, 8.5f, "(Satz 7, ZAnker) = 8.5 m; zulässig 0 bis 8 m"},
+    {"Stuetze", [](float v) { GegebenerFussMitStuetze(3, v); }, 8.5f,
+     "(Satz 7, ZAnker) = 8.5 m; zulässig 0 bis 8 m"},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, 20.0f, nullptr},
     {"Erddruckart", [](float v) { P.Erddruckart = static_cast<int16_t>(v); }, 2.0f, nullptr},
     {"Erddruckart", [](float v) { P.Erddruckart = static_cast<int16_t>(v); }, 3.0f,
@@ -181,9 +185,11 @@ const Grenzfall kGrenzen[] = {
     // The profile's name in the heading of the steel check: on the soldier pile wall the spacing follows it.
     {"Profilname", [](float) { P.Wandart = 1, P.ProfilName = "HEB260-12345  14920  1148  118.4  1  26TBW"; },
      0.0f, "Name des Stahlprofils (Satz 60, ProfilName) hat 12 Zeichen; zulässig höchstens 10 Zeichen."},
-    {"Profilname", [](float) { P.Wandart = 1, P.ProfilName = "  2UPN400     40700    2040     183    2.8     40TBW"; },
+    {"Profilname",
+     [](float) { P.Wandart = 1, P.ProfilName = "  2UPN400     40700    2040     183    2.8     40TBW"; },
      0.0f, nullptr},
-    {"Profilname", [](float) { P.Wandart = 2, P.ProfilName = "AZ14-770-10/10     24240    1405   137.2      1   34.5SPW"; },
+    {"Profilname",
+     [](float) { P.Wandart = 2, P.ProfilName = "AZ14-770-10/10     24240    1405   137.2      1   34.5SPW"; },
      0.0f, nullptr},
     {"Profiltext", [](float) { P.Wandart = 2, P.ProfilText = std::string(33, 'X'); }, 0.0f, nullptr},
     {"Profiltext", [](float) { P.Wandart = 2, P.ProfilText = std::string(31, 'X') + "Tä"; }, 0.0f, nullptr},
@@ -204,9 +210,12 @@ const Grenzfall kGrenzen[] = {
      "Widerstandsmoment W des Stahlprofils (Satz 60, ProfilName) = 2 cm3; zulässig 0 oder 10 bis 20000 cm3."},
     {"Profilwerte", [](float v) { P.Wandtyp = 1, P.ProfilWert4 = v; }, 1148.0f,
      "Stegdicke s des Stahlprofils (Satz 60, ProfilName) = 1148 cm; zulässig 0 oder .2 bis 5 cm."},
-    {"Profilwerte", [](float v) { P.Wandtyp = 1, P.ProfilWert2 = v; }, 200.1f, "Profilhöhe h des Stahlprofils"},
-    {"Profilwerte", [](float v) { P.Wandtyp = 1, P.ProfilWert3 = v; }, 2.0e6f, "Trägheitsmoment I des Stahlprofils"},
-    {"Profilwerte", [](float v) { P.Wandtyp = 1, P.ProfilWert1 = v; }, 4.0f, "Querschnittsfläche A des Stahlprofils"},
+    {"Profilwerte", [](float v) { P.Wandtyp = 1, P.ProfilWert2 = v; }, 200.1f,
+     "Profilhöhe h des Stahlprofils"},
+    {"Profilwerte", [](float v) { P.Wandtyp = 1, P.ProfilWert3 = v; }, 2.0e6f,
+     "Trägheitsmoment I des Stahlprofils"},
+    {"Profilwerte", [](float v) { P.Wandtyp = 1, P.ProfilWert1 = v; }, 4.0f,
+     "Querschnittsfläche A des Stahlprofils"},
     {"Profilwerte", [](float v) { P.Wandtyp = 3, P.ProfilWert4 = v; }, 1148.0f, nullptr}, // no steel profile
     // An anchor's force in its direction is its horizontal force / cos(inclination): a vertical one has none.
     {"Ankerneigung", [](float v) { P.AnzAnkerGesamt = 1, P.ZAuflager[1] = 2.0f, P.AnkerNeigungGrad[1] = v; },
@@ -226,6 +235,18 @@ const Grenzfall kGrenzen[] = {
     {"Titel", [](float) { P.ProjBez = "Baugrübe \t 3"; }, 0.0f, nullptr},
     {"Kommentar", [](float) { P.Kommentar[10] = std::string("ä\0", 3); }, 0.0f,
      "Kommentarzeile 10 (Satz 33, Kommentar) enthält an Stelle 2 ein Nullzeichen;"},
+    // The header and footer texts, the page prefix and the profile's texts stand in the project file and the
+    // slip-circle input as the titles do.
+    {"Kopfzeile", [](float) { Anzeigen::H504.Dialog.txtVerfasser = std::string("Ing.\0", 5); }, 0.0f,
+     "Kopfzeile Verfasser (Satz 50, txtVerfasser) enthält an Stelle 5 ein Nullzeichen; zulässig sind nur "
+     "Textzeichen."},
+    {"Kopfzeile", [](float) { Anzeigen::H504.Dialog.txtAsbNr = "ASB 7"; }, 0.0f, nullptr},
+    {"Fusszeile", [](float) { Anzeigen::H504.Dialog.txtBlock = std::string("\0", 1); }, 0.0f,
+     "Fußzeile Block (Satz 55, txtBlock) enthält an Stelle 1 ein Nullzeichen;"},
+    {"Vorsatz", [](float) { P.SeitenVorsatz = std::string("A-\0", 3); }, 0.0f,
+     "Vorsatz der Seitennummer (Satz 56, SeitenVorsatz) enthält an Stelle 3 ein Nullzeichen;"},
+    {"Profiltext", [](float) { P.ProfilText = std::string("AZ\0 18", 6); }, 0.0f,
+     "Text des Stahlprofils (Satz 61, ProfilText) enthält an Stelle 3 ein Nullzeichen;"},
     // A steel wall has no reinforcement to place.
     {"d1", [](float v) { P.Wandtyp = 1, P.d1Rand = v; }, 5507.0f, nullptr},
 };

@@ -730,7 +730,9 @@ TEST_F(ProjectFile, EarlyEndAtEveryStatementIsToleratedOnlyWhereAllowed) {
             EXPECT_FALSE(ok);
             ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
             EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].titel, FalscheDateiTitel);
-            EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text, FalscheDateiText("kurz"));
+            // A file that ends before statement 1 holds nothing at all: it is said to be empty.
+            EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
+                      st == 1 ? "Die Datei   kurz   ist leer !\r\r" : FalscheDateiText("kurz"));
             EXPECT_EQ(zor::meldeprotokoll::Signaltoene(), 1);
             // Nothing of the broken file is left in memory; DatenGelesen unchanged.
             EXPECT_TRUE(P == b);
@@ -769,7 +771,8 @@ TEST_F(ProjectFile, EndInsideAStatementOrBeforeStatement15IsNotAProjectFile) {
         EXPECT_FALSE(zorm1::EingabeLesen("kurz"));
         EXPECT_TRUE(P == b);
         ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
-        EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text, FalscheDateiText("kurz"));
+        EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
+                  f.text.empty() ? "Die Datei   kurz   ist leer !\r\r" : FalscheDateiText("kurz"));
         EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].titel, FalscheDateiTitel);
         EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].knoepfe, vb::vbOKOnly);
     }
@@ -1064,6 +1067,15 @@ TEST_F(ProjectFile, FailedSaveShowsAMessageAndKeepsTheOldFile) {
     for (const auto& e : fs::directory_iterator("."))
         dateien += e.is_regular_file() && e.path().filename() != "zorH504.txt";
     EXPECT_EQ(dateien, 0);
+
+    // The working copy is named as its file is, without the trailing dot of "WEXASAVE.".
+    fs::create_directory("WEXASAVE");
+    zor::meldeprotokoll::Zuruecksetzen();
+    EXPECT_FALSE(zorm1::ArbeitskopieSchreiben("WEXASAVE."));
+    ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
+    EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
+              "Die Datei   WEXASAVE   konnte nicht gespeichert werden (Fehler 75) !\r\r"
+              "Die bisherige Datei bleibt unverändert.");
 
     // A good save replaces the old file as a whole.
     vb::WriteFileBytes("alt", "alter Inhalt\r\n");

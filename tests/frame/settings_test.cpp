@@ -85,10 +85,41 @@ TEST_F(Einstellungsdatei, WritesWhatItReads) {
     Anzeigen::PfadDateiLesen();
     fs::remove(wurzelDatei());
     ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
-    // Line 10 is written with RahmenEin four times.
+    // Line 10 is written with RahmenEin four times; line 11 holds the graphics window, none kept from a file
+    // of ten lines.
     std::string erwartet = kVoll;
     erwartet.replace(erwartet.find("0,0,0,-1"), 8, "-1,-1,-1,-1");
-    EXPECT_EQ(vb::ReadFileBytes(wurzelDatei()), erwartet);
+    EXPECT_EQ(vb::ReadFileBytes(wurzelDatei()), erwartet + "0,0,0,0,0\r\n");
+}
+
+// The graphics window as the user last left it goes into an eleventh line: its place and size in twips and
+// its state. A file of an older version (ten lines) reads as before and keeps no window; a file of this
+// version holds in its first ten lines exactly what an older version writes, so that an older version, which
+// stops after them, reads it as its own.
+TEST_F(Einstellungsdatei, TheGraphicsWindowInAnEleventhLineThatOlderVersionsDoNotRead) {
+    vb::WriteFileBytes(wurzelDatei(), std::string(kVoll) + "150,300,13290,15360,2\r\n");
+    Anzeigen::PfadDateiLesen();
+    EXPECT_EQ(P.RahmenEin, -1);
+    EXPECT_EQ(P.GrafikFensterLinks, 150);
+    EXPECT_EQ(P.GrafikFensterOben, 300);
+    EXPECT_EQ(P.GrafikFensterBreite, 13290);
+    EXPECT_EQ(P.GrafikFensterHoehe, 15360);
+    EXPECT_EQ(P.GrafikFensterZustand, 2);
+    fs::remove(wurzelDatei());
+    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
+    std::string alt = kVoll;
+    alt.replace(alt.find("0,0,0,-1"), 8, "-1,-1,-1,-1");
+    const std::string neu = vb::ReadFileBytes(wurzelDatei());
+    EXPECT_EQ(neu, alt + "150,300,13290,15360,2\r\n");
+    EXPECT_EQ(neu.substr(0, alt.size()), alt); // the ten lines of an older version, unchanged
+    // an older file: the window values stay as they were (none kept after a reset)
+    zorm1::ResetProjectData();
+    zorm1::P.WurzelOrdner = (basis_ / "JyRootJy").string() + "/";
+    vb::WriteFileBytes(wurzelDatei(), kVoll);
+    Anzeigen::PfadDateiLesen();
+    EXPECT_EQ(P.RahmenEin, -1);
+    EXPECT_EQ(P.GrafikFensterBreite, 0);
+    EXPECT_EQ(P.GrafikFensterZustand, 0);
 }
 
 // The run command keeps the projects apart from the working files: a first start proposes the folder it
@@ -145,7 +176,8 @@ TEST_F(Einstellungsdatei, FirstStartWithoutFile) {
                    "10,10,0,0\r\n"
                    "\"\",,0\r\n"
                    "0,0,0,0\r\n"
-                   "0,0,0,0\r\n");
+                   "0,0,0,0\r\n"
+                   "0,0,0,0,0\r\n");
 }
 
 TEST_F(Einstellungsdatei, FileInCurrentFolderIsReadButSavedToRoot) {

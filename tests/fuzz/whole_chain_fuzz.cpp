@@ -41,6 +41,7 @@
 #include "request/run_windows.h"
 #include "slipcircle/state.h"
 #include "tests/support/report_width.h"
+#include "tests/support/run_reset.h"
 
 namespace fs = std::filesystem;
 
@@ -102,13 +103,7 @@ void OrdnerLeeren() {
 int Rechnen(std::string_view bytes) {
     OrdnerLeeren();
     fs::current_path(g_arbeit);
-    vb::ResetRuntime();
-    zorm1::ResetProjectData();
-    Anzeigen::ResetH504();
-    zor::LaufZuruecksetzen();
-    Zormg::ZustandZuruecksetzen();
-    zor::meldeprotokoll::Zuruecksetzen();
-    vb::SetDecimalSeparator(',');
+    zortest::RechenzustandZuruecksetzen();
     zorrun::StufenStandard();
     g_fenster = false;
     zorrun::Fenster().AnkerDialogLaden = [] { g_fenster = true; };

@@ -248,10 +248,12 @@ TEST_F(GrafikTest, SmallFontAndBackRestoresTheSizeAndNormalAloneChangesNothing) 
 
 // Labels stand free. The window: 200 x 150 mm at 1 : 100, frame x -9 .. 11 m, z -6.75 .. 8.25 m, 567 twips
 // per m (756 pixels for 20 m); Arial 8 with the simple metrics: a character 96 twips wide (0.1693 m), a line
-// 192 twips high (0.3386 m); an overlap of up to a pixel (15 twips) is not seen. Worked out by hand: "CD" at
-// (0.1, 0.1) lies on "AB" at (0, 0); half a line down (0.2693) it still overlaps by 0.07 m, a whole line down
-// (0.4386) it is free (cost 0.339 m, less than 1.5 lines up, 0.508, or a line's height to the right, 1.5 x
-// 0.3386); "EFGH" at x 10.5 would end at 11.177, beyond the frame: it ends at 11.
+// 192 twips high (0.3386 m); an overlap of up to a pixel (15 twips, 0.0265 m) is not seen, and labels on one
+// line keep a quarter of its height (0.0847 m) between them. Worked out by hand, moving a quarter line up or
+// down or half a line to the side at a time: "CD" at (0.1, 0.1) lies on "AB" at (0, 0); half a line down
+// (0.2693) it still overlaps by 0.069 m, three quarters down (0.354) it is free (cost 0.254 m; up it needs
+// five quarters, 0.423, and to the right past "AB" and the room beside it, 0.325 m, two half lines, costing
+// 1.5 x 0.3386); "EFGH" at x 10.5 would end at 11.177, beyond the frame: it ends at 11.
 TEST_F(GrafikTest, LabelsMoveInsideTheFrameAndOffEachOther) {
     P.Massstab = 100;
     ASSERT_TRUE(zorg::MassstabEinrichten(*fenster_));
@@ -262,14 +264,14 @@ TEST_F(GrafikTest, LabelsMoveInsideTheFrameAndOffEachOther) {
         bool fest;
         double xErwartet, yErwartet;
     } faelle[] = {
-        {"AB", 0, 0, false, 0, 0},                     // free: stays
-        {"CD", 0.1, 0.1, false, 0.1, 0.1 + zeile},     // on "AB": a line down
-        {"AB", 0, 0, false, 0, 0},                     // the same label once more over itself
-        {"AB", 0.05, 0.05, false, 0.05, 0.05},         // the same value again at one point: over itself
-        {"EFGH", 10.5, 2, false, 11 - 4 * zeichen, 2}, // beyond the right edge: ends at it
-        {"IJ", 0, -6.9, false, 0, -6.75},              // above the top edge: below it
-        {"XY", 12, 0, false, 12, 0},                   // wholly outside: not shown, stays
-        {"KL", 0.1, 0.1, true, 0.1, 0.1},              // a table's column keeps its place
+        {"AB", 0, 0, false, 0, 0},                        // free: stays
+        {"CD", 0.1, 0.1, false, 0.1, 0.1 + 0.75 * zeile}, // on "AB": three quarters of a line down
+        {"AB", 0, 0, false, 0, 0},                        // the same label once more over itself
+        {"AB", 0.05, 0.05, false, 0.05, 0.05},            // the same value again at one point: over itself
+        {"EFGH", 10.5, 2, false, 11 - 4 * zeichen, 2},    // beyond the right edge: ends at it
+        {"IJ", 0, -6.9, false, 0, -6.75},                 // above the top edge: below it
+        {"XY", 12, 0, false, 12, 0},                      // wholly outside: not shown, stays
+        {"KL", 0.1, 0.1, true, 0.1, 0.1},                 // a table's column keeps its place
     };
     for (const auto& f : faelle) {
         fenster_->ClearLog();

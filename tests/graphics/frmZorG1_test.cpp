@@ -1,4 +1,6 @@
 // The graphics window driven by scripted menu choices on the headless backend.
+#include <functional>
+
 #include "graphics/frmZorG1.h"
 #include "graphics_fixture.h"
 #include "platform/draw/devices.h"
@@ -182,6 +184,100 @@ TEST_F(Fenster, AWindowEnlargedByTheUserDrawsItsPictureAnewToItsSize) {
     vb::FormByName("frmZorG1");
 }
 
+// The window opens where its labels are at least as large as the report's text on the screen (Courier New
+// 9 pt: 12 pixels on the headless screen of 1280 x 1024 pixels at 96 dpi), and as the user last left it.
+// Worked out by hand for Arial 8 and margins of 10 mm on the printer's A4 less 5 mm (a picture of 180 x 267
+// mm): 8 pt are 10.67 pixels, so the window must show the printed picture at least 12 / 10.67 = 1.125 times
+// as large: its picture's shorter side at least 1.125 x 180 = 202.5 mm, 203 whole mm (203.25 mm: 769 pixels).
+// The window is 769 + 8 pixels of border wide (more than 0.35 of the screen, 448); below the header strip
+// (123 pixels) down to 500 twips above the screen's foot its picture is 820.7 pixels high: high enough.
+TEST_F(Fenster, OpensWithLabelsAsLargeAsTheReportsTextAndAsTheUserLastLeftIt) {
+    auto oeffnen = [&](const std::function<void(frmZorG1&)>& pruefen) {
+        Lauf(1, 1);
+        vb::script::call([&] {
+            auto& f = *static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"));
+            pruefen(f);
+            // every label of the picture on show at least 12 pixels high
+            int labels = 0;
+            for (const auto& r : vb::headless::Recorder(f.surface())->Records())
+                if (r.op == RecordOp::Print && r.text.find_first_not_of(' ') != std::string::npos) {
+                    ++labels;
+                    EXPECT_GE(r.font.size * 96 / 72 + 1e-3, 12.0) << r.text;
+                }
+            EXPECT_GT(labels, 10);
+        });
+        vb::script::close("frmZorG1");
+        vb::FormByName("frmZorG1");
+    };
+    const float px = 15;
+    // nothing kept: sized for the orientation, as large as the labels need
+    oeffnen([&](frmZorG1& f) {
+        EXPECT_EQ(f.WindowState(), vb::vbNormal);
+        EXPECT_FLOAT_EQ(f.Left(), 0);
+        EXPECT_FLOAT_EQ(f.Top(), 123 * px);
+        EXPECT_FLOAT_EQ(f.Width(), (769 + 8) * px);
+        EXPECT_FLOAT_EQ(f.Height(), 15360 - 123 * px - 500);
+        // 15360 twips less the strip (1845), 500, the title bar (345), the border (60) and a menu row (300)
+        EXPECT_FLOAT_EQ(f.clientHeight(), 12310);
+        EXPECT_EQ(P.GrafikFensterBreite, static_cast<int32_t>((769 + 8) * px));
+        // the user maximises it
+        f.setWindowState(vb::vbMaximized);
+        f.Move(0, 0, vb::Screen::Width(), vb::Screen::Height());
+    });
+    EXPECT_EQ(P.GrafikFensterZustand, vb::vbMaximized);
+    EXPECT_EQ(P.GrafikFensterBreite, static_cast<int32_t>((769 + 8) * px)); // its normal size stays kept
+    // the next calculation: maximised again; brought back, the size it had before; then dragged to 1000 x 900
+    // pixels and moved
+    oeffnen([&](frmZorG1& f) {
+        EXPECT_EQ(f.WindowState(), vb::vbMaximized);
+        f.setWindowState(vb::vbNormal);
+        f.Move(0, 123 * px, (769 + 8) * px, 15360 - 123 * px - 500);
+        f.Move(100 * px, 50 * px, 1000 * px, 900 * px);
+    });
+    oeffnen([&](frmZorG1& f) {
+        EXPECT_EQ(f.WindowState(), vb::vbNormal);
+        EXPECT_FLOAT_EQ(f.Left(), 100 * px);
+        EXPECT_FLOAT_EQ(f.Top(), 50 * px);
+        EXPECT_FLOAT_EQ(f.Width(), 1000 * px);
+        EXPECT_FLOAT_EQ(f.Height(), 900 * px);
+        // made small by the user: the next opening gives it what the labels need, within the screen
+        f.Move(1200 * px, 950 * px, 300 * px, 200 * px);
+    });
+    oeffnen([&](frmZorG1& f) {
+        EXPECT_EQ(f.WindowState(), vb::vbNormal);
+        EXPECT_FLOAT_EQ(f.Width(), (769 + 8) * px);
+        EXPECT_GE(f.clientHeight(), 769 * px);
+        EXPECT_FLOAT_EQ(f.Left() + f.Width(), 1280 * px); // moved back onto the screen
+        EXPECT_LE(f.Top() + f.Height(), 1024 * px);
+    });
+}
+
+// At a first start the picture settings are Courier New 6.75 and margins of 20, 10, 5, 5 mm: 6.75 pt are
+// 9 pixels, the picture's shorter side must show the printed 175 mm (200 less 25) 12 / 9 times: 233.3 mm,
+// 234 whole mm (234.25 mm: 886 pixels). Below the header strip the picture would be 820 pixels high: the
+// window takes the screen's height (1024 pixels: its picture 1024 - 23 - 4 - 20 = 977 pixels high).
+TEST_F(Fenster, AtAFirstStartTheWindowTakesTheScreensHeight) {
+    P.GrafikFontName = "Courier New";
+    P.GrafikFontSize = 6.75f;
+    P.GrafikRandLinks = 20, P.GrafikRandOben = 10, P.GrafikRandRechts = 5, P.GrafikRandUnten = 5;
+    Lauf(1, 1);
+    vb::script::call([] {
+        auto& f = *static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"));
+        const float px = 15;
+        EXPECT_EQ(f.WindowState(), vb::vbNormal);
+        EXPECT_FLOAT_EQ(f.Top(), 0);
+        EXPECT_FLOAT_EQ(f.Height(), 1024 * px);
+        EXPECT_FLOAT_EQ(f.Width(), (886 + 8) * px);
+        EXPECT_NEAR(f.clientHeight(), 977 * px, 1);
+        for (const auto& r : vb::headless::Recorder(f.surface())->Records()) {
+            if (r.op != RecordOp::Print || r.text.find_first_not_of(' ') == std::string::npos) continue;
+            EXPECT_GE(r.font.size * 96 / 72 + 1e-3, 12.0) << r.text;
+        }
+    });
+    vb::script::close("frmZorG1");
+    vb::FormByName("frmZorG1");
+}
+
 TEST_F(Fenster, JumpMenuIsShownFromSixPicturesOnAndTheBoxTakesAnyNumber) {
     Lauf(1, 1);
     vb::script::call([] { EXPECT_FALSE(vb::headless::visible("frmZorG1.mnuBildNr")); });
@@ -203,17 +299,24 @@ TEST_F(Fenster, JumpMenuIsShownFromSixPicturesOnAndTheBoxTakesAnyNumber) {
     vb::FormByName("frmZorG1");
 }
 
-// "zu Bild ..." opens its frame with the number box focused and its text selected; the box takes digits
-// only; its OK closes the frame, and the sequence runs from picture 1 to picture 3 and waits there.
+// "zu Bild ..." opens its frame with the number box focused, showing the number of the picture on show with
+// its text selected; the box takes digits only; its OK closes the frame, and the sequence runs from picture 1
+// to picture 3 and waits there.
 TEST_F(Fenster, JumpToPictureThreeShowsPictureThree) {
     Lauf(1, 2); // 6 pictures
+    vb::script::menu("frmZorG1.mnuBildNr");
+    vb::script::call(
+        [] { EXPECT_EQ(static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"))->txtBildNr.Text(), "1"); });
+    vb::script::click("frmZorG1.cmdOKBildNr");
+    vb::script::menu("frmZorG1.mnuWeiter");
     vb::script::menu("frmZorG1.mnuBildNr");
     vb::script::call([] {
         auto* f = static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"));
         EXPECT_TRUE(f->frmBildNr.Visible());
         EXPECT_EQ(vb::headless::focused(), "frmZorG1.txtBildNr");
         EXPECT_EQ(f->txtBildNr.SelLength(), vb::Len(f->txtBildNr.Text()));
-        EXPECT_EQ(f->txtBildNr.Text(), "0");
+        EXPECT_EQ(f->Folge().BildNr, 2);
+        EXPECT_EQ(f->txtBildNr.Text(), "2");
     });
     vb::script::type("x3"); // the letter is dropped with a beep
     vb::script::click("frmZorG1.cmdOKBildNr");
@@ -230,7 +333,8 @@ TEST_F(Fenster, JumpToPictureThreeShowsPictureThree) {
     vb::script::close("frmZorG1");
     vb::FormByName("frmZorG1");
     EXPECT_EQ(vb::headless::BeepCount(), 1);
-    EXPECT_EQ(gezeigt, (std::vector<int16_t>{1, 2, 3})); // from picture 1 on show the run goes on to 3
+    // picture 2 on show: the jump starts again at picture 1 and runs through to 3
+    EXPECT_EQ(gezeigt, (std::vector<int16_t>{1, 2, 1, 2, 3}));
 }
 
 // The colour palette recolours the open graphics window and draws its picture again; once the window is

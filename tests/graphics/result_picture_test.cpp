@@ -228,12 +228,16 @@ TEST_F(Ergebnis, ComputedFootIsMarkedFromMoreThanTwentyCentimetres) {
         s.DeltaTPlot = dt;
         const auto L = Zeichnen();
         const float zr = s.ZEndeKoten - dt;
+        // the level's line runs over the frame's width and ends two units before the depth scale's numbers
+        // (a single digit: one character left of 10 units before the right edge)
+        const float u = zorg::Grafik().ZeichenEinheit;
+        const double ende = zorg::Grafik().BildRechts - 10 * u - Tw("0") - 2 * u;
         int gepunktet = 0;
         for (const auto& l : LinienMit(vb::draw::vbDot))
             for (float y0 : {L.yOben1, L.yOben2})
                 gepunktet += std::fabs(l.y1 - (y0 + zr * L.Tiefenmassstab)) < 1e-5 &&
                              std::fabs(l.x1 - zorg::Grafik().BildLinks) < 1e-6 &&
-                             std::fabs(l.x2 - zorg::Grafik().BildRechts) < 1e-6;
+                             std::fabs(l.x2 - ende) < 1e-5;
         EXPECT_EQ(gepunktet, 2) << dt;
         int labels = 0;
         for (const auto& r : Texte())
@@ -319,6 +323,7 @@ TEST_F(Ergebnis, SoldierPileNotesInBothSafetyConcepts) {
     P.Wandart = 1;
     auto& s = zorg::Grafik().plot;
     s.Rhd = 80, s.Rvd = 20, s.EdFuss = 30, s.AbgeschnDruck = 10, s.EpFaktor = 0.8f;
+    Breit(); // the notes' lines fit their room (10.5 m, 62 characters) whole
     Zeichnen();
     // Evd = (30 + 10) x 20 / 80 = 10; line g: smallest ordinate -40 x 0.8 = -32
     for (const char* t : {"Rhd = 80.0; Rvd = 20.0 kN/m; RFak = 0.800", "Ehd = 10.0 + 30.0 = 40.0 kN/m",
@@ -330,6 +335,24 @@ TEST_F(Ergebnis, SoldierPileNotesInBothSafetyConcepts) {
          {"zul.Ah = 80.0; zul.Av = 20.0 kN/m; RFak = 0.800", "vorh.Ah = 10.0 + 30.0 = 40.0 kN/m",
           "vorh.Av = zul.Av * vorh.Ah / zul.Ah = 10.0 kN/m"})
         EXPECT_TRUE(Hat(t)) << t;
+    // In the window of 200 mm the room from 4 units right of column 1 to 2 units before the axis of column 2
+    // (no water pressure) is 2 x 20 / 6 - 6 x 0.025 = 6.517 m, 3695 twips: 38 characters. Line c (41) goes on
+    // in the next line behind its last "; " that fits, line f (47) before its last " = " that fits; the lines
+    // below follow one line lower each.
+    fenster_->Resize(Px(200), Px(150));
+    zorg::MassstabEinrichten(*fenster_);
+    Zeichnen();
+    const Record* c1 = Text("zul.Ah = 80.0; zul.Av = 20.0 kN/m;");
+    const Record* c2 = Text("RFak = 0.800");
+    const Record* e = Text("vorh.Ah = 10.0 + 30.0 = 40.0 kN/m");
+    const Record* f1 = Text("vorh.Av = zul.Av * vorh.Ah / zul.Ah");
+    const Record* f2 = Text("= 10.0 kN/m");
+    ASSERT_TRUE(c1 && c2 && e && f1 && f2);
+    const double th = Th("A");
+    for (const auto& [r, zeile] : {std::pair{c2, 1}, {e, 2}, {f1, 3}, {f2, 4}}) {
+        EXPECT_NEAR(r->x1, c1->x1, 1e-6);
+        EXPECT_NEAR(r->y1, c1->y1 + zeile * th, 1e-6);
+    }
     // no horizontal resistance: no vertical share; no resistance list: no line g
     s.Rhd = 0;
     s.AnzSigmaVPlot = 0;
@@ -368,10 +391,14 @@ TEST_F(Ergebnis, CutOffPressureNoteInOneOrTwoLines) {
     const Record *a = Text(z1), *b = Text(z2);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    EXPECT_NEAR(a->y1, L.yOben1 + L.Tiefenmassstab * (8 + 4) / 2, 1e-5);
+    // line 1 centred on the axis at the middle between excavation and foot, line 2 one line above it: there
+    // it would lie on the value labels of the pressure figure, so the two move down together by whole
+    // quarters of a line, keeping their places to each other
     EXPECT_NEAR(b->x1, a->x1, 1e-6);
-    // one line above, here higher still: that line would lie on the value labels of the pressure figure
-    EXPECT_LT(b->y1, a->y1 - Th6(z2) + 1e-6);
+    EXPECT_NEAR(b->y1, a->y1 - Th6(z2), 1e-6);
+    const double versatz = (a->y1 - (L.yOben1 + L.Tiefenmassstab * (8 + 4) / 2)) / (Th6(z1) / 4);
+    EXPECT_GT(versatz, 0.5);
+    EXPECT_NEAR(versatz, std::round(versatz), 1e-4);
     EXPECT_NEAR(a->x1 + Tw6(z1) / 2, L.xAchse2, 1e-5);
     s.UmFigur = 0;
     Zeichnen();
@@ -498,16 +525,20 @@ TEST_F(Ergebnis, FootSupportNoteByConceptAndWallKind) {
         int16_t ts, wandart, fuss;
         std::vector<std::string> texte;
     };
+    // The room from 4 units right of column 3's axis (7.767 m) to a quarter line (0.085 m) before the depth
+    // scale's lines, which end 2 units before its one-digit numbers (11 - 0.25 - 0.169 - 0.05 = 10.531 m), is
+    // 2.68 m, 1519 twips: 15 characters. A line goes on in the next behind its "; "; the rest stands whole.
     const Fall faelle[] = {
-        {1, 1, 1, {"Ehd = 30.0; Rhd = 80.0 kN/m", "(mit TBW-Reduktionsfakt. 0,80)"}},
-        {1, 3, 1, {"Ehd = 30.0; Rhd = 80.0 kN/m"}},
-        {0, 1, 1, {"zul.E = 80.0; vorh.E = 30.0 kN/m"}},
-        {0, 3, 1, {"zul.A = 80.0; vorh.A = 30.0 kN/m"}},
+        {1, 1, 1, {"Ehd = 30.0;", "Rhd = 80.0 kN/m", "(mit TBW-Reduktionsfakt. 0,80)"}},
+        {1, 3, 1, {"Ehd = 30.0;", "Rhd = 80.0 kN/m"}},
+        {0, 1, 1, {"zul.E = 80.0;", "vorh.E = 30.0 kN/m"}},
+        {0, 3, 1, {"zul.A = 80.0;", "vorh.A = 30.0 kN/m"}},
         {1, 3, 3, {}},
     };
-    const std::vector<std::string> alle = {"Ehd = 30.0; Rhd = 80.0 kN/m", "(mit TBW-Reduktionsfakt. 0,80)",
-                                           "zul.E = 80.0; vorh.E = 30.0 kN/m",
-                                           "zul.A = 80.0; vorh.A = 30.0 kN/m"};
+    const std::vector<std::string> alle = {
+        "Ehd = 30.0;",       "Rhd = 80.0 kN/m",    "(mit TBW-Reduktionsfakt. 0,80)",
+        "zul.E = 80.0;",     "vorh.E = 30.0 kN/m", "zul.A = 80.0;",
+        "vorh.A = 30.0 kN/m"};
     auto& s = zorg::Grafik().plot;
     s.EdFuss = 30;
     s.RdFuss = 80;

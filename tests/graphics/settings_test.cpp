@@ -279,7 +279,11 @@ TEST_F(FensterEinstellungen, ANewUsersChangesTakeEffectAtTheNextDrawing) {
         EXPECT_EQ(P.Querformat, -1);
         EXPECT_EQ(G().Caption(), "Grafik anzeigen; Ausdruck im Querformat");
         EXPECT_EQ(G().WindowState(), vb::vbNormal);
-        EXPECT_FLOAT_EQ(G().Width(), 0.5f * vb::Screen::Width());
+        // half the screen's width, or more where the labels need it to be as large as the report's text (12
+        // pixels: Times New Roman 9.75 is 13 pixels on the printed picture's scale, so the window may show
+        // the picture a little smaller than printed)
+        EXPECT_GE(G().Width(), 0.5f * vb::Screen::Width());
+        EXPECT_GE(LetzteSchrift().size * 96 / 72 + 1e-3, 12.0f);
     });
     menu("frmZorG1.mnuBildDrucken");
     call([&] {

@@ -101,24 +101,31 @@ TEST_F(Startdialog, OkOnAMissingReadFolderOpensTheFileDialogAndReadsTheChosenPro
     EXPECT_FALSE(P.ProjBez.empty());
 }
 
-TEST_F(Startdialog, AReadNameIsMeasuredWithoutItsExtensionAndUnder10BytesIsMissing) {
+// A read name whose file (without its extension) is missing, empty or under 10 bytes is not read; the message
+// says which of the three it is.
+TEST_F(Startdialog, AReadNameIsMeasuredWithoutItsExtensionAndUnder10BytesIsNotRead) {
     Datei(arbeit / "kurz", "123456789");               // 9 bytes
+    Datei(arbeit / "leer", "");                        // 0 bytes
     Datei(arbeit / "wand.txt", std::string(500, 'x')); // "wand" itself does not exist
     struct Fall {
         const char* name;
         int antwort;
         const char* fokus;
+        std::string meldung;
     };
-    for (const Fall& c :
-         {Fall{"kurz", vb::vbNo, "frmTitel.txtEin(2)"}, Fall{"wand.txt", vb::vbCancel, "frmTitel.txtEin(2)"},
-          Fall{"kurz", vb::vbYes, "frmTitel.txtEin(0)"}}) {
+    const std::string kurz = "Die Datei   " + hier + "/kurz   ist keine Eingabe-Datei für  Z O R  ! ";
+    const std::string leer = "Die Datei   " + hier + "/leer   ist leer ! ";
+    for (const Fall& c : {Fall{"kurz", vb::vbNo, "frmTitel.txtEin(2)", kurz},
+                          Fall{"wand.txt", vb::vbCancel, "frmTitel.txtEin(2)", "Datei existiert nicht ! "},
+                          Fall{"kurz", vb::vbYes, "frmTitel.txtEin(0)", kurz},
+                          Fall{"leer", vb::vbNo, "frmTitel.txtEin(2)", leer}}) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.antwort));
         vb::headless::ResetForms();
         vb::headless::QueueAnswer(c.antwort);
         auto& t = Dialog();
         Tippen(1, c.name, 3);
         ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_EQ(LetzteMeldung().prompt, "Datei existiert nicht ! \r\n\r\nNeuer Versuch ?");
+        EXPECT_EQ(LetzteMeldung().prompt, c.meldung + "\r\n\r\nNeuer Versuch ?");
         EXPECT_EQ(LetzteMeldung().buttons, vb::vbYesNoCancel);
         EXPECT_EQ(LetzteMeldung().title, "Datei lesen");
         EXPECT_EQ(vb::headless::focused(), c.fokus);
@@ -204,6 +211,14 @@ TEST_F(Startdialog, OkSaysWhatIsMissingBeforeAReadOrWithoutASavePlaceAndStaysUsa
     ASSERT_EQ(vb::headless::Log().size(), 1u);
     EXPECT_EQ(LetzteMeldung().prompt.find("gibt es nicht"), std::string::npos);
     EXPECT_EQ(P.DatenGelesen, 0);
+    // An empty file of the name is there, but holds nothing.
+    Datei(arbeit / "leer", "");
+    vb::headless::Reset();
+    t.txtEin(1).setText("leer");
+    vb::user::click("frmTitel.cmdOK");
+    ASSERT_EQ(vb::headless::Log().size(), 1u);
+    EXPECT_EQ(LetzteMeldung().prompt.substr(0, LetzteMeldung().prompt.find("\r\n\r\n")),
+              "Es ist noch keine Eingabe-Datei eingelesen.\r\nDie Datei   " + hier + "/leer   ist leer !");
 
     vb::headless::Reset();
     vb::user::click("frmTitel.cmdLesen(0)"); // new input

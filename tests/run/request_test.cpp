@@ -104,12 +104,19 @@ TEST_F(Anfrage, ChangedSupportLevelsOpenTheAnchorPageAndNothingIsSaved) {
     EXPECT_EQ(vb::ReadFileBytes(P.GanzerName), vorher);
 }
 
-TEST_F(Anfrage, AProjectWithoutLoadCaseBeepsAndOffersOnlyTheLoadCases) {
+// Besides the beep and the load cases offered, the reason in the words of the other refusals of an input.
+TEST_F(Anfrage, AProjectWithoutLoadCaseBeepsSaysWhyAndOffersOnlyTheLoadCases) {
     Beispiel("Spundwand_frei");
     Platzhalterstufen();
     P.AnzLF = 0;
     EXPECT_EQ(zorrun::cmdStart_Click(), Anfrageausgang::KeinLauf);
     EXPECT_EQ(vb::headless::BeepCount(), 1);
+    ASSERT_EQ(vb::headless::Log().size(), 1u);
+    EXPECT_EQ(
+        vb::headless::Log()[0].prompt,
+        "Die Berechnung ist nicht möglich:\r\nAnzahl der Lastfälle (Satz 10, AnzLF) = 0; zulässig 1 bis "
+        "8.\r\nBitte die Eingabe überprüfen.");
+    EXPECT_EQ(vb::headless::Log()[0].buttons, vb::vbOKOnly | vb::vbExclamation);
     EXPECT_TRUE(Aufgerufen("LastfallFokus"));
     EXPECT_TRUE(knoepfe["cmdOK"]);
     EXPECT_TRUE(knoepfe["cmdStart"]);

@@ -249,4 +249,84 @@ TEST(EinProgrammJeOrdner, OfTwoProgramInstancesStartedTogetherExactlyOneRuns) {
     WieAllein(arbeit, projekte, namen, z, e, true);
 }
 
+// One project under two names (a hard link in another folder), calculated by two headless runs from two
+// working folders, each with a temporary folder and a root folder of its own, as two users would: the one
+// that holds the project calculates it; the other says that the file is being worked on and ends without
+// touching it. Once the first has ended, the project is free again.
+TEST(EinProgrammJeOrdner, OneProjectUnderTwoNamesIsCalculatedByOneRunAtATime) {
+    zortest::WorkingFolder basis;
+    for (const char* o : {"arbeit1/xdg", "arbeit2/xdg", "tmp1", "tmp2", "projekte", "andere"})
+        fs::create_directories(basis / o);
+    const fs::path projekt = basis / "projekte" / "Spundwand_frei", verweis = basis / "andere" / "Verweis";
+    fs::copy_file(fs::path(ZOR_TEST_DATA) / "Spundwand_frei", projekt);
+    fs::create_hard_link(projekt, verweis);
+    const fs::path fifo = basis / "halt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    const auto starten = [&](int i, const fs::path& datei, bool halten) {
+        const pid_t p = ::fork();
+        if (p != 0) return p;
+        const fs::path arbeit = basis / ("arbeit" + std::to_string(i));
+        const std::string fehler = (basis / ("stderr" + std::to_string(i))).string();
+        const int fd = ::open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::dup2(fd, 2) < 0 || ::chdir(arbeit.c_str()) != 0) ::_exit(120);
+        ::setenv("XDG_DATA_HOME", (arbeit / "xdg").c_str(), 1);
+        ::setenv("TMPDIR", (basis / ("tmp" + std::to_string(i))).c_str(), 1);
+        if (halten)
+            ::setenv("ZOR_RUN_PROJECT_HALT", fifo.c_str(), 1);
+        else
+            ::unsetenv("ZOR_RUN_PROJECT_HALT");
+        ::execl(ZOR_RUN_PROJECT, ZOR_RUN_PROJECT, datei.c_str(), static_cast<char*>(nullptr));
+        ::_exit(121);
+    };
+    const pid_t erster = starten(1, projekt, true);
+    ASSERT_GT(erster, 0);
+    // The first one waits inside its request (it holds the project) once it has opened the fifo.
+    int halt = -1;
+    for (const auto bis = Uhr::now() + std::chrono::seconds(60); halt < 0 && Uhr::now() < bis;) {
+        halt = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (halt < 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (halt < 0) Beenden({erster});
+    ASSERT_GE(halt, 0) << "the first run does not wait inside its request";
+
+    const pid_t zweiter = starten(2, verweis, false);
+    ASSERT_GT(zweiter, 0);
+    const auto [geendet, status] = EinesEndet();
+    if (geendet != zweiter) Beenden({erster, zweiter});
+    ASSERT_EQ(geendet, zweiter) << "the second run did not end by itself";
+    EXPECT_EQ(status, zorrun::kLaufNichtFertig);
+    const std::string meldung = vb::ReadFileBytes((basis / "stderr2").string());
+    EXPECT_NE(meldung.find("[Berechnung nicht möglich] Die Datei   " + verweis.string() +
+                           "   wird gerade von einem anderen Programm bearbeitet"),
+              std::string::npos)
+        << meldung;
+    // It wrote nothing: no file beside its name, none in its working folder but the folder's lock.
+    std::vector<std::string> dateien;
+    for (const auto& d : fs::directory_iterator(basis / "arbeit2"))
+        dateien.push_back(d.path().filename().string());
+    std::sort(dateien.begin(), dateien.end());
+    EXPECT_EQ(dateien, (std::vector<std::string>{"ZORSPERR.LCK", "xdg"}));
+    for (const auto& d : fs::directory_iterator(basis / "andere"))
+        EXPECT_EQ(d.path().filename(), "Verweis");
+
+    EXPECT_EQ(::write(halt, "weiter\n", 7), 7);
+    ::close(halt);
+    const auto [beendet, ersterStatus] = EinesEndet();
+    if (beendet != erster) Beenden({erster});
+    ASSERT_EQ(beendet, erster);
+    EXPECT_EQ(ersterStatus, zorrun::kLaufFertig) << vb::ReadFileBytes((basis / "stderr1").string());
+    EXPECT_TRUE(fs::exists(basis / "projekte" / "Spundwand_frei.AUS"));
+
+    // Free again: the second name runs now.
+    const pid_t dritter = starten(2, verweis, false);
+    ASSERT_GT(dritter, 0);
+    const auto [fertig, dritterStatus] = EinesEndet();
+    if (fertig != dritter) Beenden({dritter});
+    EXPECT_EQ(dritterStatus, zorrun::kLaufFertig) << vb::ReadFileBytes((basis / "stderr2").string());
+    // Both names are still the one project, saved in place.
+    EXPECT_EQ(fs::hard_link_count(projekt), 2u);
+    EXPECT_TRUE(fs::equivalent(projekt, verweis));
+}
+
 } // namespace

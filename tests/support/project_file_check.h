@@ -69,8 +69,9 @@ inline std::string ProjektdateiPruefen(const std::string& bytes, const LeseBasis
     if (!(zorm1::P == basis.projekt)) return "failed read changed the project data";
     if (!(Anzeigen::H504 == basis.h504)) return "failed read changed the header texts";
     if (log.size() != 1) return "failed read showed " + std::to_string(log.size()) + " boxes";
-    if (log[0].titel != "Falsche Datei" ||
-        log[0].text != std::string("Die Datei   ") + name + "   ist keine Eingabe-Datei für  Z O R  !\r\r")
+    // An empty file is said to be empty, any other one to be no project file.
+    const std::string was = bytes.empty() ? "   ist leer !\r\r" : "   ist keine Eingabe-Datei für  Z O R  !\r\r";
+    if (log[0].titel != "Falsche Datei" || log[0].text != std::string("Die Datei   ") + name + was)
         return "failed read showed another box: " + log[0].titel;
     if (zor::meldeprotokoll::Signaltoene() != 1) return "failed read did not beep once";
     return "";

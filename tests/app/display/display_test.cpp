@@ -557,6 +557,37 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             bild1 = kamera.bilder["frmZorG1"];
             if (vb::Form* a = vb::LoadedForm("frmAnzeigen"))
                 bericht = static_cast<frmAnzeigen*>(a)->Text2.Text();
+            // The window as it opens at a first start: on the screen's height, wide enough that every label
+            // of its picture is at least as large as the report window's text. The picture on show drawn
+            // again with a recording beside it gives its labels.
+            QWidget* win = vb::qtforms::WindowOf(*g);
+            const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+            int textPixel = 0;
+            if (vb::Form* a = vb::LoadedForm("frmAnzeigen"))
+                if (QWidget* text = vb::qtforms::WidgetOf(static_cast<frmAnzeigen*>(a)->Text2))
+                    textPixel = QFontInfo(text->font()).pixelSize();
+            EXPECT_GT(textPixel, 0);
+            EXPECT_EQ(g->WindowState(), vb::vbNormal);
+            EXPECT_LE(win->frameGeometry().top(), schirm.top() + 1);
+            EXPECT_GE(win->frameGeometry().bottom(), schirm.bottom() - 2); // the screen's height
+            EXPECT_LT(win->frameGeometry().width(), schirm.width());       // not the whole screen
+            if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
+                std::fprintf(stderr, "Grafikfenster beim Öffnen: Bild %.0f x %.0f Pixel\n",
+                             g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX(),
+                             g->surface().DeviceHeightTwips() / g->surface().TwipsPerPixelY());
+            auto aufnahme = vb::draw::RecordingSurface::Screen();
+            g->surface().SetTap(aufnahme.get());
+            g->BildZeichnen(g->Folge().verlauf.back().stufe, g->Folge().verlauf.back().lf);
+            g->surface().SetTap(nullptr);
+            int labels = 0;
+            for (const auto& r : aufnahme->Records()) {
+                if (r.op != vb::draw::RecordOp::Print && r.op != vb::draw::RecordOp::Rotated) continue;
+                if (r.text.find_first_not_of(' ') == std::string::npos) continue;
+                ++labels;
+                EXPECT_GE(r.font.size * win->logicalDpiY() / 72.0 + 0.01, textPixel)
+                    << "as it opens: \"" << r.text << "\" at " << r.font.size << " pt";
+            }
+            EXPECT_GT(labels, 20);
             ++schritt;
         } else if (bereit && schritt == 1) {
             if (g->Folge().BildTyp == zorg::kErgebnis) {

@@ -35,7 +35,8 @@ inline void Grundstellung(char dezimal) {
 }
 
 // The calculated project `name` of the current folder read for its pictures, with the picture settings of a
-// first start: Courier New 6.75 pt, margins 20, 10, 5 and 5 mm. False when it cannot be read.
+// first start: Courier New 6.75 pt, margins 20, 10, 5 and 5 mm, and the degree-to-radian factor the start
+// dialog sets. False when it cannot be read.
 inline bool ProjektLesenErsterStart(const std::string& name) {
     zorm1::ResetProjectData();
     zorg::GrafikZuruecksetzen();
@@ -45,6 +46,7 @@ inline bool ProjektLesenErsterStart(const std::string& name) {
     P.GrafikFontName = "Courier New";
     P.GrafikFontSize = 6.75f;
     P.GrafikRandLinks = 20, P.GrafikRandOben = 10, P.GrafikRandRechts = 5, P.GrafikRandUnten = 5;
+    P.GradZuRad = 3.141593f / 180.0f; // as the start dialog sets it
     return true;
 }
 

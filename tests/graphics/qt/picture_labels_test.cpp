@@ -1,10 +1,14 @@
-// Every label of every picture of every example, and of a few small projects, stands free: no two text
-// boxes overlap, none crosses the picture's frame and none lies on a depth scale, on the graphics window at
-// the size it opens with on a screen of 1280 x 1024 pixels, on the window maximised there, and on the printed
-// page (portrait, and landscape with the header boxes). Each project is calculated by the headless program;
-// its picture sequence runs through (no one waits) and every picture is drawn on the three devices. A
-// label's box is its recorded position with the extent of its text measured in its font on that device
-// (turned texts turned with it).
+// Every label of every picture of every example, of the anchored sheet pile wall as a new project in ground
+// water and of a few small and large projects stands free, on the graphics window at the size it opens with
+// on a screen of 1280 x 1024 pixels, on the window maximised there, and on the printed page (portrait, and
+// landscape with the header boxes): no two labels overlap, none stands on the line of another less than a
+// fifth of a line's height beside it (so that "-2,6" and "0,00 OK Wand" cannot read "-2,60,00 OK Wand"), none
+// crosses the picture's frame, none lies on a depth scale (its ticks and its numbers), none lies under a box
+// filled after it (a legend's white frame), and no line crosses a label: no line drawn after it, nor one
+// drawn before it that shows through it (its background transparent, and no box filled over the line where it
+// stands). Each project is calculated by the headless program; its picture sequence runs through (no one
+// waits) and every picture is drawn on the devices. A label's box is its recorded position with the extent of
+// its text without blanks at its ends, measured in its font on that device (turned texts turned with it).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -44,11 +48,18 @@ using vb::draw::RecordingSurface;
 struct Punkt {
     double x, y;
 };
-// A label's cell: its four corners in twips of the device (turned with the text), and the box around them.
+// A label's cell as it shows: the box of its text without leading and trailing blanks, its four corners in
+// twips of the device (turned with the text), the box around them, its height, whether its background is
+// transparent, and the place of its call among the drawing calls of the picture.
 struct Kasten {
     std::string text;
     std::array<Punkt, 4> ecken;
     double x1, y1, x2, y2;
+    double x0, y0;     // the corner the text is turned about (twips)
+    double u1, u2, h;  // the visible text from u1 to u2 along the text, h high (twips)
+    double cosA, sinA; // the turn
+    bool durchsichtig; // a line drawn before it shows through it
+    std::size_t nr;    // index of its call
 };
 
 // How far two cells overlap along the axis that parts them best (the separating axes of their edges):
@@ -78,6 +89,33 @@ double Ueberdeckung(const Kasten& a, const Kasten& b) {
     return kleinste;
 }
 
+// Whether the segment from p to q passes through the cell shrunk by `innen` on every side (twips): a line
+// that only touches a label's box stands beside it. In the cell's own axes (u along the text, w down across
+// it) the segment passes through the open rectangle when an end lies inside it or it crosses one of its
+// sides.
+bool Durchquert(const Kasten& k, Punkt p, Punkt q, double innen) {
+    auto achsen = [&](Punkt a) {
+        const double dx = a.x - k.x0, dy = a.y - k.y0;
+        return Punkt{dx * k.cosA - dy * k.sinA, dx * k.sinA + dy * k.cosA};
+    };
+    const Punkt a = achsen(p), b = achsen(q);
+    const double u1 = k.u1 + innen, u2 = k.u2 - innen, w1 = innen, w2 = k.h - innen;
+    if (!(u1 < u2) || !(w1 < w2)) return false;
+    auto innen_ = [&](Punkt c) { return c.x > u1 && c.x < u2 && c.y > w1 && c.y < w2; };
+    if (innen_(a) || innen_(b)) return true;
+    // a proper crossing of two segments: each one's ends on opposite sides of the other
+    auto seite = [](Punkt o, Punkt r, Punkt c) {
+        return (r.x - o.x) * (c.y - o.y) - (r.y - o.y) * (c.x - o.x);
+    };
+    auto kreuzt = [&](Punkt c, Punkt d) {
+        return seite(a, b, c) * seite(a, b, d) < 0 && seite(c, d, a) * seite(c, d, b) < 0;
+    };
+    const Punkt e[4] = {{u1, w1}, {u2, w1}, {u2, w2}, {u1, w2}};
+    for (int i = 0; i < 4; ++i)
+        if (kreuzt(e[i], e[(i + 1) % 4])) return true;
+    return false;
+}
+
 // A device of dpi dots per inch whose text extents are Qt's.
 struct Geraet {
     std::unique_ptr<RecordingSurface> s;
@@ -98,16 +136,36 @@ struct Geraet {
 // The text boxes of a recording (blank texts left out).
 std::vector<Kasten> Kaesten(Geraet& g) {
     std::vector<Kasten> v;
-    for (const auto& r : g.s->Records()) {
+    const auto& alle = g.s->Records();
+    for (std::size_t nr = 0; nr < alle.size(); ++nr) {
+        const auto& r = alle[nr];
         if (r.op != vb::draw::RecordOp::Print && r.op != vb::draw::RecordOp::Rotated) continue;
-        if (r.text.find_first_not_of(' ') == std::string::npos) continue;
-        const auto e = vb::draw::qt::Measure(r.text, r.font, &g.bild);
+        const std::size_t a = r.text.find_first_not_of(' ');
+        if (a == std::string::npos) continue;
+        const std::size_t b = r.text.find_last_not_of(' ');
+        const double u1 = a > 0 ? vb::draw::qt::Measure(r.text.substr(0, a), r.font, &g.bild).width : 0.0;
+        const auto e = vb::draw::qt::Measure(r.text.substr(a, b + 1 - a), r.font, &g.bild);
         // turned counter-clockwise about its top left corner (y grows downward)
-        const double a = r.angleTenths / 10.0 * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
-        Kasten k{r.text, {}, 1e300, 1e300, -1e300, -1e300};
+        const double w = r.angleTenths / 10.0 * M_PI / 180.0, c = std::cos(w), s = std::sin(w);
+        Kasten k{r.text.substr(a, b + 1 - a),
+                 {},
+                 1e300,
+                 1e300,
+                 -1e300,
+                 -1e300,
+                 r.tx1,
+                 r.ty1,
+                 u1,
+                 u1 + e.width,
+                 e.height,
+                 c,
+                 s,
+                 r.transparent,
+                 nr};
         std::size_t i = 0;
-        for (auto [u, w] : {std::pair{0.0, 0.0}, {e.width, 0.0}, {e.width, e.height}, {0.0, e.height}}) {
-            const double x = r.tx1 + u * c + w * s, y = r.ty1 - u * s + w * c;
+        for (auto [u, hoch] :
+             {std::pair{u1, 0.0}, {u1 + e.width, 0.0}, {u1 + e.width, e.height}, {u1, e.height}}) {
+            const double x = r.tx1 + u * c + hoch * s, y = r.ty1 - u * s + hoch * c;
             k.ecken[i++] = {x, y};
             k.x1 = std::min(k.x1, x), k.x2 = std::max(k.x2, x), k.y1 = std::min(k.y1, y),
             k.y2 = std::max(k.y2, y);
@@ -117,11 +175,20 @@ std::vector<Kasten> Kaesten(Geraet& g) {
     return v;
 }
 
-// What is wrong with the labels of the picture just drawn on the device: pairs that overlap, labels that
-// cross the frame (a label wholly outside it is not shown and counts for nothing), labels on a depth scale.
+// Whether a text is a number of a scale (digits with an optional minus).
+bool Zahl(const std::string& t) {
+    const std::size_t a = t[0] == '-' ? 1 : 0;
+    return t.size() > a && t.find_first_not_of("0123456789", a) == std::string::npos;
+}
+
+// What is wrong with the labels of the picture just drawn on the device: pairs that overlap or run into
+// each other on one line, labels that cross the frame (a label wholly outside it is not shown and counts
+// for nothing), labels on a depth scale (its ticks and its numbers), labels under a box drawn after them
+// and labels that a line crosses (one drawn after the label, or one drawn before it that shows through it).
 std::vector<std::string> Fehler(Geraet& g) {
     const auto& gr = zorg::Grafik();
     auto& s = *g.s;
+    const auto& alle = s.Records();
     const double l = std::min(s.ToTwipsX(gr.BildLinks), s.ToTwipsX(gr.BildRechts)),
                  r = std::max(s.ToTwipsX(gr.BildLinks), s.ToTwipsX(gr.BildRechts)),
                  o = std::min(s.ToTwipsY(gr.BildOben), s.ToTwipsY(gr.BildUnten)),
@@ -142,16 +209,18 @@ std::vector<std::string> Fehler(Geraet& g) {
         sichtbar.push_back(k);
     }
     // a depth scale: its ticks are short horizontal strokes from the frame's right edge inward (under a
-    // fiftieth of the frame's width), at least three in a row at equal distances; a label lies on the scale
-    // when its box reaches into the strip of the ticks between the first and the last
+    // fiftieth of the frame's width), at least three in a row at equal distances, and its numbers stand left
+    // of them at the depths of ticks; a label lies on the scale when its box reaches into the strip of the
+    // ticks and their numbers between the first tick and the last
     std::vector<std::pair<double, double>> striche; // depth, left end
-    for (const auto& strich : s.Records()) {
+    for (const auto& strich : alle) {
         if (strich.op != vb::draw::RecordOp::Line || strich.kind != vb::draw::LineKind::Line) continue;
         const double a = std::min(strich.tx1, strich.tx2), b = std::max(strich.tx1, strich.tx2);
         if (std::fabs(strich.ty2 - strich.ty1) <= 0.5 && std::fabs(b - r) <= 1 && b - a < (r - l) / 50)
             striche.emplace_back(strich.ty1, a);
     }
     std::sort(striche.begin(), striche.end());
+    std::vector<bool> skalenZahl(sichtbar.size(), false);
     for (std::size_t i = 0; i + 2 < striche.size();) {
         const double abstand = striche[i + 1].first - striche[i].first;
         std::size_t j = i + 1;
@@ -166,17 +235,101 @@ std::vector<std::string> Fehler(Geraet& g) {
         for (std::size_t k = i; k <= j; ++k)
             links = std::min(links, striche[k].second);
         const double oben = striche[i].first, unten = striche[j].first;
-        for (const auto& k : sichtbar)
-            if (std::min(k.x2, r) - std::max(k.x1, links) > t &&
+        // the numbers: a number centred on the depth of a tick whose right end stands near the ticks; and the
+        // scale's letter "z" beside its ticks
+        for (std::size_t n = 0; n < sichtbar.size(); ++n) {
+            const Kasten& k = sichtbar[n];
+            if (k.cosA != 1 || k.x2 > links + t || k.x2 < links - 4 * k.h) continue;
+            if (k.text == "z") skalenZahl[n] = true;
+            if (!Zahl(k.text)) continue;
+            const double mitte = (k.y1 + k.y2) / 2;
+            for (std::size_t m = i; m <= j; ++m)
+                if (std::fabs(mitte - striche[m].first) <= t) skalenZahl[n] = true;
+        }
+        double streifen = links;
+        for (std::size_t n = 0; n < sichtbar.size(); ++n)
+            if (skalenZahl[n] && sichtbar[n].y2 >= oben - t && sichtbar[n].y1 <= unten + t)
+                streifen = std::min(streifen, sichtbar[n].x1);
+        for (std::size_t n = 0; n < sichtbar.size(); ++n) {
+            const auto& k = sichtbar[n];
+            if (!skalenZahl[n] && std::min(k.x2, r) - std::max(k.x1, streifen) > t &&
                 std::min(k.y2, unten) - std::max(k.y1, oben) > t)
                 f.push_back("\"" + k.text + "\" on the depth scale");
+        }
         i = j;
     }
+    // pairs: overlapping, or on one line with less than a fifth of a line's height between them
     for (std::size_t i = 0; i < sichtbar.size(); ++i)
         for (std::size_t j = i + 1; j < sichtbar.size(); ++j) {
             const auto &a = sichtbar[i], &b = sichtbar[j];
-            if (Ueberdeckung(a, b) > t) f.push_back("\"" + a.text + "\" on \"" + b.text + "\"");
+            if (Ueberdeckung(a, b) > t) {
+                f.push_back("\"" + a.text + "\" on \"" + b.text + "\"");
+                continue;
+            }
+            if (a.cosA != 1 || b.cosA != 1) continue;
+            const double hoehe = std::min(a.h, b.h);
+            const double senkrecht = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+            const double luecke = std::max(a.x1, b.x1) - std::min(a.x2, b.x2);
+            if (senkrecht > hoehe / 2 && luecke < hoehe / 5)
+                f.push_back("\"" + a.text + "\" runs into \"" + b.text + "\"");
         }
+    // lines and boxes: each label is named once, with the first thing that lies on it
+    const double pixel = s.TwipsPerPixelX();
+    std::vector<std::size_t> gefuellt; // the filled boxes
+    for (std::size_t nr = 0; nr < alle.size(); ++nr)
+        if (alle[nr].op == vb::draw::RecordOp::Line && alle[nr].kind == vb::draw::LineKind::FilledBox)
+            gefuellt.push_back(nr);
+    // whether a box filled after the line and before the label covers the label: the line is hidden there
+    auto verdeckt = [&](const Kasten& k, std::size_t linie) {
+        for (std::size_t nr : gefuellt) {
+            if (nr <= linie || nr >= k.nr) continue;
+            const auto& b = alle[nr];
+            if (std::min(b.tx1, b.tx2) <= k.x1 + t && std::max(b.tx1, b.tx2) >= k.x2 - t &&
+                std::min(b.ty1, b.ty2) <= k.y1 + t && std::max(b.ty1, b.ty2) >= k.y2 - t)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& k : sichtbar) {
+        for (std::size_t nr = 0; nr < alle.size(); ++nr) {
+            const auto& z = alle[nr];
+            if (z.op != vb::draw::RecordOp::Line) continue;
+            const bool danach = nr > k.nr;
+            // a box filled after the label covers it
+            if (z.kind == vb::draw::LineKind::FilledBox) {
+                if (!danach) continue;
+                const double bx1 = std::min(z.tx1, z.tx2), bx2 = std::max(z.tx1, z.tx2),
+                             by1 = std::min(z.ty1, z.ty2), by2 = std::max(z.ty1, z.ty2);
+                if (std::min(k.x2, bx2) - std::max(k.x1, bx1) > t &&
+                    std::min(k.y2, by2) - std::max(k.y1, by1) > t) {
+                    f.push_back("\"" + k.text + "\" under a box: " + z.str());
+                    break;
+                }
+                continue;
+            }
+            // a line drawn before an opaque label is covered by its background, and one that a box filled
+            // later covers where the label stands is hidden there
+            if (!danach && (!k.durchsichtig || verdeckt(k, nr))) continue;
+            const double innen = t - std::max(1, static_cast<int>(z.drawWidth)) * pixel / 2;
+            std::vector<std::pair<Punkt, Punkt>> seiten;
+            if (z.kind == vb::draw::LineKind::Line) {
+                seiten.push_back({{z.tx1, z.ty1}, {z.tx2, z.ty2}});
+            } else {
+                const Punkt a{z.tx1, z.ty1}, b{z.tx2, z.ty1}, c{z.tx2, z.ty2}, d{z.tx1, z.ty2};
+                seiten = {{a, b}, {b, c}, {c, d}, {d, a}};
+            }
+            bool quer = false;
+            for (const auto& [p, q] : seiten)
+                if (std::max(p.x, q.x) > k.x1 && std::min(p.x, q.x) < k.x2 && std::max(p.y, q.y) > k.y1 &&
+                    std::min(p.y, q.y) < k.y2 && Durchquert(k, p, q, innen))
+                    quer = true;
+            if (quer) {
+                f.push_back("\"" + k.text + "\" crossed by a line drawn " + (danach ? "after" : "before") +
+                            " it: " + z.str());
+                break;
+            }
+        }
+    }
     return f;
 }
 
@@ -215,12 +368,13 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
     ASSERT_TRUE(bild_test::ProjektLesenErsterStart(beispiel));
     P.Querformat = 0;
     P.H504Ein = 0;
-    // the devices: the picture of the window as it opens and maximised, as the display test finds them on a
-    // screen of 1280 x 1024 pixels under openbox (440 x 841 pixels with two rows of menus of 20 pixels;
-    // 1280 x 1005 with one row), and the printed page (A4 less 5 mm on every side, 600 dpi)
+    // the devices: the picture of the window as it opens at a first start and maximised, as the display test
+    // finds them on a screen of 1280 x 1024 pixels under openbox (a picture of 886 x 977 pixels, the window
+    // at the screen's height; 1280 x 1005 with one row of menus of 20 pixels), and the printed page (A4 less
+    // 5 mm on every side, 600 dpi)
     std::vector<Geraet> geraete;
     geraete.reserve(3); // each measures through its own image: they stay where they are
-    geraete.emplace_back(RecordingSurface::Screen(440, 841 - 40), 96, "Fenster");
+    geraete.emplace_back(RecordingSurface::Screen(886, 977), 96, "Fenster");
     geraete.emplace_back(RecordingSurface::Screen(1280, 1005 - 20), 96, "maximiert");
     geraete.emplace_back(RecordingSurface::Printer(), 600, "Druck");
     vb::draw::SetPrinter(geraete.back().s.get());
@@ -254,18 +408,26 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
             P.H504Ein = 0;
             // ZOR_BILD_ORDNER: the pictures at the window's two sizes and at the printed page's for a look
             if (std::getenv("ZOR_BILD_ORDNER")) {
-                // the printed page as the program prints it, with its tag and page number
-                vb::draw::qt::PrinterSurface pdf(vb::draw::qt::PrinterSurface::Target::Pdf);
-                vb::draw::SetPrinter(&pdf);
-                zorg::BildDrucken(pdf, art, stufe, lf, static_cast<int16_t>(bilder));
-                if (!pdf.LastDocumentFile().empty())
-                    fs::rename(pdf.LastDocumentFile(),
-                               bild_test::Datei(beispiel + "_B" + std::to_string(100 + bilder) + ".pdf"));
+                // the printed page as the program prints it, with its tag and page number, in portrait and in
+                // landscape with the header boxes
+                for (const bool quer : {false, true}) {
+                    P.Querformat = quer ? -1 : 0;
+                    P.H504Ein = quer ? -1 : 0;
+                    vb::draw::qt::PrinterSurface pdf(vb::draw::qt::PrinterSurface::Target::Pdf);
+                    vb::draw::SetPrinter(&pdf);
+                    zorg::BildDrucken(pdf, art, stufe, lf, static_cast<int16_t>(bilder));
+                    if (!pdf.LastDocumentFile().empty())
+                        fs::rename(pdf.LastDocumentFile(),
+                                   bild_test::Datei(beispiel + "_B" + std::to_string(100 + bilder) +
+                                                    (quer ? "_quer" : "") + ".pdf"));
+                }
+                P.Querformat = 0;
+                P.H504Ein = 0;
                 vb::draw::SetPrinter(geraete.back().s.get());
             }
             if (std::getenv("ZOR_BILD_ORDNER"))
                 for (auto [b, h, n] :
-                     {std::tuple{440, 801, "Fenster"}, {1280, 985, "maximiert"}, {756, 1084, "A4"}}) {
+                     {std::tuple{886, 977, "Fenster"}, {1280, 985, "maximiert"}, {756, 1084, "A4"}}) {
                     vb::draw::qt::ImageSurface bild(b, h);
                     zorg::BildZeichnen(bild, art, stufe, lf);
                     bild.SavePng(
@@ -286,15 +448,15 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
     vb::SetDecimalSeparator(0);
 }
 
-// The examples as they stand, and small projects a new user enters: the pit of 3.5 m with one stage and no
-// support (two layers, free foot), with global safety, and with a given foot of 7 m bedded in the ground; and
-// the project of a first start entered page by page (2 m, partial factors, bedded foot); and the anchored
-// soldier pile wall with partial factors, whose foot note has two lines. And the projects of the whole-run
-// tests: the anchored soldier pile wall (its deepest excavation reaches the soil table's headings on the
-// maximised window and in landscape), the strutted diaphragm wall in ground water (its last layer's values
-// reach the headings on paper), that wall redistributed by figure 8 (its excavation level lies on the note
-// beside the deformations) and the large project and its form in ground water (layers down to the
-// headings).
+// The examples as they stand, the anchored sheet pile wall as a new project in ground water, and small
+// projects a new user enters: the pit of 3.5 m with one stage and no support (two layers, free foot), with
+// global safety, and with a given foot of 7 m bedded in the ground; and the project of a first start entered
+// page by page (2 m, partial factors, bedded foot); and the anchored soldier pile wall with partial factors,
+// whose foot note has two lines. And the projects of the whole-run tests: the anchored soldier pile wall (its
+// deepest excavation reaches the soil table's headings on the maximised window and in landscape), the
+// strutted diaphragm wall in ground water (its last layer's values reach the headings on paper), that wall
+// redistributed by figure 8 (its excavation level lies on the note beside the deformations) and the large
+// project and its form in ground water (layers down to the headings).
 #define KLEIN ZOR_TEST_DATA "/Spundwand_frei"
 
 void Global() {
@@ -310,6 +472,15 @@ void GlobalFussGebettet() {
     P.BettC(1, 1) = 20.0f;
     P.BettT(1, 2) = 96.0f;
     P.BettC(1, 2) = 20.0f;
+}
+// A new project in ground water: the anchored sheet pile wall in two stages with the water 1.5 m below the
+// head behind the wall and half a metre below each excavation level in front of it.
+void Grundwasser() {
+    for (int s = 1; s <= std::min<int>(P.AnzAush, zorm1::MaxAushub); ++s) {
+        auto& a = P.Aushubstufen[static_cast<size_t>(s)];
+        a.ZWasserErd = 1.5f;
+        a.ZWasserLuft = a.zAush + 0.5f;
+    }
 }
 void Teilsicherheiten() {
     P.TeilsicherheitenAn = 1;
@@ -338,6 +509,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Projekt{ZOR_EXAMPLES "/Spundwand_Blum"}, Projekt{ZOR_EXAMPLES "/Spundwand_verankert"},
                       Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker"},
                       Projekt{ZOR_EXAMPLES "/Schlitzwand_Steife"}, Projekt{ZOR_EXAMPLES "/Bohrpfahlwand"},
+                      Projekt{ZOR_EXAMPLES "/Spundwand_verankert", "Spundwand_verankert_GW", Grundwasser},
                       Projekt{KLEIN, "Klein_global", Global},
                       Projekt{KLEIN, "Klein_gebettet_global", GlobalFussGebettet},
                       Projekt{ZOR_TEST_DATA "/Neubau_Spundwand_von_Hand", "Neubau_Spundwand", nullptr},

@@ -433,10 +433,27 @@ TEST_F(VbFileOpen, CloseAllClosesEveryNumberEvenWhenOneFails) {
     vb::Print(1, "Bericht");
     vb::Open("ZORZ2", vb::OpenMode::Output, 2);
     vb::Print(2, "Daten");
-    EXPECT_EQ(VbErrorOf([] { vb::CloseAll(); }), 61);
+    // The failure arrives as what it is, a full disk naming its file, so that it is told as one.
+    try {
+        vb::CloseAll();
+        ADD_FAILURE() << "no error";
+    } catch (const vb::WriteError& e) {
+        EXPECT_TRUE(e.diskFull());
+        EXPECT_EQ(e.path(), "/dev/full");
+    }
     EXPECT_FALSE(vb::IsOpen(1));
     EXPECT_FALSE(vb::IsOpen(2));
     EXPECT_EQ(vb::ReadFileBytes("ZORZ2"), "Daten\r\n");
+
+    // In an error handler that reports an error already: every number closed, nothing thrown.
+    vb::Open("/dev/full", vb::OpenMode::Output, 1);
+    vb::Print(1, "Bericht");
+    vb::Open("ZORZ2", vb::OpenMode::Output, 2);
+    vb::Print(2, "Neu");
+    vb::CloseAllQuietly();
+    EXPECT_FALSE(vb::IsOpen(1));
+    EXPECT_FALSE(vb::IsOpen(2));
+    EXPECT_EQ(vb::ReadFileBytes("ZORZ2"), "Neu\r\n");
 }
 
 // The guard of a file number: Close() reports a failed flush, leaving the block by an error

@@ -1,10 +1,13 @@
 #include "platform/runtime/winfs.h"
 
+#include "platform/runtime/folder_lock.h"
 #include "platform/runtime/vbfile.h"
 #include "tests/platform/runtime/vb_error.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/working_folder.h"
 
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -264,6 +267,143 @@ TEST_F(WinFs, LeftoversOfCutSavesOfTheSameFileGoAndOthersStay) {
     std::sort(erwartet.begin(), erwartet.end());
     EXPECT_EQ(files(), erwartet);
     EXPECT_EQ(vb::ReadFileBytes("Projekt"), "new");
+}
+
+struct stat StatusVon(const std::string& name) {
+    struct stat st {};
+    ::stat(name.c_str(), &st);
+    return st;
+}
+
+// A save killed before each of its system calls in turn (the child stops at every call under ptrace and is
+// killed at the n-th), of a plain file and of one with a further hard link. The new content is shorter than
+// the old, as when a project loses a stage, so that a rewrite in place shows the new bytes followed by the
+// old file's tail between its write and its truncation. Whenever the save dies, the plain file holds the old
+// content or the new one, whole. The linked file does too, or its new content is recorded whole beside it
+// and the next lock of the file, under any of its names, completes the save: then both names show it. No
+// name is ever left with a mixture, and the next save leaves no temporary file.
+TEST_F(WinFs, ASaveKilledAtAnyMomentLeavesOneContentWhole) {
+    const std::string alt = std::string(6000, 'a') + "\r\n", neu = std::string(3000, 'n') + "\r\n";
+    for (const bool verknuepft : {false, true}) {
+        int aufrufe = 0, vermerkte = 0;
+        for (int n = 1; n < 400 && aufrufe == 0; ++n) {
+            SCOPED_TRACE(std::string(verknuepft ? "linked" : "plain") + ", killed before system call " +
+                         std::to_string(n));
+            for (const auto& e : fs::directory_iterator(folder.path()))
+                fs::remove(e.path());
+            touch("Projekt", alt);
+            if (verknuepft) fs::create_hard_link("Projekt", "Verweis");
+            const pid_t kind = ::fork();
+            ASSERT_GE(kind, 0);
+            if (kind == 0) {
+                if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(3);
+                ::raise(SIGSTOP);
+                try {
+                    vb::SaveReplacing("Projekt", [&neu](const std::string& temp) {
+                        vb::Open(temp, vb::OpenMode::Output, 1);
+                        vb::PutBytes(1, neu);
+                        vb::Close(1);
+                    });
+                } catch (...) {
+                    ::_exit(2);
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "ptrace is not allowed here";
+            ASSERT_TRUE(WIFSTOPPED(status));
+            // Each call stops the child twice (entry and exit): n - 1 calls let through, the n-th is killed.
+            bool beendet = false;
+            for (int halt = 0; halt < 2 * n - 1 && !beendet; ++halt) {
+                ASSERT_EQ(::ptrace(PTRACE_SYSCALL, kind, nullptr, nullptr), 0);
+                ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+                beendet = WIFEXITED(status) || WIFSIGNALED(status);
+            }
+            if (beendet) {
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                aufrufe = n - 1;
+            } else {
+                ::kill(kind, SIGKILL);
+                ::waitpid(kind, &status, 0);
+            }
+            const std::string projekt = vb::ReadFileBytes("Projekt");
+            if (!verknuepft) {
+                EXPECT_TRUE(projekt == alt || projekt == neu) << projekt.size() << " bytes";
+                continue;
+            }
+            // The record of the new content, named after the name saved and the file's inode.
+            const std::string vermerk =
+                "Projekt.~" +
+                std::to_string(fs::hard_link_count("Projekt") > 0 ? StatusVon("Projekt").st_ino : 0) + ".neu";
+            const bool vermerkt = fs::exists(vermerk);
+            vermerkte += vermerkt;
+            if (vermerkt) {
+                EXPECT_EQ(vb::ReadFileBytes(vermerk), neu);
+            } else {
+                EXPECT_TRUE(projekt == alt || projekt == neu) << projekt.size() << " bytes";
+            }
+            { const vb::DateiSperre sperre("Verweis"); }
+            EXPECT_FALSE(fs::exists(vermerk));
+            const std::string danach = vb::ReadFileBytes("Projekt");
+            EXPECT_TRUE(vermerkt ? danach == neu : danach == projekt) << danach.size() << " bytes";
+            EXPECT_TRUE(vb::ReadFileBytes("Verweis") == danach);
+        }
+        ASSERT_GT(aufrufe, 3) << "the save never ended";
+        // Killed while the linked file was written in place, more than once.
+        if (verknuepft) {
+            EXPECT_GE(vermerkte, 3);
+        }
+        EXPECT_EQ(vb::ReadFileBytes("Projekt"), neu);
+        vb::SaveReplacing("Projekt",
+                          [](const std::string& temp) { vb::WriteFileBytes(temp, "noch einmal"); });
+        EXPECT_EQ(files(), verknuepft ? (std::vector<std::string>{"Projekt", "Verweis"})
+                                      : std::vector<std::string>{"Projekt"});
+        if (verknuepft) {
+            EXPECT_EQ(vb::ReadFileBytes("Verweis"), "noch einmal");
+        }
+    }
+}
+
+// A disk with no room left: a new file, a copy and a save all say that the disk is full (WriteError 61,
+// naming the file that could not be written), and a save leaves the old file and no temporary file.
+TEST_F(WinFs, AFullDiskIsAFullDiskForANewFileACopyAndASave) {
+    fs::create_directory("klein");
+    zortest::KleinerDatentraeger disk(folder / "klein", 4);
+    if (!disk.montiert()) GTEST_SKIP() << "no disk of its own can be mounted here: " << disk.fehler();
+    touch("quelle", std::string(10000, 'q'));
+    touch("klein/alt", "alter Inhalt");
+    std::string voll;
+    while (voll.size() < 8192) // the one page of the disk and more: filled up
+        voll += std::string(1024, 'v');
+    std::FILE* f = std::fopen("klein/fueller", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(voll.data(), 1, voll.size(), f);
+    std::fclose(f);
+    const auto voller = [](auto&& schreiben) -> std::string {
+        try {
+            schreiben();
+        } catch (const vb::WriteError& e) {
+            return e.diskFull() ? e.path() : "not full: " + e.path();
+        } catch (const std::exception& e) {
+            return std::string("another error: ") + e.what();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(voller([] { vb::FileCopy("quelle", "klein/kopie"); }), "klein/kopie");
+    EXPECT_EQ(voller([] {
+                  vb::Open("klein/neu", vb::OpenMode::Output, 1);
+                  vb::Print(1, std::string(5000, 'x'));
+                  vb::Close(1);
+              }),
+              "klein/neu");
+    EXPECT_EQ(voller([] {
+                  vb::SaveReplacing("klein/alt",
+                                    [](const std::string& temp) { vb::FileCopy("quelle", temp); });
+              }),
+              "klein/alt");
+    EXPECT_EQ(vb::ReadFileBytes("klein/alt"), "alter Inhalt");
+    EXPECT_FALSE(fs::exists(folder / "klein/alt.~tmp"));
 }
 
 } // namespace

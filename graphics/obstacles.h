@@ -1,0 +1,76 @@
+#pragma once
+// What the labels of a picture keep clear of besides each other: the lines of the picture and the boxes it
+// fills. A picture is drawn twice (see BildZeichnen, pictures.h): a first run on a recorder of the same
+// device collects its lines and filled boxes, each with the number of drawing calls before it, and the
+// number of drawing calls before each of its labels; the drawing that shows then places every label where
+// no line drawn after it crosses it (nor one drawn before it, where its background lets the line show
+// through) and no box filled after it covers it.
+//
+// Positions are twips of the surface.
+#include <cstddef>
+#include <vector>
+
+#include "platform/draw/recorder.h"
+
+namespace zorg {
+
+class Hindernisse {
+public:
+    // A line of the picture: its ends, half its pen's width and the number of drawing calls before it.
+    struct Strich {
+        double x1, y1, x2, y2, halb;
+        std::size_t nr;
+    };
+    // A filled box and the number of drawing calls before it.
+    struct Fuellung {
+        double x1, y1, x2, y2;
+        std::size_t nr;
+    };
+
+    // The lines (an open box as its four sides) and filled boxes a first run recorded, and for its labels
+    // the places of their calls (`stellen`, in the order the labels were placed).
+    void Aufnehmen(const vb::draw::RecordingSurface& lauf, std::vector<std::size_t> stellen);
+    void Leeren();
+    // A drawing of the picture begins (its page set-up): its labels come again from the first.
+    void NeuerLauf() { naechste_ = 0; }
+    bool Leer() const { return striche_.empty() && fuellungen_.empty(); }
+
+    // The number of drawing calls before the next label of the drawing that shows (the labels come in the
+    // order of the first run); unknown when the first run placed fewer labels: every line counts as drawn
+    // after the label.
+    std::size_t NaechsteStelle();
+
+    // A label's cell: the corner (x0, y0) its text is turned about, its extent along the text (breite) and
+    // across it (hoehe), and the turn (counter-clockwise, y down; an unturned label has cosA 1, sinA 0).
+    struct Zelle {
+        double x0, y0, breite, hoehe, cosA = 1, sinA = 0;
+    };
+    // Whether a label's cell whose call came after `stelle` drawing calls stands clear: no line drawn after
+    // it and no line drawn before it that shows through it (transparent; a box filled over the line that
+    // covers the label's place hides it there) passes through the cell shrunk by `spiel` on every side, and
+    // no box filled after it covers more than `spiel` of the box around the cell.
+    bool Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel) const;
+
+    const std::vector<Strich>& Striche() const { return striche_; }
+
+private:
+    void Einordnen(std::size_t i);
+    // Whether a box filled after the line `linie` and before the label covers the box (x1, y1)-(x2, y2).
+    bool Verdeckt(std::size_t linie, std::size_t stelle, double x1, double y1, double x2, double y2,
+                  double spiel) const;
+    std::vector<Strich> striche_;
+    std::vector<Fuellung> fuellungen_;
+    std::vector<std::size_t> stellen_;
+    std::size_t naechste_ = 0;
+    // the lines by cells of a grid over their extent, for a box to look at the lines near it only
+    double gx0_ = 0, gy0_ = 0, zelle_ = 1;
+    int spalten_ = 0, zeilen_ = 0;
+    std::vector<std::vector<std::size_t>> zellen_;
+};
+
+// Whether the segment from (x1, y1) to (x2, y2) passes through the inside of the box from (bx1, by1) to
+// (bx2, by2) (a segment along an edge or outside it does not).
+bool StreckeDurchKasten(double x1, double y1, double x2, double y2, double bx1, double by1, double bx2,
+                        double by2);
+
+} // namespace zorg

@@ -1,0 +1,25 @@
+#pragma once
+// Everything a run without windows leaves in this process, back to the start: open file numbers and what the
+// file layer remembers, the project data, the header texts, every module's run state, the slip-circle
+// arrays and the messages recorded; the decimal separator pinned to ",".
+#include "frame/messages.h"
+#include "frame/page_header_texts.h"
+#include "frame/project_data.h"
+#include "frame/run_state.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/vbnum.h"
+#include "slipcircle/state.h"
+
+namespace zortest {
+
+inline void RechenzustandZuruecksetzen() {
+    vb::ResetRuntime();
+    zorm1::ResetProjectData();
+    Anzeigen::ResetH504();
+    zor::LaufZuruecksetzen();
+    Zormg::ZustandZuruecksetzen();
+    zor::meldeprotokoll::Zuruecksetzen();
+    vb::SetDecimalSeparator(',');
+}
+
+} // namespace zortest
