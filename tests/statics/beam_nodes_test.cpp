@@ -270,6 +270,24 @@ TEST_F(Knoten, AtRestLoadDiagramByItsReductionFigure) {
     EXPECT_EQ(lb.z[lb.n], 8.0f);
 }
 
+// A searched foot less than a millimetre from a point of the at-rest figure (2.9999998 m or 3.0004 m beside
+// 3.0 m): that point is the foot's, and the diagram ends exactly at the foot with the figure's value there.
+TEST_F(Knoten, AtRestLoadDiagramEndsExactlyAtAFootBesideOneOfItsPoints) {
+    zor::Ordinatenliste summe, begr, lb;
+    Liste(summe, {{0.0f, 10.0f}, {3.0f, 40.0f}, {99.0f, 40.0f}});
+    Liste(begr, {{0.0f, 0.0f}, {99.0f, 0.0f}});
+    P.zAush = 1.3f;
+    P.UmFigur = 0;
+    for (float fuss : {std::nextafter(3.0f, 0.0f), 3.0004f, 2.9996f}) {
+        zormcom::Lauf.zFuss = fuss;
+        LastbildAufbauen(lb, summe, begr);
+        ASSERT_GE(lb.n, 2) << fuss;
+        EXPECT_EQ(lb.z[lb.n], fuss);
+        EXPECT_NEAR(lb.e[lb.n], 40.0f, 0.01f) << fuss;
+        EXPECT_LT(lb.z[lb.n - 1], 2.0f) << fuss; // the point beside the foot is not kept twice
+    }
+}
+
 TEST_F(Knoten, LoadBelowTheExcavationLevelAndResultantAbove) {
     Liste(St.Lastbild, {{0.0f, 0.0f}, {4.0f, 40.0f}, {8.0f, 80.0f}});
     LastUnterSohle();
