@@ -78,12 +78,48 @@ inline std::string SchlitzwandFigur8Schreiben(const std::string& ziel) {
     return ok ? ziel : "";
 }
 
+// The cantilevered sheet pile wall of Spundwand_frei (excavated to 3.5 m) on a bedded foot given at 8.5 m, as
+// the stage page enters it: no superposition, the bedding modulus growing with depth below the excavation
+// level, k = 10 t MN/m3 down to t = 5 m (the foot), then 50 MN/m3.
+inline void GebettetSetzen() {
+    zormcom::AushubLaden(1);
+    P.Wandfuss = 2;
+    P.ZWandfuss = 8.5f;
+    P.Einsp = 0.0f;
+    zormcom::AushubSpeichern(1);
+    P.kzUeb[1] = 0;
+    P.FussGebettet[1] = 1;
+    P.BettAnz[1] = 3;
+    P.BettT(1, 1) = 0.0f;
+    P.BettC(1, 1) = 0.0f;
+    P.BettT(1, 2) = 5.0f;
+    P.BettC(1, 2) = 50.0f;
+    P.BettT(1, 3) = 96.0f;
+    P.BettC(1, 3) = 50.0f;
+}
+// The project of GebettetSetzen.
+inline std::string SpundwandGebettetSchreiben(const std::string& ziel) {
+    const std::string v = BeispielKopieren("Spundwand_frei", ziel);
+    if (v.empty()) return "";
+    ResetProjectData();
+    Anzeigen::ResetH504();
+    Zormg::FelderDimensionieren();
+    if (!zorm1::EingabeLesen(v)) return "";
+    GebettetSetzen();
+    P.GanzerNameOhneExt = std::filesystem::path(ziel).filename().string();
+    const bool ok = zorm1::EingabeSchreiben(ziel);
+    ResetProjectData();
+    Anzeigen::ResetH504();
+    return ok ? ziel : "";
+}
+
 // The projects the whole-run tests calculate, written into the current folder: the variants of the
-// examples (BeispielKopieren), "Schlitzwand_Figur8" and the large generated project "gross"
+// examples (BeispielKopieren), "Schlitzwand_Figur8", "Spundwand_gebettet" and the large generated project "gross"
 // (tests/support/large_project.h) and its form in ground water "gross_gw". The file name, "" when it cannot
 // be written.
 inline std::string ProjektSchreiben(const std::string& name) {
     if (name == "Schlitzwand_Figur8") return SchlitzwandFigur8Schreiben(name);
+    if (name == "Spundwand_gebettet") return SpundwandGebettetSchreiben(name);
     if (name != "gross" && name != "gross_gw") return BeispielKopieren(name);
     ResetProjectData();
     Zormg::FelderDimensionieren();
