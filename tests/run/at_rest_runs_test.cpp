@@ -198,14 +198,8 @@ TEST_F(Ruhedruck, TwoStrutsInstalledTogetherKeepTheirDeflectionsAndEachStageWarn
     ASSERT_EQ(P.Aushubstufen[2].ZNextAnker, 7.0f);
     s3.AnzAnker = 3.0f;
     s3.ZAnker[3] = 7.4f;
-    for (int s : {2, 3}) {
-        P.FussGebettet[s] = 1;
-        P.BettAnz[s] = 2;
-        P.BettT(s, 1) = 0.0f;
-        P.BettC(s, 1) = 20.0f;
-        P.BettT(s, 2) = 96.0f;
-        P.BettC(s, 2) = 20.0f;
-    }
+    for (int s : {2, 3})
+        zortest::BettungSetzen(s, {{0.0f, 20.0f}, {96.0f, 20.0f}});
     const int lastfaelle = P.AnzLF;
     std::map<int, Balkeneingabe> eingabe; // per load case, stage 3
     auto& stufen = zorrun::Stufen();

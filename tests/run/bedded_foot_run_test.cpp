@@ -40,12 +40,7 @@ protected:
         EXPECT_TRUE(zorm1::EingabeLesen(v));
         P.Aushubstufen[1].Wandfuss = 2;
         P.Aushubstufen[1].ZWandfuss = fuss;
-        P.FussGebettet[1] = 1;
-        P.BettAnz[1] = 2;
-        P.BettT(1, 1) = 0.0f;
-        P.BettC(1, 1) = c;
-        P.BettT(1, 2) = 96.0f;
-        P.BettC(1, 2) = c;
+        zortest::BettungSetzen(1, {{0.0f, c}, {96.0f, c}});
         EXPECT_TRUE(zorm1::EingabeSchreiben(v));
         zortest::LaufUmgebungZuruecksetzen();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
@@ -106,12 +101,7 @@ TEST_F(GebetteterFuss, DiaphragmWallFootAtSixtyMetresGivesTheMomentsOfThirty) {
         for (int s = 1; s <= P.AnzAush; ++s) {
             P.Aushubstufen[static_cast<std::size_t>(s)].Wandfuss = 2;
             P.Aushubstufen[static_cast<std::size_t>(s)].ZWandfuss = fuss;
-            P.FussGebettet[s] = 1;
-            P.BettAnz[s] = 2;
-            P.BettT(s, 1) = 0.0f;
-            P.BettC(s, 1) = 1000.0f;
-            P.BettT(s, 2) = 96.0f;
-            P.BettC(s, 2) = 1000.0f;
+            zortest::BettungSetzen(s, {{0.0f, 1000.0f}, {96.0f, 1000.0f}});
         }
         ASSERT_TRUE(zorm1::EingabeSchreiben(v));
         zortest::LaufUmgebungZuruecksetzen();
