@@ -28,7 +28,7 @@ void KreisBemessen(float& AsMin, double& r, double& rs, double& d, double& delta
         K.gamma = 1.0;
     }
     K.Durchgangsgrenze = 20;
-    K.epsYd = K.fyd / 21.0;
+    K.epsYd = K.fyd / (kStahlModul / 10000.0);
 
     // Both are divisors of the convergence test.
     K.nu = K.N / (K.fcd * K.Ac);
@@ -49,7 +49,8 @@ void KreisBemessen(float& AsMin, double& r, double& rs, double& d, double& delta
     K.Konvergiert = konvergiert;
 
     As = static_cast<float>(K.omega * K.fcd / K.fyd * kPi * K.r * K.r);
-    if (As < K.AsMin) {
+    const bool mindest = As < K.AsMin;
+    if (mindest) {
         As = K.AsMin;
         K.omega = K.fyd * static_cast<double>(K.AsMin) / (K.fcd * K.Ac);
         if (K.AsMin > 0.0f) ZustandBeiBewehrung();
@@ -65,6 +66,7 @@ void KreisBemessen(float& AsMin, double& r, double& rs, double& d, double& delta
     rho = static_cast<float>(100.0 * As / K.Ac);
     if (rho > 8.0f) As = 999.0f;
     if (!konvergiert) As = (K.N == 0.0f) ? 888.0f : 0.0f;
+    K.MindestMassgebend = mindest && K.AsMin > 0.0f && As == K.AsMin;
 }
 
 namespace {
@@ -371,12 +373,12 @@ double StahlTermB(double a, double s) {
 
 double StahlTermC(double a) {
     const double q = Neigung();
-    return (21.0 / K.fyd) * q * K.omega * ((K.x - K.r) * a + K.rs * std::sin(a));
+    return (kStahlModul / 10000.0 / K.fyd) * q * K.omega * ((K.x - K.r) * a + K.rs * std::sin(a));
 }
 
 double StahlTermD(double a) {
     const double q = Neigung();
-    return -(21.0 / K.fyd) * (K.rs / K.r) * q * K.omega *
+    return -(kStahlModul / 10000.0 / K.fyd) * (K.rs / K.r) * q * K.omega *
            (K.rs * (a / 2.0 + std::sin(2.0 * a) / 4.0) + (K.x - K.r) * std::sin(a));
 }
 

@@ -20,6 +20,9 @@ namespace zorm0 {
 
 inline constexpr double kPi = 3.1415929794311523;      // pi in single precision
 inline constexpr double kPiHalbe = 1.5707964897155762; // pi / 2 in single precision
+// Modulus of the reinforcing steel (N/mm2): stress 0.1 * kStahlModul / 1000 * strain in kN/cm2 per mille, so
+// the yield strain of fyd (kN/cm2) is fyd / 21 per mille.
+inline constexpr double kStahlModul = 210000.0;
 
 // Bounds of the searches for the strain state of a given reinforcement; at a bound the last state stands
 // and K.Abbrueche counts it.
@@ -32,7 +35,8 @@ inline constexpr int kGrenzeAbstieg = 1000;    // evaluations of the step-down o
 // (percent of Ac). As is the reinforcement found (at least AsMin); 999 when rho > 8; when no pass of the
 // search converged: 888 with N = 0, else 0, and K.Konvergiert is false. Leaves the strain state in
 // K.KreisErgD1..4: that of the reinforcement returned (of the minimum when it governs, of the plain
-// concrete when a compression needs no steel and the minimum is 0). Needs r > 0, rs > 0, fcd > 0,
+// concrete when a compression needs no steel and the minimum is 0); K.MindestMassgebend tells whether As is
+// the minimum because the forces need less. Needs r > 0, rs > 0, fcd > 0,
 // fyd > 0 (the caller checks).
 void KreisBemessen(float& AsMin, double& r, double& rs, double& d, double& delta, double& Ac, double& fcd,
                    double& fyd, float& N, float& M, float& As, float& rho);

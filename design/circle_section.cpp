@@ -22,6 +22,7 @@ void KreisBemessung(float& D, float& d1, float& M, float& V, float& N, float& As
     if (M == 0.0f) return;
     BW.KreisNichtKonvergiert = false;
     BW.KreisAswMindest = false;
+    BW.KreisAsMindest = false;
     const float pi = static_cast<float>(zorm0::kPi);
 
     // Longitudinal reinforcement.
@@ -30,7 +31,6 @@ void KreisBemessung(float& D, float& d1, float& M, float& V, float& N, float& As
     double d = r + rs;
     double delta = d1 / d;
     double Ac = zorm0::kPi * r * r;
-    const double epsY = 1000.0 * zormd::BS.StahlFestigkeit / 200000.0;
     double fcd = zormd::BS.BetonFestigkeit / 10.0 / zormcom::Vorgaben.gamC_Beton;
     double fyd = zormd::BS.StahlFestigkeit / 10.0 / zormcom::Vorgaben.gamS_Stahl;
     // No ring inside the section or no strengths: nothing can be designed.
@@ -45,13 +45,18 @@ void KreisBemessung(float& D, float& d1, float& M, float& V, float& N, float& As
     zorm0::KreisBemessen(AsMin, r, rs, d, delta, Ac, fcd, fyd, N, M, As, rho);
     BW.KreisBewGrad = rho;
     BW.KreisNichtKonvergiert = !zorm0::K.Konvergiert;
+    BW.KreisAsMindest = zorm0::K.MindestMassgebend;
 
     auto mindestens = [&] {
         asw = P.AsQmin;
         BW.KreisAswMindest = true;
     };
 
-    // Tension steel from the strain state (angles at the centre from the lowest point of the ring).
+    // Tension steel from the strain state (angles at the centre from the lowest point of the ring), with the
+    // steel law the strain state was found with: E kStahlModul, yielding at fyd, the sum divided by the
+    // safety factor of the state (1 with partial factors, fyd being the design strength; by the steel strain
+    // with global safety).
+    const double epsY = zorm0::K.epsYd;
     const float epsS = static_cast<float>(zorm0::K.KreisErgD3);
     const float epsC = static_cast<float>(zorm0::K.KreisErgD1);
     if (static_cast<double>(epsS) * epsC >= 0.0) {
@@ -74,7 +79,7 @@ void KreisBemessung(float& D, float& d1, float& M, float& V, float& N, float& As
         c0 = -1.0;
     }
     const double thetaY = (epsY < epsS) ? ArcCos(ey / G + c0, pi) : 0.0;
-    const double k = As * 200000.0 / pi * 0.0001;
+    const double k = As * zorm0::kStahlModul / pi * 0.0001;
     double T = k * ((e1 - G) * (theta0 - thetaY) + ey * thetaY + G * (std::sin(theta0) - std::sin(thetaY)) +
                     e0 * pi);
     if (T == 0.0) T = 0.00000000000000000001;
@@ -87,11 +92,8 @@ void KreisBemessung(float& D, float& d1, float& M, float& V, float& N, float& As
     const double cb = (static_cast<double>(epsC) * rs / r + epsS) / (static_cast<double>(epsC) - epsS);
     const double beta = ArcCos(cb, pi);
     const double b = (D / 100.0) * std::sin(beta);
-    double gamma;
-    if (P.TeilsicherheitenAn != 0)
-        gamma = zormcom::Vorgaben.gamS_Stahl;
-    else
-        gamma = (epsS < 3.0f) ? 1.75 + 0.35 * (1.0 - epsS / 3.0) : 1.75;
+    zorm0::Sicherheitsbeiwert();
+    const double gamma = zorm0::K.gamma;
     const double nenner = T / gamma - N;
     const double z = nenner != 0.0 ? (std::fabs(M) - es * N) / nenner : 0.0;
     // A lever arm that is not positive leaves no shear design (it would give a negative or infinite asw).

@@ -12,7 +12,8 @@ double ArcCos(double x, float pi);
 // N (kN, tension positive). Results: As (cm2) and asw (cm2/m).
 // - M = 0: nothing is computed; As, asw and every design value keep their values.
 // - As: the kernel's result: a reinforcement, 999 (overloaded), or 888 / 0 when the bending design did not
-//   converge; BW.KreisNichtKonvergiert says so in every case.
+//   converge; BW.KreisNichtKonvergiert says so in every case. BW.KreisAsMindest tells whether As is the
+//   minimum P.AsMmin because the forces need less.
 // - asw: at least P.AsQmin; 999 when the shear cannot be designed (global: tau0 > 1.03 zulTau03), and when
 //   the section has no usable lever arm or width (rs <= 0, z <= 0, T/gamma = N, b = 0 in the global shear,
 //   zulTau02 <= 0). rs <= 0 or strengths <= 0 also give As = 999.

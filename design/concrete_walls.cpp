@@ -186,8 +186,9 @@ void BohrpfahlBemessung() {
     float eps3 = static_cast<float>(zorm0::K.KreisErgD3);
     DehnungenZeilen(eps1, eps3, BW.KreisBreiteNullN0, BW.KreisStegBreiteN0, BW.KreisHebelarmN0,
                     BW.KreisBewGrad);
+    // Where the moment needs less than the minimum, the line says that the minimum stands there.
     ZeileDrucken(kEinzug + "max(abs.M)´ = " + Feld6(M, "####.0") + " kNm;  As  =" + Feld6(As, "##0.0") +
-                 " cm2 gleichmäßig verteilt");
+                 (BW.KreisAsMindest ? " cm2 (Mindestbew. maßgebend)" : " cm2 gleichmäßig verteilt"));
     QuerkraftZeile(BS.Einzug, Q, asw, BW.tau0);
     CotThetaZeile(BS.ZeilenPuffer, BW.CotTheta, BS.Einzug);
     if (Teilsicherheiten()) BemessungErgebnis();

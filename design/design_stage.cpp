@@ -158,11 +158,12 @@ void StahlprofilNachweis() {
                  "        = " + Feld6(sigmaM, "###0.0") + " N/mm2");
     ZeileDrucken(kEinzug + "  sigma(N)   =   10 * " + Feld6(N, "###0.0") + " /" + Feld6(A, "###.0") +
                  "        = " + Feld6(sigmaN, "###0.0") + " N/mm2");
-    ZeileDrucken(kEinzug + "  sigma(M + N)                              = " + Feld6(summe, "###0.0") +
-                 " N/mm2" + (summe < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma));
+    ZeileDrucken(kEinzug + "  sigma(M + N)                              = " +
+                 Feld6(GegenGrenze(summe, P.ZulSigma, 1), "###0.0") + " N/mm2" +
+                 (summe < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma));
     ZeileDrucken(kEinzug + "  tau (ca)   =   10 * " + Feld6(Q, "###0.0") + " /  " + Feld4(s, "0.00") + " / " +
-                 Feld4(h, "00.0") + " = " + Feld6(tau, "###0.0") + " N/mm2" + (tau < P.ZulTau ? " <" : " >") +
-                 vb::Str(P.ZulTau));
+                 Feld4(h, "00.0") + " = " + Feld6(GegenGrenze(tau, P.ZulTau, 1), "###0.0") + " N/mm2" +
+                 (tau < P.ZulTau ? " <" : " >") + vb::Str(P.ZulTau));
     if (summe > P.ZulSigma || tau > P.ZulTau)
         ZeileDrucken(std::string(60, ' ') + "UNZULÄSSIG" + (P.MitNormalkraft != 0 ? " s. unten!" : ""));
     BemessungErgebnis();
@@ -197,8 +198,10 @@ void HolzUndStahlplattenAusfachung() {
     }
     ZeileDrucken(kEinzug + "M = " + Feld4(e, "#0.0") + " * ( " + Feld4(a, "0.00") + " - " +
                  vb::Format(bStrich, "0.00") + " ) ^ 2  /  8      = " + Feld4(M, "##0.0") + " kNm/m ");
-    ZeileDrucken(kEinzug + "sigma = 1000 * M / W                      = " + Feld4(sigmaH, "#0.0") +
-                 " N/mm2 < " + vb::Format(f * 10.0f, "0.0"));
+    // The board is chosen so that sigma stays below the strength.
+    const auto holz = zorma::Vergleich(sigmaH, 1, f * 10.0f, 1);
+    ZeileDrucken(kEinzug + "sigma = 1000 * M / W                      = " + Feld4(holz.kleiner, "#0.0") +
+                 " N/mm2 < " + vb::Format(holz.groesser, "0.0"));
     zorma::Leerzeilen();
 
     // Steel plates.
@@ -217,7 +220,8 @@ void HolzUndStahlplattenAusfachung() {
     const float sigmaS = M * 10.0f * 6.0f / tc / tc;
     ZeileDrucken(kEinzug + "Ausfachung mit Stahlplatten d =" + Feld3(t, "##") +
                  " mm   W = " + Feld4(Ws, "###0") + " cm3/m");
-    ZeileDrucken(kEinzug + "sigma = 1000 * M / W                      = " + Feld4(sigmaS, "#0") + " N/mm2 <" +
+    ZeileDrucken(kEinzug + "sigma = 1000 * M / W                      = " +
+                 Feld4(zorma::Vergleich(sigmaS, 0, P.ZulSigma, zorma::kVoll).kleiner, "#0") + " N/mm2 <" +
                  vb::Str(P.ZulSigma));
     zorma::Leerzeilen();
 }

@@ -81,5 +81,9 @@ void FlaecheZeile(std::string& zeile, float& flaeche);
 // governing longitudinal and shear sections (see zormd::BS). Points that cannot be designed are counted in
 // BS.NichtBemessbar and never become governing.
 void MassgebendeSchnitte();
+// The influence width of the normal force of the design with the local normal force: steel profile walls
+// (Wandtyp 1, 2) carry N with their profile spacing EBreiteM, as M and Q (the stress sigma(M + N) is per
+// profile); concrete walls with EBreiteN.
+float NormalkraftBreite();
 
 } // namespace zormd

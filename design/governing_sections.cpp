@@ -33,7 +33,7 @@ float Wert(const std::vector<float>& liste, int k) {
 void Fuellen(Schnittsatz& s, float begleitwert, float z, float M, float Q, float Qs, float Nk) {
     s.Begleitwert = begleitwert;
     s.zs = z;
-    s.N = P.EBreiteN * Nk;
+    s.N = NormalkraftBreite() * Nk;
     s.M = M * P.EBreiteM;
     s.Nx = Vorzeichen(Q) * Qs;
     s.Cot = BW.CotTheta;
@@ -49,6 +49,10 @@ void Fuellen(Schnittsatz& s, float begleitwert, float z, float M, float Q, float
 }
 
 } // namespace
+
+float NormalkraftBreite() {
+    return (P.Wandtyp == 1 || P.Wandtyp == 2) ? P.EBreiteM : P.EBreiteN;
+}
 
 void MassgebendeSchnitte() {
     if (P.TeilsicherheitenAn == 0) return;
@@ -102,7 +106,7 @@ void MassgebendeSchnitte() {
 
         bool nichtBemessbar = false;
         if (stahl) {
-            L = std::fabs(M) * P.EBreiteM / W * 1000.0f + std::fabs(Nk) * P.EBreiteM / A * 10.0f;
+            L = std::fabs(M) * P.EBreiteM / W * 1000.0f + std::fabs(Nk) * NormalkraftBreite() / A * 10.0f;
             S = Qs / t / h * 10.0f;
         } else {
             float Md = std::fabs(M) * P.EBreiteM;

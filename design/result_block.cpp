@@ -35,8 +35,8 @@ std::string VergleichsZeile(float sigma, float tau) {
     const float sv = static_cast<float>(
         std::sqrt(static_cast<double>(sigma) * sigma + 3.0 * static_cast<double>(tau) * tau));
     const float grenze = static_cast<float>(1.1 * P.ZulSigma);
-    return std::string(42, ' ') + "sigma(V) = " + Feld6(sv, "##0.0") + " N/mm2" +
-           (grenze > sv ? " < 1.1 *" : " > 1.1 *") + vb::Str(P.ZulSigma);
+    return std::string(42, ' ') + "sigma(V) = " + Feld6(GegenGrenze(sv, grenze, 1), "##0.0") + " N/mm2" +
+           (sv < grenze ? " < 1.1 *" : " > 1.1 *") + vb::Str(P.ZulSigma);
 }
 
 void Druckstrebe() {
@@ -84,8 +84,9 @@ void BemessungErgebnis() {
     Schnittsatz& L = BS.Laengs;
     Schnittsatz& Q = BS.Quer;
     if (Stahlwand()) {
-        ZeileDrucken(kEinzug + "  Maßgebl. Längsspannung sigma(M + N) = " + Feld6(BS.MaxLaengs, "##0.0") +
-                     " N/mm2" + (BS.MaxLaengs < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma));
+        ZeileDrucken(kEinzug + "  Maßgebl. Längsspannung sigma(M + N) = " +
+                     Feld6(GegenGrenze(BS.MaxLaengs, P.ZulSigma, 1), "##0.0") + " N/mm2" +
+                     (BS.MaxLaengs < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma));
         ZeileDrucken(std::string(42, ' ') + "tau (ca) = " + Feld6(L.Begleitwert, "##0.0") + " N/mm2");
         ZeileDrucken(VergleichsZeile(BS.MaxLaengs, L.Begleitwert));
     } else {
@@ -129,9 +130,11 @@ void DehnungenZeilen(float& eps1, float& eps3, float& b0, float& bw, float& z, f
 void SchnittgroessenZeile(float& zs, float& N, float& M, float& Q, int16_t& lastfall, int16_t& aushub) {
     ZeileDrucken(kEinzug + "  bei zs =" + ZahlText(zs, 6, 2) + " m:  N =" + ZahlText(N, 6, 1) +
                  " kN   M =" + ZahlText(M, 7, 1) + " kNm   Q =" + ZahlText(Q, 7, 1) + " kN");
-    // Per metre only where the widths are not 1.0, and only where they can be divided by.
-    if (!(P.EBreiteM == 1.0f && P.EBreiteN == 1.0f) && P.EBreiteM != 0.0f && P.EBreiteN != 0.0f)
-        ZeileDrucken(kEinzug + "                     N =" + ZahlText(N / P.EBreiteN, 6, 1) +
+    // Per metre only where the widths are not 1.0, and only where they can be divided by. N is the force
+    // the section was designed with, over the width that carries it.
+    const float bN = NormalkraftBreite();
+    if (!(P.EBreiteM == 1.0f && bN == 1.0f) && P.EBreiteM != 0.0f && bN != 0.0f)
+        ZeileDrucken(kEinzug + "                     N =" + ZahlText(N / bN, 6, 1) +
                      " kN/m M =" + ZahlText(M / P.EBreiteM, 7, 1) +
                      " kNm/m Q =" + ZahlText(Q / P.EBreiteM, 7, 1) + " kN/m");
     ZeileDrucken(kEinzug + "                   (Lastfall", lastfall,

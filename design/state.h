@@ -48,6 +48,8 @@ struct Kreiszustand {
     std::array<Hilfspunkt, 5> Q{};      // Q1..Q4 at 1..4
 
     bool Konvergiert = false; // the last KreisBemessen found its equilibrium
+    // The last KreisBemessen returned the minimum AsMin (> 0) because the forces need less.
+    bool MindestMassgebend = false;
     // Passes of the last searches for a given reinforcement that stopped at their bound.
     int32_t Abbrueche = 0;
 };
@@ -79,6 +81,8 @@ struct Bemessungswerte {
     bool KreisNichtKonvergiert = false;
     // true when the last KreisBemessung's asw is the minimum AsQmin because the minimum governs.
     bool KreisAswMindest = false;
+    // true when the last KreisBemessung's As is the minimum AsMmin (> 0) because the minimum governs.
+    bool KreisAsMindest = false;
 
     // 1 while the shotcrete lagging design calls the partial-factor kernel: no shear design then.
     int16_t SpritzbetonFlag = 0;
@@ -121,7 +125,7 @@ struct Schnittsatz {
                               // sigma(M + N) or As (shear record)
     int16_t Ns = 0;           // grid sections of the stage of the record (longitudinal record only)
     float zs = 0.0f;          // depth of the section (m)
-    float N = 0.0f;           // normal force x EBreiteN (kN)
+    float N = 0.0f;           // normal force x NormalkraftBreite() (kN)
     float M = 0.0f;           // moment x EBreiteM (kNm)
     float Nx = 0.0f;          // shear force x EBreiteM with its sign (kN)
     int16_t LF = 0, Aushub = 0;

@@ -2,6 +2,9 @@
 #include "earthpressure/report_file.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -162,6 +165,65 @@ std::string ZahlText(float wert, int16_t breite, int16_t stellen) {
 
 void ZahlDrucken(float wert, int16_t breite, int16_t stellen) {
     vb::PrintNoEol(kBerichtDateiNr, ZahlText(wert, breite, stellen));
+}
+
+float Vergleichszahl(float wert, int stellen, Vergleichsseite seite) {
+    if (!std::isfinite(wert) || stellen < 0 || stellen > 9) return wert;
+    // The shortest decimal form that reads back as this single, without an exponent.
+    char puffer[64];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
+    if (ende.ec != std::errc()) return wert;
+    std::string_view text(puffer, static_cast<std::size_t>(ende.ptr - puffer));
+    const bool negativ = !text.empty() && text.front() == '-';
+    if (negativ) text.remove_prefix(1);
+    const std::size_t punkt = text.find('.');
+    const std::string_view ganz = text.substr(0, punkt);
+    const std::string_view bruch =
+        punkt == std::string_view::npos ? std::string_view() : text.substr(punkt + 1);
+    if (ganz.size() + static_cast<std::size_t>(stellen) > 15) return wert;
+    // The amount in units of the last printed decimal, cut after it; whether anything was cut.
+    int64_t einheiten = 0;
+    for (const char c : ganz)
+        einheiten = einheiten * 10 + (c - '0');
+    const std::size_t n = static_cast<std::size_t>(stellen);
+    for (std::size_t i = 0; i < n; ++i)
+        einheiten = einheiten * 10 + (i < bruch.size() ? bruch[i] - '0' : 0);
+    bool abgeschnitten = false;
+    for (std::size_t i = n; i < bruch.size(); ++i)
+        abgeschnitten = abgeschnitten || bruch[i] != '0';
+    // Cutting moved the amount towards 0: one unit further away from 0 where the side asks for it.
+    if (abgeschnitten && (seite == Vergleichsseite::Kleiner) == negativ) ++einheiten;
+    if (einheiten == 0) return 0.0f;
+    const double betrag = static_cast<double>(einheiten) / std::pow(10.0, stellen);
+    return static_cast<float>(negativ ? -betrag : betrag);
+}
+
+Vergleichszahlen Vergleich(float kleiner, int stellenKleiner, float groesser, int stellenGroesser,
+                           std::optional<Vergleichsseite> versagt) {
+    // The number as the report prints it with its decimals (in full: as it is).
+    const auto gedruckt = [](float wert, int stellen) {
+        if (stellen < 0 || !std::isfinite(wert)) return static_cast<double>(wert);
+        std::string text = ZahlText(wert, 1, static_cast<int16_t>(stellen));
+        std::replace(text.begin(), text.end(), vb::DecimalSeparator(), '.');
+        double zahl = wert; // read without the locale, which may take "," for the decimal point
+        std::from_chars(text.data(), text.data() + text.size(), zahl);
+        return zahl;
+    };
+    const auto gerundet = [](float wert, int stellen, Vergleichsseite seite) {
+        return stellen < 0 ? wert : Vergleichszahl(wert, stellen, seite);
+    };
+    Vergleichszahlen z{kleiner, groesser};
+    if (versagt == Vergleichsseite::Kleiner)
+        z.kleiner = gerundet(kleiner, stellenKleiner, Vergleichsseite::Kleiner);
+    if (versagt == Vergleichsseite::Groesser)
+        z.groesser = gerundet(groesser, stellenGroesser, Vergleichsseite::Groesser);
+    const auto zeigt = [&] {
+        return gedruckt(z.kleiner, stellenKleiner) < gedruckt(z.groesser, stellenGroesser);
+    };
+    if (!(kleiner < groesser)) return z;
+    if (!zeigt()) z.kleiner = gerundet(kleiner, stellenKleiner, Vergleichsseite::Kleiner);
+    if (!zeigt()) z.groesser = gerundet(groesser, stellenGroesser, Vergleichsseite::Groesser);
+    return z;
 }
 
 std::vector<std::string> HinweisZeilen(const std::string& einzug, const std::string& text) {

@@ -7,6 +7,7 @@
 // (BerichtSchliessen). Lines end with CR LF, the file is Windows-1252.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,29 @@ std::string ZahlText(float wert, int16_t breite, int16_t stellen);
 
 // Prints ZahlText(wert, breite, stellen) to file 6 without ending the line.
 void ZahlDrucken(float wert, int16_t breite, int16_t stellen);
+
+// ---- Two numbers with a strict comparison sign between them ("eta' =   1,49 <  1,50", "108,2 N/mm2 < 323",
+// "1,74 < 2,68 wirks.Tiefe"), so that the printed numbers agree with the sign. Each is printed as every
+// number (it comes back as it is) where the printed digits show the sign; where they do not (1,50 < 1,50),
+// the smaller is rounded down to its decimals and, if that is not enough, the larger up. The number that
+// fails a requirement (`versagt`: a safety below its requirement, a stress or a utilisation above its limit)
+// is always rounded to its side, so that it never reads better than it is: 1.4999 against 1.50 reads 1,49,
+// a stress of 188.84 above 180 reads 188,9. Decimals `kVoll`: a number printed in full (Str), never rounded.
+// The rounding starts from the shortest decimal form of the single (1.15f, stored as 1.1499999762, counts
+// as 1.15; the single just below 1.5f, 1.4999999, counts as below 1.50), so that of two singles the smaller
+// never reads larger. The numbers returned print these digits through ZahlText or vb::Format with their
+// decimals (up to 7 significant digits, as every single). `kleiner` is expected below `groesser`: when it is
+// not, no digits can show the sign, and only the number that fails is rounded.
+enum class Vergleichsseite { Kleiner, Groesser };
+inline constexpr int kVoll = -1;
+struct Vergleichszahlen {
+    float kleiner, groesser;
+};
+Vergleichszahlen Vergleich(float kleiner, int stellenKleiner, float groesser, int stellenGroesser,
+                           std::optional<Vergleichsseite> versagt = std::nullopt);
+// The rounding Vergleich uses: `wert` with `stellen` decimals rounded down (Kleiner) or up (Groesser) from
+// its shortest decimal form. A value that is no number, or too large for the decimals, comes back as it is.
+float Vergleichszahl(float wert, int stellen, Vergleichsseite seite);
 
 // ---- Report lines. Every line of the report goes through these (file 6, which must be open).
 // The items are texts, numbers as vb::Print writes them, Spalte(n) and ZahlText(...).

@@ -34,7 +34,8 @@ int ProjektRechnen(const std::string& projektDatei) {
     if (!ProjektEinlesen()) return kDateiNichtLesbar;
     RechnungVorbereiten();
     const Anfrageausgang ausgang = cmdStart_Click();
-    if (ausgang == Anfrageausgang::Fertig || ausgang == Anfrageausgang::WandfussOberhalb) {
+    if (ausgang == Anfrageausgang::Fertig || ausgang == Anfrageausgang::WandfussOberhalb ||
+        ausgang == Anfrageausgang::NichtNachgewiesen) {
         // What the report window does when it opens after a request: the report's copy beside the project.
         const Anzeigen::KopieErgebnis kopie = Anzeigen::DruckDateiKopieren();
         if (kopie != Anzeigen::KopieErgebnis::Ok)

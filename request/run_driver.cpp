@@ -287,7 +287,9 @@ Laufausgang Rechnen(zor::Laufstatus& status) {
         vb::CloseAll();
         if (!EndeMarkeVorhanden())
             Abbrechen("Der Rechenlauf hat die Endemarke \"ZORDENDE.DOS\" nicht geschrieben.");
-        return wandfuss ? Laufausgang::WandfussOberhalb : Laufausgang::Ende;
+        if (!wandfuss) return Laufausgang::Ende;
+        return !zormc::St.KeinGleichgewicht.empty() || zormd::N.BilanzOffen ? Laufausgang::NichtNachgewiesen
+                                                                             : Laufausgang::WandfussOberhalb;
     } catch (const vb::ScriptExhausted&) {
         throw; // a test's script, not the run
     } catch (const zor::KeinZahlenwert& e) {
@@ -497,7 +499,7 @@ Anfrageausgang Anfrage() {
             P.RuheProz = 0.0f;
             P.GelaendebruchEin = 0;
             laufen();
-            if (laeufe.back() != Laufausgang::Abgebrochen &&
+            if (laeufe.back() != Laufausgang::Abgebrochen && laeufe.back() != Laufausgang::NichtNachgewiesen &&
                 (projekt.RuheProz != 0.0f || projekt.GelaendebruchEin != 0)) {
                 V.ErsterLauf = 0;
                 laufen();
@@ -535,6 +537,8 @@ Anfrageausgang Anfrage() {
     Aufruf(F.EndeFokus);
     Aufruf(F.BerichtFensterZeigen);
     Aufruf(F.GrafikFensterLaden);
+    if (std::find(laeufe.begin(), laeufe.end(), Laufausgang::NichtNachgewiesen) != laeufe.end())
+        return Anfrageausgang::NichtNachgewiesen;
     return std::find(laeufe.begin(), laeufe.end(), Laufausgang::WandfussOberhalb) != laeufe.end()
                ? Anfrageausgang::WandfussOberhalb
                : Anfrageausgang::Fertig;

@@ -46,8 +46,9 @@ namespace zorrun {
 // Outcome of one run.
 enum class Laufausgang {
     Ende,             // "ENDE" after the last stage of the last load case
-    WandfussOberhalb, // "ENDE" early: the wall foot lies above the load zero point
-    Abgebrochen,      // abandoned (see above)
+    WandfussOberhalb,   // "ENDE" early: the wall foot lies above the load zero point
+    NichtNachgewiesen,  // "ENDE" early: a stage without equilibrium, or whose forces do not close
+    Abgebrochen,        // abandoned (see above)
 };
 
 // Outcome of a request.
@@ -55,8 +56,9 @@ enum class Anfrageausgang {
     KeinLauf,         // ended before a run: support levels changed, another profile wanted, no load case,
                       // a load that cannot be moved off a support, the report window printing, a failed save
     Abgebrochen,      // a run was abandoned
-    WandfussOberhalb, // every run ended, one of them early at the wall-foot check
-    Fertig,           // every run ended with "ENDE"
+    WandfussOberhalb,  // every run ended, one of them early at the wall-foot check
+    NichtNachgewiesen, // a run ended early at a stage without equilibrium (no further run follows it)
+    Fertig,            // every run ended with "ENDE"
 };
 
 // Bounds of the loop: repetitions of the statics within one stage, and calls of the verifications per run

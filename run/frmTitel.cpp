@@ -361,6 +361,12 @@ void frmTitel::txtEin_LostFocus(int16_t Index) {
     }
     case 2: {
         std::string pfad = vb::Trim(txtEin(2).Text());
+        // An emptied save folder stays empty: the current folder is the working folder, which holds the
+        // working files of a run, no project. OK says that a folder is missing.
+        if (pfad.empty()) {
+            txtEin(2).setText("");
+            return;
+        }
         ::Anzeigen::PfadNormieren(pfad);
         if (!::Anzeigen::PfadExistiert(pfad)) {
             const int antwort =

@@ -8,7 +8,8 @@
 // frmWand1) are reached by name (platform/forms/registry.h); a page that is not part of the program is
 // left out. OK says why it does not go on: nothing read while "Daten einlesen " is chosen, no save folder, a
 // save name that is empty, holds a folder separator or names a folder; an empty save name left in its box
-// becomes "xyz", and the user is told so. Between the safety pages and the main window, OK makes the project
+// becomes "xyz", and the user is told so. A save folder emptied by the user stays empty (never the current
+// folder, which is the working folder of the run's files), so that OK stops on it. Between the safety pages and the main window, OK makes the project
 // ready for its calculation (request/project_preparation.h), as the headless run does.
 #include <cstdint>
 #include <optional>

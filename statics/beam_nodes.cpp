@@ -26,6 +26,8 @@ struct Marke {
 
 // Depths closer than this count as one node.
 constexpr float kGleich = 0.001f;
+// The earth-support point's marker while the grid is built (-2 is no wall load: those are -11 and below).
+constexpr float kErdauflagerMarke = -2.0f;
 
 bool IstAuflager(float m) {
     return m == -1.0f;
@@ -203,13 +205,22 @@ void KnotenAufbauen() {
     if (St.BettungStufe == 1) {
         Bettung(marken);
     } else {
-        if (P.Wandfuss == 1 || P.Wandfuss == 2) marken.push_back({St.ZErdauflager, -1.0f});
+        // The earth-support point carries its own marker until the grid stands, so that its node is known:
+        // joined with a support of the project (within 0.001 m) it is that support.
+        if ((P.Wandfuss == 1 || P.Wandfuss == 2) && St.OhneErdauflager == 0)
+            marken.push_back({St.ZErdauflager, kErdauflagerMarke});
         marken.push_back({zormcom::Lauf.zFuss, 0.0f});
         Vereinigen(marken);
     }
     Wandlasten(marken);
     Gelenk(marken);
     Pruefen(marken.size());
+    St.ErdauflagerKnoten = -1.0f;
+    for (Marke& p : marken)
+        if (p.m == kErdauflagerMarke) {
+            St.ErdauflagerKnoten = p.z;
+            p.m = -1.0f;
+        }
 
     // Node grid = the union of the marker depths and the load-diagram depths.
     zor::Ordinatenliste mk;
@@ -237,6 +248,32 @@ void KnotenAufbauen() {
         }
     }
     St.Wasserbild = St.Knoten;
+}
+
+bool BalkenGehalten() {
+    if (St.zGelenk != 0.0f) return true;
+    std::vector<float> w;
+    auto halten = [&](float z) {
+        for (float v : w)
+            if (std::fabs(v - z) < kGleich) return;
+        w.push_back(z);
+    };
+    bool phi = false;
+    for (int k = 1; k <= 2; ++k) {
+        if (St.KopfUnbekannte[static_cast<std::size_t>(k)] == 1) halten(0.0f);
+        if (St.KopfUnbekannte[static_cast<std::size_t>(k)] == 2) phi = true;
+        if (St.FussBedingung[static_cast<std::size_t>(k)] == 1) halten(zormcom::Lauf.zFuss);
+        if (St.FussBedingung[static_cast<std::size_t>(k)] == 2) phi = true;
+    }
+    const zor::Ordinatenliste& kn = St.Knoten;
+    for (int i = 1; i <= kn.n; ++i) {
+        const float m = kn.e[i];
+        if (m == 0.0f) continue;
+        // A wall load is a negative whole number other than -1; everything else holds the wall.
+        const bool last = m < 0.0f && m != -1.0f && m == std::floor(m);
+        if (!last) halten(kn.z[i]);
+    }
+    return w.size() >= 2 || (w.size() == 1 && phi);
 }
 
 void LastbildAufbauen(zor::Ordinatenliste& lastbild, const zor::Ordinatenliste& summe,

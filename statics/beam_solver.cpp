@@ -118,6 +118,7 @@ void Aufbauen() {
     for (int c = 1; c <= 12; ++c)
         St.ErgebnisTabelle[1][c] = 0.0f;
     St.AnzZeilen = 2;
+    St.ErdauflagerZeile = -1;
     St.Zeilenwerte.fill(0.0f);
     int j = 1;
     int anzBedingungen = 0;
@@ -144,6 +145,7 @@ void Aufbauen() {
         }
         const float m = (i <= kn.n) ? kn.e[i] : 0.0f;
         if (m == -1.0f) {
+            if (zi == St.ErdauflagerKnoten) St.ErdauflagerZeile = St.AnzZeilen;
             AuflagerVerschiebung(zi, St.Zeilenwerte[1]);
             ++anzBedingungen;
             ZeileSchreiben(kAuflager);

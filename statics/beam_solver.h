@@ -21,7 +21,9 @@
 
 namespace zormc {
 
-// Builds the rows, solves and writes the state after every row.
+// Builds the rows, solves and writes the state after every row. The support row of the node at
+// St.ErdauflagerKnoten (the earth-support point) is St.ErdauflagerZeile (-1 without one); every other
+// support row belongs to a support of the project.
 // The sweeps from the head solve as long as they keep their digits. Along a long bedded part the
 // unit solutions grow with e^(z / elastic length) and swamp the decaying ones: when the state of the
 // second sweep misses a condition at a support, a hinge or the foot by more than 1e-6 of the largest

@@ -92,12 +92,12 @@ void UmlagerungIteration(float& /*z1*/, float& /*z2*/, float& eps, int16_t& /*fi
 }
 
 void UmlagerungEB69(float& z1, float& z2, float& eps, int16_t& figur) {
+    const float H = P.zAush;
     std::vector<float> A{0.0f}; // A[1..n]
     if (P.WandKopf == 2 || P.WandKopf == 3) A.push_back(0.0f);
-    for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
-        A.push_back(P.ZAnker[i]);
+    for (float z : zormc::FigurStuetzen(H))
+        A.push_back(z);
     const int n = static_cast<int>(A.size()) - 1;
-    const float H = P.zAush;
     if (n < 1 || !(H > 0.0f)) return;
     const float r = A[1] / H;
     if (P.Wandart == 1) {
@@ -198,9 +198,23 @@ void Block(float a, float b, float r) {
 
 } // namespace
 
+std::vector<float> FigurStuetzen(float H) {
+    std::vector<float> z;
+    for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
+        if (P.ZAnker[i] <= H + 0.001f) z.push_back(P.ZAnker[i]);
+    return z;
+}
+
+bool FigurGehalten(float H) {
+    return P.WandKopf == 2 || P.WandKopf == 3 || !FigurStuetzen(H).empty();
+}
+
 void UmlagerungAnkerlagen() {
     const float H = St.UmlagerungsTiefe;
-    const int n = std::min<int>(P.AnzAnker, 9);
+    std::vector<float> Z{0.0f}; // Z[1..n]
+    for (float z : FigurStuetzen(H))
+        Z.push_back(z);
+    const int n = static_cast<int>(Z.size()) - 1;
     if (n < 1) {
         // Only the head is supported: it is the support at depth 0.
         const float A = H / 2.0f;
@@ -211,11 +225,11 @@ void UmlagerungAnkerlagen() {
         St.Lastbild.n = 3;
         return;
     }
-    const float A = (P.ZAnker[n] - P.ZAnker[1] + H) / 2.0f;
+    const float A = (Z[n] - Z[1] + H) / 2.0f;
     if (!(A > 0.0f)) FlaecheNull();
     const float e0 = Ordinate(A);
     for (int k = 1; k <= n; ++k)
-        Punkt(k + 1, P.ZAnker[k], e0);
+        Punkt(k + 1, Z[k], e0);
     Punkt(n + 2, H, 0.0f);
     St.Lastbild.n = static_cast<int16_t>(n + 2);
 }
@@ -253,10 +267,11 @@ void UmlagerungEAB() {
 void UmlagerungBauweise() {
     const float zA = P.zAush;
     const float z0 = zormcom::Lauf.DickeOhneWichte;
-    const int n = std::min<int>(P.AnzAnker, 8);
+    const std::vector<float> stuetzen = FigurStuetzen(zA);
+    const int n = static_cast<int>(stuetzen.size());
     float am = 0.0f;
-    for (int i = 1; i <= n; ++i)
-        am += P.ZAnker[i];
+    for (float z : stuetzen)
+        am += z;
     if (n > 0) am /= static_cast<float>(n);
     const float q = zA > 0.0f ? am / zA : 0.0f;
     float f1;

@@ -6,12 +6,13 @@
 // P.EFaktor * E. The figures write St.Lastbild; the caller sets its point 1 to (0, 0) before
 // figures 1, 4, 5 and 8.
 #include <cstdint>
+#include <vector>
 
 namespace zormcom {
 
 // Parameters of figure 8 after EAB (EB 69 for soldier-pile walls, P.Wandart = 1; EB 70 for the
-// others) from the supports in force (P.ZAnker(1..AnzAnker); a hinged or fixed head, P.WandKopf 2
-// or 3, counts as a support at depth 0) and H = P.zAush: levels z1, z2 (m), ratio eps and the
+// others) from the supports in force at or above H = P.zAush (P.ZAnker(1..AnzAnker); a hinged or fixed
+// head, P.WandKopf 2 or 3, counts as a support at depth 0): levels z1, z2 (m), ratio eps and the
 // figure to draw, 4 (trapezoid) or 5 (blocks). The r limits (first support / H) include their
 // value and are compared in single precision. With three and more supports eps is searched so
 // that the centroid of the trapezoid lies at 0.475 H (EB 69) or 0.55 H (EB 70).
@@ -33,8 +34,15 @@ void Schwerpunkt3(float eps);
 
 namespace zormc {
 
-// Figure 1, over the supports: rising from the head to the first support, constant over the
-// supports, falling to 0 at H. With no support in force the head is the support at depth 0.
+// The supports in force that shape a figure reaching down to H (m): those at or above it, in their order
+// (a support deeper down holds the wall below the figure, not inside it).
+std::vector<float> FigurStuetzen(float H);
+// Whether a figure down to H has a support to spread the load to: a hinged or fixed head, or a support in
+// force at or above H. Without one no figure is drawn.
+bool FigurGehalten(float H);
+
+// Figure 1, over the supports at or above H: rising from the head to the first support, constant over
+// the supports, falling to 0 at H. With no such support the head is the support at depth 0.
 void UmlagerungAnkerlagen();
 
 // Figure 2, rectangle from the depth z0 of the leading layers without unit weight to H.

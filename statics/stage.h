@@ -58,6 +58,9 @@ void ErdwiderstandsKurve();
 void BettungBegrenzen(int16_t& reduziert);
 void BettungSchreiben();
 
+// The deepest support in force of the stage (P.ZAnker(1..AnzAnker), m; 0 without one).
+float TiefsteStuetze();
+
 // Foot level of a partial fixity p (%) between the free and the fixed foot level, in double:
 // frei + (fest - frei) sqrt(p / 100).
 float TeilEinspannungsTiefe(float frei, float fest, float p);

@@ -32,9 +32,19 @@ std::string Stelle() {
     return "Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr);
 }
 
-bool Durchlauf() {
+// One pass. False when the stage ends with it: status "STOP" after a singular system, "D" when the wall has
+// no equilibrium (St.KeinGleichgewicht; the verification stage reports it).
+bool Durchlauf(zor::Laufstatus& status) {
     StatikBerechnen();
-    return St.StatikStatus != zor::Laufstatus::Stop;
+    if (St.StatikStatus == zor::Laufstatus::Stop) {
+        status = zor::Laufstatus::Stop;
+        return false;
+    }
+    if (!St.KeinGleichgewicht.empty()) {
+        status = zor::Laufstatus::Weiter;
+        return false;
+    }
+    return true;
 }
 
 void FreieSuche() {
@@ -69,8 +79,8 @@ void HinweiseDrucken() {
     const bool offen = vb::IsOpen(zorma::kBerichtDateiNr);
     try {
         if (!offen) zorma::BerichtAnhaengen();
-        // A note repeated by the iterations of a stage stands once.
-        std::vector<std::string> gedruckt;
+        // A note repeated by the iterations and the seepage passes of a stage stands once.
+        auto& gedruckt = St.HinweiseGedruckt;
         for (const std::string& h : St.Hinweise) {
             if (std::find(gedruckt.begin(), gedruckt.end(), h) != gedruckt.end()) continue;
             gedruckt.push_back(h);
@@ -111,6 +121,7 @@ void WandStatik(zor::Laufstatus& status) {
     St.Dateien.aktiv = true;
     try {
         StufenStatik(status);
+        if (!St.KeinGleichgewicht.empty()) HinweiseDrucken();
     } catch (...) {
         St.Dateien.aktiv = false;
         try {
@@ -129,6 +140,9 @@ namespace {
 void StufenStatik(zor::Laufstatus& status) {
     auto& B = zormb::B;
     St.StatikStatus = zor::Laufstatus::Offen;
+    St.KeinGleichgewicht.clear();
+    St.OhneErdauflager = 0;
+    if (St.SickerDurchlaeufe == 0) St.HinweiseGedruckt.clear(); // the first pass of the stage
     // Preparation.
     St.EpFaktor = 1.0f;
     St.GelenkFussModus = 0;
@@ -160,23 +174,24 @@ void StufenStatik(zor::Laufstatus& status) {
         for (;;) {
             P.Wandfuss = 1;
             St.ErdauflagerModus = 1;
-            if (!Durchlauf()) {
-                status = zor::Laufstatus::Stop;
-                return;
-            }
+            if (!Durchlauf(status)) return;
             BettungIterieren();
             if (St.BettungWiederholen != 1) break;
             ZwischendateienLesen();
         }
         NeuLesen();
+    } else if (modus == 2 && TiefsteStuetze() >= P.zAush &&
+               St.ZWandfussEingabe < TiefsteStuetze() + St.FussVersatz) {
+        // A support at the given foot is the foot's support: the searches, whose trial feet lie below the
+        // deepest support, do not apply; the stage is solved once at the given foot.
+        St.ErdauflagerModus = 0;
+        Vorgabe(St.ZWandfussEingabe);
+        if (!Durchlauf(status)) return;
     } else if (modus == 2) {
         P.ZWandfuss = P.zAush;
         FreieSuche();
         St.ErdauflagerModus = 1;
-        if (!Durchlauf()) {
-            status = zor::Laufstatus::Stop;
-            return;
-        }
+        if (!Durchlauf(status)) return;
         St.zFussFrei = zormcom::Lauf.zFuss;
         const int16_t iterFrei = St.IterZaehler;
         NeuLesen();
@@ -189,60 +204,49 @@ void StufenStatik(zor::Laufstatus& status) {
             St.EinspDrucken = 0;
             z = St.zFussFrei;
         } else {
+            const int16_t keineKonvergenz = St.KeineKonvergenz;
             FesteSuche();
-            if (!Durchlauf()) {
-                status = zor::Laufstatus::Stop;
-                return;
-            }
+            if (!Durchlauf(status)) return;
             St.zFussFest = zormcom::Lauf.zFuss;
             NeuLesen();
-            z = std::min(St.ZWandfussEingabe, St.zFussFest);
-            const float d = St.zFussFest - St.zFussFrei;
-            St.EinspErg = (d != 0.0f) ? ((z - St.zFussFrei) / d) * ((z - St.zFussFrei) / d) * 100.0f : 0.0f;
+            if (St.KeineKonvergenz == 20000 && keineKonvergenz != 20000 && TiefsteStuetze() >= P.zAush) {
+                // Below a support at or below the excavation level no foot is fixed after Blum: the given
+                // foot holds the wall with its hinge and its C force, without a degree of fixity.
+                St.KeineKonvergenz = keineKonvergenz;
+                St.EinspDrucken = 0;
+                z = St.ZWandfussEingabe;
+            } else {
+                z = std::min(St.ZWandfussEingabe, St.zFussFest);
+                const float d = St.zFussFest - St.zFussFrei;
+                St.EinspErg =
+                    (d != 0.0f) ? ((z - St.zFussFrei) / d) * ((z - St.zFussFrei) / d) * 100.0f : 0.0f;
+            }
         }
         St.ErdauflagerModus = 0;
         Vorgabe(z);
-        if (!Durchlauf()) {
-            status = zor::Laufstatus::Stop;
-            return;
-        }
+        if (!Durchlauf(status)) return;
     } else if (p > 0.0f && p < 100.0f) {
         FreieSuche();
-        if (!Durchlauf()) {
-            status = zor::Laufstatus::Stop;
-            return;
-        }
+        if (!Durchlauf(status)) return;
         St.zFussFrei = zormcom::Lauf.zFuss;
         NeuLesen();
         P.Wandart = St.WandartEingabe;
         FesteSuche();
-        if (!Durchlauf()) {
-            status = zor::Laufstatus::Stop;
-            return;
-        }
+        if (!Durchlauf(status)) return;
         St.zFussFest = zormcom::Lauf.zFuss;
         const float z = TeilEinspannungsTiefe(St.zFussFrei, St.zFussFest, p);
         NeuLesen();
         P.Wandart = St.WandartEingabe;
         Vorgabe(z);
-        if (!Durchlauf()) {
-            status = zor::Laufstatus::Stop;
-            return;
-        }
+        if (!Durchlauf(status)) return;
     } else if (modus == 4) {
-        if (!Durchlauf()) {
-            status = zor::Laufstatus::Stop;
-            return;
-        }
+        if (!Durchlauf(status)) return;
     } else {
         St.ErdauflagerModus = 0;
         St.GelenkFussModus = 0;
         St.BettungDurchlauf = 0;
         for (;;) {
-            if (!Durchlauf()) {
-                status = zor::Laufstatus::Stop;
-                return;
-            }
+            if (!Durchlauf(status)) return;
             BettungIterieren();
             if (St.BettungWiederholen != 1) break;
             NeuLesen();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "earthpressure/coefficients.h"
 #include "earthpressure/curved_passive.h"
@@ -176,6 +177,15 @@ void Figur(int f) {
     }
 }
 
+// A redistribution figure down to H needs a support at or above H to spread the load to; a stage whose
+// supports all lie deeper keeps its load diagram, and the report says so.
+bool FigurMoeglich(float H) {
+    if (FigurGehalten(H)) return true;
+    Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+            ": keine Stützung über " + Zahl2(H) + " m; die Umlagerungsfigur entfällt.");
+    return false;
+}
+
 // Step 5.3: redistribution before the superposition.
 void UmlagerungVorher() {
     const int fig = P.UmFigur, zeit = zormcom::Lauf.UmZeitAkt;
@@ -183,6 +193,7 @@ void UmlagerungVorher() {
     float H = (zeit == 1 || zeit == 2) ? zF : zA;
     if (fig % 20 == 7 || fig % 20 == 8) H = zA;
     if (fig == 0 || fig == 20) return;
+    if (fig % 20 != 6 && fig % 20 != 7 && !FigurMoeglich(H)) return;
     if (fig % 20 == 6) {
         UmlagerungEigeneFigur(static_cast<int16_t>(fig));
         return;
@@ -331,6 +342,27 @@ bool Einbindung() {
     } else {
         St.ZErdauflager = St.HUmlagerung;
     }
+    // Under a support at or below the excavation level the wall stands on the soil below that support:
+    // the earth-support point goes there by the same rule (a point above it would share the load with the
+    // support as a force couple).
+    const float zs = TiefsteStuetze(), zF = zormcom::Lauf.zFuss;
+    if (zs >= P.zAush && zF > zs && St.ZErdauflager < zs + 0.001f) {
+        double R = 0.0, M = 0.0;
+        const Liste& e = zormcom::Lauf.Eph;
+        for (int i = 1; i < e.n; ++i) {
+            const double a = std::max<double>(e.z[i], zs), b = std::min<double>(e.z[i + 1], zF);
+            const double h = e.z[i + 1] - e.z[i];
+            if (b <= a || h <= 0.0) continue;
+            const auto wert = [&](double z) { return e.e[i] + (e.e[i + 1] - e.e[i]) * (z - e.z[i]) / h; };
+            const double ea = wert(a), eb = wert(b), d = b - a;
+            R += d * (ea + eb) / 2.0;
+            M += d * ea / 2.0 * (a + d / 3.0) + d * eb / 2.0 * (a + 2.0 * d / 3.0);
+        }
+        const float t2 = zF - zs;
+        float v = R != 0.0 ? static_cast<float>((M / R - zs) * (0.6 / 0.6667) / t2) : 0.5f;
+        v = std::max(v, 0.5f);
+        St.ZErdauflager = zs + t2 * std::min(v, 1.0f);
+    }
     return false;
 }
 
@@ -343,13 +375,16 @@ void PfahlSkalieren() {
         eph.e[i] *= St.EpFaktor;
 }
 
-// The deepest support in force of the stage (m; 0 without one).
+} // namespace
+
 float TiefsteStuetze() {
     float z = 0.0f;
     for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
         z = std::max(z, P.ZAnker[i]);
     return z;
 }
+
+namespace {
 
 void Randbedingungen() {
     int16_t a = 3, b = 4;
@@ -413,7 +448,7 @@ void UmlagerungNachher(bool wiederholt) {
     Randbedingungen();
     const int g = fig % 20;
     if (zeit0 && P.Erddruckart == 1 && (g == 1 || g == 2 || g == 4 || g == 5) && fig != 0 &&
-        St.AnzAuflagerKopf > 0) {
+        St.AnzAuflagerKopf > 0 && FigurMoeglich(St.HUmlagerung)) {
         const float H = St.HUmlagerung;
         St.UmlagerungsTiefe = H;
         if (St.Lastbild.n < 1) St.Lastbild.n = 1;
@@ -647,7 +682,70 @@ void ErdwiderstandDatei() {
     }
 }
 
-void Loesen() {
+// Moment of the load diagram about depth z (kNm/m; positive turning the wall above z towards the excavation).
+double LastMoment(const Liste& l, float z) {
+    double m = 0.0;
+    for (int i = 1; i < l.n; ++i) {
+        const double z1 = l.z[i], z2 = l.z[i + 1], e1 = l.e[i], e2 = l.e[i + 1], h = z2 - z1;
+        if (h <= 0.0) continue;
+        // The trapezoid as two triangles with their resultants at the thirds.
+        m += e1 * h / 2.0 * (z - (z1 + h / 3.0)) + e2 * h / 2.0 * (z - (z1 + 2.0 * h / 3.0));
+    }
+    return m;
+}
+
+// The project support nearest to depth z: its number in the list of all supports (0: none).
+int StuetzenNummer(float z) {
+    for (int k = 1; k <= P.AnzAnkerGesamt && k <= 13; ++k)
+        if (std::fabs(P.ZAuflager[k] - z) < 0.005f) return k;
+    return 0;
+}
+
+std::string KeinGleichgewichtKopf() {
+    return "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+           ": kein Gleichgewicht, nicht nachgewiesen. ";
+}
+
+// "in 5,50 m (Anker- bzw. Steifenlage 2)": a support's depth and its number on the anchor page.
+std::string StuetzeText(float z) {
+    const int k = StuetzenNummer(z);
+    return "in " + Zahl2(z) + " m" + (k > 0 ? " (Anker- bzw. Steifenlage " + std::to_string(k) + ")" : "");
+}
+
+// A wall with supports whose beam can still move as a rigid body has no equilibrium: the stage is not
+// verified, and the reason names the one depth at which the wall is held and the moment about it that
+// nothing takes.
+void KeinGleichgewichtFeststellen() {
+    float zs = -1.0f;
+    for (int i = 1; i <= St.Knoten.n; ++i)
+        if (St.Knoten.e[i] == -1.0f) zs = St.Knoten.z[i];
+    std::string t = KeinGleichgewichtKopf();
+    if (zs >= 0.0f) {
+        t += "Die Wand ist nur " + StuetzeText(zs) + " gehalten";
+        if (std::fabs(zs - zormcom::Lauf.zFuss) < 0.001f) t += ", am Wandfuß";
+        t += "; das Moment der Lasten um diesen Punkt (" +
+             Zahl2(static_cast<float>(LastMoment(St.Lastbild, zs))) +
+             " kNm/m) nimmt nichts auf. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
+    } else {
+        t += "Die Stützungen halten die Wand nicht. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
+    }
+    St.KeinGleichgewicht = t;
+    St.AnzZeilen = 0;
+}
+
+// A free earth support that would pull under a wall held at one support at or below the excavation level:
+// the soil there can hold the wall only from behind its foot, which a free earth support does not know.
+void ZugImErdauflagerFeststellen() {
+    St.KeinGleichgewicht = KeinGleichgewichtKopf() + "Die Wand ist nur " + StuetzeText(TiefsteStuetze()) +
+                           " gehalten; das Erdauflager darunter müsste ziehen. Den Wandfuß vorgeben oder "
+                           "elastisch betten.";
+    St.AnzZeilen = 0;
+}
+
+// Builds the nodes and solves the beam. False when nothing was solved: the solver stopped ("STOP"), or the
+// wall of a stage with supports is a mechanism (St.KeinGleichgewicht; a wall without any support keeps the
+// solver's own answer to that).
+bool Loesen() {
     NullstellenEinfuegen(St.Lastbild);
     TiefeEinfuegen(St.Lastbild, P.zAush);
     DoppelpunkteEntfernen(St.BettFeder);
@@ -655,7 +753,38 @@ void Loesen() {
     KopfpunkteBereinigen(St.Lastbild);
     KopfpunkteBereinigen(St.Wasserbild);
     KopfpunkteBereinigen(St.Knoten);
+    if (St.AnzAuflagerKopf > 0 && !BalkenGehalten()) {
+        KeinGleichgewichtFeststellen();
+        return false;
+    }
     Durchlauftraeger(St.StatikStatus);
+    return St.StatikStatus != zor::Laufstatus::Stop;
+}
+
+// Reaction of the earth-support point in the solved rows (its row St.ErdauflagerZeile); 0 when there is none,
+// or when it lies above the excavation level.
+float ErdauflagerKraft() {
+    const int i = St.ErdauflagerZeile;
+    if (i < 0 || i >= St.AnzZeilen) return 0.0f;
+    const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+    return r[kTiefe] >= P.zAush ? r[kP1 + 3] : 0.0f;
+}
+
+// Whether the supports in force alone hold the wall of an unbedded stage with a free foot: their deflection
+// at two depths (the head counting when it is held), or at one with the head's rotation held.
+bool StuetzenHaltenWand() {
+    if (St.zGelenk != 0.0f) return false;
+    std::vector<float> w;
+    auto halten = [&](float z) {
+        for (float v : w)
+            if (std::fabs(v - z) < 0.001f) return;
+        w.push_back(z);
+    };
+    if (P.WandKopf == 2 || P.WandKopf == 3) halten(0.0f);
+    for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
+        halten(P.ZAnker[i]);
+    const bool phi = P.WandKopf == 3 || P.WandKopf == 4;
+    return w.size() >= 2 || (w.size() == 1 && phi);
 }
 
 // ---- one iteration at zormcom::Lauf.zFuss; false when the solver stopped
@@ -776,8 +905,20 @@ bool Iteration() {
         if (P.Wandfuss == 4 || (P.Wandfuss == 3 && zormcom::Lauf.kzUebAkt == 1 && St.BettungStufe == 0))
             St.Lastbild = Verbinden(St.Lastbild, zormcom::Lauf.Eph, 1);
         ErdwiderstandDatei();
-        Loesen();
-        return St.StatikStatus != zor::Laufstatus::Stop;
+        const Liste lastbild = St.Lastbild, bettung = St.BettFeder;
+        St.OhneErdauflager = 0;
+        if (!Loesen()) return false;
+        // An earth support that would pull under a wall held by its supports at and below the excavation
+        // level (a base slab, a strut kept while the pit is deepened) is no support of the soil: the wall is
+        // solved on its supports alone.
+        if (P.Wandfuss == 1 && St.BettungStufe == 0 && ErdauflagerKraft() < 0.0f && TiefsteStuetze() >= zA &&
+            StuetzenHaltenWand()) {
+            St.OhneErdauflager = 1;
+            St.Lastbild = lastbild;
+            St.BettFeder = bettung;
+            if (!Loesen()) return false;
+        }
+        return true;
     }
 }
 
@@ -797,7 +938,15 @@ void ProtokollSchreiben() {
     St.IterEphPfahl[k] = St.EphPfahl;
 }
 
+// The switch to a free foot. The box, which promises the end of the program for a cantilever, is shown for
+// a wall without supports (it then has no other hold: the free foot leaves it a mechanism and the run stops
+// with the singular system); a wall with supports goes on with its free foot, and the report says so.
 void FreierFussMeldung() {
+    if (St.AnzAuflagerKopf > 0) {
+        Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+                ": Pos. Moment im Lastnullpunkt; Weiterrechnung ohne Einspannung (freie Auflagerung).");
+        return;
+    }
     zor::Melden("*** Pos. Moment im Lastnullpunkt; Weiterrechnung ohne Einspannung.\r\n\r\n"
                 "         Bei Kragarm ohne Bettung:\r\n             Programm-Abbruch.\r\n"
                 "             Mit Bettung (Fuß frei beweglich, nicht eingespannt) erneut berechnen.",
@@ -957,14 +1106,12 @@ void StatikBerechnen() {
         St.FussUntenBegrenzt = 0;
         if (!Iteration()) return;
 
-        // Evaluation.
-        float R = 0.0f;
-        for (int i = St.AnzZeilen - 1; i >= 0; --i) {
-            const auto& r = St.ErgebnisTabelle[i];
-            if (static_cast<int>(r[kArt]) == kAuflager) {
-                if (r[kTiefe] >= P.zAush) R = r[kP1 + 3];
-                break;
-            }
+        // Evaluation: the earth support carries what the soil in front must carry; the supports of the
+        // project carry their own forces, wherever they stand.
+        const float R = ErdauflagerKraft();
+        if (P.Wandfuss == 1 && St.BettungStufe == 0 && R < -0.1f && TiefsteStuetze() >= P.zAush) {
+            ZugImErdauflagerFeststellen();
+            return;
         }
         St.Bh = (P.Wandfuss == 1 || P.Wandfuss == 3) ? R : 0.0f;
         if (St.BettungStufe == 1) {

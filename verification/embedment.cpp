@@ -82,6 +82,12 @@ bool KeineKonvergenz() {
     return St.KeineKonvergenz > 30;
 }
 
+// A verdict that must not read as met: the foot search did not converge, or the forces of the stage do not
+// close.
+bool NichtNachgewiesen() {
+    return KeineKonvergenz() || N.BilanzOffen;
+}
+
 // In place of a verdict that would read as met when the foot search did not converge.
 constexpr const char* kNichtNachgewiesen = "  *** nicht nachgewiesen";
 
@@ -196,15 +202,18 @@ void ErdauflagerSicherheit() {
             ZeileDrucken("        ---> vorhandene Sicherheit: siehe bei Summe H.");
         } else {
             Drucken("        ---> vorhandene Sicherheit      eta' =");
-            ZahlDrucken(eta, 7, 2);
             if (eta < P.Etap) {
+                const auto z = Vergleich(eta, 2, P.Etap, 2, Vergleichsseite::Kleiner);
+                ZahlDrucken(z.kleiner, 7, 2);
                 Drucken(" < ");
-                ZahlDrucken(P.Etap, 5, 2);
+                ZahlDrucken(z.groesser, 5, 2);
                 ZeileBeenden();
                 HinweisKorrigiert();
-            } else if (KeineKonvergenz()) {
+            } else if (NichtNachgewiesen()) {
+                ZahlDrucken(eta, 7, 2);
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
+                ZahlDrucken(eta, 7, 2);
                 Drucken(" >=");
                 ZahlDrucken(P.Etap, 5, 2);
                 ZeileBeenden();
@@ -214,13 +223,15 @@ void ErdauflagerSicherheit() {
         Drucken("        ---> Ausnutzung ............ Ed / Rd = ");
         if (St.Eph != 0.0f) {
             const float u = St.Bh / St.Eph;
-            ZahlDrucken(u, 6, 2);
             if (u >= 1.02f) {
+                ZahlDrucken(Vergleich(1.0f, 2, u, 2, Vergleichsseite::Groesser).groesser, 6, 2);
                 ZeileDrucken("  >  1.00 UNZULÄSSIG!");
                 HinweisKorrigiert();
-            } else if (KeineKonvergenz()) {
+            } else if (NichtNachgewiesen()) {
+                ZahlDrucken(u, 6, 2);
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
+                ZahlDrucken(u, 6, 2);
                 ZeileBeenden();
             }
         } else if (St.Bh > 0.0f) {

@@ -20,6 +20,8 @@ using zorm1::P;
 using zorma::Drucken;
 using zorma::Einzug;
 using zorma::Leerzeilen;
+using zorma::Vergleich;
+using zorma::Vergleichsseite;
 using zorma::ZahlDrucken;
 using zorma::ZeileBeenden;
 using zorma::ZeileDrucken;

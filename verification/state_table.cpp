@@ -6,6 +6,7 @@
 
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
+#include "frame/messages.h"
 #include "frame/project_data.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
@@ -168,12 +169,14 @@ void KraftZeile(int i, int art, Zustandstabelle& t) {
     if (dQ != 0.0f) {
         float z = z0;
         float f = dQ;
-        AnkerkraftZuordnen(f, z);
+        // A support of the project is a support wherever it stands; the earth support is the other one.
+        const bool stuetze = art == zormc::kAuflager && k == 0.0f && i != St.ErdauflagerZeile;
+        AnkerkraftZuordnen(f, z, stuetze);
         int8_t zusatz = Tabellenzeile::kEnde;
         if (k == 0.0f) {
             if (art == zormc::kGelenk) {
                 zusatz = Tabellenzeile::kGelenk;
-            } else if (art == zormc::kAuflager && z0 < zormc::St.HUmlagerung) {
+            } else if (art == zormc::kAuflager && (stuetze || z0 < zormc::St.HUmlagerung)) {
                 zusatz = Tabellenzeile::kAuflager;
             } else if (art == zormc::kAuflager) {
                 zormd::N.zEndeStatik = z0;
@@ -346,9 +349,17 @@ void KotenRaster() {
     N.AnzKoten = static_cast<int16_t>(k.size() - 1);
 }
 
-void AnkerkraftZuordnen(float& F, float& z) {
+void AnkerkraftZuordnen(float& F, float& z, bool stuetze) {
+    // A support row goes to the nearest support within 5 mm, so that two supports closer than 10 mm keep
+    // their own forces.
+    int naechste = 0;
+    if (stuetze)
+        for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k)
+            if (std::fabs(P.ZAuflager[k] - z) < 0.005f &&
+                (naechste == 0 || std::fabs(P.ZAuflager[k] - z) < std::fabs(P.ZAuflager[naechste] - z)))
+                naechste = k;
     for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k) {
-        if (std::fabs(P.ZAuflager[k] - z) < 0.005f && z < P.zAush) {
+        if (stuetze ? k == naechste : (std::fabs(P.ZAuflager[k] - z) < 0.005f && z < P.zAush)) {
             const float neigung = P.AnkerNeigungGrad[k] * P.GradZuRad;
             N.AnkerAh[k] = F;
             N.AnkerAv[k] = F * std::tan(neigung);
@@ -521,6 +532,101 @@ void FussZeileDrucken(const Fusszeile& f) {
                             " kN/m2 bei Kote ", vb::Format(N.zMaxFederPressung, "#.00"), " m");
         zorma::Leerzeilen();
     }
+}
+
+Kraftbilanz KraftbilanzPruefen(const Zustandstabelle& t, const Fusszeile& f) {
+    Kraftbilanz b;
+    const int ende = LetzteZeile();
+    N.BilanzOffen = false;
+    if (ende < 2) return b;
+    const double zF = Zeilenwert(ende, zormc::kTiefe);
+    double kraft = 0.0, kraftM = 0.0, last = 0.0, lastM = 0.0, betragH = 0.0, betragM = 0.0;
+    const auto nimm = [&](double F, double z, double& h, double& m) {
+        h += F;
+        m += F * (zF - z);
+        betragH += std::fabs(F);
+        betragM += std::fabs(F * (zF - z));
+    };
+    // The head: its force as booked, its moment where it is held.
+    kraft += N.SummeAnkerAh;
+    betragH += std::fabs(N.SummeAnkerAh);
+    double anker = 0.0;
+    for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k) {
+        kraftM += static_cast<double>(N.AnkerAh[k]) * (zF - P.ZAuflager[k]);
+        betragM += std::fabs(N.AnkerAh[k] * (zF - P.ZAuflager[k]));
+        anker += N.AnkerAh[k];
+    }
+    const double kopf = N.SummeAnkerAh - anker; // the held head's force, at depth 0
+    kraftM += kopf * zF + Zeilenwert(1, zormc::kM);
+    betragM += std::fabs(kopf * zF) + std::fabs(Zeilenwert(1, zormc::kM));
+    // The earth supports, springs and hinges of the force rows, the wall loads, the fields.
+    int kraefte = 0;
+    for (const Tabellenzeile& r : t.Zeilen)
+        if (r.art == Tabellenzeile::Kraft) ++kraefte;
+    for (int i = 2; i < ende; ++i) {
+        const int art = ZeilenArt(i);
+        const double z = Zeilenwert(i, zormc::kTiefe);
+        if (art == zormc::kFeld) {
+            const double L = Zeilenwert(i, 3), q0 = Zeilenwert(i, 5), dq = Zeilenwert(i, 6);
+            // The load p = q0 + dq x / L over the field from z - L to z (dQ/dz = -p) and its moment.
+            const double d = zF - (z - L);
+            const double F = q0 * L + dq * L / 2.0, M = q0 * L * (d - L / 2.0) + dq * (d * L / 2.0 - L * L / 3.0);
+            last -= F;
+            lastM -= M;
+            betragH += std::fabs(F);
+            betragM += std::fabs(M);
+            continue;
+        }
+        if (art != zormc::kPunkt && art != zormc::kAuflager && art != zormc::kGelenk) continue;
+        double dQ = Zeilenwert(i, zormc::kQ) - Zeilenwert(i - 1, zormc::kQ);
+        if (std::fabs(dQ) < 0.01) dQ = 0.0;
+        const double dM = Zeilenwert(i, zormc::kM) - Zeilenwert(i - 1, zormc::kM);
+        const bool feder = Zeilenwert(i, 7) != 0.0f;
+        if (art == zormc::kPunkt && !feder) {
+            nimm(dQ, z, last, lastM); // a wall load: its force and its moment
+            lastM += dM;
+            betragM += std::fabs(dM);
+        } else if (art == zormc::kAuflager && !feder && i != St.ErdauflagerZeile) {
+            // booked above through the support it was assigned to
+        } else {
+            nimm(dQ, z, kraft, kraftM);
+        }
+    }
+    // The foot.
+    kraft += -f.Q;
+    betragH += std::fabs(f.Q);
+    kraftM += -f.M;
+    betragM += std::fabs(f.M);
+
+    b.Kraefte = static_cast<float>(kraft);
+    b.Last = static_cast<float>(last);
+    b.KraefteMoment = static_cast<float>(kraftM);
+    b.LastMoment = static_cast<float>(lastM);
+    const double toleranzH = 0.02 * (kraefte + 2) + 2e-4 * betragH;
+    const double toleranzM = 0.02 * (kraefte + 2) * zF + 0.005 * std::fabs(anker) + 2e-4 * betragM;
+    b.HorizontalOffen = !(std::fabs(kraft + last) <= toleranzH);
+    b.MomentOffen = !(std::fabs(kraftM + lastM) <= toleranzM);
+    b.Geschlossen = !b.HorizontalOffen && !b.MomentOffen;
+    N.BilanzOffen = !b.Geschlossen;
+    return b;
+}
+
+void KraftbilanzMelden(const Kraftbilanz& b) {
+    if (b.Geschlossen) return;
+    using zorma::HinweisZahl;
+    std::string t = "Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+                    ": die Kräfte der Zustandsgrößen schließen nicht mit der Belastung.";
+    if (b.HorizontalOffen)
+        t += " Horizontal: Kräfte " + HinweisZahl(b.Kraefte, 2) + " kN/m, Belastung " +
+             HinweisZahl(-b.Last, 2) + " kN/m.";
+    if (b.MomentOffen)
+        t += " Moment um den Wandfuß: Kräfte " + HinweisZahl(b.KraefteMoment, 2) + " kNm/m, Belastung " +
+             HinweisZahl(-b.LastMoment, 2) + " kNm/m.";
+    t += " Der Aushubzustand ist nicht nachgewiesen; die Berechnung endet hier.";
+    Leerzeilen();
+    zorma::HinweisDrucken(Einzug(), "*** " + t);
+    Leerzeilen();
+    zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
 }
 
 Bettungstabelle BettungsTabelleLesen() {

@@ -63,9 +63,11 @@ Zustandstabelle ZustandsgroessenBerechnen();
 // Heading and the rows of the table; changes nothing.
 void ZustandsgroessenDrucken(const Zustandstabelle& t);
 
-// The force F at depth z becomes the force of the first project support within 5 mm of z, when z lies
-// above the excavation level: AnkerAh/AnkerAv of that support and the sums gain it. Otherwise nothing.
-void AnkerkraftZuordnen(float& F, float& z);
+// The force F at depth z becomes the force of a project support within 5 mm of z: AnkerAh/AnkerAv of that
+// support and the sums gain it. A force of a support row of the beam (stuetze) goes to the nearest such
+// support wherever it stands; any other force to the first one, only when z lies above the excavation level.
+// Otherwise nothing.
+void AnkerkraftZuordnen(float& F, float& z, bool stuetze = false);
 
 // The foot line of the table: shear Q (kN/m) and moment M (kNm/m) of the last row before the end of the
 // beam; the line is printed when floor(100 Q) is not 0.
@@ -79,6 +81,25 @@ Fusszeile FussZeileBerechnen();
 // The foot line with the C force and its extra embedment, then the closing lines of the table; changes
 // nothing.
 void FussZeileDrucken(const Fusszeile& f);
+
+// The balance of a solved stage as the table books its forces. The forces: the supports of the project as
+// assigned to them (N.AnkerAh at their levels, with the force of a held head in N.SummeAnkerAh), the earth
+// supports, the springs and the hinges' coupling forces as the force rows give them, and the foot's force
+// -Q and moment M of the foot line. The load: the fields of the beam and the wall loads. Horizontally and in
+// their moment about the foot the forces must cancel the load, within the digits the table prints (0.01
+// per printed force, the support levels within 5 mm) and the single precision of the rows.
+struct Kraftbilanz {
+    bool Geschlossen = true;
+    float Kraefte = 0.0f, Last = 0.0f;                 // horizontal (kN/m)
+    float KraefteMoment = 0.0f, LastMoment = 0.0f;     // about the foot (kNm/m)
+    bool HorizontalOffen = false, MomentOffen = false; // which of the two does not close
+};
+// Checks the table t and foot line f of the stage just computed (ZustandsgroessenBerechnen and
+// FussZeileBerechnen, in that order); sets N.BilanzOffen.
+Kraftbilanz KraftbilanzPruefen(const Zustandstabelle& t, const Fusszeile& f);
+// When the balance is open: the "***" lines that name load case, stage and what does not close, and the
+// same as a message to the user. Nothing otherwise.
+void KraftbilanzMelden(const Kraftbilanz& b);
 
 // The bedding table of "ZORBETTU" (rows 1..: depth, given and reduced modulus; row 0 unused), read when
 // the statics reduced a spring (St.BettungReduziert; Da false otherwise): the file's foot level, which

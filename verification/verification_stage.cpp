@@ -12,6 +12,7 @@
 #include "earthpressure/handover_a.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
+#include "frame/messages.h"
 #include "frame/project_data.h"
 #include "frame/run_status.h"
 #include "frame/stage_table.h"
@@ -172,10 +173,29 @@ void Nachweise(zor::Laufstatus& status) {
     auto& s = Abschnitte();
 
     Aufrufen(s.Erdwiderstand); // 1
-    PlotSatz("A");
-    Aufrufen(s.Einbindung);                                         // 2
-    ZustandsgroessenDrucken(ZustandsgroessenBerechnen());           // 3
-    FussZeileDrucken(FussZeileBerechnen());                         // 4
+    if (!St.KeinGleichgewicht.empty()) {
+        // The wall of this stage has no equilibrium: the reason, and the run ends here.
+        KeinGleichgewichtMelden();
+        EndeMarkeSchreiben();
+        status = zor::Laufstatus::Ende;
+        return;
+    }
+    // The table and its balance first, so that no verdict of the stage reads as met beside forces that do
+    // not close (such a stage gets no plot records: the pictures end with the stage before).
+    EinbindungBerechnen();
+    const Zustandstabelle tabelle = ZustandsgroessenBerechnen();
+    const Fusszeile fuss = FussZeileBerechnen();
+    const Kraftbilanz bilanz = KraftbilanzPruefen(tabelle, fuss);
+    if (bilanz.Geschlossen) PlotSatz("A");
+    Aufrufen(s.Einbindung);          // 2
+    ZustandsgroessenDrucken(tabelle); // 3
+    FussZeileDrucken(fuss);           // 4
+    if (!bilanz.Geschlossen) {
+        KraftbilanzMelden(bilanz);
+        EndeMarkeSchreiben();
+        status = zor::Laufstatus::Ende;
+        return;
+    }
     BettungsTabelleDrucken(BettungsTabelleLesen());                 // 5
     Aufrufen(s.Gleichgewicht);                                      // 6
     Aufrufen(s.VertikalGleichgewicht);                              // 7
@@ -257,8 +277,16 @@ void ErdwiderstandAbschnitt() {
     ErdwiderstandDrucken();
 }
 void EinbindungAbschnitt() {
-    EinbindungBerechnen();
     EinbindungDrucken();
+}
+
+void KeinGleichgewichtMelden() {
+    std::string t = St.KeinGleichgewicht + " Die Berechnung endet hier.";
+    zorma::Leerzeilen();
+    zorma::HinweisDrucken(zorma::Einzug(), t);
+    zorma::Leerzeilen();
+    if (t.rfind("*** ", 0) == 0) t.erase(0, 4);
+    zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
 }
 void GleichgewichtAbschnitt() {
     GleichgewichtBerechnen();

@@ -10,6 +10,10 @@
 // reopened report, the section design, and "ENDE" into "ZORDENDE.DOS"; it answers "ENDE".
 // When the required-embedment section finds the wall foot above the load zero point, the call writes
 // the marker after that section and answers "ENDE" at once (AushNr and LFNr stay; the report stays open).
+// The same early end, with the reason in the report and as a message naming load case and stage, when the
+// statics found no equilibrium for the stage (zormc::St.KeinGleichgewicht, after section 1), or when the
+// forces of the state-quantity table do not close with the load (after the table; its verdicts then read
+// "nicht nachgewiesen").
 //
 // Sections and end-of-run steps that other parts of the program provide are slots (Abschnitte());
 // each slot starts as the named function below, and tests may put stand-ins in their place.
@@ -26,7 +30,8 @@ namespace zormd {
 struct Nachweisabschnitte {
     std::function<void()> GlfrLesen;             // anchor data of the deep slip plane ("ZORGLFR")
     std::function<void()> Erdwiderstand;         // 1: earth resistance in front of the wall
-    std::function<void()> Einbindung;            // 2: embedment iteration, earth-support safety
+    std::function<void()> Einbindung;            // 2: embedment iteration, earth-support safety (printed;
+                                                 // the driver computes it with the state table first)
     std::function<void()> Gleichgewicht;         // 6: result diagrams, horizontal equilibrium
     std::function<void()> VertikalGleichgewicht; // 7: vertical equilibrium
     std::function<void()> Bemessungsschnitte;    // 8: depth grid, governing sections, summary
@@ -66,7 +71,9 @@ void NachweiseVorbereiten();
 // ---- the slots' named functions; those not built yet do nothing
 void GlfrLesen();
 void ErdwiderstandAbschnitt();
-void EinbindungAbschnitt();
+void EinbindungAbschnitt(); // prints what EinbindungBerechnen computed
+// The stage without equilibrium: St.KeinGleichgewicht in the report and as a message; the run ends there.
+void KeinGleichgewichtMelden();
 void GleichgewichtAbschnitt();
 void VertikalGleichgewichtAbschnitt();
 void BemessungsschnitteAbschnitt();

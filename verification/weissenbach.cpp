@@ -39,8 +39,11 @@ void Weissenbach() {
     const float R = N.ErdauflagerVerhaeltnis;
 
     if (St.TBWFall >= 0 && St.TBWFall <= 2) {
-        const std::string a = vb::Format(P.ABohl - St.b0TBW, "0.00");
-        const std::string t = vb::Format(zormcom::Lauf.zFuss - P.zAush, "0.00");
+        // The clear spacing a against the effective depth t, printed so that they agree with the sign.
+        const float abstand = P.ABohl - St.b0TBW, tiefe = zormcom::Lauf.zFuss - P.zAush;
+        const auto z = St.TBWFall == 0 ? Vergleich(tiefe, 2, abstand, 2) : Vergleich(abstand, 2, tiefe, 2);
+        const std::string a = vb::Format(St.TBWFall == 0 ? z.groesser : z.kleiner, "0.00");
+        const std::string t = vb::Format(St.TBWFall == 0 ? z.kleiner : z.groesser, "0.00");
         if (St.TBWFall == 0)
             ZeileDrucken(Einzug(), "         Großer lichter Druckwandabstand ", a, " > ", t, " wirks.Tiefe");
         else
@@ -145,10 +148,15 @@ void Weissenbach() {
         Drucken(Einzug(), "                         vorh.E =");
         ZahlDrucken(St.MFuss, 7, 2);
         ZeileBeenden();
+        // Met within 2 %: printed as it is (1,48 >= 1,50); failed: rounded to the side of the sign.
+        const float erf = zormcom::Vorgaben.Etap2;
+        const bool erfuellt = 1.02f * R >= erf;
         Drucken("        ---> vorhandene Sicherheit      eta' =");
-        ZahlDrucken(R, 7, 2);
-        Drucken(1.02f * R >= zormcom::Vorgaben.Etap2 ? " >=" : " < ");
-        ZahlDrucken(zormcom::Vorgaben.Etap2, 5, 2);
+        const auto z =
+            erfuellt ? zorma::Vergleichszahlen{R, erf} : Vergleich(R, 2, erf, 2, Vergleichsseite::Kleiner);
+        ZahlDrucken(z.kleiner, 7, 2);
+        Drucken(erfuellt ? " >=" : " < ");
+        ZahlDrucken(z.groesser, 5, 2);
         ZeileBeenden();
     } else {
         Drucken(Einzug(), "Erdauflager (TBW)            Rd =");
@@ -162,8 +170,12 @@ void Weissenbach() {
         ZahlDrucken(St.MFuss, 7, 2);
         ZeileBeenden();
         Drucken("        ---> Ausnutzung (TBW) ...... Ed / Rd =");
-        ZahlDrucken(R, 7, 2);
-        if (R > 1.02f) Drucken("  > 1.00 UNZULÄSSIG!");
+        if (R > 1.02f) {
+            ZahlDrucken(Vergleich(1.0f, 2, R, 2, Vergleichsseite::Groesser).groesser, 7, 2);
+            Drucken("  > 1.00 UNZULÄSSIG!");
+        } else {
+            ZahlDrucken(R, 7, 2);
+        }
         ZeileBeenden();
     }
 }

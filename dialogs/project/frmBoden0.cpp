@@ -14,7 +14,6 @@ frmBoden0::frmBoden0()
                               .einfuegen = "Schicht einfügen vor  .......  Nr.",
                               .anzahl = P.AnzErd,
                               .hoechstens = 8,
-                              .anzahlGesperrt = false,
                               .loesche = &BodenLoesch,
                               .fuegeEin = &BodenNeu,
                               .zurueck = &Zurueck}) {}

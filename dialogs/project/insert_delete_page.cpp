@@ -21,7 +21,11 @@ EinfuegenLoeschenSeite::EinfuegenLoeschenSeite(const Art& art) : vb::Form(art.na
         t.Move(4300, 270 + 360 * i, 700, 285);
         Seite::Tastenfilter(t);
     }
-    if (art.anzahlGesperrt) Text1(0).Locked = true;
+    // The count is shown, never read back: a display field, locked, out of the tab order and in the
+    // frame's colour, so that it does not look like a box to type into.
+    Text1(0).Locked = true;
+    Text1(0).TabStop = false;
+    Text1(0).setBackColor(Frame1.BackColor());
     Label1.add(3, &Frame1).setCaption("Keine Eingabe: nichts ändern.");
     Label1(3).Move(480, 1440, 4000, 240);
     cmdOK.setCaption("OK");

@@ -3,7 +3,8 @@
 // the soil layers (frmBoden0) and the excavation stages (frmAushub0). The page knows the count and its
 // upper limit; moving the items' values and bringing the main window back are the pages' own.
 //
-// Controls, all in the frame Frame1: Text1(0) shows the count ("Anzahl bisher"); Option1(1) with Text1(1),
+// Controls, all in the frame Frame1: Text1(0) shows the count ("Anzahl bisher"), a display field that is
+// locked, takes no tab and has the frame's colour (nothing reads it back); Option1(1) with Text1(1),
 // the number of the item to delete; Option1(2) with Text1(2), the number of the item before which a new
 // one is inserted; the note "Keine Eingabe: nichts ändern."; cmdOK. The boxes are numeric boxes of two
 // characters at most.
@@ -44,7 +45,6 @@ protected:
         const char* einfuegen; // the caption of Option1(2)
         int16_t& anzahl;       // the project's count of the items
         int16_t hoechstens;    // no insertion while the count has reached this
-        bool anzahlGesperrt;   // Text1(0) locked against typing
         // Deletes item nr (1..count); inserts before item nr (1..count, count below the limit).
         void (*loesche)(int16_t nr);
         void (*fuegeEin)(int16_t nr);

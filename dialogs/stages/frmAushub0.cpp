@@ -19,7 +19,6 @@ frmAushub0::frmAushub0()
                               .einfuegen = "Aushub einfügen vor  .......  Nr.",
                               .anzahl = P.AnzAush,
                               .hoechstens = zorm1::MaxAushub,
-                              .anzahlGesperrt = true,
                               .loesche = &AushubLoesch,
                               .fuegeEin = &AushubNeu,
                               .zurueck = &Zurueck}) {}

@@ -171,9 +171,11 @@ void frmAushub1::Form_Load() {
         optWandfuss(3).setEnabled(false);
     }
     if (P.Wandfuss < 1) {
-        // A stage never confirmed starts from the stage before it. Without a confirmed stage before it
-        // nothing of it was ever entered: the values in force are then no ground water on either side and
-        // no next support, shown in their boxes until the user types others.
+        // A stage never confirmed starts from the stage before it, except for the next support: the one that
+        // stage announced is set after it, before this stage's excavation, and is no next support of this
+        // stage, which has none (99) until the user types one. Without a confirmed stage before it nothing
+        // of it was ever entered: the values in force are then no ground water on either side. Both are
+        // shown in their boxes.
         P.Wandfuss = 1;
         bool vorher = false;
         if (P.AushNr > 1) {
@@ -184,8 +186,8 @@ void frmAushub1::Form_Load() {
             P.Wandfuss = 1;
             P.ZWasserLuft = kKeinWasser;
             P.ZWasserErd = kKeinWasser;
-            P.ZNextAnker = kKeinAuflager;
         }
+        P.ZNextAnker = kKeinAuflager;
     }
     if (P.Wandfuss < 1 || P.Wandfuss > 4) P.Wandfuss = 1;
     Show();

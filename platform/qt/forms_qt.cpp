@@ -1180,6 +1180,32 @@ void WindowWidget::changeEvent(QEvent* e) {
     }
 }
 
+// A line of a message wrapped to a width: broken at blanks (the blank where it breaks is dropped), a word
+// wider than the whole width broken between its characters.
+QStringList MeldungsZeileUmbrechen(const QString& zeile, const QFontMetrics& fm, int breite) {
+    if (fm.horizontalAdvance(zeile) <= breite) return {zeile};
+    QStringList zeilen;
+    QString aktuell;
+    for (const QString& wort : zeile.split(QLatin1Char(' '))) {
+        const QString mit = aktuell.isEmpty() ? wort : aktuell + QLatin1Char(' ') + wort;
+        if (fm.horizontalAdvance(mit) <= breite) {
+            aktuell = mit;
+            continue;
+        }
+        if (!aktuell.isEmpty()) zeilen << aktuell;
+        aktuell = wort;
+        while (fm.horizontalAdvance(aktuell) > breite && aktuell.size() > 1) {
+            qsizetype n = aktuell.size() - 1;
+            while (n > 1 && fm.horizontalAdvance(aktuell.left(n)) > breite)
+                --n;
+            zeilen << aktuell.left(n);
+            aktuell = aktuell.mid(n);
+        }
+    }
+    zeilen << aktuell;
+    return zeilen;
+}
+
 // Message boxes with German buttons; no title shows the program's name.
 class MsgBoxes : public vb::MsgBoxHandler {
 public:
@@ -1252,15 +1278,33 @@ public:
                           grid->rowCount(), 0, 1, grid->columnCount());
         }
         // Its lines as the text breaks them, as a Windows message box shows them: the box does not wrap a
-        // line of a usual length (it would leave a word alone on a line of its own).
+        // line of a usual length (it would leave a word alone on a line of its own). A line longer than the
+        // box can be wide is wrapped at its blanks, as Windows does, so that it is never cut at the box's
+        // right edge.
         if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             const QFontMetrics fm(text->font());
-            int breit = 0;
+            const QScreen* schirm = QGuiApplication::screenAt(QCursor::pos());
+            if (!schirm) schirm = QGuiApplication::primaryScreen();
+            const int schirmBreite = schirm ? schirm->availableGeometry().width() : 1280;
+            // The toolkit's message box is never wider than this; beside the text it holds its margins and
+            // its icon, measured with the text set far wider than any other row of the box.
+            const int hoechstens = schirmBreite <= 1024 ? schirmBreite : std::min(schirmBreite - 480, 1000);
+            int neben = 0;
+            if (QLayout* l = box.layout()) {
+                constexpr int probe = 20000;
+                text->setMinimumWidth(probe);
+                neben = std::max(0, l->totalMinimumSize().width() - probe);
+            }
+            const int grenze = std::max(fm.averageCharWidth() * 20,
+                                        std::min(schirmBreite * 2 / 3, hoechstens - neben - 2));
+            QStringList zeilen;
             for (const QString& zeile : text->text().split(QLatin1Char('\n')))
+                zeilen += MeldungsZeileUmbrechen(zeile, fm, grenze);
+            text->setText(zeilen.join(QLatin1Char('\n')));
+            int breit = 0;
+            for (const QString& zeile : zeilen)
                 breit = std::max(breit, fm.horizontalAdvance(zeile));
-            const QScreen* schirm = QGuiApplication::primaryScreen();
-            const int grenze = schirm ? schirm->availableGeometry().width() * 2 / 3 : 800;
-            text->setMinimumWidth(std::min(breit + 2, grenze));
+            text->setMinimumWidth(breit + 2);
         }
         box.exec();
         for (std::size_t i = 0; i < qb.size(); ++i)

@@ -135,28 +135,30 @@ TEST_F(KreisTest, ShearDesignFromTheRingTensionOfTheStrainState) {
     C25();
     const Ergebnis e = Bemesse(800.0f, 400.0f, 0.0f);
     const double e1 = zorm0::K.KreisErgD1, e3 = zorm0::K.KreisErgD3;
-    // Ring tension with E 200000 capped at 500 N/mm2 (the steel law of the lever-arm calculation):
-    // about 1784 kN at 0.162 m from the centre.
-    const Kraefte t = Integriere(e1, Unterkante(e1, e3), r, rs, e.As, 0.0, 50.0, 200000.0, false, true);
+    // Ring tension of the strain state with the section's own steel law (E 210000 N/mm2, yielding at
+    // fyd = 500 / 1.15): about 1578 kN at 0.156 m below the centre (As 54.45, eps -3.50 / 10.92).
+    const Kraefte t =
+        Integriere(e1, Unterkante(e1, e3), r, rs, e.As, 0.0, 50.0 / 1.15, 210000.0, false, true);
     const double T = t.N;
     const double es = t.M / T / 100.0; // m below the centre
-    EXPECT_NEAR(T, 1784.0, 0.01 * 1784.0);
-    EXPECT_NEAR(es, 0.162, 0.002);
-    // z = M / (T / gamma_s), a = r - (z - e_s), bw the chord at depth a.
-    const double z = 800.0 / (T / 1.15);
+    EXPECT_NEAR(T, 1578.0, 0.01 * 1578.0);
+    EXPECT_NEAR(es, 0.156, 0.002);
+    // z = M / T (T is a design force already), a = r - (z - e_s), bw the chord at depth a. A steel force with
+    // E 200000 up to 500 N/mm2, divided by 1.15, would give 1552 kN and z 0.516, 1.8 % too long.
+    const double z = 800.0 / T;
     const double a = 0.45 - (z - es);
-    EXPECT_NEAR(zormd::BW.KreisHebelarm, z, 0.002);
-    EXPECT_NEAR(zormd::BW.KreisHebelarm, 0.516, 0.002);
+    EXPECT_NEAR(zormd::BW.KreisHebelarm, z, 0.001);
+    EXPECT_NEAR(zormd::BW.KreisHebelarm, 0.507, 0.001);
     EXPECT_NEAR(zormd::BW.KreisStegBreite, 2 * std::sqrt(2 * a * 0.45 - a * a), 0.003);
     EXPECT_NEAR(zormd::BW.KreisBreiteNull, 0.750, 0.002);
     // With N = 0 both sets of values are written.
     EXPECT_EQ(zormd::BW.KreisHebelarmN0, zormd::BW.KreisHebelarm);
     EXPECT_EQ(zormd::BW.KreisBreiteNullN0, zormd::BW.KreisBreiteNull);
     EXPECT_EQ(zormd::BW.KreisStegBreiteN0, zormd::BW.KreisStegBreite);
-    // V 400: VRd,c = 0.24 * 25^(1/3) * bw * z = 0.201 MN, cot theta = 1.2 / (1 - 0.201 / 0.4) = 2.42;
-    // asw = 10 * 400 / (434.78 * z * cot theta) = 7.39.
-    EXPECT_NEAR(zormd::BW.CotTheta, 2.42, 0.02);
-    EXPECT_NEAR(e.asw, 7.39, 0.05);
+    // V 400: bw 0.564; VRd,c = 0.24 * 25^(1/3) * bw * z = 0.2007 MN, cot theta = 1.2 / (1 - 0.2007 / 0.4)
+    // = 2.41; asw = 10 * 400 / (434.78 * z * cot theta) = 7.54.
+    EXPECT_NEAR(zormd::BW.CotTheta, 2.41, 0.01);
+    EXPECT_NEAR(e.asw, 7.54, 0.03);
 }
 
 TEST_F(KreisTest, WholeRingInTensionUsesTheShiftedStrains) {
@@ -166,10 +168,12 @@ TEST_F(KreisTest, WholeRingInTensionUsesTheShiftedStrains) {
     const double e1 = zorm0::K.KreisErgD1, e2 = zorm0::K.KreisErgD2, e3 = zorm0::K.KreisErgD3;
     ASSERT_LT(e1, 0.0);
     ASSERT_GT(e2, 0.0);
-    const Kraefte t = Integriere(e1, Unterkante(e1, e3), r, rs, e.As, 0.0, 50.0, 200000.0, false, true);
+    // The section's steel law (E 210000, fyd = 500 / 1.15); z = (M - e_s N) / (T - N).
+    const Kraefte t =
+        Integriere(e1, Unterkante(e1, e3), r, rs, e.As, 0.0, 50.0 / 1.15, 210000.0, false, true);
     const double es = t.M / t.N / 100.0;
-    const double z = (100.0 - es * 1000.0) / (t.N / 1.15 - 1000.0);
-    EXPECT_NEAR(zormd::BW.KreisHebelarm, z, 0.005 * z);
+    const double z = (100.0 - es * 1000.0) / (t.N - 1000.0);
+    EXPECT_NEAR(zormd::BW.KreisHebelarm, z, 0.002 * z);
 }
 
 TEST_F(KreisTest, ShearEdgeCasesAndSoundLimits) {
@@ -218,16 +222,17 @@ TEST_F(KreisTest, GlobalShearRanges) {
     const Ergebnis e = Bemesse(500.0f, 300.0f, 0.0f);
     const double e1 = zorm0::K.KreisErgD1, e3 = zorm0::K.KreisErgD3;
     ASSERT_GE(e3, 3.0); // gamma 1.75
-    // The lever arm from the ring tension of the strain state, integrated with the steel law of the lever-arm
-    // calculation (E 200000, capped at 500 N/mm2): z = M / (T / 1.75). The width at the neutral axis: the
-    // chord at the depth x = -eps_c d / (eps_s - eps_c) where the strain is 0. For M 500 (As 56.3, eps_c
-    // -1.92, eps_s 5.0): T 1578 kN, z 0.5545 m, x 29.2 cm, b 0.785 m.
-    const Kraefte t = Integriere(e1, Unterkante(e1, e3), r, rs, e.As, 0.0, 50.0, 200000.0, false, true);
+    // The lever arm from the ring tension of the strain state, integrated with the section's own steel law
+    // (E 210000, yielding at fyd = 500 N/mm2 in this concept): z = M / (T / 1.75). The width at the neutral
+    // axis: the chord at the depth x = -eps_c d / (eps_s - eps_c) where the strain is 0. For M 500 (As 56.23,
+    // eps_c -1.92, eps_s 5.0): T 1593 kN, z 0.5493 m, x 23.0 cm, b 0.786 m. (E 200000 would give 1578 kN
+    // and z 0.5545, 1.0 % too long.)
+    const Kraefte t = Integriere(e1, Unterkante(e1, e3), r, rs, e.As, 0.0, 50.0, 210000.0, false, true);
     const double z = 500.0 / (t.N / 1.75);
     const double x = -e1 * d / (e3 - e1);
     const double b = 2.0 * std::sqrt(r * r - (r - x) * (r - x)) / 100.0;
-    EXPECT_NEAR(t.N, 1578.0, 0.01 * 1578.0);
-    EXPECT_NEAR(z, 0.5545, 0.003);
+    EXPECT_NEAR(t.N, 1593.0, 0.005 * 1593.0);
+    EXPECT_NEAR(z, 0.5493, 0.002);
     EXPECT_NEAR(b, 0.785, 0.003);
     EXPECT_NEAR(zormd::BW.KreisHebelarm, z, 0.001);
     EXPECT_NEAR(zormd::BW.KreisBreiteNull, b, 0.001);
@@ -236,7 +241,7 @@ TEST_F(KreisTest, GlobalShearRanges) {
     struct Fall {
         float V;
         double kt;
-    } faelle[] = {{300.0f, 0.4}, {600.0f, 0.765}, {1000.0f, 1.0}};
+    } faelle[] = {{300.0f, 0.4}, {600.0f, 0.773}, {1000.0f, 1.0}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "V " << f.V);
         const double tau0 = f.V / 1000.0 / (b * z);
@@ -248,7 +253,7 @@ TEST_F(KreisTest, GlobalShearRanges) {
     }
     // Above 1.03 tau03 (3.0 MN/m2 for B 25): 999.
     const double vGrenze = 1.03 * 3.0 * b * z * 1000.0;
-    EXPECT_NEAR(vGrenze, 1345.9, 5.0);
+    EXPECT_NEAR(vGrenze, 1333.2, 5.0);
     EXPECT_EQ(Bemesse(500.0f, static_cast<float>(vGrenze * 1.01), 0.0f).asw, 999.0f);
     EXPECT_LT(Bemesse(500.0f, static_cast<float>(vGrenze * 0.99), 0.0f).asw, 999.0f);
     // No permissible shear stress: 999 instead of a division by 0.

@@ -107,14 +107,45 @@ TEST_F(BemessungTest, SteelCheckOfHeb300AgreesWithTheHandCalculation) {
 
 TEST_F(BemessungTest, SteelCheckAboveTheAllowedStressIsNotAdmissible) {
     Traegerbohlwand();
-    zormd::N.BemMaxMoment = 300.0f; // 178.8 + 10.1 = 188.8 > 180
+    // 300 / 1678 x 1000 + 150 / 149.1 x 10 = 178.78 + 10.06 = 188.84 > 180: failing, printed rounded up.
+    zormd::N.BemMaxMoment = 300.0f;
     zormd::N.BemMinNormalkraft = -150.0f;
     zormd::N.BemMaxQuerkraft = 150.0f;
     P.MitNormalkraft = 1;
     const auto z = Stufe();
-    EXPECT_TRUE(Enthaelt(z, E + "  sigma(M + N)                              =  188,8 N/mm2 > 180"))
+    EXPECT_TRUE(Enthaelt(z, E + "  sigma(M + N)                              =  188,9 N/mm2 > 180"))
         << Text(z);
     EXPECT_TRUE(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG s. unten!"));
+}
+
+// Each stress against its own limit (EAB, S 240: sigma 180, tau 104), by hand: sigma(M) = M / 1678 * 1000,
+// sigma(N) = 0, tau = Q / 1.1 / 30 * 10. Only the shear stress above its limit: Q 400 gives tau 121.21, above
+// 104 though below the normal-stress limit 180; only the normal stress above: M 310 gives 184.74. A stress
+// that fails its limit is printed rounded up (121,3 and 184,8), to the side of its verdict.
+TEST_F(BemessungTest, SteelCheckJudgesEachStressAgainstItsOwnLimit) {
+    struct Fall {
+        float M, Q;
+        const char* sigma;
+        const char* tau;
+        bool unzulaessig;
+    } faelle[] = {
+        {100.0f, 400.0f, "=   59,6 N/mm2 < 180", "=   10 *  400,0 /  1,10 / 30,0 =  121,3 N/mm2 > 104", true},
+        {310.0f, 100.0f, "=  184,8 N/mm2 > 180", "=   10 *  100,0 /  1,10 / 30,0 =   30,3 N/mm2 < 104", true},
+        {100.0f, 330.0f, "=   59,6 N/mm2 < 180", "=   10 *  330,0 /  1,10 / 30,0 =  100,0 N/mm2 < 104",
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "M " << f.M << " Q " << f.Q);
+        zortest::Zuruecksetzen();
+        Traegerbohlwand();
+        zormd::N.BemMaxMoment = f.M;
+        zormd::N.BemMinNormalkraft = 0.0f;
+        zormd::N.BemMaxQuerkraft = f.Q;
+        const auto z = Stufe();
+        EXPECT_TRUE(Enthaelt(z, E + "  sigma(M + N)                              " + f.sigma)) << Text(z);
+        EXPECT_TRUE(Enthaelt(z, E + "  tau (ca)   " + f.tau)) << Text(z);
+        EXPECT_EQ(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG"), f.unzulaessig);
+    }
 }
 
 TEST_F(BemessungTest, SumEqualToTheAllowedStressShowsGreaterWithoutVerdict) {
@@ -448,6 +479,39 @@ TEST_F(BemessungTest, BoredPileD90WithPartialFactors) {
     EXPECT_TRUE(Teil(z, "max(abs.M)´ =  800,0 kNm;  As  =  54,"));
     EXPECT_TRUE(Teil(z, " gleichmäßig verteilt"));
     EXPECT_TRUE(zor::meldeprotokoll::Eintraege().empty());
+}
+
+// Bored pile D 90, d1 7, B 25 with global safety, M' 500 kNm: an integration of the section (parabola-
+// rectangle concrete with 1.75 kN/cm2, a thin steel ring elastic with E 210000 up to 50 kN/cm2, N = 0, the
+// steel at 5 per mille, M x 1.75) needs As 56.3 cm2 at eps_c -1.92. A smaller minimum leaves that value on
+// the line; a larger one (60.0) stands there instead, and the line says that it governs, in 80 columns.
+TEST_F(BemessungTest, BoredPileLineSaysWhenTheMinimumReinforcementGoverns) {
+    struct Fall {
+        float AsMmin;
+        double As;
+        const char* rest;
+    } faelle[] = {{37.7f, 56.3, " cm2 gleichmäßig verteilt"}, {60.0f, 60.0, " cm2 (Mindestbew. maßgebend)"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.AsMmin);
+        zortest::Zuruecksetzen();
+        bemtest::BetonB25();
+        P.Wandtyp = 6;
+        P.BPfD = 0.9f;
+        P.d1Rand = 7.0f;
+        P.EBreiteM = 1.0f;
+        P.AsMmin = f.AsMmin;
+        zormd::N.BemMaxMoment = 500.0f;
+        zormd::N.BemMaxQuerkraft = 300.0f;
+        const auto z = Zeilen(zormd::BohrpfahlBemessung);
+        const std::string kopf = E + "max(abs.M)´ =  500,0 kNm;  As  =";
+        const auto zeile =
+            std::find_if(z.begin(), z.end(), [&](const std::string& s) { return s.rfind(kopf, 0) == 0; });
+        ASSERT_NE(zeile, z.end()) << Text(z);
+        const std::string wert = zeile->substr(kopf.size(), 6);
+        EXPECT_NEAR(std::stod(vb::Replace(wert, ",", ".")), f.As, 0.3) << *zeile;
+        EXPECT_EQ(zeile->substr(kopf.size() + 6), f.rest);
+        EXPECT_LE(vb::Len(*zeile), 80);
+    }
 }
 
 TEST_F(BemessungTest, BoredPileWithoutConvergenceShowsTheMarkersAfterTheBox) {

@@ -52,14 +52,16 @@ protected:
         }
         n.AnzKoten = static_cast<int16_t>(punkte.size());
     }
-    // HEB300 (W 1678, A 149.1, s 1.1, h 30), spacing 2.00 m, partial factors, design with local N.
+    // HEB300 (W 1678, A 149.1, s 1.1, h 30), spacing 2.00 m, partial factors, design with local N. The
+    // design dialog leaves the influence width of N to concrete walls: a soldier pile wall keeps 1.00 there,
+    // and its profiles carry N with their spacing all the same.
     static void Traeger() {
         P.TeilsicherheitenAn = 1;
         P.MitNormalkraft = 1;
         P.Wandtyp = 1;
         P.Wandart = 1;
         P.ABohl = 2.0f;
-        P.EBreiteN = 2.0f;
+        P.EBreiteN = 1.0f;
         P.ProfilName = "HEB300             25170    1678   149.1    1.1     30   TBW";
         P.zAush = 5.0f;
         P.LFNr = 2;

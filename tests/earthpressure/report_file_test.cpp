@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/project_data.h"
@@ -71,6 +75,137 @@ TEST_F(BerichtDatei, ZahlDruckenFields) {
         vb::SetDecimalSeparator(',');
         EXPECT_EQ(gedruckt(f.wert, f.breite, f.stellen), f.komma) << f.wert;
     }
+}
+
+// A number beside a comparison sign: the smaller side of a strict sign rounded down to its decimals, the
+// larger side up, from the shortest decimal form of the single. By hand: 1.4999 is 1.49 below and 1.50 above;
+// 1.5 stays 1.50 on both sides; the single next below 1.5f (1.49999988, which Format prints as 1.50) is
+// 1.49; 1.15f (1.1499999762) counts as 1.15; a negative amount rounds towards minus infinity when smaller.
+TEST_F(BerichtDatei, ANumberBesideAStrictSignIsRoundedToItsSide) {
+    using zorma::Vergleichsseite;
+    const struct Fall {
+        float wert;
+        int stellen;
+        const char* kleiner;  // printed as the smaller side
+        const char* groesser; // printed as the larger side
+        const char* heute;    // printed as every number
+    } faelle[] = {
+        {1.4999f, 2, "1.49", "1.50", "1.50"},
+        {1.5f, 2, "1.50", "1.50", "1.50"},
+        {std::nextafter(1.5f, 0.0f), 2, "1.49", "1.50", "1.50"},
+        {std::nextafter(1.5f, 2.0f), 2, "1.50", "1.51", "1.50"},
+        {1.15f, 2, "1.15", "1.15", "1.15"},
+        {1.005f, 2, "1.00", "1.01", "1.01"},
+        {1.0201f, 2, "1.02", "1.03", "1.02"},
+        {323.04f, 1, "323.0", "323.1", "323.0"},
+        {217.6f, 0, "217", "218", "218"},
+        {0.0f, 2, "0.00", "0.00", "0.00"},
+        {-0.004f, 2, "-0.01", "0.00", "-0.00"},
+        {-1.4999f, 2, "-1.50", "-1.49", "-1.50"},
+        {2.675f, 2, "2.67", "2.68", "2.68"},
+        {12345.67f, 2, "12345.67", "12345.67", "12345.67"},
+    };
+    vb::SetDecimalSeparator('.');
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.wert << " to " << f.stellen);
+        const auto text = [&](float v) { return zorma::ZahlText(v, 1, static_cast<int16_t>(f.stellen)); };
+        EXPECT_EQ(text(f.wert), f.heute);
+        EXPECT_EQ(text(zorma::Vergleichszahl(f.wert, f.stellen, Vergleichsseite::Kleiner)), f.kleiner);
+        EXPECT_EQ(text(zorma::Vergleichszahl(f.wert, f.stellen, Vergleichsseite::Groesser)), f.groesser);
+    }
+    // What has no decimal form of its own comes back as it is.
+    EXPECT_TRUE(std::isnan(zorma::Vergleichszahl(std::nanf(""), 2, Vergleichsseite::Kleiner)));
+    EXPECT_EQ(zorma::Vergleichszahl(3.0e30f, 2, Vergleichsseite::Groesser), 3.0e30f);
+}
+
+// Two numbers with a strict sign between them. By hand: a requirement met whose digits show the sign prints
+// as every number (a stress of 309.8 below 323 reads 310); one whose digits do not is rounded to its side
+// (217.96 below 218 reads 217.9, not 218.0; the spacings 1.7451 < 1.7454 read 1.74 < 1.75, not 1.75 < 1.75);
+// a number that fails is rounded to its side whatever its digits show (a safety 1.4699 below 1.50 reads
+// 1.46, a stress 188.845 above 180 reads 188.9); two equal numbers stay as they are.
+TEST_F(BerichtDatei, TwoNumbersWithAStrictSignBetweenThemAgreeWithIt) {
+    using zorma::Vergleichsseite;
+    vb::SetDecimalSeparator(',');
+    const struct Fall {
+        float kleiner;
+        int stellenKleiner;
+        float groesser;
+        int stellenGroesser;
+        std::optional<Vergleichsseite> versagt;
+        const char* links;
+        const char* rechts;
+    } faelle[] = {
+        {309.8f, 0, 323.0f, zorma::kVoll, std::nullopt, "310", "323"},
+        {217.96f, 1, 218.0f, zorma::kVoll, std::nullopt, "217,9", "218"},
+        {1.7451f, 2, 1.7454f, 2, std::nullopt, "1,74", "1,75"},
+        {1.745f, 2, 1.7549f, 2, std::nullopt, "1,74", "1,75"},
+        {1.4699f, 2, 1.5f, 2, Vergleichsseite::Kleiner, "1,46", "1,50"},
+        {1.4999f, 2, 1.5f, 2, Vergleichsseite::Kleiner, "1,49", "1,50"},
+        {1.5001f, 2, 1.5049f, 2, Vergleichsseite::Kleiner, "1,50", "1,51"},
+        {180.0f, zorma::kVoll, 188.845f, 1, Vergleichsseite::Groesser, "180", "188,9"},
+        {1.0f, 2, 1.0201f, 2, Vergleichsseite::Groesser, "1,00", "1,03"},
+        {1.7454f, 2, 1.7454f, 2, std::nullopt, "1,75", "1,75"},
+    };
+    const auto text = [](float v, int stellen) {
+        return stellen < 0 ? vb::StrPlain(v) : zorma::ZahlText(v, 1, static_cast<int16_t>(stellen));
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.kleiner << " < " << f.groesser);
+        const auto z =
+            zorma::Vergleich(f.kleiner, f.stellenKleiner, f.groesser, f.stellenGroesser, f.versagt);
+        EXPECT_EQ(text(z.kleiner, f.stellenKleiner), f.links);
+        EXPECT_EQ(text(z.groesser, f.stellenGroesser), f.rechts);
+    }
+}
+
+// Over many pairs of singles a < b (neighbours around every hundredth from -20 to 200, steps of 0.004, and
+// pairs across the range), with 0 to 3 decimals on each side and either failing or none: the printed a is
+// below the printed b; the number that fails never reads better than it is (read back as a single, the
+// printed number is not on the better side of it); and a >= b printed as every number never reads a < b.
+TEST_F(BerichtDatei, ThePrintedSidesOfAStrictSignAlwaysAgreeWithIt) {
+    using zorma::Vergleichsseite;
+    vb::SetDecimalSeparator('.');
+    const auto zahl = [](float v, int d) {
+        return std::stod(zorma::ZahlText(v, 1, static_cast<int16_t>(d)));
+    };
+    std::vector<std::pair<float, float>> paare;
+    for (int k = -2000; k <= 20000; ++k) {
+        const float x = static_cast<float>(k) / 100.0f;
+        paare.emplace_back(std::nextafter(x, -1.0e9f), x);
+        paare.emplace_back(x, std::nextafter(x, 1.0e9f));
+        paare.emplace_back(x, x + 0.004f);
+    }
+    uint32_t z = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        z = z * 1664525u + 1013904223u;
+        const float a = static_cast<float>(z % 1000000u) / 1000.0f - 100.0f;
+        z = z * 1664525u + 1013904223u;
+        const float b = a + static_cast<float>(z % 1000u) / 100000.0f;
+        paare.emplace_back(a, b);
+    }
+    const std::optional<Vergleichsseite> arten[] = {std::nullopt, Vergleichsseite::Kleiner,
+                                                    Vergleichsseite::Groesser};
+    int geprueft = 0;
+    for (const auto& [a, b] : paare) {
+        if (!(a < b)) continue;
+        for (int d = 0; d <= 3; ++d) {
+            const int e = (d + 2) % 4; // the other side with other decimals
+            for (const auto& versagt : arten) {
+                const auto v = zorma::Vergleich(a, d, b, e, versagt);
+                ASSERT_LT(zahl(v.kleiner, d), zahl(v.groesser, e))
+                    << a << " (" << d << ") < " << b << " (" << e << ")";
+                if (versagt == Vergleichsseite::Kleiner) {
+                    ASSERT_LE(static_cast<float>(zahl(v.kleiner, d)), a);
+                }
+                if (versagt == Vergleichsseite::Groesser) {
+                    ASSERT_GE(static_cast<float>(zahl(v.groesser, e)), b);
+                }
+                ++geprueft;
+            }
+            ASSERT_GE(zahl(b, d), zahl(a, d)) << b << " >= " << a;
+        }
+    }
+    EXPECT_GT(geprueft, 500000);
 }
 
 TEST_F(BerichtDatei, ZahlDruckenLeavesLineOpen) {
@@ -366,7 +501,8 @@ TEST_F(BerichtDatei, TextsOfMillionsOfCharactersWrapInOnePass) {
     ASSERT_GT(z.size(), 8 + 3 * stuecke);
     EXPECT_EQ(z[8], ind + "ü" + std::string(59, 't'));
     EXPECT_EQ(z[8 + stuecke - 1], ind + "ü" + std::string(59, 't'));
-    EXPECT_EQ(z[8 + stuecke], ind + "ü" + std::string(19, 't') + std::string(67 - 13 - 20, ' ') + "07.05.2012");
+    EXPECT_EQ(z[8 + stuecke],
+              ind + "ü" + std::string(19, 't') + std::string(67 - 13 - 20, ' ') + "07.05.2012");
     EXPECT_EQ(z[8 + stuecke + 1], ind + std::string(64, '='));
     // The name: 66666 pieces of 60 and the rest of 20.
     EXPECT_EQ(z[8 + stuecke + 4], ind + std::string(60, 'n'));

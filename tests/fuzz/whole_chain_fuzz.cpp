@@ -5,10 +5,9 @@
 //    would open);
 //  - no output holds a number that is none ("1.#INF", "-1.#IND", "nan", "inf" ...);
 //  - no file was written outside the working folder and the project folder;
-//  - no report line passes column 80 unless it is one of the report's own wider lines (by its exact text),
-//    or a line of the layout whose numbers outgrew their fields, as Print widens a field for a number that
-//    does not fit: a line of a form that an unmutated example prints (the same texts) or that
-//    tests/support/report_width.h names; its numbers must stay apart (no two run together).
+//  - no report line passes column 80 unless the print code makes it (its texts are those of one of the
+//    print code's lines, tests/support/report_width.h, whatever its numbers: Print widens a field for a
+//    number that does not fit) and its numbers stay apart (no two run together).
 // A check that fails aborts, so that libFuzzer keeps the input; the sanitizers of the fuzz build report the
 // rest.
 //   fuzz_whole_chain <corpus folder> [seed folders...] -max_total_time=60
@@ -24,7 +23,6 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +51,7 @@ namespace {
 fs::path g_basis, g_lauf, g_arbeit, g_projekte;
 fs::path g_start; // the fuzzer's own current folder: its paths are relative to it
 const char* const kProjekt = "projekt";
-bool g_fenster = false;               // a window the request would open instead of a run
-std::set<std::string> g_formen; // forms of the report lines of the unmutated examples
+bool g_fenster = false; // a window the request would open instead of a run
 
 void aufraeumen() {
     std::error_code ec;
@@ -68,17 +65,6 @@ void aufraeumen() {
     std::fprintf(stderr, "whole chain: %s\n", was.c_str());
     aufraeumen();
     std::abort();
-}
-
-// A report line reduced to its words: numbers, signs, separators and blanks taken out, so that the wide lines
-// of the report's own layout are known by their texts whatever their numbers.
-std::string Form(std::string_view zeile) {
-    std::string f;
-    for (char c : zeile)
-        if (!std::isdigit(static_cast<unsigned char>(c)) && c != ' ' && c != ',' && c != '.' && c != '-' &&
-            c != '+')
-            f += c;
-    return f;
 }
 
 std::vector<std::string> Zeilen(const std::string& text) {
@@ -188,7 +174,7 @@ void Pruefen(std::string_view eingabe, int status) {
         }
     }
 
-    // 3. No number that is none in any output, 4. no report line wider than the examples have it.
+    // 3. No number that is none in any output, 4. no report line wider than the print code makes it.
     for (const fs::path& ordner : {g_arbeit, g_projekte}) {
         for (const auto& e : fs::recursive_directory_iterator(ordner, ec)) {
             if (!e.is_regular_file(ec) || e.path().filename() == vb::OrdnerSperre::kSperrDatei) continue;
@@ -201,9 +187,7 @@ void Pruefen(std::string_view eingabe, int status) {
     }
     for (const fs::path& bericht : Berichte()) {
         for (const std::string& zeile : Zeilen(vb::ReadTextFile(bericht.string()))) {
-            if (zortest::BerichtszeileErlaubt(zeile) ||
-                (g_formen.count(Form(zeile)) && zortest::ZahlenLesbar(zeile)))
-                continue;
+            if (zortest::BerichtszeileErlaubt(zeile)) continue;
             Fehler("a report line wider than 80 columns (" + std::to_string(vb::Len(zeile)) + ") in " +
                    bericht.filename().string() + ": " + zeile);
         }
@@ -229,8 +213,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ::setenv("XDG_DATA_HOME", (g_arbeit / "xdg").c_str(), 1);
     ::unsetenv("ZOR_PROJEKTORDNER");
 
-    // The lines of the report's own layout, as the unmutated examples have them. Each example must run clean:
-    // a seed that does not shows the checks' fault, not the program's.
+    // The forms of the report's lines, read from the print code once; then each example must run clean: a
+    // seed that does not shows the checks' fault, not the program's.
+    if (zortest::zeilenformen::DieFormen().Scan().Funktionen().empty()) Fehler("no print code read");
     std::vector<fs::path> beispiele;
     for (const char* quelle : {ZOR_EXAMPLES, ZOR_TEST_DATA})
         for (const auto& e : fs::directory_iterator(quelle, ec))
@@ -241,12 +226,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         const int status = Rechnen(bytes);
         if (status != zorrun::kLaufFertig)
             Fehler("the example " + b.string() + " ends with status " + std::to_string(status));
-        for (const fs::path& bericht : Berichte())
-            for (const std::string& zeile : Zeilen(vb::ReadTextFile(bericht.string())))
-                g_formen.insert(Form(zeile));
         Pruefen(bytes, status);
     }
-    if (g_formen.empty()) Fehler("no example ran to its end");
+    if (beispiele.empty()) Fehler("no example found");
     fs::current_path(g_start);
     return 0;
 }

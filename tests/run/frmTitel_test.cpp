@@ -221,6 +221,48 @@ TEST_F(Startdialog, OkSaysWhatIsMissingBeforeAReadOrWithoutASavePlaceAndStaysUsa
     EXPECT_TRUE(vb::LoadedForm("frmTitel"));
 }
 
+// A save folder the user emptied stays empty: it never becomes the current folder, which is the working
+// folder with the run's files. OK stops on it, says why and puts the focus there, whether the box was left
+// for another box first or OK was clicked straight from it; with a folder typed again OK goes on.
+TEST_F(Startdialog, AnEmptiedSaveFolderStopsOkWithTheFocusOnItAndSaysWhy) {
+    const std::string ordner = projekt.string() + "/";
+    const std::string warum = "Es ist kein Speicher-Pfad angegeben.\r\nBitte den Ordner eingeben, in dem die "
+                              "Eingabe gespeichert wird, oder ihn mit \"Speicherplatz festlegen\" wählen.";
+    for (const bool ueberAndereBox : {true, false}) {
+        SCOPED_TRACE(ueberAndereBox ? "left for the name box" : "OK clicked from the box");
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        auto& t = Dialog();
+        vb::user::click("frmTitel.cmdLesen(0)"); // new input
+        Tippen(2, ordner, 3);
+        ASSERT_EQ(P.DateiPfad, ordner);
+        vb::user::focus("frmTitel.txtEin(2)");
+        vb::user::key(vb::vbKeyBack); // the selected folder goes
+        if (ueberAndereBox) vb::user::focus("frmTitel.txtEin(3)");
+        EXPECT_EQ(t.txtEin(2).Text(), "");
+        vb::user::click("frmTitel.cmdOK");
+        EXPECT_NE(P.DateiPfad, hier + "/"); // the working folder is never taken for it
+        EXPECT_FALSE(vb::LoadedForm("frmAuswahl"));
+        ASSERT_TRUE(vb::LoadedForm("frmTitel"));
+        EXPECT_EQ(t.txtEin(2).Text(), "");
+        ASSERT_EQ(vb::headless::Log().size(), 1u);
+        EXPECT_EQ(LetzteMeldung().title, "ZOR-Startbild");
+        EXPECT_EQ(LetzteMeldung().prompt, warum);
+        EXPECT_EQ(vb::headless::focused(), "frmTitel.txtEin(2)");
+        EXPECT_TRUE(t.cmdOK.Enabled());
+        EXPECT_FALSE(fs::exists(wurzel / "ZORPFAD.DAT"));
+        // A folder typed again: OK goes on and the project belongs there.
+        vb::user::type(ordner);
+        vb::user::focus("frmTitel.txtEin(3)");
+        t.txtEin(3).setText("Baugrube_Nord");
+        vb::user::focus("frmTitel.txtEin(4)");
+        vb::user::click("frmTitel.cmdOK");
+        EXPECT_EQ(vb::headless::Log().size(), 1u);
+        EXPECT_TRUE(vb::LoadedForm("frmAuswahl"));
+        EXPECT_EQ(P.GanzerName, ordner + "Baugrube_Nord");
+    }
+}
+
 // The save name is checked at OK, not first at the save ("Fehler 76"): what is wrong is said in plain
 // words, the focus goes to the name, and OK stays usable.
 TEST_F(Startdialog, OkRefusesASaveNameWithAFolderOrWithoutANameAndSaysWhy) {

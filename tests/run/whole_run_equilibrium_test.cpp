@@ -2,7 +2,9 @@
 // projects the whole-run tests calculate, the forces the beam carries close with the earth pressure.
 // Where the earth support mobilises the whole passive resistance (the acting force "passiv (2) vorh. Bh"
 // equals the possible "passiv (1) mögl. Bh"), Summe H1 prints 0.00; where the foot search found the foot
-// (free earth support or fixed after Blum, unbedded), Summe H1 is not negative.
+// (free earth support or fixed after Blum, unbedded), Summe H1 is not negative. And in every stage the forces
+// of the state-quantity table as booked (supports, earth support, springs, foot) close with the load: the
+// balance the run checks itself (a stage where it did not would end the run there).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,6 +55,7 @@ TEST_P(Gleichgewicht, SummeH1ClosesWhereThePassiveResistanceIsMobilised) {
     zortest::LaufUmgebungZuruecksetzen();
     std::vector<Stufe> stufen;
     zormd::Abschnitte().Gleichgewicht = [&] {
+        EXPECT_FALSE(zormd::N.BilanzOffen) << P.LFNr << " " << P.AushNr;
         zormd::GleichgewichtAbschnitt();
         stufen.push_back({P.LFNr, P.AushNr, St.WandfussEingabe, zormc::St.BettungStufe, P.Einsp, N.SummeH1,
                           N.Ed00, zormd::N.Rhd});
@@ -80,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Projekte, Gleichgewicht,
                          ::testing::Values("Traegerbohlwand_verankert", "Schlitzwand_gesteift_GW",
                                            "Spundwand_frei", "Schlitzwand_Figur8", "Spundwand_gebettet", "gross", "Spundwand_Blum",
                                            "Spundwand_verankert", "Traegerbohlwand_Anker",
-                                           "Schlitzwand_Steife", "Bohrpfahlwand"));
+                                           "Schlitzwand_Steife", "Bohrpfahlwand", "gross_gw",
+                                           "Neubau_Spundwand_von_Hand"));
 
 } // namespace

@@ -215,9 +215,9 @@ TEST(Berichtsbreite, EveryReportLineOfEveryKeptRunFitsEightyColumns) {
     EXPECT_EQ(zuBreit, std::vector<std::string>{});
 }
 
-// The two kinds of wider line and nothing else: the report's own lines by their exact text (those of the
-// Parts wider than 80 columns), and the layout's lines whose numbers outgrew their fields, at any width while
-// the numbers stay apart.
+// The two kinds of wider line and nothing else: the report's own fixed lines by their texts, and the
+// layout's lines whose numbers outgrew their fields, at any width while the numbers stay apart (the rule and
+// its forms: tests/run/report_line_forms_test.cpp).
 TEST(Berichtsbreite, OwnWideLinesByTheirTextAndOutgrownNumbersWhileReadable) {
     const std::string E(13, ' ');
     struct Fall {
@@ -225,9 +225,8 @@ TEST(Berichtsbreite, OwnWideLinesByTheirTextAndOutgrownNumbersWhileReadable) {
         bool erlaubt;
     };
     const Fall faelle[] = {
-        {E + "Die Reduzier-Liste sollte möglichst kurz ausfallen; bei langer Liste", true},   // 81
-        {E + " Die Reduzier-Liste sollte möglichst kurz ausfallen; bei langer Liste", false}, // moved by one
-        {E + "Die Reduzier-Liste sollte möglichst kurz ausfallen; bei langer Liste.", false},
+        {E + "Die Reduzier-Liste sollte möglichst kurz ausfallen; bei langer Liste", true}, // 81
+        {E + "Die Reduzier-Liste sollte möglichst kurz ausfallen; bei langer Listen", false},
         {E + "   Zustandsgrößen: Fed.Konst. = (red) Bettung / vert.Abstand (kN/m2) ", true}, // 82
         {E + std::string(68, '-'), true},
         {E + std::string(69, '-'), false},
@@ -238,7 +237,8 @@ TEST(Berichtsbreite, OwnWideLinesByTheirTextAndOutgrownNumbersWhileReadable) {
              ",5  =  1,00 <= 1,00",
          true},
         // Numbers that ran together are no readable line, whatever its text.
-        {E + "  Druckstrebe:    VEd / VRdmax = 5635,81876,5  =  3,00 UNZULÄSSIG" + std::string(10, ' '), false},
+        {E + "  Druckstrebe:    VEd / VRdmax = 5635,81876,5  =  3,00 UNZULÄSSIG" + std::string(10, ' '),
+         false},
         {E + "a0 =  2,00 m    bs,r und bs,koh    sind die Startwerte der Berechnung", true},
     };
     for (const Fall& f : faelle)

@@ -73,6 +73,8 @@ TEST_F(Umlagerung, ParametersByWallKindAndSupports) {
         {"diaphragm, fixed head and anchor: n = 2, r = 0", 3, 3, 10.0f, {4.0f}, 0.0f, 4.0f, 0.6667f, 5},
         {"diaphragm, two anchors r = 0.15", 3, 1, 10.0f, {1.5f, 5.0f}, 1.5f, 5.0f, 0.5f, 4},
         {"diaphragm, two anchors r = 0.25", 3, 1, 10.0f, {2.5f, 5.0f}, 2.5f, 5.0f, 1.0f, 4},
+        // A base slab below the excavation level shapes nothing: as the one deep anchor alone.
+        {"diaphragm, one anchor deep and a slab below", 3, 1, 5.0f, {2.0f, 5.5f}, 2.0f, 2.01f, 0.5f, 4},
     };
     for (const Fall& f : faelle) {
         SetUp();
@@ -229,6 +231,24 @@ TEST_F(Umlagerung, FigureOrdinatesByHand) {
     EXPECT_FLOAT_EQ(St.Lastbild.e[2], 20.0f);
     EXPECT_EQ(St.Lastbild.z[3], 6.0f);
     EXPECT_EQ(St.Lastbild.e[3], 0.0f);
+    // A support below H (a strut under the excavation level) holds the wall below the figure: figure 1 spans
+    // the supports above H only, e0 = E / ((2 - 2 + 6) / 2) = 20 as with the one at 2 m, depths in order.
+    Anker({2.0f, 7.5f});
+    St.Lastbild.z[1] = 0.0f;
+    St.Lastbild.e[1] = 0.0f;
+    UmlagerungAnkerlagen();
+    ASSERT_EQ(St.Lastbild.n, 3);
+    EXPECT_EQ(St.Lastbild.z[2], 2.0f);
+    EXPECT_FLOAT_EQ(St.Lastbild.e[2], 20.0f);
+    EXPECT_EQ(St.Lastbild.z[3], 6.0f);
+    EXPECT_TRUE(FigurGehalten(6.0f));
+    // With all supports below H (and a free head) no figure has a support to spread the load to.
+    Anker({7.5f});
+    EXPECT_TRUE(FigurStuetzen(6.0f).empty());
+    EXPECT_FALSE(FigurGehalten(6.0f));
+    P.WandKopf = 2;
+    EXPECT_TRUE(FigurGehalten(6.0f));
+    P.WandKopf = 1;
     // Only the head supported: the head is the support at depth 0, e0 = 2E/H.
     Anker({});
     St.Lastbild.z[1] = 0.0f;

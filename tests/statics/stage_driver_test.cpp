@@ -97,10 +97,13 @@ TEST_F(Verankert, PositiveMomentAtTheLoadZeroPointSwitchesToAFreeFoot) {
     P.ZWandfuss = 14.0f;
     zor::meldeprotokoll::Zuruecksetzen();
     ASSERT_EQ(Rechnen(), "D");
-    const auto& boxen = zor::meldeprotokoll::Eintraege();
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].titel, "Aushub 1");
-    EXPECT_NE(boxen[0].text.find("Pos. Moment im Lastnullpunkt"), std::string::npos);
+    // The wall has its anchor, so the switch is no end of the program: the report says it, no box promises
+    // "Programm-Abbruch".
+    EXPECT_TRUE(zor::meldeprotokoll::Eintraege().empty());
+    const std::string bericht = vb::ReadFileBytes("LPTZW");
+    EXPECT_NE(bericht.find("*** Lastfall 1, Aushub 1: Pos. Moment im Lastnullpunkt;"), std::string::npos)
+        << bericht;
+    EXPECT_EQ(bericht.find("Programm-Abbruch"), std::string::npos);
     EXPECT_EQ(P.Wandfuss, 1);
     EXPECT_EQ(St.WandfussEingabe, 1);
     // Then a free earth support of the superposed diagram (a Blum stage superposes): net load
@@ -175,6 +178,29 @@ TEST_F(SandStatik, CountsBeyondTheArraysOfTheStageFilesAreRefused) {
         zor::Laufstatus status = zor::Laufstatus::Offen;
         EXPECT_THROW(zormc::WandStatik(status), zor::CalcAbort) << f.datei << " " << f.inhalt;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The switch to a free foot of a cantilever without any support: the box says that such a wall ends the
+// program, and so it does: the free foot leaves it a mechanism, the singular box follows and the stage
+// stops (no result follows "Programm-Abbruch"). A head load of 300 kN/m towards the earth side at 0.5 m turns
+// the moment at the load zero point positive.
+TEST_F(SandStatik, ACantileverSwitchedToAFreeFootStopsAsItsBoxSays) {
+    P.Wandfuss = 4;
+    P.kzUeb[1] = 1;
+    P.AnzLastLuftLF[1] = 1;
+    P.LuftLastH(1, 1) = 300.0f;
+    P.LuftLastZ(1, 1) = 0.5f;
+    zor::meldeprotokoll::Zuruecksetzen();
+    EXPECT_EQ(Rechnen(), "STOP");
+    const auto& boxen = zor::meldeprotokoll::Eintraege();
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].titel, "Aushub 1");
+    EXPECT_NE(boxen[0].text.find("Programm-Abbruch"), std::string::npos);
+    EXPECT_EQ(boxen[1].titel, "ZORDLT");
 }
 
 } // namespace

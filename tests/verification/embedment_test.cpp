@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "frame/project_data.h"
+#include "platform/runtime/vbnum.h"
 #include "statics/state.h"
 #include "tests/statics/stage_fixture.h"
 #include "tests/verification/report_fixture.h"
@@ -103,6 +105,36 @@ TEST_F(Einbindung, ZeroResistanceIsNotDivided) {
     EXPECT_TRUE(Enthaelt(z, "        ---> Ausnutzung ............ Ed / Rd = nicht bestimmbar"));
 }
 
+// The verdict on the earth support, where its printed numbers meet: eta' = Eph / Bh x 1.5. A safety below
+// 1.50 is printed rounded down, so that the numbers agree with "<": 149.99 / 150 x 1.5 = 1.4999 reads 1.49
+// (no longer "1.50 <  1.50"), and so does the single just below 1.5 that the quotient of the next single
+// below 150 gives (1.49999988, printed 1.50 as a plain number). A safety of exactly 1.50 meets the
+// requirement and prints as it did. Partial factors: Ed / Rd = 306.03 / 300 = 1.0201 fails and reads 1.03.
+TEST_F(Einbindung, AVerdictsNumbersAgreeWithItsSign) {
+    const float knapp = std::nextafter(150.0f, 0.0f);
+    ASSERT_LT(knapp / 150.0f * 1.5f, 1.5f);
+    ASSERT_EQ(vb::Format(knapp / 150.0f * 1.5f, "0.00"), "1.50");
+    const struct Fall {
+        float eph, bh;
+        int16_t teil;
+        const char* zeile;
+    } faelle[] = {
+        {149.99f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.49 <  1.50"},
+        {knapp, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.49 <  1.50"},
+        {150.0f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.50 >= 1.50"},
+        {150.03f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.50 >= 1.50"},
+        {300.0f, 306.03f, 1, "        ---> Ausnutzung ............ Ed / Rd =   1.03  >  1.00 UNZULÄSSIG!"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        P.TeilsicherheitenAn = f.teil;
+        St.Eph = f.eph;
+        St.Bh = f.bh;
+        const auto z = Drucken();
+        EXPECT_EQ(Anzahl(z, f.zeile), 1);
+    }
+}
+
 // A negative support force: the global verdict points to Summe H, and the warning follows.
 TEST_F(Einbindung, NegativeForce) {
     St.Bh = -20.0f;
@@ -164,7 +196,7 @@ TEST_F(Einbindung, ConvergenceRecheck) {
     const std::string u = "        ---> Ausnutzung ............ Ed / Rd = ";
     for (const Fall& f : {Fall{1, 295.0f, 0, false, "   1.53 >= 1.50"},
                           Fall{1, 280.0f, 0, true, "   1.61  *** nicht nachgewiesen"},
-                          Fall{1, 320.0f, 0, true, "   1.41 <  1.50"},
+                          Fall{1, 320.0f, 0, true, "   1.40 <  1.50"}, // 300 / 320 x 1.5 = 1.406 down
                           Fall{2, 300.0f, 0, true, "   1.50  *** nicht nachgewiesen"},
                           Fall{4, 300.0f, 0, true, "   1.50  *** nicht nachgewiesen"},
                           Fall{4, 300.0f, 1, true, "  1.00  *** nicht nachgewiesen"},
@@ -281,6 +313,50 @@ TEST_F(WeissenbachTest, VerdictsAndMobilisedVerticalResistance) {
     // Bv(d) = gamMittel Bv = 1.2 x (-60 x 103 / 100) = -74.16
     EXPECT_TRUE(Enthaelt(z, std::string(13, ' ') +
                                 "Bv(d)=Bv(k)*gamGdk . = -74.16 kN/m ; bei Summe V2 (TBW) verwendet."));
+}
+
+// The soldier piles' verdicts where their printed numbers meet. Global, R = EphPfahl / MFuss x 1.5 against
+// 1.50 with its 2 % margin: 146.99 / 150 x 1.5 = 1.4699 fails (1.02 x 1.4699 = 1.4993) and reads 1.46, below
+// 1.50 as the sign says; 1.48 passes within the margin and prints as it is. Partial, Ed / Rd = 102.01 / 100 =
+// 1.0201 reads 1.03 > 1.00. The clear spacing a = 2.00 - 0.2549 = 1.7451 against the depth t = 1.7454
+// (both printed 1.75 as plain numbers) reads 1.74 < 1.75, and 2.00 - 0.2546 = 1.7454 against 1.7451 reads
+// 1.75 > 1.74.
+TEST_F(WeissenbachTest, AVerdictsNumbersAgreeWithItsSign) {
+    const struct Fall {
+        float eph, mfuss;
+        int16_t teil;
+        const char* zeile;
+    } faelle[] = {
+        {146.99f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.46 <  1.50"},
+        {148.0f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.48 >= 1.50"},
+        {100.0f, 102.01f, 1, "        ---> Ausnutzung (TBW) ...... Ed / Rd =   1.03  > 1.00 UNZULÄSSIG!"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        P.TeilsicherheitenAn = f.teil;
+        St.EphPfahl = f.eph;
+        St.MFuss = f.mfuss;
+        EXPECT_EQ(Anzahl(Drucken(), f.zeile), 1);
+    }
+    P.ABohl = 2.0f;
+    P.zAush = 5.0f;
+    const struct Abstand {
+        float b0, zFuss;
+        int16_t fall;
+        const char* zeile;
+    } abstaende[] = {
+        {0.2549f, 6.7454f, 1, "         Kleiner lichter Druckwandabstand 1.74 < 1.75 wirks.Tiefe"},
+        {0.2546f, 6.7451f, 0, "         Großer lichter Druckwandabstand 1.75 > 1.74 wirks.Tiefe"},
+    };
+    for (const Abstand& a : abstaende) {
+        SCOPED_TRACE(a.zeile);
+        St.b0TBW = a.b0;
+        zormcom::Lauf.zFuss = a.zFuss;
+        St.TBWFall = a.fall;
+        ASSERT_EQ(vb::Format(P.ABohl - St.b0TBW, "0.00"), "1.75");
+        ASSERT_EQ(vb::Format(zormcom::Lauf.zFuss - P.zAush, "0.00"), "1.75");
+        EXPECT_EQ(Anzahl(Drucken(), E + a.zeile), 1);
+    }
 }
 
 // No pile resistance: R = 2.0 and nothing mobilised (not a division by zero).

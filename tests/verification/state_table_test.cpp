@@ -3,9 +3,11 @@
 #include <regex>
 
 #include "earthpressure/state.h"
+#include "frame/messages.h"
 #include "fixture.h"
 #include "frame/run_status.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/vbstring.h"
 #include "statics/beam_solver.h"
 #include "statics/state.h"
 #include "verification/state_table.h"
@@ -197,7 +199,7 @@ TEST_F(Zustandstabelle, ASupportJumpBelowOneHundredthIsNoForceAndANegativeSuppor
     EXPECT_TRUE(Mit(Zeilen(), "Negative Auflagerkraft").empty());
 }
 
-TEST_F(Zustandstabelle, AForceGoesToTheFirstAnchorWithinFiveMillimetresAboveTheExcavation) {
+TEST_F(Zustandstabelle, AForceGoesToTheFirstAnchorWithinFiveMillimetres) {
     P.zAush = 5.0f;
     P.AnzAnkerGesamt = 3;
     P.ZAuflager[1] = 2.0f;
@@ -217,6 +219,19 @@ TEST_F(Zustandstabelle, AForceGoesToTheFirstAnchorWithinFiveMillimetresAboveTheE
         EXPECT_EQ(N.AnkerAh[2], 0.0f); // the second anchor at the same level gets nothing
         EXPECT_EQ(N.AnkerAh[3], 0.0f);
         EXPECT_NEAR(N.SummeAnkerAv, f.anker == 1 ? 100.0f * std::tan(10.0f * kGrad) : 0.0f, 1e-4);
+    }
+    // The force of a support row of the beam goes to its support wherever it stands, below the excavation
+    // level too (a base slab, a strut kept while the pit is deepened); other forces there stay unassigned.
+    // Two supports 6 mm apart each keep their own force.
+    P.ZAuflager[2] = 2.006f;
+    for (const Fall f : {Fall{5.0f, 3}, Fall{5.004f, 3}, Fall{5.005f, 0}, Fall{2.002f, 1}, Fall{2.004f, 2}}) {
+        N = zormd::Nachweiszustand{};
+        float F = 100.0f, z = f.z;
+        zormd::AnkerkraftZuordnen(F, z, true);
+        SCOPED_TRACE(f.z);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(N.AnkerAh[static_cast<std::size_t>(k)], f.anker == k ? 100.0f : 0.0f) << k;
+        EXPECT_EQ(N.SummeAnkerAh, f.anker != 0 ? 100.0f : 0.0f);
     }
 }
 
@@ -501,6 +516,91 @@ TEST_F(Bericht, AnUnloadedFieldWithAShearSignChangeFormsNoZeroShearRow) {
     EXPECT_TRUE(Mit(z, "*").empty());
     for (const auto& zeile : z)
         EXPECT_EQ(zeile.find("nan"), std::string::npos) << zeile;
+}
+
+// The balance of the booked forces. A wall with a free head on a strut at 2 m (below the excavation at
+// 1.5 m) and a foot hinged in rock at 6 m under 10 kN/m2: by hand the strut takes 10 * 6 * 3 / 4 = 45 kN/m
+// (moments about the foot), the foot 60 - 45 = 15 kN/m. The table books 45 to the strut and 15 to the foot,
+// and the balance closes; when the strut's force finds no support of the project to go to (a planted fault:
+// the support listed at another level), the force is lost to every sum, and the balance says so, horizontally
+// and in the moment about the foot.
+class Kraftbilanz : public Zustandstabelle {
+protected:
+    void StrebeUndFels() {
+        P.WandKopf = 1;
+        P.Wandfuss = 3;
+        P.zAush = 1.5f;
+        P.AnzAnker = 1;
+        P.ZAnker[1] = 2.0f;
+        P.AnzAnkerGesamt = 1;
+        P.ZAuflager[1] = 2.0f;
+        Zeile(1, 0.0f, {0, 0, 0, 0, 0}, {0, 0, 0, 0});
+        Zeile(2, 2.0f, {2, 50, 10, 0, 0}, {0, 0, -20, -20});
+        Zeile(4, 2.0f, {0, 0, 0, 0, 0}, {0, 0, -20, 25});
+        Zeile(2, 6.0f, {4, 50, 10, 0, 0}, {0, 0, 0, -15});
+        Zeile(5, 6.0f, {}, {});
+    }
+    zormd::Kraftbilanz Pruefen() {
+        const auto t = zormd::ZustandsgroessenBerechnen();
+        return zormd::KraftbilanzPruefen(t, zormd::FussZeileBerechnen());
+    }
+};
+
+TEST_F(Kraftbilanz, TheForcesAsBookedCloseWithTheLoad) {
+    StrebeUndFels();
+    const auto b = Pruefen();
+    EXPECT_FLOAT_EQ(N.AnkerAh[1], 45.0f);
+    EXPECT_FLOAT_EQ(N.FelslagerKraft, 15.0f);
+    EXPECT_NEAR(b.Kraefte, 60.0f, 1e-4f);
+    EXPECT_NEAR(b.Last, -60.0f, 1e-4f);
+    EXPECT_NEAR(b.KraefteMoment, 180.0f, 1e-3f); // 45 * 4
+    EXPECT_NEAR(b.LastMoment, -180.0f, 1e-3f);   // 10 * 6 * 3
+    EXPECT_TRUE(b.Geschlossen);
+    EXPECT_FALSE(N.BilanzOffen);
+    zormd::KraftbilanzMelden(b);
+    EXPECT_TRUE(Mit(Zeilen(), "***").empty());
+    EXPECT_TRUE(zor::meldeprotokoll::Eintraege().empty());
+}
+
+TEST_F(Kraftbilanz, AForceThatReachesNoSupportLeavesTheBalanceOpen) {
+    StrebeUndFels();
+    P.ZAuflager[1] = 2.5f; // planted: the strut's force is assigned to nothing
+    const auto b = Pruefen();
+    EXPECT_EQ(N.SummeAnkerAh, 0.0f);
+    EXPECT_FALSE(b.Geschlossen);
+    EXPECT_TRUE(b.HorizontalOffen);
+    EXPECT_TRUE(b.MomentOffen);
+    EXPECT_TRUE(N.BilanzOffen);
+    EXPECT_NEAR(b.Kraefte, 15.0f, 1e-4f);
+    zormd::KraftbilanzMelden(b);
+    const auto z = Zeilen();
+    std::string text;
+    for (const auto& zeile : z) {
+        const auto a = zeile.find_first_not_of(' ');
+        if (a != std::string::npos) text += zeile.substr(a) + " ";
+        EXPECT_LE(vb::Len(zeile), 80) << zeile;
+    }
+    EXPECT_NE(text.find("*** Lastfall 1, Aushub 1: die Kräfte der Zustandsgrößen schließen nicht mit der "
+                        "Belastung. Horizontal: Kräfte 15.00 kN/m, Belastung 60.00 kN/m. Moment um den Wandfuß: "
+                        "Kräfte 0.00 kNm/m, Belastung 180.00 kNm/m."),
+              std::string::npos)
+        << text;
+    ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
+    EXPECT_NE(zor::meldeprotokoll::Eintraege()[0].text.find("Lastfall 1, Aushub 1"), std::string::npos);
+}
+
+// A cantilever fixed at its foot (after Blum) under 10 kN/m2 over 4 m: the foot takes Q = 40 kN/m and the
+// moment 10 * 16 / 2 = 80 kNm/m, which the balance counts as the foot's.
+TEST_F(Kraftbilanz, TheMomentOfAFixedFootIsTheFoots) {
+    P.Wandfuss = 4;
+    P.zAush = 3.0f;
+    Zeile(1, 0.0f, {0, 0, 0, 0, 0}, {0, 0, 0, 0});
+    Zeile(2, 4.0f, {4, 50, 10, 0, 0}, {0, 0, -80, -40});
+    Zeile(5, 4.0f, {}, {});
+    const auto b = Pruefen();
+    EXPECT_NEAR(b.Kraefte, 40.0f, 1e-4f);
+    EXPECT_NEAR(b.KraefteMoment, 80.0f, 1e-3f);
+    EXPECT_TRUE(b.Geschlossen);
 }
 
 } // namespace

@@ -54,6 +54,7 @@
 #include "request/working_folder.h"
 #include "run/connect_windows.h"
 #include "run/frmDListe.h"
+#include "run/frmTitel.h"
 #include "run/windows.h"
 #include "tests/app/qt_script.h"
 #include "tests/run/new_project_script.h"
@@ -726,13 +727,14 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
 
 namespace {
 
-// A message box breaks its lines where the text does: no line of the text is wrapped by the box. The
-// message of a second program in the same working folder, with a working folder of a usual length.
-TEST_F(Anzeige, TheMessageOfASecondProgramKeepsItsLines) {
+// Shows a message as the program does and, once the screen shows it, captures it and checks what a reader
+// sees: every line of its text fits the text's width, and the text lies inside the box. Returns the text as
+// the box shows it.
+QString MeldungGezeigt(const std::string& name, const std::string& text, int knoepfe,
+                       const std::string& titel) {
     Kamera kamera;
-    const std::string ordner = "/home/ingenieur/zor-work";
-    const std::string text = zorrun::OrdnerBelegtMeldung(ordner);
-    bool geprueft = false;
+    QString gezeigt;
+    bool gesehen = false;
     QObject zeitgeber;
     std::function<void()> blick = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -740,22 +742,48 @@ TEST_F(Anzeige, TheMessageOfASecondProgramKeepsItsLines) {
             QTimer::singleShot(50, &zeitgeber, blick);
             return;
         }
-        kamera.Aufnehmen("meldung_ordner_belegt", box, box->defaultButton());
-        QLabel* label = nullptr;
-        for (QLabel* l : box->findChildren<QLabel*>())
-            if (l->text().contains(QStringLiteral("Arbeitsordner"))) label = l;
+        kamera.Aufnehmen(name, box, box->defaultButton());
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         EXPECT_NE(label, nullptr);
         if (label) {
             const QFontMetrics fm(label->font());
             for (const QString& zeile : label->text().split('\n'))
                 EXPECT_LE(fm.horizontalAdvance(zeile), label->contentsRect().width()) << zeile.toStdString();
+            const QRect imFenster(label->mapTo(box, QPoint(0, 0)), label->size());
+            EXPECT_TRUE(box->rect().contains(imFenster))
+                << "text " << imFenster.left() << " to " << imFenster.right() << ", box 0 to "
+                << box->width();
+            gezeigt = label->text();
         }
-        geprueft = true;
+        gesehen = true;
         box->defaultButton()->click();
     };
     QTimer::singleShot(50, &zeitgeber, blick);
-    vb::MsgBox(text, vb::vbCritical, "ZOR läuft bereits");
-    EXPECT_TRUE(geprueft);
+    vb::MsgBox(text, knoepfe, titel);
+    EXPECT_TRUE(gesehen);
+    return gezeigt;
+}
+
+// A message box breaks its lines where the text does: no line of the text is wrapped by the box. The
+// message of a second program in the same working folder, with a working folder of a usual length.
+TEST_F(Anzeige, TheMessageOfASecondProgramKeepsItsLines) {
+    const std::string text = zorrun::OrdnerBelegtMeldung("/home/ingenieur/zor-work");
+    const QString gezeigt =
+        MeldungGezeigt("meldung_ordner_belegt", text, vb::vbCritical, "ZOR läuft bereits");
+    EXPECT_EQ(gezeigt.toStdString(), vb::Replace(text, "\r\n", "\n"));
+}
+
+// A line longer than a message box can show is wrapped at its blanks, never cut at the box's right edge: the
+// start dialog's message on a save name with a folder separator, whose second line is about 130 characters.
+// Every line lies inside the text, the text inside the box, and no word is lost.
+TEST_F(Anzeige, ALongLineOfAMessageIsWrappedInsideTheBox) {
+    const std::string text = frmTitel::SpeichernameFehler("unter/wand").value_or("");
+    ASSERT_GT(text.size(), 120u);
+    QString gezeigt =
+        MeldungGezeigt("meldung_speichername", text, vb::vbOKOnly | vb::vbExclamation, "ZOR-Startbild");
+    EXPECT_GT(gezeigt.count('\n'), 1); // the long line wrapped
+    gezeigt.replace('\n', ' ');
+    EXPECT_EQ(gezeigt.toStdString(), vb::Replace(text, "\r\n", " "));
 }
 
 } // namespace

@@ -120,4 +120,33 @@ TEST_F(Stufenwechsel, NumbersOutsideTheStagesChangeNothing) {
     EXPECT_EQ(P.AnzAush, 4);
 }
 
+// The count "Anzahl bisher" of both insert/delete pages is shown, never read: it is a display field, in the
+// frame's colour and not the white of a box to type into, the Tab key passes it by, and what is typed there
+// does not reach it (the count and the project stay).
+TEST_F(Stufenwechsel, TheCountOfStagesAndLayersIsADisplayThatTakesNoTyping) {
+    Stufen(3);
+    P.AnzErd = 3;
+    for (const char* seite : {"frmAushub0", "frmBoden0"}) {
+        SCOPED_TRACE(seite);
+        const std::string anzahl = std::string(seite) + ".Text1(0)";
+        vb::FormByName(seite);
+        auto& box = static_cast<vb::TextBox&>(vb::control(anzahl));
+        EXPECT_EQ(box.Text(), " 3");
+        EXPECT_NE(box.BackColor(), 0xFFFFFF);
+        EXPECT_EQ(box.BackColor(), vb::control(std::string(seite) + ".Frame1").BackColor());
+        for (int i = 0; i < 8; ++i) {
+            vb::user::tab();
+            EXPECT_NE(vb::headless::focused(), anzahl);
+        }
+        vb::user::focus(anzahl);
+        vb::user::key(vb::vbKeyBack);
+        vb::user::type("7");
+        EXPECT_EQ(box.Text(), " 3");
+        vb::user::click(std::string(seite) + ".cmdOK"); // no option chosen: nothing changes
+        EXPECT_FALSE(vb::LoadedForm(seite));
+        EXPECT_EQ(P.AnzAush, 3);
+        EXPECT_EQ(P.AnzErd, 3);
+    }
+}
+
 } // namespace

@@ -48,6 +48,37 @@ TEST_F(Stufenseite, ALaterStageNeverConfirmedStartsFromTheStageBefore) {
     EXPECT_EQ(vb::headless::focused(), "frmAushub1.cmdOK");
 }
 
+// The support stage 1 announces (1.0 m) is set after stage 1: a new stage 2 takes stage 1's values but has no
+// next support of its own (99) until the user types one, and OK stores it so; stage 1 keeps its 1.0.
+TEST_F(Stufenseite, ANewStageTakesTheStageBeforeButNotItsNextSupport) {
+    Aktuell(1, 1);
+    vb::FormByName("frmAushub1");
+    Tippen("frmAushub1.txtZAush", "2.5");
+    Tippen("frmAushub1.txtAnzAnker", "0");
+    Tippen("frmAushub1.txtZNextAnker", "1");
+    vb::user::tab();
+    vb::user::click("frmAushub1.cmdOK");
+    ASSERT_FLOAT_EQ(P.Aushubstufen[1].ZNextAnker, 1.0f);
+    ASSERT_FLOAT_EQ(P.ZAuflager[1], 1.0f);
+
+    vb::headless::ResetForms();
+    Aktuell(2, 2);
+    vb::FormByName("frmAushub1");
+    EXPECT_EQ(vb::headless::text("frmAushub1.txtAushNr"), " 2");
+    EXPECT_EQ(vb::headless::text("frmAushub1.txtZAush"), "2.5"); // stage 1's level, to be deepened
+    EXPECT_EQ(vb::headless::text("frmAushub1.txtZNextAnker"), "99");
+    EXPECT_FLOAT_EQ(P.ZNextAnker, 99.0f);
+    Tippen("frmAushub1.txtZAush", "7");
+    Tippen("frmAushub1.txtAnzAnker", "1");
+    Tippen("frmAushub1.txtZAnker(1)", "1");
+    vb::user::tab();
+    vb::user::click("frmAushub1.cmdOK");
+    EXPECT_FLOAT_EQ(P.Aushubstufen[2].ZNextAnker, 99.0f);
+    EXPECT_FLOAT_EQ(P.Aushubstufen[1].ZNextAnker, 1.0f);
+    EXPECT_EQ(P.AnzAuflagerStufe, 2); // the support in force and no next one
+    EXPECT_FLOAT_EQ(P.ZAuflager[1], 1.0f);
+}
+
 // The corrections at OK, each from a stage typed through the page.
 TEST_F(Stufenseite, OkKeepsSupportsBelowTheHeadAndAboveTheBottomAndTheFootBelowTheBottom) {
     const struct Fall {

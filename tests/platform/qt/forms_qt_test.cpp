@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
 #include <stdexcept>
@@ -204,6 +205,39 @@ TEST_F(FormsQtTest, AMessageBoxIsAsWideAsItsTitle) {
     vb::MsgBox("Ja ?", vb::vbOKOnly, titel.toStdString());
     EXPECT_GT(titelBreite, 200);
     EXPECT_GE(breite, titelBreite);
+}
+
+// A line wider than the box can be is wrapped inside it, never cut at its right edge: at its blanks, and a
+// folder name without blanks between its characters. Every line fits the text, the text lies inside the box,
+// and no character is lost.
+TEST_F(FormsQtTest, AMessageLineWiderThanTheBoxIsWrappedInsideIt) {
+    vb::qtforms::Install(true);
+    const QString ordner = "/" + QString("verzeichnis_").repeated(25) + "ende";
+    const QString faelle[] = {"Kurz.\n" + QString("Ein Wort nach dem anderen, ").repeated(8) + "Ende.",
+                              "Pfad   " + ordner + "   existiert nicht!"};
+    const auto zeichen = [](QString t) { return t.remove(QRegularExpression("\\s")); };
+    for (const QString& text : faelle) {
+        SCOPED_TRACE(text.left(20).toStdString());
+        bool geprueft = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const QFontMetrics fm(label->font());
+            for (const QString& zeile : label->text().split('\n'))
+                EXPECT_LE(fm.horizontalAdvance(zeile), label->contentsRect().width()) << zeile.toStdString();
+            const QRect imFenster(label->mapTo(box, QPoint(0, 0)), label->size());
+            EXPECT_TRUE(box->rect().contains(imFenster))
+                << "text " << imFenster.left() << " to " << imFenster.right() << ", box to " << box->width();
+            EXPECT_GT(label->text().count('\n'), text.count('\n')); // wrapped
+            EXPECT_EQ(zeichen(label->text()), zeichen(text));
+            geprueft = true;
+            box->buttons().front()->click();
+        });
+        vb::MsgBox(text.toStdString(), vb::vbOKOnly | vb::vbExclamation, "ZOR-Startbild");
+        EXPECT_TRUE(geprueft);
+    }
 }
 
 // The pages were laid out for the narrower Windows faces: a caption that does not fit its label here is set

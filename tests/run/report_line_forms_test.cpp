@@ -1,0 +1,191 @@
+// The width rule of the report (tests/support/report_width.h) from the print code's own lines
+// (tests/support/report_line_forms.h): the scan reads every print statement and follows every text it prints
+// to its source; every line of every kept run is one the print code makes; a line wider than 80 columns
+// passes when its texts are those of a print statement whatever its numbers, and fails when no print
+// statement makes it or two of its numbers run together. Three projects written from the examples run through
+// the whole chain and print the wide forms the fuzz target of the whole chain stopped on: the soldier pile
+// wall's earth support with both shares above 1000 kN/m, the degree of mobilisation of a foot hinged in rock
+// below 0 with the adjustment factor, and the steel profile's shear stress of a pile far beyond its capacity.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/project_data.h"
+#include "frame/project_file.h"
+#include "platform/forms/msgbox.h"
+#include "platform/runtime/vbfile.h"
+#include "platform/runtime/vbstring.h"
+#include "request/headless_run.h"
+#include "request/run_stages.h"
+#include "tests/run/example_copy.h"
+#include "tests/support/environment.h"
+#include "tests/support/report_line_forms.h"
+#include "tests/support/report_width.h"
+#include "tests/support/text_file.h"
+#include "tests/support/working_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zortest::BerichtszeileErlaubt;
+using zortest::zeilenformen::DieFormen;
+
+const std::string E(13, ' ');
+
+// Every print statement is read and every text it prints is followed to its source: none is left that the
+// scan cannot place, and every text of the user it allows is one the print code prints.
+TEST(Zeilenformen, EveryPrintStatementIsReadAndEveryTextFollowed) {
+    const auto& scan = DieFormen().Scan();
+    EXPECT_GE(scan.Dateien(), 25u);
+    EXPECT_GE(scan.Aufrufe(), 1500u);
+    EXPECT_GE(scan.Funktionen().size(), 80u);
+    EXPECT_EQ(scan.Unaufgeloest(), std::set<std::string>{});
+    std::set<std::string> gelistet;
+    for (const char* f : zortest::zeilenformen::kFreieTexte)
+        gelistet.insert(f);
+    EXPECT_EQ(scan.FreieGenutzt(), gelistet);
+}
+
+// Every line of every kept whole run (the examples in all their variants) is a line the print code makes:
+// the forms come from the print statements, and the runs show that they hold all the report's lines.
+TEST(Zeilenformen, EveryLineOfEveryKeptRunIsOneThePrintCodeMakes) {
+    std::size_t zeilen = 0, breit = 0;
+    std::set<std::string> fremd;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(ZOR_TEST_DATA) / "outputs")) {
+        if (!e.is_regular_file() || e.path().filename() != "LPTZW") continue;
+        for (const std::string& z : zortest::Zeilen(e.path())) {
+            ++zeilen;
+            const bool weit = vb::Len(z) > zortest::kBerichtSpalten;
+            if (weit) ++breit;
+            if (!DieFormen().Gemacht(z, weit)) fremd.insert(z);
+        }
+    }
+    EXPECT_GT(zeilen, 50000u);
+    EXPECT_GT(breit, 300u);
+    EXPECT_EQ(fremd, std::set<std::string>{});
+}
+
+// The rule on single lines: the print code's lines at any width while their numbers stay apart; a line no
+// print statement makes, a notice that was not broken, two lines run into one and numbers run together fail.
+TEST(Zeilenformen, WideLinesPassByTheirPrintStatementOnly) {
+    const std::string S(34, ' '); // the earth support's sum from column 35
+    struct Fall {
+        std::string zeile;
+        bool erlaubt;
+    };
+    const Fall faelle[] = {
+        // The three forms of the issue (82, 81 and 82 columns), and the same at any width.
+        {S + "= 15062,64 (deltap <> 0) + 29581,51 (deltap = 0)", true},
+        {S + "= 1506200,64 (deltap <> 0) + 2958100,51 (deltap = 0)", true},
+        {E + "       -0,15 * 0,80      =      -0,12   wegen etaAnpassFaktor = 0,80", true},
+        {E + "  tau (ca)   =   10 * 1087000,0 /  1,10 / 30,0 = 329394,0 N/mm2 > 126", true},
+        // A line that two functions make: the earth support's pressure, and its share behind it (81).
+        {E + "Als geschlossene Wand: Erddr. Aushub bis Wandfuß  =   0,00 kN/m = 0%", true},
+        // Fixed lines of the layout wider than 80 columns.
+        {E + "ANKERPRÜFUNGEN; Faktor gamA = 1.10; DIN 1054:2010-12, Zu 8.7, Zu 8.8", true},
+        {E + "Die Reduzier-Liste sollte möglichst kurz ausfallen; bei langer Liste", true},
+        {E + std::string(68, '-'), true},
+        // Rows of the state table whose numbers outgrew their fields, one blank before each: with the support
+        // behind them, and numbers alone.
+        {E + " 4,50 -1234567,89  98765,43 -1234567,89  45678,90  12345,67 Auflag. -", true},
+        {"   12,50  123456789,00 -98765432,10  1234567,89 -7654321,00  12345678,90  999999,99", true},
+        // Numbers that ran together, in a line of the layout.
+        {S + "= 15062,6429581,51 (deltap <> 0) + 1,00 (deltap = 0)", false},
+        {E + "  tau (ca)   =   10 * 1087000,0 /  1,10 / 30,0 =329394,0329394,0 N/mm2 > 126", false},
+        // Lines no print statement makes: a text of its own, a word changed, a rule one dash too long, two
+        // lines of the layout run into one.
+        {E + "Diese Zeile schreibt keine Druckanweisung des Programms, sie ist zu lang.", false},
+        {E + "       -0,15 * 0,80      =      -0,12   wegen Anpassungsfaktor = 0,80", false},
+        {E + std::string(69, '-'), false},
+        {E + "Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt. Ewidh mit Wandreibung nur "
+             "auf b0.",
+         false},
+        // A notice is broken within 80 columns: whole on one line it is none the print code makes.
+        {E + "*** Der Querschnitt ist überlastet: keine sinnvolle Bemessung möglich.", false},
+        // Up to 80 columns every line passes.
+        {E + std::string(67, 'x'), true},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(BerichtszeileErlaubt(f.zeile), f.erlaubt) << vb::Len(f.zeile) << ": " << f.zeile;
+}
+
+// Whole runs of projects written from the examples that print the three wide forms.
+class WeiteFormen : public ::testing::Test {
+protected:
+    void SetUp() override { zortest::LaufUmgebungZuruecksetzen(); }
+    void TearDown() override {
+        zortest::LaufUmgebungZuruecksetzen();
+        zorrun::StufenStandard();
+    }
+    std::vector<std::string> Rechnen(const std::string& beispiel, void (*aendern)()) {
+        const std::string v = zortest::BeispielKopieren(beispiel);
+        EXPECT_FALSE(v.empty());
+        zortest::LaufUmgebungZuruecksetzen();
+        EXPECT_TRUE(zorm1::EingabeLesen(v));
+        aendern();
+        EXPECT_TRUE(zorm1::EingabeSchreiben(v));
+        zortest::LaufUmgebungZuruecksetzen();
+        zorrun::StufenStandard();
+        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+        EXPECT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufFertig);
+        for (const auto& b : vb::headless::Log())
+            ADD_FAILURE() << b.title << ": " << b.prompt;
+        return zortest::Zeilen("LPTZW");
+    }
+    // The lines wider than 80 columns that hold `stueck`: at least one, each one the rule allows, and every
+    // line of the report allowed.
+    static void WeitUndErlaubt(const std::vector<std::string>& bericht, const std::string& stueck) {
+        int weit = 0;
+        for (const std::string& z : bericht) {
+            EXPECT_TRUE(BerichtszeileErlaubt(z)) << vb::Len(z) << ": " << z;
+            if (z.find(stueck) != std::string::npos && vb::Len(z) > zortest::kBerichtSpalten) ++weit;
+        }
+        EXPECT_GT(weit, 0) << stueck;
+    }
+    zortest::WorkingFolder ordner_;
+    zortest::Umgebung umgebung_;
+};
+
+// The anchored soldier pile wall in undrained clay (all layers phi 0, cohesion 30 kN/m2 at the top): the
+// clear spacing of the piles is smaller than the effective depth, the overlap of the side resistances
+// governs, and both shares of the earth support pass 1000 kN/m ("= 7985,75 (deltap <> 0) + 15997,44
+// (deltap = 0)", 81 columns).
+TEST_F(WeiteFormen, SoldierPileEarthSupportOfBothShares) {
+    const auto b = Rechnen("Traegerbohlwand_verankert", [] {
+        auto& P = zorm1::P;
+        for (int i = 1; i <= P.AnzErd; ++i)
+            P.SchichtPhi[i] = 0.0f;
+        P.SchichtCa[1] = P.SchichtCp[1] = 30.0f;
+    });
+    WeitUndErlaubt(b, " (deltap <> 0) + ");
+}
+
+// The strutted diaphragm wall in ground water with its last stage hinged in rock (foot mode 3) and the
+// adjustment factor 0.80: the degree of mobilisation is negative and its line grows by the signs
+// ("-0,39 * 0,80 = -0,31 wegen etaAnpassFaktor = 0,80", 81 columns).
+TEST_F(WeiteFormen, MobilisationOfAFootHingedInRock) {
+    const auto b = Rechnen("Schlitzwand_gesteift_GW", [] {
+        auto& P = zorm1::P;
+        P.EtaAnpass = 0.8f;
+        P.Aushubstufen[P.AnzAush].Wandfuss = 3;
+    });
+    WeitUndErlaubt(b, "   wegen etaAnpassFaktor = ");
+}
+
+// The anchored soldier pile wall with the largest surface load the input allows (10000 kN/m2) and piles
+// 10 m apart: the shear force of a pile, 351150 kN, and its stress outgrow their fields ("tau (ca) = 10 *
+// 351150,6 / 1,10 / 30,0 = 106409,3 N/mm2 > 186", 81 columns).
+TEST_F(WeiteFormen, ShearStressOfAPileFarBeyondItsCapacity) {
+    const auto b = Rechnen("Traegerbohlwand_verankert", [] {
+        auto& P = zorm1::P;
+        P.ABohl = 10.0f;
+        for (int lc = 1; lc <= P.AnzLF; ++lc)
+            for (int j = 1; j <= P.AnzLastErdLF[lc]; ++j)
+                P.ErdLastPv(lc, j) = 10000.0f;
+    });
+    WeitUndErlaubt(b, "  tau (ca)   =   10 * ");
+}
+
+} // namespace

@@ -1,0 +1,507 @@
+// Supports at and below the excavation level: a strut there is a support of the wall like any other. Its
+// force is the beam's reaction, printed as "Auflag." and booked to its support (maxima, Summe H1, the design's
+// input); the earth support is only what the soil carries. A wall held at one point only, or one whose earth
+// support would have to pull, has no equilibrium: the stage says why and the run ends there.
+//
+// Expectations from statics by hand: the cantilevered sheet pile wall of Spundwand_Blum under global safety
+// (Kah = 0.27938, Kph = 4.80693 by Coulomb for phi 30, delta_a 20, delta_p -15, as its note derives them),
+// excavated to 3.5 m with its foot given at 5.5 m, is a beam on the strut and the hinged foot, statically
+// determinate under its net figure; the anchored wall of Spundwand_verankert with a base slab is a beam on
+// the anchor and the slab; with a bedded foot, an own beam on Winkler springs solved by finite elements.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "design/state.h"
+#include "frame/messages.h"
+#include "frame/project_data.h"
+#include "frame/project_file.h"
+#include "platform/forms/headless.h"
+#include "platform/runtime/vbstring.h"
+#include "request/headless_run.h"
+#include "tests/run/example_copy.h"
+#include "tests/run/run_fixture.h"
+#include "request/run_stages.h"
+#include "statics/state.h"
+#include "verification/anchor_files.h"
+#include "verification/verification_stage.h"
+
+namespace {
+
+using zorm1::P;
+
+constexpr double kKah = 0.27938, kKph = 4.80693, kGamma = 18.0, kQ = 10.0;
+
+// A number of the report ("-1 234,56" with the report's decimal comma).
+double Zahl(std::string s) {
+    std::string t;
+    for (char c : s)
+        if (c == ',')
+            t += '.';
+        else if (c != ' ')
+            t += c;
+    return std::stod(t);
+}
+
+class StuetzeUnterAushub : public zortest::LaufTest {
+protected:
+    // Reads the example, lets `aendern` change it, calculates it; the run's exit status.
+    int Rechnen(const std::string& beispiel, const std::function<void()>& aendern) {
+        const std::string v = zortest::BeispielKopieren(beispiel, "P1");
+        zortest::LaufUmgebungZuruecksetzen();
+        EXPECT_TRUE(zorm1::EingabeLesen(v));
+        aendern();
+        EXPECT_TRUE(zorm1::EingabeSchreiben(v));
+        zortest::LaufUmgebungZuruecksetzen();
+        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+        const int r = zorrun::ProjektRechnen(v);
+        std::ifstream f("P1.AUS", std::ios::binary);
+        bericht_.clear();
+        for (std::string z; std::getline(f, z);) {
+            if (!z.empty() && z.back() == '\r') z.pop_back();
+            bericht_.push_back(vb::FromCp1252(z));
+        }
+        return r;
+    }
+    // The cantilever of Spundwand_Blum, global safety 1.5, excavated to 3.5 m, foot given at `fuss` (mode 2),
+    // with a strut at zs.
+    int Kragwand(float fuss, float zs) {
+        return Rechnen("Spundwand_Blum", [&] {
+            P.TeilsicherheitenAn = 0;
+            P.Etap = P.EtaGlobal = 1.5f;
+            auto& t = P.Aushubstufen[1];
+            t.zAush = 3.5f;
+            t.Wandfuss = 2;
+            t.ZWandfuss = fuss;
+            Stuetze(t, 1, zs);
+        });
+    }
+    static void Stuetze(zorm1::Aushubstufe& t, int k, float z) {
+        t.AnzAnker = static_cast<int16_t>(k);
+        t.ZAnker[static_cast<std::size_t>(k)] = z;
+        P.AnzAnkerGesamt = static_cast<int16_t>(k);
+        P.ZAuflager[static_cast<std::size_t>(k)] = z;
+        P.AnkerNeigungGrad[static_cast<std::size_t>(k)] = 0.0f;
+        P.AnkerAbstand[static_cast<std::size_t>(k)] = 1.0f;
+    }
+    // Lines of the report that contain all of `teile`.
+    std::vector<std::string> Zeilen(std::initializer_list<const char*> teile) const {
+        std::vector<std::string> r;
+        for (const std::string& z : bericht_) {
+            bool alle = true;
+            for (const char* t : teile)
+                alle = alle && z.find(t) != std::string::npos;
+            if (alle) r.push_back(z);
+        }
+        return r;
+    }
+    // The force column (third number) of the force rows of the state table with the given label.
+    std::vector<double> Kraefte(const char* label) const {
+        std::vector<double> r;
+        static const std::regex zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) )");
+        for (const std::string& z : Zeilen({label})) {
+            std::smatch m;
+            if (std::regex_search(z, m, zeile)) r.push_back(Zahl(m[3]));
+        }
+        return r;
+    }
+    // The report as one text, each line's leading blanks taken as one.
+    std::string Text() const {
+        std::string t;
+        for (const std::string& z : bericht_) {
+            const auto a = z.find_first_not_of(' ');
+            if (a != std::string::npos) t += z.substr(a) + " ";
+        }
+        return t;
+    }
+    std::string Meldungen() const {
+        std::string m;
+        for (const auto& b : vb::headless::Log())
+            m += b.prompt + "\n";
+        for (const auto& b : zor::meldeprotokoll::Eintraege())
+            m += b.text + "\n";
+        return m;
+    }
+    std::vector<std::string> bericht_;
+};
+
+// The net figure of the cantilever (kN/m2, towards the excavation): the active pressure down to the foot,
+// less the passive pressure / 1.5 below the excavation level.
+double Netto(double z) {
+    double e = kKah * (kQ + kGamma * z);
+    if (z > 3.5) e -= kKph * kGamma * (z - 3.5) / 1.5;
+    return e;
+}
+// Its resultant and its moment about depth a between 0 and b, by Simpson on the two linear pieces.
+double Integral(const std::function<double(double)>& f, double a, double b) {
+    const int n = 2000;
+    const double h = (b - a) / n;
+    double s = f(a) + f(b);
+    for (int i = 1; i < n; ++i)
+        s += f(a + i * h) * (i % 2 ? 4.0 : 2.0);
+    return s * h / 3.0;
+}
+double Resultierende(double zF) {
+    return Integral(Netto, 0.0, 3.5) + Integral(Netto, 3.5, zF);
+}
+double MomentUm(double a, double zF) {
+    const auto f = [a](double z) { return Netto(z) * (a - z); };
+    return Integral(f, 0.0, 3.5) + Integral(f, 3.5, zF);
+}
+
+// With the foot at 5.5 m the wall is a beam on the strut and the hinged foot: the strut takes the moment of
+// the figure about the foot over its lever, the foot the rest. That force is the strut's in the table
+// ("Auflag.", never "Erdlag."), in the maxima, in Summe H1 and in what the design receives.
+TEST_F(StuetzeUnterAushub, AStrutAtOrBelowTheExcavationCarriesTheBeamsForceInEveryTable) {
+    for (float zs : {3.5f, 4.5f, 5.3f}) {
+        SCOPED_TRACE(zs);
+        ASSERT_EQ(Kragwand(5.5f, zs), zorrun::kLaufFertig) << Meldungen();
+        const double S = MomentUm(5.5, 5.5) / (5.5 - zs);
+        const double C = Resultierende(5.5) - S; // the foot's force (towards the earth side: +)
+        const auto stuetze = Kraefte(" Auflag. ");
+        ASSERT_EQ(stuetze.size(), 1u);
+        EXPECT_NEAR(stuetze[0], S, 0.05);
+        EXPECT_TRUE(Zeilen({"Erdlag."}).empty());
+        const auto fuss = Kraefte(" Kraft C ");
+        ASSERT_EQ(fuss.size(), 1u);
+        EXPECT_NEAR(fuss[0], C, 0.05);
+        // The maxima of the load case and the design's input.
+        std::vector<double> maxima;
+        static const std::regex zeile(R"(^ +[\d,]+ +(-?[\d,]+)   Steife$)");
+        for (const std::string& z : bericht_) {
+            std::smatch m;
+            if (std::regex_search(z, m, zeile)) maxima.push_back(Zahl(m[1]));
+        }
+        ASSERT_EQ(maxima.size(), 1u);
+        EXPECT_NEAR(maxima[0], S, 0.05);
+        EXPECT_NEAR(zormd::AB.AnkerAhMax[1], S, 0.05);
+        EXPECT_NEAR(zormd::BS.AnkerAhMax[1], S, 0.05);
+        // Summe H1 counts it.
+        const auto h1 = Zeilen({"Anker u. Steifen   Ah   ="});
+        ASSERT_EQ(h1.size(), 1u);
+        EXPECT_NEAR(Zahl(h1[0].substr(h1[0].find('=') + 1)), S, 0.05);
+    }
+}
+
+// A strut at the given foot is the foot's support. Then the wall is held at one point only, and about it
+// the active load's moment, integral Kah (q + gamma z)(5.5 - z) dz = 181.70 kNm/m, is more than the passive
+// pressure in front can give even unfactored, Kph gamma integral (z - 3.5)(5.5 - z) dz = 115.37 kNm/m: no
+// foot at that level gives equilibrium. The stage ends "nicht nachgewiesen" with its reason, in the report
+// and as a message, and prints no wall length and no success.
+TEST_F(StuetzeUnterAushub, AStrutAtTheGivenFootLeavesTheWallWithoutEquilibrium) {
+    const double aktiv = Integral([](double z) { return kKah * (kQ + kGamma * z) * (5.5 - z); }, 0.0, 5.5);
+    const double passiv = Integral([](double z) { return kKph * kGamma * (z - 3.5) * (5.5 - z); }, 3.5, 5.5);
+    EXPECT_NEAR(aktiv, 181.70, 0.01);
+    EXPECT_NEAR(passiv, 115.37, 0.01);
+    ASSERT_GT(aktiv, passiv);
+
+    EXPECT_NE(Kragwand(5.5f, 5.5f), zorrun::kLaufFertig);
+    const std::string grund =
+        "Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Die Wand ist nur in 5,50 m (Anker- bzw. "
+        "Steifenlage 1) gehalten, am Wandfuß;";
+    EXPECT_NE(Meldungen().find(grund), std::string::npos) << Meldungen();
+    // The moment nothing takes: the active load's less the passive pressure's / 1.5.
+    char m[32];
+    std::snprintf(m, sizeof m, "(%.2f kNm/m)", aktiv - passiv / 1.5);
+    std::string moment = m;
+    moment[moment.find('.')] = ',';
+    EXPECT_NE(Meldungen().find(moment), std::string::npos) << Meldungen();
+    EXPECT_EQ(Zeilen({"*** Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen."}).size(), 1u);
+    EXPECT_TRUE(Zeilen({"Gesamte Wandl"}).empty());
+    EXPECT_TRUE(Zeilen({"Rammtiefenzuschlag für C-Kraft ("}).empty());
+    EXPECT_TRUE(Zeilen({"Rammtiefenzuschlag   dt"}).empty());
+    EXPECT_TRUE(Zeilen({"vorhandene Sicherheit"}).empty());
+    EXPECT_TRUE(Zeilen({"ZUSTANDS-GR"}).empty());
+    EXPECT_TRUE(Zeilen({"Kraft C"}).empty());
+}
+
+// The anchored wall of Spundwand_verankert (anchor 1.5 m; stage 2 excavated to 6 m on a free earth support)
+// with a base slab at the excavation level. Anchor and slab hold the wall: the earth support below the slab
+// would only pull, so the wall needs no earth support, and the foot stays at the least embedment: the search
+// starts 0.02 m below the slab (the stored foot 0.01 m below the excavation, the search 0.01 m lower) and goes
+// down 0.2 m while the passive resistance, 33.279 t^2 kN/m (the note's design value), is at most 1 kN/m:
+// 6.22 m. The loads: the design active pressure 1.2 Kah (10 + 18 z) down to the foot. The beam on two
+// supports gives the anchor the loads' moment about the slab over 4.5 m and the slab the rest.
+TEST_F(StuetzeUnterAushub, ABaseSlabOnAFreeEarthSupportIsABeamOnTwoSupports) {
+    ASSERT_EQ(Rechnen("Spundwand_verankert",
+                      [] {
+                          auto& t = P.Aushubstufen[2];
+                          t.AnzAnker = 2;
+                          t.ZAnker[2] = 6.0f;
+                          P.AnzAnkerGesamt = 2;
+                          P.ZAuflager[2] = 6.0f;
+                          P.AnkerNeigungGrad[2] = 0.0f;
+                          P.AnkerAbstand[2] = 1.0f;
+                      }),
+              zorrun::kLaufFertig)
+        << Meldungen();
+    const double zF = 6.22, a = 1.2 * kKah * kQ, b = 1.2 * kKah * kGamma;
+    ASSERT_LE(33.279 * 0.02 * 0.02, 1.0);
+    ASSERT_GT(33.279 * 0.22 * 0.22, 1.0);
+    const double gesamt = a * zF + b * zF * zF / 2.0;
+    const auto I = [&](double z) { return a * (6.0 * z - z * z / 2.0) + b * (3.0 * z * z - z * z * z / 3.0); };
+    const double A = (I(zF) - I(0.0)) / 4.5, B = gesamt - A;
+    // Stage 2 of load case 1: its table from the heading on.
+    const auto kopf = std::find_if(bericht_.begin(), bericht_.end(), [](const std::string& z) {
+        return z.find("ZUSTANDS-GR") != std::string::npos && z.find("AUSHUB  2") != std::string::npos;
+    });
+    ASSERT_NE(kopf, bericht_.end());
+    std::vector<double> stuetzen;
+    bool erdlager = false, fussZeile = false;
+    for (auto i = kopf; i != bericht_.end() && i->find("Kontrolle des Gleichgewichts") == std::string::npos; ++i) {
+        if (i->find("Erdlag.") != std::string::npos) erdlager = true;
+        std::smatch m;
+        static const std::regex zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) Auflag\. \+)");
+        if (std::regex_search(*i, m, zeile)) stuetzen.push_back(Zahl(m[3]));
+        if (i->rfind("              6,22 ", 0) == 0) fussZeile = true;
+    }
+    EXPECT_FALSE(erdlager);
+    EXPECT_TRUE(fussZeile);
+    ASSERT_EQ(stuetzen.size(), 2u);
+    EXPECT_NEAR(stuetzen[0], A, 0.05);
+    EXPECT_NEAR(stuetzen[1], B, 0.05);
+    EXPECT_NEAR(zormd::AB.AnkerAhMax[2], B, 0.05);
+}
+
+// An own beam: a Bernoulli beam from the head (0) to zF, free at both ends, on rigid supports at the depths
+// `stuetzen` and Winkler springs of the modulus c (kN/m3 per m of wall) from zBettung down, under the load
+// p(z) (kN/m2, towards the excavation); finite elements of 0.01 m, loads and springs lumped at the nodes.
+// The forces of the supports (kN/m, towards the earth side +).
+std::vector<double> EigenerBalken(double zF, double EI, const std::vector<double>& stuetzen, double zBettung, double c,
+                                  const std::function<double(double)>& p) {
+    const int n = static_cast<int>(std::lround(zF / 0.01));
+    const double h = zF / n;
+    const int N = 2 * (n + 1);
+    // Banded storage: A[i][d] for column i + d - 3, d = 0..6.
+    std::vector<std::array<double, 7>> A(static_cast<std::size_t>(N), std::array<double, 7>{});
+    std::vector<double> f(static_cast<std::size_t>(N), 0.0);
+    const auto at = [&](int i, int j) -> double& { return A[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - i + 3)]; };
+    const double k[4][4] = {{12, 6 * h, -12, 6 * h}, {6 * h, 4 * h * h, -6 * h, 2 * h * h}, {-12, -6 * h, 12, -6 * h},
+                            {6 * h, 2 * h * h, -6 * h, 4 * h * h}};
+    for (int e = 0; e < n; ++e)
+        for (int a = 0; a < 4; ++a)
+            for (int b = 0; b < 4; ++b)
+                at(2 * e + a, 2 * e + b) += EI / (h * h * h) * k[a][b];
+    const double straf = 1e14;
+    std::vector<int> knoten;
+    for (double z : stuetzen)
+        knoten.push_back(static_cast<int>(std::lround(z / h)));
+    for (int i = 0; i <= n; ++i) {
+        const double z = i * h, w = (i == 0 || i == n) ? h / 2.0 : h;
+        f[static_cast<std::size_t>(2 * i)] += p(z) * w;
+        if (z > zBettung - 1e-9) at(2 * i, 2 * i) += c * ((std::fabs(z - zBettung) < 1e-9) ? h / 2.0 : w);
+    }
+    for (int i : knoten)
+        at(2 * i, 2 * i) += straf;
+    // Gaussian elimination inside the band.
+    for (int i = 0; i < N; ++i)
+        for (int r = i + 1; r <= std::min(N - 1, i + 3); ++r) {
+            const double m = at(r, i) / at(i, i);
+            for (int cc = i; cc <= std::min(N - 1, i + 3); ++cc)
+                at(r, cc) -= m * at(i, cc);
+            f[static_cast<std::size_t>(r)] -= m * f[static_cast<std::size_t>(i)];
+        }
+    std::vector<double> u(static_cast<std::size_t>(N), 0.0);
+    for (int i = N - 1; i >= 0; --i) {
+        double s = f[static_cast<std::size_t>(i)];
+        for (int cc = i + 1; cc <= std::min(N - 1, i + 3); ++cc)
+            s -= at(i, cc) * u[static_cast<std::size_t>(cc)];
+        u[static_cast<std::size_t>(i)] = s / at(i, i);
+    }
+    std::vector<double> r;
+    for (int i : knoten)
+        r.push_back(straf * u[static_cast<std::size_t>(2 * i)]);
+    return r;
+}
+
+// The same wall with its foot given at 9 m and bedded below the excavation level (20 MN/m3): anchor and slab
+// against the own beam on the two supports and the springs. The stage's foot lies 0.01 m below the given
+// level, where a bedded foot's pass starts. (Stage 1 keeps no deflection for the anchor here: the own beam's
+// supports are rigid.)
+TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings) {
+    ASSERT_EQ(Rechnen("Spundwand_verankert",
+                      [] {
+                          auto& t = P.Aushubstufen[2];
+                          t.AnzAnker = 2;
+                          t.ZAnker[2] = 6.0f;
+                          t.Wandfuss = 2;
+                          t.ZWandfuss = 9.0f;
+                          P.AnzAnkerGesamt = 2;
+                          P.ZAuflager[2] = 6.0f;
+                          P.AnkerNeigungGrad[2] = 0.0f;
+                          P.AnkerAbstand[2] = 1.0f;
+                          P.FussGebettet[2] = 1;
+                          P.BettAnz[2] = 2;
+                          P.BettT(2, 1) = 0.0f;
+                          P.BettC(2, 1) = 20.0f;
+                          P.BettT(2, 2) = 90.0f;
+                          P.BettC(2, 2) = 20.0f;
+                          // The anchor holds the wall where it stands, not at the deflection of stage 1.
+                          P.Aushubstufen[1].ZNextAnker = 99.0f;
+                      }),
+              zorrun::kLaufFertig)
+        << Meldungen();
+    const double EI = 125412.0; // the layer's 125.412 MNm2/m
+    const auto r = EigenerBalken(9.01, EI, {1.5, 6.0}, 6.0, 20000.0,
+                                 [](double z) { return 1.2 * kKah * (kQ + kGamma * z); });
+    ASSERT_EQ(r.size(), 2u);
+    const auto kopf = std::find_if(bericht_.begin(), bericht_.end(), [](const std::string& z) {
+        return z.find("ZUSTANDS-GR") != std::string::npos && z.find("AUSHUB  2") != std::string::npos;
+    });
+    ASSERT_NE(kopf, bericht_.end());
+    std::vector<double> stuetzen;
+    static const std::regex zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) (Auflag|Erdlag)\. )");
+    for (auto i = kopf; i != bericht_.end() && i->find("Kontrolle des Gleichgewichts") == std::string::npos; ++i) {
+        std::smatch m;
+        if (std::regex_search(*i, m, zeile)) {
+            EXPECT_EQ(m[4], "Auflag");
+            stuetzen.push_back(Zahl(m[3]));
+        }
+    }
+    ASSERT_EQ(stuetzen.size(), 2u);
+    EXPECT_NEAR(stuetzen[0], r[0], 0.001 * std::fabs(r[0]));
+    EXPECT_NEAR(stuetzen[1], r[1], 0.001 * std::fabs(r[1]));
+    EXPECT_NEAR(zormd::AB.AnkerAhMax[2], r[1], 0.001 * std::fabs(r[1]));
+}
+
+// Cantilevered after Blum (Spundwand_Blum, excavated to 4 m) with a strut 1 m below the excavation. Held at the
+// strut alone, the wall turns about it: the active design load's moment about 5 m, integral 1.2 Kah (10 + 18 z)
+// (5 - z) dz = 167.63 kNm/m, could only be taken by soil in front above the strut, whose passive design
+// pressure gives at most integral 66.557 (z - 4)(5 - z) dz = 11.09 kNm/m; below the strut the soil in front
+// pushes the same way. No foot after Blum or on a free earth support holds it: the stage ends "nicht
+// nachgewiesen", and no message says "Programm-Abbruch" while results follow.
+TEST_F(StuetzeUnterAushub, AStrutBelowTheExcavationOfABlumStageTellsWhyThereIsNoEquilibrium) {
+    const double aktiv = Integral([](double z) { return 1.2 * kKah * (kQ + kGamma * z) * (5.0 - z); }, 0.0, 5.0);
+    const double passiv = Integral([](double z) { return 66.557 * (z - 4.0) * (5.0 - z); }, 4.0, 5.0);
+    EXPECT_NEAR(aktiv, 167.63, 0.01);
+    EXPECT_NEAR(passiv, 11.09, 0.01);
+    EXPECT_NE(Rechnen("Spundwand_Blum", [] { Stuetze(P.Aushubstufen[1], 1, 5.0f); }), zorrun::kLaufFertig);
+    const std::string m = Meldungen();
+    EXPECT_NE(m.find("Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Die Wand ist nur in 5,00 m "
+                     "(Anker- bzw. Steifenlage 1) gehalten"),
+              std::string::npos)
+        << m;
+    EXPECT_EQ(m.find("Programm-Abbruch"), std::string::npos) << m;
+    EXPECT_TRUE(Zeilen({"ZUSTANDS-GR"}).empty());
+    EXPECT_TRUE(Zeilen({"Gesamte Wandl"}).empty());
+}
+
+// A redistribution figure reaches down to the excavation level (or the load zero point); a strut below it
+// holds the wall under the figure and does not shape it. Stage 2 of the strutted diaphragm wall excavated to
+// 1 m only, its strut at 2 m: figure 1 has no support above its depth, the load zero point at 1.18 m, and is
+// left out (the report says so, once), and the solved rows of every stage keep their depth order (a figure
+// over the strut put 2 m before 1.18 m).
+TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
+    std::vector<std::string> unsortiert;
+    zorrun::Stufen().Nachweise = [&](zor::Laufstatus& status) {
+        float z = 0.0f;
+        for (int i = 1; i < zormc::St.AnzZeilen; ++i) {
+            const float t = zormc::St.ErgebnisTabelle[static_cast<std::size_t>(i)][zormc::kTiefe];
+            if (t < z - 1e-6f)
+                unsortiert.push_back(std::to_string(P.LFNr) + "/" + std::to_string(P.AushNr) + ": " +
+                                     std::to_string(t) + " after " + std::to_string(z));
+            z = std::max(z, t);
+        }
+        zormd::Nachweise(status);
+    };
+    ASSERT_EQ(Rechnen("Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; }), zorrun::kLaufFertig)
+        << Meldungen();
+    for (const auto& u : unsortiert)
+        ADD_FAILURE() << u;
+    EXPECT_EQ(Zeilen({"*** Lastfall 1, Aushub 2: keine"}).size(), 1u);
+    EXPECT_NE(Text().find("*** Lastfall 1, Aushub 2: keine Stützung über 1,18 m; die Umlagerungsfigur entfällt."),
+              std::string::npos);
+}
+
+// An invariant over many projects: the examples with a strut added around the excavation level of random
+// stages, the stages' foot modes, given feet and bedding drawn at random (a fixed seed). Every run either
+// calculates to its end or ends at a stage without equilibrium with its reason; in every stage the forces as
+// booked close with the load (the run's own balance check, which would end it with its message); no box
+// says "Programm-Abbruch" before results.
+TEST_F(StuetzeUnterAushub, RandomStrutsAroundTheExcavationKeepEveryStageInBalance) {
+    std::mt19937 zufall(47);
+    std::uniform_real_distribution<float> u(0.0f, 1.0f);
+    const char* const beispiele[] = {"Spundwand_Blum",      "Spundwand_verankert",    "Traegerbohlwand_Anker",
+                                     "Schlitzwand_Steife",  "Bohrpfahlwand",          "Traegerbohlwand_verankert",
+                                     "Schlitzwand_gesteift_GW", "Spundwand_frei"};
+    int fertig = 0, keinGleichgewicht = 0;
+    for (int n = 0; n < 40; ++n) {
+        std::string was = beispiele[zufall() % 8];
+        const int r = Rechnen(was, [&] {
+            std::vector<float> koten; // every support level of the project
+            for (int s = 1; s <= P.AnzAush; ++s) {
+                auto& t = P.Aushubstufen[static_cast<std::size_t>(s)];
+                if (u(zufall) < 0.5f || t.AnzAnker >= 8.0f) continue;
+                const int modus = 1 + static_cast<int>(zufall() % 4);
+                t.Wandfuss = static_cast<float>(modus);
+                t.ZWandfuss = modus == 2 || modus == 3 ? t.zAush + 0.5f + 6.0f * u(zufall) : t.zAush + 0.01f;
+                if (u(zufall) < 0.3f) {
+                    P.FussGebettet[s] = 1;
+                    P.BettAnz[s] = 2;
+                    P.BettT(s, 1) = 0.0f;
+                    P.BettC(s, 1) = P.BettC(s, 2) = 5.0f + 50.0f * u(zufall);
+                    P.BettT(s, 2) = 90.0f;
+                    t.Wandfuss = 2;
+                    t.ZWandfuss = t.zAush + 1.0f + 6.0f * u(zufall);
+                }
+                float zs = u(zufall) < 0.2f ? t.zAush : t.zAush + (u(zufall) - 0.3f) * 2.0f;
+                if (t.Wandfuss == 2.0f || t.Wandfuss == 3.0f) zs = std::min(zs, t.ZWandfuss);
+                if (zs <= 0.1f) continue;
+                for (int s2 = s; s2 <= P.AnzAush; ++s2) { // in force from this stage on
+                    auto& t2 = P.Aushubstufen[static_cast<std::size_t>(s2)];
+                    if (t2.AnzAnker >= 8.0f || ((t2.Wandfuss == 2.0f || t2.Wandfuss == 3.0f) && zs > t2.ZWandfuss))
+                        continue;
+                    t2.AnzAnker = t2.AnzAnker + 1.0f;
+                    t2.ZAnker[static_cast<std::size_t>(t2.AnzAnker)] = zs;
+                    std::sort(t2.ZAnker.begin() + 1, t2.ZAnker.begin() + 1 + static_cast<int>(t2.AnzAnker));
+                }
+                was += ", Aushub " + std::to_string(s) + " Fuß " + std::to_string(static_cast<int>(t.Wandfuss)) +
+                       " Steife " + std::to_string(zs);
+            }
+            // The project's list of supports: every level once, ascending, as the anchor page keeps it.
+            std::map<float, std::array<float, 4>> daten;
+            for (int k = 1; k <= P.AnzAnkerGesamt; ++k)
+                daten[P.ZAuflager[k]] = {P.AnkerNeigungGrad[k], P.AnkerAbstand[k], P.AnkerLmin[k], P.AnkerLmax[k]};
+            for (int s = 1; s <= P.AnzAush; ++s)
+                for (int i = 1; i <= 8; ++i) {
+                    const float z = P.Aushubstufen[static_cast<std::size_t>(s)].ZAnker[static_cast<std::size_t>(i)];
+                    if (z > 0.0f && std::find(koten.begin(), koten.end(), z) == koten.end()) koten.push_back(z);
+                }
+            std::sort(koten.begin(), koten.end());
+            P.AnzAnkerGesamt = static_cast<int16_t>(koten.size());
+            for (std::size_t i = 0; i < koten.size(); ++i) {
+                const auto d = daten.count(koten[i]) ? daten[koten[i]] : std::array<float, 4>{0.0f, 1.0f, 0.0f, 0.0f};
+                P.ZAuflager[i + 1] = koten[i];
+                P.AnkerNeigungGrad[i + 1] = d[0];
+                P.AnkerAbstand[i + 1] = d[1];
+                P.AnkerLmin[i + 1] = d[2];
+                P.AnkerLmax[i + 1] = d[3];
+            }
+        });
+        const std::string m = Meldungen();
+        SCOPED_TRACE(was + "\n" + m);
+        EXPECT_EQ(m.find("schließen nicht mit der Belastung"), std::string::npos);
+        if (r == zorrun::kLaufFertig) {
+            ++fertig;
+            EXPECT_EQ(m.find("Programm-Abbruch"), std::string::npos);
+        } else {
+            ++keinGleichgewicht;
+            EXPECT_NE(m.find("kein Gleichgewicht, nicht nachgewiesen"), std::string::npos);
+        }
+    }
+    // Both outcomes occur among the projects drawn.
+    EXPECT_GT(fertig, 10);
+    EXPECT_GT(keinGleichgewicht, 0);
+}
+
+} // namespace
