@@ -534,7 +534,7 @@ void FussZeileDrucken(const Fusszeile& f) {
     }
 }
 
-Kraftbilanz KraftbilanzPruefen(const Zustandstabelle& t, const Fusszeile& f) {
+Kraftbilanz KraftbilanzPruefen(const Fusszeile& f) {
     Kraftbilanz b;
     const int ende = LetzteZeile();
     N.BilanzOffen = false;
@@ -559,10 +559,14 @@ Kraftbilanz KraftbilanzPruefen(const Zustandstabelle& t, const Fusszeile& f) {
     const double kopf = N.SummeAnkerAh - anker; // the held head's force, at depth 0
     kraftM += kopf * zF + Zeilenwert(1, zormc::kM);
     betragM += std::fabs(kopf * zF) + std::fabs(Zeilenwert(1, zormc::kM));
-    // The earth supports, springs and hinges of the force rows, the wall loads, the fields.
+    // The earth supports, springs and hinges of the force rows, the wall loads, the fields. Every point row
+    // may lose up to 0.01 kN/m to the table (a force below 0.01 is no force, a shear below 0.01 is 0), printed
+    // or not: a bedded foot has many springs that carry almost nothing each.
     int kraefte = 0;
-    for (const Tabellenzeile& r : t.Zeilen)
-        if (r.art == Tabellenzeile::Kraft) ++kraefte;
+    for (int i = 2; i < ende; ++i) {
+        const int art = ZeilenArt(i);
+        if (art == zormc::kPunkt || art == zormc::kAuflager || art == zormc::kGelenk) ++kraefte;
+    }
     for (int i = 2; i < ende; ++i) {
         const int art = ZeilenArt(i);
         const double z = Zeilenwert(i, zormc::kTiefe);

@@ -185,7 +185,7 @@ void Nachweise(zor::Laufstatus& status) {
     EinbindungBerechnen();
     const Zustandstabelle tabelle = ZustandsgroessenBerechnen();
     const Fusszeile fuss = FussZeileBerechnen();
-    const Kraftbilanz bilanz = KraftbilanzPruefen(tabelle, fuss);
+    const Kraftbilanz bilanz = KraftbilanzPruefen(fuss);
     if (bilanz.Geschlossen) PlotSatz("A");
     Aufrufen(s.Einbindung);          // 2
     ZustandsgroessenDrucken(tabelle); // 3

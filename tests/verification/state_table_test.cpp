@@ -541,8 +541,8 @@ protected:
         Zeile(5, 6.0f, {}, {});
     }
     zormd::Kraftbilanz Pruefen() {
-        const auto t = zormd::ZustandsgroessenBerechnen();
-        return zormd::KraftbilanzPruefen(t, zormd::FussZeileBerechnen());
+        zormd::ZustandsgroessenBerechnen();
+        return zormd::KraftbilanzPruefen(zormd::FussZeileBerechnen());
     }
 };
 
@@ -587,6 +587,24 @@ TEST_F(Kraftbilanz, AForceThatReachesNoSupportLeavesTheBalanceOpen) {
         << text;
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
     EXPECT_NE(zor::meldeprotokoll::Eintraege()[0].text.find("Lastfall 1, Aushub 1"), std::string::npos);
+}
+
+// Springs that carry almost nothing each (a long bedded foot) print no force, and their sum goes to no
+// table: thirty springs of 0.009 kN/m under a load of 0.09 kN/m2 over 3 m. Each is within the table's digits,
+// so together they are within thirty times them, and the balance closes.
+TEST_F(Kraftbilanz, SpringsBelowTheTablesDigitsCountWithinThem) {
+    P.Wandfuss = 1;
+    P.zAush = 0.5f;
+    Zeile(1, 0.0f, {0, 0, 0, 0, 0}, {0, 0, 0, 0});
+    for (int k = 1; k <= 30; ++k) {
+        Zeile(2, 0.1f * k, {0.1f, 50, 0.09f, 0, 0}, {0, 0, 0, -0.009f});
+        Zeile(3, 0.1f * k, {0, 0, 0, 0, 0.001f}, {0, 0, 0, 0});
+    }
+    Zeile(5, 3.0f, {}, {});
+    const auto b = Pruefen();
+    EXPECT_NEAR(b.Last, -0.27f, 1e-4f);
+    EXPECT_EQ(b.Kraefte, 0.0f);
+    EXPECT_TRUE(b.Geschlossen);
 }
 
 // A cantilever fixed at its foot (after Blum) under 10 kN/m2 over 4 m: the foot takes Q = 40 kN/m and the
