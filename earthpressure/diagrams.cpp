@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "platform/runtime/errors.h"
@@ -19,25 +20,34 @@ int kapazitaet(std::span<const float> a) {
     return groesse < zor::kMaxOrdinaten ? groesse : zor::kMaxOrdinaten;
 }
 
-std::string tiefeText(float z) {
-    char puffer[64];
-    auto [ende, ec] =
-        std::to_chars(puffer, puffer + sizeof puffer, static_cast<double>(z), std::chars_format::fixed, 3);
-    return std::string(puffer, ec == std::errc() ? ende : puffer);
-}
-
 [[noreturn]] void interneFehler(const std::string& routine, const std::string& grund) {
     throw zor::CalcAbort("Interner Fehler in " + routine + ": " + grund);
 }
 
-// Two diagrams of a stage that cannot be merged: their depths do not meet, or they have more points
-// together than the lists hold. Input reaches both (a stage excavated less deep than the one before, many
-// levels close together), so the run ends with its load case and stage, as at any other bound.
-[[noreturn]] void bildFehler(const std::string& routine, const std::string& was) {
-    throw zor::CalcAbort("Die Berechnung wurde abgebrochen:\r\n\r\nIm Lastfall " +
-                         std::to_string(zorm1::P.LFNr) + ", Aushubzustand " +
-                         std::to_string(zorm1::P.AushNr) + " " + was + " (" + routine +
-                         ").\r\nBitte die Koten dieses Aushubzustands überprüfen.");
+std::string stufeText() {
+    return "Im Lastfall " + std::to_string(zorm1::P.LFNr) + ", Aushubzustand " + std::to_string(zorm1::P.AushNr);
+}
+
+// Two diagrams of a stage whose depths do not meet. Every diagram of a stage begins at the wall head and ends
+// at the wall foot or at 99 m, whatever was entered, so no input is to blame: the run ends with its load case,
+// stage and the two depths, and the call site's tag when the call had one.
+[[noreturn]] void tiefenFehler(const std::string& was, float z1, float z2) {
+    const std::string stelle =
+        zormcom::AufrufKennung != 0 ? " (Aufrufstelle " + std::to_string(zormcom::AufrufKennung) + ")" : "";
+    throw zor::CalcAbort("Die Berechnung wurde abgebrochen:\r\n\r\n" + stufeText() + " " + was +
+                         " zwei Druck- bzw. Lastbilder in verschiedenen Tiefen (" + zorma::HinweisZahl(z1, 3) +
+                         " m und " + zorma::HinweisZahl(z2, 3) +
+                         " m).\r\nDas ist ein Fehler des Programms, nicht der Eingabe" + stelle + ".");
+}
+
+// Two diagrams of a stage with more common depths than a list holds: many levels of the stage close together
+// (layer boundaries, loads, supports, bedding rows down to the wall foot). The run ends with its load case
+// and stage, as at any other bound, and says what to change.
+[[noreturn]] void punkteFehler(int grenze) {
+    throw zor::CalcAbort("Die Berechnung wurde abgebrochen:\r\n\r\n" + stufeText() +
+                         " haben zwei Druck- bzw. Lastbilder zusammen mehr als " + std::to_string(grenze) +
+                         " Punkte.\r\nBitte in diesem Aushubzustand weniger Koten eingeben (Schichtgrenzen, "
+                         "Lasten, Anker- bzw. Steifenlagen, Bettungszeilen) oder den Wandfuß höher legen.");
 }
 
 // A count that does not fit its arrays would make every routine read past them.
@@ -76,20 +86,18 @@ void DiagrammZustandZuruecksetzen() {
     AufrufKennung = 0;
 }
 
-void DiagrammAddieren(std::span<const float> eA, std::span<float> eB, std::span<float> eR,
-                      std::span<const float> zA, std::span<float> zB, std::span<float> zR, int16_t nA,
-                      int16_t& nB, int16_t& nR, int16_t summieren) {
+} // namespace zormcom
+
+namespace {
+
+void addieren(std::span<const float> eA, std::span<float> eB, std::span<float> eR, std::span<const float> zA,
+              std::span<float> zB, std::span<float> zR, int16_t nA, int16_t& nB, int16_t& nR, int16_t summieren) {
     if (nA <= 0 || nB <= 0) return;
 
-    const std::string routine = "DiagrammAddieren (Aufruf " + std::to_string(AufrufKennung) + ")";
-    anzahlPruefen(routine.c_str(), nA, eA, zA);
-    anzahlPruefen(routine.c_str(), nB, eB, zB);
-    if (millimeterAbstand(zA[1], zB[1]) != 0)
-        bildFehler(routine, "beginnen zwei Druck- bzw. Lastbilder in verschiedenen Tiefen (" +
-                                tiefeText(zA[1]) + " m und " + tiefeText(zB[1]) + " m)");
-    if (millimeterAbstand(zA[nA], zB[nB]) != 0)
-        bildFehler(routine, "enden zwei Druck- bzw. Lastbilder in verschiedenen Tiefen (" +
-                                tiefeText(zA[nA]) + " m und " + tiefeText(zB[nB]) + " m)");
+    anzahlPruefen("DiagrammAddieren", nA, eA, zA);
+    anzahlPruefen("DiagrammAddieren", nB, eB, zB);
+    if (millimeterAbstand(zA[1], zB[1]) != 0) tiefenFehler("beginnen", zA[1], zB[1]);
+    if (millimeterAbstand(zA[nA], zB[nB]) != 0) tiefenFehler("enden", zA[nA], zB[nB]);
 
     int grenze = kapazitaet(eR);
     for (int g : {kapazitaet(zR), kapazitaet(eB), kapazitaet(zB)})
@@ -104,9 +112,7 @@ void DiagrammAddieren(std::span<const float> eA, std::span<float> eB, std::span<
     int i1 = 0, i2 = 0, k = 0;
     for (;;) {
         ++k;
-        if (k > grenze)
-            bildFehler(routine, "haben zwei Druck- bzw. Lastbilder zusammen mehr als " +
-                                    std::to_string(grenze) + " Punkte");
+        if (k > grenze) punkteFehler(grenze);
         const int d = millimeterAbstand(zA[i1 + 1], zb[i2 + 1]);
         if (d == 0) {
             ++i1;
@@ -148,11 +154,22 @@ void DiagrammAddieren(std::span<const float> eA, std::span<float> eB, std::span<
     nB = static_cast<int16_t>(k);
 }
 
+} // namespace
+
+namespace zormcom {
+
+void DiagrammAddieren(std::span<const float> eA, std::span<float> eB, std::span<float> eR,
+                      std::span<const float> zA, std::span<float> zB, std::span<float> zR, int16_t nA,
+                      int16_t& nB, int16_t& nR, int16_t summieren) {
+    AufrufKennung = 0; // a call without a tag: a message never names an earlier call's
+    addieren(eA, eB, eR, zA, zB, zR, nA, nB, nR, summieren);
+}
+
 void DiagrammAddieren(int16_t kennung, std::span<const float> eA, std::span<float> eB, std::span<float> eR,
                       std::span<const float> zA, std::span<float> zB, std::span<float> zR, int16_t nA,
                       int16_t& nB, int16_t& nR, int16_t summieren) {
     AufrufKennung = kennung;
-    DiagrammAddieren(eA, eB, eR, zA, zB, zR, nA, nB, nR, summieren);
+    addieren(eA, eB, eR, zA, zB, zR, nA, nB, nR, summieren);
 }
 
 void DiagrammAddieren(const zor::Ordinatenliste& A, zor::Ordinatenliste& B, zor::Ordinatenliste& R,

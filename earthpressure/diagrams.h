@@ -40,8 +40,8 @@ struct Ordinatenliste {
 namespace zormcom {
 
 // Call-site tag of the last DiagrammAddieren call (diagnostics only: named in the
-// message of a rejected call). The tagged overload sets it; callers of the untagged
-// overload may set it before the call.
+// message of a call whose lists do not meet). The tagged overloads set it, the untagged
+// ones set 0 (no tag).
 extern int16_t AufrufKennung;
 
 // Brings two ordinate lists onto their common depths and, when summieren is not 0,
@@ -55,7 +55,9 @@ extern int16_t AufrufKennung;
 // either list survives. Nothing happens when nA or nB is 0.
 // Lists that do not start or do not end at the same depth (within 0.001 m), or whose
 // common depths would not fit into 250 points (or into the arrays handed over), throw
-// zor::CalcAbort and leave every list unchanged.
+// zor::CalcAbort and leave every list unchanged. Its message names the load case and the
+// stage (zorm1::P.LFNr, AushNr): for depths that do not meet, the two depths, as a fault of
+// the program; for too many points, the inputs of the stage to thin out.
 void DiagrammAddieren(std::span<const float> eA, std::span<float> eB, std::span<float> eR,
                       std::span<const float> zA, std::span<float> zB, std::span<float> zR, int16_t nA,
                       int16_t& nB, int16_t& nR, int16_t summieren);

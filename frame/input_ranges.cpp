@@ -363,11 +363,21 @@ void Aushub(Pruefung& p) {
             }
         if (auto f = VorgabeErddruckPruefen(s)) p.text(*f);
         const int nE = static_cast<int>(P.EphGeg(s, 0));
+        float vorige = 0.0f;
         for (int k = 1; k <= nE && k <= 15; ++k) {
             const std::string z = " der Zeile " + std::to_string(k) + " des vorgegebenen Erdwiderstands" + az;
-            p.wert(P.TEphGeg(s, k), Bereich{0.0f, 999.0f, "m"}, "Tiefe t" + z, 41, "TEphGeg");
+            p.wert(P.TEphGeg(s, k), Bereich{vorige, 999.0f, "m"}, "Tiefe t" + z, 41, "TEphGeg");
             p.wert(P.EphGeg(s, k), kSpannung, "Erdwiderstand eph" + z, 41, "EphGeg");
+            vorige = P.TEphGeg(s, k);
         }
+        // The page sets the last row to the wall foot (t = 99 - zAush, or more); a list read from a file may end
+        // above it, where no passive resistance is known to the foot the calculation finds or is given.
+        const int letzte = std::min(nE, 15);
+        const float t99 = 99.0f - StufeVon(s).zAush;
+        if (letzte >= 1 && p.fehlt() && !(P.TEphGeg(s, letzte) >= t99 - 0.001f))
+            p.text("Tiefe t der letzten Zeile (" + std::to_string(letzte) + ") des vorgegebenen Erdwiderstands" +
+                   az + " (Satz 41, TEphGeg) = " + Zahl(P.TEphGeg(s, letzte)) + " m; die Liste muß von t = 0 bis t = " +
+                   Zahl(t99) + " m (Wandfuß, 99 m) reichen.");
     }
 }
 

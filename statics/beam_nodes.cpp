@@ -312,8 +312,12 @@ void LastbildAufbauen(zor::Ordinatenliste& lastbild, const zor::Ordinatenliste& 
     float e1 = 0.0f;
     const int fig = P.UmFigur;
     for (int i = 1; i <= a.n; ++i) {
-        const float z = a.z[i];
-        if (z > zF) break;
+        // A depth of the at-rest list less than a millimetre from the foot took the foot's place among the
+        // common depths: it is the foot, so that the diagram ends exactly where every other list of the
+        // stage ends (a searched foot such as 2.9999998 m beside a point at 3.0 m of a strip load's figure).
+        const bool amFuss = std::fabs(a.z[i] - zF) < kGleich;
+        if (a.z[i] > zF && !amFuss) break;
+        const float z = amFuss ? zF : a.z[i];
         const float av = a.e[i], bv = begr.e[i];
         float e = av + bv;
         if (fig == 1 || fig == 2) {

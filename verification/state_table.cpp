@@ -36,6 +36,15 @@ void Druck(float h) {
     N.MaxHDruck = Groesser(N.MaxHDruck, h);
 }
 
+// A number in a field behind another number or mark of the row: one that fills or outgrows its field keeps
+// one blank before it, so that it never runs into what stands in front (the row grows by that much); a number
+// that fits its field prints as ZahlText.
+std::string Folgezahl(float wert, int16_t breite, int16_t stellen) {
+    std::string s = ZahlText(wert, breite, stellen);
+    if (s.empty() || s.front() != ' ') s.insert(0, 1, ' '); // no blank of the field left in front
+    return s;
+}
+
 // Appends a row to the table being built.
 void Zeile(Zustandstabelle& t, Tabellenzeile::Art art, std::array<float, 5> w, int8_t zusatz = 0,
            bool plus = false) {
@@ -55,11 +64,11 @@ void Aushubkote(Zustandstabelle& t) {
 // The row of a record: z, load, w, M, Q; the star behind w (record 1) or M (record 2).
 void ZwischenZeile(const std::array<float, 5>& r, bool sternBeiW) {
     if (sternBeiW)
-        zorma::ZeileDrucken(Einzug(), ZahlText(r[0], 5, 2), ZahlText(r[1], 10, 2), ZahlText(r[2], 10, 2), "*",
-                            ZahlText(r[3], 9, 2), ZahlText(r[4], 10, 2));
+        zorma::ZeileDrucken(Einzug(), ZahlText(r[0], 5, 2), Folgezahl(r[1], 10, 2), Folgezahl(r[2], 10, 2), "*",
+                            Folgezahl(r[3], 9, 2), Folgezahl(r[4], 10, 2));
     else
-        zorma::ZeileDrucken(Einzug(), ZahlText(r[0], 5, 2), ZahlText(r[1], 10, 2), ZahlText(r[2], 10, 2),
-                            ZahlText(r[3], 10, 2), "*", ZahlText(r[4], 9, 2));
+        zorma::ZeileDrucken(Einzug(), ZahlText(r[0], 5, 2), Folgezahl(r[1], 10, 2), Folgezahl(r[2], 10, 2),
+                            Folgezahl(r[3], 10, 2), "*", Folgezahl(r[4], 9, 2));
 }
 
 // The zero-shear row of the current field, when the table shows it (not below the excavation level of a
@@ -413,13 +422,13 @@ void ZustandsgroessenDrucken(const Zustandstabelle& t) {
         const char* vorzeichen = r.plus ? "+" : "-";
         switch (r.art) {
         case Tabellenzeile::Kopf:
-            zorma::Drucken(Einzug(), ZahlText(w[0], 5, 2), ZahlText(w[1], 10, 2), ZahlText(w[2], 10, 2),
-                           ZahlText(w[3], 10, 2), ZahlText(w[4], 10, 2));
-            if (r.zusatz != 0) zorma::Drucken(ZahlText(w[4], 10, 2), " Auflag.", vorzeichen);
+            zorma::Drucken(Einzug(), ZahlText(w[0], 5, 2), Folgezahl(w[1], 10, 2), Folgezahl(w[2], 10, 2),
+                           Folgezahl(w[3], 10, 2), Folgezahl(w[4], 10, 2));
+            if (r.zusatz != 0) zorma::Drucken(Folgezahl(w[4], 10, 2), " Auflag.", vorzeichen);
             zorma::ZeileBeenden();
             break;
         case Tabellenzeile::Kraft:
-            zorma::Drucken(Einzug(), ZahlText(w[0], 35, 2), ZahlText(w[1], 10, 2), ZahlText(w[2], 10, 2));
+            zorma::Drucken(Einzug(), ZahlText(w[0], 35, 2), Folgezahl(w[1], 10, 2), Folgezahl(w[2], 10, 2));
             switch (r.zusatz) {
             case Tabellenzeile::kGelenk:
                 zorma::ZeileDrucken(" (M-Gelenk)");
@@ -432,7 +441,7 @@ void ZustandsgroessenDrucken(const Zustandstabelle& t) {
                 zorma::ZeileDrucken(" Erdlag. ", vorzeichen);
                 break;
             case Tabellenzeile::kFeder:
-                zorma::ZeileDrucken(ZahlText(1000.0f * w[3], 9, 0));
+                zorma::ZeileDrucken(Folgezahl(1000.0f * w[3], 9, 0));
                 break;
             default:
                 zorma::ZeileBeenden();
@@ -440,7 +449,7 @@ void ZustandsgroessenDrucken(const Zustandstabelle& t) {
             }
             break;
         case Tabellenzeile::Lastsprung:
-            zorma::ZeileDrucken(Einzug(), ZahlText(w[0], 5, 2), ZahlText(w[1], 10, 2));
+            zorma::ZeileDrucken(Einzug(), ZahlText(w[0], 5, 2), Folgezahl(w[1], 10, 2));
             break;
         case Tabellenzeile::Zwischen1:
             ZwischenZeile(w, true);
@@ -452,8 +461,8 @@ void ZustandsgroessenDrucken(const Zustandstabelle& t) {
             zorma::ZeileDrucken(Einzug(), ZahlText(w[0], 5, 2), "  Aushubkote");
             break;
         case Tabellenzeile::Feldende:
-            zorma::ZeileDrucken(Einzug(), ZahlText(w[0], 5, 2), ZahlText(w[1], 10, 2), ZahlText(w[2], 10, 2),
-                                ZahlText(w[3], 10, 2), ZahlText(w[4], 10, 2));
+            zorma::ZeileDrucken(Einzug(), ZahlText(w[0], 5, 2), Folgezahl(w[1], 10, 2), Folgezahl(w[2], 10, 2),
+                                Folgezahl(w[3], 10, 2), Folgezahl(w[4], 10, 2));
             break;
         }
     }
@@ -476,7 +485,7 @@ void FussZeileDrucken(const Fusszeile& f) {
     const float QF = f.Q, MF = f.M;
     const bool fussZeile = f.Zeile;
     if (fussZeile) {
-        zorma::Drucken(Einzug(), ZahlText(MF, 35, 2), ZahlText(QF, 10, 2), ZahlText(-QF, 10, 2));
+        zorma::Drucken(Einzug(), ZahlText(MF, 35, 2), Folgezahl(QF, 10, 2), Folgezahl(-QF, 10, 2));
         if (P.Wandfuss == 4) {
             zorma::ZeileDrucken(" Kraft C -");
         } else if (P.Wandfuss == 3) {
@@ -525,7 +534,7 @@ void FussZeileDrucken(const Fusszeile& f) {
     }
 }
 
-Kraftbilanz KraftbilanzPruefen(const Zustandstabelle& t, const Fusszeile& f) {
+Kraftbilanz KraftbilanzPruefen(const Fusszeile& f) {
     Kraftbilanz b;
     const int ende = LetzteZeile();
     N.BilanzOffen = false;
@@ -550,10 +559,14 @@ Kraftbilanz KraftbilanzPruefen(const Zustandstabelle& t, const Fusszeile& f) {
     const double kopf = N.SummeAnkerAh - anker; // the held head's force, at depth 0
     kraftM += kopf * zF + Zeilenwert(1, zormc::kM);
     betragM += std::fabs(kopf * zF) + std::fabs(Zeilenwert(1, zormc::kM));
-    // The earth supports, springs and hinges of the force rows, the wall loads, the fields.
+    // The earth supports, springs and hinges of the force rows, the wall loads, the fields. Every point row
+    // may lose up to 0.01 kN/m to the table (a force below 0.01 is no force, a shear below 0.01 is 0), printed
+    // or not: a bedded foot has many springs that carry almost nothing each.
     int kraefte = 0;
-    for (const Tabellenzeile& r : t.Zeilen)
-        if (r.art == Tabellenzeile::Kraft) ++kraefte;
+    for (int i = 2; i < ende; ++i) {
+        const int art = ZeilenArt(i);
+        if (art == zormc::kPunkt || art == zormc::kAuflager || art == zormc::kGelenk) ++kraefte;
+    }
     for (int i = 2; i < ende; ++i) {
         const int art = ZeilenArt(i);
         const double z = Zeilenwert(i, zormc::kTiefe);

@@ -87,16 +87,16 @@ void FussZeileDrucken(const Fusszeile& f);
 // supports, the springs and the hinges' coupling forces as the force rows give them, and the foot's force
 // -Q and moment M of the foot line. The load: the fields of the beam and the wall loads. Horizontally and in
 // their moment about the foot the forces must cancel the load, within the digits the table prints (0.01
-// per printed force, the support levels within 5 mm) and the single precision of the rows.
+// per force row, printed or not, the support levels within 5 mm) and the single precision of the rows.
 struct Kraftbilanz {
     bool Geschlossen = true;
     float Kraefte = 0.0f, Last = 0.0f;                 // horizontal (kN/m)
     float KraefteMoment = 0.0f, LastMoment = 0.0f;     // about the foot (kNm/m)
     bool HorizontalOffen = false, MomentOffen = false; // which of the two does not close
 };
-// Checks the table t and foot line f of the stage just computed (ZustandsgroessenBerechnen and
-// FussZeileBerechnen, in that order); sets N.BilanzOffen.
-Kraftbilanz KraftbilanzPruefen(const Zustandstabelle& t, const Fusszeile& f);
+// Checks the stage just computed: the forces ZustandsgroessenBerechnen booked (N) and the foot line f of
+// FussZeileBerechnen, called in that order, against the rows of the beam; sets N.BilanzOffen.
+Kraftbilanz KraftbilanzPruefen(const Fusszeile& f);
 // When the balance is open: the "***" lines that name load case, stage and what does not close, and the
 // same as a message to the user. Nothing otherwise.
 void KraftbilanzMelden(const Kraftbilanz& b);

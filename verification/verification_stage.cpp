@@ -171,7 +171,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     EinbindungBerechnen();
     const Zustandstabelle tabelle = ZustandsgroessenBerechnen();
     const Fusszeile fuss = FussZeileBerechnen();
-    const Kraftbilanz bilanz = KraftbilanzPruefen(tabelle, fuss);
+    const Kraftbilanz bilanz = KraftbilanzPruefen(fuss);
     if (bilanz.Geschlossen) PlotSatz("A");
     Aufrufen(s.Einbindung);          // 2
     ZustandsgroessenDrucken(tabelle); // 3

@@ -11,6 +11,7 @@
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/vbnum.h"
 
 namespace {
 
@@ -151,22 +152,44 @@ TEST(DiagrammAddieren, SumPreservesAreas) {
     }
 }
 
+// The message names the load case, the stage and the two depths with the report's decimal separator, no
+// routine; it says that no input is to blame, with the call site's tag only when the call had one (an
+// untagged call after a tagged one names none, not the earlier one's).
 TEST(DiagrammAddieren, ListsEndingAtDifferentDepthsAreRejected) {
-    const Ordinatenliste A = liste({{0, 0}, {5, 10}});
-    Ordinatenliste B = liste({{0, 0}, {99, 10}});
+    vb::SetDecimalSeparator(',');
+    zorm1::P.LFNr = 2;
+    zorm1::P.AushNr = 3;
+    const Ordinatenliste A = liste({{0, 0}, {22, 10}});
+    Ordinatenliste B = liste({{0, 0}, {24, 10}});
     Ordinatenliste R = liste({{0, 7}});
     try {
         zormcom::DiagrammAddieren(4711, A.e, B.e, R.e, A.z, B.z, R.z, A.n, B.n, R.n, 1);
         FAIL() << "no error";
     } catch (const zor::CalcAbort& e) {
-        EXPECT_NE(std::string(e.what()).find("4711"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Berechnung wurde abgebrochen:\r\n\r\nIm Lastfall 2, Aushubzustand 3 enden zwei Druck- bzw. "
+                  "Lastbilder in verschiedenen Tiefen (22,000 m und 24,000 m).\r\nDas ist ein Fehler des "
+                  "Programms, nicht der Eingabe (Aufrufstelle 4711).");
     }
     EXPECT_EQ(B.n, 2);
-    EXPECT_EQ(B.z[2], 99.0f);
+    EXPECT_EQ(B.z[2], 24.0f);
     EXPECT_EQ(R.n, 1);
 
-    Ordinatenliste C = liste({{1, 0}, {5, 10}});
-    EXPECT_THROW(zormcom::DiagrammAddieren(A, C, R, 0), zor::CalcAbort);
+    Ordinatenliste C = liste({{1, 0}, {22, 10}});
+    try {
+        zormcom::DiagrammAddieren(A, C, R, 0);
+        FAIL() << "no error";
+    } catch (const zor::CalcAbort& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("Aushubzustand 3 beginnen zwei Druck- bzw. Lastbilder in verschiedenen Tiefen "
+                         "(0,000 m und 1,000 m)"),
+                  std::string::npos)
+            << m;
+        EXPECT_EQ(m.find("4711"), std::string::npos) << m;
+        EXPECT_EQ(m.find("Aufrufstelle"), std::string::npos) << m;
+        EXPECT_EQ(m.find("DiagrammAddieren"), std::string::npos) << m;
+    }
+    zorm1::P.LFNr = zorm1::P.AushNr = 0;
 }
 
 TEST(DiagrammAddieren, MoreThan250CommonPointsAreRejected) {
@@ -176,7 +199,16 @@ TEST(DiagrammAddieren, MoreThan250CommonPointsAreRejected) {
         A.z[i] = static_cast<float>(i - 1); // 0, 1, ..., 129
         B.z[i] = i == 1 ? 0.0f : i == 130 ? 129.0f : static_cast<float>(i - 1) + 0.5f;
     }
-    EXPECT_THROW(zormcom::DiagrammAddieren(A, B, R, 1), zor::CalcAbort);
+    try {
+        zormcom::DiagrammAddieren(A, B, R, 1);
+        FAIL() << "no error";
+    } catch (const zor::CalcAbort& e) {
+        // What to change, in the input's words.
+        EXPECT_NE(std::string(e.what()).find("haben zwei Druck- bzw. Lastbilder zusammen mehr als 250 Punkte."
+                                             "\r\nBitte in diesem Aushubzustand weniger Koten eingeben"),
+                  std::string::npos)
+            << e.what();
+    }
     EXPECT_EQ(B.n, 130);
 
     // Work arrays sized to their content are respected as well.

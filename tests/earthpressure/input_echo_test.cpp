@@ -269,7 +269,8 @@ TEST_F(Echo, StageOptionsThatPrintNothing) {
     P.StBx2 = -2.0f;
     P.StBH = 0.0f;
     zormcom::AushubSpeichern(1);
-    P.EphGeg(1, 0) = 1.0f; // a single given passive point
+    P.EphGeg(1, 0) = 1.0f; // a single given passive point, at the wall foot as the page ends the list
+    P.TEphGeg(1, 1) = 99.0f;
     zorma::EingabeAuswerten();
     EXPECT_FALSE(Enthaelt("Abböschung der Aushubsohle"));
     EXPECT_FALSE(Enthaelt("Horizontaler Erdwiderstand gegeben"));

@@ -317,15 +317,20 @@ TEST_F(Erddruckstufe, SlopedBottomIsSearchedByTrialPlanesUnlessPassivePointsAreG
     // The layers are as entered again afterwards (degrees).
     EXPECT_FLOAT_EQ(P.SchichtPhi[1], 30.0f);
 
-    P.EphGeg(1, 0) = 1.0f;
+    // Given points down to the wall foot (the page ends the list at t = 99): depths from the excavation
+    // level, at most 99.
+    P.EphGeg(1, 0) = 2.0f;
     P.TEphGeg(1, 1) = 2.0f;
     P.EphGeg(1, 1) = -100.0f;
+    P.TEphGeg(1, 2) = 99.0f;
+    P.EphGeg(1, 2) = -300.0f;
     StufeA();
     Erddruck();
     EXPECT_EQ(Zeilen("ZOREPP"), std::vector<std::string>{"0"});
-    EXPECT_EQ(zormcom::Lauf.AnzEphGegeben, 1);
+    EXPECT_EQ(zormcom::Lauf.AnzEphGegeben, 2);
     EXPECT_FLOAT_EQ(zormcom::Lauf.EphGegAktZ[1], 6.0f);
     EXPECT_FLOAT_EQ(zormcom::Lauf.EphGegAktE[1], -100.0f);
+    EXPECT_FLOAT_EQ(zormcom::Lauf.EphGegAktZ[2], 99.0f);
 }
 
 // A stage whose trial planes cannot be searched (the excavation too deep for the depth list) leaves

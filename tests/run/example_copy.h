@@ -1,7 +1,9 @@
 #pragma once
 // The example projects of tests/data as the whole-run tests use them, and the reset of everything a run leaves.
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "frame/page_header_texts.h"
 #include "frame/project_data.h"
@@ -62,15 +64,16 @@ inline void Figur8Setzen() {
     P.UmZeit[3] = 4;
     P.kzUeb[3] = 0;
 }
-// The strutted diaphragm wall with its layers and ground water whose last stage is set so (Figur8Setzen).
-inline std::string SchlitzwandFigur8Schreiben(const std::string& ziel) {
-    const std::string v = BeispielKopieren("Schlitzwand_gesteift_GW", ziel);
+// The example `beispiel` with the change `setzen` made to its project data, written to ziel (under that
+// name); "" when it cannot be read or written.
+template <class F> std::string VarianteSchreiben(const std::string& beispiel, const std::string& ziel, F setzen) {
+    const std::string v = BeispielKopieren(beispiel, ziel);
     if (v.empty()) return "";
     ResetProjectData();
     Anzeigen::ResetH504();
     Zormg::FelderDimensionieren();
     if (!zorm1::EingabeLesen(v)) return "";
-    Figur8Setzen();
+    setzen();
     P.GanzerNameOhneExt = std::filesystem::path(ziel).filename().string();
     const bool ok = zorm1::EingabeSchreiben(ziel);
     ResetProjectData();
@@ -78,12 +81,44 @@ inline std::string SchlitzwandFigur8Schreiben(const std::string& ziel) {
     return ok ? ziel : "";
 }
 
+// The strutted diaphragm wall with its layers and ground water whose last stage is set so (Figur8Setzen).
+inline std::string SchlitzwandFigur8Schreiben(const std::string& ziel) {
+    return VarianteSchreiben("Schlitzwand_gesteift_GW", ziel, Figur8Setzen);
+}
+
+// Stage s bedded below its effective excavation level with the rows (depth t below it, modulus MN/m3) as the
+// stage page keeps them.
+inline void BettungSetzen(int s, std::initializer_list<std::pair<float, float>> zeilen) {
+    P.FussGebettet[s] = 1;
+    P.BettAnz[s] = static_cast<int16_t>(zeilen.size());
+    int i = 0;
+    for (const auto& [t, c] : zeilen) {
+        ++i;
+        P.BettT(s, i) = t;
+        P.BettC(s, i) = c;
+    }
+}
+
+// The cantilevered sheet pile wall of Spundwand_frei (excavated to 3.5 m) on a bedded foot given at 8.5 m, as
+// the stage page enters it: no superposition, the bedding modulus growing with depth below the excavation
+// level, k = 10 t MN/m3 down to t = 5 m (the foot), then 50 MN/m3.
+inline void GebettetSetzen() {
+    zormcom::AushubLaden(1);
+    P.Wandfuss = 2;
+    P.ZWandfuss = 8.5f;
+    P.Einsp = 0.0f;
+    zormcom::AushubSpeichern(1);
+    P.kzUeb[1] = 0;
+    BettungSetzen(1, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
+}
+
 // The projects the whole-run tests calculate, written into the current folder: the variants of the
-// examples (BeispielKopieren), "Schlitzwand_Figur8" and the large generated project "gross"
+// examples (BeispielKopieren), "Schlitzwand_Figur8", "Spundwand_gebettet" and the large generated project "gross"
 // (tests/support/large_project.h) and its form in ground water "gross_gw". The file name, "" when it cannot
 // be written.
 inline std::string ProjektSchreiben(const std::string& name) {
     if (name == "Schlitzwand_Figur8") return SchlitzwandFigur8Schreiben(name);
+    if (name == "Spundwand_gebettet") return VarianteSchreiben("Spundwand_frei", name, GebettetSetzen);
     if (name != "gross" && name != "gross_gw") return BeispielKopieren(name);
     ResetProjectData();
     Zormg::FelderDimensionieren();

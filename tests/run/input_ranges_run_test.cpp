@@ -114,6 +114,16 @@ void Vorgabe(std::vector<float> z) {
     }
 }
 
+// A given passive resistance in stage 1 with rows at the depths t below the excavation level, -100 kN/m2 per
+// metre of t.
+void VorgabeWiderstand(std::vector<float> t) {
+    P.EphGeg(1, 0) = static_cast<float>(t.size());
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        P.TEphGeg(1, static_cast<int>(k + 1)) = t[k];
+        P.EphGeg(1, static_cast<int>(k + 1)) = -100.0f * t[k];
+    }
+}
+
 // The redistribution figure of stage 1, which has no support in force in either example.
 void Figur(int16_t f) {
     P.Aushubstufen[1].UmFigur = f;
@@ -189,6 +199,13 @@ const Fall kFaelle[] = {
          Vorgabe({0.0f, 3.5f, 99.0f});
      },
      0, ""},
+    // A given passive resistance that ends above the foot the search goes to (the page ends every list at the
+    // foot, a file need not): no resistance is known below, the lists of the stage would end at different
+    // depths. The input is named, not a routine.
+    {"GivenPassiveResistanceEndsAboveTheFoot", "Spundwand_frei", [] { VorgabeWiderstand({0.0f, 1.0f}); }, 1,
+     "Tiefe t der letzten Zeile (2) des vorgegebenen Erdwiderstands im Aushubzustand 1 (Satz 41, TEphGeg) = 1 m; "
+     "die Liste muß von t = 0 bis t = 95.5 m (Wandfuß, 99 m) reichen."},
+    {"GivenPassiveResistanceToTheFoot", "Spundwand_frei", [] { VorgabeWiderstand({0.0f, 1.0f, 99.0f}); }, 0, ""},
     {"FigureOnUnsupportedSoldierPileStage", "Traegerbohlwand_verankert", [] { Figur(1); }, 1,
      "Umlagerungsfigur im Aushubzustand 1 (Satz 7, UmFigur) = 1; ohne Anker oder Steife bei nicht gehaltenem "
      "Wandkopf ist nur 0 (keine Umlagerung) zulässig."},

@@ -1,6 +1,7 @@
-// Every output of a whole run, byte for byte: the three example projects, the
-// diaphragm wall whose last stage redistributes by figure 8 ("Schlitzwand_Figur8") and the large generated
-// project calculated through the run driver (stage a, earth pressure, statics and the
+// Every output of a whole run, byte for byte: the three example projects, the diaphragm wall whose last
+// stage redistributes by figure 8 ("Schlitzwand_Figur8"), the sheet pile wall on a bedded foot whose modulus
+// grows with depth ("Spundwand_gebettet", checked against an own beam in tests/run/bedded_foot_run_test.cpp)
+// and the large generated project calculated through the run driver (stage a, earth pressure, statics and the
 // verifications of every load case and stage). After stage a, after each statics and verification pass
 // and at the end every file of the working folder that is new or changed is taken, the report "LPTZW"
 // and its copy beside the project among them. They are compared line by line with the texts kept in
@@ -178,7 +179,7 @@ TEST_P(GanzerLauf, EveryReportLineAndHandOverFileStaysByteEqual) {
 
 INSTANTIATE_TEST_SUITE_P(Projekte, GanzerLauf,
                          ::testing::Values("Traegerbohlwand_verankert", "Schlitzwand_gesteift_GW",
-                                           "Spundwand_frei", "Schlitzwand_Figur8", "gross"));
+                                           "Spundwand_frei", "Schlitzwand_Figur8", "Spundwand_gebettet", "gross"));
 
 // Compares a text with the one kept in `datei`, or writes it there under ZOR_OUTPUTS_WRITE.
 void ListeVergleichen(const fs::path& datei, const std::string& ist) {
@@ -209,7 +210,8 @@ TEST_P(DateienAmEnde, ARunLeavesTheSameFilesWithTheSameBytesInTheWorkingFolder) 
 
 INSTANTIATE_TEST_SUITE_P(Projekte, DateienAmEnde,
                          ::testing::Values("Traegerbohlwand_verankert", "Schlitzwand_gesteift_GW",
-                                           "Spundwand_frei", "Schlitzwand_Figur8", "gross", "gross_gw"));
+                                           "Spundwand_frei", "Schlitzwand_Figur8", "Spundwand_gebettet", "gross",
+                                           "gross_gw"));
 
 // Every report line of every kept whole run fits the report's 80 columns, but for the lines that the report's
 // layout has wider (tests/support/report_width.h): a notice, an echoed text or a number field that grows

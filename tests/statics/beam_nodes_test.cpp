@@ -1,6 +1,7 @@
 // Node grid and load diagrams of the beam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -87,6 +88,42 @@ TEST_F(Knoten, BeddedFootGetsNodesAndSpringsOfTheBeddingCurve) {
     Liste(St.Lastbild, {{0.0f, 0.0f}, {10.0f, 0.0f}});
     KnotenAufbauen();
     EXPECT_NEAR(Marke(2.5f), 0.25f * 20.0f * 0.1f, 1e-4);
+}
+
+// A modulus that grows with depth, k(z) = 10 (z - 2) MN/m3 below HUmlagerung = 2 m, foot at 5 m. Each element
+// [a, b] of length h carries the trapezoid of k; its resultant goes to the two nodes by the lever rule about
+// its centroid: h (2 ka + kb) / 6 to the upper node and h (ka + 2 kb) / 6 to the lower one (the lower node,
+// nearer the centroid, takes more). By hand, with the node spacing 0.1 m to 3.0 m, 0.15 m to 3.9 m, 0.2 m to
+// 4.9 m and the foot at 5.0 m:
+//   2.0 m (top, ka 0, kb 1):             0.1 (0 + 1) / 6                        = 0.016667
+//   2.5 m (inside a uniform spacing):    0.1 (4 + 2 * 5) / 6 + 0.1 (2 * 5 + 6) / 6 = 0.5 = k h
+//   3.0 m (0.1 above, 0.15 below):       0.1 (9 + 20) / 6 + 0.15 (20 + 11.5) / 6  = 1.270833
+//   3.9 m (0.15 above, 0.2 below):       0.15 (17.5 + 38) / 6 + 0.2 (38 + 21) / 6 = 3.354167
+//   4.9 m (0.2 above, 0.1 below):        0.2 (27 + 58) / 6 + 0.1 (58 + 30) / 6    = 4.3
+//   5.0 m (the foot):                    0.1 (29 + 60) / 6                         = 1.483333
+// The springs together are the bedding's resultant and moment: sum = integral of k = 10 * 3^2 / 2 = 45 MN/m2,
+// sum of spring * z = integral of k z = 10 [z^3 / 3 - z^2] from 2 to 5 = 180 MN/m. (A constant modulus
+// puts every centroid at mid-element and cannot tell the two nodes apart.)
+TEST_F(Knoten, AModulusGrowingWithDepthGivesTheLowerNodeOfEachElementTheLargerShare) {
+    zormc::St.BettungStufe = 1;
+    zormc::St.HUmlagerung = 2.0f;
+    zormcom::Lauf.zFuss = 5.0f;
+    Liste(St.Lastbild, {{0.0f, 0.0f}, {5.0f, 0.0f}});
+    Liste(St.BettFeder, {{0.0f, 0.0f}, {97.0f, 970.0f}});
+    KnotenAufbauen();
+    const struct {
+        float z, feder;
+    } soll[] = {{2.0f, 0.1f / 6.0f},  {2.5f, 0.5f},  {3.0f, 1.2708333f},
+                {3.9f, 3.3541667f}, {4.9f, 4.3f}, {5.0f, 1.4833333f}};
+    for (const auto& s : soll)
+        EXPECT_NEAR(Marke(s.z), s.feder, 2e-5f * std::max(1.0f, s.feder)) << s.z;
+    double summe = 0.0, moment = 0.0;
+    for (int i = 1; i <= St.Knoten.n; ++i) {
+        summe += St.Knoten.e[i];
+        moment += static_cast<double>(St.Knoten.e[i]) * St.Knoten.z[i];
+    }
+    EXPECT_NEAR(summe, 45.0, 1e-3);
+    EXPECT_NEAR(moment, 180.0, 1e-3);
 }
 
 // A support in the bedded zone stays a support (marker -1), not a negative spring.
@@ -231,6 +268,24 @@ TEST_F(Knoten, AtRestLoadDiagramByItsReductionFigure) {
     EXPECT_FLOAT_EQ(wert(5.002f), 0.0f);
     EXPECT_FLOAT_EQ(lb.e[lb.n], 0.0f);
     EXPECT_EQ(lb.z[lb.n], 8.0f);
+}
+
+// A searched foot less than a millimetre from a point of the at-rest figure (2.9999998 m or 3.0004 m beside
+// 3.0 m): that point is the foot's, and the diagram ends exactly at the foot with the figure's value there.
+TEST_F(Knoten, AtRestLoadDiagramEndsExactlyAtAFootBesideOneOfItsPoints) {
+    zor::Ordinatenliste summe, begr, lb;
+    Liste(summe, {{0.0f, 10.0f}, {3.0f, 40.0f}, {99.0f, 40.0f}});
+    Liste(begr, {{0.0f, 0.0f}, {99.0f, 0.0f}});
+    P.zAush = 1.3f;
+    P.UmFigur = 0;
+    for (float fuss : {std::nextafter(3.0f, 0.0f), 3.0004f, 2.9996f}) {
+        zormcom::Lauf.zFuss = fuss;
+        LastbildAufbauen(lb, summe, begr);
+        ASSERT_GE(lb.n, 2) << fuss;
+        EXPECT_EQ(lb.z[lb.n], fuss);
+        EXPECT_NEAR(lb.e[lb.n], 40.0f, 0.01f) << fuss;
+        EXPECT_LT(lb.z[lb.n - 1], 2.0f) << fuss; // the point beside the foot is not kept twice
+    }
 }
 
 TEST_F(Knoten, LoadBelowTheExcavationLevelAndResultantAbove) {

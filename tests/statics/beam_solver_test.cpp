@@ -11,6 +11,7 @@
 #include "platform/runtime/errors.h"
 #include "statics/state.h"
 #include "tests/statics/beam_fixture.h"
+#include "tests/support/own_beam.h"
 
 using zorm1::P;
 using zorm1::ResetProjectData;
@@ -374,80 +375,39 @@ std::vector<double> WinklerKnoten(double laenge) {
     return z;
 }
 
-// The stiffness-method beam: w and phi per node, the force -H at node 0 (the load direction is +w).
+// The stiffness-method beam (tests/support/own_beam.h): w and phi per node, the force -H at node 0 (the load
+// direction is +w), the springs C h / 2 from each element at its two nodes.
 Winkler SteifigkeitsBalken(const std::vector<double>& z, double EI, double C, double H,
                            const std::vector<int>& gehalten) {
     Winkler b;
     b.z = z;
     b.gehalten = gehalten;
-    const std::size_t n = z.size(), m = 2 * n;
-    std::vector<std::vector<double>> K(m, std::vector<double>(m, 0.0));
-    std::vector<double> f(m, 0.0);
+    const std::size_t n = z.size();
     b.feder.assign(n, 0.0);
+    zortest::EigenerBalken s;
     for (std::size_t e = 0; e + 1 < n; ++e) {
         const double h = z[e + 1] - z[e];
         b.feder[e] += C * h / 2.0;
         b.feder[e + 1] += C * h / 2.0;
-        const double k[4][4] = {{12, 6 * h, -12, 6 * h},
-                                {6 * h, 4 * h * h, -6 * h, 2 * h * h},
-                                {-12, -6 * h, 12, -6 * h},
-                                {6 * h, 2 * h * h, -6 * h, 4 * h * h}};
-        for (std::size_t i = 0; i < 4; ++i)
-            for (std::size_t j = 0; j < 4; ++j)
-                K[2 * e + i][2 * e + j] += EI / (h * h * h) * k[i][j];
-    }
-    for (std::size_t i = 0; i < n; ++i)
-        K[2 * i][2 * i] += b.feder[i];
-    f[0] = -H;
-    const auto Kvoll = K;
-    for (int g : gehalten) {
-        const std::size_t d = 2 * static_cast<std::size_t>(g);
-        for (std::size_t j = 0; j < m; ++j)
-            K[d][j] = K[j][d] = 0.0;
-        K[d][d] = 1.0;
-        f[d] = 0.0;
-    }
-    // Gauss elimination with row pivoting.
-    std::vector<double> u = f;
-    for (std::size_t c = 0; c < m; ++c) {
-        std::size_t p = c;
-        for (std::size_t r = c + 1; r < m; ++r)
-            if (std::fabs(K[r][c]) > std::fabs(K[p][c])) p = r;
-        std::swap(K[c], K[p]);
-        std::swap(u[c], u[p]);
-        for (std::size_t r = c + 1; r < m; ++r) {
-            const double q = K[r][c] / K[c][c];
-            if (q == 0.0) continue;
-            for (std::size_t j = c; j < m; ++j)
-                K[r][j] -= q * K[c][j];
-            u[r] -= q * u[c];
-        }
-    }
-    for (std::size_t c = m; c-- > 0;) {
-        for (std::size_t j = c + 1; j < m; ++j)
-            u[c] -= K[c][j] * u[j];
-        u[c] /= K[c][c];
-    }
-    // The force a held node takes: what its row of the full matrix misses of the load there.
-    for (int g : gehalten) {
-        const std::size_t d = 2 * static_cast<std::size_t>(g);
-        double r = (d == 0) ? H : 0.0;
-        for (std::size_t j = 0; j < m; ++j)
-            r += Kvoll[d][j] * u[j];
-        b.auflagerkraft.push_back(-r);
+        s.felder.push_back({EI, 0.0, 0.0, 0.0, 0.0});
     }
     for (std::size_t i = 0; i < n; ++i) {
-        b.w.push_back(u[2 * i]);
-        b.phi.push_back(u[2 * i + 1]);
-        // M = -EI w'' and Q = -EI w''' at the top of the element below the node (the last node: the bottom
-        // of the element above).
-        const std::size_t e = std::min(i, n - 2);
-        const double h = z[e + 1] - z[e], w1 = u[2 * e], t1 = u[2 * e + 1], w2 = u[2 * e + 2],
-                     t2 = u[2 * e + 3];
-        const double ddw0 = (-6 * w1 - 4 * h * t1 + 6 * w2 - 2 * h * t2) / (h * h);
-        const double dddw = (12 * w1 + 6 * h * t1 - 12 * w2 + 6 * h * t2) / (h * h * h);
-        b.M.push_back(i + 1 < n ? -EI * ddw0 : -EI * (ddw0 + dddw * h));
-        b.Q.push_back(-EI * dddw);
+        s.knoten.push_back(zortest::EigenerBalken::Knoten::Bei(z[i]));
+        s.knoten.back().feder = b.feder[i];
+    }
+    s.knoten[0].kraft = -H;
+    for (int g : gehalten)
+        s.knoten[static_cast<std::size_t>(g)].w = 0.0;
+    s.Loesen();
+    // The force a held node takes: the jump of the shear across it.
+    for (int g : gehalten)
+        b.auflagerkraft.push_back(s.Sprung(static_cast<std::size_t>(g)));
+    for (std::size_t i = 0; i < n; ++i) {
+        b.w.push_back(s.w[i]);
+        b.phi.push_back(s.phi[i]);
+        // M and Q at the top of the element below the node (the last node: the bottom of the element above).
+        b.M.push_back(i + 1 < n ? s.Munten[i] : s.Moben[i]);
+        b.Q.push_back(i + 1 < n ? s.Qunten[i] : s.Qoben[i]);
     }
     return b;
 }

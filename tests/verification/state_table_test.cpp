@@ -292,6 +292,43 @@ TEST_F(Zustandstabelle, TheFootLineFollowsTheFootModeAndTheIntegerPartOfOneHundr
     }
 }
 
+// Numbers too large for their columns: one that fills its field (ten characters in ten) or outgrows it keeps
+// one blank before it, so every number of a row stays readable; the row grows by that much. The triangular
+// load of 3 000 000 kN/m2 gives head shear q L / 6 = 3 000 000, foot shear -q L / 3 = -6 000 000 and a
+// support force of 6 000 000 kN/m; the rock bearing of a hinged foot takes 1 032 813 kN/m.
+TEST_F(Zustandstabelle, ANumberThatFillsOrOutgrowsItsFieldKeepsOneBlankBeforeIt) {
+    Dreieckslast(3.0e6f);
+    P.zAush = 6.5f;
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    St = zormc::Statikzustand{};
+    P.Wandfuss = 3;
+    Zeile(1, 0.0f, {}, {0, 0, 0, 0});
+    Zeile(4, 3.0f, {}, {0, 0, 0.0f, -1032813.0f});
+    Zeile(5, 3.0f, {}, {});
+    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    const auto z = Zeilen();
+    const std::string e(13, ' ');
+    // head: z, load, w, M, Q, and Q again as the head support's force
+    EXPECT_EQ(Mit(z, " Auflag.+"), std::vector<std::string>{e + " 0.00      0.00      0.00      0.00 3000000.00 "
+                                                                "3000000.00 Auflag.+"});
+    EXPECT_EQ(Mit(z, " Auflag. +"),
+              std::vector<std::string>{e + std::string(31, ' ') + "0.00      0.00 6000000.00 Auflag. +"});
+    EXPECT_EQ(Mit(z, " Felslag."),
+              std::vector<std::string>{e + std::string(31, ' ') + "0.00 -1032813.00 1032813.00 Felslag.+"});
+    // The end of the field: the load fills its field, the shear outgrows it.
+    EXPECT_EQ(Mit(z, "-6000000.00"), std::vector<std::string>{e + " 6.00 3000000.00      0.00      0.00 "
+                                                                  "-6000000.00"});
+    // The zero-shear row: the load q / sqrt 3 = 1 732 051 fills its field; M = q L^2 / (9 sqrt 3) = 6 928 203
+    // with the star behind it.
+    const auto stern = Mit(z, "*");
+    ASSERT_EQ(stern.size(), 1u);
+    EXPECT_EQ(stern[0].rfind(e + " 3.46 1732051.00 ", 0), 0u) << stern[0];
+    EXPECT_NE(stern[0].find(" 6928203.00*     0.00"), std::string::npos) << stern[0];
+    static const std::regex zusammen(R"(\.\d\d[-\d])"); // a number's decimals run into the next number
+    for (const auto& zeile : z)
+        EXPECT_FALSE(std::regex_search(zeile, zusammen)) << zeile;
+}
+
 TEST_F(Zustandstabelle, TheCForceBlockStandsOnlyWithAnExtraEmbedmentOfThisStage) {
     P.Wandfuss = 4;
     Zeile(1, 0.0f, {}, {0, 0, 0, 0});
@@ -504,8 +541,8 @@ protected:
         Zeile(5, 6.0f, {}, {});
     }
     zormd::Kraftbilanz Pruefen() {
-        const auto t = zormd::ZustandsgroessenBerechnen();
-        return zormd::KraftbilanzPruefen(t, zormd::FussZeileBerechnen());
+        zormd::ZustandsgroessenBerechnen();
+        return zormd::KraftbilanzPruefen(zormd::FussZeileBerechnen());
     }
 };
 
@@ -550,6 +587,24 @@ TEST_F(Kraftbilanz, AForceThatReachesNoSupportLeavesTheBalanceOpen) {
         << text;
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
     EXPECT_NE(zor::meldeprotokoll::Eintraege()[0].text.find("Lastfall 1, Aushub 1"), std::string::npos);
+}
+
+// Springs that carry almost nothing each (a long bedded foot) print no force, and their sum goes to no
+// table: thirty springs of 0.009 kN/m under a load of 0.09 kN/m2 over 3 m. Each is within the table's digits,
+// so together they are within thirty times them, and the balance closes.
+TEST_F(Kraftbilanz, SpringsBelowTheTablesDigitsCountWithinThem) {
+    P.Wandfuss = 1;
+    P.zAush = 0.5f;
+    Zeile(1, 0.0f, {0, 0, 0, 0, 0}, {0, 0, 0, 0});
+    for (int k = 1; k <= 30; ++k) {
+        Zeile(2, 0.1f * k, {0.1f, 50, 0.09f, 0, 0}, {0, 0, 0, -0.009f});
+        Zeile(3, 0.1f * k, {0, 0, 0, 0, 0.001f}, {0, 0, 0, 0});
+    }
+    Zeile(5, 3.0f, {}, {});
+    const auto b = Pruefen();
+    EXPECT_NEAR(b.Last, -0.27f, 1e-4f);
+    EXPECT_EQ(b.Kraefte, 0.0f);
+    EXPECT_TRUE(b.Geschlossen);
 }
 
 // A cantilever fixed at its foot (after Blum) under 10 kN/m2 over 4 m: the foot takes Q = 40 kN/m and the
