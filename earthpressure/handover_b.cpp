@@ -1,5 +1,6 @@
 #include "earthpressure/handover_b.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,47 +42,42 @@ template <class F> zor::Ordinatenliste ListeSchreiben(const char* name, const zo
 
 } // namespace
 
-void SchichtenLaden(const zormcom::Schichtdatei& d) {
+void SchichtsatzLaden(int i, const zormcom::Schichtsatz& r, bool vonStufeA) {
     auto& L = zormcom::Lauf;
-    P.AnzErd = d.AnzErd;
-    AnzahlPruefen(P.AnzErd, 1, 12, "ZORZ11");
-    for (int i = 1; i <= P.AnzErd; ++i) {
-        const zormcom::Schichtsatz& r = d.Schichten[static_cast<std::size_t>(i - 1)];
-        L.SchichtKaAnteil[i] = r.KaAnteil;
-        L.SchichtK0Anteil[i] = r.K0Anteil;
-        B.SchichtFeld3[i] = r.Feld3;
-        L.SchichtKote[i] = r.Kote;
-        P.SchichtDicke[i] = r.Dicke;
-        P.SchichtPhi[i] = r.Phi;
-        P.SchichtDeltaA[i] = r.DeltaA;
+    L.SchichtKaAnteil[i] = r.KaAnteil;
+    L.SchichtK0Anteil[i] = r.K0Anteil;
+    if (vonStufeA) B.SchichtFeld3[i] = r.Feld3;
+    L.SchichtKote[i] = r.Kote;
+    P.SchichtDicke[i] = r.Dicke;
+    P.SchichtPhi[i] = r.Phi;
+    P.SchichtDeltaA[i] = r.DeltaA;
+    if (i <= zorm1::MaxSchichtenDatei) {
         P.SchichtGammaAush[i] = r.GammaAush;
         P.SchichtGammaAuftriebAush[i] = r.GammaAuftriebAush;
-        P.SchichtDeltaP[i] = r.DeltaP;
-        P.SchichtCa[i] = r.Ca;
-        P.SchichtCp[i] = r.Cp;
-        P.SchichtGamma[i] = r.Gamma;
-        P.SchichtGammaAuftrieb[i] = r.GammaAuftrieb;
-        P.SchichtEI[i] = r.EI;
-        P.SchichtKaghVorgabe[i] = r.KaghVorgabe;
+    }
+    P.SchichtDeltaP[i] = r.DeltaP;
+    P.SchichtCa[i] = r.Ca;
+    P.SchichtCp[i] = r.Cp;
+    P.SchichtGamma[i] = r.Gamma;
+    P.SchichtGammaAuftrieb[i] = r.GammaAuftrieb;
+    P.SchichtEI[i] = r.EI;
+    P.SchichtKaghVorgabe[i] = r.KaghVorgabe;
+    if (vonStufeA) {
         P.SchichtKachVorgabe[i] = r.KachVorgabe;
         P.SchichtKpchVorgabe[i] = r.KpchVorgabe;
         P.SchichtKpghVorgabe[i] = r.KpghVorgabe;
-        L.SchichtKagh[i] = r.Kagh;
-        L.SchichtKpgh[i] = r.Kpgh;
-        L.SchichtKach[i] = r.Kach;
-        L.SchichtKpch[i] = r.Kpch;
-        P.SchichtDeltaANeu[i] = r.DeltaANeu;
-        P.SchichtDeltaPNeu[i] = r.DeltaPNeu;
     }
-    L.SchichtKote[P.AnzErd + 1] = d.KoteUnten;
-    L.kzStroem = d.kzStroem;
-    L.kzHydGrBr = d.kzHydGrBr;
-    P.SchichtDicke[P.AnzErd] = d.DickeLetzte;
-    P.DeltaZF = d.DeltaZF;
-    P.AnzBoesch = d.AnzBoesch;
-    AnzahlPruefen(P.AnzBoesch, 0, 8, "ZORZ11");
+    L.SchichtKagh[i] = r.Kagh;
+    L.SchichtKpgh[i] = r.Kpgh;
+    L.SchichtKach[i] = r.Kach;
+    L.SchichtKpch[i] = r.Kpch;
+    P.SchichtDeltaANeu[i] = r.DeltaANeu;
+    P.SchichtDeltaPNeu[i] = r.DeltaPNeu;
+}
+
+void BoeschungenLaden(const std::vector<std::array<float, 6>>& boeschungen) {
     for (int k = 1; k <= P.AnzBoesch; ++k) {
-        const auto& b = d.Boeschungen[static_cast<std::size_t>(k - 1)];
+        const auto& b = boeschungen[static_cast<std::size_t>(k - 1)];
         P.BoeschX1[k] = b[0];
         P.BoeschX2[k] = b[1];
         P.BoeschZ1[k] = b[2];
@@ -89,6 +85,22 @@ void SchichtenLaden(const zormcom::Schichtdatei& d) {
         P.BoeschGamma[k] = b[4];
         P.BoeschPhi[k] = b[5];
     }
+}
+
+void SchichtenLaden(const zormcom::Schichtdatei& d) {
+    auto& L = zormcom::Lauf;
+    P.AnzErd = d.AnzErd;
+    AnzahlPruefen(P.AnzErd, 1, 12, "ZORZ11");
+    for (int i = 1; i <= P.AnzErd; ++i)
+        SchichtsatzLaden(i, d.Schichten[static_cast<std::size_t>(i - 1)], true);
+    L.SchichtKote[P.AnzErd + 1] = d.KoteUnten;
+    L.kzStroem = d.kzStroem;
+    L.kzHydGrBr = d.kzHydGrBr;
+    P.SchichtDicke[P.AnzErd] = d.DickeLetzte;
+    P.DeltaZF = d.DeltaZF;
+    P.AnzBoesch = d.AnzBoesch;
+    AnzahlPruefen(P.AnzBoesch, 0, 8, "ZORZ11");
+    BoeschungenLaden(d.Boeschungen);
     for (int k = 1; k <= 12; ++k)
         P.DeltaNeuAushub[k] = d.DeltaNeuAushub[static_cast<std::size_t>(k)];
 }

@@ -53,6 +53,14 @@ struct Erddruckergebnis {
 // Counts beyond the arrays raise run-time error 9.
 void SchichtenLaden(const zormcom::Schichtdatei& d);
 
+// Layer i of the layer table from its record: of stage a's table (vonStufeA: with the reserved value and the
+// given kach, kpch and kpgh), or of a pass's ("ZORZ2": without them). The excavation side's unit weights only
+// for the first 12 layers.
+void SchichtsatzLaden(int i, const zormcom::Schichtsatz& r, bool vonStufeA);
+
+// Slopes 1..AnzBoesch from their values (X1, X2, Z1, Z2, Gamma, Phi).
+void BoeschungenLaden(const std::vector<std::array<float, 6>>& boeschungen);
+
 // The writers of the pass's files from the stage's lists; each returns its values as a reader gets them.
 Schichttafel Z2Schreiben();
 zor::Ordinatenliste Z3Schreiben();

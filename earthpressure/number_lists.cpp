@@ -1,5 +1,7 @@
 #include "earthpressure/number_lists.h"
 
+#include "earthpressure/handover_b.h"
+
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "platform/runtime/errors.h"
@@ -45,15 +47,7 @@ void EingabekopfLaden(const zormcom::Eingabekopf& k) {
     if (k.AnzBoesch < 0 || k.AnzBoesch > zorm1::MaxBoeschungen)
         throw vb::RuntimeError(9, "Zu viele Böschungen in der Arbeitskopie \"WEXASAVE\"");
     P.AnzBoesch = k.AnzBoesch;
-    for (int i = 1; i <= P.AnzBoesch; ++i) {
-        const auto& b = k.Boeschungen[static_cast<std::size_t>(i - 1)];
-        P.BoeschX1[i] = b[0];
-        P.BoeschX2[i] = b[1];
-        P.BoeschZ1[i] = b[2];
-        P.BoeschZ2[i] = b[3];
-        P.BoeschGamma[i] = b[4];
-        P.BoeschPhi[i] = b[5];
-    }
+    BoeschungenLaden(k.Boeschungen);
     P.Wandart = k.Wandart;
     P.WandKopf = k.WandKopf;
     P.Erddruckart = k.Erddruckart;

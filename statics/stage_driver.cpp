@@ -377,32 +377,8 @@ void StufenwerteLaden(const Statikstufe& stufe) {
                                  " Schichten (höchstens 29). Die Berechnung wird abgebrochen.");
         P.AnzErd = n;
         auto& L = zormcom::Lauf;
-        for (int i = 1; i <= n; ++i) {
-            const zormcom::Schichtsatz& r = t.Schichten[static_cast<std::size_t>(i - 1)];
-            L.SchichtKaAnteil[i] = r.KaAnteil;
-            L.SchichtK0Anteil[i] = r.K0Anteil;
-            L.SchichtKote[i] = r.Kote;
-            P.SchichtDicke[i] = r.Dicke;
-            P.SchichtPhi[i] = r.Phi;
-            P.SchichtDeltaA[i] = r.DeltaA;
-            if (i <= zorm1::MaxSchichtenDatei) {
-                P.SchichtGammaAush[i] = r.GammaAush;
-                P.SchichtGammaAuftriebAush[i] = r.GammaAuftriebAush;
-            }
-            P.SchichtDeltaP[i] = r.DeltaP;
-            P.SchichtCa[i] = r.Ca;
-            P.SchichtCp[i] = r.Cp;
-            P.SchichtGamma[i] = r.Gamma;
-            P.SchichtGammaAuftrieb[i] = r.GammaAuftrieb;
-            P.SchichtEI[i] = r.EI;
-            P.SchichtKaghVorgabe[i] = r.KaghVorgabe;
-            L.SchichtKagh[i] = r.Kagh;
-            L.SchichtKpgh[i] = r.Kpgh;
-            L.SchichtKach[i] = r.Kach;
-            L.SchichtKpch[i] = r.Kpch;
-            P.SchichtDeltaANeu[i] = r.DeltaANeu;
-            P.SchichtDeltaPNeu[i] = r.DeltaPNeu;
-        }
+        for (int i = 1; i <= n; ++i)
+            zormb::SchichtsatzLaden(i, t.Schichten[static_cast<std::size_t>(i - 1)], false);
         L.SchichtKote[n + 1] = t.KoteUnten;
         P.SchichtDicke[n] = t.DickeLetzte;
     }

@@ -18,8 +18,6 @@ namespace {
 
 using namespace stageb_test;
 
-const float kTan30 = std::tan(30.0f * kGrad), kTan60 = std::tan(60.0f * kGrad);
-
 // The sand of Sandstufe as stage a would hand it over: its layer in radians with Ka 1/3 and Kp 3, the stage
 // of the project (excavation to 4 m) and one load case with the given area loads.
 zormcom::Eingabewerte SandVonHand(const std::vector<zormcom::Flaechenlast>& lasten) {
@@ -62,26 +60,14 @@ class StufeAusWerten : public Sandstufe {};
 
 TEST_F(StufeAusWerten, TwoStripLoadsAndAnUnlimitedLoadWithoutStageAOrAWorkingFile) {
     ASSERT_TRUE(fs::is_empty(fs::current_path()));
-    // The loads of TwoStripLoadsOneBelowTheWallHeadWithAHorizontalComponent: 20 kN/m2 from 1 to 3 m at the
-    // wall head with ph 5, 30 kN/m2 from 2 to 4 m at 1 m depth, unlimited 12 kN/m2 from 1 m at 1.5 m depth.
+    // The loads and their hand values: ZweiStreifenVonHand (stage_b_fixture.h).
     const zormcom::Eingabewerte eingabe = SandVonHand(
         {Streifen(20.0f, 1.0f, 3.0f, 0.0f, 5.0f), Streifen(30.0f, 2.0f, 4.0f, 1.0f), Streifen(12.0f, 1.0f, 999.0f, 1.5f)});
     const zormb::Erddruckergebnis e = zormb::ErddruckBerechnen(eingabe, eingabe.Sicker);
     vb::Close(zorma::kBerichtDateiNr);
 
-    const float h = 10.0f / (3.0f * kTan60 - kTan30);
-    struct Punkt {
-        float z, begr, boden;
-    };
-    const Punkt soll[] = {
-        {0.4f, 0.0f, 6.0f * 0.4f},
-        {1.0f, 5.0f + h, 6.0f},
-        {3.0f, 11.0f + h, 18.0f + 4.0f * (3.0f - 1.5f - kTan30) / (kTan60 - kTan30)},
-        {6.0f, 6.0f, 36.0f + 4.0f},
-        {8.5f, 0.0f, 51.0f + 4.0f},
-    };
     ASSERT_EQ(e.BegrLast.n, e.ESumme.n);
-    for (const Punkt& p : soll) {
+    for (const Handpunkt& p : ZweiStreifenVonHand()) {
         EXPECT_NEAR(Wert(e.BegrLast, p.z), p.begr, 0.005f) << p.z;
         EXPECT_NEAR(Wert(e.Eah, p.z), p.boden, 0.005f) << p.z;
         EXPECT_NEAR(Wert(e.ESumme, p.z), p.begr + p.boden, 0.01f) << p.z;
