@@ -168,11 +168,16 @@ Anfrageausgang Anfrage() {
         // 12. The working copy of the runs' project (its wall loads moved off the support levels); the
         // project, with the user's wall loads, as the project file, with the settings.
         vb::CloseAll();
-        zorm1::ProjectData kopie = P;
-        kopie.LuftLastZ = v.plan.laeufe.front().projekt.LuftLastZ;
-        std::swap(P, kopie);
-        const bool kopieGeschrieben = zorm1::ArbeitskopieSchreiben("WEXASAVE");
-        std::swap(P, kopie);
+        bool kopieGeschrieben = false;
+        {
+            // The user's wall loads come back however the writing ends.
+            struct Lasten {
+                decltype(P.LuftLastZ) benutzer = P.LuftLastZ;
+                ~Lasten() { P.LuftLastZ = benutzer; }
+            } lasten;
+            P.LuftLastZ = v.plan.laeufe.front().projekt.LuftLastZ;
+            kopieGeschrieben = zorm1::ArbeitskopieSchreiben("WEXASAVE");
+        }
         if (!kopieGeschrieben) {
             Freigeben();
             return Anfrageausgang::KeinLauf;
