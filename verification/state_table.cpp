@@ -169,9 +169,10 @@ void KraftZeile(int i, int art, Zustandstabelle& t) {
     if (dQ != 0.0f) {
         float z = z0;
         float f = dQ;
-        // A support of the project is a support wherever it stands; the earth support is the other one.
+        // A support of the project is a support wherever it stands, and only its force is a support's: the
+        // earth support, springs and loads near a support's level stay what they are.
         const bool stuetze = art == zormc::kAuflager && k == 0.0f && i != St.ErdauflagerZeile;
-        AnkerkraftZuordnen(f, z, stuetze);
+        if (stuetze) AnkerkraftZuordnen(f, z);
         int8_t zusatz = Tabellenzeile::kEnde;
         if (k == 0.0f) {
             if (art == zormc::kGelenk) {
@@ -349,17 +350,15 @@ void KotenRaster() {
     N.AnzKoten = static_cast<int16_t>(k.size() - 1);
 }
 
-void AnkerkraftZuordnen(float& F, float& z, bool stuetze) {
-    // A support row goes to the nearest support within 5 mm, so that two supports closer than 10 mm keep
-    // their own forces.
+void AnkerkraftZuordnen(float& F, float& z) {
+    // The nearest support within 5 mm, so that two supports closer than 10 mm keep their own forces.
     int naechste = 0;
-    if (stuetze)
-        for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k)
-            if (std::fabs(P.ZAuflager[k] - z) < 0.005f &&
-                (naechste == 0 || std::fabs(P.ZAuflager[k] - z) < std::fabs(P.ZAuflager[naechste] - z)))
-                naechste = k;
+    for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k)
+        if (std::fabs(P.ZAuflager[k] - z) < 0.005f &&
+            (naechste == 0 || std::fabs(P.ZAuflager[k] - z) < std::fabs(P.ZAuflager[naechste] - z)))
+            naechste = k;
     for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k) {
-        if (stuetze ? k == naechste : (std::fabs(P.ZAuflager[k] - z) < 0.005f && z < P.zAush)) {
+        if (k == naechste) {
             const float neigung = P.AnkerNeigungGrad[k] * P.GradZuRad;
             N.AnkerAh[k] = F;
             N.AnkerAv[k] = F * std::tan(neigung);
@@ -547,16 +546,18 @@ Kraftbilanz KraftbilanzPruefen(const Fusszeile& f) {
         betragH += std::fabs(F);
         betragM += std::fabs(F * (zF - z));
     };
-    // The head: its force as booked, its moment where it is held.
+    // The supports as booked (their sum with the head's force as Summe H1 takes it), the head's moment
+    // where it is held.
     kraft += N.SummeAnkerAh;
-    betragH += std::fabs(N.SummeAnkerAh);
-    double anker = 0.0;
+    double anker = 0.0, ankerBetrag = 0.0;
     for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k) {
         kraftM += static_cast<double>(N.AnkerAh[k]) * (zF - P.ZAuflager[k]);
         betragM += std::fabs(N.AnkerAh[k] * (zF - P.ZAuflager[k]));
         anker += N.AnkerAh[k];
+        ankerBetrag += std::fabs(N.AnkerAh[k]);
     }
     const double kopf = N.SummeAnkerAh - anker; // the held head's force, at depth 0
+    betragH += ankerBetrag + std::fabs(kopf);
     kraftM += kopf * zF + Zeilenwert(1, zormc::kM);
     betragM += std::fabs(kopf * zF) + std::fabs(Zeilenwert(1, zormc::kM));
     // The earth supports, springs and hinges of the force rows, the wall loads, the fields. Every point row
@@ -607,7 +608,7 @@ Kraftbilanz KraftbilanzPruefen(const Fusszeile& f) {
     b.KraefteMoment = static_cast<float>(kraftM);
     b.LastMoment = static_cast<float>(lastM);
     const double toleranzH = 0.02 * (kraefte + 2) + 2e-4 * betragH;
-    const double toleranzM = 0.02 * (kraefte + 2) * zF + 0.005 * std::fabs(anker) + 2e-4 * betragM;
+    const double toleranzM = 0.02 * (kraefte + 2) * zF + 0.005 * ankerBetrag + 2e-4 * betragM;
     b.HorizontalOffen = !(std::fabs(kraft + last) <= toleranzH);
     b.MomentOffen = !(std::fabs(kraftM + lastM) <= toleranzM);
     b.Geschlossen = !b.HorizontalOffen && !b.MomentOffen;

@@ -63,11 +63,11 @@ Zustandstabelle ZustandsgroessenBerechnen();
 // Heading and the rows of the table; changes nothing.
 void ZustandsgroessenDrucken(const Zustandstabelle& t);
 
-// The force F at depth z becomes the force of a project support within 5 mm of z: AnkerAh/AnkerAv of that
-// support and the sums gain it. A force of a support row of the beam (stuetze) goes to the nearest such
-// support wherever it stands; any other force to the first one, only when z lies above the excavation level.
-// Otherwise nothing.
-void AnkerkraftZuordnen(float& F, float& z, bool stuetze = false);
+// The force F of a support row of the beam at depth z becomes the force of the project support nearest to z
+// within 5 mm, wherever it stands (above or below the excavation level): AnkerAh/AnkerAv of that support and
+// the sums gain it; with none that near, nothing. The table gives it the force of every support row but the
+// earth support's; a spring, a wall load or the earth support near a support's level is no support's force.
+void AnkerkraftZuordnen(float& F, float& z);
 
 // The foot line of the table: shear Q (kN/m) and moment M (kNm/m) of the last row before the end of the
 // beam; the line is printed when floor(100 Q) is not 0.

@@ -7,7 +7,8 @@
 //  - no file was written outside the working folder and the project folder;
 //  - no report line passes column 80 unless the print code makes it (its texts are those of one of the
 //    print code's lines, tests/support/report_width.h, whatever its numbers: Print widens a field for a
-//    number that does not fit) and its numbers stay apart (no two run together).
+//    number that does not fit) and its numbers stay apart (no two run together);
+//  - in every stage the forces of the state-quantity table close with the load (the run's balance check).
 // A check that fails aborts, so that libFuzzer keeps the input; the sanitizers of the fuzz build report the
 // rest.
 //   fuzz_whole_chain <corpus folder> [seed folders...] -max_total_time=60
@@ -180,6 +181,11 @@ void Pruefen(std::string_view eingabe, int status) {
                 Fehler("a number that is none in " + e.path().filename().string() + ": \"" + fund + "\"");
         }
     }
+    // 5. In every stage the forces as the table books them close with the load: the run's own balance check
+    // (which ends a run with its message where they do not) never fires.
+    for (const auto& m : zor::meldeprotokoll::Eintraege())
+        if (m.text.find("schließen nicht mit der Belastung") != std::string::npos)
+            Fehler("the forces of a stage do not close: " + m.text);
     for (const fs::path& bericht : Berichte()) {
         for (const std::string& zeile : Zeilen(vb::ReadTextFile(bericht.string()))) {
             if (zortest::BerichtszeileErlaubt(zeile)) continue;

@@ -199,40 +199,48 @@ TEST_F(Zustandstabelle, ASupportJumpBelowOneHundredthIsNoForceAndANegativeSuppor
     EXPECT_TRUE(Mit(Zeilen(), "Negative Auflagerkraft").empty());
 }
 
-TEST_F(Zustandstabelle, AForceGoesToTheFirstAnchorWithinFiveMillimetres) {
+// A support row's force goes to the project support nearest to it within 5 mm, wherever it stands (below the
+// excavation level too: a base slab, a strut kept while the pit is deepened); two supports 6 mm apart each
+// keep their own force; of two at one level the first takes it.
+TEST_F(Zustandstabelle, ASupportsForceGoesToTheNearestSupportWithinFiveMillimetres) {
     P.zAush = 5.0f;
-    P.AnzAnkerGesamt = 3;
+    P.AnzAnkerGesamt = 4;
     P.ZAuflager[1] = 2.0f;
     P.ZAuflager[2] = 2.0f;
     P.ZAuflager[3] = 5.0f;
+    P.ZAuflager[4] = 2.006f;
     P.AnkerNeigungGrad[1] = 10.0f;
     struct Fall {
         float z;
         int anker; // 0: none
     };
-    for (const Fall f : {Fall{2.004f, 1}, Fall{2.005f, 0}, Fall{1.996f, 1}, Fall{5.0f, 0}, Fall{5.004f, 0}}) {
+    for (const Fall f : {Fall{2.002f, 1}, Fall{1.996f, 1}, Fall{2.004f, 4}, Fall{2.012f, 0}, Fall{5.0f, 3},
+                         Fall{5.004f, 3}, Fall{5.005f, 0}}) {
         N = zormd::Nachweiszustand{};
         float F = 100.0f, z = f.z;
         zormd::AnkerkraftZuordnen(F, z);
         SCOPED_TRACE(f.z);
-        EXPECT_EQ(N.AnkerAh[1], f.anker == 1 ? 100.0f : 0.0f);
-        EXPECT_EQ(N.AnkerAh[2], 0.0f); // the second anchor at the same level gets nothing
-        EXPECT_EQ(N.AnkerAh[3], 0.0f);
-        EXPECT_NEAR(N.SummeAnkerAv, f.anker == 1 ? 100.0f * std::tan(10.0f * kGrad) : 0.0f, 1e-4);
-    }
-    // The force of a support row of the beam goes to its support wherever it stands, below the excavation
-    // level too (a base slab, a strut kept while the pit is deepened); other forces there stay unassigned.
-    // Two supports 6 mm apart each keep their own force.
-    P.ZAuflager[2] = 2.006f;
-    for (const Fall f : {Fall{5.0f, 3}, Fall{5.004f, 3}, Fall{5.005f, 0}, Fall{2.002f, 1}, Fall{2.004f, 2}}) {
-        N = zormd::Nachweiszustand{};
-        float F = 100.0f, z = f.z;
-        zormd::AnkerkraftZuordnen(F, z, true);
-        SCOPED_TRACE(f.z);
-        for (int k = 1; k <= 3; ++k)
+        for (int k = 1; k <= 4; ++k)
             EXPECT_EQ(N.AnkerAh[static_cast<std::size_t>(k)], f.anker == k ? 100.0f : 0.0f) << k;
         EXPECT_EQ(N.SummeAnkerAh, f.anker != 0 ? 100.0f : 0.0f);
+        EXPECT_NEAR(N.SummeAnkerAv, f.anker == 1 ? 100.0f * std::tan(10.0f * kGrad) : 0.0f, 1e-4);
     }
+}
+
+// A spring whose row lies near the level of a support not in force (its depth a millimetre off the bedding
+// node at the excavation level) is a spring: its force goes to no support, and the balance counts it once.
+TEST_F(Zustandstabelle, ASpringNearASupportsLevelIsNoSupportsForce) {
+    P.zAush = 8.8f;
+    P.AnzAnkerGesamt = 1;
+    P.ZAuflager[1] = 8.8f;
+    zormc::St.HUmlagerung = 8.8f;
+    Zeile(1, 0.0f, {0, 0, 0, 0, 0}, {0, 0, 0, 0});
+    Zeile(2, 8.799f, {8.799f, 50, 0, 0, 0}, {0, 0, 0, 0});
+    Zeile(3, 8.799f, {0, 0, 0, 0, 2.5f}, {1.0f, 0, 0, 5.0f});
+    Zeile(5, 8.799f, {}, {});
+    zormd::ZustandsgroessenBerechnen();
+    EXPECT_EQ(N.AnkerAh[1], 0.0f);
+    EXPECT_EQ(N.SummeAnkerAh, 0.0f);
 }
 
 TEST_F(Zustandstabelle, TheSpringPressureSearchStopsAtTheLastRowOfThisSolve) {
