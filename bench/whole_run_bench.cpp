@@ -60,10 +60,10 @@ void GanzerLauf(benchmark::State& state, bool grundwasser) {
     // The pass a run stops in, for the message.
     int lfZuletzt = 0, stufeZuletzt = 0;
     const auto statik = zorrun::Stufen().WandStatik;
-    zorrun::Stufen().WandStatik = [&](zor::Laufstatus& status) {
+    zorrun::Stufen().WandStatik = [&](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
         lfZuletzt = P.LFNr;
         stufeZuletzt = P.AushNr;
-        statik(status);
+        statik(w, status);
     };
     int64_t durchgaenge = 0;
     for (auto _ : state) {

@@ -116,7 +116,6 @@ void Bemessung() {
 }
 
 void BemessungAnmelden() {
-    Abschnitte().Bemessung = Bemessung;
     Abschnitte().MassgebendeSchnitte = MassgebendeSchnitte;
 }
 

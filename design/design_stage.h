@@ -25,9 +25,9 @@ namespace zormd {
 // ---- the stage
 // The whole design stage (closes every file, opens the report for appending; the report stays open).
 void Bemessung();
-// Puts the design stage and the governing-section search into the verification stage's slots
-// (Abschnitte().Bemessung, Abschnitte().MassgebendeSchnitte). The run driver calls it when it sets up its
-// stages; tests that run the verification stage with the design call it too.
+// Puts the governing-section search into the verification stage's slot (Abschnitte().MassgebendeSchnitte).
+// The run calls it when it sets up its stages; tests that run the verification stage with the design call it
+// too. The run calls Bemessung at its end.
 void BemessungAnmelden();
 
 // The text padded on the left with blanks to 6 (4, 3) characters; a text of that length or longer stays.

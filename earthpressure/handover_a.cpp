@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "frame/input_ranges.h"
 #include "earthpressure/state.h"
+#include "frame/input_ranges.h"
+#include "frame/project_file_table.h"
 #include "frame/stage_table.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
@@ -25,7 +26,7 @@ void PruefeAnzahl(int wert, int oben, const char* datei) {
 
 } // namespace
 
-void LastfallLesen(int16_t lc) {
+void LastfallLaden(const Lastdatei& lasten, int16_t lc) {
     auto& L = Lauf;
     for (int j = 1; j <= 10; ++j) {
         L.LuftH[j] = 0.0f;
@@ -35,92 +36,63 @@ void LastfallLesen(int16_t lc) {
         L.ErdPh[j] = 0.0f;
         L.ErdPv[j] = 0.0f;
     }
-    vb::FileGuard d("ZORLAST", vb::OpenMode::Input);
-    const int16_t f = d.nr();
-    vb::Input(f, P.AnzLF);
+    P.AnzLF = lasten.AnzLF;
+    if (lc > static_cast<int>(lasten.Faelle.size()))
+        throw vb::RuntimeError(62, "Lastfall " + std::to_string(lc) + " fehlt in \"ZORLAST\"");
     for (int fall = 1; fall <= lc; ++fall) {
-        vb::Input(f, L.AnzLastLuft, L.AnzLastErd);
+        const Lastfallblock& b = lasten.Faelle[static_cast<std::size_t>(fall - 1)];
+        L.AnzLastLuft = static_cast<int16_t>(b.Luft.size());
+        L.AnzLastErd = static_cast<int16_t>(b.Erd.size());
         PruefeAnzahl(L.AnzLastLuft, 10, "ZORLAST");
         PruefeAnzahl(L.AnzLastErd, 15, "ZORLAST");
         for (int j = 1; j <= L.AnzLastLuft; ++j) {
-            vb::Input(f, L.LuftH[j], L.LuftM[j], L.LuftZ[j], L.LuftNichtIn(j, 0));
-            PruefeAnzahl(L.LuftNichtIn(j, 0), 8, "ZORLAST");
-            for (int k = 1; k <= L.LuftNichtIn(j, 0); ++k)
-                vb::Input(f, L.LuftNichtIn(j, k));
+            const Wandlast& w = b.Luft[static_cast<std::size_t>(j - 1)];
+            L.LuftH[j] = w.H;
+            L.LuftM[j] = w.M;
+            L.LuftZ[j] = w.Z;
+            PruefeAnzahl(w.NichtIn[0], 8, "ZORLAST");
+            for (int k = 0; k <= w.NichtIn[0]; ++k)
+                L.LuftNichtIn(j, k) = w.NichtIn[static_cast<std::size_t>(k)];
         }
         for (int j = 1; j <= L.AnzLastErd; ++j) {
-            vb::Input(f, L.ErdPv[j], L.ErdPh[j], L.ErdXA[j], L.ErdXE[j], L.ErdZ[j], L.ErdDauer[j],
-                      L.ErdNichtIn(j, 0));
-            PruefeAnzahl(L.ErdNichtIn(j, 0), 8, "ZORLAST");
-            for (int k = 1; k <= L.ErdNichtIn(j, 0); ++k)
-                vb::Input(f, L.ErdNichtIn(j, k));
-            vb::Input(f, L.ErdRuheProz[j], L.ErdRuheFaktor[j]);
+            const Flaechenlast& e = b.Erd[static_cast<std::size_t>(j - 1)];
+            L.ErdPv[j] = e.Pv;
+            L.ErdPh[j] = e.Ph;
+            L.ErdXA[j] = e.XA;
+            L.ErdXE[j] = e.XE;
+            L.ErdZ[j] = e.Z;
+            L.ErdDauer[j] = e.Dauer;
+            PruefeAnzahl(e.NichtIn[0], 8, "ZORLAST");
+            for (int k = 0; k <= e.NichtIn[0]; ++k)
+                L.ErdNichtIn(j, k) = e.NichtIn[static_cast<std::size_t>(k)];
+            L.ErdRuheProz[j] = e.RuheProz;
+            L.ErdRuheFaktor[j] = e.RuheFaktor;
         }
     }
-    d.Close();
 }
 
-void AushubDateiLesen(int16_t s) {
+void AushubdateiLaden(const Aushubdatei& aushub, int16_t s) {
     auto& L = Lauf;
-    zormcom::Lauf.DateiNr = vb::FreeFile();
-    vb::Open("ZORAUSH", vb::OpenMode::Input, zormcom::Lauf.DateiNr);
-    vb::FileGuard d(zormcom::Lauf.DateiNr);
-    const int16_t f = d.nr();
-    const std::string_view inhalt = vb::InputData(f);
-    if (s >= 0 && static_cast<std::size_t>(s) <= L.AushubDateiStufen.size() && !L.AushubDatei.empty() &&
-        inhalt == L.AushubDatei) {
-        // The bytes read before: their values, stage by stage as reading them sets them.
-        P.AnzAush = L.AushubDateiAnzAush;
-        for (int stufe = 1; stufe <= s; ++stufe) {
-            const auto& g = L.AushubDateiStufen[static_cast<std::size_t>(stufe - 1)];
-            P.Aushubstufen[static_cast<size_t>(stufe)] = g.stufe;
-            L.AnzFigur6 = g.AnzFigur6;
-            L.Ze1Fig6 = g.Ze1Fig6;
-            L.UmZeitAkt = g.UmZeitAkt;
-            L.UmArtAkt = g.UmArtAkt;
-            L.kzUebAkt = g.kzUebAkt;
-            L.kzWasserenth = g.kzWasserenth;
-            L.EpsFuss6 = g.EpsFuss6;
-            for (int k = 1; k <= L.AnzFigur6; ++k) {
-                L.Fig6VerhAkt[k] = g.Fig6VerhAkt[k];
-                L.Fig6ZAkt[k] = g.Fig6ZAkt[k];
-            }
-        }
-        d.Close();
-        return;
-    }
-    L.AushubDatei.clear();
-    L.AushubDateiStufen.clear();
-    std::vector<Laufwerte::AushubGelesen> gelesen;
-    vb::Input(f, P.AnzAush);
+    P.AnzAush = aushub.AnzAush;
     PruefeAnzahl(s, zorm1::MaxAushub, "ZORAUSH");
+    if (s > static_cast<int>(aushub.Stufen.size()))
+        throw vb::RuntimeError(62, "Aushubzustand " + std::to_string(s) + " fehlt in \"ZORAUSH\"");
     for (int stufe = 1; stufe <= s; ++stufe) {
-        zorm1::AushubSpalte spalte{};
-        for (int r = 1; r <= zorm1::AushubZeilen; ++r)
-            vb::Input(f, spalte[static_cast<size_t>(r)]);
-        P.Aushubstufen[static_cast<size_t>(stufe)] = zorm1::AushubAusSpalte(spalte);
-        vb::Input(f, L.AnzFigur6, L.Ze1Fig6, L.UmZeitAkt, L.UmArtAkt, zormcom::Lauf.kzUebAkt,
-                  zormcom::Lauf.kzWasserenth, L.EpsFuss6);
+        const Aushubsatz& g = aushub.Stufen[static_cast<std::size_t>(stufe - 1)];
+        P.Aushubstufen[static_cast<size_t>(stufe)] = g.stufe;
+        L.AnzFigur6 = g.AnzFigur6;
+        L.Ze1Fig6 = g.Ze1Fig6;
+        L.UmZeitAkt = g.UmZeitAkt;
+        L.UmArtAkt = g.UmArtAkt;
+        L.kzUebAkt = g.kzUebAkt;
+        L.kzWasserenth = g.kzWasserenth;
+        L.EpsFuss6 = g.EpsFuss6;
         PruefeAnzahl(L.AnzFigur6, 15, "ZORAUSH");
-        auto& g = gelesen.emplace_back();
         for (int k = 1; k <= L.AnzFigur6; ++k) {
-            vb::Input(f, L.Fig6VerhAkt[k], L.Fig6ZAkt[k]);
-            g.Fig6VerhAkt[k] = L.Fig6VerhAkt[k];
-            g.Fig6ZAkt[k] = L.Fig6ZAkt[k];
+            L.Fig6VerhAkt[k] = g.Fig6VerhAkt[k];
+            L.Fig6ZAkt[k] = g.Fig6ZAkt[k];
         }
-        g.stufe = P.Aushubstufen[static_cast<size_t>(stufe)];
-        g.AnzFigur6 = L.AnzFigur6;
-        g.Ze1Fig6 = L.Ze1Fig6;
-        g.UmZeitAkt = L.UmZeitAkt;
-        g.UmArtAkt = L.UmArtAkt;
-        g.kzUebAkt = L.kzUebAkt;
-        g.kzWasserenth = L.kzWasserenth;
-        g.EpsFuss6 = L.EpsFuss6;
     }
-    L.AushubDatei.assign(inhalt);
-    L.AushubDateiAnzAush = P.AnzAush;
-    L.AushubDateiStufen = std::move(gelesen);
-    d.Close();
 }
 
 void LastWirkt1(int16_t j, int16_t& wirkt) {
@@ -254,47 +226,83 @@ void PruefeUebergabeGrenzen() {
     }
 }
 
-void LastSchreiben() {
+zormcom::Lastdatei LastSchreiben() {
     PruefeUebergabeGrenzen();
-    vb::FileGuard d("ZORLAST", vb::OpenMode::Output);
-    const int16_t f = d.nr();
+    zormcom::Lastdatei d;
+    d.AnzLF = P.AnzLF;
+    vb::FileGuard datei("ZORLAST", vb::OpenMode::Output);
+    const int16_t f = datei.nr();
     vb::Write(f, P.AnzLF);
     for (int lc = 1; lc <= P.AnzLF; ++lc) {
+        zormcom::Lastfallblock& b = d.Faelle.emplace_back();
         vb::Write(f, P.AnzLastLuftLF[lc], P.AnzLastErdLF[lc]);
         for (int j = 1; j <= P.AnzLastLuftLF[lc]; ++j) {
+            zormcom::Wandlast& w = b.Luft.emplace_back();
             const int n = P.LuftLastNichtIn(lc, j, 0);
-            vb::Write(f, P.LuftLastH(lc, j), P.LuftLastM(lc, j), P.LuftLastZ(lc, j),
-                      P.LuftLastNichtIn(lc, j, 0));
-            for (int k = 1; k <= n; ++k)
-                vb::Write(f, P.LuftLastNichtIn(lc, j, k));
+            w.H = P.LuftLastH(lc, j);
+            w.M = P.LuftLastM(lc, j);
+            w.Z = P.LuftLastZ(lc, j);
+            w.NichtIn[0] = P.LuftLastNichtIn(lc, j, 0);
+            vb::WriteGelesen(f, w.H, w.M, w.Z, w.NichtIn[0]);
+            for (int k = 1; k <= n; ++k) {
+                w.NichtIn[static_cast<std::size_t>(k)] = P.LuftLastNichtIn(lc, j, k);
+                vb::Write(f, w.NichtIn[static_cast<std::size_t>(k)]);
+            }
         }
         for (int j = 1; j <= P.AnzLastErdLF[lc]; ++j) {
+            zormcom::Flaechenlast& e = b.Erd.emplace_back();
             const int n = P.ErdLastNichtIn(lc, j, 0);
-            vb::Write(f, P.ErdLastPv(lc, j), P.ErdLastPh(lc, j), P.ErdLastXA(lc, j), P.ErdLastXE(lc, j),
-                      P.ErdLastZ(lc, j), P.ErdLastDauer(lc, j), P.ErdLastNichtIn(lc, j, 0));
-            for (int k = 1; k <= n; ++k)
-                vb::Write(f, P.ErdLastNichtIn(lc, j, k));
-            vb::Write(f, P.ErdLastRuheProz(lc, j), P.ErdLastRuheFaktor(lc, j));
+            e.Pv = P.ErdLastPv(lc, j);
+            e.Ph = P.ErdLastPh(lc, j);
+            e.XA = P.ErdLastXA(lc, j);
+            e.XE = P.ErdLastXE(lc, j);
+            e.Z = P.ErdLastZ(lc, j);
+            e.Dauer = P.ErdLastDauer(lc, j);
+            e.NichtIn[0] = P.ErdLastNichtIn(lc, j, 0);
+            vb::WriteGelesen(f, e.Pv, e.Ph, e.XA, e.XE, e.Z, e.Dauer, e.NichtIn[0]);
+            for (int k = 1; k <= n; ++k) {
+                e.NichtIn[static_cast<std::size_t>(k)] = P.ErdLastNichtIn(lc, j, k);
+                vb::Write(f, e.NichtIn[static_cast<std::size_t>(k)]);
+            }
+            e.RuheProz = P.ErdLastRuheProz(lc, j);
+            e.RuheFaktor = P.ErdLastRuheFaktor(lc, j);
+            vb::WriteGelesen(f, e.RuheProz, e.RuheFaktor);
         }
     }
-    d.Close();
+    datei.Close();
+    return d;
 }
 
-void AushSchreiben() {
+zormcom::Aushubdatei AushSchreiben() {
     PruefeUebergabeGrenzen();
-    vb::FileGuard d("ZORAUSH", vb::OpenMode::Output);
-    const int16_t f = d.nr();
+    zormcom::Aushubdatei d;
+    d.AnzAush = P.AnzAush;
+    vb::FileGuard datei("ZORAUSH", vb::OpenMode::Output);
+    const int16_t f = datei.nr();
     vb::Write(f, P.AnzAush);
     for (int s = 1; s <= P.AnzAush; ++s) {
-        const zorm1::AushubSpalte spalte = zorm1::AushubAlsSpalte(P.Aushubstufen[static_cast<size_t>(s)]);
+        zormcom::Aushubsatz& g = d.Stufen.emplace_back();
+        zorm1::AushubSpalte spalte = zorm1::AushubAlsSpalte(P.Aushubstufen[static_cast<size_t>(s)]);
         for (int r = 1; r <= zorm1::AushubZeilen; ++r)
-            vb::Write(f, spalte[static_cast<size_t>(r)]);
-        vb::Write(f, P.AnzFigur6Aush[s], P.Ze1Fig6Aush[s], P.UmZeit[s], P.UmArt[s], P.kzUeb[s],
-                  P.kzWasserenthAush[s], P.EpsFuss6Aush[s]);
-        for (int k = 1; k <= P.AnzFigur6Aush[s]; ++k)
-            vb::Write(f, P.Fig6Verh(s, k), P.Fig6Z(s, k));
+            vb::WriteGelesen(f, spalte[static_cast<size_t>(r)]);
+        g.stufe = zorm1::AushubAusSpalte(spalte);
+        g.AnzFigur6 = P.AnzFigur6Aush[s];
+        g.Ze1Fig6 = P.Ze1Fig6Aush[s];
+        g.UmZeitAkt = P.UmZeit[s];
+        g.UmArtAkt = P.UmArt[s];
+        g.kzUebAkt = P.kzUeb[s];
+        g.kzWasserenth = P.kzWasserenthAush[s];
+        g.EpsFuss6 = P.EpsFuss6Aush[s];
+        vb::WriteGelesen(f, g.AnzFigur6, g.Ze1Fig6, g.UmZeitAkt, g.UmArtAkt, g.kzUebAkt, g.kzWasserenth,
+                         g.EpsFuss6);
+        for (int k = 1; k <= P.AnzFigur6Aush[s]; ++k) {
+            g.Fig6VerhAkt[k] = P.Fig6Verh(s, k);
+            g.Fig6ZAkt[k] = P.Fig6Z(s, k);
+            vb::WriteGelesen(f, g.Fig6VerhAkt[k], g.Fig6ZAkt[k]);
+        }
     }
-    d.Close();
+    datei.Close();
+    return d;
 }
 
 void GlfrSchreiben() {
@@ -307,41 +315,123 @@ void GlfrSchreiben() {
     d.Close();
 }
 
-void Z11Schreiben() {
+zormcom::Schichtdatei Z11Schreiben() {
     PruefeUebergabeGrenzen();
-    vb::FileGuard d("ZORZ11", vb::OpenMode::Output);
-    const int16_t f = d.nr();
+    auto& L = zormcom::Lauf;
+    zormcom::Schichtdatei d;
+    vb::FileGuard datei("ZORZ11", vb::OpenMode::Output);
+    const int16_t f = datei.nr();
     const int n = P.AnzErd;
+    d.AnzErd = P.AnzErd;
     vb::Write(f, P.AnzErd);
     for (int i = 1; i <= n; ++i) {
-        vb::Write(f, zormcom::Lauf.SchichtKaAnteil[i], zormcom::Lauf.SchichtK0Anteil[i], 0.0f,
-                  zormcom::Lauf.SchichtKote[i], P.SchichtDicke[i], P.SchichtPhi[i], P.SchichtDeltaA[i],
-                  P.SchichtGammaAush[i], P.SchichtGammaAuftriebAush[i], P.SchichtDeltaP[i]);
-        vb::Write(f, P.SchichtCa[i], P.SchichtCp[i], P.SchichtGamma[i], P.SchichtGammaAuftrieb[i],
-                  P.SchichtEI[i], P.SchichtKaghVorgabe[i], P.SchichtKachVorgabe[i], P.SchichtKpchVorgabe[i],
-                  P.SchichtKpghVorgabe[i]);
-        vb::Write(f, zormcom::Lauf.SchichtKagh[i], zormcom::Lauf.SchichtKpgh[i], zormcom::Lauf.SchichtKach[i],
-                  zormcom::Lauf.SchichtKpch[i], P.SchichtDeltaANeu[i], P.SchichtDeltaPNeu[i]);
+        zormcom::Schichtsatz& r = d.Schichten.emplace_back(zormcom::Schichtsatz{
+            L.SchichtKaAnteil[i], L.SchichtK0Anteil[i], 0.0f, L.SchichtKote[i], P.SchichtDicke[i],
+            P.SchichtPhi[i], P.SchichtDeltaA[i], P.SchichtGammaAush[i], P.SchichtGammaAuftriebAush[i],
+            P.SchichtDeltaP[i], P.SchichtCa[i], P.SchichtCp[i], P.SchichtGamma[i], P.SchichtGammaAuftrieb[i],
+            P.SchichtEI[i], P.SchichtKaghVorgabe[i], P.SchichtKachVorgabe[i], P.SchichtKpchVorgabe[i],
+            P.SchichtKpghVorgabe[i], L.SchichtKagh[i], L.SchichtKpgh[i], L.SchichtKach[i], L.SchichtKpch[i],
+            P.SchichtDeltaANeu[i], P.SchichtDeltaPNeu[i]});
+        vb::WriteGelesen(f, r.KaAnteil, r.K0Anteil, r.Feld3, r.Kote, r.Dicke, r.Phi, r.DeltaA, r.GammaAush,
+                         r.GammaAuftriebAush, r.DeltaP);
+        vb::WriteGelesen(f, r.Ca, r.Cp, r.Gamma, r.GammaAuftrieb, r.EI, r.KaghVorgabe, r.KachVorgabe,
+                         r.KpchVorgabe, r.KpghVorgabe);
+        vb::WriteGelesen(f, r.Kagh, r.Kpgh, r.Kach, r.Kpch, r.DeltaANeu, r.DeltaPNeu);
     }
-    vb::Write(f, zormcom::Lauf.SchichtKote[n + 1], zormcom::Lauf.kzStroem, zormcom::Lauf.kzHydGrBr,
-              P.SchichtDicke[n], P.DeltaZF * P.GradZuRad);
+    d.KoteUnten = L.SchichtKote[n + 1];
+    d.kzStroem = L.kzStroem;
+    d.kzHydGrBr = L.kzHydGrBr;
+    d.DickeLetzte = P.SchichtDicke[n];
+    d.DeltaZF = P.DeltaZF * P.GradZuRad;
+    vb::WriteGelesen(f, d.KoteUnten, d.kzStroem, d.kzHydGrBr, d.DickeLetzte, d.DeltaZF);
+    d.AnzBoesch = P.AnzBoesch;
     vb::Write(f, P.AnzBoesch);
-    for (int i = 1; i <= P.AnzBoesch; ++i)
-        vb::Write(f, P.BoeschX1[i], P.BoeschX2[i], P.BoeschZ1[i], P.BoeschZ2[i], P.BoeschGamma[i],
-                  P.BoeschPhi[i]);
-    for (int k = 1; k <= 12; ++k)
+    for (int i = 1; i <= P.AnzBoesch; ++i) {
+        auto& b = d.Boeschungen.emplace_back(std::array<float, 6>{P.BoeschX1[i], P.BoeschX2[i], P.BoeschZ1[i],
+                                                                  P.BoeschZ2[i], P.BoeschGamma[i], P.BoeschPhi[i]});
+        vb::WriteGelesen(f, b[0], b[1], b[2], b[3], b[4], b[5]);
+    }
+    for (int k = 1; k <= 12; ++k) {
+        d.DeltaNeuAushub[static_cast<std::size_t>(k)] = P.DeltaNeuAushub[k];
         vb::Write(f, P.DeltaNeuAushub[k]);
-    d.Close();
+    }
+    datei.Close();
+    return d;
 }
 
-void Z12Schreiben() {
+zormcom::Auftriebsdatei Z12Schreiben() {
     PruefeUebergabeGrenzen();
-    vb::FileGuard d("ZORZ12", vb::OpenMode::Output);
-    const int16_t f = d.nr();
+    zormcom::Auftriebsdatei d;
+    d.AnzErd = P.AnzErd;
+    vb::FileGuard datei("ZORZ12", vb::OpenMode::Output);
+    const int16_t f = datei.nr();
     vb::Write(f, P.AnzErd);
-    for (int i = 1; i <= P.AnzErd; ++i)
-        vb::Write(f, P.SchichtGammaAuftrieb[i], P.SchichtGammaAuftriebAush[i]);
+    for (int i = 1; i <= P.AnzErd; ++i) {
+        auto& w = d.Wichten.emplace_back(std::array<float, 2>{P.SchichtGammaAuftrieb[i], P.SchichtGammaAuftriebAush[i]});
+        vb::WriteGelesen(f, w[0], w[1]);
+    }
+    datei.Close();
+    return d;
+}
+
+zormcom::Sickerzustand SickerAnfang() {
+    vb::FileGuard d("zorz10", vb::OpenMode::Output);
+    vb::Write(d.nr(), 0, 0, 10, 10, 0, 0);
     d.Close();
+    return zormcom::Sickerzustand{};
+}
+
+namespace {
+
+// A text of the working copy as a reader of it gets it: a double quote or a line break inside is written as an
+// apostrophe and a blank (frame/project_file.cpp), in the file's code page.
+std::string KopieText(const std::string& s) {
+    std::string t = s;
+    for (char& c : t)
+        if (c == '\r' || c == '\n') c = ' ';
+    return vb::WieGelesen(t);
+}
+
+// A single of the working copy as a reader gets it: written in its short form where that reads back to an equal
+// value (-0 comes back as 0), else in a form that reads back to itself; one that is no number as 0.
+float KopieZahl(float v) {
+    if (!std::isfinite(v)) return 0.0f;
+    const float kurz = vb::WieGelesen(v);
+    return kurz == v ? kurz : v;
+}
+
+} // namespace
+
+zormcom::Eingabekopf ArbeitskopieKopf() {
+    zormcom::Eingabekopf k;
+    k.AnzBoesch = zorm1::Bis(P.AnzBoesch, zorm1::MaxBoeschungen);
+    for (int i = 1; i <= k.AnzBoesch; ++i)
+        k.Boeschungen.push_back({KopieZahl(P.BoeschX1[i]), KopieZahl(P.BoeschX2[i]), KopieZahl(P.BoeschZ1[i]),
+                                 KopieZahl(P.BoeschZ2[i]), KopieZahl(P.BoeschGamma[i]), KopieZahl(P.BoeschPhi[i])});
+    k.Wandart = P.Wandart;
+    k.WandKopf = P.WandKopf;
+    k.Erddruckart = P.Erddruckart;
+    k.KonzFaktor = KopieZahl(P.KonzFaktor);
+    k.Etap = KopieZahl(P.Etap);
+    k.BeiwerteGegeben = P.BeiwerteGegeben;
+    k.WandreibungStufen = P.WandreibungStufen;
+    k.BBohl = KopieZahl(P.BBohl);
+    k.ABohl = KopieZahl(P.ABohl);
+    k.AnzErd = zorm1::Bis(P.AnzErd, zorm1::MaxSchichtenDatei);
+    k.RuheProz = KopieZahl(P.RuheProz);
+    k.AnkerLaengen = P.AnkerLaengen;
+    k.ProjBez = KopieText(P.ProjBez);
+    k.ProjNr = KopieText(P.ProjNr);
+    k.PosName = KopieText(P.PosName);
+    k.GanzerNameOhneExt = KopieText(P.GanzerNameOhneExt);
+    k.Datum = KopieText(P.Datum);
+    for (int i = 1; i <= k.AnzErd; ++i)
+        k.Schichten.push_back({KopieZahl(P.SchichtDicke[i]), KopieZahl(P.SchichtPhi[i]),
+                               KopieZahl(P.SchichtDeltaA[i]), KopieZahl(P.SchichtDeltaP[i]),
+                               KopieZahl(P.SchichtCa[i]), KopieZahl(P.SchichtCp[i]), KopieZahl(P.SchichtGamma[i]),
+                               KopieZahl(P.SchichtGammaAuftrieb[i]), KopieZahl(P.SchichtEI[i]),
+                               KopieZahl(P.SchichtGammaAush[i]), KopieZahl(P.SchichtGammaAuftriebAush[i])});
+    return k;
 }
 
 } // namespace zorma

@@ -1,5 +1,7 @@
 #include "earthpressure/number_lists.h"
 
+#include "earthpressure/handover_b.h"
+
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "platform/runtime/errors.h"
@@ -41,39 +43,45 @@ void ZahlenAusText(std::string& text, std::span<int16_t> liste) {
     liste[0] = anzahl;
 }
 
-void EingabeNachlesen() {
-    zormcom::Lauf.DateiNr = vb::FreeFile();
-    const int16_t f = zormcom::Lauf.DateiNr;
-    vb::Open("WEXASAVE.", vb::OpenMode::Input, f);
-    vb::FileGuard d(f);
-
-    int16_t anzBoesch = 0;
-    vb::Input(f, anzBoesch);
-    if (anzBoesch < 0 || anzBoesch > zorm1::MaxBoeschungen)
+void EingabekopfLaden(const zormcom::Eingabekopf& k) {
+    if (k.AnzBoesch < 0 || k.AnzBoesch > zorm1::MaxBoeschungen)
         throw vb::RuntimeError(9, "Zu viele Böschungen in der Arbeitskopie \"WEXASAVE\"");
-    P.AnzBoesch = anzBoesch;
-    for (int i = 1; i <= P.AnzBoesch; ++i)
-        vb::Input(f, P.BoeschX1[i], P.BoeschX2[i], P.BoeschZ1[i], P.BoeschZ2[i], P.BoeschGamma[i],
-                  P.BoeschPhi[i]);
-
-    float verworfen = 0.0f;
-    int16_t anzErd = 0;
-    vb::Input(f, P.Wandart, P.WandKopf, P.Erddruckart, P.KonzFaktor, P.Etap, P.BeiwerteGegeben,
-              P.WandreibungStufen, P.BBohl, P.ABohl, anzErd);
-    if (anzErd < 0 || anzErd > zorm1::MaxSchichtenDatei)
+    P.AnzBoesch = k.AnzBoesch;
+    BoeschungenLaden(k.Boeschungen);
+    P.Wandart = k.Wandart;
+    P.WandKopf = k.WandKopf;
+    P.Erddruckart = k.Erddruckart;
+    P.KonzFaktor = k.KonzFaktor;
+    P.Etap = k.Etap;
+    P.BeiwerteGegeben = k.BeiwerteGegeben;
+    P.WandreibungStufen = k.WandreibungStufen;
+    P.BBohl = k.BBohl;
+    P.ABohl = k.ABohl;
+    if (k.AnzErd < 0 || k.AnzErd > zorm1::MaxSchichtenDatei)
         throw vb::RuntimeError(9, "Zu viele Bodenschichten in der Arbeitskopie \"WEXASAVE\"");
-    P.AnzErd = anzErd;
-    vb::Input(f, P.RuheProz, verworfen, P.AnkerLaengen);
+    P.AnzErd = k.AnzErd;
+    P.RuheProz = k.RuheProz;
+    P.AnkerLaengen = k.AnkerLaengen;
     if (P.WandreibungStufen > 1) P.WandreibungStufen = 0;
-
-    vb::Input(f, P.ProjBez, P.ProjNr, P.PosName, P.GanzerNameOhneExt, P.Datum);
-
+    P.ProjBez = k.ProjBez;
+    P.ProjNr = k.ProjNr;
+    P.PosName = k.PosName;
+    P.GanzerNameOhneExt = k.GanzerNameOhneExt;
+    P.Datum = k.Datum;
     for (int i = 1; i <= P.AnzErd; ++i) {
-        vb::Input(f, P.SchichtDicke[i], P.SchichtPhi[i], P.SchichtDeltaA[i], P.SchichtDeltaP[i],
-                  P.SchichtCa[i], P.SchichtCp[i], verworfen, P.SchichtGamma[i], P.SchichtGammaAuftrieb[i],
-                  P.SchichtEI[i], P.SchichtGammaAush[i], P.SchichtGammaAuftriebAush[i], verworfen);
+        const auto& r = k.Schichten[static_cast<std::size_t>(i - 1)];
+        P.SchichtDicke[i] = r[0];
+        P.SchichtPhi[i] = r[1];
+        P.SchichtDeltaA[i] = r[2];
+        P.SchichtDeltaP[i] = r[3];
+        P.SchichtCa[i] = r[4];
+        P.SchichtCp[i] = r[5];
+        P.SchichtGamma[i] = r[6];
+        P.SchichtGammaAuftrieb[i] = r[7];
+        P.SchichtEI[i] = r[8];
+        P.SchichtGammaAush[i] = r[9];
+        P.SchichtGammaAuftriebAush[i] = r[10];
     }
-    d.Close();
 }
 
 } // namespace zormb

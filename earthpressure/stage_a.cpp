@@ -67,8 +67,9 @@ void BettungsFlagSetzen() {
     if (P.FussGebettet[P.AushNr] != 0) P.UeberlagernNoetig = 0;
 }
 
-void EingabeAuswerten() {
+zormcom::Eingabewerte EingabeAuswerten() {
     auto& L = zormcom::Lauf;
+    zormcom::Eingabewerte werte;
 
     // Nothing is written before the data are known to fit the arrays and the hand-over files.
     PruefeUebergabeGrenzen();
@@ -91,6 +92,7 @@ void EingabeAuswerten() {
     vb::CloseAll();
     if (!zorm1::ArbeitskopieSchreiben("WEXASAVE."))
         throw zor::CalcAbort("Die Arbeitskopie \"WEXASAVE\" der Eingabe konnte nicht geschrieben werden.");
+    werte.Kopf = ArbeitskopieKopf();
 
     // 4. Name of the project file for an outside slip-circle program.
     {
@@ -100,11 +102,7 @@ void EingabeAuswerten() {
     }
 
     // 5. State of the seepage iteration before its first pass.
-    {
-        vb::FileGuard d("zorz10", vb::OpenMode::Output);
-        vb::Write(d.nr(), 0, 0, 10, 10, 0, 0);
-        d.Close();
-    }
+    werte.Sicker = SickerAnfang();
 
     // 6. Plot records and slip-circle input of the verification stage start empty.
     LeerAnlegen("ZZZPLOT2");
@@ -212,8 +210,8 @@ void EingabeAuswerten() {
     }
 
     // 14. Hand-over files of loads, stages and anchors.
-    LastSchreiben();
-    AushSchreiben();
+    werte.Lasten = LastSchreiben();
+    werte.Aushub = AushSchreiben();
     GlfrSchreiben();
 
     // 15. The stage loop of the driver starts with load case 1, stage 1.
@@ -222,16 +220,10 @@ void EingabeAuswerten() {
     P.AushNr = 1;
 
     // 16. Soil layers and buoyant unit weights.
-    Z11Schreiben();
-    Z12Schreiben();
-
-    // 17. The end marker comes last: once it exists, every hand-over file is complete.
-    {
-        vb::FileGuard d("ZORDENDE.DOS", vb::OpenMode::Output);
-        vb::Write(d.nr(), "ENDE");
-        d.Close();
-    }
+    werte.Schichten = Z11Schreiben();
+    werte.Auftrieb = Z12Schreiben();
     bericht.Close();
+    return werte;
 }
 
 } // namespace zorma

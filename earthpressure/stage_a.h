@@ -2,18 +2,18 @@
 // The first stage of a calculation run: it saves the working copy of the input, derives the
 // layer depths, turns the layer angles into radians, computes the earth-pressure coefficients
 // of every layer, creates or empties the working files of the run, writes the report head with
-// the full echo of the input, writes the hand-over files for the later stages and, last of
-// all, the end marker "ZORDENDE.DOS" for which the run driver waits.
+// the full echo of the input and writes the hand-over files for the later stages.
 #include <cstdint>
+
+#include "earthpressure/handover_a.h"
 
 namespace zorma {
 
-// Stage a of a run; works on the project data in place (the driver reads the project file
-// back after the run). Before anything is written, counts that the arrays or the hand-over
-// files cannot carry (also one more layer for the split at the earth-side water level) are
-// refused with zor::CalcAbort; on any failure the end marker is not written and the report
-// file is closed.
-void EingabeAuswerten();
+// Stage a of a run; works on the project data in place (the run puts the project back after it). Returns its
+// hand-over (handover_a.h), whose files it has written. Before anything is written, counts that the arrays or
+// the hand-over files cannot carry (also one more layer for the split at the earth-side water level) are
+// refused with zor::CalcAbort; on any failure the report file is closed.
+zormcom::Eingabewerte EingabeAuswerten();
 
 // Coulomb coefficients of layer `schicht` (0..30; angles in radians): calls
 // zormcom::ErddruckBeiwerte and stores the four results into SchichtKagh, SchichtKpgh,

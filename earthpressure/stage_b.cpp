@@ -1,7 +1,9 @@
 #include "earthpressure/stage_b.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "earthpressure/coefficients.h"
 #include "earthpressure/curved_passive.h"
@@ -31,20 +33,23 @@ namespace {
 using zorma::ZahlText;
 using zorma::ZeileDrucken;
 
-// Seepage state of the pass from "zorz10".
-void SickerzustandLesen() {
-    vb::FileGuard d("zorz10", vb::OpenMode::Input);
-    const int16_t f = d.nr();
-    float w3 = 0, w4 = 0;
-    vb::Input(f, B.GammaGeaendert, B.SickerKonv, w3, w4, B.GefaelleErd, B.GefaelleLuft);
+// Seepage state of the pass, as the statics of the pass before left it ("zorz10").
+void SickerzustandLaden(const zormcom::Sickerzustand& sicker) {
+    B.GammaGeaendert = sicker.Geaendert;
+    B.SickerKonv = sicker.Konv;
+    B.GefaelleErd = sicker.GefaelleErd;
+    B.GefaelleLuft = sicker.GefaelleLuft;
     if (B.GammaGeaendert == 1) {
-        for (int i = 1; i <= P.AnzErd; ++i)
-            vb::Input(f, P.SchichtGammaAuftrieb[i], P.SchichtGammaAuftriebAush[i]);
+        if (static_cast<int>(sicker.Schichten.size()) < P.AnzErd)
+            throw vb::RuntimeError(62, "Der Sickerzustand \"zorz10\" hat zu wenige Schichten");
+        for (int i = 1; i <= P.AnzErd; ++i) {
+            P.SchichtGammaAuftrieb[i] = sicker.Schichten[static_cast<std::size_t>(i - 1)][0];
+            P.SchichtGammaAuftriebAush[i] = sicker.Schichten[static_cast<std::size_t>(i - 1)][1];
+        }
     } else {
         B.GefaelleErd = 0.0f;
         B.GefaelleLuft = 0.0f;
     }
-    d.Close();
 }
 
 int16_t DruckLastfallBestimmen() {
@@ -142,14 +147,6 @@ void SummeNachBegrLast(const zor::Ordinatenliste& A) {
     ListeKopieren(B.ESumme, B.BegrLast);
 }
 
-void ZorgzSchreiben() {
-    vb::FileGuard d("ZORGZ", vb::OpenMode::Output);
-    vb::Write(d.nr(), B.Gz.n);
-    for (int i = 1; i <= B.Gz.n; ++i)
-        vb::Write(d.nr(), B.Gz.z[i], B.Gz.e[i]);
-    d.Close();
-}
-
 void PloteSchreiben() {
     vb::FileGuard d("ZZZPLOTE", vb::OpenMode::Output);
     vb::Write(d.nr(), P.AnzLF, P.LFNr, P.AnzAush, P.AushNr, B.BegrLast.n);
@@ -160,8 +157,9 @@ void PloteSchreiben() {
 
 } // namespace
 
-void ErddruckBerechnen() {
+Erddruckergebnis ErddruckBerechnen(const zormcom::Eingabewerte& eingabe, const zormcom::Sickerzustand& sicker) {
     auto& L = zormcom::Lauf;
+    Erddruckergebnis erg;
 
     // A minimum earth pressure suspended by the given pressure of an earlier stage holds again.
     // The first stage of the first load case begins a new run, in which the project's value (read
@@ -177,10 +175,10 @@ void ErddruckBerechnen() {
     zorma::BerichtAnhaengen();
 
     // 2. Input of the pass as stage a left it.
-    zormcom::LastfallLesen(P.LFNr);
-    zormcom::AushubDateiLesen(P.AushNr);
+    zormcom::LastfallLaden(eingabe.Lasten, P.LFNr);
+    zormcom::AushubdateiLaden(eingabe.Aushub, P.AushNr);
     zormcom::AushubLaden(P.AushNr);
-    Z11Lesen();
+    SchichtenLaden(eingabe.Schichten);
     // The changed passive wall friction per layer as entered: the water-level split below moves
     // it with the layers, but the trial-plane search works on the layers as entered.
     const auto deltaPNeuEingabe = P.SchichtDeltaPNeu;
@@ -194,7 +192,7 @@ void ErddruckBerechnen() {
         zormcom::Lauf.kzHydGrBr = 0;
     }
     B.GrundbruchTab.fill(0.0f);
-    if (zormcom::Lauf.kzStroem != 0) SickerzustandLesen();
+    if (zormcom::Lauf.kzStroem != 0) SickerzustandLaden(sicker);
     // The buoyant weights in front of the wall as the seepage iteration has corrected them, for
     // the trial-plane search on the layers as entered (the same layers, before the split below).
     const bool gammaKorrigiert = zormcom::Lauf.kzStroem != 0 && B.GammaGeaendert == 1;
@@ -250,7 +248,7 @@ void ErddruckBerechnen() {
     FlaechenlastFigur(B.BegrLast);
     zormcom::DiagrammAddieren(B.Gz, B.BegrLast, B.SigmaV, 1);
     ListeKopieren(B.SigmaV, B.Gz);
-    ZorgzSchreiben();
+    erg.Gz = GzSchreiben();
 
     // 14.-15. Layer boundary at the earth-side water level; soil pressure.
     if (P.ZWasserErd > 0.0f) SchichtgrenzeEinfuegen(P.ZWasserErd);
@@ -286,8 +284,8 @@ void ErddruckBerechnen() {
     }
 
     // 17. Soil pressure and layer table for the statics.
-    Z3Schreiben();
-    Z2Schreiben();
+    erg.Eah = Z3Schreiben();
+    erg.Schichten = Z2Schreiben();
 
     // 18.-19. Section head.
     B.DruckLastfall = DruckLastfallBestimmen();
@@ -351,13 +349,12 @@ void ErddruckBerechnen() {
     // 22.-24. Hand-over files.
     PloteSchreiben();
     L.IterZustand = 0;
-    Z4Schreiben();
+    Z4Schreiben(erg.BegrLast, erg.ESumme);
     if (zormcom::Lauf.kzStroem == 0) B.SickerKonv = 1;
     // "ZOREPP." holds no list ("0") unless the trial planes below give one; the file is written once.
-    const auto keineListe = [] {
-        vb::FileGuard d("ZOREPP.", vb::OpenMode::Output);
-        vb::Write(d.nr(), static_cast<int16_t>(0));
-        d.Close();
+    const auto keineListe = [&erg] {
+        erg.Epp = Erdwiderstandsliste{};
+        EppSchreiben(erg.Epp);
     };
     const bool gleitflaechen = L.AnzEphGegeben == 0 && (P.StBH != 0.0f || P.AnzSohlLast != 0);
     if (!gleitflaechen) keineListe();
@@ -365,13 +362,14 @@ void ErddruckBerechnen() {
 
     // 25. Passive pressure by trial slip planes for a sloped or loaded bottom, on the layers as entered.
     if (gleitflaechen) {
+        std::optional<Erdwiderstandsliste> liste;
         try {
-            EingabeNachlesen();
+            EingabekopfLaden(eingabe.Kopf);
             P.SchichtDeltaPNeu = deltaPNeuEingabe;
             // Seepage lightens the soil in front of the wall for the passive wedges too.
             if (gammaKorrigiert && P.AnzErd == anzErdKorrigiert)
                 P.SchichtGammaAuftriebAush = gammaAuftriebAushKorrigiert;
-            ErdwiderstandGleitflaechen();
+            liste = ErdwiderstandGleitflaechen();
         } catch (...) {
             // the pass ends here: the file says that it holds no list of this pass
             if (zormb::GleitErgebnis.AnzGleitflaechen == 0) {
@@ -384,9 +382,13 @@ void ErddruckBerechnen() {
             throw;
         }
         // the search was not possible for this stage (it has said so)
-        if (zormb::GleitErgebnis.AnzGleitflaechen == 0) keineListe();
-        EingabeNachlesen();
+        if (liste)
+            erg.Epp = std::move(*liste);
+        else
+            keineListe();
+        EingabekopfLaden(eingabe.Kopf);
     }
+    return erg;
 }
 
 } // namespace zormb

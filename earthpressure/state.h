@@ -62,7 +62,6 @@ struct Laufwerte {
 
     // ---- the stage in hand and its files
     std::string DateiEndung; // extension of the per-stage result files: text of stage * 10 + load case
-    int16_t DateiNr = 0;     // file number of the hand-over file being read or written
     float zFuss = 0.0f;      // wall foot of the stage (m), as the statics' foot search moves it
 
     // ---- seepage and hydraulic heave of the run: the flags of the wall page at the start of the run,
@@ -95,18 +94,6 @@ struct Laufwerte {
     // says so below the coefficient table. 4: kpgh from curved slip surfaces was taken at the
     // edge of its table (friction angle or wall friction outside it).
     zorm1::Arr<int16_t, 30> BeiwertNichtBestimmbar{};
-
-    // "ZORAUSH" as AushubDateiLesen last read it: its bytes and what each stage of it gave, so that the
-    // same bytes read again give their values without being taken apart again.
-    struct AushubGelesen {
-        zorm1::Aushubstufe stufe;
-        int16_t AnzFigur6 = 0, UmZeitAkt = 0, UmArtAkt = 0, kzUebAkt = 0, kzWasserenth = 0;
-        float Ze1Fig6 = 0.0f, EpsFuss6 = 0.0f;
-        zorm1::Arr<float, 15> Fig6VerhAkt{}, Fig6ZAkt{};
-    };
-    std::string AushubDatei;
-    int16_t AushubDateiAnzAush = 0;
-    std::vector<AushubGelesen> AushubDateiStufen; // stages 1.. as far as they were read
 };
 
 extern Laufwerte Lauf;
@@ -159,16 +146,12 @@ struct Erddruckzustand {
     std::array<float, 101> MinErddruckMerker{};
     // Reserved value of the layer records of the hand-over files (always 0).
     std::array<float, 101> SchichtFeld3{};
-    // "ZORZ11" as the last pass read it back: its bytes and the values it gave, in the order read, so
-    // that the next pass restores the layer table from the same bytes without taking them apart again.
-    std::string Z11Datei;
-    std::vector<uint32_t> Z11Werte;
 
     // Effective partial factor of the soil pressure and its value scaled to BS-P.
     float gamEMisch = 0.0f;
     float gamEMischBSP = 0.0f;
 
-    // Seepage iteration state read from "zorz10".
+    // Seepage iteration state of the pass ("zorz10", as the statics of the pass before left it).
     int16_t GammaGeaendert = 0;
     int16_t SickerKonv = 0;
     float GefaelleErd = 0.0f;

@@ -318,11 +318,11 @@ constexpr std::size_t kMaxSuchen = 64;
 static_assert(std::tuple_size_v<decltype(Keilmodell::Suche::z)> == kGleitTiefen + 1);
 
 void Suchen(std::vector<uint32_t>& schluessel, const std::vector<uint32_t>& geometrie);
-void Ausgeben();
+Erdwiderstandsliste Ausgeben();
 
 } // namespace
 
-void ErdwiderstandGleitflaechen() {
+std::optional<Erdwiderstandsliste> ErdwiderstandGleitflaechen() {
     auto& R = GleitErgebnis;
     R = Gleitergebnis{};
     const std::array<float, kGleitTiefen + 1> zt = GleitTiefen(P.zAush);
@@ -334,7 +334,7 @@ void ErdwiderstandGleitflaechen() {
                 zorma::HinweisDrucken(
                     zorma::Leerzeichen(12),
                     "*** Erdwiderstand aus Gleitflächen nicht bestimmbar: Aushubkote zu tief.");
-            return;
+            return std::nullopt;
         }
     }
 
@@ -358,7 +358,7 @@ void ErdwiderstandGleitflaechen() {
     } else {
         Suchen(schluessel, geometrie);
     }
-    Ausgeben();
+    return Ausgeben();
 }
 
 namespace {
@@ -467,8 +467,8 @@ void Suchen(std::vector<uint32_t>& schluessel, const std::vector<uint32_t>& geom
     suchen.push_back({std::move(schluessel), R.z, R.E, R.Winkel, letzteTiefe, letzterWinkel});
 }
 
-// Pressure ordinates and the file "ZOREPP." from the resultants.
-void Ausgeben() {
+// Pressure ordinates and the list of "ZOREPP." from the resultants.
+Erdwiderstandsliste Ausgeben() {
     auto& R = GleitErgebnis;
     // Pressure ordinates from the resultants.
     auto& L = zormcom::Lauf;
@@ -481,14 +481,14 @@ void Ausgeben() {
     L.Eph.n = kGleitTiefen;
     zormb::GleitErgebnis.AnzGleitflaechen = static_cast<int16_t>(L.Eph.n + 1);
 
-    vb::FileGuard d("ZOREPP.", vb::OpenMode::Output);
-    const int16_t f = d.nr();
-    vb::Write(f, static_cast<int16_t>(1));
-    vb::Write(f, zormb::GleitErgebnis.AnzGleitflaechen);
-    vb::Write(f, 0.0f, 0.0f, 0.0f, 0.0f);
+    Erdwiderstandsliste liste;
+    liste.Art = 1;
+    liste.MitListe = true;
+    liste.Zeilen.push_back({0.0f, 0.0f, 0.0f, 0.0f});
     for (int i = 1; i <= L.Eph.n; ++i)
-        vb::Write(f, L.Eph.z[i], P.EtaAnpass * L.Eph.e[i], R.Winkel[i], R.E[i]);
-    d.Close();
+        liste.Zeilen.push_back({L.Eph.z[i], P.EtaAnpass * L.Eph.e[i], R.Winkel[i], R.E[i]});
+    EppSchreiben(liste);
+    return liste;
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 // over many trial planes, and the pressure ordinates by differentiating the forces over depth.
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "earthpressure/handover_b.h"
 #include "earthpressure/state.h"
 
 namespace zormb {
@@ -21,9 +23,9 @@ void OrdinatenAusResultierenden(const float* z, const float* E, int n, float* e)
 float KeilKraft(float theta, int16_t kExit, int16_t kWall);
 
 // The search for the current stage: results into zormcom::Lauf.Eph.z/EphE/AnzEph, the resultants
-// and angles per depth into GleitErgebnis (earthpressure/state.h), and the file "ZOREPP.". An excavation
-// level too deep for the depth list (at or below 79 m, where the last two depths would coincide) is refused
-// with a report line and leaves "ZOREPP." as it is.
-void ErdwiderstandGleitflaechen();
+// and angles per depth into GleitErgebnis (earthpressure/state.h), and the passive list, which it writes to
+// "ZOREPP." and returns (handover_b.h). An excavation level too deep for the depth list (at or below 79 m, where
+// the last two depths would coincide) is refused with a report line, no list, and leaves "ZOREPP." as it is.
+std::optional<Erdwiderstandsliste> ErdwiderstandGleitflaechen();
 
 } // namespace zormb

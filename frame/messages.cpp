@@ -44,6 +44,10 @@ Meldungen* MeldungenAnschliessen(Meldungen* neu) {
     return alt;
 }
 
+Meldungen& AngeschlosseneMeldungen() {
+    return *senke;
+}
+
 int Melden(std::string_view text, int knoepfe, std::string_view titel) {
     return senke->Zeigen(text, knoepfe, titel);
 }

@@ -24,6 +24,8 @@ public:
 
 // Connects a sink (nullptr: the recorder again). The caller keeps ownership; the previous sink is returned.
 Meldungen* MeldungenAnschliessen(Meldungen* senke);
+// The sink connected now (the recorder while none is).
+Meldungen& AngeschlosseneMeldungen();
 
 // A message to the user; the answer is the button chosen.
 int Melden(std::string_view text, int knoepfe = vb::vbOKOnly, std::string_view titel = {});

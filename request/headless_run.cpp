@@ -5,10 +5,13 @@
 #include "frame/file_routines.h"
 #include "frame/project_data.h"
 #include "frame/project_file.h"
+#include "frame/project_list.h"
 #include "frame/report_copy.h"
 #include "platform/runtime/winfs.h"
+#include "request/calculation.h"
 #include "request/project_preparation.h"
 #include "request/run_driver.h"
+#include "request/run_windows.h"
 #include "request/working_folder.h"
 
 using zorm1::P;
@@ -41,16 +44,25 @@ int ProjektRechnen(const std::string& projektDatei) {
         zor::Melden(zorm1::ProjektBelegtMeldung(P.GanzerName), vb::vbExclamation, "Berechnung nicht möglich");
         return kLaufNichtFertig;
     }
+    if (projekt.fehlt()) zor::Melden(zorm1::ProjektUngesperrtMeldung(P.GanzerName), vb::vbExclamation);
     if (!ProjektEinlesen()) return kDateiNichtLesbar;
     RechnungVorbereiten();
-    const Anfrageausgang ausgang = cmdStart_Click();
-    if (ausgang == Anfrageausgang::Fertig || ausgang == Anfrageausgang::WandfussOberhalb ||
-        ausgang == Anfrageausgang::NichtNachgewiesen) {
-        // What the report window does when it opens after a request: the report's copy beside the project.
-        const Anzeigen::KopieErgebnis kopie = Anzeigen::DruckDateiKopieren();
-        if (kopie != Anzeigen::KopieErgebnis::Ok)
-            zor::Melden(Anzeigen::KopieMeldung(kopie), vb::vbExclamation);
-    }
+
+    // The calculation as the main window's request makes it, without a window and without saving: the
+    // project file stays as it was read.
+    Vorbereitung v = LaufPlanen(P);
+    if (v.hindernis == Planhindernis::AuflagerGeaendert && Fenster().AnkerDialogLaden) Fenster().AnkerDialogLaden();
+    if (v.hindernis == Planhindernis::KeinLastfall) KeinLastfallMelden(P.AnzLF);
+    if (v.hindernis != Planhindernis::Keins) return kLaufNichtFertig;
+    if (v.profilPasstNicht && !ProfilFrage(v)) return kLaufNichtFertig;
+    DListe::Aktualisieren(P.GanzerName);
+    const Anfrageausgang ausgang = Berechnen(v.plan, {}, zor::AngeschlosseneMeldungen());
+    if (ausgang == Anfrageausgang::Abgebrochen) return kLaufNichtFertig;
+    // What the request and the report window do after the runs: the slip-circle input and the report's copy
+    // beside the project.
+    GleitkreisEingabeNebenProjekt(P.GanzerName);
+    const Anzeigen::KopieErgebnis kopie = Anzeigen::DruckDateiKopieren();
+    if (kopie != Anzeigen::KopieErgebnis::Ok) zor::Melden(Anzeigen::KopieMeldung(kopie), vb::vbExclamation);
     return ausgang == Anfrageausgang::Fertig ? kLaufFertig : kLaufNichtFertig;
 }
 

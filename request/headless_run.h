@@ -1,12 +1,13 @@
 #pragma once
 // A whole project calculated without windows: the start-up rules (root folder, list of project files,
 // settings and their defaults), the project file read, the project made ready for its calculation as the
-// start dialog's OK does it (project_preparation.h), and the calculation request with every window slot
-// empty. The run first locks its working folder (working_folder.h): when another instance holds it, the run
+// start dialog's OK does it (project_preparation.h), and the calculation (calculation.h) as the main window's
+// request makes it, without a window and without a save: the project file is never written.
+// The run first locks its working folder (working_folder.h): when another instance holds it, the run
 // says so and ends with kOrdnerBelegt before it touches a file. Messages go to the connected sink
 // (frame/messages.h); the tool of the tests connects MeldungenAufStderr. The current folder is the working
-// folder of the run; the report copy, the project file and the slip-circle input ".gl1"/".gl2" are written
-// beside the project file read.
+// folder of the run; the report copy and the slip-circle input ".gl1"/".gl2" are written beside the project
+// file read.
 #include <string>
 #include <string_view>
 

@@ -1,69 +1,28 @@
 #pragma once
-// The calculation request of the main window ("Berechnung starten") and the run driver.
+// The calculation request of the main window ("Berechnung starten").
 //
-// cmdStart_Click prepares the project (loads moved off support levels, empty layers, support levels, bored
-// piles as soldier piles), stops where the input is not ready, saves the project, sets the factors of the
-// run, makes one run (partial factors) or one or two runs (global safety), copies the run's working copy and
-// slip-circle input beside the project file and shows the result windows. Rechnen is one run: stage a, then
-// earth pressure, statics and verifications per load case and stage, steered by the run status. Every stage
-// is a call through the slots of run_stages.h; windows are reached through run_windows.h; both work in the
-// current folder, which holds the working files of a run.
+// cmdStart_Click prepares the calculation (calculation.h: LaufPlanen), stops where the input is not ready,
+// saves the project, calculates the plan (Berechnen), copies the slip-circle input beside the project file and
+// shows the result windows. Windows are reached through run_windows.h; the runs work in the current folder,
+// which holds the working files of a run.
 //
-// The project and the run's copy: a run works on the project data in place, as its own copy of the project
-// saved in step 12 (wall loads moved off the support levels, factors, at-rest share, slip circle and anchor
-// lengths set for it, angles in radians, layers split, stages loaded); the working copy "WEXASAVE" holds that
-// copy, the project file the project with the user's wall loads. Every run starts from the copy as step 12
-// made it, and after the runs the request puts the saved project back; what a run leaves for the report
-// window, the pictures and the next run is in the run state of the folders (their state.h). So after a
-// request every project value in memory is the user's, Etap, gamRe and the wall loads' levels included, with
-// the last stage loaded as step 5 left it, and the project file keeps what step 12 saved: the run's working
-// copy "WEXASAVE." stays in the working folder (it feeds the slip circle) and is not copied over it.
+// The project: the preparation's changes that are the user's (empty layers cleared, support levels rebuilt,
+// bored piles as soldier piles, the design switched off when the user keeps a profile of the other wall kind)
+// stay in the project data and are saved with it; the wall loads moved off the support levels are only the
+// runs'. Step 12 writes the working copy "WEXASAVE" of the first run's copy, the project file with the user's
+// wall loads and the settings. After a request every project value in memory is the user's, with the last stage
+// loaded, and the project file keeps what step 12 saved: the runs' working copy "WEXASAVE." stays in the
+// working folder (it feeds the slip circle) and is not copied over it.
 //
-// Runs (their factors in zormcom::Vorgaben): with partial factors one run (ErsterLauf 1, the anchor lengths
-// by the deep slip plane switched on, Etap := gamRe, or gamRered where a reduction is in force, on the run's
-// copy). With global safety a first run with pure active pressure and no slip circle (ErsterLauf 1), then,
-// when the project has an at-rest share or the slip circle, a second run with them (ErsterLauf 0) that reads
-// the anchor lengths the first one kept. Pure earth pressure
-// at rest (Erddruckart 2) always makes exactly one run, of the first kind, with the project's own share and
-// slip-circle switch. Before the runs the result files of earlier runs go, the slip-circle input
-// "wexasave.GL1" and "ANKMAX.-12" included, so that a run that stops early leaves no stale copy.
-//
-// Failures: a run that cannot go on (a stage refusing the input or failing, the statics answering "STOP",
-// a missing end marker, a bound reached) is abandoned: every file is closed, the user is told (the statics
-// tells "STOP" itself), nothing is copied, no result window opens, pointer and buttons are restored, and the
-// project data are those saved before the runs (angles in degrees); the project file is not touched after
-// that save. A failed save ends the request before any run.
-// Stage a refuses a value outside the ranges of frame/input_ranges.h before it writes anything. While a run
-// calculates, no file takes a value that is no number (vb::ZahlenwerteWaechter): a stage that produces one
-// abandons the run with a message naming load case, excavation stage, the stage and the line of the value.
+// Failures: a run that cannot go on is abandoned (calculation.h): nothing is copied, no result window opens,
+// pointer and buttons are restored, and the project data are those saved before the runs; the project file is
+// not touched after that save. A failed save ends the request before any run.
 #include <cstdint>
 #include <string>
 
-#include "frame/run_status.h"
+#include "request/calculation.h"
 
 namespace zorrun {
-
-// Outcome of one run.
-enum class Laufausgang {
-    Ende,             // "ENDE" after the last stage of the last load case
-    WandfussOberhalb,   // "ENDE" early: the wall foot lies above the load zero point
-    NichtNachgewiesen,  // "ENDE" early: a stage without equilibrium, or whose forces do not close
-    Abgebrochen,        // abandoned (see above)
-};
-
-// Outcome of a request.
-enum class Anfrageausgang {
-    KeinLauf,         // ended before a run: support levels changed, another profile wanted, no load case,
-                      // a load that cannot be moved off a support, the report window printing, a failed save
-    Abgebrochen,      // a run was abandoned
-    WandfussOberhalb,  // every run ended, one of them early at the wall-foot check
-    NichtNachgewiesen, // a run ended early at a stage without equilibrium (no further run follows it)
-    Fertig,            // every run ended with "ENDE"
-};
-
-// Bounds of the loop: repetitions of the statics within one stage, and calls of the verifications per run
-// (AnzLF x AnzAush, since each call steps one stage).
-inline constexpr int kMaxStatikWiederholungen = 100;
 
 // The handler of "Berechnung starten". While it runs (AnfrageLaeuft), a second call returns KeinLauf at once;
 // when the pictures of the running request wait for the user, that call also ends the picture sequence, and
@@ -76,15 +35,16 @@ bool AnfrageLaeuft();
 // to close meanwhile (while the pictures wait, its close box ends the program).
 bool AnfrageRechnet();
 
-// On the project data in place (within a request: the run's copy). Moves every wall load of every load case
-// that lies less than 0.005 m from a support level of any stage (the eight support levels ZAnker of every
-// stage, as the anchor page lists them) downward in steps of 0.005 m until it is 0.005 m or more away from all
-// of them (differences in single precision). A load at a level where a step of 0.005 m no longer changes the
-// single value is told to the user and the result is false.
-bool LastenVerschieben();
+// The profile check of a plan whose profile does not fit the wall kind: the user is asked whether to read
+// another profile. Yes: false (the profile list opens where the windows installed it). No: the design is
+// switched off in the project and the plan, and the request goes on (true).
+bool ProfilFrage(Vorbereitung& v);
 
-// One run on the project data in place. status is the run status the stages set; the result says how the
-// run ended. The project data are left as the run changed them: the caller puts the project back.
-Laufausgang Rechnen(zor::Laufstatus& status);
+// A project without load case: the beep and the message that it cannot be calculated.
+void KeinLastfallMelden(int16_t anzLF);
+
+// The result windows' sources beside the project file "name": the slip-circle input of the runs (".gl1",
+// ".gl2") copied through a temporary file and a rename; a failure is told and the old file stays.
+void GleitkreisEingabeNebenProjekt(const std::string& name);
 
 } // namespace zorrun

@@ -1,12 +1,19 @@
 #include "request/run_stages.h"
 
+#include <string>
+
 #include "design/design_stage.h"
+#include "earthpressure/report_file.h"
 #include "earthpressure/stage_a.h"
 #include "earthpressure/stage_b.h"
 #include "frame/project_data.h"
 #include "frame/run_status.h"
 #include "platform/runtime/vbfile.h"
+#include "slipcircle/slip_circle_stage.h"
 #include "statics/stage.h"
+#include "verification/anchor_maxima.h"
+#include "verification/slip_circle_table.h"
+#include "verification/state.h"
 #include "verification/verification_stage.h"
 
 using zorm1::P;
@@ -16,8 +23,21 @@ namespace zorrun {
 namespace {
 
 Laufstufen Standard() {
-    zormd::BemessungAnmelden(); // the design stage in the verification stage's slots
-    return Laufstufen{zorma::EingabeAuswerten, zormb::ErddruckBerechnen, zormc::WandStatik, zormd::Nachweise};
+    zormd::BemessungAnmelden(); // the governing sections of the design in the verification stage's slot
+    Laufstufen s;
+    s.EingabeAuswerten = [](Stufenwerte& w) {
+        w.eingabe = zorma::EingabeAuswerten();
+        w.sicker = w.eingabe.Sicker;
+    };
+    s.ErddruckBerechnen = [](Stufenwerte& w) { w.erddruck = zormb::ErddruckBerechnen(w.eingabe, w.sicker); };
+    s.WandStatik = [](Stufenwerte& w, zor::Laufstatus& status) {
+        w.statik = zormc::WandStatik(w.eingabe, w.erddruck, w.sicker, status);
+        w.sicker = w.statik.Sicker;
+    };
+    s.Nachweise = [](const Stufenwerte& w) { return zormd::Nachweise(w.eingabe, w.statik.Epp); };
+    s.LastfallAbschliessen = zormd::AnkerMaximaLastfall;
+    s.LaufAbschliessen = LaufAbschliessen;
+    return s;
 }
 
 Laufstufen& Installiert() {
@@ -27,21 +47,32 @@ Laufstufen& Installiert() {
 
 // The slip-circle input of the whole run: a header line and the working copy of the project file.
 void GleitkreisEingabeSchreiben() {
-    const int16_t aus = vb::FreeFile();
-    vb::Open("wexasave.GL1", vb::OpenMode::Output, aus);
-    try {
-        vb::Write(aus, "ZOR", "", "wexasave.GL1", "ZOR", "ZOR", int16_t{1}, int16_t{2}, int16_t{3},
-                  int16_t{4});
-        const int16_t ein = vb::FreeFile();
-        vb::Open("WEXASAVE", vb::OpenMode::Input, ein);
-        while (!vb::Eof(ein))
-            vb::Print(aus, vb::LineInput(ein));
-        vb::Close(ein);
-    } catch (...) {
-        vb::CloseAllQuietly();
-        throw;
+    vb::FileGuard aus("wexasave.GL1", vb::OpenMode::Output);
+    vb::Write(aus.nr(), "ZOR", "", "wexasave.GL1", "ZOR", "ZOR", int16_t{1}, int16_t{2}, int16_t{3}, int16_t{4});
+    {
+        vb::FileGuard ein("WEXASAVE", vb::OpenMode::Input);
+        while (!vb::Eof(ein.nr()))
+            vb::Print(aus.nr(), vb::LineInput(ein.nr()));
     }
-    vb::Close(aus);
+    aus.Close();
+}
+
+// The hand-over files of a complete run: "wexasave.GL1", the anchor block "Gebrauchskraft" at the end of
+// "wexasave.gl2" (only with support levels), "ANKMAX.-12".
+void UebergabeDateienSchreiben() {
+    using zormd::N;
+    GleitkreisEingabeSchreiben();
+    if (P.AnzAnkerGesamt > 0) {
+        vb::FileGuard d("wexasave.gl2", vb::OpenMode::Append);
+        vb::Write(d.nr(), "Gebrauchskraft");
+        vb::Write(d.nr(), P.AnzAnkerGesamt);
+        for (int i = 1; i <= P.AnzAnkerGesamt && i <= zormd::kMaxAnkerSlots; ++i)
+            vb::Write(d.nr(), P.ZAuflager[static_cast<std::size_t>(i)], N.AnkerKraft[static_cast<std::size_t>(i)]);
+        d.Close();
+    }
+    vb::FileGuard d("ANKMAX.-12", vb::OpenMode::Output);
+    vb::Write(d.nr(), N.AnkerLaengeMax, N.GlfMaxGesamt, -100.0f);
+    d.Close();
 }
 
 } // namespace
@@ -54,29 +85,33 @@ void StufenStandard() {
     Installiert() = Standard();
 }
 
-void StatikPlatzhalter(zor::Laufstatus& status) {
+void LaufAbschliessen() {
+    if (P.AnzLF > 1 && P.AnzAnker > 0) zormd::AnkerMaximaGesamt();
+    UebergabeDateienSchreiben();
+    if (P.GelaendebruchEin != 0) {
+        Zormg::GleitkreisRechnen(); // closes every file, the report too
+        zorma::Bericht.Einrueckung = std::string(13, ' ');
+        zorma::BerichtAnhaengen();
+        zormd::GleitkreisTabelle();
+    }
+    zorma::Leerzeilen();
+    zormd::Bemessung();
+    zorma::Leerzeilen();
+    zorma::BerichtSchliessen();
+}
+
+void StatikPlatzhalter(Stufenwerte&, zor::Laufstatus& status) {
     status = zor::Laufstatus::Weiter;
 }
 
-void NachweisePlatzhalter(zor::Laufstatus& status) {
+zormd::Nachweisausgang NachweisePlatzhalter(const Stufenwerte&) {
     vb::CloseAll();
-    P.AushNr = static_cast<int16_t>(P.AushNr + 1);
-    if (P.AushNr <= P.AnzAush) {
-        status = zor::Laufstatus::Nochmal;
-        return;
-    }
-    P.AushNr = 1;
-    P.LFNr = static_cast<int16_t>(P.LFNr + 1);
-    if (P.LFNr <= P.AnzLF) {
-        status = zor::Laufstatus::Nochmal;
-        return;
-    }
+    return zormd::Nachweisausgang::Weiter;
+}
+
+void LaufAbschlussPlatzhalter() {
+    vb::CloseAll();
     GleitkreisEingabeSchreiben();
-    const int16_t f = vb::FreeFile();
-    vb::Open("ZORDENDE.DOS", vb::OpenMode::Output, f);
-    vb::Write(f, "ENDE");
-    vb::Close(f);
-    status = zor::Laufstatus::Ende;
 }
 
 } // namespace zorrun

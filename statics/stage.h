@@ -3,21 +3,51 @@
 // iterations (loads, passive resistance, solution), the bedding check, hydraulic heave and the
 // re-read of the stage files.
 //
-// Everything works in the working folder of the run, on the project data (zorm1::P), the run values
-// of the earth-pressure stage (zormcom::Lauf, zormb::B) and the statics state (zormc::St). Files:
-//   read:    "ZORZ2", "ZORZ3", "ZORZ4" (earth-pressure stage), "ZORGZ", "ZOREPP.", "ZORZ12", "zorz10"
-//   written: "zorz10" (seepage iteration), "zzzplotw" (factored net water pressure), "ZOREwid." +
-//            DateiEndung (passive diagram below HUmlagerung), "ZOREPP." (flag 0: the passive diagram of
-//            the layer coefficients), "ZORBETTU" and "ZOREwidVerw." + DateiEndung (bedding)
+// The statics of a stage takes stage a's hand-over (earthpressure/handover_a.h), the earth-pressure stage's
+// result of the pass (earthpressure/handover_b.h) and the seepage state the pass before left, and returns its
+// own result; it reads no file of the run. It works on the project data (zorm1::P), the run values of the
+// earth-pressure stage (zormcom::Lauf, zormb::B) and the statics state (zormc::St), and writes in the working
+// folder, once when the stage's statics ends: "zorz10" (seepage iteration), "zzzplotw" (factored net water
+// pressure), "ZOREwid." + DateiEndung (passive diagram below HUmlagerung), "ZOREPP." (flag 0: the passive
+// diagram of the layer coefficients), "ZORBETTU" and "ZOREwidVerw." + DateiEndung (bedding).
 // Depths in m below the wall head, pressures in kN/m2, forces in kN/m, deflections in mm.
 // "***" report lines of the statics collect in St.Hinweise; WandStatik prints them into the report
 // when it is open (file 6) and clears them.
 #include <cstdint>
 #include <string>
 
+#include "earthpressure/diagrams.h"
+#include "earthpressure/handover_a.h"
+#include "earthpressure/handover_b.h"
 #include "frame/run_status.h"
 
 namespace zormc {
+
+// What the statics of a stage hands on: the seepage state for the next pass of the stage or the next stage
+// ("zorz10"), and the passive list as the stage leaves it ("ZOREPP."; the verification stage's). Singles as a
+// reader of the files gets them.
+struct Statikergebnis {
+    zormcom::Sickerzustand Sicker;
+    zormb::Erdwiderstandsliste Epp;
+};
+
+// The working values of one stage's statics: its input, and what its trial foot levels write to "ZOREPP.",
+// "zzzplotw" and "ZOREwid." + DateiEndung, written once when the stage's statics ends (StufendateienSchreiben).
+struct Statikstufe {
+    Statikstufe(const zormcom::Eingabewerte& e, const zormb::Erddruckergebnis& b, const zormcom::Sickerzustand& s)
+        : eingabe(e), erddruck(b), sicker(s), epp(b.Epp) {}
+    const zormcom::Eingabewerte& eingabe;
+    const zormb::Erddruckergebnis& erddruck;
+    const zormcom::Sickerzustand& sicker;
+    zormb::Erdwiderstandsliste epp; // the passive list as the trial levels leave it
+    bool eppGeaendert = false;
+    bool plotwGeaendert = false;
+    zor::Ordinatenliste plotw;
+    bool ewidGeaendert = false; // "ZOREwid." + DateiEndung: name, list and the level HUmlagerung
+    std::string ewidName;
+    zor::Ordinatenliste ewid;
+    float ewidH = 0.0f;
+};
 
 // The statics stage of load case P.LFNr and stage P.AushNr. status:
 //   "B"    the seepage iteration goes on: repeat earth pressure and statics of the stage,
@@ -25,26 +55,28 @@ namespace zormc {
 //   "STOP" the beam of a pass was singular (the solver has shown its box); returned at once.
 // The seepage passes of a stage are bounded (kMaxSickerDurchlaeufe): at the bound the stage closes
 // with the last values and a "***" line.
-void WandStatik(zor::Laufstatus& status);
+Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erddruckergebnis& erddruck,
+                          const zormcom::Sickerzustand& sicker, zor::Laufstatus& status);
 
 inline constexpr int kMaxSickerDurchlaeufe = 30;
 
-// Writes what the trial foot levels of the stage left for "ZOREPP.", "zzzplotw" and "ZOREwid." + DateiEndung
-// (St.Dateien), once;
-// WandStatik calls it when the stage's statics ends, however it ends.
-void StufendateienSchreiben();
+// Writes what the trial foot levels of the stage left for "ZOREPP.", "zzzplotw" and "ZOREwid." + DateiEndung,
+// once (the passive list rounded as a reader of the file gets it); WandStatik calls it when the stage's statics
+// ends, however it ends.
+void StufendateienSchreiben(Statikstufe& stufe);
 
 // One pass: the foot search of the current foot mode (P.Wandfuss) with the driver's settings in St.
 // Returns at once when the solver answers "STOP" (St.StatikStatus).
-void StatikBerechnen();
+void StatikBerechnen(Statikstufe& stufe);
 
 // Passive diagram of the current trial foot zormcom::Lauf.zFuss into zormcom::Lauf.Eph (design ordinates,
 // negative), its copy St.SigmaVKopie, St.EphKopie, the vertical component and the slip-plane angles.
-void ErdwiderstandIteration();
+void ErdwiderstandIteration(Statikstufe& stufe);
 
-// Restores the stage before a pass: load case, stage values, "ZORZ4" and "ZORZ2". Counts in the files
-// beyond the arrays throw zor::CalcAbort.
-void ZwischendateienLesen();
+// Restores the stage before a pass: load case and stage values (stage a's), the limited loads, the
+// earth-pressure sum and the layer table of the earth-pressure stage. Counts beyond the arrays throw
+// zor::CalcAbort.
+void StufenwerteLaden(const Statikstufe& stufe);
 
 // Hydraulic heave. n = 0: seepage gradients only (B.GefaelleErd, B.GefaelleLuft); n > 0: safety of
 // the steps 0..n (foot lowered 0.2 m per step) into B.GrundbruchTab (index m * 81 + k, m = 0..2),

@@ -1,7 +1,9 @@
 // The statics stage of a load case and excavation stage: the foot-mode sequences, the bedding check,
 // hydraulic heave, the seepage iteration and the re-read of the stage files.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,8 @@ std::string Stelle() {
 
 // One pass. False when the stage ends with it: status "STOP" after a singular system, "D" when the wall has
 // no equilibrium (St.KeinGleichgewicht; the verification stage reports it).
-bool Durchlauf(zor::Laufstatus& status) {
-    StatikBerechnen();
+bool Durchlauf(Statikstufe& stufe, zor::Laufstatus& status) {
+    StatikBerechnen(stufe);
     if (St.StatikStatus == zor::Laufstatus::Stop) {
         status = zor::Laufstatus::Stop;
         return false;
@@ -67,10 +69,10 @@ void Vorgabe(float z) {
     P.ZWandfuss = z - 0.01f;
 }
 
-// Re-read that keeps the foot level reached.
-void NeuLesen() {
+// Restore that keeps the foot level reached.
+void NeuLaden(const Statikstufe& stufe) {
     const float zf = zormcom::Lauf.zFuss;
-    ZwischendateienLesen();
+    StufenwerteLaden(stufe);
     zormcom::Lauf.zFuss = zf;
 }
 
@@ -95,13 +97,21 @@ void HinweiseDrucken() {
     St.Hinweise.clear();
 }
 
-void Z10Schreiben(int16_t geaendert, int16_t konv, float wE, float wL, float iE, float iL, bool schichten) {
+// "zorz10" for the next pass, and its values as a reader gets them.
+zormcom::Sickerzustand Z10Schreiben(int16_t geaendert, int16_t konv, float wE, float wL, float iE, float iL,
+                                   bool schichten) {
+    zormcom::Sickerzustand z{geaendert, konv, wE, wL, iE, iL, {}};
     Datei d("zorz10", vb::OpenMode::Output);
-    vb::Write(d.nr(), geaendert, konv, wE, wL, iE, iL);
+    vb::WriteGelesen(d.nr(), z.Geaendert, z.Konv, z.WasserwichteErd, z.WasserwichteLuft, z.GefaelleErd,
+                     z.GefaelleLuft);
     if (schichten)
-        for (int i = 1; i <= P.AnzErd; ++i)
-            vb::Write(d.nr(), P.SchichtGammaAuftrieb[i], P.SchichtGammaAuftriebAush[i]);
+        for (int i = 1; i <= P.AnzErd; ++i) {
+            auto& w = z.Schichten.emplace_back(
+                std::array<float, 2>{P.SchichtGammaAuftrieb[i], P.SchichtGammaAuftriebAush[i]});
+            vb::WriteGelesen(d.nr(), w[0], w[1]);
+        }
     d.Close();
+    return z;
 }
 
 } // namespace
@@ -112,32 +122,34 @@ float TeilEinspannungsTiefe(float frei, float fest, float p) {
 }
 
 namespace {
-void StufenStatik(zor::Laufstatus& status);
+zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status);
 } // namespace
 
-void WandStatik(zor::Laufstatus& status) {
-    // The files the trial foot levels read and rewrite are held for the stage and written once.
-    St.Dateien = {};
-    St.Dateien.aktiv = true;
+Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erddruckergebnis& erddruck,
+                          const zormcom::Sickerzustand& sicker, zor::Laufstatus& status) {
+    // What the trial foot levels write is held for the stage and written once.
+    Statikstufe stufe{eingabe, erddruck, sicker};
+    Statikergebnis ergebnis;
     try {
-        StufenStatik(status);
+        ergebnis.Sicker = StufenStatik(stufe, status);
         if (!St.KeinGleichgewicht.empty()) HinweiseDrucken();
     } catch (...) {
-        St.Dateien.aktiv = false;
         try {
-            StufendateienSchreiben();
+            StufendateienSchreiben(stufe);
         } catch (...) {
             // the error that ended the stage is the one to report
         }
         throw;
     }
-    St.Dateien.aktiv = false;
-    StufendateienSchreiben();
+    StufendateienSchreiben(stufe);
+    ergebnis.Epp = std::move(stufe.epp);
+    return ergebnis;
 }
 
 namespace {
 
-void StufenStatik(zor::Laufstatus& status) {
+// The statics of the stage; the seepage state it leaves (the one it was given when it ends without one).
+zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status) {
     auto& B = zormb::B;
     St.StatikStatus = zor::Laufstatus::Offen;
     St.KeinGleichgewicht.clear();
@@ -156,7 +168,7 @@ void StufenStatik(zor::Laufstatus& status) {
     St.TanDeltaP = 0.0f;
     St.EphPfahl = 0.0f;
     if (P.TeilsicherheitenAn == 0) St.gamMittel = 1.0f;
-    ZwischendateienLesen();
+    StufenwerteLaden(stufe);
     St.AnzAuflagerKopf = static_cast<int16_t>(P.AnzAnker + ((P.WandKopf == 2 || P.WandKopf == 3) ? 1 : 0));
     St.AnzBettungStufe = (P.AushNr >= 0 && P.AushNr <= 20) ? P.BettAnz[P.AushNr] : int16_t{0};
     St.GebetteteKragwand = (St.BettungStufe == 1 && St.AnzAuflagerKopf == 0) ? 1 : 0;
@@ -174,27 +186,27 @@ void StufenStatik(zor::Laufstatus& status) {
         for (;;) {
             P.Wandfuss = 1;
             St.ErdauflagerModus = 1;
-            if (!Durchlauf(status)) return;
+            if (!Durchlauf(stufe, status)) return stufe.sicker;
             BettungIterieren();
             if (St.BettungWiederholen != 1) break;
-            ZwischendateienLesen();
+            StufenwerteLaden(stufe);
         }
-        NeuLesen();
+        NeuLaden(stufe);
     } else if (modus == 2 && TiefsteStuetze() >= P.zAush &&
                St.ZWandfussEingabe < TiefsteStuetze() + St.FussVersatz) {
         // A support at the given foot is the foot's support: the searches, whose trial feet lie below the
         // deepest support, do not apply; the stage is solved once at the given foot.
         St.ErdauflagerModus = 0;
         Vorgabe(St.ZWandfussEingabe);
-        if (!Durchlauf(status)) return;
+        if (!Durchlauf(stufe, status)) return stufe.sicker;
     } else if (modus == 2) {
         P.ZWandfuss = P.zAush;
         FreieSuche();
         St.ErdauflagerModus = 1;
-        if (!Durchlauf(status)) return;
+        if (!Durchlauf(stufe, status)) return stufe.sicker;
         St.zFussFrei = zormcom::Lauf.zFuss;
         const int16_t iterFrei = St.IterZaehler;
-        NeuLesen();
+        NeuLaden(stufe);
         St.EinspDrucken = 1;
         float z = 0.0f;
         if (iterFrei == 1 && P.Wandart == 2) {
@@ -206,9 +218,9 @@ void StufenStatik(zor::Laufstatus& status) {
         } else {
             const int16_t keineKonvergenz = St.KeineKonvergenz;
             FesteSuche();
-            if (!Durchlauf(status)) return;
+            if (!Durchlauf(stufe, status)) return stufe.sicker;
             St.zFussFest = zormcom::Lauf.zFuss;
-            NeuLesen();
+            NeuLaden(stufe);
             if (St.KeineKonvergenz == 20000 && keineKonvergenz != 20000 && TiefsteStuetze() >= P.zAush) {
                 // Below a support at or below the excavation level no foot is fixed after Blum: the given
                 // foot holds the wall with its hinge and its C force, without a degree of fixity.
@@ -224,34 +236,34 @@ void StufenStatik(zor::Laufstatus& status) {
         }
         St.ErdauflagerModus = 0;
         Vorgabe(z);
-        if (!Durchlauf(status)) return;
+        if (!Durchlauf(stufe, status)) return stufe.sicker;
     } else if (p > 0.0f && p < 100.0f) {
         FreieSuche();
-        if (!Durchlauf(status)) return;
+        if (!Durchlauf(stufe, status)) return stufe.sicker;
         St.zFussFrei = zormcom::Lauf.zFuss;
-        NeuLesen();
+        NeuLaden(stufe);
         P.Wandart = St.WandartEingabe;
         FesteSuche();
-        if (!Durchlauf(status)) return;
+        if (!Durchlauf(stufe, status)) return stufe.sicker;
         St.zFussFest = zormcom::Lauf.zFuss;
         const float z = TeilEinspannungsTiefe(St.zFussFrei, St.zFussFest, p);
-        NeuLesen();
+        NeuLaden(stufe);
         P.Wandart = St.WandartEingabe;
         Vorgabe(z);
-        if (!Durchlauf(status)) return;
+        if (!Durchlauf(stufe, status)) return stufe.sicker;
     } else if (modus == 4) {
-        if (!Durchlauf(status)) return;
+        if (!Durchlauf(stufe, status)) return stufe.sicker;
     } else {
         St.ErdauflagerModus = 0;
         St.GelenkFussModus = 0;
         St.BettungDurchlauf = 0;
         for (;;) {
-            if (!Durchlauf(status)) return;
+            if (!Durchlauf(stufe, status)) return stufe.sicker;
             BettungIterieren();
             if (St.BettungWiederholen != 1) break;
-            NeuLesen();
+            NeuLaden(stufe);
         }
-        NeuLesen();
+        NeuLaden(stufe);
     }
 
     // Bedding files.
@@ -287,34 +299,32 @@ void StufenStatik(zor::Laufstatus& status) {
     St.WasserwichteLuft = (1.0f - B.GefaelleLuft) * 10.0f;
     if (zormcom::Lauf.kzStroem != 0 && B.SickerKonv == 0 && St.SickerDurchlaeufe < kMaxSickerDurchlaeufe) {
         ++St.SickerDurchlaeufe;
-        float altE = 10.0f;
-        {
-            Datei d("zorz10", vb::OpenMode::Input);
-            int16_t g = 0;
-            vb::Input(d.nr(), g, B.SickerKonv, altE);
-        }
+        // The state the pass before left, and the buoyant unit weights of stage a.
+        B.SickerKonv = stufe.sicker.Konv;
+        const float altE = stufe.sicker.WasserwichteErd;
         if (std::fabs(altE - St.WasserwichteErd) < 0.05f) B.SickerKonv = 1;
         {
-            Datei d("ZORZ12", vb::OpenMode::Input);
-            int16_t n = 0;
-            vb::Input(d.nr(), n);
+            const zormcom::Auftriebsdatei& a = stufe.eingabe.Auftrieb;
+            const int16_t n = a.AnzErd;
             if (n < 0 || n > zorm1::MaxSchichtenDatei)
                 throw zor::CalcAbort("Die Datei ZORZ12 enthält " + std::to_string(n) +
                                      " Schichten (höchstens 12). Die Berechnung wird abgebrochen.");
             P.AnzErd = n;
-            for (int i = 1; i <= n; ++i)
-                vb::Input(d.nr(), P.SchichtGammaAuftrieb[i], P.SchichtGammaAuftriebAush[i]);
+            for (int i = 1; i <= n; ++i) {
+                P.SchichtGammaAuftrieb[i] = a.Wichten[static_cast<std::size_t>(i - 1)][0];
+                P.SchichtGammaAuftriebAush[i] = a.Wichten[static_cast<std::size_t>(i - 1)][1];
+            }
         }
         for (int i = 1; i <= P.AnzErd; ++i) {
             if (P.SchichtGammaAuftrieb[i] != 0.0f) P.SchichtGammaAuftrieb[i] += 10.0f * B.GefaelleErdWirksam;
             P.SchichtGammaAuftriebAush[i] += 10.0f * B.GefaelleLuftWirksam;
             if (P.SchichtGammaAuftriebAush[i] < 0.001f) P.SchichtGammaAuftriebAush[i] = 0.001f;
         }
-        Z10Schreiben(1, B.SickerKonv, St.WasserwichteErd, St.WasserwichteLuft, B.GefaelleErd, B.GefaelleLuft,
-                     true);
+        zormcom::Sickerzustand weiter = Z10Schreiben(1, B.SickerKonv, St.WasserwichteErd, St.WasserwichteLuft,
+                                                     B.GefaelleErd, B.GefaelleLuft, true);
         HinweiseDrucken();
         status = zor::Laufstatus::Nochmal;
-        return;
+        return weiter;
     }
     if (zormcom::Lauf.kzStroem != 0 && B.SickerKonv == 0)
         St.Hinweise.push_back("*** " + Stelle() + ": die Sickerströmung ist nach " +
@@ -322,27 +332,28 @@ void StufenStatik(zor::Laufstatus& status) {
                               " Durchläufen nicht konvergiert; es gelten die Werte des letzten Durchlaufs.");
     St.SickerDurchlaeufe = 0;
     if (zormcom::Lauf.kzHydGrBr != 0 && P.ZWasserLuft - P.ZWasserErd > 0.01f) HydraulischerGrundbruch(50);
-    Z10Schreiben(0, 0, 10.0f, 10.0f, B.GefaelleErd, B.GefaelleLuft, false);
+    zormcom::Sickerzustand weiter = Z10Schreiben(0, 0, 10.0f, 10.0f, B.GefaelleErd, B.GefaelleLuft, false);
     HinweiseDrucken();
     status = zor::Laufstatus::Weiter;
+    return weiter;
 }
 
 } // namespace
 
-// ---- re-read of the stage files
-void ZwischendateienLesen() {
+// ---- the stage's values before a pass
+void StufenwerteLaden(const Statikstufe& stufe) {
     for (int i = 1; i <= zor::kMaxOrdinaten; ++i) {
         St.Lastbild.e[i] = 0.0f;
         St.Wasserbild.e[i] = 0.0f;
         St.Knoten.e[i] = 0.0f;
     }
-    zormcom::LastfallLesen(P.LFNr);
-    zormcom::AushubDateiLesen(P.AushNr);
+    zormcom::LastfallLaden(stufe.eingabe.Lasten, P.LFNr);
+    zormcom::AushubdateiLaden(stufe.eingabe.Aushub, P.AushNr);
     zormcom::AushubLaden(P.AushNr);
     {
-        Datei d("ZORZ4", vb::OpenMode::Input);
-        int16_t n = 0, n2 = 0;
-        vb::Input(d.nr(), n, n2);
+        // "ZORZ4": the limited loads and the earth-pressure sum, at the points of the limited loads.
+        const zormb::Erddruckergebnis& e = stufe.erddruck;
+        const int16_t n = e.BegrLast.n, n2 = e.ESumme.n;
         if (n < 0 || n > zor::kMaxOrdinaten || n2 < 0 || n2 > zor::kMaxOrdinaten)
             throw zor::CalcAbort("Die Datei ZORZ4 enthält " + std::to_string(std::max(n, n2)) +
                                  " Punkte (höchstens 250). Die Berechnung wird abgebrochen.");
@@ -350,36 +361,26 @@ void ZwischendateienLesen() {
         St.ESumme.n = n2;
         St.AnzWiderstand = n;
         P.AnzPunkte2 = n2;
-        for (int i = 1; i <= n; ++i)
-            vb::Input(d.nr(), St.BegrLast.e[i], St.ESumme.e[i], St.BegrLast.z[i], St.ESumme.z[i]);
+        for (int i = 1; i <= n; ++i) {
+            St.BegrLast.e[i] = e.BegrLast.e[i];
+            St.ESumme.e[i] = e.ESumme.e[i];
+            St.BegrLast.z[i] = e.BegrLast.z[i];
+            St.ESumme.z[i] = e.ESumme.z[i];
+        }
     }
     {
-        Datei d("ZORZ2", vb::OpenMode::Input);
-        const int16_t f = d.nr();
-        int16_t n = 0;
-        vb::Input(f, n);
-        if (n < 1 || n > 29)
+        // "ZORZ2": the layer table of the pass.
+        const zormb::Schichttafel& t = stufe.erddruck.Schichten;
+        const int16_t n = t.AnzErd;
+        if (n < 1 || n > 29 || static_cast<std::size_t>(n) > t.Schichten.size())
             throw zor::CalcAbort("Die Datei ZORZ2 enthält " + std::to_string(n) +
                                  " Schichten (höchstens 29). Die Berechnung wird abgebrochen.");
         P.AnzErd = n;
-        float feld3 = 0.0f, gA = 0.0f, gAA = 0.0f;
-        for (int i = 1; i <= n; ++i) {
-            vb::Input(f, zormcom::Lauf.SchichtKaAnteil[i], zormcom::Lauf.SchichtK0Anteil[i], feld3,
-                      zormcom::Lauf.SchichtKote[i], P.SchichtDicke[i], P.SchichtPhi[i], P.SchichtDeltaA[i],
-                      gA, gAA, P.SchichtDeltaP[i]);
-            if (i <= zorm1::MaxSchichtenDatei) {
-                P.SchichtGammaAush[i] = gA;
-                P.SchichtGammaAuftriebAush[i] = gAA;
-            }
-            vb::Input(f, P.SchichtCa[i], P.SchichtCp[i], P.SchichtGamma[i], P.SchichtGammaAuftrieb[i],
-                      P.SchichtEI[i], P.SchichtKaghVorgabe[i]);
-            vb::Input(f, zormcom::Lauf.SchichtKagh[i], zormcom::Lauf.SchichtKpgh[i],
-                      zormcom::Lauf.SchichtKach[i], zormcom::Lauf.SchichtKpch[i], P.SchichtDeltaANeu[i],
-                      P.SchichtDeltaPNeu[i]);
-        }
-        float dickeLetzte = 0.0f;
-        vb::Input(f, zormcom::Lauf.SchichtKote[n + 1], dickeLetzte);
-        P.SchichtDicke[n] = dickeLetzte;
+        auto& L = zormcom::Lauf;
+        for (int i = 1; i <= n; ++i)
+            zormb::SchichtsatzLaden(i, t.Schichten[static_cast<std::size_t>(i - 1)], false);
+        L.SchichtKote[n + 1] = t.KoteUnten;
+        P.SchichtDicke[n] = t.DickeLetzte;
     }
     auto& L = zormcom::Lauf;
     // A soldier-pile stage keeps the rules of the stage page: figure 8 becomes the figure after EB 69,

@@ -138,17 +138,18 @@ bool IstPlus20(int f) {
     return f > 20;
 }
 
-// ---- "ZORZ3"
-void Z3Lesen() {
-    Datei d("ZORZ3", vb::OpenMode::Input);
-    int16_t n = 0;
-    vb::Input(d.nr(), n);
+// ---- the active earth pressure of the earth-pressure stage ("ZORZ3")
+void ErddruckLaden(const Statikstufe& stufe) {
+    const Liste& eah = stufe.erddruck.Eah;
+    const int16_t n = eah.n;
     if (n < 0 || n > zor::kMaxOrdinaten)
         throw zor::CalcAbort("Die Datei ZORZ3 enthält " + std::to_string(n) +
                              " Punkte (höchstens 250). Die Berechnung wird abgebrochen.");
     St.Eah.n = n;
-    for (int i = 1; i <= n; ++i)
-        vb::Input(d.nr(), St.Eah.e[i], St.Eah.z[i]);
+    for (int i = 1; i <= n; ++i) {
+        St.Eah.e[i] = eah.e[i];
+        St.Eah.z[i] = eah.z[i];
+    }
 }
 
 // ---- the redistribution figures
@@ -508,16 +509,10 @@ void Zusatzspannungen(float zE) {
 
 } // namespace
 
-void StufendateienSchreiben() {
-    auto& D = St.Dateien;
+void StufendateienSchreiben(Statikstufe& D) {
     if (D.eppGeaendert) {
         D.eppGeaendert = false;
-        Datei d("ZOREPP.", vb::OpenMode::Output);
-        vb::Write(d.nr(), D.eppFlag);
-        vb::Write(d.nr(), D.eppAnzahl);
-        for (const auto& r : D.eppZeilen)
-            vb::Write(d.nr(), r[0], r[1], r[2], r[3]);
-        d.Close();
+        zormb::EppSchreiben(D.epp);
     }
     if (D.ewidGeaendert) {
         D.ewidGeaendert = false;
@@ -546,30 +541,18 @@ void StufendateienSchreiben() {
 
 namespace {
 
-// The seepage state of the stage: "zorz10", read once by the stage's statics.
-void SickerzustandLesen() {
-    auto& D = St.Dateien;
-    if (!D.aktiv || !D.sickerGelesen) {
-        Datei d("zorz10", vb::OpenMode::Input);
-        vb::Input(d.nr(), D.sickerGeaendert, D.sickerKonv, D.wasserwichteErd, D.wasserwichteLuft, D.gefaelleErd,
-                  D.gefaelleLuft);
-        D.sickerGelesen = D.aktiv;
-    }
-    zormb::B.SickerKonv = D.sickerKonv;
-    St.WasserwichteErd = D.wasserwichteErd;
-    St.WasserwichteLuft = D.wasserwichteLuft;
-    zormb::B.GefaelleErd = D.gefaelleErd;
-    zormb::B.GefaelleLuft = D.gefaelleLuft;
+// The seepage state the pass before left ("zorz10").
+void SickerzustandLaden(const Statikstufe& stufe) {
+    const zormcom::Sickerzustand& z = stufe.sicker;
+    zormb::B.SickerKonv = z.Konv;
+    St.WasserwichteErd = z.WasserwichteErd;
+    St.WasserwichteLuft = z.WasserwichteLuft;
+    zormb::B.GefaelleErd = z.GefaelleErd;
+    zormb::B.GefaelleLuft = z.GefaelleLuft;
 }
 
-void PlotwSchreiben(const Liste& w) {
-    St.Dateien.plotw = w;
-    St.Dateien.plotwGeaendert = true;
-    if (!St.Dateien.aktiv) StufendateienSchreiben();
-}
-
-void Wasserdruck(float zE) {
-    SickerzustandLesen();
+void Wasserdruck(Statikstufe& stufe, float zE) {
+    SickerzustandLaden(stufe);
     Liste& W = St.Wasserbild;
     W.n = 2;
     W.z[2] = P.ZWasserErd;
@@ -593,7 +576,8 @@ void Wasserdruck(float zE) {
     KurveKappen(netz, zormcom::Lauf.zFuss);
     St.WasserErd = netz;
     St.Wh = Flaeche(netz, zE);
-    PlotwSchreiben(netz);
+    stufe.plotw = netz;
+    stufe.plotwGeaendert = true;
     St.Lastbild = Verbinden(netz, St.Lastbild, 1);
 }
 
@@ -641,7 +625,7 @@ void SoldatenpfahlAbschneiden() {
 }
 
 // "ZOREwid." + DateiEndung and the earth-resistance list of the bedding check.
-void ErdwiderstandDatei() {
+void ErdwiderstandDatei(Statikstufe& D) {
     const Liste& eph = zormcom::Lauf.Eph;
     Liste& ew = St.Erdwiderstand;
     ew = Liste{};
@@ -665,14 +649,12 @@ void ErdwiderstandDatei() {
             break;
         }
     {
-        auto& D = St.Dateien;
         std::string name = "ZOREwid." + zormcom::Lauf.DateiEndung;
-        if (D.ewidGeaendert && name != D.ewidName) StufendateienSchreiben();
+        if (D.ewidGeaendert && name != D.ewidName) StufendateienSchreiben(D);
         D.ewidName = std::move(name);
         D.ewid = ew;
         D.ewidH = St.HUmlagerung;
         D.ewidGeaendert = true;
-        if (!D.aktiv) StufendateienSchreiben();
     }
     // One more point for the bedding check, at the end of the lists (99).
     if (ew.n < zor::kMaxOrdinaten && ew.z[ew.n] < 99.0f) {
@@ -788,7 +770,7 @@ bool StuetzenHaltenWand() {
 }
 
 // ---- one iteration at zormcom::Lauf.zFuss; false when the solver stopped
-bool Iteration() {
+bool Iteration(Statikstufe& stufe) {
     const float zA = P.zAush;
     // 2. Pressure-change rows.
     const int n = std::min<int>(P.AnzErddruckFaktor, 15);
@@ -846,7 +828,7 @@ bool Iteration() {
         St.EahErdV = Flaeche(St.ESummeKopie, zE);
         St.EahErd = Flaeche(es, zE);
         // 4. Passive resistance.
-        ErdwiderstandIteration();
+        ErdwiderstandIteration(stufe);
         // 5. Load diagram before the superposition.
         bool ueberlagert = false;
         if (P.Erddruckart != 2 && P.Wandart != 1) {
@@ -890,7 +872,7 @@ bool Iteration() {
         // Loads after the superposition.
         UmlagerungNachher(wiederholt);
         Zusatzspannungen(zE);
-        Wasserdruck(zE);
+        Wasserdruck(stufe, zE);
         if (P.TeilsicherheitenAn != 0) {
             float AE = Flaeche(St.Eah, zE);
             if (AE == 0.0f) AE = 0.01f;
@@ -904,7 +886,7 @@ bool Iteration() {
         if (P.Wandart == 1) SoldatenpfahlAbschneiden();
         if (P.Wandfuss == 4 || (P.Wandfuss == 3 && zormcom::Lauf.kzUebAkt == 1 && St.BettungStufe == 0))
             St.Lastbild = Verbinden(St.Lastbild, zormcom::Lauf.Eph, 1);
-        ErdwiderstandDatei();
+        ErdwiderstandDatei(stufe);
         const Liste lastbild = St.Lastbild, bettung = St.BettFeder;
         St.OhneErdauflager = 0;
         if (!Loesen()) return false;
@@ -953,8 +935,9 @@ void FreierFussMeldung() {
                 vb::vbOKOnly, "Aushub " + std::to_string(P.AushNr));
 }
 
-// Vertical stress at the foot for the C force: layer weights plus half of a positive "ZORGZ" value.
-float SpannungAmFuss() {
+// Vertical stress at the foot for the C force: layer weights plus half of a positive additional vertical
+// stress of the earth-pressure stage ("ZORGZ").
+float SpannungAmFuss(const Statikstufe& stufe) {
     float s = 0.0f;
     for (int i = 1; i <= P.AnzErd && i < 100; ++i) {
         float d = P.SchichtDicke[i];
@@ -966,35 +949,28 @@ float SpannungAmFuss() {
         s += P.SchichtGamma[i] * d;
         if (letzte) break;
     }
-    try {
-        Datei d("ZORGZ", vb::OpenMode::Input);
-        int16_t n = 0;
-        vb::Input(d.nr(), n);
-        float zv = 0.0f, gv = 0.0f;
-        for (int k = 1; k <= n && k <= 1000; ++k) {
-            float z = 0.0f, g = 0.0f;
-            vb::Input(d.nr(), z, g);
-            if (z > zormcom::Lauf.zFuss) {
-                float v = (k > 1 && z != zv) ? gv + (g - gv) * (zormcom::Lauf.zFuss - zv) / (z - zv) : g;
-                if (v > 0.0f) v *= 0.5f;
-                s += v;
-                break;
-            }
-            zv = z;
-            gv = g;
+    const Liste& gz = stufe.erddruck.Gz;
+    float zv = 0.0f, gv = 0.0f;
+    for (int k = 1; k <= gz.n; ++k) {
+        const float z = gz.z[k], g = gz.e[k];
+        if (z > zormcom::Lauf.zFuss) {
+            float v = (k > 1 && z != zv) ? gv + (g - gv) * (zormcom::Lauf.zFuss - zv) / (z - zv) : g;
+            if (v > 0.0f) v *= 0.5f;
+            s += v;
+            break;
         }
-    } catch (const vb::RuntimeError&) {
-        // no additional stress list: nothing added
+        zv = z;
+        gv = g;
     }
     return s;
 }
 
-void CKraftZusatz() {
+void CKraftZusatz(const Statikstufe& stufe) {
     const Ergebniszeile* e = Endzeile();
     St.CKraft = e ? -(*e)[kQ] : 0.0f;
     if (e) St.AnzZeilen = static_cast<int16_t>(e - &St.ErgebnisTabelle[0] + 1);
     if (St.CKraft > 0.0f) St.CKraft = 0.0f;
-    const float sigma = SpannungAmFuss();
+    const float sigma = SpannungAmFuss(stufe);
     St.SohlSpannungFuss = sigma;
     int j = 1;
     while (j < P.AnzErd && zormcom::Lauf.SchichtKote[j + 1] < zormcom::Lauf.zFuss)
@@ -1064,7 +1040,7 @@ void CKraftZusatz() {
 
 } // namespace
 
-void StatikBerechnen() {
+void StatikBerechnen(Statikstufe& stufe) {
     auto& L = zormcom::Lauf;
     L.IterZustand = 0;
     St.FussRest = St.FussRestAlt = St.FussSchritt = 0.0f;
@@ -1074,7 +1050,7 @@ void StatikBerechnen() {
         if (L.IterZustand == 0 || L.IterZustand == 3) {
             St.IterZaehler = 0;
             St.FussSchritt = 0.0f;
-            Z3Lesen();
+            ErddruckLaden(stufe);
         }
         ++St.IterZaehler;
         if (St.IterZaehler == 1) {
@@ -1104,7 +1080,7 @@ void StatikBerechnen() {
             zormcom::Lauf.zFuss += St.FussSchritt;
         }
         St.FussUntenBegrenzt = 0;
-        if (!Iteration()) return;
+        if (!Iteration(stufe)) return;
 
         // Evaluation: the earth support carries what the soil in front must carry; the supports of the
         // project carry their own forces, wherever they stand.
@@ -1235,7 +1211,7 @@ void StatikBerechnen() {
         }
     }
     // Final block.
-    CKraftZusatz();
+    CKraftZusatz(stufe);
     if (std::fabs(P.ZWasserErd - P.ZWasserLuft) >= 0.01f) HydraulischerGrundbruch(0);
     if (zormb::B.SickerKonv == 0) {
         zormb::B.GefaelleErdWirksam = zormb::B.GefaelleErd;
@@ -1244,7 +1220,7 @@ void StatikBerechnen() {
     St.EphKopie = St.Eph;
 }
 
-void ErdwiderstandIteration() {
+void ErdwiderstandIteration(Statikstufe& stufe) {
     auto& L = zormcom::Lauf;
     Liste& eph = L.Eph;
     const float zA = P.zAush, zF = zormcom::Lauf.zFuss;
@@ -1315,31 +1291,18 @@ void ErdwiderstandIteration() {
             St.ERef = std::fabs(Flaeche(eph, zF));
             St.ERefGesetzt = 1;
         }
-        // "ZOREPP.", read once by the stage's statics.
-        auto& D = St.Dateien;
-        if (!D.aktiv || !D.eppGelesen) {
-            Datei d("ZOREPP.", vb::OpenMode::Input);
-            vb::Input(d.nr(), D.eppFlag);
-            D.eppZeilen.clear();
-            if (D.eppFlag == 1) {
-                int16_t m = 0;
-                vb::Input(d.nr(), m);
-                if (m < 0 || m > zor::kMaxOrdinaten)
-                    throw zor::CalcAbort("Die Datei ZOREPP. enthält " + std::to_string(m) +
-                                         " Zeilen (höchstens 250). Die Berechnung wird abgebrochen.");
-                D.eppAnzahl = m;
-                D.eppZeilen.resize(static_cast<std::size_t>(m));
-                for (auto& r : D.eppZeilen)
-                    vb::Input(d.nr(), r[0], r[1], r[2], r[3]);
-            }
-            D.eppGelesen = D.aktiv;
-        }
-        if (D.eppFlag == 1) {
+        // The passive list of the earth-pressure stage ("ZOREPP."), or the one an earlier trial level left.
+        auto& D = stufe.epp;
+        if (D.Art == 1) {
+            const std::size_t m = D.Zeilen.size();
+            if (m > static_cast<std::size_t>(zor::kMaxOrdinaten))
+                throw zor::CalcAbort("Die Datei ZOREPP. enthält " + std::to_string(m) +
+                                     " Zeilen (höchstens 250). Die Berechnung wird abgebrochen.");
             eph = Liste{};
-            eph.n = D.eppAnzahl;
+            eph.n = static_cast<int16_t>(m);
             for (int i = 1; i <= eph.n; ++i) {
-                eph.z[i] = D.eppZeilen[static_cast<std::size_t>(i - 1)][0];
-                eph.e[i] = D.eppZeilen[static_cast<std::size_t>(i - 1)][1];
+                eph.z[i] = D.Zeilen[static_cast<std::size_t>(i - 1)][0];
+                eph.e[i] = D.Zeilen[static_cast<std::size_t>(i - 1)][1];
                 eph.e[i] /= eta;
             }
         } else {
@@ -1347,15 +1310,14 @@ void ErdwiderstandIteration() {
             for (int i = 1; i <= eph.n; ++i)
                 eph.e[i] *= anpass;
             // The passive diagram of the layer coefficients, flag 0: what the stage's later trial levels
-            // read of it is the flag.
-            D.eppFlag = 0;
-            D.eppAnzahl = eph.n;
-            D.eppZeilen.resize(static_cast<std::size_t>(std::max<int>(eph.n, 0)));
+            // take of it is the flag.
+            D.Art = 0;
+            D.MitListe = true;
+            D.Zeilen.resize(static_cast<std::size_t>(std::max<int>(eph.n, 0)));
             for (int i = 1; i <= eph.n; ++i)
-                D.eppZeilen[static_cast<std::size_t>(i - 1)] = {eph.z[i], P.Etap * eph.e[i], St.GleitWinkelDatei,
-                                                                 St.GleitWinkelDatei};
-            D.eppGeaendert = true;
-            if (!D.aktiv) StufendateienSchreiben();
+                D.Zeilen[static_cast<std::size_t>(i - 1)] = {eph.z[i], P.Etap * eph.e[i], St.GleitWinkelDatei,
+                                                             St.GleitWinkelDatei};
+            stufe.eppGeaendert = true;
         }
     }
     // 7. Copy for the driver.

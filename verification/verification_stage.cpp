@@ -1,9 +1,7 @@
 #include "verification/verification_stage.h"
 #include "verification/anchor_files.h"
-#include "verification/anchor_maxima.h"
 #include "verification/deep_slip_section.h"
 #include "verification/depth_grid.h"
-#include "verification/slip_circle_table.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,11 +12,9 @@
 #include "earthpressure/state.h"
 #include "frame/messages.h"
 #include "frame/project_data.h"
-#include "frame/run_status.h"
 #include "frame/stage_table.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
-#include "slipcircle/slip_circle_stage.h"
 #include "statics/state.h"
 #include "verification/earth_resistance.h"
 #include "verification/embedment.h"
@@ -48,12 +44,7 @@ Nachweisabschnitte Standard() {
                               MassgebendeSchnitteAbschnitt,
                               ErforderlicheEinbindungAbschnitt,
                               HydraulischerGrundbruchAbschnitt,
-                              TiefeGleitfugeAbschnitt,
-                              LastfallMaximaAbschnitt,
-                              GesamtMaximaAbschnitt,
-                              GleitkreisRechnenAbschnitt,
-                              GleitkreisTabelleAbschnitt,
-                              BemessungAbschnitt};
+                              TiefeGleitfugeAbschnitt};
 }
 
 Nachweisabschnitte& Installiert() {
@@ -70,14 +61,9 @@ void PlotSatz(const char* art) {
     PlotSatzAnhaengen(art, "wexasave.gl2");
 }
 
-void EndeMarkeSchreiben() {
-    vb::FileGuard d("ZORDENDE.DOS", vb::OpenMode::Output);
-    vb::Write(d.nr(), "ENDE");
-    d.Close();
-}
-
-// Passive list of the stage: user-given points, or "ZOREPP." of the earth-pressure stage.
-void ErdwiderstandLesen() {
+// Passive list of the stage: user-given points, or the list of the earth-pressure stage as the statics left it
+// ("ZOREPP.").
+void ErdwiderstandLaden(const zormb::Erdwiderstandsliste& epp) {
     auto& eph = Lauf.Eph;
     if (Lauf.AnzEphGegeben > 0) {
         zormcom::ErdwiderstandVorgabe();
@@ -86,17 +72,19 @@ void ErdwiderstandLesen() {
         N.EphGegAktE.fill(0.0f);
         return;
     }
-    vb::FileGuard d("ZOREPP.", vb::OpenMode::Input);
-    int16_t n = 0;
-    vb::Input(d.nr(), N.EppArt);
-    if (!vb::Eof(d.nr())) vb::Input(d.nr(), n); // a flag alone: no list (earth-pressure stage only)
-    if (n < 0 || n > zor::kMaxOrdinaten)
+    N.EppArt = epp.Art;
+    // a flag alone: no list (earth-pressure stage only)
+    const std::size_t n = epp.MitListe ? epp.Zeilen.size() : 0;
+    if (n > static_cast<std::size_t>(zor::kMaxOrdinaten))
         throw zor::CalcAbort("Die Erdwiderstandsliste \"ZOREPP.\" hat " + std::to_string(n) +
                              " Punkte (höchstens 250); die Berechnung wird abgebrochen.");
-    eph.n = n;
-    for (int i = 1; i <= n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        vb::Input(d.nr(), eph.z[k], eph.e[k], N.EphWinkel[k], N.EphGegAktE[k]);
+    eph.n = static_cast<int16_t>(n);
+    for (std::size_t k = 1; k <= n; ++k) {
+        const auto& r = epp.Zeilen[k - 1];
+        eph.z[k] = r[0];
+        eph.e[k] = r[1];
+        N.EphWinkel[k] = r[2];
+        N.EphGegAktE[k] = r[3];
     }
 }
 
@@ -110,7 +98,7 @@ void AbschnitteStandard() {
     Installiert() = Standard();
 }
 
-void NachweiseVorbereiten() {
+void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp) {
     // 1.-3.
     vb::CloseAll();
     N.AnkerAh.fill(0.0f);
@@ -126,8 +114,8 @@ void NachweiseVorbereiten() {
     // 4.-5.
     zorma::BerichtAnhaengen();
     N.zGLF = 0.0f;
-    zormcom::LastfallLesen(P.LFNr);
-    zormcom::AushubDateiLesen(P.AushNr);
+    zormcom::LastfallLaden(eingabe.Lasten, P.LFNr);
+    zormcom::AushubdateiLaden(eingabe.Aushub, P.AushNr);
     zormcom::AushubLaden(P.AushNr);
     // 6.-8.
     if (Lauf.IterZustand == 3) P.Wandfuss = 1;
@@ -161,24 +149,22 @@ void NachweiseVorbereiten() {
     const auto& gb = zormb::B.GrundbruchTab;
     N.GrundbruchPlot = {gb[0], gb[81], gb[162]};
     zorma::Bericht.Einrueckung = std::string(13, ' ');
-    ErdwiderstandLesen();
+    ErdwiderstandLaden(epp);
     float flaeche = 0.0f, eEnde = 0.0f;
     zormc::Integrieren(Lauf.Eph, zormcom::Lauf.zFuss, flaeche, eEnde);
     const float teiler = Lauf.AnzEphGegeben > 0 || P.Etap == 0.0f ? 1.0f : P.Etap;
     N.Rhd = -flaeche / teiler;
 }
 
-void Nachweise(zor::Laufstatus& status) {
-    NachweiseVorbereiten();
+Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp) {
+    NachweiseVorbereiten(eingabe, epp);
     auto& s = Abschnitte();
 
     Aufrufen(s.Erdwiderstand); // 1
     if (!St.KeinGleichgewicht.empty()) {
         // The wall of this stage has no equilibrium: the reason, and the run ends here.
         KeinGleichgewichtMelden();
-        EndeMarkeSchreiben();
-        status = zor::Laufstatus::Ende;
-        return;
+        return Nachweisausgang::NichtNachgewiesen;
     }
     // The table and its balance first, so that no verdict of the stage reads as met beside forces that do
     // not close (such a stage gets no plot records: the pictures end with the stage before).
@@ -192,81 +178,19 @@ void Nachweise(zor::Laufstatus& status) {
     FussZeileDrucken(fuss);           // 4
     if (!bilanz.Geschlossen) {
         KraftbilanzMelden(bilanz);
-        EndeMarkeSchreiben();
-        status = zor::Laufstatus::Ende;
-        return;
+        return Nachweisausgang::NichtNachgewiesen;
     }
     BettungsTabelleDrucken(BettungsTabelleLesen());                 // 5
     Aufrufen(s.Gleichgewicht);                                      // 6
     Aufrufen(s.VertikalGleichgewicht);                              // 7
     Aufrufen(s.Bemessungsschnitte);                                 // 8
     PlotSatz("B");                                                  // the grid as section 8 left it
-    if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung()) { // 9
-        EndeMarkeSchreiben();
-        status = zor::Laufstatus::Ende;
-        return;
-    }
+    if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung()) // 9
+        return Nachweisausgang::WandfussOberhalb;
     if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch); // 10
     Aufrufen(s.TiefeGleitfuge);                                            // 11
     PlotSatz("C");                                                         // 12
-
-    // Next stage, next load case.
-    P.AushNr = static_cast<int16_t>(P.AushNr + 1);
-    if (P.AushNr <= P.AnzAush) {
-        status = zor::Laufstatus::Nochmal;
-        return;
-    }
-    if (P.AnzAnker > 0) Aufrufen(s.LastfallMaxima);
-    P.AushNr = 1;
-    P.LFNr = static_cast<int16_t>(P.LFNr + 1);
-    if (P.LFNr <= P.AnzLF) {
-        Aufrufen(s.GlfrLesen);
-        Lauf.IterZustand = 0;
-        status = zor::Laufstatus::Nochmal;
-        return;
-    }
-
-    // End of the run.
-    if (P.AnzLF > 1 && P.AnzAnker > 0) Aufrufen(s.GesamtMaxima);
-    UebergabeDateienSchreiben();
-    if (P.GelaendebruchEin != 0) {
-        Aufrufen(s.Gleitkreis); // closes every file, the report too
-        zorma::Bericht.Einrueckung = std::string(13, ' ');
-        zorma::BerichtAnhaengen();
-        Aufrufen(s.GleitkreisTabelle);
-    }
-    zorma::Leerzeilen();
-    Aufrufen(s.Bemessung);
-    zorma::Leerzeilen();
-    zorma::BerichtSchliessen();
-    EndeMarkeSchreiben();
-    status = zor::Laufstatus::Ende;
-}
-
-void UebergabeDateienSchreiben() {
-    {
-        vb::FileGuard aus("wexasave.GL1", vb::OpenMode::Output);
-        vb::Write(aus.nr(), "ZOR", "", "wexasave.GL1", "ZOR", "ZOR", int16_t{1}, int16_t{2}, int16_t{3},
-                  int16_t{4});
-        {
-            vb::FileGuard ein("WEXASAVE", vb::OpenMode::Input);
-            while (!vb::Eof(ein.nr()))
-                vb::Print(aus.nr(), vb::LineInput(ein.nr()));
-        }
-        aus.Close();
-    }
-    if (P.AnzAnkerGesamt > 0) {
-        vb::FileGuard d("wexasave.gl2", vb::OpenMode::Append);
-        vb::Write(d.nr(), "Gebrauchskraft");
-        vb::Write(d.nr(), P.AnzAnkerGesamt);
-        for (int i = 1; i <= P.AnzAnkerGesamt && i <= kMaxAnkerSlots; ++i)
-            vb::Write(d.nr(), P.ZAuflager[static_cast<std::size_t>(i)],
-                      N.AnkerKraft[static_cast<std::size_t>(i)]);
-        d.Close();
-    }
-    vb::FileGuard d("ANKMAX.-12", vb::OpenMode::Output);
-    vb::Write(d.nr(), N.AnkerLaengeMax, N.GlfMaxGesamt, -100.0f);
-    d.Close();
+    return Nachweisausgang::Weiter;
 }
 
 // ---- sections that other parts of the program fill in
@@ -312,18 +236,4 @@ void HydraulischerGrundbruchAbschnitt() {
 void TiefeGleitfugeAbschnitt() {
     TiefeGleitfugeBericht();
 }
-void LastfallMaximaAbschnitt() {
-    AnkerMaximaLastfall();
-}
-void GesamtMaximaAbschnitt() {
-    AnkerMaximaGesamt();
-}
-void GleitkreisRechnenAbschnitt() {
-    Zormg::GleitkreisRechnen();
-}
-void GleitkreisTabelleAbschnitt() {
-    GleitkreisTabelle();
-}
-void BemessungAbschnitt() {}
-
 } // namespace zormd

@@ -3,27 +3,25 @@
 // (load cases outer, stages inner), after the statics has solved the stage.
 //
 // A call prepares the stage's working values, appends the stage's report sections in their fixed
-// order to the report "LPTZW" (file 6, opened for appending), writes the plot records "A", "B", "C"
-// to "zzzplot2" and "wexasave.gl2", steps AushNr / LFNr and answers "B" while stages or load cases
-// remain. After the last stage of the last load case it runs the end of the run: maxima over all load
-// cases, the slip-circle hand-over files, the slip circle (GelaendebruchEin) with its table in the
-// reopened report, the section design, and "ENDE" into "ZORDENDE.DOS"; it answers "ENDE".
-// When the required-embedment section finds the wall foot above the load zero point, the call writes
-// the marker after that section and answers "ENDE" at once (AushNr and LFNr stay; the report stays open).
-// The same early end, with the reason in the report and as a message naming load case and stage, when the
-// statics found no equilibrium for the stage (zormc::St.KeinGleichgewicht, after section 1), or when the
-// forces of the state-quantity table do not close with the load (after the table; its verdicts then read
-// "nicht nachgewiesen").
+// order to the report "LPTZW" (file 6, opened for appending; it stays open for the run's next steps) and
+// writes the plot records "A", "B", "C" to "zzzplot2" and "wexasave.gl2". It answers whether the run goes on:
+// WandfussOberhalb when the required-embedment section finds the wall foot above the load zero point (after
+// that section); NichtNachgewiesen, with the reason in the report and as a message naming load case and stage,
+// when the statics found no equilibrium for the stage (zormc::St.KeinGleichgewicht, after section 1), or when
+// the forces of the state-quantity table do not close with the load (after the table; its verdicts then read
+// "nicht nachgewiesen"). The run (request/calculation.h) steps the stages and load cases and ends the run.
 //
-// Sections and end-of-run steps that other parts of the program provide are slots (Abschnitte());
-// each slot starts as the named function below, and tests may put stand-ins in their place.
+// Sections that other parts of the program provide are slots (Abschnitte()); each slot starts as the named
+// function below, and tests may put stand-ins in their place.
 //
-// Errors: "ZOREPP." with more than 250 points abandons the calculation (zor::CalcAbort); file errors
+// Errors: a passive list of more than 250 points abandons the calculation (zor::CalcAbort); file errors
 // are thrown as they come. Nothing is trapped here.
 #include <functional>
 #include <string>
 
-#include "frame/run_status.h"
+#include "earthpressure/handover_a.h"
+#include "earthpressure/handover_b.h"
+
 
 namespace zormd {
 
@@ -48,11 +46,13 @@ struct Nachweisabschnitte {
         ErforderlicheEinbindung; // 9: true when the wall foot lies above the load zero point
     std::function<void()> HydraulischerGrundbruch; // 10: hydraulic heave
     std::function<void()> TiefeGleitfuge;          // 11: anchor maxima, deep slip plane, anchor lengths
-    std::function<void()> LastfallMaxima;          // anchor and strut maxima of the load case
-    std::function<void()> GesamtMaxima;            // maxima over all load cases
-    std::function<void()> Gleitkreis;              // slip circle of every load case
-    std::function<void()> GleitkreisTabelle;       // slip-circle result table
-    std::function<void()> Bemessung;               // section design
+};
+
+// Whether the run goes on after the verifications of a stage.
+enum class Nachweisausgang {
+    Weiter,
+    WandfussOberhalb,  // the wall foot lies above the load zero point: the run ends here
+    NichtNachgewiesen, // no equilibrium, or forces that do not close: the run ends here
 };
 
 // The slots the driver calls.
@@ -60,13 +60,14 @@ Nachweisabschnitte& Abschnitte();
 // Every slot back to its named function.
 void AbschnitteStandard();
 
-// The verifications of load case LFNr and stage AushNr; status := "B" or "ENDE".
-void Nachweise(zor::Laufstatus& status);
+// The verifications of load case LFNr and stage AushNr, from stage a's hand-over and the passive list the
+// statics of the stage left ("ZOREPP.").
+Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp);
 
 // Preparation steps of a call (also used by tests): files closed, anchor forces and extremes cleared,
 // report opened, load case and stage loaded, C force and extra embedment cleaned, the statics' heave
-// values of step 0 taken for plot record "C", passive list read, Rhd computed.
-void NachweiseVorbereiten();
+// values of step 0 taken for plot record "C", passive list taken, Rhd computed.
+void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp);
 
 // ---- the slots' named functions; those not built yet do nothing
 void GlfrLesen();
@@ -82,14 +83,5 @@ bool ErforderlicheEinbindungAbschnitt(); // false: the run goes on
 // The heave values computed, then printed; what the section shows of step 0 goes to plot record "C".
 void HydraulischerGrundbruchAbschnitt();
 void TiefeGleitfugeAbschnitt();
-void LastfallMaximaAbschnitt();
-void GesamtMaximaAbschnitt();
-void GleitkreisRechnenAbschnitt(); // the slip circle (Zormg::GleitkreisRechnen)
-void GleitkreisTabelleAbschnitt();
-void BemessungAbschnitt();
-
-// Hand-over files of a complete run: "wexasave.GL1" (header line and a copy of "WEXASAVE"), the
-// anchor block "Gebrauchskraft" at the end of "wexasave.gl2" (only with support levels), "ANKMAX.-12".
-void UebergabeDateienSchreiben();
 
 } // namespace zormd

@@ -17,8 +17,11 @@
 // already open, 62 input past end of file, 13 type mismatch, 6 overflow, 75 path/file access error; a
 // write the file cannot take is vb::WriteError naming the file (61 disk full or quota reached, 57 device
 // I/O error).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -159,8 +162,39 @@ private:
     std::string text_;
 };
 void WriteItems(int16_t fn, std::initializer_list<WriteItem> items);
+void WriteItems(int16_t fn, std::span<const WriteItem> items);
 template <class... Items> void Write(int16_t fn, const Items&... items) {
     WriteItems(fn, {WriteItem(items)...});
+}
+
+// ---- what a reader of a written item gets -------------------------------------------------------
+// The value Input # gives a variable of the same type for the item Write # writes of v: a single rounded to the
+// digits written (WieGelesen(1.0f / 3.0f) is 0.3333333f), a text with a double quote written as an apostrophe
+// and in the file's code page (a character it lacks comes back as "?"). Integers come back as they are. A run
+// hands its values from stage to stage in this form, so that each equals what a reader of the stage's files
+// gets.
+float WieGelesen(float v);
+std::string WieGelesen(std::string_view text);
+
+namespace detail {
+float SingleAusItem(const std::string& text);
+template <class T> void Gelesen(T& v, const WriteItem& item) {
+    if constexpr (std::is_same_v<T, float>)
+        v = SingleAusItem(item.text());
+    else if constexpr (std::is_same_v<T, std::string>)
+        v = WieGelesen(v);
+    else
+        static_assert(std::is_integral_v<T>, "integers, singles and texts only");
+}
+} // namespace detail
+
+// Write # of variables: writes the line Write # writes and leaves in every variable what Input # reads back from
+// it into a variable of its type (WieGelesen), from the text written, without writing it twice.
+template <class... T> void WriteGelesen(int16_t fn, T&... v) {
+    const std::array<WriteItem, sizeof...(T)> items{WriteItem(v)...};
+    WriteItems(fn, std::span<const WriteItem>(items));
+    std::size_t k = 0;
+    (detail::Gelesen(v, items[k++]), ...);
 }
 
 // ---- Input # -------------------------------------------------------------------------------

@@ -27,14 +27,14 @@ protected:
     // The report lines of every earth-pressure pass of the project after the echo of stage a.
     std::vector<std::string> Lauf(const std::string& name) {
         EXPECT_TRUE(Beispiel(name));
-        zorma::EingabeAuswerten();
+        Eingabe();
         const std::size_t ab = Zeilen("LPTZW").size();
         const int16_t anzLF = P.AnzLF, anzAush = P.AnzAush;
         for (int16_t lf = 1; lf <= anzLF; ++lf)
             for (int16_t s = 1; s <= anzAush; ++s) {
                 P.LFNr = lf;
                 P.AushNr = s;
-                zormb::ErddruckBerechnen();
+                Erddruck();
             }
         vb::Close(zorma::kBerichtDateiNr);
         const auto z = Zeilen("LPTZW");

@@ -1,5 +1,5 @@
-// Hand-over files of the first stage of a run: their layouts, their readers and the small
-// routines that work on the loaded values.
+// Hand-over of the first stage of a run: the layouts of its files, the values it hands over (each what a
+// reader of its file gets), their loaders and the small routines that work on the loaded values.
 #include "earthpressure/handover_a.h"
 #include "earthpressure/state.h"
 #include "frame/stage_table.h"
@@ -74,12 +74,12 @@ TEST_F(Uebergabe, SinglesCarryUpToSevenSignificantDigits) {
     EXPECT_EQ(z[2], "1.234567,-.5,12345.67,999,0,0,0");
 }
 
-TEST_F(Uebergabe, LastfallLesenLeavesExactlyTheRequestedLoadCase) {
+TEST_F(Uebergabe, LastfallLadenLeavesExactlyTheRequestedLoadCase) {
     DreiLastfaelle();
-    zorma::LastSchreiben();
+    const zormcom::Lastdatei lasten = zorma::LastSchreiben();
     auto& L = zormcom::Lauf;
 
-    zormcom::LastfallLesen(1);
+    zormcom::LastfallLaden(lasten, 1);
     EXPECT_EQ(P.AnzLF, 3);
     EXPECT_EQ(L.AnzLastLuft, 3);
     EXPECT_EQ(L.AnzLastErd, 2);
@@ -95,13 +95,13 @@ TEST_F(Uebergabe, LastfallLesenLeavesExactlyTheRequestedLoadCase) {
 
     L.LuftH[5] = 99.0f;
     L.ErdPh[9] = 99.0f;
-    zormcom::LastfallLesen(3);
+    zormcom::LastfallLaden(lasten, 3);
     EXPECT_EQ(L.AnzLastLuft, 1);
     EXPECT_EQ(L.AnzLastErd, 0);
     EXPECT_FLOAT_EQ(L.LuftH[1], 31.0f);
     EXPECT_FLOAT_EQ(L.LuftM[1], -1.5f);
     EXPECT_FLOAT_EQ(L.LuftZ[1], 1.75f);
-    // H, M, pv and ph are cleared before the blocks are read; entries behind the count keep
+    // H, M, pv and ph are cleared before the blocks are loaded; entries behind the count keep
     // what the blocks of load cases 1 and 2 left there.
     EXPECT_EQ(L.LuftH[5], 0.0f);
     EXPECT_EQ(L.ErdPh[9], 0.0f);
@@ -114,8 +114,7 @@ TEST_F(Uebergabe, LastfallLesenLeavesExactlyTheRequestedLoadCase) {
 
 TEST_F(Uebergabe, LoadsActOutsideTheirListedStages) {
     DreiLastfaelle();
-    zorma::LastSchreiben();
-    zormcom::LastfallLesen(1);
+    zormcom::LastfallLaden(zorma::LastSchreiben(), 1);
     struct Fall {
         int16_t stufe, j;
         int16_t luft, erd;
@@ -163,7 +162,7 @@ TEST_F(Uebergabe, LimitedOrHeavyActingLoadsSetTheFlag) {
     EXPECT_EQ(L.LastKleinFlag, 1);
 }
 
-TEST_F(Uebergabe, StagesRoundTripThroughZORAUSH) {
+TEST_F(Uebergabe, StagesComeBackFromTheValuesOfZORAUSH) {
     BeispielProjekt();
     P.AnzAush = 3;
     Stufe(2, 5.5f, 2);
@@ -186,23 +185,23 @@ TEST_F(Uebergabe, StagesRoundTripThroughZORAUSH) {
     }
     P.AnzFigur6Aush[3] = 0;
     P.UmZeit[3] = 4;
-    zorma::AushSchreiben();
+    const zormcom::Aushubdatei aushub = zorma::AushSchreiben();
     const auto stufen = P.Aushubstufen;
 
     P.Aushubstufen.fill(zorm1::Aushubstufe{});
     P.AnzAush = 0;
-    zormcom::AushubDateiLesen(2);
+    zormcom::AushubdateiLaden(aushub, 2);
     auto& L = zormcom::Lauf;
     EXPECT_EQ(P.AnzAush, 3);
-    // The hand-over file holds the single-precision text form: every place comes back to within its last
-    // digit.
+    // The hand-over holds what the file's single-precision text form gives back: every place to within its
+    // last digit.
     for (size_t s = 1; s <= 2; ++s) {
         const auto gelesen = zorm1::AushubAlsSpalte(P.Aushubstufen[s]);
         const auto geschrieben = zorm1::AushubAlsSpalte(stufen[s]);
         for (size_t r = 1; r <= 130; ++r)
             EXPECT_FLOAT_EQ(gelesen[r], geschrieben[r]) << s << "/" << r;
     }
-    EXPECT_EQ(P.Aushubstufen[3], zorm1::Aushubstufe{}); // stage 3 not read
+    EXPECT_EQ(P.Aushubstufen[3], zorm1::Aushubstufe{}); // stage 3 not loaded
     EXPECT_EQ(L.AnzFigur6, 3);
     EXPECT_FLOAT_EQ(L.Ze1Fig6, 6.5f);
     EXPECT_EQ(L.UmZeitAkt, 3);
@@ -213,13 +212,12 @@ TEST_F(Uebergabe, StagesRoundTripThroughZORAUSH) {
     EXPECT_FLOAT_EQ(L.Fig6VerhAkt[3], 0.75f);
     EXPECT_FLOAT_EQ(L.Fig6ZAkt[3], 3.0f);
 
-    zormcom::AushubDateiLesen(3);
+    zormcom::AushubdateiLaden(aushub, 3);
     EXPECT_EQ(L.AnzFigur6, 0);
     EXPECT_EQ(L.UmZeitAkt, 4);
     EXPECT_FLOAT_EQ(P.Aushubstufen[3].zAush, 7.25f);
-    EXPECT_FALSE(vb::IsOpen(zormcom::Lauf.DateiNr));
 
-    // Read again over values changed in memory: the same stages and figure-6 values as the first read,
+    // Loaded again over values changed in memory: the same stages and figure-6 values as the first time,
     // the entries of stage 2 beyond stage 3's count included.
     const auto erste = P.Aushubstufen;
     P.Aushubstufen.fill(zorm1::Aushubstufe{});
@@ -227,7 +225,7 @@ TEST_F(Uebergabe, StagesRoundTripThroughZORAUSH) {
     L.AnzFigur6 = 9;
     L.Fig6VerhAkt[2] = 0.0f;
     L.UmZeitAkt = 0;
-    zormcom::AushubDateiLesen(2);
+    zormcom::AushubdateiLaden(aushub, 2);
     EXPECT_EQ(P.AnzAush, 3);
     EXPECT_EQ(P.Aushubstufen[1], erste[1]);
     EXPECT_EQ(P.Aushubstufen[2], erste[2]);
@@ -235,26 +233,24 @@ TEST_F(Uebergabe, StagesRoundTripThroughZORAUSH) {
     EXPECT_EQ(L.AnzFigur6, 3);
     EXPECT_FLOAT_EQ(L.Fig6VerhAkt[2], 0.5f);
     EXPECT_EQ(L.UmZeitAkt, 3);
-    zormcom::AushubDateiLesen(3);
+    zormcom::AushubdateiLaden(aushub, 3);
     EXPECT_EQ(P.Aushubstufen[3], erste[3]);
-    EXPECT_FALSE(vb::IsOpen(zormcom::Lauf.DateiNr));
 
-    // The file written anew with a stage level of the same length: the read takes the new bytes.
+    // Written anew with another stage level: the new values carry it.
     P.Aushubstufen[3].zAush = 7.75f;
-    zorma::AushSchreiben();
-    zormcom::AushubDateiLesen(3);
-    EXPECT_FLOAT_EQ(P.Aushubstufen[3].zAush, 7.75f);
+    const zormcom::Aushubdatei neu = zorma::AushSchreiben();
     P.Aushubstufen[3].zAush = 0.0f;
-    zormcom::AushubDateiLesen(3);
+    zormcom::AushubdateiLaden(neu, 3);
     EXPECT_FLOAT_EQ(P.Aushubstufen[3].zAush, 7.75f);
 }
 
-TEST_F(Uebergabe, ReadingPastTheFileRaisesAnErrorAndFreesTheFile) {
+TEST_F(Uebergabe, ALoadCaseOrStageTheHandOverDoesNotHoldRaisesAnError) {
     BeispielProjekt();
-    zorma::LastSchreiben();
-    EXPECT_THROW(zormcom::LastfallLesen(2), vb::RuntimeError); // only one load case in the file
-    const int16_t frei = vb::FreeFile();
-    EXPECT_EQ(frei, 1);
+    const zormcom::Lastdatei lasten = zorma::LastSchreiben();
+    EXPECT_THROW(zormcom::LastfallLaden(lasten, 2), vb::RuntimeError); // only one load case
+    const zormcom::Aushubdatei aushub = zorma::AushSchreiben();
+    EXPECT_THROW(zormcom::AushubdateiLaden(aushub, static_cast<int16_t>(P.AnzAush + 1)), vb::RuntimeError);
+    EXPECT_EQ(vb::FreeFile(), 1); // no file left open
 }
 
 TEST_F(Uebergabe, Z11WithoutSlopesHoldsTheZeroCountThenTheTwelveStages) {

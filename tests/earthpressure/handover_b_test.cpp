@@ -1,4 +1,4 @@
-// Hand-over files of the earth-pressure stage and the test for changed wall friction.
+// Hand-over of the earth-pressure stage (its files and values) and the test for changed wall friction.
 #include "earthpressure/handover_b.h"
 #include "earthpressure/soil_pressure.h"
 #include "earthpressure/state.h"
@@ -37,7 +37,7 @@ TEST_F(HandoverB, ChangedWallFrictionActsOnlyWhenChangedAndListed) {
     }
 }
 
-TEST_F(HandoverB, LayerTableRoundTripsAndTheSplitReachesZorz2) {
+TEST_F(HandoverB, LayerTableComesBackFromStageAAndTheSplitReachesZorz2) {
     Schichten({{3.0f, 30.0f, 18.0f, 8.0f, 5.0f, 20.0f}, {0.0f, 32.5f, 20.0f, 10.0f}});
     zormcom::Lauf.SchichtKagh[2] = 0.3f;
     P.SchichtKpchVorgabe[2] = 4.5f;
@@ -52,19 +52,24 @@ TEST_F(HandoverB, LayerTableRoundTripsAndTheSplitReachesZorz2) {
     P.GradZuRad = 1.0f; // the angle of the foot friction goes through as it is
     P.AnzAush = 1;
     P.AnzLF = 1;
-    zorma::Z11Schreiben();
+    const zormcom::Schichtdatei schichten = zorma::Z11Schreiben();
 
     zormb::SchichtgrenzeEinfuegen(5.0f);
     zormcom::Lauf.SchichtKagh[3] = 9.0f;
     P.AnzBoesch = 0;
     P.DeltaNeuAushub[2] = 0;
     zormcom::Lauf.kzStroem = 0;
-    zormb::Z2Schreiben();
+    const zormb::Schichttafel tafel = zormb::Z2Schreiben();
     EXPECT_EQ(Zeilen("ZORZ2")[0], "3");
     EXPECT_EQ(Zeilen("ZORZ2").size(), 1u + 3u * 3u + 1u);
     EXPECT_EQ(Zeilen("ZORZ2").back(), "99,94");
+    EXPECT_EQ(tafel.AnzErd, 3);
+    EXPECT_EQ(tafel.Schichten.size(), 3u);
+    EXPECT_EQ(tafel.KoteUnten, 99.0f);
+    EXPECT_EQ(tafel.DickeLetzte, 94.0f);
+    EXPECT_EQ(tafel.Schichten[2].Kagh, 9.0f);
 
-    zormb::Z11Lesen();
+    zormb::SchichtenLaden(schichten);
     EXPECT_EQ(P.AnzErd, 2);
     EXPECT_FLOAT_EQ(zormcom::Lauf.SchichtKote[3], 99.0f);
     EXPECT_FLOAT_EQ(P.SchichtDicke[2], 96.0f);
@@ -77,13 +82,13 @@ TEST_F(HandoverB, LayerTableRoundTripsAndTheSplitReachesZorz2) {
     EXPECT_FLOAT_EQ(P.BoeschZ2[1], -2.0f);
     EXPECT_EQ(P.DeltaNeuAushub[2], 3);
 
-    // The next pass undoes the same edits from the same bytes; a file written anew is read anew.
+    // The next pass undoes the same edits from the same values; values written anew carry the new ones.
     zormb::SchichtgrenzeEinfuegen(5.0f);
     zormcom::Lauf.SchichtKagh[2] = 9.0f;
     P.AnzBoesch = 0;
     P.DeltaZF = 0.0f;
     zormcom::Lauf.kzStroem = 0;
-    zormb::Z11Lesen();
+    zormb::SchichtenLaden(schichten);
     EXPECT_EQ(P.AnzErd, 2);
     EXPECT_FLOAT_EQ(P.SchichtDicke[2], 96.0f);
     EXPECT_FLOAT_EQ(zormcom::Lauf.SchichtKagh[2], 0.3f);
@@ -92,9 +97,9 @@ TEST_F(HandoverB, LayerTableRoundTripsAndTheSplitReachesZorz2) {
     EXPECT_EQ(P.AnzBoesch, 1);
     EXPECT_FLOAT_EQ(P.BoeschPhi[1], 30.0f);
     P.BoeschPhi[1] = 35.0f;
-    zorma::Z11Schreiben();
+    const zormcom::Schichtdatei neu = zorma::Z11Schreiben();
     P.BoeschPhi[1] = 0.0f;
-    zormb::Z11Lesen();
+    zormb::SchichtenLaden(neu);
     EXPECT_FLOAT_EQ(P.BoeschPhi[1], 35.0f);
 }
 
@@ -104,8 +109,10 @@ TEST_F(HandoverB, PressureFilesAndTheCopyForTheStatics) {
     B.Eah.z[1] = 0.0f;
     B.Eah.e[2] = 30.0f;
     B.Eah.z[2] = 99.0f;
-    zormb::Z3Schreiben();
+    const zor::Ordinatenliste eah = zormb::Z3Schreiben();
     EXPECT_EQ(Zeilen("ZORZ3"), (std::vector<std::string>{"2", "1.5,0", "30,99"}));
+    EXPECT_EQ(eah.n, 2);
+    EXPECT_EQ(eah.e[2], 30.0f);
 
     B.BegrLast.n = B.ESumme.n = 2;
     B.BegrLast.e[1] = 0.0f;
@@ -113,9 +120,14 @@ TEST_F(HandoverB, PressureFilesAndTheCopyForTheStatics) {
     B.ESumme.e[1] = 1.5f;
     B.BegrLast.e[2] = 2.0f;
     B.BegrLast.z[2] = B.ESumme.z[2] = 99.0f;
-    B.ESumme.e[2] = 32.0f;
-    zormb::Z4Schreiben();
-    EXPECT_EQ(Zeilen("ZORZ4"), (std::vector<std::string>{"2,2", "0,1.5,0,0", "2,32,99,99"}));
+    B.ESumme.e[2] = 1.0f / 3.0f;
+    zor::Ordinatenliste begrLast, eSumme;
+    zormb::Z4Schreiben(begrLast, eSumme);
+    EXPECT_EQ(Zeilen("ZORZ4"), (std::vector<std::string>{"2,2", "0,1.5,0,0", "2,.3333333,99,99"}));
+    // The values as the file gives them back: the sum's third rounded to seven digits.
+    EXPECT_EQ(eSumme.e[2], 0.3333333f);
+    EXPECT_NE(eSumme.e[2], B.ESumme.e[2]);
+    EXPECT_EQ(begrLast.e[2], 2.0f);
     EXPECT_EQ(B.BegrLastKopie.n, 2);
     EXPECT_FLOAT_EQ(B.BegrLastKopie.e[2], 2.0f);
     EXPECT_FLOAT_EQ(B.BegrLastKopie.z[2], 99.0f);

@@ -240,13 +240,13 @@ protected:
     // A fault fails the test with the case.
     bool Rechnen(const std::string& fall) {
         try {
-            zorma::EingabeAuswerten();
+            Eingabe();
             const int anzLF = P.AnzLF, anzAush = P.AnzAush;
             for (int lf = 1; lf <= anzLF; ++lf)
                 for (int a = 1; a <= anzAush; ++a) {
                     P.LFNr = static_cast<int16_t>(lf);
                     P.AushNr = static_cast<int16_t>(a);
-                    zormb::ErddruckBerechnen();
+                    Erddruck();
                 }
         } catch (const zor::CalcAbort&) {
             return false;
@@ -359,7 +359,7 @@ protected:
         aendern();
         const ProjectData vorher = P;
         try {
-            zorma::EingabeAuswerten();
+            Eingabe();
         } catch (const zor::CalcAbort& e) {
             if (vorher == vorher) { // (a value that is no number equals nothing)
                 EXPECT_TRUE(P == vorher) << "a refused run changed the project data";

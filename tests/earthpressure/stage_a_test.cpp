@@ -210,11 +210,11 @@ TEST_F(StufeA, NineLayersClearNothing) {
 
 TEST_F(StufeA, WorkingCopyHoldsDegreesWhileMemoryHoldsRadians) {
     BeispielProjekt();
-    zorma::EingabeAuswerten();
+    const zormcom::Eingabewerte w = zorma::EingabeAuswerten();
     EXPECT_FLOAT_EQ(P.SchichtPhi[1], 30.0f * kGrad);
     ASSERT_TRUE(fs::exists(Datei("WEXASAVE")));
-    // The re-read of the working copy brings the layers back as entered.
-    zormb::EingabeNachlesen();
+    // The head of the working copy brings the layers back as entered.
+    zormb::EingabekopfLaden(w.Kopf);
     EXPECT_FLOAT_EQ(P.SchichtPhi[1], 30.0f);
     EXPECT_FLOAT_EQ(P.SchichtDeltaP[2], -11.25f);
     EXPECT_FLOAT_EQ(P.SchichtDicke[2], 5.0f);
@@ -226,10 +226,10 @@ TEST_F(StufeA, ReReadingTheHeadTwiceGivesTheSameData) {
     BeispielProjekt();
     P.WandreibungStufen = 3;      // turned into 0 by the re-read
     P.SchichtGammaAush[2] = 0.0f; // stays 0 here (the project file reader would fill it)
-    zorma::EingabeAuswerten();
-    zormb::EingabeNachlesen();
+    const zormcom::Eingabewerte w = zorma::EingabeAuswerten();
+    zormb::EingabekopfLaden(w.Kopf);
     const ProjectData einmal = P;
-    zormb::EingabeNachlesen();
+    zormb::EingabekopfLaden(w.Kopf);
     EXPECT_EQ(P.WandreibungStufen, 0);
     EXPECT_EQ(P.SchichtGammaAush[2], 0.0f);
     EXPECT_EQ(P.SchichtPhi, einmal.SchichtPhi);
@@ -238,27 +238,28 @@ TEST_F(StufeA, ReReadingTheHeadTwiceGivesTheSameData) {
     EXPECT_EQ(P.ProjBez, einmal.ProjBez);
 }
 
-// A working copy with more slopes or layers than the arrays hold is refused before a value
-// beyond them is read; the counts in memory stay as they were.
-TEST_F(StufeA, ReReadRefusesCountsBeyondTheArrays) {
-    struct Fall {
-        const char* kopf;
-    } faelle[] = {{"9\r\n"}, {"0\r\n2,1,1,4,1.5,0,0,0,1,13,0,0,0\r\n"}};
-    for (const auto& f : faelle) {
-        {
-            std::ofstream o(Datei("WEXASAVE"), std::ios::binary);
-            o << f.kopf;
-        }
+// A head with more slopes or layers than the arrays hold is refused before a value beyond them is set; the
+// counts in memory stay as they were.
+TEST_F(StufeA, TheHeadRefusesCountsBeyondTheArrays) {
+    zormcom::Eingabekopf boeschungen;
+    boeschungen.AnzBoesch = 9;
+    boeschungen.Boeschungen.resize(9);
+    zormcom::Eingabekopf schichten;
+    schichten.AnzErd = 13;
+    schichten.Schichten.resize(13);
+    for (const auto& kopf : {boeschungen, schichten}) {
         P.AnzBoesch = 1;
         P.AnzErd = 2;
         try {
-            zormb::EingabeNachlesen();
-            ADD_FAILURE() << f.kopf;
+            zormb::EingabekopfLaden(kopf);
+            ADD_FAILURE() << kopf.AnzBoesch << " " << kopf.AnzErd;
         } catch (const vb::RuntimeError& e) {
-            EXPECT_EQ(e.number(), 9) << f.kopf;
+            EXPECT_EQ(e.number(), 9);
         }
-        EXPECT_EQ(P.AnzErd, 2) << f.kopf;
-        EXPECT_FALSE(vb::IsOpen(zormcom::Lauf.DateiNr));
+        EXPECT_EQ(P.AnzErd, 2);
+        if (kopf.AnzBoesch == 9) {
+            EXPECT_EQ(P.AnzBoesch, 1);
+        }
     }
 }
 
@@ -274,7 +275,7 @@ TEST_F(StufeA, WorkingFilesOfTheRunAreCreatedOrEmptied) {
     EXPECT_EQ(fs::file_size(Datei("wexasave.gl2")), 0u);
     EXPECT_EQ(Text(Datei("zorz10")), "0,0,10,10,0,0\r\n");
     EXPECT_EQ(Text(Datei("DIDUVU.AKT")), "\"/tmp/projekt\"\r\n");
-    EXPECT_EQ(Text(Datei("ZORDENDE.DOS")), "\"ENDE\"\r\n");
+    EXPECT_FALSE(fs::exists(Datei("ZORDENDE.DOS"))); // no end marker: the run knows when stage a returns
     for (const char* f : {"ZORLAST", "ZORAUSH", "ZORGLFR", "ZORZ11", "ZORZ12", "LPTZW"})
         EXPECT_GT(fs::file_size(Datei(f)), 0u) << f;
 }
@@ -316,11 +317,10 @@ TEST_F(StufeA, FolderAndNameOfTheProjectComeFromTheSettingsFile) {
     EXPECT_EQ(P.NameOhneExt, "baugrube");
 }
 
-TEST_F(StufeA, EndMarkerIsMissingWhenALaterFileCannotBeWritten) {
+TEST_F(StufeA, AHandOverFileThatCannotBeWrittenEndsStageAWithItsReportClosed) {
     BeispielProjekt();
     fs::create_directory(Datei("ZORZ12")); // the last hand-over file cannot be opened
     EXPECT_ANY_THROW(zorma::EingabeAuswerten());
-    EXPECT_FALSE(fs::exists(Datei("ZORDENDE.DOS")));
     EXPECT_TRUE(fs::exists(Datei("ZORZ11")));
     EXPECT_FALSE(vb::IsOpen(zorma::kBerichtDateiNr));
 }

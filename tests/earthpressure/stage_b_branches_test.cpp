@@ -32,11 +32,11 @@ const float kTan30 = std::tan(30.0f * kGrad), kTan60 = std::tan(60.0f * kGrad);
 class SeltenerFall : public Sandstufe {
 protected:
     // Stage a, then the earth-pressure stage; returns the report lines the latter appended.
-    static std::vector<std::string> Rechnen() {
-        zorma::EingabeAuswerten();
+    std::vector<std::string> Rechnen() {
+        Eingabe();
         vb::Close(zorma::kBerichtDateiNr);
         const std::size_t ab = Zeilen("LPTZW").size();
-        zormb::ErddruckBerechnen();
+        Erddruck();
         vb::Close(zorma::kBerichtDateiNr);
         const auto z = Zeilen("LPTZW");
         EXPECT_EQ(B.BegrLast.n, B.ESumme.n);
@@ -334,23 +334,18 @@ TEST(LayerMean, NarrowRangeInsideAThickLayerIsTheLayersValue) {
     }
 }
 
-// Layer and slope counts of the layer hand-over file beyond its tables (a damaged or foreign
-// file) are refused with the runtime's error 9 instead of reading past the tables.
-TEST_F(StageB, LayerHandOverFileWithCountsBeyondItsTablesIsRefused) {
-    struct Fall {
-        const char* inhalt;
-    };
-    const Fall faelle[] = {{"13\r\n"}, {"0\r\n"}};
-    for (const Fall& f : faelle) {
-        {
-            std::ofstream d("ZORZ11", std::ios::binary);
-            d << f.inhalt;
-        }
+// Layer counts of stage a's layer table beyond the tables of the pass are refused with the runtime's error 9
+// instead of setting values past them.
+TEST_F(StageB, ALayerTableWithCountsBeyondTheTablesIsRefused) {
+    for (const int16_t anzahl : {int16_t{13}, int16_t{0}}) {
+        zormcom::Schichtdatei d;
+        d.AnzErd = anzahl;
+        d.Schichten.resize(static_cast<std::size_t>(anzahl));
         try {
-            zormb::Z11Lesen();
-            ADD_FAILURE() << f.inhalt;
+            zormb::SchichtenLaden(d);
+            ADD_FAILURE() << anzahl;
         } catch (const vb::RuntimeError& e) {
-            EXPECT_EQ(e.number(), 9) << f.inhalt;
+            EXPECT_EQ(e.number(), 9) << anzahl;
         }
     }
 }

@@ -116,10 +116,41 @@ protected:
         return true;
     }
 
+    // Stage a as the run calls it, its hand-over kept for the earth-pressure stage as the run keeps it.
+    zormcom::Eingabewerte& Eingabe() {
+        eingabe_ = zorma::EingabeAuswerten();
+        return eingabe_;
+    }
+    // The earth-pressure stage of P.LFNr and P.AushNr from the hand-over of the last stage a and its
+    // seepage state.
+    zormb::Erddruckergebnis Erddruck() { return zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker); }
+
     zortest::WorkingFolder dir_;
+    zormcom::Eingabewerte eingabe_;
 };
 
 using zormb::B;
+
+// Two strip loads and an unlimited load on the sand of Sandstufe (phi 30, no wall friction, gamma 18, Ka 1/3) by
+// hand. Load 1: 20 kN/m2 from 1 to 3 m at the wall head, ph 5: z1 = tan30 = 0.577, z3 = 3 tan60 = 5.196;
+// 40 tan30 / 4.619 = 5.0 and 10 / 4.619 = 2.165 kN/m2. Load 2: 30 kN/m2 from 2 to 4 m at 1 m depth:
+// z1 = 1 + 2 tan30 = 2.155, z3 = 1 + 4 tan60 = 7.928; 60 tan30 / 5.774 = 6.0 kN/m2. Load 3: unlimited 12 kN/m2
+// from 1 m at 1.5 m depth: sigma_v rises from z = 1.5 + tan30 to its full 12 at z = 1.5 + tan60 = 3.232.
+// The pressure of the limited loads and that of the soil at depths z.
+struct Handpunkt {
+    float z, begr, boden;
+};
+inline std::vector<Handpunkt> ZweiStreifenVonHand() {
+    const float tan30 = std::tan(30.0f * kGrad), tan60 = std::tan(60.0f * kGrad);
+    const float h = 10.0f / (3.0f * tan60 - tan30);
+    return {
+        {0.4f, 0.0f, 6.0f * 0.4f},
+        {1.0f, 5.0f + h, 6.0f},
+        {3.0f, 11.0f + h, 18.0f + 4.0f * (3.0f - 1.5f - tan30) / (tan60 - tan30)},
+        {6.0f, 6.0f, 36.0f + 4.0f},
+        {8.5f, 0.0f, 51.0f + 4.0f},
+    };
+}
 
 // A project of its own for the whole run: a sheet pile wall in one sand layer 20 m thick (phi 30,
 // gamma 18 / 10, no wall friction), excavated to 4 m, one load case, global safety; earth-side loads

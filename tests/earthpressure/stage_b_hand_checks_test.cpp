@@ -34,9 +34,9 @@ double Elastisch(double p, double xA, double xE, double z) {
 
 class StufeVonHand : public Sandstufe {
 protected:
-    static void Rechnen() {
-        zorma::EingabeAuswerten();
-        zormb::ErddruckBerechnen();
+    void Rechnen() {
+        Eingabe();
+        Erddruck();
         vb::Close(zorma::kBerichtDateiNr);
         ASSERT_EQ(B.BegrLast.n, B.ESumme.n);
         ASSERT_FLOAT_EQ(B.ESumme.z[B.ESumme.n], 99.0f);
@@ -44,28 +44,13 @@ protected:
 };
 
 TEST_F(StufeVonHand, TwoStripLoadsOneBelowTheWallHeadWithAHorizontalComponent) {
-    // Load 1: 20 kN/m2 from 1 to 3 m at the wall head, ph 5: z1 = tan30 = 0.577,
-    // z3 = 3 tan60 = 5.196; 40 tan30 / 4.619 = 5.0 and 10 / 4.619 = 2.165 kN/m2.
-    // Load 2: 30 kN/m2 from 2 to 4 m at 1 m depth: z1 = 1 + 2 tan30 = 2.155,
-    // z3 = 1 + 4 tan60 = 7.928; 60 tan30 / 5.774 = 6.0 kN/m2.
-    // Load 3: unlimited 12 kN/m2 from 1 m at 1.5 m depth: sigma_v rises from z = 1.5 + tan30 to
-    // its full 12 at z = 1.5 + tan60 = 3.232.
+    // The loads and their hand values: ZweiStreifenVonHand (stage_b_fixture.h).
     Last(1, 20.0f, 1.0f, 3.0f, 0.0f, 5.0f);
     Last(2, 30.0f, 2.0f, 4.0f, 1.0f);
     Last(3, 12.0f, 1.0f, 999.0f, 1.5f);
     Rechnen();
     const float h = 10.0f / (3.0f * kTan60 - kTan30);
-    struct Punkt {
-        float z, begr, boden;
-    };
-    const Punkt soll[] = {
-        {0.4f, 0.0f, 6.0f * 0.4f},
-        {1.0f, 5.0f + h, 6.0f},
-        {3.0f, 11.0f + h, 18.0f + 4.0f * (3.0f - 1.5f - kTan30) / (kTan60 - kTan30)},
-        {6.0f, 6.0f, 36.0f + 4.0f},
-        {8.5f, 0.0f, 51.0f + 4.0f},
-    };
-    for (const Punkt& p : soll) {
+    for (const Handpunkt& p : ZweiStreifenVonHand()) {
         EXPECT_NEAR(Begr(p.z), p.begr, 0.005f) << p.z;
         EXPECT_NEAR(Boden(p.z), p.boden, 0.005f) << p.z;
         EXPECT_NEAR(Summe(p.z), p.begr + p.boden, 0.01f) << p.z;
@@ -187,12 +172,10 @@ TEST_F(StufeVonHand, SeepageCorrectedWeightsReachTheTrialPlanes) {
     P.SohlLastZ[1] = 4.0f;
     zormcom::AushubSpeichern(1);
     zormcom::Lauf.kzStroem = 1;
-    zorma::EingabeAuswerten();
-    {
-        std::ofstream f("zorz10", std::ios::binary);
-        f << "1,1,10,10,.1,-.5\r\n11,5\r\n";
-    }
-    zormb::ErddruckBerechnen();
+    Eingabe();
+    // The seepage state a statics pass left: changed and converged weights, gradients 0.1 and -0.5.
+    const zormcom::Sickerzustand sicker{1, 1, 10.0f, 10.0f, 0.1f, -0.5f, {{11.0f, 5.0f}}};
+    zormb::ErddruckBerechnen(eingabe_, sicker);
     vb::Close(zorma::kBerichtDateiNr);
     ASSERT_EQ(zormcom::Lauf.Eph.n, 38);
     EXPECT_FLOAT_EQ(zormcom::Lauf.Eph.z[12], 6.0f);

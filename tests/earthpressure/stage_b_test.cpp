@@ -42,7 +42,7 @@ protected:
 
     // Runs stage a and returns the number of report lines it wrote.
     std::size_t StufeA() {
-        zorma::EingabeAuswerten();
+        Eingabe();
         return Zeilen("LPTZW").size();
     }
     // The report lines the earth-pressure stage appended.
@@ -57,7 +57,7 @@ const std::string k13(13, ' '), k22(22, ' ');
 
 TEST_F(Erddruckstufe, SectionAndHandOverFilesOfASandWithAnUnlimitedLoad) {
     const std::size_t ab = StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_EQ(zormcom::Lauf.DateiEndung, "11");
 
     // sigma_v = 18 z plus the load, which sets in at 2 tan30 = 1.15 m and is complete at
@@ -107,7 +107,7 @@ TEST_F(Erddruckstufe, AFailedFlushOfAHandOverFileAbandonsTheStageWithAnError) {
     fs::create_symlink("/dev/full", "ZORZ4");
     int nummer = 0;
     try {
-        zormb::ErddruckBerechnen();
+        Erddruck();
     } catch (const vb::RuntimeError& e) {
         nummer = e.number();
     }
@@ -117,7 +117,7 @@ TEST_F(Erddruckstufe, AFailedFlushOfAHandOverFileAbandonsTheStageWithAnError) {
 
     // The next run goes on as usual.
     fs::remove("ZORZ4");
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_EQ(Zeilen("ZORZ4")[0], "4,4");
 }
 
@@ -130,7 +130,7 @@ TEST_F(Erddruckstufe, StageAndLoadCaseNameTheFileExtension) {
     StufeA();
     P.AushNr = 3;
     P.LFNr = 2;
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_EQ(zormcom::Lauf.DateiEndung, "32");
     EXPECT_FLOAT_EQ(P.zAush, 6.0f);
     // No earth-side loads: the limited-load list is zero on the depths of the sum.
@@ -151,7 +151,7 @@ TEST_F(Erddruckstufe, GivenEarthPressureReplacesTheSoilAndSuspendsTheMinimumInIt
     P.ZWasserErd = 2.0f;
     zormcom::AushubSpeichern(1);
     const std::size_t ab = StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     // The seepage pass that opened the stage did not print the load-case head; the given pressure
     // ends the iteration, so the section itself is printed.
     const auto z = Neu(ab);
@@ -171,7 +171,7 @@ TEST_F(Erddruckstufe, GivenEarthPressureReplacesTheSoilAndSuspendsTheMinimumInIt
 
     // The next stage has its minimum earth pressure again.
     P.AushNr = 2;
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_FLOAT_EQ(P.MinEah, 0.2f);
 }
 
@@ -180,14 +180,14 @@ TEST_F(Erddruckstufe, SuspendedMinimumDoesNotOutliveItsRun) {
     P.ZEahGeg(1, 2) = 99.0f;
     P.EahGeg(1, 2) = 20.0f;
     StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_EQ(P.MinEah, 0.0f);
     // The run ends with that stage; the project is read back and changed before the next run.
     Projekt();
     P.EahGeg(1, 0) = 0.0f;
     P.MinEah = 0.3f;
     StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_FLOAT_EQ(P.MinEah, 0.3f);
 }
 
@@ -197,7 +197,7 @@ TEST_F(Erddruckstufe, SeepagePassPrintsOnlyAnEmptyLineUntilItConverges) {
     zormcom::AushubSpeichern(1);
     zormcom::Lauf.kzStroem = 1;
     const std::size_t ab = StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_EQ(B.DruckLastfall, 0);
     EXPECT_EQ(Neu(ab), std::vector<std::string>{""});
     EXPECT_EQ(B.SickerKonv, 0);
@@ -212,13 +212,10 @@ TEST_F(Erddruckstufe, ConvergedSeepagePassUsesTheCorrectedWeightsAndPrintsTheNot
     zormcom::Lauf.kzStroem = 1;
     const std::size_t ab = StufeA();
     // The statics has corrected the buoyant weight behind the wall to 11 kN/m3 and converged.
-    {
-        std::ofstream f("zorz10", std::ios::binary);
-        f << "1,1,8.5,12,.15,-.2\r\n11,9\r\n";
-    }
+    const zormcom::Sickerzustand sicker{1, 1, 8.5f, 12.0f, 0.15f, -0.2f, {{11.0f, 9.0f}}};
     B.GefaelleErdWirksam = 0.15f;
     B.GefaelleLuftWirksam = -0.2f;
-    zormb::ErddruckBerechnen();
+    zormb::ErddruckBerechnen(eingabe_, sicker);
     EXPECT_EQ(B.DruckLastfall, 1);
     EXPECT_FLOAT_EQ(B.GefaelleErd, 0.15f);
     EXPECT_FLOAT_EQ(P.SchichtGammaAuftriebAush[1], 9.0f);
@@ -253,7 +250,7 @@ TEST_F(Erddruckstufe, NearlyEqualWaterLevelsSwitchSeepageOff) {
     zormcom::Lauf.kzStroem = 1;
     zormcom::Lauf.kzHydGrBr = 1;
     StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_EQ(zormcom::Lauf.kzStroem, 0);
     EXPECT_EQ(zormcom::Lauf.kzHydGrBr, 0);
     EXPECT_EQ(B.DruckLastfall, 1);
@@ -268,7 +265,7 @@ TEST_F(Erddruckstufe, ChangedWallFrictionKeepsAGivenCoefficient) {
     P.DeltaNeuAushub[1] = 1;
     P.SchichtCa[1] = 5.0f;
     const std::size_t ab = StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     float beta = 0, ka = 0, kp = 0, kac = 0, kpc = 0;
     zormcom::ErddruckBeiwerte(30.0f * kGrad, 0.0f, beta, 20.0f * kGrad, -10.0f * kGrad, ka, kp, kac, kpc);
     EXPECT_FLOAT_EQ(zormcom::Lauf.SchichtKagh[1], 0.25f);
@@ -295,7 +292,7 @@ TEST_F(Erddruckstufe, ChangedWallFrictionNotesACoefficientThatCannotBeDetermined
     P.SchichtDeltaPNeu[1] = -55.0f;
     P.DeltaNeuAushub[1] = 1;
     const std::size_t ab = StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_EQ(zormcom::Lauf.SchichtKpch[1], 0.0f);
     EXPECT_GT(zormcom::Lauf.SchichtKpgh[1], 10.0f);
     const auto z = Neu(ab);
@@ -310,7 +307,7 @@ TEST_F(Erddruckstufe, SlopedBottomIsSearchedByTrialPlanesUnlessPassivePointsAreG
     P.StBH = 1.0f;
     zormcom::AushubSpeichern(1);
     StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     auto epp = Zeilen("ZOREPP");
     ASSERT_EQ(epp.size(), 41u);
     EXPECT_EQ(epp[0], "1");
@@ -328,7 +325,7 @@ TEST_F(Erddruckstufe, SlopedBottomIsSearchedByTrialPlanesUnlessPassivePointsAreG
     P.TEphGeg(1, 2) = 99.0f;
     P.EphGeg(1, 2) = -300.0f;
     StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_EQ(Zeilen("ZOREPP"), std::vector<std::string>{"0"});
     EXPECT_EQ(zormcom::Lauf.AnzEphGegeben, 2);
     EXPECT_FLOAT_EQ(zormcom::Lauf.EphGegAktZ[1], 6.0f);
@@ -350,10 +347,10 @@ TEST_F(Erddruckstufe, AStageWithoutTrialPlanesLeavesNoListOfTheStageBefore) {
     }
     StufeA();
     P.AushNr = 1;
-    zormb::ErddruckBerechnen();
+    Erddruck();
     ASSERT_EQ(Zeilen("ZOREPP").size(), 41u);
     P.AushNr = 2;
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_FLOAT_EQ(P.zAush, 85.0f);
     EXPECT_EQ(Zeilen("ZOREPP"), std::vector<std::string>{"0"});
 }
@@ -380,7 +377,7 @@ TEST_F(Erddruckstufe, TrialPlanesTakeTheChangedPassiveWallFrictionOfTheEnteredLa
     P.StBH = 1.0f;
     zormcom::AushubSpeichern(1);
     StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_EQ(Zeilen("ZORZ2")[0], "3");
     EXPECT_EQ(Zeilen("ZOREPP")[0], "1");
     EXPECT_NEAR(zormb::Keil.DeltaP[2], -5.0f * kGrad, 1e-6f);
@@ -395,7 +392,7 @@ TEST_F(Erddruckstufe, ExampleCantileverSheetPileWallWithPartialFactors) {
     ASSERT_TRUE(Beispiel("Spundwand_frei"));
     ASSERT_EQ(P.TeilsicherheitenAn, 1);
     const std::size_t ab = StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     const auto z = Neu(ab);
     const std::vector<std::string> soll = {
         k13 + std::string(64, '-'),
@@ -429,7 +426,7 @@ TEST_F(Erddruckstufe, SectionUsesTheSystemsDecimalSeparator) {
     ASSERT_TRUE(Beispiel("Spundwand_frei"));
     vb::SetDecimalSeparator(',');
     const std::size_t ab = StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     const auto z = Neu(ab);
     ASSERT_GE(z.size(), 15u);
     EXPECT_EQ(z[6], k13 + "(Bemessungswerte nach Grenzzustand GZ STR mit gamG = 1,20");
@@ -451,7 +448,7 @@ TEST_F(Erddruckstufe, ExampleAnchoredSoldierPileWallWithAStripLoadOverTwoLayers)
     // dE = 60 sin 28.216 cos 22.376 / cos 5.840 = 26.369; e = 1.3 x 26.369 / 4.968 = 6.90.
     ASSERT_TRUE(Beispiel("Traegerbohlwand_verankert"));
     const std::size_t ab = StufeA();
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_NEAR(Wert(B.BegrLast, 3.0f), 6.9008f, 0.002f);
     EXPECT_NEAR(Wert(B.BegrLast, 5.6f), 0.0f, 1e-6f);
     EXPECT_NEAR(Wert(B.BegrLast, 0.5f), 0.0f, 1e-6f);
@@ -484,7 +481,7 @@ TEST_F(Erddruckstufe, ExampleDiaphragmWallWithGroundWaterAtRestShareAndAStripFou
     StufeA();
     P.AushNr = 1;
     P.LFNr = 2;
-    zormb::ErddruckBerechnen();
+    Erddruck();
     EXPECT_EQ(zormcom::Lauf.DateiEndung, "12");
     EXPECT_EQ(Zeilen("ZORZ2")[0], "5");
     EXPECT_EQ(zormcom::Lauf.kzStroem, 0);
@@ -534,7 +531,7 @@ TEST_F(Erddruckstufe, EveryLoadCaseAndStageOfTheExamplesComesThrough) {
             for (int a = 1; a <= anzAush; ++a) {
                 P.LFNr = static_cast<int16_t>(lf);
                 P.AushNr = static_cast<int16_t>(a);
-                ASSERT_NO_THROW(zormb::ErddruckBerechnen()) << name << " LF " << lf << " Aushub " << a;
+                ASSERT_NO_THROW(Erddruck()) << name << " LF " << lf << " Aushub " << a;
                 EXPECT_EQ(zormcom::Lauf.DateiEndung, std::to_string(10 * a + lf)) << name;
                 const int n = B.ESumme.n;
                 ASSERT_GE(n, 2) << name << " LF " << lf << " Aushub " << a;

@@ -4,7 +4,8 @@
 // changed is taken, the report "LPTZW" among them. They are compared line by line with the texts kept in
 // tests/data/outputs/<project>/erddruck/ (tests/support/golden_outputs.h), taken from runs known to be
 // right; any change of a number, a blank or a line of any report or hand-over file shows with the pass,
-// the file, the line and both texts.
+// the file, the line and both texts. What the two stages hand over in memory is, bit for bit, what their files
+// give back when they are read item by item (tests/support/handover_files.h).
 // (ZOR_OUTPUTS_WRITE=1 writes the texts anew instead, for a deliberate change of the results.)
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "stage_b_fixture.h"
 #include "tests/support/environment.h"
 #include "tests/support/golden_outputs.h"
+#include "tests/support/handover_files.h"
 #include "tests/support/large_project.h"
 
 namespace {
@@ -38,14 +40,14 @@ protected:
 
     zortest::Ausgaben Lauf() {
         zortest::Ausgaben liste;
-        zorma::EingabeAuswerten();
+        zortest::EingabewertePruefen(Eingabe());
         Festhalten("a", liste);
         const int16_t anzLF = P.AnzLF, anzAush = P.AnzAush;
         for (int16_t lf = 1; lf <= anzLF; ++lf)
             for (int16_t s = 1; s <= anzAush; ++s) {
                 P.LFNr = lf;
                 P.AushNr = s;
-                zormb::ErddruckBerechnen();
+                zortest::ErddruckergebnisPruefen(Erddruck());
                 Festhalten(std::to_string(lf) + "." + std::to_string(s), liste);
             }
         vb::Close(zorma::kBerichtDateiNr);

@@ -122,7 +122,7 @@ TEST_F(OhneFenster, NoNameTheProgramWritesInTheWorkingFolderLosesAProjectFileOfT
         Zuruecksetzen();
     }
     ASSERT_GE(namen.size(), 40u); // the working, hand-over and result files of the runs
-    for (const char* n : {"LPTZW", "WEXASAVE", "wexasave.GL1", "zorH504.txt", "ZORSPERR.LCK", "ZORDENDE.DOS"})
+    for (const char* n : {"LPTZW", "WEXASAVE", "wexasave.GL1", "zorH504.txt", "ZORSPERR.LCK"})
         ASSERT_TRUE(namen.count(n)) << n;
 
     const std::string inhalt = vb::ReadFileBytes(Projekt("Spundwand_Blum", "P"));
@@ -248,10 +248,9 @@ TEST_F(OhneFenster, AFullWorkingFolderIsToldAsAFullDiskAtEverySizeARunPassesThro
     EXPECT_TRUE(volleDateien.count("WEXASAVE"));
 }
 
-// The project's folder on a disk of 4 KB, 8 KB, ...: the save of the project file, the slip-circle input
-// beside it (".gl1", ".gl2") and the report copy (".AUS") find it full in turn. Each says so with the
-// program's text naming the project's folder and the file, and the project file keeps its bytes (its save
-// writes the same bytes again, or none).
+// The project's folder on a disk of 4 KB, 8 KB, ...: the slip-circle input beside the project file (".gl1",
+// ".gl2") and the report copy (".AUS") find it full in turn. Each says so with the program's text naming the
+// project's folder and the file, and the project file keeps its bytes (a headless run never writes it).
 TEST_F(OhneFenster, AFullProjectFolderIsToldAsAFullDiskAtEverySizeARunPassesThrough) {
     const fs::path ordner = basis_ / "klein";
     fs::create_directories(ordner);
@@ -274,7 +273,7 @@ TEST_F(OhneFenster, AFullProjectFolderIsToldAsAFullDiskAtEverySizeARunPassesThro
         fs::current_path(arbeit_);
     }
     EXPECT_TRUE(fertig);
-    EXPECT_EQ(volleDateien, (std::set<std::string>{"P", "P.gl2", "P.AUS"}));
+    EXPECT_EQ(volleDateien, (std::set<std::string>{"P.gl1", "P.gl2", "P.AUS"}));
 }
 
 // ------------------------------------------------------------------------------------------------ messages
@@ -399,9 +398,9 @@ TEST_F(OhneFenster, WhereNoLockCanBeHadTheUserIsToldBeforeTheCalculation) {
     std::size_t meldungenVorDerRechnung = 0;
     auto& stufen = zorrun::Stufen();
     const auto eingabe = stufen.EingabeAuswerten;
-    stufen.EingabeAuswerten = [&] {
+    stufen.EingabeAuswerten = [&](zorrun::Stufenwerte& w) {
         meldungenVorDerRechnung = senke.texte.size();
-        eingabe();
+        eingabe(w);
     };
     zor::MeldungenAnschliessen(&senke);
     ASSERT_EQ(::chmod(datei.c_str(), 0200), 0); // written, not read

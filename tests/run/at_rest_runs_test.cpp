@@ -204,8 +204,8 @@ TEST_F(Ruhedruck, TwoStrutsInstalledTogetherKeepTheirDeflectionsAndEachStageWarn
     std::map<int, Balkeneingabe> eingabe; // per load case, stage 3
     auto& stufen = zorrun::Stufen();
     const auto statik = stufen.WandStatik;
-    stufen.WandStatik = [&](zor::Laufstatus& status) {
-        statik(status);
+    stufen.WandStatik = [&](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
+        statik(w, status);
         if (P.AushNr == 3 && status == zor::Laufstatus::Weiter) eingabe[P.LFNr] = Festhalten();
     };
     // The wall so forced is no longer designed.

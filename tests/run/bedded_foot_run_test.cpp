@@ -141,8 +141,8 @@ TEST_F(GebetteterFuss, TheBeddedWallOfTheKeptRunsMatchesAnOwnBeamOnAContinuousBe
     float hUmlagerung = 0.0f;
     auto& stufen = zorrun::Stufen();
     const auto statik = stufen.WandStatik;
-    stufen.WandStatik = [&](zor::Laufstatus& status) {
-        statik(status);
+    stufen.WandStatik = [&](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
+        statik(w, status);
         const auto& St = zormc::St;
         zeilen.assign(St.ErgebnisTabelle.begin(), St.ErgebnisTabelle.begin() + St.AnzZeilen);
         kopf = St.KopfUnbekannte;

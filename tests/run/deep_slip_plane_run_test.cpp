@@ -314,9 +314,7 @@ TEST_F(TiefeGleitfugeLauf, TheAnchorWorkingFileEqualsTheValuesInMemoryAfterEvery
     const auto echt = zorrun::Stufen().Nachweise;
     int aufrufe = 0;
     std::map<int, float> laengste; // level -> largest length found so far in the run
-    zorrun::Stufen().Nachweise = [&](zor::Laufstatus& status) {
-        const int lf = P.LFNr, aushub = P.AushNr;
-        echt(status);
+    const auto pruefen = [&](int lf, int aushub) {
         SCOPED_TRACE("LF " + std::to_string(lf) + ", Aushub " + std::to_string(aushub));
         ++aufrufe;
         std::vector<double> w;
@@ -359,6 +357,12 @@ TEST_F(TiefeGleitfugeLauf, TheAnchorWorkingFileEqualsTheValuesInMemoryAfterEvery
             EXPECT_GE(r[6], r[5] - 1e-3);
             laengste[j] = static_cast<float>(r[7]);
         }
+    };
+    zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
+        const int lf = P.LFNr, aushub = P.AushNr;
+        const zormd::Nachweisausgang ausgang = echt(w);
+        pruefen(lf, aushub);
+        return ausgang;
     };
     ASSERT_EQ(zorrun::ProjektRechnen("global"), zorrun::kLaufFertig);
     for (const auto& b : vb::headless::Log())

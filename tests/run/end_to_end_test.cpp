@@ -57,12 +57,12 @@ int Programm(const std::string& projekt) {
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
-// A project in the current folder through the headless program to its end: "ENDE", the report copy, the
+// A project in the current folder through the headless program to its end: status 0, the report copy, the
 // slip-circle input beside the project file, the sections in order, and the project file reads back.
 void BisZumEnde(const std::string& name) {
     ASSERT_EQ(Programm(name), 0);
     EXPECT_EQ(vb::ReadFileBytes("stderr.txt"), ""); // no message box
-    EXPECT_EQ(zortest::Zeilen(fs::current_path() / "ZORDENDE.DOS"), std::vector<std::string>{"\"ENDE\""});
+    EXPECT_FALSE(fs::exists("ZORDENDE.DOS")); // the run's outcome is the exit status, no marker file
     EXPECT_EQ(vb::ReadFileBytes(std::string(name) + ".AUS"), vb::ReadFileBytes("LPTZW"));
     EXPECT_EQ(vb::ReadFileBytes(std::string(name) + ".gl1"), vb::ReadFileBytes("wexasave.GL1"));
     EXPECT_EQ(vb::ReadFileBytes(std::string(name) + ".gl2"), vb::ReadFileBytes("wexasave.gl2"));
@@ -117,7 +117,7 @@ TEST(GanzesProjekt, TheExitStatusTellsARunThatCouldNotEndFromAFileThatCannotBeRe
     EXPECT_EQ(Programm("kaputt"), 2);
     EXPECT_NE(vb::ReadFileBytes("stderr.txt").find("Falsche Datei"), std::string::npos);
 
-    // A friction angle stage a refuses: the run is abandoned, the project file stays as saved.
+    // A friction angle stage a refuses: the run is abandoned, the project file stays as it was.
     std::string text = vb::ReadFileBytes(std::string(ZOR_TEST_DATA) + "/Spundwand_frei");
     const std::string schicht = "\r\n1.5,30,20,";
     ASSERT_NE(text.find(schicht), std::string::npos);
@@ -125,10 +125,9 @@ TEST(GanzesProjekt, TheExitStatusTellsARunThatCouldNotEndFromAFileThatCannotBeRe
     vb::WriteFileBytes("Spundwand_frei", text);
     EXPECT_EQ(Programm("Spundwand_frei"), 1);
     EXPECT_NE(vb::ReadFileBytes("stderr.txt").find("Reibungswinkel der Bodenschicht 1"), std::string::npos);
-    // The request saved the project before the run (with the values the pages set, the wall's section
-    // from its profile among them) and its working copy alike; the refused run changed neither.
-    EXPECT_EQ(vb::ReadFileBytes("Spundwand_frei"), vb::ReadFileBytes("WEXASAVE"));
-    EXPECT_NE(vb::ReadFileBytes("Spundwand_frei").find("\r\n1.5,95,20,"), std::string::npos);
+    // A headless run never writes its project file; stage a refused before it wrote a working copy.
+    EXPECT_EQ(vb::ReadFileBytes("Spundwand_frei"), text);
+    EXPECT_FALSE(vb::FileExists("WEXASAVE"));
     EXPECT_FALSE(vb::FileExists("Spundwand_frei.AUS"));
 }
 
@@ -150,9 +149,11 @@ protected:
 };
 
 // The run's factors (Etap := gamRe with partial factors, the anchor-length search switched on) are the run's
-// own: after a request the project file and the project data in memory both hold the user's values, so that
-// a later change of the safety concept does not take a partial factor for the global safety.
-TEST_F(Lauf, AfterARequestTheProjectFileHoldsTheDataInMemoryAndTheUsersFactors) {
+// own: after a headless run the project data in memory hold the user's values, so that a later change of the
+// safety concept does not take a partial factor for the global safety; the project file is never written (its
+// bytes as before, although the examples hold what a save would write otherwise: the full name in statement 3,
+// a searched foot's level).
+TEST_F(Lauf, AHeadlessRunLeavesItsProjectFileAsItWasAndTheUsersFactorsInMemory) {
     for (const char* beispiel : kBeispiele) {
         SCOPED_TRACE(beispiel);
         Zuruecksetzen();
@@ -161,14 +162,18 @@ TEST_F(Lauf, AfterARequestTheProjectFileHoldsTheDataInMemoryAndTheUsersFactors) 
         ASSERT_TRUE(zorm1::EingabeLesen(name));
         const float etapVorher = P.Etap;
         const int16_t laengenVorher = P.AnkerLaengen;
+        const std::string dateiVorher = vb::ReadFileBytes(name);
+        const auto zeitVorher = fs::last_write_time(name);
         Zuruecksetzen();
         ASSERT_EQ(Rechnen(name), zorrun::kLaufFertig);
         const ProjectData imSpeicher = P;
+        EXPECT_EQ(imSpeicher.Etap, etapVorher);
+        EXPECT_EQ(imSpeicher.AnkerLaengen, laengenVorher);
+        EXPECT_EQ(vb::ReadFileBytes(name), dateiVorher);
+        EXPECT_EQ(fs::last_write_time(name), zeitVorher);
+        // What a save would write differs from the file: it was not saved.
         ASSERT_TRUE(zorm1::EingabeSchreiben("aus_speicher"));
-        EXPECT_EQ(vb::ReadFileBytes(name), vb::ReadFileBytes("aus_speicher"));
-        ASSERT_TRUE(zorm1::EingabeLesen(name));
-        EXPECT_EQ(P.Etap, etapVorher);
-        EXPECT_EQ(P.AnkerLaengen, laengenVorher);
+        EXPECT_NE(vb::ReadFileBytes("aus_speicher"), dateiVorher);
         // The working copy of the last run holds the run's factor of the passive resistance.
         if (imSpeicher.TeilsicherheitenAn != 0) {
             ASSERT_TRUE(zorm1::EingabeLesen("WEXASAVE"));
@@ -187,9 +192,9 @@ TEST_F(Lauf, AnAnchoredSoldierPileWallWithGlobalSafetyAndAnAtRestShareRunsTwice)
     ASSERT_TRUE(zorm1::EingabeSchreiben("global"));
     Zuruecksetzen();
     std::vector<std::pair<int16_t, float>> laeufe;
-    zorrun::Stufen().EingabeAuswerten = [&] {
+    zorrun::Stufen().EingabeAuswerten = [&, weiter = zorrun::Stufen().EingabeAuswerten](zorrun::Stufenwerte& w) {
         laeufe.emplace_back(zormcom::Vorgaben.ErsterLauf, P.RuheProz);
-        zorma::EingabeAuswerten();
+        weiter(w);
     };
     ASSERT_EQ(Rechnen("global"), zorrun::kLaufFertig);
     const std::vector<std::pair<int16_t, float>> erwartet{{1, 0.0f}, {0, 50.0f}};

@@ -249,7 +249,7 @@ protected:
         EXPECT_EQ(zorrun::ProjektRechnen("projekte/" + name), zorrun::kLaufFertig);
         for (const auto& b : vb::headless::Log())
             ADD_FAILURE() << b.title << ": " << b.prompt;
-        EXPECT_EQ(zortest::Zeilen(ordner_ / "ZORDENDE.DOS"), std::vector<std::string>{"\"ENDE\""});
+        EXPECT_FALSE(fs::exists(ordner_ / "ZORDENDE.DOS")); // the outcome is a value, no marker file
         return zortest::Zeilen(ordner_ / "projekte" / (name + ".AUS"));
     }
     static void Pruefen(const std::vector<std::string>& bericht, const std::vector<Kennwert>& werte) {

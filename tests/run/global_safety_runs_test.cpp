@@ -127,9 +127,10 @@ protected:
     }
     // Calls fn at the start of the second run, before its stage a.
     static void VorDemZweitenLauf(std::function<void()> fn) {
-        zorrun::Stufen().EingabeAuswerten = [fn = std::move(fn)] {
+        zorrun::Stufen().EingabeAuswerten = [fn = std::move(fn),
+                                             weiter = zorrun::Stufen().EingabeAuswerten](zorrun::Stufenwerte& w) {
             if (zormcom::Vorgaben.ErsterLauf == 0) fn();
-            zorma::EingabeAuswerten();
+            weiter(w);
         };
     }
 };
@@ -269,14 +270,14 @@ TEST_F(Laeufe, TheProgramRunsTheGlobalCopyWithTheSlipCircleToItsEnd) {
     ASSERT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), zorrun::kLaufFertig) << vb::ReadFileBytes("stderr.txt");
     ASSERT_TRUE(zorm1::EingabeLesen(projekt));
-    const std::string aus = P.GanzerNameOhneExt + ".AUS";
+    const std::string aus = projekt + ".AUS"; // beside the project file, whose name has no extension
     EXPECT_EQ(vb::ReadFileBytes(aus), vb::ReadFileBytes("LPTZW"));
     const auto abschnitte = Gleitfugen(zortest::Zeilen(aus));
     EXPECT_EQ(abschnitte.size(), 4u);
     for (const auto& g : abschnitte)
         EXPECT_TRUE(g.hier) << g.lf << "/" << g.aushub;
     EXPECT_EQ(zortest::Zeilen("DIDUVU.ERG").size(), static_cast<std::size_t>(P.AnzLF));
-    EXPECT_EQ(zortest::Zeilen("ZORDENDE.DOS"), std::vector<std::string>{"\"ENDE\""});
+    EXPECT_FALSE(vb::FileExists("ZORDENDE.DOS")); // the outcome is a value, no marker file
     zorm1::ResetProjectData();
 }
 
@@ -299,11 +300,12 @@ TEST_F(Laeufe, EveryStageLeavesTheResultFilesItsSectionsName) {
             bool summeHNegativ = false, wasser = false, zusatz = false;
         };
         std::map<std::pair<int, int>, Stufe> stufen;
-        zorrun::Stufen().Nachweise = [&](zor::Laufstatus& status) {
+        zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
             const std::pair<int, int> lfAushub{P.LFNr, P.AushNr};
-            zormd::Nachweise(status);
+            const zormd::Nachweisausgang ausgang = zormd::Nachweise(w.eingabe, w.statik.Epp);
             stufen[lfAushub] = {P.Wandart == 1 &&
                                 zormd::N.SummeH1<0.0f, P.ZWasserLuft != P.ZWasserErd, P.AnzZusatzSpannung> 0};
+            return ausgang;
         };
         ASSERT_EQ(zorrun::ProjektRechnen(projekt), zorrun::kLaufFertig);
         zorrun::StufenStandard();

@@ -78,22 +78,23 @@ protected:
         zormcom::AushubLaden(P.AnzAush);
     }
 
-    // Stand-in stages: stage a notes the project data it was called with and writes the end marker;
-    // the earth-pressure stage notes load case and stage; the statics solves every stage at once and the
-    // verifications are the driver's stand-in, unless a test installs others.
+    // Stand-in stages: stage a notes the project data it was called with; the earth-pressure stage notes load
+    // case and stage; the statics solves every stage at once, the verifications, the maxima of a load case and
+    // the end of the run are the run's stand-ins, unless a test installs others.
     void Platzhalterstufen() {
         auto& s = zorrun::Stufen();
-        s.EingabeAuswerten = [this] {
+        s.EingabeAuswerten = [this](zorrun::Stufenwerte&) {
             laeufe.push_back(P);
             vorgaben.push_back(zormcom::Vorgaben);
-            vb::WriteFileBytes("ZORDENDE.DOS", "\"ENDE\"\r\n");
             P.LFNr = 1;
             P.AushNr = 1;
             P.SchichtPhi[1] *= P.GradZuRad; // as stage a leaves the layer angles
         };
-        s.ErddruckBerechnen = [this] { besucht.emplace_back(P.LFNr, P.AushNr); };
+        s.ErddruckBerechnen = [this](zorrun::Stufenwerte&) { besucht.emplace_back(P.LFNr, P.AushNr); };
         s.WandStatik = zorrun::StatikPlatzhalter;
         s.Nachweise = zorrun::NachweisePlatzhalter;
+        s.LastfallAbschliessen = {};
+        s.LaufAbschliessen = zorrun::LaufAbschlussPlatzhalter;
     }
 
     void FensterAufzeichnen() {

@@ -337,7 +337,7 @@ TEST_F(Anfrage, AStaticsAnswerOfBRepeatsEarthPressureAndStaticsOfTheSameStage) {
     Beispiel("Traegerbohlwand_verankert");
     Platzhalterstufen();
     int statik = 0;
-    zorrun::Stufen().WandStatik = [&](zor::Laufstatus& status) {
+    zorrun::Stufen().WandStatik = [&](zorrun::Stufenwerte&, zor::Laufstatus& status) {
         ++statik;
         status = (P.LFNr == 1 && P.AushNr == 2 && statik <= 4) ? zor::Laufstatus::Nochmal
                                                                : zor::Laufstatus::Weiter;
@@ -374,9 +374,8 @@ TEST_P(FehlendeKreisdatei, IsSkippedQuietlyAndTheOtherFilesAreCopied) {
     Beispiel("Spundwand_frei");
     Platzhalterstufen();
     vb::WriteFileBytes("LPTZW", "Bericht\r\n");
-    zorrun::Stufen().Nachweise = [f](zor::Laufstatus& status) {
-        zorrun::NachweisePlatzhalter(status);
-        if (status != zor::Laufstatus::Ende) return;
+    zorrun::Stufen().LaufAbschliessen = [f] {
+        zorrun::LaufAbschlussPlatzhalter();
         // The end of the run leaves its slip-circle inputs, or not.
         if (f.gl1)
             vb::WriteFileBytes("wexasave.GL1", "Kreis 1\r\n");
@@ -412,11 +411,8 @@ TEST_F(Anfrage, OldResultFilesGoBeforeTheRunsSoAStopAtTheWallFootCopiesNoStaleSl
                             "zorglfr", "ZOReP0.11"})
         vb::WriteFileBytes(alt, "alt");
     vb::WriteFileBytes("DIDUVU.ERG", "alt");
-    // The verification stops at once at the wall-foot check: marker, "ENDE", nothing stepped.
-    zorrun::Stufen().Nachweise = [](zor::Laufstatus& status) {
-        vb::WriteFileBytes("ZORDENDE.DOS", "\"ENDE\"\r\n");
-        status = zor::Laufstatus::Ende;
-    };
+    // The verification stops at once at the wall-foot check.
+    zorrun::Stufen().Nachweise = [](const zorrun::Stufenwerte&) { return zormd::Nachweisausgang::WandfussOberhalb; };
     EXPECT_EQ(zorrun::cmdStart_Click(), Anfrageausgang::WandfussOberhalb);
     for (const char* alt : {"wexasave.GL1", "ANKMAX.-12", "ZOREwid.11", "ZOREwidVerw.11", "DOVUDUvozud.11",
                             "zorglfr", "ZOReP0.11"})
@@ -432,7 +428,7 @@ TEST_F(Anfrage, TheSlipCircleArraysAreThereAndEmptyWhenARunStarts) {
     Zormg::Z().PunktX.at(5) = 3.0f; // left by an earlier run
     std::size_t punkte = 0;
     float alt = -1.0f;
-    zorrun::Stufen().ErddruckBerechnen = [&] {
+    zorrun::Stufen().ErddruckBerechnen = [&](zorrun::Stufenwerte&) {
         punkte = Zormg::Z().PunktX.size();
         alt = Zormg::Z().PunktX.at(5);
     };
@@ -446,7 +442,7 @@ TEST_F(Anfrage, TheRequestCountsAsRunningUntilItEndsAndASecondOneIsRefused) {
     Platzhalterstufen();
     bool waehrend = false;
     Anfrageausgang zweite = Anfrageausgang::Fertig;
-    zorrun::Stufen().ErddruckBerechnen = [&] {
+    zorrun::Stufen().ErddruckBerechnen = [&](zorrun::Stufenwerte&) {
         waehrend = zorrun::AnfrageLaeuft();
         zweite = zorrun::cmdStart_Click();
     };
@@ -499,17 +495,15 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
     const Stoerung faelle[] = {
         {"stage a refuses",
          [](zorrun::Laufstufen& s) {
-             s.EingabeAuswerten = [] {
+             s.EingabeAuswerten = [](zorrun::Stufenwerte&) {
                  P.SchichtPhi[1] *= P.GradZuRad;
                  throw zor::CalcAbort("Die Berechnung ist nicht möglich: Eingabe");
              };
          },
          "nicht möglich: Eingabe"},
-        {"no end marker after stage a", [](zorrun::Laufstufen& s) { s.EingabeAuswerten = [] {}; },
-         "\"ZORDENDE.DOS\" nicht geschrieben"},
         {"statics STOP",
          [](zorrun::Laufstufen& s) {
-             s.WandStatik = [](zor::Laufstatus& status) {
+             s.WandStatik = [](zorrun::Stufenwerte&, zor::Laufstatus& status) {
                  vb::MsgBox("System ist kinematisch");
                  status = zor::Laufstatus::Stop;
              };
@@ -517,49 +511,39 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
          "System ist kinematisch"},
         {"statics B for ever",
          [](zorrun::Laufstufen& s) {
-             s.WandStatik = [](zor::Laufstatus& st) { st = zor::Laufstatus::Nochmal; };
+             s.WandStatik = [](zorrun::Stufenwerte&, zor::Laufstatus& st) { st = zor::Laufstatus::Nochmal; };
          },
          "Statik im Lastfall 1, Aushubzustand 1 wurde 100-mal wiederholt"},
-        {"verifications B for ever",
+        // Stages that add stages as the run goes never let it end: the bound of the verification calls.
+        {"stages without end",
          [](zorrun::Laufstufen& s) {
-             s.Nachweise = [](zor::Laufstatus& st) { st = zor::Laufstatus::Nochmal; };
+             s.Nachweise = [](const zorrun::Stufenwerte&) {
+                 ++P.AnzAush;
+                 return zormd::Nachweisausgang::Weiter;
+             };
          },
          "nach 1 Aufrufen (Lastfälle x Aushubzustände) nicht abgeschlossen; zuletzt Lastfall 1, "
-         "Aushubzustand 1"},
+         "Aushubzustand 2"},
         {"earth pressure fails",
-         [](zorrun::Laufstufen& s) { s.ErddruckBerechnen = [] { throw vb::RuntimeError(9, "Index"); }; },
+         [](zorrun::Laufstufen& s) { s.ErddruckBerechnen = [](zorrun::Stufenwerte&) { throw vb::RuntimeError(9, "Index"); }; },
          "Unerwarteter Fehler im Lastfall 1, Aushubzustand 1"},
         // A limit of the statics says where it was met.
         {"statics beyond its limit",
          [](zorrun::Laufstufen& s) {
-             s.WandStatik = [](zor::Laufstatus&) {
+             s.WandStatik = [](zorrun::Stufenwerte&, zor::Laufstatus&) {
                  throw zor::CalcAbort("Ein Lastbild der Statik braucht mehr als 250 Punkte.");
              };
          },
          "mehr als 250 Punkte.\r\n\r\n(im Lastfall 1, Aushubzustand 1)"},
-        // The design runs once the verification stage has passed the last load case: the message names
-        // that place, not a load case the project does not have.
+        // The design runs once the run has passed the last load case: the message names that place, not a
+        // load case the project does not have.
         {"design fails after the last load case",
-         [](zorrun::Laufstufen& s) {
-             s.Nachweise = [](zor::Laufstatus&) {
-                 P.LFNr = static_cast<int16_t>(P.AnzLF + 1);
-                 P.AushNr = 1;
-                 throw vb::RuntimeError(6, "Overflow");
-             };
-         },
+         [](zorrun::Laufstufen& s) { s.LaufAbschliessen = [] { throw vb::RuntimeError(6, "Overflow"); }; },
          "Unerwarteter Fehler nach dem letzten Lastfall (Ergebnisse aller Lastfälle, Geländebruch, "
          "Bemessung):\r\nOverflow"},
-        {"no end marker after the loop",
-         [](zorrun::Laufstufen& s) {
-             s.Nachweise = [](zor::Laufstatus& st) {
-                 vb::Kill("ZORDENDE.DOS");
-                 st = zor::Laufstatus::Ende;
-             };
-         },
-         "Der Rechenlauf hat die Endemarke"},
         {"statics prints a value that is no number",
          [](zorrun::Laufstufen& s) {
-             s.WandStatik = [](zor::Laufstatus& st) {
+             s.WandStatik = [](zorrun::Stufenwerte&, zor::Laufstatus& st) {
                  const int16_t f = vb::FreeFile();
                  vb::Open("LPTZW", vb::OpenMode::Append, f);
                  vb::Print(f, "             Wandgewicht Gv  =", std::numeric_limits<float>::infinity());
@@ -571,7 +555,7 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
          "\"Wandgewicht Gv  = (keine Zahl)\" (Datei \"LPTZW\").\r\nBitte die Eingabe überprüfen."},
         {"earth pressure hands over a value that is no number",
          [](zorrun::Laufstufen& s) {
-             s.ErddruckBerechnen = [] {
+             s.ErddruckBerechnen = [](zorrun::Stufenwerte&) {
                  const int16_t f = vb::FreeFile();
                  vb::Open("ZORZ3", vb::OpenMode::Output, f);
                  vb::Write(f, 1.5f, std::numeric_limits<float>::quiet_NaN());
@@ -585,7 +569,7 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
         // unexpected error.
         {"disk full",
          [](zorrun::Laufstufen& s) {
-             s.ErddruckBerechnen = [] {
+             s.ErddruckBerechnen = [](zorrun::Stufenwerte&) {
                  std::filesystem::remove("ZORZ2");
                  std::filesystem::create_symlink("/dev/full", "ZORZ2");
                  const int16_t f = vb::FreeFile();
@@ -634,7 +618,7 @@ TEST_F(Anfrage, ABoundReachedIsAlsoLeftInTheReport) {
     Beispiel("Spundwand_frei");
     Platzhalterstufen();
     vb::WriteFileBytes("LPTZW", "");
-    zorrun::Stufen().WandStatik = [](zor::Laufstatus& st) { st = zor::Laufstatus::Nochmal; };
+    zorrun::Stufen().WandStatik = [](zorrun::Stufenwerte&, zor::Laufstatus& st) { st = zor::Laufstatus::Nochmal; };
     EXPECT_EQ(zorrun::cmdStart_Click(), Anfrageausgang::Abgebrochen);
     EXPECT_EQ(vb::ReadTextFile("LPTZW").rfind("*** Die Statik im Lastfall 1, Aushubzustand 1", 0), 0u);
 }
@@ -676,7 +660,7 @@ TEST_F(Anfrage, TheCloseBoxIsRefusedWhileTheRequestCalculatesAndEndsTheProgramWh
     Platzhalterstufen();
     vb::form<frmAuswahl>();
     bool offen = false;
-    zorrun::Stufen().ErddruckBerechnen = [&] {
+    zorrun::Stufen().ErddruckBerechnen = [&](zorrun::Stufenwerte&) {
         vb::user::close("frmAuswahl");
         offen = vb::isLoaded<frmAuswahl>();
     };

@@ -45,7 +45,7 @@ TEST_F(AnfrageFenster, DuringARunTheMainWindowIsLockedAndAfterItTheReportWindowS
     Platzhalterstufen();
     vb::WriteFileBytes("LPTZW", "Bericht\r\n");
     bool gesperrt = false, sanduhrWaehrend = false, dialogOffen = true;
-    zorrun::Stufen().ErddruckBerechnen = [&] {
+    zorrun::Stufen().ErddruckBerechnen = [&](zorrun::Stufenwerte&) {
         auto& h = Haupt();
         gesperrt = !h.cmdEnd.Enabled() && !h.cmdNeustart.Enabled() && !h.cmdNeustart2.Enabled() &&
                    !h.cmdStart.Enabled() && !h.cmdOK.Enabled();

@@ -299,7 +299,6 @@ TEST_F(GleitkreisLauf, ClosingTheProgressWindowCancelsTheSearchAndTheRunEnds) {
     for (const auto& z : bericht)
         if (z.find("Berechnung abgebrochen; kein Ergebnis.") != std::string::npos) ++stern;
     EXPECT_EQ(stern, 2);
-    EXPECT_EQ(zortest::Zeilen("ZORDENDE.DOS"), std::vector<std::string>{"\"ENDE\""});
 }
 
 TEST_F(GleitkreisLauf, ACalculationAfterOneTheUserCancelledSearchesEveryLoadCaseAgain) {

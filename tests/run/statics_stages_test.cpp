@@ -201,10 +201,13 @@ protected:
         const std::string v = zortest::BeispielKopieren(beispiel);
         ASSERT_FALSE(v.empty());
         Zuruecksetzen();
-        zorrun::Stufen().Nachweise = [this](zor::Laufstatus& status) {
+        zorrun::Stufen().Nachweise = [this](const zorrun::Stufenwerte& w) {
             if (P.LFNr == 1) Pruefen();
-            zorrun::NachweisePlatzhalter(status);
+            return zorrun::NachweisePlatzhalter(w);
         };
+        // Without the verifications, no maxima and no design at the end.
+        zorrun::Stufen().LastfallAbschliessen = {};
+        zorrun::Stufen().LaufAbschliessen = zorrun::LaufAbschlussPlatzhalter;
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
         ASSERT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufFertig);
         for (const auto& b : vb::headless::Log())

@@ -44,11 +44,14 @@ protected:
         EXPECT_TRUE(zorm1::EingabeSchreiben(v));
         zortest::LaufUmgebungZuruecksetzen();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
-        zorrun::Stufen().Nachweise = [this](zor::Laufstatus& status) {
+        zorrun::Stufen().Nachweise = [this](const zorrun::Stufenwerte& w) {
             if (P.LFNr == 1 && P.AushNr == 2)
                 zeilen_.assign(St.ErgebnisTabelle.begin(), St.ErgebnisTabelle.begin() + St.AnzZeilen);
-            zorrun::NachweisePlatzhalter(status);
+            return zorrun::NachweisePlatzhalter(w);
         };
+        // Without the verifications, no maxima and no design at the end.
+        zorrun::Stufen().LastfallAbschliessen = {};
+        zorrun::Stufen().LaufAbschliessen = zorrun::LaufAbschlussPlatzhalter;
         return zorrun::ProjektRechnen(v);
     }
     std::string Meldungen() const {

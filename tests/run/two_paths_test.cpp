@@ -1,7 +1,8 @@
 // One calculation path: a project calculated by the headless run gives, byte for byte, the report, its copy,
-// the project file, the slip-circle input beside it and every working file that the same project gives when
-// it is read through the start dialog (headless windows), its safety pages are confirmed and "Berechnung
-// starten" is clicked in the main window, the wall page open beside it. The pictures, which only the windows
+// the slip-circle input beside it and every working file that the same project gives when it is read through
+// the start dialog (headless windows), its safety pages are confirmed and "Berechnung starten" is clicked in
+// the main window, the wall page open beside it. Only the project file differs: the request saves it, the
+// headless run leaves it as it was. The pictures, which only the windows
 // draw, are left out of the windowed run. The projects: the variants of the three examples (the diaphragm
 // wall's with seepage and the heave check saved on), the project written by hand, and a variant whose file
 // holds the full name the Windows program gave it.
@@ -101,6 +102,7 @@ protected:
 
     Dateien Ohne(const std::string& name) {
         Projekt(name);
+        vorher_ = vb::ReadFileBytes(datei_);
         EXPECT_EQ(zorrun::ProjektRechnen(datei_), zorrun::kLaufFertig);
         for (const auto& m : zor::meldeprotokoll::Eintraege())
             ADD_FAILURE() << m.titel << ": " << m.text;
@@ -137,6 +139,7 @@ protected:
     zortest::WorkingFolder ordner_;
     zortest::Umgebung umgebung_;
     std::string datei_;
+    std::string vorher_; // the project file before the headless run
     bool teil_ = false;
 };
 
@@ -152,9 +155,10 @@ TEST_P(ZweiWege, TheHeadlessRunGivesEveryFileTheWindowsGive) {
     for (const auto& [n, inhalt] : mit)
         namenMit.push_back(n);
     EXPECT_EQ(namenOhne, namenMit);
+    EXPECT_EQ(ohne.at(stamm), vorher_); // never written by the headless run
     for (const auto& [n, inhalt] : ohne) {
         const auto w = mit.find(n);
-        if (w != mit.end()) {
+        if (n != stamm && w != mit.end()) {
             EXPECT_TRUE(inhalt == w->second) << n << " differs";
         }
     }

@@ -65,7 +65,7 @@ protected:
         ASSERT_FALSE(v.empty());
         Zuruecksetzen();
         vb::SetDecimalSeparator('.');
-        zorrun::Stufen().Nachweise = [this](zor::Laufstatus& status) {
+        zorrun::Stufen().Nachweise = [this](const zorrun::Stufenwerte& w) {
             Stufe s;
             s.lf = P.LFNr;
             s.aush = P.AushNr;
@@ -76,9 +76,10 @@ protected:
                 if (art == zormc::kFeld) s.last += r[3] * (r[5] + r[6] / 2.0f);
                 ++s.zeilen;
             }
-            zormd::Nachweise(status);
+            const zormd::Nachweisausgang ausgang = zormd::Nachweise(w.eingabe, w.statik.Epp);
             s.summeAnker = zormd::N.SummeAnkerAh;
             stufen.push_back(s);
+            return ausgang;
         };
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
         ASSERT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufFertig);
@@ -149,7 +150,7 @@ TEST_F(Nachweisstufe, EveryTableOfTheExamplesClosesOnTheLoadOfItsFields) {
         const std::regex keineZahl(R"(\b(nan|inf|infinity)\b)", std::regex::icase);
         for (const char* datei : {"LPTZW", "zzzplot2", "wexasave.gl2", "ANKMAX.-12"})
             EXPECT_FALSE(std::regex_search(zortest::Text(datei), keineZahl)) << datei;
-        EXPECT_EQ(zortest::Zeilen("ZORDENDE.DOS"), std::vector<std::string>{"\"ENDE\""});
+        EXPECT_FALSE(vb::FileExists("ZORDENDE.DOS")); // the outcome is a value, no marker file
         Zuruecksetzen();
     }
 }

@@ -8,6 +8,8 @@
 // tests/data/outputs/<project>/lauf/ (tests/support/golden_outputs.h), taken from runs known to be right,
 // so a change of any number, blank or line of any report or hand-over file shows with the pass, the file,
 // the line and both texts. The working folder's path is replaced by "<ordner>" before a file is compared.
+// What each stage hands over in memory is checked, bit for bit, against what its files give back when they are
+// read item by item (tests/support/handover_files.h).
 // (ZOR_OUTPUTS_WRITE=1 writes the texts anew instead, for a deliberate change of the results.)
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +36,7 @@
 #include "tests/run/example_copy.h"
 #include "tests/support/environment.h"
 #include "tests/support/golden_outputs.h"
+#include "tests/support/handover_files.h"
 #include "tests/support/report_width.h"
 #include "tests/support/working_folder.h"
 
@@ -116,21 +120,42 @@ protected:
         const auto a = s.EingabeAuswerten;
         const auto statik = s.WandStatik;
         const auto nachweise = s.Nachweise;
-        s.EingabeAuswerten = [&] {
-            a();
+        const auto abschluss = s.LaufAbschliessen;
+        // A verification pass is taken when the run goes on from it: at the earth pressure of the next stage,
+        // or after the end of the run that follows the last one (the maxima of a load case, and at the end the
+        // maxima of the run, the hand-over files, the slip circle and the design, are that pass's).
+        std::string offen;
+        const auto nachweisFesthalten = [&] {
+            if (!offen.empty()) Festhalten(std::exchange(offen, std::string()));
+        };
+        // What each stage hands on in memory is what its files give back.
+        s.EingabeAuswerten = [&](zorrun::Stufenwerte& w) {
+            a(w);
+            zortest::EingabewertePruefen(w.eingabe);
             Festhalten("a");
         };
-        s.WandStatik = [&](zor::Laufstatus& status) {
+        s.ErddruckBerechnen = [&, erddruck = s.ErddruckBerechnen](zorrun::Stufenwerte& w) {
+            nachweisFesthalten();
+            erddruck(w);
+            zortest::ErddruckergebnisPruefen(w.erddruck);
+        };
+        s.WandStatik = [&](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
             const std::string pass = Durchgang("c");
-            statik(status);
+            statik(w, status);
+            zortest::SickerzustandPruefen(w.statik.Sicker);
+            zortest::ErdwiderstandslistePruefen(w.statik.Epp);
             Festhalten(pass);
         };
-        s.Nachweise = [&](zor::Laufstatus& status) {
-            const std::string pass = Durchgang("d");
-            nachweise(status);
-            Festhalten(pass);
+        s.Nachweise = [&](const zorrun::Stufenwerte& w) {
+            offen = Durchgang("d");
+            return nachweise(w);
+        };
+        s.LaufAbschliessen = [&] {
+            abschluss();
+            nachweisFesthalten();
         };
         EXPECT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufFertig);
+        EXPECT_EQ(offen, "");
         for (const auto& b : vb::headless::Log())
             ADD_FAILURE() << b.title << ": " << b.prompt;
         vb::ResetRuntime();

@@ -71,15 +71,18 @@ bool Freigeben(const fs::path& fifo) {
 }
 
 // After two instances in the working folder `arbeit`: the project of the one that ended at once (namen[z])
-// keeps its bytes and has no report copy beside it; the project file and the report copy of the one that ran
-// (namen[e]) are, byte for byte, what a headless run of the same project alone leaves (the report's head
-// names the project file, the project file holds the project's own values).
+// keeps its bytes and has no report copy beside it; the report copy of the one that ran (namen[e]) is, byte for
+// byte, what a headless run of the same project alone leaves (the report's head names the project file). A
+// headless run never writes its project file; the program's request saves it (`gespeichert`).
 void WieAllein(const fs::path& arbeit, const fs::path& projekte, const std::vector<std::string>& namen,
-               std::size_t z, std::size_t e) {
+               std::size_t z, std::size_t e, bool gespeichert) {
     EXPECT_EQ(vb::ReadFileBytes((projekte / namen[z]).string()),
               vb::ReadFileBytes((fs::path(ZOR_TEST_DATA) / namen[z]).string()));
     EXPECT_FALSE(fs::exists(projekte / (namen[z] + ".AUS")));
-    const std::string datei = vb::ReadFileBytes((projekte / namen[e]).string());
+    const std::string original = vb::ReadFileBytes((fs::path(ZOR_TEST_DATA) / namen[e]).string());
+    if (!gespeichert) {
+        EXPECT_EQ(vb::ReadFileBytes((projekte / namen[e]).string()), original);
+    }
     ASSERT_TRUE(fs::exists(projekte / (namen[e] + ".AUS")));
     const std::string bericht = vb::ReadFileBytes((projekte / (namen[e] + ".AUS")).string());
     fs::copy_file(fs::path(ZOR_TEST_DATA) / namen[e], projekte / namen[e],
@@ -90,7 +93,7 @@ void WieAllein(const fs::path& arbeit, const fs::path& projekte, const std::vect
     const int rc = std::system(befehl.c_str());
     ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == zorrun::kLaufFertig)
         << vb::ReadFileBytes((arbeit / "allein").string());
-    EXPECT_EQ(vb::ReadFileBytes((projekte / namen[e]).string()), datei);
+    EXPECT_EQ(vb::ReadFileBytes((projekte / namen[e]).string()), original);
     EXPECT_EQ(vb::ReadFileBytes((projekte / (namen[e] + ".AUS")).string()), bericht);
 }
 
@@ -142,7 +145,7 @@ TEST(EinProgrammJeOrdner, OfTwoHeadlessRunsStartedTogetherExactlyOneRuns) {
     EXPECT_NE(meldung.find("In diesem Arbeitsordner läuft bereits ein ZOR:"), std::string::npos) << meldung;
     EXPECT_NE(meldung.find(arbeit.string()), std::string::npos) << meldung;
     EXPECT_EQ(vb::ReadFileBytes((basis / ("stderr" + std::to_string(e))).string()), "");
-    WieAllein(arbeit, projekte, namen, z, e);
+    WieAllein(arbeit, projekte, namen, z, e, false);
 }
 
 // One instance of the program on the headless backend, in a child process of its own, in the working folder
@@ -243,7 +246,7 @@ TEST(EinProgrammJeOrdner, OfTwoProgramInstancesStartedTogetherExactlyOneRuns) {
     ::close(bereit[0]);
     ::close(weiter[1]);
 
-    WieAllein(arbeit, projekte, namen, z, e);
+    WieAllein(arbeit, projekte, namen, z, e, true);
 }
 
 // One project under two names (a hard link in another folder), calculated by two headless runs from two

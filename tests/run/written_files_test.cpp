@@ -84,16 +84,16 @@ TEST(GeschriebeneDateien, AnotherInstancesSettingsDoNotRedirectTheFilesBesideThe
     ASSERT_FALSE(datei.empty());
     zortest::LaufUmgebungZuruecksetzen();
 
-    // The other instance saves between this run's saving of the settings and its input evaluation.
+    // The other instance saves its project before this run's input evaluation.
     auto& stufen = zorrun::Stufen();
     const auto eingabe = stufen.EingabeAuswerten;
-    stufen.EingabeAuswerten = [&] {
+    stufen.EingabeAuswerten = [&](zorrun::Stufenwerte& w) {
         const std::string einstellungen = zorm1::P.WurzelOrdner + "ZORPFAD.DAT";
-        std::string text = vb::ReadFileBytes(einstellungen);
+        const std::string text = vb::FileExists(einstellungen) ? vb::ReadFileBytes(einstellungen) : "\r\n";
         const std::string rest = text.substr(text.find("\r\n"));
         const std::string fremd = anderswo.string() + "/";
         vb::WriteFileBytes(einstellungen, "\"" + fremd + "\",\"P2\",\"" + fremd + "P2\"" + rest);
-        eingabe();
+        eingabe(w);
     };
     const int status = zorrun::ProjektRechnen(datei);
     zorrun::StufenStandard();

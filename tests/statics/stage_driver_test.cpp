@@ -160,23 +160,24 @@ TEST_F(SandStatik, AStopDoesNotReachTheNextStage) {
 
 namespace {
 
-// Counts in the hand-over files beyond their arrays are refused, not read past the lists.
-TEST_F(SandStatik, CountsBeyondTheArraysOfTheStageFilesAreRefused) {
+// Counts in the earth-pressure stage's result beyond the statics' arrays are refused, not taken past the lists.
+TEST_F(SandStatik, CountsBeyondTheArraysOfTheEarthPressureResultAreRefused) {
     P.Wandfuss = 4;
     P.kzUeb[1] = 1;
     ASSERT_EQ(Rechnen(), "D");
-    const std::string z4 = vb::ReadFileBytes("ZORZ4"), z2 = vb::ReadFileBytes("ZORZ2");
-    struct Fall {
-        const char* datei;
-        const char* inhalt;
+    const zormb::Erddruckergebnis gut = erddruck_;
+    const std::function<void(zormb::Erddruckergebnis&)> faelle[] = {
+        [](zormb::Erddruckergebnis& e) { e.BegrLast.n = e.ESumme.n = 300; },
+        [](zormb::Erddruckergebnis& e) { e.BegrLast.n = -1; },
+        [](zormb::Erddruckergebnis& e) { e.Schichten.AnzErd = 40; },
+        [](zormb::Erddruckergebnis& e) { e.Schichten.AnzErd = 0; },
+        [](zormb::Erddruckergebnis& e) { e.Eah.n = 251; },
     };
-    for (Fall f : {Fall{"ZORZ4", "300,300\r\n"}, Fall{"ZORZ4", "-1,0\r\n"}, Fall{"ZORZ2", "40\r\n"},
-                   Fall{"ZORZ2", "0\r\n"}}) {
-        vb::WriteFileBytes("ZORZ4", z4);
-        vb::WriteFileBytes("ZORZ2", z2);
-        vb::WriteFileBytes(f.datei, f.inhalt);
-        zor::Laufstatus status = zor::Laufstatus::Offen;
-        EXPECT_THROW(zormc::WandStatik(status), zor::CalcAbort) << f.datei << " " << f.inhalt;
+    int fall = 0;
+    for (const auto& f : faelle) {
+        erddruck_ = gut;
+        f(erddruck_);
+        EXPECT_THROW(Statik(), zor::CalcAbort) << fall++;
     }
 }
 

@@ -31,13 +31,26 @@ protected:
     // Stage 1 as the test set it, then stage a, earth pressure and the statics.
     std::string Rechnen() {
         zormcom::AushubSpeichern(1);
-        zorma::EingabeAuswerten();
-        zormb::ErddruckBerechnen();
+        sicker_ = Eingabe().Sicker;
+        return Durchlauf();
+    }
+    // Earth pressure and statics of the stage once more, from the seepage state the last pass left, as the
+    // run hands them on.
+    std::string Durchlauf() {
+        erddruck_ = Erddruck();
         vb::Close(zorma::kBerichtDateiNr);
+        return Statik();
+    }
+    // The statics of the stage on the earth pressure of the last pass.
+    std::string Statik() {
         zor::Laufstatus status = zor::Laufstatus::Offen;
-        zormc::WandStatik(status);
+        statik_ = zormc::WandStatik(eingabe_, erddruck_, sicker_, status);
+        sicker_ = statik_.Sicker;
         return std::string(zor::Text(status));
     }
+    zormcom::Sickerzustand sicker_;
+    zormb::Erddruckergebnis erddruck_;
+    zormc::Statikergebnis statik_;
     // Row of the result table of kind art nearest to depth z.
     static const zormc::Ergebniszeile* Zeile(float z, int art) {
         const zormc::Ergebniszeile* best = nullptr;

@@ -1,6 +1,6 @@
-// The verification stage's call sequence on the example projects (stage a and the earth-pressure
-// stage run for real; the statics results are set by the tests), its preparation of a stage and the
-// plot records.
+// The verification stage's sections in their order on every stage of the example projects (stage a and
+// the earth-pressure stage run for real; the statics results are set by the tests), its early ends, its
+// preparation of a stage and the plot records.
 #include <cmath>
 #include <regex>
 
@@ -48,17 +48,6 @@ protected:
         };
         s.HydraulischerGrundbruch = notiere("Grundbruch");
         s.TiefeGleitfuge = notiere("Gleitfuge");
-        s.LastfallMaxima = notiere("LastfallMaxima");
-        s.GesamtMaxima = notiere("GesamtMaxima");
-        s.Gleitkreis = [this] {
-            vb::CloseAll(); // as the slip circle does
-            log.push_back("Gleitkreis");
-        };
-        s.GleitkreisTabelle = [this] {
-            log.push_back(std::string("GleitkreisTabelle") +
-                          (vb::IsOpen(zorma::kBerichtDateiNr) ? " offen" : ""));
-        };
-        s.Bemessung = notiere("Bemessung");
     }
     void TearDown() override {
         vb::CloseAll();
@@ -78,29 +67,33 @@ protected:
         P.gamG = P.gamE0g = P.gamQ = 1.0f;
         zormc::St.gamMittel = 1.0f;
         P.GelaendebruchEin = 0;
-        zorma::EingabeAuswerten();
+        eingabe_ = zorma::EingabeAuswerten();
     }
 
-    // Earth pressure and verifications of every stage, as the run driver calls them; the statuses.
-    std::vector<std::string> Laufen() {
-        std::vector<std::string> out;
-        zor::Laufstatus status = zor::Laufstatus::Offen;
-        for (int n = 0; n < 200; ++n) {
-            vb::CloseAll();
-            zormb::ErddruckBerechnen();
-            zormd::Nachweise(status);
-            out.push_back(std::string(zor::Text(status)));
-            if (status != zor::Laufstatus::Nochmal) break;
-        }
+    // Earth pressure and verifications of every stage, load cases outer and stages inner, up to the first
+    // stage after which the run does not go on; the answers.
+    std::vector<zormd::Nachweisausgang> Laufen() {
+        std::vector<zormd::Nachweisausgang> out;
+        const int16_t anzLF = P.AnzLF, anzAush = P.AnzAush;
+        for (int16_t l = 1; l <= anzLF; ++l)
+            for (int16_t s = 1; s <= anzAush; ++s) {
+                P.LFNr = l;
+                P.AushNr = s;
+                vb::CloseAll();
+                const zormb::Erddruckergebnis erddruck = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker);
+                out.push_back(zormd::Nachweise(eingabe_, erddruck.Epp));
+                if (out.back() != zormd::Nachweisausgang::Weiter) return out;
+            }
         return out;
     }
 
     std::vector<std::string> log;
     int stopLF = 0, stopAush = 0;
+    zormcom::Eingabewerte eingabe_;
     zortest::WorkingFolder dir_;
 };
 
-TEST_F(Nachweislauf, EveryExampleVisitsLoadCasesOuterAndStagesInnerAndEndsWithTheMarker) {
+TEST_F(Nachweislauf, EveryStageOfEveryExampleRunsItsSectionsInOrderAndGoesOn) {
     for (const char* name : {"Spundwand_frei", "Traegerbohlwand_verankert", "Schlitzwand_gesteift_GW"}) {
         SCOPED_TRACE(name);
         zorm1::ResetProjectData();
@@ -108,11 +101,10 @@ TEST_F(Nachweislauf, EveryExampleVisitsLoadCasesOuterAndStagesInnerAndEndsWithTh
         log.clear();
         Beispiel(name);
         const int lf = P.AnzLF, aush = P.AnzAush;
-        const auto status = Laufen();
-        ASSERT_EQ(status.size(), static_cast<std::size_t>(lf * aush));
-        EXPECT_EQ(status.back(), "ENDE");
-        EXPECT_EQ(std::count(status.begin(), status.end(), "B"), lf * aush - 1);
-        EXPECT_EQ(zortest::Zeilen("ZORDENDE.DOS"), std::vector<std::string>{"\"ENDE\""});
+        const auto ausgaenge = Laufen();
+        EXPECT_EQ(ausgaenge, std::vector<zormd::Nachweisausgang>(static_cast<std::size_t>(lf * aush),
+                                                                 zormd::Nachweisausgang::Weiter));
+        EXPECT_FALSE(vb::FileExists("ZORDENDE.DOS")); // no marker: the answer is the value
         // The sections of each call in their order, calls in (load case, stage) order.
         std::vector<std::string> erwartet;
         for (int l = 1; l <= lf; ++l)
@@ -126,25 +118,18 @@ TEST_F(Nachweislauf, EveryExampleVisitsLoadCasesOuterAndStagesInnerAndEndsWithTh
             }
         std::vector<std::string> abschnitte;
         for (const auto& e : log)
-            if (e.find("GlfrLesen") == std::string::npos && e.find("Maxima") == std::string::npos &&
-                e.find("Bemessung") == std::string::npos)
-                abschnitte.push_back(e);
+            if (e.find("GlfrLesen") == std::string::npos) abschnitte.push_back(e);
         for (auto it = erwartet.begin(); it != erwartet.end();)
             it = it->find("GlfrLesen") != std::string::npos ? erwartet.erase(it) : it + 1;
         EXPECT_EQ(abschnitte, erwartet);
-        // The anchor data of the deep slip plane: read in every call and again when a load case begins.
+        // The anchor data of the deep slip plane: read in every call.
         EXPECT_EQ(
             std::count_if(log.begin(), log.end(),
                           [](const std::string& e) { return e.find("GlfrLesen") != std::string::npos; }),
-            lf * aush + lf - 1);
+            lf * aush);
+        vb::CloseAll();
         const auto tabellen = Mit(zortest::Zeilen("LPTZW"), "ZUSTANDS-GRÖSSEN  LASTFALL");
         EXPECT_EQ(tabellen.size(), static_cast<std::size_t>(lf * aush));
-        EXPECT_EQ(std::count(log.begin(), log.end(), std::to_string(lf + 1) + ":1 Bemessung"),
-                  1); // stepped past the last
-        EXPECT_EQ(
-            std::count_if(log.begin(), log.end(),
-                          [](const std::string& e) { return e.find("GesamtMaxima") != std::string::npos; }),
-            lf > 1 && P.AnzAnker > 0 ? 1 : 0);
         // No line over 80 columns, no non-number in any file the stage wrote.
         // (from the first table on: the input echo of stage a before it is not this stage's)
         const auto bericht = zortest::Zeilen("LPTZW");
@@ -155,7 +140,7 @@ TEST_F(Nachweislauf, EveryExampleVisitsLoadCasesOuterAndStagesInnerAndEndsWithTh
             EXPECT_LE(std::count_if(ab->begin(), ab->end(), [](char c) { return (c & 0xC0) != 0x80; }), 80)
                 << *ab;
         const std::regex keineZahl(R"(\b(nan|inf|infinity)\b)", std::regex::icase);
-        for (const char* datei : {"zzzplot2", "wexasave.gl2", "ANKMAX.-12"})
+        for (const char* datei : {"zzzplot2", "wexasave.gl2"})
             EXPECT_FALSE(std::regex_search(zortest::Text(datei), keineZahl)) << datei;
         // Three records per stage in both plot files: the head lines of B and C carry (lf, stage).
         const auto gl2 = zortest::Zeilen("wexasave.gl2");
@@ -167,34 +152,19 @@ TEST_F(Nachweislauf, EveryExampleVisitsLoadCasesOuterAndStagesInnerAndEndsWithTh
                           3)
                     << kopf;
             }
-        EXPECT_EQ(zortest::Zeilen("wexasave.GL1")[0],
-                  "\"ZOR\",\"\",\"wexasave.GL1\",\"ZOR\",\"ZOR\",1,2,3,4");
-        vb::CloseAll();
     }
-}
-
-TEST_F(Nachweislauf, TheSlipCircleClosesTheReportAndTheTableFindsItOpenAgain) {
-    Beispiel("Spundwand_frei");
-    P.GelaendebruchEin = 1;
-    Laufen();
-    const auto g = std::find(log.begin(), log.end(), "Gleitkreis");
-    ASSERT_NE(g, log.end());
-    ASSERT_NE(g + 1, log.end());
-    EXPECT_EQ(*(g + 1), "GleitkreisTabelle offen");
 }
 
 TEST_F(Nachweislauf, AWallFootAboveTheLoadZeroPointEndsTheRunAfterTheRequiredEmbedment) {
     Beispiel("Traegerbohlwand_verankert");
     stopLF = 1;
     stopAush = 2;
-    const auto status = Laufen();
-    EXPECT_EQ(status, (std::vector<std::string>{"B", "ENDE"}));
-    EXPECT_EQ(P.LFNr, 1);
-    EXPECT_EQ(P.AushNr, 2);
+    const auto ausgaenge = Laufen();
+    EXPECT_EQ(ausgaenge, (std::vector<zormd::Nachweisausgang>{zormd::Nachweisausgang::Weiter,
+                                                              zormd::Nachweisausgang::WandfussOberhalb}));
     EXPECT_EQ(log.back(), "1:2 Einbindetiefe");
-    EXPECT_EQ(zortest::Zeilen("ZORDENDE.DOS"), std::vector<std::string>{"\"ENDE\""});
-    EXPECT_FALSE(vb::FileExists("ANKMAX.-12"));
-    EXPECT_FALSE(vb::FileExists("wexasave.GL1"));
+    EXPECT_TRUE(vb::IsOpen(zorma::kBerichtDateiNr)); // the report stays open for the run
+    vb::CloseAll();
     // "wexasave.gl2" ends with record B of that stage: its head line and no point.
     const auto gl2 = zortest::Zeilen("wexasave.gl2");
     ASSERT_FALSE(gl2.empty());
@@ -207,8 +177,10 @@ protected:
         Nachweislauf::SetUp();
         Beispiel("Traegerbohlwand_verankert");
         vb::CloseAll();
-        zormb::ErddruckBerechnen();
+        epp_ = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker).Epp;
     }
+    void Vorbereiten() { zormd::NachweiseVorbereiten(eingabe_, epp_); }
+    zormb::Erdwiderstandsliste epp_;
 };
 
 TEST_F(Vorbereitung, CForceAndExtraEmbedmentAreCleanedAsTheWallKindAsks) {
@@ -232,7 +204,7 @@ TEST_F(Vorbereitung, CForceAndExtraEmbedmentAreCleanedAsTheWallKindAsks) {
         zormc::St.EinspErg = f.einspErg;
         St.DeltaT = f.deltaT;
         zormcom::Lauf.zFuss = P.zAush + 3.0f;
-        zormd::NachweiseVorbereiten();
+        Vorbereiten();
         ASSERT_EQ(P.Einsp, 0.0f); // the example gives no partial fixity
         EXPECT_EQ(St.CKraft, f.erwartetC);
         EXPECT_EQ(zormc::St.EinspErg, f.erwartetEinsp);
@@ -249,7 +221,7 @@ TEST_F(Vorbereitung, EveryCallStartsTheShearExtremesAndTheSupportWarningAfresh) 
     N.AnkerAh[3] = 7.0f;
     Lauf.IterZustand = 3;
     P.Wandfuss = 4;
-    zormd::NachweiseVorbereiten();
+    Vorbereiten();
     EXPECT_EQ(N.MaxQuerkraft, 0.0f);
     EXPECT_EQ(N.MinQuerkraft, 0.0f);
     EXPECT_EQ(N.QuerkraftReduziert, 0);
@@ -260,16 +232,10 @@ TEST_F(Vorbereitung, EveryCallStartsTheShearExtremesAndTheSupportWarningAfresh) 
 }
 
 TEST_F(Vorbereitung, TheEarthResistanceIsTheAreaDownToTheFootDividedByEtapOrByOneForGivenPoints) {
-    {
-        vb::FileGuard d("ZOREPP.", vb::OpenMode::Output);
-        vb::Write(d.nr(), int16_t{1}, int16_t{2});
-        vb::Write(d.nr(), 0.0f, -15.0f, 0.5f, 0.0f);
-        vb::Write(d.nr(), 10.0f, -15.0f, 0.6f, -150.0f);
-        d.Close();
-    }
+    epp_ = zormb::Erdwiderstandsliste{1, true, {{0.0f, -15.0f, 0.5f, 0.0f}, {10.0f, -15.0f, 0.6f, -150.0f}}};
     P.Etap = 1.5f;
     zormcom::Lauf.zFuss = 4.0f;
-    zormd::NachweiseVorbereiten();
+    Vorbereiten();
     EXPECT_EQ(N.EppArt, 1);
     EXPECT_FLOAT_EQ(zormd::N.Rhd, 60.0f / 1.5f);
     EXPECT_EQ(N.EphGegAktE[2], -150.0f);
@@ -281,16 +247,14 @@ TEST_F(Vorbereitung, TheEarthResistanceIsTheAreaDownToTheFootDividedByEtapOrByOn
     Lauf.EphGegAktZ[2] = P.zAush + 2.0f;
     Lauf.EphGegAktE[2] = -30.0f;
     zormcom::Lauf.zFuss = P.zAush + 2.0f;
-    zormd::NachweiseVorbereiten();
+    Vorbereiten();
     EXPECT_EQ(N.EppArt, 0); // no trial-plane list of an earlier stage
     EXPECT_NEAR(zormd::N.Rhd, 20.0f * 2.0f + 0.001f * 20.0f / 2.0f, 1e-3);
 }
 
 TEST_F(Vorbereitung, APassiveListOfMoreThanTwoHundredFiftyPointsAbandonsTheCalculation) {
-    vb::FileGuard d("ZOREPP.", vb::OpenMode::Output);
-    vb::Write(d.nr(), int16_t{1}, int16_t{251});
-    d.Close();
-    EXPECT_THROW(zormd::NachweiseVorbereiten(), zor::CalcAbort);
+    epp_ = zormb::Erdwiderstandsliste{1, true, std::vector<std::array<float, 4>>(251)};
+    EXPECT_THROW(Vorbereiten(), zor::CalcAbort);
 }
 
 class Plotsatz : public Bericht {};

@@ -570,9 +570,9 @@ TEST_F(VbFile, GuardedFilesRefuseAValueThatIsNoNumber) {
 namespace {
 
 // ---- files read again --------------------------------------------------------------------------
-// A file the program has written itself is read again without reading it from the disk, as long as
-// nobody has changed it; whatever changes it, the program itself or anything else, the next read gives
-// what the file holds then.
+// A file is read from the disk whenever it is opened for reading, also one the program has just written
+// itself: no content is kept behind the files, so whatever changes a file, the program itself or anything
+// else, the next read gives what the file holds then.
 class VbFileWiederLesen : public ::testing::Test {
 protected:
     void SetUp() override { vb::SetDecimalSeparator('.'); }
@@ -605,41 +605,24 @@ protected:
     }
 };
 
-TEST_F(VbFileWiederLesen, AFileTheProgramWroteIsReadWithoutReadingTheDisk) {
+TEST_F(VbFileWiederLesen, EveryReadOfAFileReadsTheDiskAlsoOfAFileTheProgramWrote) {
     if (Lesezugriffe() < 0) GTEST_SKIP() << "the kernel does not count read calls here";
     vb::Open("ZORZ2", vb::OpenMode::Output, 1);
     vb::Write(1, int16_t{2}, 1.5f, "zwei");
     vb::Close(1);
-    EXPECT_EQ(LesezugriffeVon([] {
+    EXPECT_GE(LesezugriffeVon([] {
                   for (int i = 0; i < 5; ++i)
                       EXPECT_EQ(Lesen("zorz2."), "2,1.5,\"zwei\"\r\n");
               }),
-              0);
+              5);
     // the working copy, written through a temporary file that takes its name
     vb::ReplaceWorkingFile("WEXASAVE", [](const std::string& temp) { Schreiben(temp, "Projekt\r\n"); });
-    EXPECT_EQ(LesezugriffeVon([] { EXPECT_EQ(Lesen("WEXASAVE."), "Projekt\r\n"); }), 0);
-    // a file the program did not write is read from the disk
-    std::ofstream("fremd") << "3\r\n";
-    EXPECT_GT(LesezugriffeVon([] { EXPECT_EQ(Lesen("FREMD"), "3\r\n"); }), 0);
+    EXPECT_GT(LesezugriffeVon([] { EXPECT_EQ(Lesen("WEXASAVE."), "Projekt\r\n"); }), 0);
 }
 
-// A change from elsewhere shows in the file's times. A kernel that stamps a change made after the status was
-// looked at with a finer time (as here) shows it at once; one with coarse times only from its next tick on,
-// so there the change waits for it (working files are the program's own: the folder is locked against
-// other instances, and nothing else writes there while a run reads them).
+// A change from elsewhere, of the same length and within the same tick of the file times, is read at once.
 TEST_F(VbFileWiederLesen, AChangeFromElsewhereAfterTheWriteIsRead) {
     namespace fs = std::filesystem;
-    const bool grobeZeiten = [] {
-        for (int i = 0; i < 5; ++i) {
-            struct stat a {}, b {};
-            std::ofstream("uhr", std::ios::binary | std::ios::trunc) << "1";
-            ::stat("uhr", &a);
-            std::ofstream("uhr", std::ios::binary | std::ios::trunc) << "2";
-            ::stat("uhr", &b);
-            if (a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec) return true;
-        }
-        return false;
-    }();
     const std::string alt = "1,2.5\r\n";
     const std::string neu = "7,8.5\r\n"; // of the same length
     const std::vector<std::pair<const char*, std::function<void()>>> faelle = {
@@ -667,7 +650,6 @@ TEST_F(VbFileWiederLesen, AChangeFromElsewhereAfterTheWriteIsRead) {
         fs::remove("link", ec);
         Schreiben("ZORZ4", alt);
         EXPECT_EQ(Lesen("ZORZ4"), alt);
-        if (grobeZeiten) std::this_thread::sleep_for(std::chrono::milliseconds(30));
         aendern();
         EXPECT_EQ(Lesen("zorz4"), fs::file_size("ZORZ4") == 2 ? alt.substr(0, 2) : neu);
     }
@@ -731,14 +713,14 @@ TEST_F(VbFileWiederLesen, TheProgramsOwnChangesAreRead) {
     EXPECT_EQ(Lesen("ZWEI"), alt);
 }
 
-TEST_F(VbFileWiederLesen, AFileTooLargeToKeepIsReadWhole) {
+TEST_F(VbFileWiederLesen, ALargeFileAndOneWrittenInManyBlocksAreReadWhole) {
     std::string gross;
     for (int i = 0; gross.size() < (std::size_t{3} << 20); ++i)
         gross += std::to_string(i) + "\r\n";
     Schreiben("gross", gross.substr(0, 100));
     Schreiben("gross", gross);
     EXPECT_EQ(Lesen("gross"), gross);
-    // written in many blocks through the number's buffer, below the size kept
+    // written in many blocks through the number's buffer
     vb::Open("mittel", vb::OpenMode::Output, 1);
     for (int i = 0; i < 20000; ++i)
         vb::Print(1, "abcdefgh");

@@ -142,13 +142,13 @@ protected:
         P.gamG = 1.20f;
         P.gamE0g = 1.10f;
         P.gamQ = 1.30f;
-        zorma::EingabeAuswerten();
+        const zormcom::Eingabewerte eingabe = zorma::EingabeAuswerten();
         const int anzLF = P.AnzLF, anzAush = P.AnzAush;
         for (int lf = 1; lf <= anzLF; ++lf)
             for (int a = 1; a <= anzAush; ++a) {
                 P.LFNr = static_cast<int16_t>(lf);
                 P.AushNr = static_cast<int16_t>(a);
-                zormb::ErddruckBerechnen();
+                zormb::ErddruckBerechnen(eingabe, eingabe.Sicker);
             }
         vb::Close(zorma::kBerichtDateiNr);
         ASSERT_EQ(Anzeigen::DruckDateiKopieren(), Anzeigen::KopieErgebnis::Ok);

@@ -30,11 +30,12 @@ int main(int argc, char** argv) {
     // the fifo, so that a test can start a second instance while this one holds the working folder.
     if (const char* halt = std::getenv("ZOR_RUN_PROJECT_HALT"); halt && *halt) {
         auto& stufen = zorrun::Stufen();
-        stufen.EingabeAuswerten = [halt = std::string(halt), weiter = stufen.EingabeAuswerten] {
+        stufen.EingabeAuswerten = [halt = std::string(halt), weiter = stufen.EingabeAuswerten](
+                                      zorrun::Stufenwerte& werte) {
             std::ifstream fifo(halt);
             std::string zeile;
             std::getline(fifo, zeile);
-            weiter();
+            weiter(werte);
         };
     }
     int code = 1;
