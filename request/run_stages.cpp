@@ -34,7 +34,9 @@ Laufstufen Standard() {
         w.statik = zormc::WandStatik(w.eingabe, w.erddruck, w.sicker, status);
         w.sicker = w.statik.Sicker;
     };
-    s.Nachweise = [](const Stufenwerte& w) { return zormd::Nachweise(w.eingabe, w.statik.Epp); };
+    s.Nachweise = [](const Stufenwerte& w) {
+        return zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
+    };
     s.LastfallAbschliessen = zormd::AnkerMaximaLastfall;
     s.LaufAbschliessen = LaufAbschliessen;
     return s;

@@ -198,7 +198,7 @@ void Gelenk(std::vector<Marke>& marken) {
 
 } // namespace
 
-void KnotenAufbauen() {
+float KnotenAufbauen(bool mitErdauflager) {
     std::vector<Marke> marken{{0.0f, 0.0f}};
     for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
         marken.push_back({P.ZAnker[i], -1.0f});
@@ -207,7 +207,7 @@ void KnotenAufbauen() {
     } else {
         // The earth-support point carries its own marker until the grid stands, so that its node is known:
         // joined with a support of the project (within 0.001 m) it is that support.
-        if ((P.Wandfuss == 1 || P.Wandfuss == 2) && St.OhneErdauflager == 0)
+        if ((P.Wandfuss == 1 || P.Wandfuss == 2) && mitErdauflager)
             marken.push_back({St.ZErdauflager, kErdauflagerMarke});
         marken.push_back({zormcom::Lauf.zFuss, 0.0f});
         Vereinigen(marken);
@@ -215,10 +215,10 @@ void KnotenAufbauen() {
     Wandlasten(marken);
     Gelenk(marken);
     Pruefen(marken.size());
-    St.ErdauflagerKnoten = -1.0f;
+    float erdauflager = -1.0f;
     for (Marke& p : marken)
         if (p.m == kErdauflagerMarke) {
-            St.ErdauflagerKnoten = p.z;
+            erdauflager = p.z;
             p.m = -1.0f;
         }
 
@@ -248,6 +248,7 @@ void KnotenAufbauen() {
         }
     }
     St.Wasserbild = St.Knoten;
+    return erdauflager;
 }
 
 bool BalkenGehalten() {

@@ -18,16 +18,16 @@ namespace zormc {
 //    the lever rule, times EphPfahl / Eph for soldier-pile walls; a support in the bedded zone stays
 //    a support and takes no spring share;
 //  - without a bedded foot in foot modes 1 and 2 the earth-support point St.ZErdauflager (a
-//    support; left out while St.OhneErdauflager is 1; its node's depth in St.ErdauflagerKnoten, -1 when
-//    there is none or it fell together with a support of the project), then the foot zormcom::Lauf.zFuss;
+//    support; left out when mitErdauflager is false), then the foot zormcom::Lauf.zFuss;
 //  - the wall loads of the current load case acting in the stage (zormcom::Lauf) down to the foot;
 //    a wall load that meets a node with a marker moves 0.005 m down (up at the foot);
 //  - the moment hinge P.zMGelenk when above the foot, shifted up in steps of 0.01 m from any node
 //    depth and from zAush; zormc::St.zGelenk is the hinge used (0 = none). A hinge pushed up to the head is
 //    dropped with a "***" note (St.Hinweise).
 // Afterwards St.Knoten and St.Lastbild share depths and count; St.Wasserbild is a copy of the grid.
-// A grid beyond 250 points throws zor::CalcAbort.
-void KnotenAufbauen();
+// Returns the depth of the earth-support point's node, -1 when there is none or it fell together with a
+// support of the project (it is then that support). A grid beyond 250 points throws zor::CalcAbort.
+float KnotenAufbauen(bool mitErdauflager = true);
 
 // True when the beam of the node grid St.Knoten, with the head and foot codes St.KopfUnbekannte and
 // St.FussBedingung, cannot move as a rigid body: its deflection is held at two depths or more (supports,

@@ -111,7 +111,7 @@ void ErgebnisZeileSchreiben(int art, const double (&s)[5]) {
     ++St.AnzZeilen;
 }
 
-void Aufbauen() {
+void Aufbauen(float erdauflager) {
     const zor::Ordinatenliste& lb = St.Lastbild;
     const zor::Ordinatenliste& kn = St.Knoten;
     const int anzErd = P.AnzErd;
@@ -145,7 +145,7 @@ void Aufbauen() {
         }
         const float m = (i <= kn.n) ? kn.e[i] : 0.0f;
         if (m == -1.0f) {
-            if (zi == St.ErdauflagerKnoten) St.ErdauflagerZeile = St.AnzZeilen;
+            if (zi == erdauflager) St.ErdauflagerZeile = St.AnzZeilen;
             AuflagerVerschiebung(zi, St.Zeilenwerte[1]);
             ++anzBedingungen;
             ZeileSchreiben(kAuflager);
@@ -596,8 +596,8 @@ void SingulaeresSystemMelden() {
     zor::Melden(text, vb::vbOKOnly | vb::vbCritical, "ZORDLT");
 }
 
-void Durchlauftraeger(zor::Laufstatus& status) {
-    Aufbauen();
+void Durchlauftraeger(zor::Laufstatus& status, float erdauflager) {
+    Aufbauen(erdauflager);
     const int a = St.KopfUnbekannte[1], b = St.KopfUnbekannte[2];
     const int f1 = St.FussBedingung[1], f2 = St.FussBedingung[2];
     if (a < 1 || a > 4 || b < 1 || b > 4 || f1 < 1 || f1 > 4 || f2 < 1 || f2 > 4)

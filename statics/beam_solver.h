@@ -21,9 +21,9 @@
 
 namespace zormc {
 
-// Builds the rows, solves and writes the state after every row. The support row of the node at
-// St.ErdauflagerKnoten (the earth-support point) is St.ErdauflagerZeile (-1 without one); every other
-// support row belongs to a support of the project.
+// Builds the rows, solves and writes the state after every row. The support row of the node at depth
+// erdauflager (the earth-support point's, KnotenAufbauen; -1: none) is St.ErdauflagerZeile (-1 without one);
+// every other support row belongs to a support of the project.
 // The sweeps from the head solve as long as they keep their digits. Along a long bedded part the
 // unit solutions grow with e^(z / elastic length) and swamp the decaying ones: when the state of the
 // second sweep misses a condition at a support, a hinge or the foot by more than 1e-6 of the largest
@@ -36,7 +36,7 @@ namespace zormc {
 // More than kMaxZeile rows, more than 14 supports and hinges, a layer index beyond the 30 stiffness
 // entries or a stiffness EI <= 0 in a layer the beam crosses throw zor::CalcAbort; so do solved rows
 // out of equilibrium (GleichgewichtPruefen).
-void Durchlauftraeger(zor::Laufstatus& status);
+void Durchlauftraeger(zor::Laufstatus& status, float erdauflager = -1.0f);
 
 // Checks the solved rows St.ErgebnisTabelle (0..AnzZeilen - 1) with the codes St.KopfUnbekannte and
 // St.FussBedingung: the loads of the fields, the wall loads, the spring forces (stiffness times the

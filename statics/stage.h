@@ -11,8 +11,8 @@
 // pressure), "ZOREwid." + DateiEndung (passive diagram below HUmlagerung), "ZOREPP." (flag 0: the passive
 // diagram of the layer coefficients), "ZORBETTU" and "ZOREwidVerw." + DateiEndung (bedding).
 // Depths in m below the wall head, pressures in kN/m2, forces in kN/m, deflections in mm.
-// "***" report lines of the statics collect in St.Hinweise; WandStatik prints them into the report
-// when it is open (file 6) and clears them.
+// "***" report lines of the statics collect in St.Hinweise over the passes of a stage; WandStatik prints them
+// into the report (file 6) when the stage's statics ends, each once, and clears them.
 #include <cstdint>
 #include <string>
 
@@ -29,6 +29,9 @@ namespace zormc {
 struct Statikergebnis {
     zormcom::Sickerzustand Sicker;
     zormb::Erdwiderstandsliste Epp;
+    // Not empty: the wall of the stage has no equilibrium (the reason, in the user's words, naming the support);
+    // no rows were solved and the stage is not verified.
+    std::string KeinGleichgewicht;
 };
 
 // The working values of one stage's statics: its input, and what its trial foot levels write to "ZOREPP.",
@@ -47,6 +50,7 @@ struct Statikstufe {
     std::string ewidName;
     zor::Ordinatenliste ewid;
     float ewidH = 0.0f;
+    std::string keinGleichgewicht; // the reason when a pass finds no equilibrium (Statikergebnis)
 };
 
 // The statics stage of load case P.LFNr and stage P.AushNr. status:
@@ -66,7 +70,8 @@ inline constexpr int kMaxSickerDurchlaeufe = 30;
 void StufendateienSchreiben(Statikstufe& stufe);
 
 // One pass: the foot search of the current foot mode (P.Wandfuss) with the driver's settings in St.
-// Returns at once when the solver answers "STOP" (St.StatikStatus).
+// Returns at once when the solver answers "STOP" (St.StatikStatus), or when the wall has no equilibrium
+// (stufe.keinGleichgewicht, St.AnzZeilen 0).
 void StatikBerechnen(Statikstufe& stufe);
 
 // Passive diagram of the current trial foot zormcom::Lauf.zFuss into zormcom::Lauf.Eph (design ordinates,

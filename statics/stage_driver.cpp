@@ -35,14 +35,14 @@ std::string Stelle() {
 }
 
 // One pass. False when the stage ends with it: status "STOP" after a singular system, "D" when the wall has
-// no equilibrium (St.KeinGleichgewicht; the verification stage reports it).
+// no equilibrium (stufe.keinGleichgewicht; the verification stage reports it).
 bool Durchlauf(Statikstufe& stufe, zor::Laufstatus& status) {
     StatikBerechnen(stufe);
     if (St.StatikStatus == zor::Laufstatus::Stop) {
         status = zor::Laufstatus::Stop;
         return false;
     }
-    if (!St.KeinGleichgewicht.empty()) {
+    if (!stufe.keinGleichgewicht.empty()) {
         status = zor::Laufstatus::Weiter;
         return false;
     }
@@ -82,7 +82,7 @@ void HinweiseDrucken() {
     try {
         if (!offen) zorma::BerichtAnhaengen();
         // A note repeated by the iterations and the seepage passes of a stage stands once.
-        auto& gedruckt = St.HinweiseGedruckt;
+        std::vector<std::string> gedruckt;
         for (const std::string& h : St.Hinweise) {
             if (std::find(gedruckt.begin(), gedruckt.end(), h) != gedruckt.end()) continue;
             gedruckt.push_back(h);
@@ -132,7 +132,7 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     Statikergebnis ergebnis;
     try {
         ergebnis.Sicker = StufenStatik(stufe, status);
-        if (!St.KeinGleichgewicht.empty()) HinweiseDrucken();
+        if (!stufe.keinGleichgewicht.empty()) HinweiseDrucken();
     } catch (...) {
         try {
             StufendateienSchreiben(stufe);
@@ -143,6 +143,7 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     }
     StufendateienSchreiben(stufe);
     ergebnis.Epp = std::move(stufe.epp);
+    ergebnis.KeinGleichgewicht = std::move(stufe.keinGleichgewicht);
     return ergebnis;
 }
 
@@ -152,9 +153,6 @@ namespace {
 zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status) {
     auto& B = zormb::B;
     St.StatikStatus = zor::Laufstatus::Offen;
-    St.KeinGleichgewicht.clear();
-    St.OhneErdauflager = 0;
-    if (St.SickerDurchlaeufe == 0) St.HinweiseGedruckt.clear(); // the first pass of the stage
     // Preparation.
     St.EpFaktor = 1.0f;
     St.GelenkFussModus = 0;
@@ -322,7 +320,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
         }
         zormcom::Sickerzustand weiter = Z10Schreiben(1, B.SickerKonv, St.WasserwichteErd, St.WasserwichteLuft,
                                                      B.GefaelleErd, B.GefaelleLuft, true);
-        HinweiseDrucken();
+        // The notes of the seepage passes stand once, with those of the pass that closes the stage.
         status = zor::Laufstatus::Nochmal;
         return weiter;
     }

@@ -697,7 +697,7 @@ std::string StuetzeText(float z) {
 // A wall with supports whose beam can still move as a rigid body has no equilibrium: the stage is not
 // verified, and the reason names the one depth at which the wall is held and the moment about it that
 // nothing takes.
-void KeinGleichgewichtFeststellen() {
+void KeinGleichgewichtFeststellen(Statikstufe& stufe) {
     float zs = -1.0f;
     for (int i = 1; i <= St.Knoten.n; ++i)
         if (St.Knoten.e[i] == -1.0f) zs = St.Knoten.z[i];
@@ -711,35 +711,35 @@ void KeinGleichgewichtFeststellen() {
     } else {
         t += "Die Stützungen halten die Wand nicht. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
     }
-    St.KeinGleichgewicht = t;
+    stufe.keinGleichgewicht = t;
     St.AnzZeilen = 0;
 }
 
 // A free earth support that would pull under a wall held at one support at or below the excavation level:
 // the soil there can hold the wall only from behind its foot, which a free earth support does not know.
-void ZugImErdauflagerFeststellen() {
-    St.KeinGleichgewicht = KeinGleichgewichtKopf() + "Die Wand ist nur " + StuetzeText(TiefsteStuetze()) +
+void ZugImErdauflagerFeststellen(Statikstufe& stufe) {
+    stufe.keinGleichgewicht = KeinGleichgewichtKopf() + "Die Wand ist nur " + StuetzeText(TiefsteStuetze()) +
                            " gehalten; das Erdauflager darunter müsste ziehen. Den Wandfuß vorgeben oder "
                            "elastisch betten.";
     St.AnzZeilen = 0;
 }
 
-// Builds the nodes and solves the beam. False when nothing was solved: the solver stopped ("STOP"), or the
-// wall of a stage with supports is a mechanism (St.KeinGleichgewicht; a wall without any support keeps the
-// solver's own answer to that).
-bool Loesen() {
+// Builds the nodes (the earth-support point among them when mitErdauflager) and solves the beam. False when
+// nothing was solved: the solver stopped ("STOP"), or the wall of a stage with supports is a mechanism
+// (stufe.keinGleichgewicht; a wall without any support keeps the solver's own answer to that).
+bool Loesen(Statikstufe& stufe, bool mitErdauflager = true) {
     NullstellenEinfuegen(St.Lastbild);
     TiefeEinfuegen(St.Lastbild, P.zAush);
     DoppelpunkteEntfernen(St.BettFeder);
-    KnotenAufbauen();
+    const float erdauflager = KnotenAufbauen(mitErdauflager);
     KopfpunkteBereinigen(St.Lastbild);
     KopfpunkteBereinigen(St.Wasserbild);
     KopfpunkteBereinigen(St.Knoten);
     if (St.AnzAuflagerKopf > 0 && !BalkenGehalten()) {
-        KeinGleichgewichtFeststellen();
+        KeinGleichgewichtFeststellen(stufe);
         return false;
     }
-    Durchlauftraeger(St.StatikStatus);
+    Durchlauftraeger(St.StatikStatus, erdauflager);
     return St.StatikStatus != zor::Laufstatus::Stop;
 }
 
@@ -888,17 +888,15 @@ bool Iteration(Statikstufe& stufe) {
             St.Lastbild = Verbinden(St.Lastbild, zormcom::Lauf.Eph, 1);
         ErdwiderstandDatei(stufe);
         const Liste lastbild = St.Lastbild, bettung = St.BettFeder;
-        St.OhneErdauflager = 0;
-        if (!Loesen()) return false;
+        if (!Loesen(stufe)) return false;
         // An earth support that would pull under a wall held by its supports at and below the excavation
         // level (a base slab, a strut kept while the pit is deepened) is no support of the soil: the wall is
         // solved on its supports alone.
         if (P.Wandfuss == 1 && St.BettungStufe == 0 && ErdauflagerKraft() < 0.0f && TiefsteStuetze() >= zA &&
             StuetzenHaltenWand()) {
-            St.OhneErdauflager = 1;
             St.Lastbild = lastbild;
             St.BettFeder = bettung;
-            if (!Loesen()) return false;
+            if (!Loesen(stufe, false)) return false;
         }
         return true;
     }
@@ -1086,7 +1084,7 @@ void StatikBerechnen(Statikstufe& stufe) {
         // project carry their own forces, wherever they stand.
         const float R = ErdauflagerKraft();
         if (P.Wandfuss == 1 && St.BettungStufe == 0 && R < -0.1f && TiefsteStuetze() >= P.zAush) {
-            ZugImErdauflagerFeststellen();
+            ZugImErdauflagerFeststellen(stufe);
             return;
         }
         St.Bh = (P.Wandfuss == 1 || P.Wandfuss == 3) ? R : 0.0f;

@@ -72,7 +72,6 @@ struct Statikzustand {
     float Eph = 0.0f;                   // passive resistance of the full wall down to the foot (kN/m)
     float EphPfahl = 0.0f;              // passive resistance of the soldier piles (kN/m)
     float ZErdauflager = 0.0f;          // earth-support point (m)
-    float ErdauflagerKnoten = -1.0f;    // depth of its node (m; -1: none)
     int16_t ErdauflagerZeile = -1;      // its support row in ErgebnisTabelle (-1: none); every other
                                         // support row is a support of the project
 
@@ -155,13 +154,6 @@ struct Statikzustand {
     float CKraftBericht = 0.0f, CKraftDelta = 0.0f, CKraftDt = 0.0f, CKraftEtap = 0.0f, CKraftSigV = 0.0f,
           CKraftKp = 0.0f, CKraftPhi = 0.0f;
     int16_t DeltaTBestimmbar = 1; // 0: the extra embedment could not be determined ("***" line)
-    // 1: the solution of the current trial foot leaves the earth-support point out: it would pull, and the
-    // supports in force at and below the excavation level hold the wall without it.
-    int16_t OhneErdauflager = 0;
-    // Not empty: the wall of the stage has no equilibrium (the reason, in the user's words, naming the
-    // support); no rows were solved (AnzZeilen 0) and the stage is not verified. Set by the statics,
-    // cleared when a stage's statics starts.
-    std::string KeinGleichgewicht;
 
     // Loads of an iteration.
     zor::Ordinatenliste Eah;                             // "ZORZ3": soil weight and cohesion
@@ -189,7 +181,6 @@ struct Statikzustand {
 
     // Report notes of the statics ("***" lines) not yet written; the stage prints and clears them.
     std::vector<std::string> Hinweise;
-    std::vector<std::string> HinweiseGedruckt; // the notes the current stage has printed (all its passes)
 
     // ---- results of a stage the verification stage reads beyond those above (set by the statics stage)
     float CKraftV = 0.0f; // vertical component of the C force (kN/m)

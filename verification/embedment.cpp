@@ -84,8 +84,8 @@ bool KeineKonvergenz() {
 
 // A verdict that must not read as met: the foot search did not converge, or the forces of the stage do not
 // close.
-bool NichtNachgewiesen() {
-    return KeineKonvergenz() || N.BilanzOffen;
+bool NichtNachgewiesen(bool bilanzOffen) {
+    return KeineKonvergenz() || bilanzOffen;
 }
 
 // In place of a verdict that would read as met when the foot search did not converge.
@@ -133,7 +133,7 @@ void ErdauflagerWerte() {
     N.Ed00 = N.Ed00Bestimmbar ? N.Rhd * St.Bh / St.Eph : 0.0f;
 }
 
-void ErdauflagerSicherheit() {
+void ErdauflagerSicherheit(bool bilanzOffen) {
     const bool teil = P.TeilsicherheitenAn != 0;
     const bool pfahl = P.Wandart == 1;
     const bool ruhe = P.Erddruckart == 2;
@@ -209,7 +209,7 @@ void ErdauflagerSicherheit() {
                 ZahlDrucken(z.groesser, 5, 2);
                 ZeileBeenden();
                 HinweisKorrigiert();
-            } else if (NichtNachgewiesen()) {
+            } else if (NichtNachgewiesen(bilanzOffen)) {
                 ZahlDrucken(eta, 7, 2);
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
@@ -227,7 +227,7 @@ void ErdauflagerSicherheit() {
                 ZahlDrucken(Vergleich(1.0f, 2, u, 2, Vergleichsseite::Groesser).groesser, 6, 2);
                 ZeileDrucken("  >  1.00 UNZULÄSSIG!");
                 HinweisKorrigiert();
-            } else if (NichtNachgewiesen()) {
+            } else if (NichtNachgewiesen(bilanzOffen)) {
                 ZahlDrucken(u, 6, 2);
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
@@ -252,7 +252,7 @@ void EinbindungBerechnen() {
     if (P.Wandart == 1) WeissenbachWerte();
 }
 
-void EinbindungDrucken() {
+void EinbindungDrucken(bool bilanzOffen) {
     const bool pfahl = P.Wandart == 1;
     switch (P.Wandfuss) {
     case 1:
@@ -264,7 +264,7 @@ void EinbindungDrucken() {
     default: // 2 given, 3 hinged in rock: no table
         break;
     }
-    ErdauflagerSicherheit();
+    ErdauflagerSicherheit(bilanzOffen);
     if (pfahl) Weissenbach();
     Abschluss();
 }

@@ -10,12 +10,13 @@
 // Eph is 0), for soldier pile walls the values after Weissenbach (WeissenbachWerte); it may clear
 // St.KeineKonvergenz when the final forces agree within 3 % (never after Blum, where the force is the
 // resistance by construction). EinbindungDrucken then prints into the open report (file 6) from those
-// values and changes nothing. While the foot search counts as unconverged, a safety that would read as
-// met prints "*** nicht nachgewiesen" instead of its verdict.
+// values and changes nothing. While the foot search counts as unconverged, or when the forces of the stage's
+// state table do not close with its load (bilanzOffen, KraftbilanzPruefen), a safety that would read as met
+// prints "*** nicht nachgewiesen" instead of its verdict.
 namespace zormd {
 
 void EinbindungBerechnen();
-void EinbindungDrucken();
+void EinbindungDrucken(bool bilanzOffen = false);
 
 // RdFuss, EdFuss, Ed00 and Ed00Bestimmbar of the earth support (set in every foot mode).
 void ErdauflagerWerte();
@@ -23,7 +24,7 @@ void ErdauflagerWerte();
 // The safety block of the earth support from the values of ErdauflagerWerte (nothing for a foot hinged
 // in rock, Wandfuss 3). With partial factors the earth support fails from Ed / Rd >= 1.02 on; a
 // mobilisable resistance of 0 with a positive force fails without a number.
-void ErdauflagerSicherheit();
+void ErdauflagerSicherheit(bool bilanzOffen = false);
 
 // " =", the relief of the earth support in per cent, "%", line end, when EntlastFaktor > 0 and the
 // stage redistributes (UmFigur not 0); otherwise only the line end.

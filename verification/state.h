@@ -29,9 +29,6 @@ struct Nachweiszustand {
     float FelslagerKraft = 0.0f;                     // force of the rock bearing at the foot (kN/m)
     int16_t NegAuflagerFlag = 0;                     // a support line printed "-"
     float MaxFederPressung = 0.0f, zMaxFederPressung = 0.0f;
-    // The forces of the state-quantity table do not close with the load (KraftbilanzPruefen): the stage
-    // prints no success and the run ends after its table.
-    bool BilanzOffen = false;
 
     // ---- running extremes of the state-quantity table (0 at the start of every call)
     float MaxMoment = 0.0f, MinMoment = 0.0f; // kNm/m

@@ -536,7 +536,6 @@ void FussZeileDrucken(const Fusszeile& f) {
 Kraftbilanz KraftbilanzPruefen(const Fusszeile& f) {
     Kraftbilanz b;
     const int ende = LetzteZeile();
-    N.BilanzOffen = false;
     if (ende < 2) return b;
     const double zF = Zeilenwert(ende, zormc::kTiefe);
     double kraft = 0.0, kraftM = 0.0, last = 0.0, lastM = 0.0, betragH = 0.0, betragM = 0.0;
@@ -612,7 +611,6 @@ Kraftbilanz KraftbilanzPruefen(const Fusszeile& f) {
     b.HorizontalOffen = !(std::fabs(kraft + last) <= toleranzH);
     b.MomentOffen = !(std::fabs(kraftM + lastM) <= toleranzM);
     b.Geschlossen = !b.HorizontalOffen && !b.MomentOffen;
-    N.BilanzOffen = !b.Geschlossen;
     return b;
 }
 

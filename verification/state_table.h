@@ -95,7 +95,7 @@ struct Kraftbilanz {
     bool HorizontalOffen = false, MomentOffen = false; // which of the two does not close
 };
 // Checks the stage just computed: the forces ZustandsgroessenBerechnen booked (N) and the foot line f of
-// FussZeileBerechnen, called in that order, against the rows of the beam; sets N.BilanzOffen.
+// FussZeileBerechnen, called in that order, against the rows of the beam.
 Kraftbilanz KraftbilanzPruefen(const Fusszeile& f);
 // When the balance is open: the "***" lines that name load case, stage and what does not close, and the
 // same as a message to the user. Nothing otherwise.

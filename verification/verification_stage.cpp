@@ -52,8 +52,8 @@ Nachweisabschnitte& Installiert() {
     return s;
 }
 
-void Aufrufen(const std::function<void()>& f) {
-    if (f) f();
+template <class... A> void Aufrufen(const std::function<void(A...)>& f, A... a) {
+    if (f) f(a...);
 }
 
 void PlotSatz(const char* art) {
@@ -156,14 +156,15 @@ void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     N.Rhd = -flaeche / teiler;
 }
 
-Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp) {
+Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp,
+                          const std::string& keinGleichgewicht) {
     NachweiseVorbereiten(eingabe, epp);
     auto& s = Abschnitte();
 
     Aufrufen(s.Erdwiderstand); // 1
-    if (!St.KeinGleichgewicht.empty()) {
+    if (!keinGleichgewicht.empty()) {
         // The wall of this stage has no equilibrium: the reason, and the run ends here.
-        KeinGleichgewichtMelden();
+        KeinGleichgewichtMelden(keinGleichgewicht);
         return Nachweisausgang::NichtNachgewiesen;
     }
     // The table and its balance first, so that no verdict of the stage reads as met beside forces that do
@@ -173,7 +174,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     const Fusszeile fuss = FussZeileBerechnen();
     const Kraftbilanz bilanz = KraftbilanzPruefen(fuss);
     if (bilanz.Geschlossen) PlotSatz("A");
-    Aufrufen(s.Einbindung);          // 2
+    Aufrufen(s.Einbindung, !bilanz.Geschlossen); // 2
     ZustandsgroessenDrucken(tabelle); // 3
     FussZeileDrucken(fuss);           // 4
     if (!bilanz.Geschlossen) {
@@ -200,12 +201,12 @@ void GlfrLesen() {
 void ErdwiderstandAbschnitt() {
     ErdwiderstandDrucken();
 }
-void EinbindungAbschnitt() {
-    EinbindungDrucken();
+void EinbindungAbschnitt(bool bilanzOffen) {
+    EinbindungDrucken(bilanzOffen);
 }
 
-void KeinGleichgewichtMelden() {
-    std::string t = St.KeinGleichgewicht + " Die Berechnung endet hier.";
+void KeinGleichgewichtMelden(const std::string& grund) {
+    std::string t = grund + " Die Berechnung endet hier.";
     zorma::Leerzeilen();
     zorma::HinweisDrucken(zorma::Einzug(), t);
     zorma::Leerzeilen();

@@ -7,7 +7,7 @@
 // writes the plot records "A", "B", "C" to "zzzplot2" and "wexasave.gl2". It answers whether the run goes on:
 // WandfussOberhalb when the required-embedment section finds the wall foot above the load zero point (after
 // that section); NichtNachgewiesen, with the reason in the report and as a message naming load case and stage,
-// when the statics found no equilibrium for the stage (zormc::St.KeinGleichgewicht, after section 1), or when
+// when the statics found no equilibrium for the stage (keinGleichgewicht, its reason, after section 1), or when
 // the forces of the state-quantity table do not close with the load (after the table; its verdicts then read
 // "nicht nachgewiesen"). The run (request/calculation.h) steps the stages and load cases and ends the run.
 //
@@ -28,7 +28,7 @@ namespace zormd {
 struct Nachweisabschnitte {
     std::function<void()> GlfrLesen;             // anchor data of the deep slip plane ("ZORGLFR")
     std::function<void()> Erdwiderstand;         // 1: earth resistance in front of the wall
-    std::function<void()> Einbindung;            // 2: embedment iteration, earth-support safety (printed;
+    std::function<void(bool bilanzOffen)> Einbindung; // 2: embedment iteration, earth-support safety (printed;
                                                  // the driver computes it with the state table first)
     std::function<void()> Gleichgewicht;         // 6: result diagrams, horizontal equilibrium
     std::function<void()> VertikalGleichgewicht; // 7: vertical equilibrium
@@ -62,7 +62,8 @@ void AbschnitteStandard();
 
 // The verifications of load case LFNr and stage AushNr, from stage a's hand-over and the passive list the
 // statics of the stage left ("ZOREPP.").
-Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp);
+Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp,
+                          const std::string& keinGleichgewicht = {});
 
 // Preparation steps of a call (also used by tests): files closed, anchor forces and extremes cleared,
 // report opened, load case and stage loaded, C force and extra embedment cleaned, the statics' heave
@@ -72,9 +73,9 @@ void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erd
 // ---- the slots' named functions; those not built yet do nothing
 void GlfrLesen();
 void ErdwiderstandAbschnitt();
-void EinbindungAbschnitt(); // prints what EinbindungBerechnen computed
-// The stage without equilibrium: St.KeinGleichgewicht in the report and as a message; the run ends there.
-void KeinGleichgewichtMelden();
+void EinbindungAbschnitt(bool bilanzOffen); // prints what EinbindungBerechnen computed
+// The stage without equilibrium: the statics' reason in the report and as a message; the run ends there.
+void KeinGleichgewichtMelden(const std::string& grund);
 void GleichgewichtAbschnitt();
 void VertikalGleichgewichtAbschnitt();
 void BemessungsschnitteAbschnitt();

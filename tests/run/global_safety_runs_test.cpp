@@ -302,7 +302,7 @@ TEST_F(Laeufe, EveryStageLeavesTheResultFilesItsSectionsName) {
         std::map<std::pair<int, int>, Stufe> stufen;
         zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
             const std::pair<int, int> lfAushub{P.LFNr, P.AushNr};
-            const zormd::Nachweisausgang ausgang = zormd::Nachweise(w.eingabe, w.statik.Epp);
+            const zormd::Nachweisausgang ausgang = zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
             stufen[lfAushub] = {P.Wandart == 1 &&
                                 zormd::N.SummeH1<0.0f, P.ZWasserLuft != P.ZWasserErd, P.AnzZusatzSpannung> 0};
             return ausgang;

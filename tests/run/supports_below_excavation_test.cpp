@@ -412,7 +412,7 @@ TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
                                      std::to_string(t) + " after " + std::to_string(z));
             z = std::max(z, t);
         }
-        return zormd::Nachweise(w.eingabe, w.statik.Epp);
+        return zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
     };
     ASSERT_EQ(Rechnen("Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; }), zorrun::kLaufFertig)
         << Meldungen();

@@ -76,7 +76,7 @@ protected:
                 if (art == zormc::kFeld) s.last += r[3] * (r[5] + r[6] / 2.0f);
                 ++s.zeilen;
             }
-            const zormd::Nachweisausgang ausgang = zormd::Nachweise(w.eingabe, w.statik.Epp);
+            const zormd::Nachweisausgang ausgang = zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
             s.summeAnker = zormd::N.SummeAnkerAh;
             stufen.push_back(s);
             return ausgang;

@@ -55,7 +55,6 @@ TEST_P(Gleichgewicht, SummeH1ClosesWhereThePassiveResistanceIsMobilised) {
     zortest::LaufUmgebungZuruecksetzen();
     std::vector<Stufe> stufen;
     zormd::Abschnitte().Gleichgewicht = [&] {
-        EXPECT_FALSE(zormd::N.BilanzOffen) << P.LFNr << " " << P.AushNr;
         zormd::GleichgewichtAbschnitt();
         stufen.push_back({P.LFNr, P.AushNr, St.WandfussEingabe, zormc::St.BettungStufe, P.Einsp, N.SummeH1,
                           N.Ed00, zormd::N.Rhd});

@@ -225,8 +225,8 @@ TEST_F(Einbindung, PrintingAloneChangesNothing) {
     St.EinspErg = 40.0f;
     zormd::N.RdFuss = zormd::N.EdFuss = zormd::N.Ed00 = zormd::N.ErdauflagerVerhaeltnis = zormd::N.BvTBW =
         -7.0f;
-    const auto erst = Bericht(zormd::EinbindungDrucken);
-    const auto zweit = Bericht(zormd::EinbindungDrucken);
+    const auto erst = Bericht([] { zormd::EinbindungDrucken(); });
+    const auto zweit = Bericht([] { zormd::EinbindungDrucken(); });
     EXPECT_EQ(erst, zweit);
     EXPECT_EQ(St.KeineKonvergenz, 20000);
     EXPECT_EQ(St.EinspErg, 40.0f);

@@ -564,7 +564,6 @@ TEST_F(Kraftbilanz, TheForcesAsBookedCloseWithTheLoad) {
     EXPECT_NEAR(b.KraefteMoment, 180.0f, 1e-3f); // 45 * 4
     EXPECT_NEAR(b.LastMoment, -180.0f, 1e-3f);   // 10 * 6 * 3
     EXPECT_TRUE(b.Geschlossen);
-    EXPECT_FALSE(N.BilanzOffen);
     zormd::KraftbilanzMelden(b);
     EXPECT_TRUE(Mit(Zeilen(), "***").empty());
     EXPECT_TRUE(zor::meldeprotokoll::Eintraege().empty());
@@ -578,7 +577,6 @@ TEST_F(Kraftbilanz, AForceThatReachesNoSupportLeavesTheBalanceOpen) {
     EXPECT_FALSE(b.Geschlossen);
     EXPECT_TRUE(b.HorizontalOffen);
     EXPECT_TRUE(b.MomentOffen);
-    EXPECT_TRUE(N.BilanzOffen);
     EXPECT_NEAR(b.Kraefte, 15.0f, 1e-4f);
     zormd::KraftbilanzMelden(b);
     const auto z = Zeilen();

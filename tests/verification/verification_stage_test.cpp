@@ -38,7 +38,7 @@ protected:
         };
         s.GlfrLesen = notiere("GlfrLesen");
         s.Erdwiderstand = notiere("Erdwiderstand");
-        s.Einbindung = notiere("Einbindung");
+        s.Einbindung = [notiere](bool) { notiere("Einbindung")(); };
         s.Gleichgewicht = notiere("Gleichgewicht");
         s.VertikalGleichgewicht = notiere("Vertikal");
         s.Bemessungsschnitte = notiere("Schnitte");
