@@ -233,16 +233,7 @@ TEST_F(StuetzeUnterAushub, AStrutAtTheGivenFootLeavesTheWallWithoutEquilibrium) 
 // 6.22 m. The loads: the design active pressure 1.2 Kah (10 + 18 z) down to the foot. The beam on two
 // supports gives the anchor the loads' moment about the slab over 4.5 m and the slab the rest.
 TEST_F(StuetzeUnterAushub, ABaseSlabOnAFreeEarthSupportIsABeamOnTwoSupports) {
-    ASSERT_EQ(Rechnen("Spundwand_verankert",
-                      [] {
-                          auto& t = P.Aushubstufen[2];
-                          t.AnzAnker = 2;
-                          t.ZAnker[2] = 6.0f;
-                          P.AnzAnkerGesamt = 2;
-                          P.ZAuflager[2] = 6.0f;
-                          P.AnkerNeigungGrad[2] = 0.0f;
-                          P.AnkerAbstand[2] = 1.0f;
-                      }),
+    ASSERT_EQ(Rechnen("Spundwand_verankert", [] { Stuetze(P.Aushubstufen[2], 2, 6.0f); }),
               zorrun::kLaufFertig)
         << Meldungen();
     const double zF = 6.22, a = 1.2 * kKah * kQ, b = 1.2 * kKah * kGamma;
@@ -332,20 +323,10 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings)
     ASSERT_EQ(Rechnen("Spundwand_verankert",
                       [] {
                           auto& t = P.Aushubstufen[2];
-                          t.AnzAnker = 2;
-                          t.ZAnker[2] = 6.0f;
+                          Stuetze(t, 2, 6.0f);
                           t.Wandfuss = 2;
                           t.ZWandfuss = 9.0f;
-                          P.AnzAnkerGesamt = 2;
-                          P.ZAuflager[2] = 6.0f;
-                          P.AnkerNeigungGrad[2] = 0.0f;
-                          P.AnkerAbstand[2] = 1.0f;
-                          P.FussGebettet[2] = 1;
-                          P.BettAnz[2] = 2;
-                          P.BettT(2, 1) = 0.0f;
-                          P.BettC(2, 1) = 20.0f;
-                          P.BettT(2, 2) = 90.0f;
-                          P.BettC(2, 2) = 20.0f;
+                          zortest::BettungSetzen(2, {{0.0f, 20.0f}, {90.0f, 20.0f}});
                           // The anchor holds the wall where it stands, not at the deflection of stage 1.
                           P.Aushubstufen[1].ZNextAnker = 99.0f;
                       }),
@@ -446,11 +427,8 @@ TEST_F(StuetzeUnterAushub, RandomStrutsAroundTheExcavationKeepEveryStageInBalanc
                 t.Wandfuss = static_cast<float>(modus);
                 t.ZWandfuss = modus == 2 || modus == 3 ? t.zAush + 0.5f + 6.0f * u(zufall) : t.zAush + 0.01f;
                 if (u(zufall) < 0.3f) {
-                    P.FussGebettet[s] = 1;
-                    P.BettAnz[s] = 2;
-                    P.BettT(s, 1) = 0.0f;
-                    P.BettC(s, 1) = P.BettC(s, 2) = 5.0f + 50.0f * u(zufall);
-                    P.BettT(s, 2) = 90.0f;
+                    const float c = 5.0f + 50.0f * u(zufall);
+                    zortest::BettungSetzen(s, {{0.0f, c}, {90.0f, c}});
                     t.Wandfuss = 2;
                     t.ZWandfuss = t.zAush + 1.0f + 6.0f * u(zufall);
                 }
