@@ -1,5 +1,6 @@
 #include "platform/runtime/vbfile.h"
 
+#include "platform/runtime/access_log.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbstring.h"
@@ -460,6 +461,7 @@ void Open(std::string_view name, OpenMode mode, int16_t fn) {
     }
     f->dev = st.st_dev;
     f->ino = st.st_ino;
+    ZugriffNotieren(f->path, mode == OpenMode::Input || mode == OpenMode::Binary);
     slot = std::move(f);
     t.end = std::max(t.end, static_cast<size_t>(fn) + 1);
 }
