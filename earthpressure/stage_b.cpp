@@ -147,12 +147,19 @@ void SummeNachBegrLast(const zor::Ordinatenliste& A) {
     ListeKopieren(B.ESumme, B.BegrLast);
 }
 
-void PloteSchreiben() {
+// "ZZZPLOTE", and its values as a reader gets them.
+Erddruckplot PloteSchreiben() {
+    Erddruckplot p{P.AnzLF, P.LFNr, P.AnzAush, P.AushNr, {}};
+    int16_t n = B.BegrLast.n;
     vb::FileGuard d("ZZZPLOTE", vb::OpenMode::Output);
-    vb::Write(d.nr(), P.AnzLF, P.LFNr, P.AnzAush, P.AushNr, B.BegrLast.n);
-    for (int i = 1; i <= B.BegrLast.n; ++i)
-        vb::Write(d.nr(), B.ESumme.z[i], B.ESumme.e[i], B.ESumme.e[i] - B.BegrLast.e[i], B.BegrLast.e[i]);
+    vb::WriteGelesen(d.nr(), p.AnzLF, p.LFNr, p.AnzAush, p.AushNr, n);
+    for (int i = 1; i <= B.BegrLast.n; ++i) {
+        auto& r = p.Punkte.emplace_back(std::array<float, 4>{B.ESumme.z[i], B.ESumme.e[i],
+                                                            B.ESumme.e[i] - B.BegrLast.e[i], B.BegrLast.e[i]});
+        vb::WriteGelesen(d.nr(), r[0], r[1], r[2], r[3]);
+    }
     d.Close();
+    return p;
 }
 
 } // namespace
@@ -347,7 +354,7 @@ Erddruckergebnis ErddruckBerechnen(const zormcom::Eingabewerte& eingabe, const z
     }
 
     // 22.-24. Hand-over files.
-    PloteSchreiben();
+    erg.Plot = PloteSchreiben();
     L.IterZustand = 0;
     Z4Schreiben(erg.BegrLast, erg.ESumme);
     if (zormcom::Lauf.kzStroem == 0) B.SickerKonv = 1;

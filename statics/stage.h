@@ -13,8 +13,10 @@
 // Depths in m below the wall head, pressures in kN/m2, forces in kN/m, deflections in mm.
 // "***" report lines of the statics collect in St.Hinweise over the passes of a stage; WandStatik prints them
 // into the report (file 6) when the stage's statics ends, each once, and clears them.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "earthpressure/diagrams.h"
 #include "earthpressure/handover_a.h"
@@ -23,12 +25,30 @@
 
 namespace zormc {
 
+// "ZORBETTU": the bedding of the stage's foot as the bedding check left it.
+struct Bettungsdatei {
+    bool Geschrieben = false; // the stage wrote it (a bedded foot, or the bedding check switched on)
+    bool Reduziert = false;   // the bedding check reduced a modulus in the stage (St.BettungReduziert)
+    float zFuss = 0.0f;       // the foot level
+    std::vector<std::array<float, 3>> Zeilen; // per row: depth (m), modulus given and modulus reduced (MN/m3)
+};
+
+// "zzzplotw": the factored net water pressure of the stage, cut at the foot (depth m, kN/m2 positive towards
+// the excavation); the file closes the figure with the last depth and 0.
+struct Wasserplot {
+    bool Geschrieben = false; // a pass of the stage wrote it
+    zor::Ordinatenliste Bild;
+};
+
 // What the statics of a stage hands on: the seepage state for the next pass of the stage or the next stage
-// ("zorz10"), and the passive list as the stage leaves it ("ZOREPP."; the verification stage's). Singles as a
-// reader of the files gets them.
+// ("zorz10"), the passive list as the stage leaves it ("ZOREPP."; the verification stage's), the bedding table
+// ("ZORBETTU") and the water pressure of the plot records ("zzzplotw"). Singles as a reader of the files gets
+// them.
 struct Statikergebnis {
     zormcom::Sickerzustand Sicker;
     zormb::Erdwiderstandsliste Epp;
+    Bettungsdatei Bettung;
+    Wasserplot Wasser;
     // Not empty: the wall of the stage has no equilibrium (the reason, in the user's words, naming the support);
     // no rows were solved and the stage is not verified.
     std::string KeinGleichgewicht;
@@ -46,6 +66,8 @@ struct Statikstufe {
     bool eppGeaendert = false;
     bool plotwGeaendert = false;
     zor::Ordinatenliste plotw;
+    Wasserplot wasser; // what "zzzplotw" holds, once written
+    Bettungsdatei bettung;
     bool ewidGeaendert = false; // "ZOREwid." + DateiEndung: name, list and the level HUmlagerung
     std::string ewidName;
     zor::Ordinatenliste ewid;
@@ -93,7 +115,8 @@ void BettungsfedernLaden();
 void BettungIterieren();
 void ErdwiderstandsKurve();
 void BettungBegrenzen(int16_t& reduziert);
-void BettungSchreiben();
+// "ZORBETTU" and "ZOREwidVerw." + DateiEndung; the values of "ZORBETTU" as a reader gets them.
+Bettungsdatei BettungSchreiben();
 
 // The deepest support in force of the stage (P.ZAnker(1..AnzAnker), m; 0 without one).
 float TiefsteStuetze();

@@ -528,12 +528,14 @@ void StufendateienSchreiben(Statikstufe& D) {
     }
     if (D.plotwGeaendert) {
         D.plotwGeaendert = false;
-        const Liste& w = D.plotw;
+        D.wasser.Geschrieben = true;
+        Liste& w = D.wasser.Bild;
+        w = D.plotw;
         Datei d("zzzplotw", vb::OpenMode::Output);
         const int16_t f = d.nr();
         vb::Write(f, static_cast<int16_t>(w.n + 1));
         for (int i = 1; i <= w.n; ++i)
-            vb::Write(f, w.z[i], w.e[i]);
+            vb::WriteGelesen(f, w.z[i], w.e[i]);
         vb::Write(f, w.n >= 1 ? w.z[w.n] : 0.0f, int16_t{0});
         d.Close();
     }

@@ -144,6 +144,7 @@ protected:
             statik(w, status);
             zortest::SickerzustandPruefen(w.statik.Sicker);
             zortest::ErdwiderstandslistePruefen(w.statik.Epp);
+            zortest::StatikdateienPruefen(w.statik);
             Festhalten(pass);
         };
         s.Nachweise = [&](const zorrun::Stufenwerte& w) {

@@ -14,6 +14,7 @@
 #include "frame/stage_table.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
+#include "statics/stage.h"
 
 namespace zortest {
 
@@ -80,7 +81,8 @@ inline void Schicht(Leser& l, const zormcom::Schichtsatz& r, int i, bool vorgabe
 
 } // namespace uebergabe_detail
 
-// Stage a's hand-over against "ZORLAST", "ZORAUSH", "ZORZ11", "ZORZ12", "zorz10" and the head of "WEXASAVE.".
+// Stage a's hand-over against "ZORLAST", "ZORAUSH", "ZORZ11", "ZORZ12", "zorz10", "ZORGLFR" and the head of
+// "WEXASAVE.".
 inline void EingabewertePruefen(const zormcom::Eingabewerte& w) {
     using uebergabe_detail::Leser;
     using uebergabe_detail::Nr;
@@ -170,6 +172,17 @@ inline void EingabewertePruefen(const zormcom::Eingabewerte& w) {
         l.Ende();
     }
     {
+        Leser l("ZORGLFR");
+        const auto& a = w.Ankerlagen;
+        l.Gleich(a.EtaGl, "EtaGl");
+        l.Gleich(a.AnzAnkerGesamt, "AnzAnkerGesamt");
+        int i = 0;
+        for (const auto& x : a.Lagen)
+            for (const float v : {x.Z, x.NeigungGrad, x.Lmin, x.Lmax})
+                l.Gleich(v, Nr("level", ++i));
+        l.Ende();
+    }
+    {
         // The head of the working copy, as far as it is handed over.
         Leser l("WEXASAVE.");
         const auto& k = w.Kopf;
@@ -221,7 +234,7 @@ inline void ErdwiderstandslistePruefen(const zormb::Erdwiderstandsliste& epp) {
     l.Ende();
 }
 
-// The earth-pressure stage's result against "ZORZ2", "ZORZ3", "ZORZ4", "ZORGZ" and "ZOREPP.".
+// The earth-pressure stage's result against "ZORZ2", "ZORZ3", "ZORZ4", "ZORGZ", "ZOREPP." and "ZZZPLOTE".
 inline void ErddruckergebnisPruefen(const zormb::Erddruckergebnis& e) {
     using uebergabe_detail::Leser;
     using uebergabe_detail::Nr;
@@ -264,6 +277,49 @@ inline void ErddruckergebnisPruefen(const zormb::Erddruckergebnis& e) {
         l.Ende();
     }
     ErdwiderstandslistePruefen(e.Epp);
+    {
+        Leser l("ZZZPLOTE");
+        const auto& p = e.Plot;
+        for (const int16_t v : {p.AnzLF, p.LFNr, p.AnzAush, p.AushNr, static_cast<int16_t>(p.Punkte.size())})
+            l.Gleich(v, "head");
+        int i = 0;
+        for (const auto& r : p.Punkte) {
+            ++i;
+            for (const float v : r)
+                l.Gleich(v, Nr("point", i));
+        }
+        l.Ende();
+    }
+}
+
+// What the statics of a stage wrote for the verification stage against "ZORBETTU" and "zzzplotw", where the
+// stage wrote them.
+inline void StatikdateienPruefen(const zormc::Statikergebnis& e) {
+    using uebergabe_detail::Leser;
+    using uebergabe_detail::Nr;
+    if (e.Bettung.Geschrieben) {
+        Leser l("ZORBETTU");
+        l.Gleich(e.Bettung.zFuss, "foot");
+        int i = 0;
+        for (const auto& r : e.Bettung.Zeilen) {
+            ++i;
+            for (const float v : r)
+                l.Gleich(v, Nr("row", i));
+        }
+        l.Ende();
+    }
+    if (e.Wasser.Geschrieben) {
+        Leser l("zzzplotw");
+        const zor::Ordinatenliste& w = e.Wasser.Bild;
+        l.Gleich(static_cast<int16_t>(w.n + 1), "count");
+        for (int i = 1; i <= w.n; ++i) {
+            l.Gleich(w.z[i], Nr("point", i));
+            l.Gleich(w.e[i], Nr("point", i));
+        }
+        l.Gleich(w.n >= 1 ? w.z[w.n] : 0.0f, "closing depth");
+        l.Gleich(int16_t{0}, "closing value");
+        l.Ende();
+    }
 }
 
 // The seepage state the statics handed on against "zorz10".
