@@ -105,12 +105,14 @@ inline EigenerBalken EigenerBalkenAus(const Stufenbalken& e, const std::function
     return b;
 }
 
-// The node of b at depth z (within 1 mm); b.knoten.size() when there is none.
+// The node of b nearest to depth z within 1 mm; b.knoten.size() when there is none.
 inline std::size_t KnotenBei(const EigenerBalken& b, double z) {
-    std::size_t i = 0;
-    while (i < b.knoten.size() && std::fabs(b.knoten[i].z - z) > 0.001)
-        ++i;
-    return i;
+    std::size_t n = b.knoten.size();
+    for (std::size_t i = 0; i < b.knoten.size(); ++i)
+        if (std::fabs(b.knoten[i].z - z) <= 0.001 &&
+            (n == b.knoten.size() || std::fabs(b.knoten[i].z - z) < std::fabs(b.knoten[n].z - z)))
+            n = i;
+    return n;
 }
 
 // The lines of the state table of load case lf and stage s in the report, without its heading line.
