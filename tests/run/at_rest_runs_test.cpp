@@ -90,8 +90,8 @@ TEST_F(Ruhedruck, AFootFoundBesideAPointOfTheAtRestFigureEndsTheLoadAtTheFoot) {
 // gives the report's force at every support: -1 841.04 / +2 221.26 kN/m in load case 1, -2 094.97 / +2 547.50
 // in load case 2, the two struts clamping the wall's shape between them. (With 7.4 m held at 0 instead, they
 // forced the wall from the one to the other over 0.4 m: -31 143.5 / +31 015.2 and -40 024.1 / +39 817.8 kN/m,
-// and a section overloaded.) Every state table with a negative support force ("-") carries the warning "Negative
-// Auflagerkraft zulässig ?  Bitte überprüfen.", every other none.
+// and a section overloaded.) Every state table with a negative support force ("-") carries the warning
+// "Negative Auflagerkraft zulässig ?  Bitte überprüfen.", every other none.
 TEST_F(Ruhedruck, TwoStrutsSetTogetherAreHeldWhereTheWallStoodAndEachStageWarnsOfItsNegativeForce) {
     ASSERT_TRUE(Lesen("Schlitzwand_gesteift_GW"));
     P.AnzAnkerGesamt = 3;
@@ -138,7 +138,8 @@ TEST_F(Ruhedruck, TwoStrutsSetTogetherAreHeldWhereTheWallStoodAndEachStageWarnsO
         // ... as stage 2 prints it in its row of the next support level (the deflection with its star).
         bool gedruckt = false;
         for (const auto& zeile : zortest::Zustandstabelle(bericht, lf, 2))
-            if (zeile.rfind(std::string(13, ' ') + " 7,00", 0) == 0 && zeile.size() > 38 && zeile[38] == '*') {
+            if (zeile.rfind(std::string(13, ' ') + " 7,00", 0) == 0 && zeile.size() > 38 &&
+                zeile[38] == '*') {
                 gedruckt = true;
                 EXPECT_NEAR(zortest::Berichtszahl(zeile.substr(28, 10)), gesetzt[7.0f], 0.006) << zeile;
             }
@@ -160,7 +161,8 @@ TEST_F(Ruhedruck, TwoStrutsSetTogetherAreHeldWhereTheWallStoodAndEachStageWarnsO
         EXPECT_EQ(static_cast<int>(kraefte.size()), gehalten);
         for (const auto& [z, kraft] : kraefte) {
             std::size_t i = 0;
-            while (i < b3.knoten.size() && std::fabs(b3.knoten[i].z - z) > 0.006) ++i;
+            while (i < b3.knoten.size() && std::fabs(b3.knoten[i].z - z) > 0.006)
+                ++i;
             ASSERT_LT(i, b3.knoten.size()) << z;
             ASSERT_TRUE(b3.knoten[i].w.has_value()) << z;
             EXPECT_NEAR(kraft, b3.Sprung(i), 0.02 + 1e-4 * std::fabs(b3.Sprung(i))) << "support at " << z;

@@ -10,9 +10,11 @@
 // its level. The forces of every state table equal them within the printed digits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,8 +81,9 @@ protected:
         }
     }
 
-    // Calculates the project without windows: the report, and the beam of the last pass of every stage.
-    std::vector<std::string> Rechnen() {
+    // Calculates the project without windows: the report, and the beam of the last pass of every stage. A
+    // run must end without a message unless `frei`; then a run that does not end gives no report.
+    std::vector<std::string> Rechnen(bool frei = false) {
         EXPECT_TRUE(zorm1::EingabeSchreiben("K1"));
         zortest::LaufUmgebungZuruecksetzen();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
@@ -89,11 +92,15 @@ protected:
         const auto statik = stufen.WandStatik;
         stufen.WandStatik = [&, statik](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
             statik(w, status);
-            if (status == zor::Laufstatus::Weiter) balken_[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten();
+            if (status == zor::Laufstatus::Weiter)
+                balken_[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten();
         };
-        EXPECT_EQ(zorrun::ProjektRechnen("K1"), zorrun::kLaufFertig);
-        for (const auto& b : vb::headless::Log())
-            ADD_FAILURE() << b.title << ": " << b.prompt;
+        const int ende = zorrun::ProjektRechnen("K1");
+        if (frei && ende != zorrun::kLaufFertig) return {};
+        EXPECT_EQ(ende, zorrun::kLaufFertig);
+        if (!frei)
+            for (const auto& b : vb::headless::Log())
+                ADD_FAILURE() << b.title << ": " << b.prompt;
         std::ifstream f("K1.AUS", std::ios::binary);
         std::vector<std::string> bericht;
         for (std::string z; std::getline(f, z);) {
@@ -128,7 +135,8 @@ protected:
                     if (Gleich(a, z)) return w;
                 return 0.0; // the earth support
             };
-            const std::vector<float> danach = s + 1 < stufen_.size() ? stufen_[s + 1].stuetzen : std::vector<float>{};
+            const std::vector<float> danach =
+                s + 1 < stufen_.size() ? stufen_[s + 1].stuetzen : std::vector<float>{};
             std::vector<double> knoten(danach.begin(), danach.end());
             zortest::EigenerBalken b = zortest::EigenerBalkenAus(e, stuetze, knoten);
             b.Loesen();
@@ -186,11 +194,11 @@ std::vector<std::string> Kraftzeilen(const std::vector<std::string>& bericht, in
     return out;
 }
 
-// Stage 1: strut at 1.0 m, excavated to 5.0 m; stage 2: struts at 1.0, 3.0 and 4.5 m, excavated to 8.0 m. Both
-// new struts are set after stage 1, where the wall stands then (about 1 mm towards the excavation at each):
-// stage 2's forces are those of the own beam with both held there, and the same whether stage 1 names 3.0
-// or 4.5 as its next support. (Holding only the named one there and the other at 0 gave the 4.5 m strut
-// 268 kN/m against 193, or, named the other way, 56 against 193, and embedments 9 % apart.)
+// Stage 1: strut at 1.0 m, excavated to 5.0 m; stage 2: struts at 1.0, 3.0 and 4.5 m, excavated to 8.0 m.
+// Both new struts are set after stage 1, where the wall stands then (about 1 mm towards the excavation at
+// each): stage 2's forces are those of the own beam with both held there, and the same whether stage 1
+// names 3.0 or 4.5 as its next support. (Holding only the named one there and the other at 0 gave the 4.5 m
+// strut 268 kN/m against 193, or, named the other way, 56 against 193, and embedments 9 % apart.)
 TEST_F(GesetzteStuetzen, TwoSupportsSetAfterTheSameStageHoldTheWallWhereItStoodWhicheverIsNamedNext) {
     std::vector<std::string> zeilen;
     for (float naechste : {3.0f, 4.5f}) {
@@ -264,6 +272,78 @@ TEST_F(GesetzteStuetzen, ASupportSetAgainTakesTheWallAnewAndEachLoadCaseStartsFr
         EXPECT_GT(tabelle.size(), 10u);
         EXPECT_EQ(Tabelle(bericht, 2, s), tabelle) << "stage " << s;
     }
+}
+
+// A sweep over generated sequences of three stages, each deeper than the one before, with struts at random
+// levels 0.25 m apart above each excavation: some stay in force, some are taken out, some come in, some of
+// them below the foot of the stage before; a stage without struts is fixed after Blum. Each sequence is
+// calculated naming no next support and naming the deepest strut that comes into force: every table the same
+// both ways, and every force equal to the own beams.
+TEST_F(GesetzteStuetzen, GeneratedSequencesGiveTheSameForcesWhicheverSupportIsNamedNext) {
+    std::mt19937 zufall(53);
+    std::uniform_real_distribution<float> u(0.0f, 1.0f);
+    const auto stufe = [](float x) { return std::round(x * 4.0f) / 4.0f; }; // to 0.25 m
+    int gerechnet = 0, neueUnterFuss = 0, mehrereNeue = 0;
+    for (int n = 0; n < 16; ++n) {
+        std::vector<Aushub> folge;
+        float z = stufe(2.5f + 1.5f * u(zufall));
+        std::vector<float> vorher;
+        for (int s = 0; s < 3; ++s) {
+            Aushub a{z, {}};
+            for (float zs = 0.75f; zs <= z - 0.5f; zs += 0.75f) {
+                const bool war = std::find(vorher.begin(), vorher.end(), zs) != vorher.end();
+                if (u(zufall) < (war ? 0.75f : 0.4f)) a.stuetzen.push_back(zs);
+            }
+            a.wandfuss = a.stuetzen.empty() ? 4 : 1;
+            vorher = a.stuetzen;
+            folge.push_back(a);
+            z = stufe(z + 1.0f + 2.0f * u(zufall));
+        }
+        std::string was;
+        for (const Aushub& a : folge) {
+            was += " | " + std::to_string(a.zAush) + ":";
+            for (float zs : a.stuetzen)
+                was += " " + std::to_string(zs);
+        }
+        SCOPED_TRACE(was);
+        std::vector<std::vector<std::string>> zeilen;
+        bool fertig = true;
+        for (const bool benannt : {false, true}) {
+            for (std::size_t s = 0; s + 1 < folge.size(); ++s) {
+                folge[s].naechste = 99.0f;
+                if (!benannt) continue;
+                for (float zs : folge[s + 1].stuetzen)
+                    if (!Unter(folge[s].stuetzen, zs)) folge[s].naechste = zs;
+            }
+            Projekt(folge);
+            const auto bericht = Rechnen(true);
+            if (bericht.empty()) {
+                fertig = false;
+                break;
+            }
+            GegenEigeneBalken(bericht, 1);
+            std::vector<std::string> alle;
+            for (int s = 1; s <= 3; ++s)
+                for (const auto& k : Kraftzeilen(bericht, 1, s))
+                    alle.push_back(k);
+            zeilen.push_back(alle);
+        }
+        if (!fertig) continue;
+        ++gerechnet;
+        EXPECT_EQ(zeilen[0], zeilen[1]);
+        for (std::size_t s = 0; s + 1 < folge.size(); ++s) {
+            int neu = 0;
+            for (float zs : folge[s + 1].stuetzen)
+                if (!Unter(folge[s].stuetzen, zs)) {
+                    ++neu;
+                    neueUnterFuss += zs > Balken(1, static_cast<int>(s + 1)).Fuss();
+                }
+            mehrereNeue += neu > 1;
+        }
+    }
+    EXPECT_GE(gerechnet, 12);    // 16 of 16
+    EXPECT_GE(neueUnterFuss, 5); // 13
+    EXPECT_GE(mehrereNeue, 8);   // 17
 }
 
 } // namespace

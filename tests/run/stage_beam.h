@@ -117,8 +117,9 @@ inline std::size_t KnotenBei(const EigenerBalken& b, double z) {
 
 // The lines of the state table of load case lf and stage s in the report, without its heading line.
 inline std::vector<std::string> Zustandstabelle(const std::vector<std::string>& bericht, int lf, int s) {
-    const std::string kopf = "ZUSTANDS-GRÖSSEN  LASTFALL " + std::string(lf < 10 ? " " : "") + std::to_string(lf) +
-                             ",   AUSHUB " + std::string(s < 10 ? " " : "") + std::to_string(s);
+    const std::string kopf = "ZUSTANDS-GRÖSSEN  LASTFALL " + std::string(lf < 10 ? " " : "") +
+                             std::to_string(lf) + ",   AUSHUB " + std::string(s < 10 ? " " : "") +
+                             std::to_string(s);
     std::vector<std::string> out;
     bool drin = false;
     for (const auto& zeile : bericht) {

@@ -200,12 +200,12 @@ TEST(NeueAuflager, AreTheNextStagesSupportsThatThisStageHasNot) {
         std::vector<float> jetzt, danach, neu;
     };
     const std::vector<Fall> faelle = {
-        {{1.0f}, {1.0f, 3.0f, 4.5f}, {3.0f, 4.5f}},   // two set after the same stage
-        {{1.0f, 3.0f}, {3.0f}, {}},                   // one taken out
-        {{3.0f}, {1.0f, 3.0f}, {1.0f}},               // one set again above
-        {{1.0f}, {1.0005f, 2.0f}, {2.0f}},            // within 1 mm: the same support
-        {{1.0f}, {1.002f}, {1.002f}},                 // 2 mm away: another one
-        {{}, {2.0f, 1.0f}, {1.0f, 2.0f}},             // after a stage without supports, top to bottom
+        {{1.0f}, {1.0f, 3.0f, 4.5f}, {3.0f, 4.5f}}, // two set after the same stage
+        {{1.0f, 3.0f}, {3.0f}, {}},                 // one taken out
+        {{3.0f}, {1.0f, 3.0f}, {1.0f}},             // one set again above
+        {{1.0f}, {1.0005f, 2.0f}, {2.0f}},          // within 1 mm: the same support
+        {{1.0f}, {1.002f}, {1.002f}},               // 2 mm away: another one
+        {{}, {2.0f, 1.0f}, {1.0f, 2.0f}},           // after a stage without supports, top to bottom
     };
     for (const Fall& f : faelle) {
         const auto d = Stufen({f.jetzt, f.danach});
