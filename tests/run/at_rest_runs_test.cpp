@@ -155,18 +155,7 @@ TEST_F(Ruhedruck, TwoStrutsSetTogetherAreHeldWhereTheWallStoodAndEachStageWarnsO
         });
         b3.Loesen();
         const auto kraefte = zortest::Auflagerkraefte(bericht, lf, 3);
-        int gehalten = 0;
-        for (const auto& k : b3.knoten)
-            gehalten += k.w.has_value();
-        EXPECT_EQ(static_cast<int>(kraefte.size()), gehalten);
-        for (const auto& [z, kraft] : kraefte) {
-            std::size_t i = 0;
-            while (i < b3.knoten.size() && std::fabs(b3.knoten[i].z - z) > 0.006)
-                ++i;
-            ASSERT_LT(i, b3.knoten.size()) << z;
-            ASSERT_TRUE(b3.knoten[i].w.has_value()) << z;
-            EXPECT_NEAR(kraft, b3.Sprung(i), 0.02 + 1e-4 * std::fabs(b3.Sprung(i))) << "support at " << z;
-        }
+        zortest::WieEigenerBalken(kraefte, b3, 0.02, 1e-4);
         // Even so the two struts clamp the wall's shape of stage 2 between them: forces of opposite sign.
         double f70 = 0.0, f74 = 0.0;
         for (const auto& [z, kraft] : kraefte) {

@@ -162,19 +162,8 @@ protected:
         const Kette k = EigeneBalken(lf);
         for (std::size_t s = 0; s < k.balken.size(); ++s) {
             SCOPED_TRACE("load case " + std::to_string(lf) + ", stage " + std::to_string(s + 1));
-            const zortest::EigenerBalken& b = k.balken[s];
-            const auto kraefte = zortest::Auflagerkraefte(bericht, lf, static_cast<int>(s + 1));
-            int gehalten = 0;
-            for (const auto& n : b.knoten)
-                gehalten += n.w.has_value();
-            EXPECT_EQ(static_cast<int>(kraefte.size()), gehalten);
-            for (const auto& [z, kraft] : kraefte) {
-                std::size_t i = 0;
-                while (i < b.knoten.size() && !(b.knoten[i].w && std::fabs(b.knoten[i].z - z) < 0.006))
-                    ++i;
-                ASSERT_LT(i, b.knoten.size()) << "a support at " << z;
-                EXPECT_NEAR(kraft, b.Sprung(i), 0.006 + 1e-5 * std::fabs(b.Sprung(i))) << "support at " << z;
-            }
+            zortest::WieEigenerBalken(zortest::Auflagerkraefte(bericht, lf, static_cast<int>(s + 1)),
+                                      k.balken[s], 0.006, 1e-5);
         }
     }
 

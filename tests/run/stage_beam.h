@@ -157,4 +157,21 @@ inline std::vector<std::pair<double, double>> Auflagerkraefte(const std::vector<
     return out;
 }
 
+// The forces of a state table (Auflagerkraefte) against the own beam b: as many as b has held nodes, each at
+// a held node within 6 mm of its depth, and equal to its force there within absolut + relativ |force|.
+inline void WieEigenerBalken(const std::vector<std::pair<double, double>>& kraefte, const EigenerBalken& b,
+                             double absolut, double relativ) {
+    int gehalten = 0;
+    for (const auto& n : b.knoten)
+        gehalten += n.w.has_value();
+    EXPECT_EQ(static_cast<int>(kraefte.size()), gehalten);
+    for (const auto& [z, kraft] : kraefte) {
+        std::size_t i = 0;
+        while (i < b.knoten.size() && !(b.knoten[i].w && std::fabs(b.knoten[i].z - z) < 0.006))
+            ++i;
+        ASSERT_LT(i, b.knoten.size()) << "a support at " << z;
+        EXPECT_NEAR(kraft, b.Sprung(i), absolut + relativ * std::fabs(b.Sprung(i))) << "support at " << z;
+    }
+}
+
 } // namespace zortest
