@@ -184,10 +184,11 @@ std::vector<std::string> Kraftzeilen(const std::vector<std::string>& bericht, in
 }
 
 // Stage 1: strut at 1.0 m, excavated to 5.0 m; stage 2: struts at 1.0, 3.0 and 4.5 m, excavated to 8.0 m.
-// Both new struts are set after stage 1, where the wall stands then (about 1 mm towards the excavation at
-// each): stage 2's forces are those of the own beam with both held there, and the same whether stage 1
-// names 3.0 or 4.5 as its next support. (Holding only the named one there and the other at 0 gave the 4.5 m
-// strut 268 kN/m against 193, or, named the other way, 56 against 193, and embedments 9 % apart.)
+// Both new struts are set after stage 1, where the wall stands then (0.98 mm towards the excavation at 3.0 m,
+// 0.81 mm at 4.5 m): stage 2's forces are those of the own beam with both held there (50.36 / -97.92 /
+// 183.45 kN/m, embedment 1.71 m), the same whether stage 1 names 3.0 or 4.5 as its next support. (Holding
+// only the named one there and the other at 0 gave the 4.5 m strut 268.23 kN/m, or named the other way
+// 56.11, and embedments of 1.56 and 1.84 m.)
 TEST_F(GesetzteStuetzen, TwoSupportsSetAfterTheSameStageHoldTheWallWhereItStoodWhicheverIsNamedNext) {
     std::vector<std::string> zeilen;
     for (float naechste : {3.0f, 4.5f}) {
