@@ -34,7 +34,7 @@ constexpr double kTangenteToleranz = 1e-4;
 // Work values of the circle being evaluated, kept between calls so that no memory is taken per circle.
 struct Arbeit {
     std::array<float, kGleitPunkteMax + 1> gx{}, gz{};
-    int punkte = kGleitPunkte;                   // points of the slip line in gx, gz
+    int punkte = kGleitPunkte;                    // points of the slip line in gx, gz
     std::array<bool, kGleitPunkteMax + 1> fest{}; // points put in on the circle (FestpunktEinfuegen)
     std::vector<float> kreuzungen;
     std::vector<float> frei; // the slip line before it is clipped to the ground

@@ -55,7 +55,7 @@ void ZustandZuruecksetzen();
 
 // Creates the model arrays anew and empty (bounds 150 points, 20 lines and layers, 20
 // anchors, 30 loads, AnzSohlLast + 30 for the load points and vertical intensities),
-// keeping no old values.
+// keeping no old values; no layer is the wall's body.
 void FelderDimensionieren();
 
 // Limits of the input arrays (load cases, loads per load case, not-acting lists).

@@ -344,7 +344,7 @@ TEST(LamellenWerte, ASliceUnderTheWallsBottomTakesTheValuesOfTheSoilItLiesIn) {
     slipfix::Vorbereiten();
     const double grad = std::numbers::pi / 180;
     const std::vector<std::pair<double, double>> mitten{
-        {-2.0, -6.0}, {-2.0, 2.0},  {-0.73, -5.96}, {-0.67, -5.66}, {-0.7, 0.0}, {-0.4, -6.0}, {-0.32, -3.0},
+        {-2.0, -6.0}, {-2.0, 2.0},  {-0.73, -5.96}, {-0.67, -5.66}, {-0.7, 0.0},  {-0.4, -6.0}, {-0.32, -3.0},
         {-0.3, -6.0}, {-0.28, 1.0}, {-0.2, -6.0},   {-0.1, -3.0},   {-0.02, 2.0}, {0.0, -6.0},  {0.0, 4.0}};
     const auto& s = Zormg::Z();
     const auto& d = D();
@@ -402,7 +402,8 @@ TEST(KreisSicherheit, CirclesUnderTheWallsBottomChangeLittleFromCentreToCentre) 
     auto bei = [&](int i, int j) -> float& { return eta[static_cast<std::size_t>(i * nz + j)]; };
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < nz; ++j)
-            bei(i, j) = slipfix::Kreis(-1.5f + 0.02f * static_cast<float>(i), -5.0f + 0.02f * static_cast<float>(j));
+            bei(i, j) =
+                slipfix::Kreis(-1.5f + 0.02f * static_cast<float>(i), -5.0f + 0.02f * static_cast<float>(j));
     double groesste = 0;
     std::string wo;
     for (int i = 0; i < nx; ++i)

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "frame/project_data.h"
+#include "slip_model_fixture.h"
 #include "slipcircle/model.h"
 #include "slipcircle/state.h"
-#include "slip_model_fixture.h"
 
 namespace fussfix {
 
@@ -26,12 +26,12 @@ struct Anker {
 };
 
 struct Baugrube {
-    double d = 0.3, gamWand = 25;      // wall thickness (m), unit weight of the wall body (kN/m3)
-    double zA = 6, zF = 9;             // excavation level, wall foot
-    std::vector<Schicht> schichten;    // from the wall head down
-    std::vector<Anker> anker;          // anchors and struts
-    double q = 0, qa = 0, qe = 99;     // surface load behind the wall (kN/m2) from qa to qe
-    double dauer = 0;                  // its permanent share (%)
+    double d = 0.3, gamWand = 25;   // wall thickness (m), unit weight of the wall body (kN/m3)
+    double zA = 6, zF = 9;          // excavation level, wall foot
+    std::vector<Schicht> schichten; // from the wall head down
+    std::vector<Anker> anker;       // anchors and struts
+    double q = 0, qa = 0, qe = 99;  // surface load behind the wall (kN/m2) from qa to qe
+    double dauer = 0;               // its permanent share (%)
     static constexpr double phiWand = 45, cWand = 999;
 
     // The model of load case 1 on stage 1, as the slip-circle stage sets it up before its search.
@@ -41,8 +41,8 @@ struct Baugrube {
         auto& s = Zormg::Z();
         const int m = static_cast<int>(schichten.size());
         d.GlAnzErd = static_cast<int16_t>(m);
-        for (auto* v :
-             {&d.GlSchichtDicke, &d.GlSchichtPhi, &d.GlSchichtC, &d.GlSchichtGamma, &d.GlSchichtGammaAuftrieb})
+        for (auto* v : {&d.GlSchichtDicke, &d.GlSchichtPhi, &d.GlSchichtC, &d.GlSchichtGamma,
+                        &d.GlSchichtGammaAuftrieb})
             v->assign(static_cast<std::size_t>(m) + 1, 0.0f);
         for (int k = 1; k <= m; ++k) {
             const Schicht& sk = schichten[static_cast<std::size_t>(k - 1)];
@@ -149,7 +149,8 @@ struct Baugrube {
     // load acts only on slices that begin right of the vertical tangent to the friction circle. A strut
     // below the centre holds with -F (z - zM); an anchor counts where it leaves the body (its moment only
     // where it resists, the friction of its normal component on the slip line, both reduced beyond 90
-    // degrees to the slip line). Slices of b (1 cm unless given). 0 for a circle without a body or with no positive moments.
+    // degrees to the slip line). Slices of b (1 cm unless given). 0 for a circle without a body or with no
+    // positive moments.
     double Sicherheit(double xM, double zM, double b = 0.01) const {
         constexpr double g = std::numbers::pi / 180;
         const double R = std::hypot(xM, zM - zF);
@@ -186,7 +187,8 @@ struct Baugrube {
                 if (M < 0) MA += M;
                 continue;
             }
-            const double x0 = -Dicke(), z0 = an.z, cx = std::cos(an.neigung * g), cz = std::sin(an.neigung * g);
+            const double x0 = -Dicke(), z0 = an.z, cx = std::cos(an.neigung * g),
+                         cz = std::sin(an.neigung * g);
             // Where the anchor leaves the body: from its end back towards its head, the first point on or
             // above the slip line right of the wall.
             auto unter = [&](double t) {

@@ -279,8 +279,9 @@ struct Fussprojekt {
     fussfix::Baugrube b;
 };
 
-fussfix::Baugrube Projekt(double d, double gamWand, double zA, double zF, std::vector<fussfix::Schicht> schichten,
-                          std::vector<fussfix::Anker> anker, double q, double qa) {
+fussfix::Baugrube Projekt(double d, double gamWand, double zA, double zF,
+                          std::vector<fussfix::Schicht> schichten, std::vector<fussfix::Anker> anker,
+                          double q, double qa) {
     fussfix::Baugrube b;
     b.d = d;
     b.gamWand = gamWand;
@@ -327,13 +328,15 @@ INSTANTIATE_TEST_SUITE_P(
         // excavated to 6 m, its foot at 9 m, in 2 m of sand over clay (phi 17.5, c 20); the anchor at 2 m,
         // 10 m long at 25 degrees with 150 kN/m; 10 kN/m2 variable behind the wall. Least of the sums
         // 2.0494 at (-0.15, -6.71); printed 2,05 (2,10 where the sliver of c 999 under the foot counted).
-        Fussprojekt{"VerankerteTraegerbohlwand",
-                    Projekt(0.3, 1.95, 6, 9, {{2, 19, 30, 0}, {97, 20, 17.5, 20}}, {{2, 10, 25, 150}}, 10, 0)},
+        Fussprojekt{
+            "VerankerteTraegerbohlwand",
+            Projekt(0.3, 1.95, 6, 9, {{2, 19, 30, 0}, {97, 20, 17.5, 20}}, {{2, 10, 25, 150}}, 10, 0)},
         // The same wall to 6.5 m, its foot at 9.5 m, in 1 m of sand over clay (phi 15, c 15), the anchor at
         // 2.5 m, 9 m long with 143 kN/m, the load from 1 m behind the wall. Least 1.4969 at (-0.73, -3.55);
         // printed 1,50 (1,51).
-        Fussprojekt{"VerankerteTraegerbohlwandWeicherTon",
-                    Projekt(0.3, 1.95, 6.5, 9.5, {{1, 19, 32.5, 0}, {98, 20, 15, 15}}, {{2.5, 9, 25, 143}}, 10, 1)},
+        Fussprojekt{
+            "VerankerteTraegerbohlwandWeicherTon",
+            Projekt(0.3, 1.95, 6.5, 9.5, {{1, 19, 32.5, 0}, {98, 20, 15, 15}}, {{2.5, 9, 25, 143}}, 10, 1)},
         // A cantilevered sheet pile wall excavated to 4 m, its foot at 8 m, in 1 m of fill over clay
         // (phi 15, c 12), 20 kN/m2 variable from 1 m behind the wall. Least 2.0280 at (-1.05, -4.79);
         // printed 2,03 (2,06).
