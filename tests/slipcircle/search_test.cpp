@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -292,6 +293,10 @@ fussfix::Baugrube Projekt(double d, double gamWand, double zA, double zF,
     b.q = q;
     b.qa = qa;
     return b;
+}
+
+void PrintTo(const Fussprojekt& p, std::ostream* os) {
+    *os << p.name;
 }
 
 class WandFuss : public ::testing::TestWithParam<Fussprojekt> {};
