@@ -268,12 +268,37 @@ TEST_F(OhneFenster, AFullProjectFolderIsToldAsAFullDiskAtEverySizeARunPassesThro
         int status = -1;
         EXPECT_NO_THROW(status = zorrun::ProjektRechnen(projekt)) << Meldungen();
         fertig = status == zorrun::kLaufFertig && zor::meldeprotokoll::Eintraege().empty();
-        if (!fertig) NurDatentraegerVoll(ordner, volleDateien, true);
+        if (!fertig) {
+            NurDatentraegerVoll(ordner, volleDateien, true);
+            EXPECT_EQ(status, zorrun::kKopieFehlt); // the runs ended; a copy is missing
+        }
         EXPECT_TRUE(vb::ReadFileBytes(projekt) == inhalt);
         fs::current_path(arbeit_);
     }
     EXPECT_TRUE(fertig);
     EXPECT_EQ(volleDateien, (std::set<std::string>{"P.gl1", "P.gl2", "P.AUS"}));
+}
+
+// A copy beside the project file that cannot be written (a folder in its way): the report's copy or either
+// slip-circle input. The run says so, writes the others, and ends with its own exit status, not that of a
+// complete run.
+TEST_F(OhneFenster, ACopyBesideTheProjectThatCannotBeWrittenEndsTheRunWithItsOwnStatus) {
+    const std::string projekt = Projekt("Traegerbohlwand_Anker", "P");
+    for (const std::string endung : {".AUS", ".gl1", ".gl2"}) {
+        SCOPED_TRACE(endung);
+        Leeren(arbeit_);
+        for (const char* e : {".AUS", ".gl1", ".gl2"})
+            fs::remove(projekt + e);
+        fs::create_directory(projekt + endung);
+        Zuruecksetzen();
+        EXPECT_EQ(zorrun::ProjektRechnen(projekt), zorrun::kKopieFehlt);
+        ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u) << Meldungen();
+        EXPECT_NE(zor::meldeprotokoll::Eintraege()[0].text.find(projekt + endung), std::string::npos)
+            << Meldungen();
+        for (const char* e : {".AUS", ".gl1", ".gl2"})
+            EXPECT_EQ(fs::is_regular_file(projekt + e), endung != e) << e;
+        fs::remove(projekt + endung);
+    }
 }
 
 // ------------------------------------------------------------------------------------------------ messages
