@@ -8,6 +8,7 @@
 
 #include <signal.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <vector>
@@ -281,10 +283,25 @@ struct stat StatusVon(const std::string& name) {
 // How a save run by `BeimAufrufGetoetet` ended.
 enum class Ende { Getoetet, Fertig, KeinPtrace };
 
+// Whether a system call renames a file.
+bool Umbenennung(uint64_t nr) {
+#ifdef SYS_rename
+    if (nr == SYS_rename) return true;
+#endif
+#ifdef SYS_renameat
+    if (nr == SYS_renameat) return true;
+#endif
+#ifdef SYS_renameat2
+    if (nr == SYS_renameat2) return true;
+#endif
+    return false;
+}
+
 // Runs `tun` in a child process that stops at each of its system calls under ptrace and is killed before
-// the n-th (n - 1 calls are let through). Fertig when the child ended before that call (with exit code 0:
-// `tun` threw nothing).
-Ende BeimAufrufGetoetet(int n, const std::function<void()>& tun) {
+// the n-th (n - 1 calls are let through); with `nachUmbenennung`, before the n-th call after its first rename
+// (a save's record made: n = 1 kills it at once after the rename). Fertig when the child ended before that
+// call (with exit code 0: `tun` threw nothing).
+Ende BeimAufrufGetoetet(int n, const std::function<void()>& tun, bool nachUmbenennung = false) {
     const pid_t kind = ::fork();
     if (kind < 0) throw std::runtime_error("fork");
     if (kind == 0) {
@@ -301,13 +318,29 @@ Ende BeimAufrufGetoetet(int n, const std::function<void()>& tun) {
     if (::waitpid(kind, &status, 0) != kind) throw std::runtime_error("waitpid");
     if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return Ende::KeinPtrace;
     if (!WIFSTOPPED(status)) throw std::runtime_error("the child did not stop");
-    // Each call stops the child twice (entry and exit).
-    for (int halt = 0; halt < 2 * n - 1; ++halt) {
+    // (system-call stops marked as such, so that the kernel tells entry and exit)
+    if (::ptrace(PTRACE_SETOPTIONS, kind, nullptr, PTRACE_O_TRACESYSGOOD) != 0)
+        throw std::runtime_error("PTRACE_SETOPTIONS");
+    // The calls are counted at their entry, where the child stops before the call is made; a stop that is
+    // no call's (a signal's) counts nothing.
+    int aufrufe = 0;
+    bool zaehlen = !nachUmbenennung, umbenennen = false;
+    for (;;) {
         if (::ptrace(PTRACE_SYSCALL, kind, nullptr, nullptr) != 0) throw std::runtime_error("ptrace");
         if (::waitpid(kind, &status, 0) != kind) throw std::runtime_error("waitpid");
         if (WIFEXITED(status) || WIFSIGNALED(status)) {
             if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the save failed");
             return Ende::Fertig;
+        }
+        __ptrace_syscall_info info{};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, kind, sizeof info, &info) <= 0)
+            throw std::runtime_error("PTRACE_GET_SYSCALL_INFO");
+        if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
+            if (zaehlen && ++aufrufe == n) break;
+            umbenennen = Umbenennung(info.entry.nr);
+        } else if (info.op == PTRACE_SYSCALL_INFO_EXIT && umbenennen) {
+            zaehlen = true;
+            umbenennen = false;
         }
     }
     ::kill(kind, SIGKILL);
@@ -400,10 +433,12 @@ TEST_F(WinFs, ARecordOfACutSaveNeverOverwritesALaterSaveThroughAnotherName) {
     fs::create_directory("b");
     for (const std::string& spaeter : {std::string(4000, 's') + "\r\n", alt}) {
         int vermerkte = 0;
+        std::set<std::string> zustaende; // what the file held while the record stood
         bool fertig = false;
         for (int n = 1; n < 400 && !fertig; ++n) {
             SCOPED_TRACE("later save of " + std::to_string(spaeter.size()) +
-                         " bytes, killed before system call " + std::to_string(n));
+                         " bytes, killed before system call " + std::to_string(n) +
+                         " after the record was made");
             fs::remove("a/Projekt");
             fs::remove("b/Verweis");
             for (const auto& e : fs::directory_iterator("a"))
@@ -413,12 +448,18 @@ TEST_F(WinFs, ARecordOfACutSaveNeverOverwritesALaterSaveThroughAnotherName) {
             // otherwise not tell apart from it
             fs::last_write_time("a/Projekt", fs::last_write_time("a/Projekt") - std::chrono::seconds(10));
             fs::create_hard_link("a/Projekt", "b/Verweis");
-            const Ende ende = BeimAufrufGetoetet(n, [&neu] { Speichern("a/Projekt", neu); });
+            const Ende ende = BeimAufrufGetoetet(
+                n, [&neu] { Speichern("a/Projekt", neu); }, true);
             if (ende == Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
             fertig = ende == Ende::Fertig;
             const std::string vermerk = VermerkVon("a/Projekt");
             if (!fs::exists(vermerk)) continue;
             ++vermerkte;
+            const std::string geschnitten = vb::ReadFileBytes("a/Projekt");
+            zustaende.insert(geschnitten == alt    ? "alt"
+                             : geschnitten.empty() ? "leer"
+                             : geschnitten == neu  ? "neu"
+                                                   : "teils");
             Speichern("b/Verweis", spaeter);
             EXPECT_EQ(vb::ReadFileBytes("a/Projekt"), spaeter);
             { const vb::DateiSperre sperre("a/Projekt"); }
@@ -427,7 +468,10 @@ TEST_F(WinFs, ARecordOfACutSaveNeverOverwritesALaterSaveThroughAnotherName) {
             EXPECT_FALSE(fs::exists(vermerk)) << "the stale record stayed";
         }
         ASSERT_TRUE(fertig) << "the save never ended";
+        // The record met the file untouched, emptied and written whole.
         EXPECT_GE(vermerkte, 3);
+        for (const char* zustand : {"alt", "leer", "neu"})
+            EXPECT_TRUE(zustaende.count(zustand)) << zustand;
     }
 }
 
@@ -438,19 +482,15 @@ TEST_F(WinFs, ARecordMendsOnlyTheFileItWasMadeFor) {
     touch("Projekt", alt);
     fs::create_hard_link("Projekt", "Verweis");
     touch("Anderes", alt); // the same bytes, another file
-    int vermerkte = 0;
-    for (int n = 1; n < 400; ++n) {
-        SCOPED_TRACE("killed before system call " + std::to_string(n));
-        const Ende ende = BeimAufrufGetoetet(n, [&neu] { Speichern("Projekt", neu); });
-        if (ende == Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
-        ASSERT_NE(ende, Ende::Fertig) << "no record was seen";
-        if (!fs::exists(VermerkVon("Projekt")) || vb::ReadFileBytes("Projekt") != alt) continue;
-        // the record, as if it had been made for "Anderes"
-        fs::rename(VermerkVon("Projekt"), VermerkVon("Anderes"));
-        ++vermerkte;
-        break;
-    }
-    ASSERT_EQ(vermerkte, 1);
+    // killed at once after its record was made: the file holds the old content
+    const Ende ende = BeimAufrufGetoetet(
+        1, [&neu] { Speichern("Projekt", neu); }, true);
+    if (ende == Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
+    ASSERT_EQ(ende, Ende::Getoetet);
+    ASSERT_TRUE(fs::exists(VermerkVon("Projekt")));
+    ASSERT_EQ(vb::ReadFileBytes("Projekt"), alt);
+    // the record, as if it had been made for "Anderes"
+    fs::rename(VermerkVon("Projekt"), VermerkVon("Anderes"));
     { const vb::DateiSperre sperre("Anderes"); }
     EXPECT_EQ(vb::ReadFileBytes("Anderes"), alt);
     EXPECT_EQ(files(), (std::vector<std::string>{"Anderes", "Projekt", "Verweis"}));
