@@ -15,6 +15,7 @@
 // into the report (file 6) when the stage's statics ends, each once, and clears them.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "earthpressure/diagrams.h"
 #include "earthpressure/handover_a.h"
@@ -22,6 +23,13 @@
 #include "frame/run_status.h"
 
 namespace zormc {
+
+// Soil the solution of a stage left out because it would have pulled: the earth support (feder 0) or a spring of
+// the bedding (its stiffness, MN/m2), at depth z (m).
+struct Bodenreaktion {
+    float z = 0.0f;
+    float feder = 0.0f;
+};
 
 // What the statics of a stage hands on: the seepage state for the next pass of the stage or the next stage
 // ("zorz10"), and the passive list as the stage leaves it ("ZOREPP."; the verification stage's). Singles as a
@@ -32,6 +40,8 @@ struct Statikergebnis {
     // Not empty: the wall of the stage has no equilibrium (the reason, in the user's words, naming the support);
     // no rows were solved and the stage is not verified.
     std::string KeinGleichgewicht;
+    // The soil the last solution left out because it would have pulled (its rows are not in the table).
+    std::vector<Bodenreaktion> Abgehoben;
 };
 
 // The working values of one stage's statics: its input, and what its trial foot levels write to "ZOREPP.",
@@ -51,6 +61,7 @@ struct Statikstufe {
     zor::Ordinatenliste ewid;
     float ewidH = 0.0f;
     std::string keinGleichgewicht; // the reason when a pass finds no equilibrium (Statikergebnis)
+    std::vector<Bodenreaktion> abgehoben; // the soil the last solution left out (Statikergebnis)
 };
 
 // The statics stage of load case P.LFNr and stage P.AushNr. status:

@@ -144,6 +144,7 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     StufendateienSchreiben(stufe);
     ergebnis.Epp = std::move(stufe.epp);
     ergebnis.KeinGleichgewicht = std::move(stufe.keinGleichgewicht);
+    ergebnis.Abgehoben = std::move(stufe.abgehoben);
     return ergebnis;
 }
 
