@@ -37,8 +37,8 @@ struct Bodenreaktion {
 struct Statikergebnis {
     zormcom::Sickerzustand Sicker;
     zormb::Erdwiderstandsliste Epp;
-    // Not empty: the wall of the stage has no equilibrium (the reason, in the user's words, naming the support);
-    // no rows were solved and the stage is not verified.
+    // Not empty: the stage is not verified and has no state table: the wall has no equilibrium, or only a
+    // safety that is short, or a C force outside its model (the reason, in the user's words, naming the support).
     std::string KeinGleichgewicht;
     // The soil the last solution left out because it would have pulled (its rows are not in the table).
     std::vector<Bodenreaktion> Abgehoben;
@@ -84,6 +84,12 @@ void StufendateienSchreiben(Statikstufe& stufe);
 // Returns at once when the solver answers "STOP" (St.StatikStatus), or when the wall has no equilibrium
 // (stufe.keinGleichgewicht, St.AnzZeilen 0).
 void StatikBerechnen(Statikstufe& stufe);
+
+// After the passes of a stage: a C force whose extra embedment (St.CKraftDt, the driving allowance of the C-force
+// model) is longer than the embedment zFuss - zAush it is added to lies outside that model (the foot and a support
+// just above it hold the wall as a force couple). The stage is then not verified: stufe.keinGleichgewicht names
+// the support, the foot and the force, and St.AnzZeilen becomes 0.
+void ErsatzkraftPruefen(Statikstufe& stufe);
 
 // Passive diagram of the current trial foot zormcom::Lauf.zFuss into zormcom::Lauf.Eph (design ordinates,
 // negative), its copy St.SigmaVKopie, St.EphKopie, the vertical component and the slip-plane angles.

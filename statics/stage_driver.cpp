@@ -265,6 +265,12 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
         NeuLaden(stufe);
     }
 
+    ErsatzkraftPruefen(stufe);
+    if (!stufe.keinGleichgewicht.empty()) {
+        status = zor::Laufstatus::Weiter;
+        return stufe.sicker;
+    }
+
     // Bedding files.
     if (P.BettungPruefen != 0) {
         BettungSchreiben();

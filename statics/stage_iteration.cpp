@@ -424,11 +424,16 @@ void UmlagerungNachher(bool wiederholt) {
     // the load zero point is redistributed, not dropped. A soldier-pile wall is not superposed; its
     // depth is the excavation level.
     const float tiefe = P.Wandart == 1 ? St.UmlagerungsTiefe : std::max(St.UmlagerungsTiefe, St.HUmlagerung);
+    // A figure needs a support at or above its depth to spread the load to; without one the stage gets the
+    // answer it has without the figure (a soldier-pile wall the load diagram of no figure).
+    const int g = fig % 20;
+    const bool figur = zeit0 && P.Erddruckart == 1 && (g == 1 || g == 2 || g == 4 || g == 5) && fig != 0 &&
+                       St.AnzAuflagerKopf > 0 && FigurMoeglich(St.HUmlagerung);
     if (zeit0 && !wiederholt) {
         if (P.Wandart == 1) {
             E = St.E0;
             const float f = P.EntlastFaktor;
-            if (f > 0.0f && fig != 0) {
+            if (f > 0.0f && figur) {
                 St.AbgeschnUmlagern = f * St.AbgeschnDruck;
                 if (St.E0 != 0.0f) {
                     const float k = (St.AbgeschnUmlagern + St.E0) / St.E0;
@@ -447,9 +452,8 @@ void UmlagerungNachher(bool wiederholt) {
     }
     St.MFuss = 0.0f;
     Randbedingungen();
-    const int g = fig % 20;
-    if (zeit0 && P.Erddruckart == 1 && (g == 1 || g == 2 || g == 4 || g == 5) && fig != 0 &&
-        St.AnzAuflagerKopf > 0 && FigurMoeglich(St.HUmlagerung)) {
+    if (!figur && P.Wandart == 1 && P.Erddruckart == 1 && fig != 0 && fig != 20) PfahlLastbild();
+    if (figur) {
         const float H = St.HUmlagerung;
         St.UmlagerungsTiefe = H;
         if (St.Lastbild.n < 1) St.Lastbild.n = 1;
@@ -688,6 +692,25 @@ std::string KeinGleichgewichtKopf() {
            ": kein Gleichgewicht, nicht nachgewiesen. ";
 }
 
+// The head of a stage that has equilibrium, but not the one the verification asks for.
+std::string NichtNachgewiesenKopf() {
+    return "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+           ": nicht nachgewiesen. ";
+}
+
+// Moment about depth z (kNm/m) of the passive diagram of the iteration (St.SigmaVKopie, design ordinates, the
+// resistance before any superposition) down to the foot; negative where the passive pressure lies above z.
+double ErdwiderstandMoment(float z) {
+    Liste e;
+    e.n = St.AnzAuflagerAlle;
+    for (int i = 1; i <= e.n; ++i) {
+        e.z[i] = St.SigmaVKopie[i][1];
+        e.e[i] = St.SigmaVKopie[i][2];
+    }
+    if (e.n >= 2 && e.z[1] < zormcom::Lauf.zFuss) KurveKappen(e, zormcom::Lauf.zFuss);
+    return LastMoment(e, z);
+}
+
 // "in 5,50 m (Anker- bzw. Steifenlage 2)": a support's depth and its number on the anchor page.
 std::string StuetzeText(float z) {
     const int k = StuetzenNummer(z);
@@ -701,15 +724,29 @@ void KeinGleichgewichtFeststellen(Statikstufe& stufe) {
     float zs = -1.0f;
     for (int i = 1; i <= St.Knoten.n; ++i)
         if (St.Knoten.e[i] == -1.0f) zs = St.Knoten.z[i];
-    std::string t = KeinGleichgewichtKopf();
+    std::string t;
     if (zs >= 0.0f) {
-        t += "Die Wand ist nur " + StuetzeText(zs) + " gehalten";
-        if (std::fabs(zs - zormcom::Lauf.zFuss) < 0.001f) t += ", am Wandfuß";
-        t += "; das Moment der Lasten um diesen Punkt (" +
-             Zahl2(static_cast<float>(LastMoment(St.Lastbild, zs))) +
-             " kNm/m) nimmt nichts auf. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
+        const std::string gehalten = "Die Wand ist nur " + StuetzeText(zs) + " gehalten" +
+                                     (std::fabs(zs - zormcom::Lauf.zFuss) < 0.001f ? ", am Wandfuß" : "");
+        const double M = LastMoment(St.Lastbild, zs);
+        // Where the passive pressure is a load of the beam (a fixed or hinged foot), it may hold the wall about
+        // that point unfactored: then the wall is in equilibrium and only its safety is short.
+        const double Mp = P.Wandfuss == 4 ? ErdwiderstandMoment(zs) : 0.0, Ma = M - Mp;
+        const double eta = P.Etap > 0.0f ? P.Etap : 1.0f;
+        if (Mp < 0.0 && Ma > 0.0 && Ma + eta * Mp <= 0.0) {
+            t = NichtNachgewiesenKopf() + gehalten + "; um diesen Punkt nimmt der Erdwiderstand das Moment der " +
+                "Lasten (" + Zahl2(static_cast<float>(Ma)) + " kNm/m) nur mit dem Sicherheitsfaktor " +
+                Zahl2(static_cast<float>(-eta * Mp / Ma)) + " statt " + Zahl2(static_cast<float>(eta)) +
+                " auf: Gleichgewicht besteht, die Sicherheit reicht nicht. Den Wandfuß tiefer legen oder die Wand "
+                "weiter stützen.";
+        } else {
+            t = KeinGleichgewichtKopf() + gehalten + "; das Moment der Lasten um diesen Punkt (" +
+                Zahl2(static_cast<float>(M)) +
+                " kNm/m) nimmt nichts auf. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
+        }
     } else {
-        t += "Die Stützungen halten die Wand nicht. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
+        t = KeinGleichgewichtKopf() +
+            "Die Stützungen halten die Wand nicht. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
     }
     stufe.keinGleichgewicht = t;
     St.AnzZeilen = 0;
@@ -1126,6 +1163,25 @@ void CKraftZusatz(const Statikstufe& stufe) {
 }
 
 } // namespace
+
+void ErsatzkraftPruefen(Statikstufe& stufe) {
+    if (!stufe.keinGleichgewicht.empty() || St.DeltaTBestimmbar == 0) return;
+    if ((St.BettungStufe == 1 && P.Wandfuss == 1) || P.Wandfuss == 3 || St.GebetteteKragwand != 0) return;
+    if (std::fabs(St.CKraft) < 0.5f) return;
+    const float zF = zormcom::Lauf.zFuss, t = zF - P.zAush, dt = St.CKraftDt;
+    if (!(dt > t)) return;
+    const float zs = TiefsteStuetze();
+    std::string paar;
+    if (zs > 0.0f && zF - zs < t)
+        paar = "Die Stütze " + StuetzeText(zs) + " und der Wandfuß in " + Zahl2(zF) + " m bilden ein Kräftepaar: ";
+    else
+        paar = "Am Wandfuß in " + Zahl2(zF) + " m ";
+    stufe.keinGleichgewicht = NichtNachgewiesenKopf() + paar + "die Ersatzkraft C = " + Zahl2(St.CKraft) +
+                              " kN/m bräuchte einen Rammtiefenzuschlag dt = " + Zahl2(dt) +
+                              " m, länger als die Einbindetiefe t = " + Zahl2(t) +
+                              " m, der er zugeschlagen wird. Den Wandfuß tiefer legen oder die Stütze höher setzen.";
+    St.AnzZeilen = 0;
+}
 
 void StatikBerechnen(Statikstufe& stufe) {
     auto& L = zormcom::Lauf;
