@@ -406,7 +406,7 @@ TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
 
 // An invariant over many projects: the examples with a strut added around the excavation level of random
 // stages, the stages' foot modes, given feet and bedding drawn at random (a fixed seed). Every run either
-// calculates to its end or ends at a stage without equilibrium with its reason; in every stage the forces as
+// calculates to its end or says which stage is not verified and why; in every stage the forces as
 // booked close with the load (the run's own balance check, which would end it with its message); no box
 // says "Programm-Abbruch" before results.
 TEST_F(StuetzeUnterAushub, RandomStrutsAroundTheExcavationKeepEveryStageInBalance) {
@@ -473,8 +473,9 @@ TEST_F(StuetzeUnterAushub, RandomStrutsAroundTheExcavationKeepEveryStageInBalanc
             ++fertig;
             EXPECT_EQ(m.find("Programm-Abbruch"), std::string::npos);
         } else {
+            // No equilibrium, a safety or a C force short, or a stage whose foot search did not converge: said.
             ++keinGleichgewicht;
-            EXPECT_NE(m.find("kein Gleichgewicht, nicht nachgewiesen"), std::string::npos);
+            EXPECT_NE(m.find("nicht nachgewiesen"), std::string::npos);
         }
     }
     // Both outcomes occur among the projects drawn.
