@@ -35,6 +35,7 @@
 #include "tests/run/example_scripts.h"
 #include "tests/run/page_fixture.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/own_beam.h"
 #include "tests/support/text_file.h"
 #include "request/run_stages.h"
 #include "statics/state.h"
@@ -572,6 +573,46 @@ TEST_F(PlatteUeberDieSeite, ASlabTypedAtTheExcavationLevelIsABeamOnTheAnchorAndT
     EXPECT_EQ(text.find("Negative Auflagerkraft"), std::string::npos);
     EXPECT_NE(text.find("passiv (2)   vorh. Bh   = (    0,00 )"), std::string::npos);
     EXPECT_NE(text.find("Mobilisierungsgrad      =      0,00"), std::string::npos);
+}
+
+// A wall on three struts above the excavation whose earth support would pull: Spundwand_verankert's stage 2
+// excavated to 8 m on a free earth support, with struts at 1.5, 4.5 and 7.5 m (the first set where the wall
+// started: stage 1 names no next support). On the struts alone the wall is held; the earth support below 8 m,
+// which the continuous beam makes pull, is left out, and the foot stays at the least embedment, 8.22 m. The
+// forces are those of an own beam on the three rigid struts under 1.2 Kah (10 + 18 z) down to 8.22 m.
+TEST_F(StuetzeUnterAushub, AnEarthSupportThatWouldPullUnderThreeStrutsIsLeftOut) {
+    ASSERT_EQ(Rechnen("Spundwand_verankert",
+                      [] {
+                          auto& t = P.Aushubstufen[2];
+                          t.zAush = 8.0f;
+                          t.ZWandfuss = 8.01f;
+                          Stuetze(t, 2, 4.5f);
+                          Stuetze(t, 3, 7.5f);
+                          P.Aushubstufen[1].ZNextAnker = 99.0f;
+                      }),
+              zorrun::kLaufFertig)
+        << Meldungen();
+    zortest::EigenerBalken b;
+    for (double z : {0.0, 1.5, 4.5, 7.5, 8.22}) {
+        b.knoten.push_back(zortest::EigenerBalken::Knoten::Bei(z));
+        if (z > 0.0 && z < 8.0) b.knoten.back().w = 0.0;
+    }
+    const auto last = [](double z) { return 1.2 * kKah * (kQ + kGamma * z); };
+    for (std::size_t e = 0; e + 1 < b.knoten.size(); ++e)
+        b.felder.push_back({125.412, last(b.knoten[e].z), last(b.knoten[e + 1].z), 0.0, 0.0});
+    b.Verfeinern(0.05);
+    ASSERT_TRUE(b.Loesen());
+    std::vector<double> eigen;
+    for (std::size_t i = 0; i < b.knoten.size(); ++i)
+        if (b.knoten[i].w) eigen.push_back(b.Sprung(i));
+    const auto kraefte = Kraefte(" Auflag. ");
+    ASSERT_EQ(kraefte.size(), 3u);
+    ASSERT_EQ(eigen.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(kraefte[k], eigen[k], 0.01) << k;
+    EXPECT_TRUE(Zeilen({"Erdlag."}).empty());
+    EXPECT_FALSE(Zeilen({"              8,22 "}).empty()); // the foot
+    EXPECT_TRUE(Zeilen({"Negative Auflagerkraft"}).empty());
 }
 
 // The cantilever of Spundwand_Blum (global safety 1.5, 3.5 m) with its foot given at 6.5 m and a strut there:

@@ -595,6 +595,37 @@ TEST_F(Kraftbilanz, AForceThatReachesNoSupportLeavesTheBalanceOpen) {
     EXPECT_NE(zor::meldeprotokoll::Eintraege()[0].text.find("Lastfall 1, Aushub 1"), std::string::npos);
 }
 
+// From the unsafe side: the strut and rock wall under 1000 kN/m2, whose strut takes 4500 kN/m by hand, with the
+// strut's force booked 25 kN/m short (4475; the foot keeps its 1500). The forces as booked, 5975 kN/m, fall short
+// of the load, 6000 kN/m, by ten times what the balance allows here: the table's digits, 0.02 kN/m for the strut
+// row and twice more, and 2e-4 of the magnitudes (6000 + 4475 + 1500 kN/m), together 2.46 kN/m. In the moment
+// about the foot the short 25 kN/m at the lever of 4 m, 100 kNm/m, is more than three times what is allowed there
+// (the table's digits over the 6 m, the strut's level to 5 mm, 2e-4 of the moments' magnitudes). The stage is
+// not verified.
+TEST_F(Kraftbilanz, ABalanceOpenTenTimesItsToleranceOnTheUnsafeSideIsOpen) {
+    P.WandKopf = 1;
+    P.Wandfuss = 3;
+    P.zAush = 1.5f;
+    P.AnzAnker = 1;
+    P.ZAnker[1] = 2.0f;
+    P.AnzAnkerGesamt = 1;
+    P.ZAuflager[1] = 2.0f;
+    Zeile(1, 0.0f, {0, 0, 0, 0, 0}, {0, 0, 0, 0});
+    Zeile(2, 2.0f, {2, 50, 1000, 0, 0}, {0, 0, -2000, -2000});
+    Zeile(4, 2.0f, {0, 0, 0, 0, 0}, {0, 0, -2000, 2475}); // planted: 4475 instead of 4500
+    Zeile(2, 6.0f, {4, 50, 1000, 0, 0}, {0, 0, 0, -1500});
+    Zeile(5, 6.0f, {}, {});
+    const auto b = Pruefen();
+    EXPECT_FLOAT_EQ(N.AnkerAh[1], 4475.0f);
+    EXPECT_NEAR(b.Kraefte, 5975.0f, 1e-2f);
+    EXPECT_NEAR(b.Last, -6000.0f, 1e-2f);
+    const double toleranz = 0.02 * 3 + 2e-4 * (6000.0 + 4475.0 + 1500.0);
+    EXPECT_NEAR(10.0 * toleranz, 25.0, 0.5);
+    EXPECT_TRUE(b.HorizontalOffen);
+    EXPECT_TRUE(b.MomentOffen);
+    EXPECT_FALSE(b.Geschlossen);
+}
+
 // Springs that carry almost nothing each (a long bedded foot) print no force, and their sum goes to no
 // table: thirty springs of 0.009 kN/m under a load of 0.09 kN/m2 over 3 m. Each is within the table's digits,
 // so together they are within thirty times them, and the balance closes.
