@@ -220,8 +220,8 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
             if (!Durchlauf(stufe, status)) return stufe.sicker;
             St.zFussFest = zormcom::Lauf.zFuss;
             NeuLaden(stufe);
-            if (St.KeineKonvergenz == 20000 && keineKonvergenz != 20000 && TiefsteStuetze() >= P.zAush) {
-                // Below a support at or below the excavation level no foot is fixed after Blum: the given
+            if (St.KeineKonvergenz == 20000 && keineKonvergenz != 20000 && St.AnzAuflagerKopf > 0) {
+                // Where no foot below the supports is fixed after Blum, wherever the supports stand, the given
                 // foot holds the wall with its hinge and its C force, without a degree of fixity.
                 St.KeineKonvergenz = keineKonvergenz;
                 St.EinspDrucken = 0;

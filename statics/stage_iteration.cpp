@@ -712,9 +712,10 @@ double ErdwiderstandMoment(float z) {
 }
 
 // "in 5,50 m (Anker- bzw. Steifenlage 2)": a support's depth and its number on the anchor page.
-std::string StuetzeText(float z) {
+std::string StuetzeText(float z, int stellen = 2) {
     const int k = StuetzenNummer(z);
-    return "in " + Zahl2(z) + " m" + (k > 0 ? " (Anker- bzw. Steifenlage " + std::to_string(k) + ")" : "");
+    return "in " + zorma::HinweisZahl(z, stellen) + " m" +
+           (k > 0 ? " (Anker- bzw. Steifenlage " + std::to_string(k) + ")" : "");
 }
 
 // A wall with supports whose beam can still move as a rigid body has no equilibrium: the stage is not
@@ -1173,7 +1174,9 @@ void ErsatzkraftPruefen(Statikstufe& stufe) {
     const float zs = TiefsteStuetze();
     std::string paar;
     if (zs > 0.0f && zF - zs < t)
-        paar = "Die Stütze " + StuetzeText(zs) + " und der Wandfuß in " + Zahl2(zF) + " m bilden ein Kräftepaar: ";
+        // millimetres where the centimetres would not tell the support from the foot
+        paar = "Die Stütze " + StuetzeText(zs, Zahl2(zs) == Zahl2(zF) ? 3 : 2) + " und der Wandfuß in " + Zahl2(zF) +
+               " m bilden ein Kräftepaar: ";
     else
         paar = "Am Wandfuß in " + Zahl2(zF) + " m ";
     stufe.keinGleichgewicht = NichtNachgewiesenKopf() + paar + "die Ersatzkraft C = " + Zahl2(St.CKraft) +

@@ -250,7 +250,7 @@ protected:
         bool gesehen = false;
         zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
             gesehen = true;
-            Pruefen(w.statik, f, e);
+            Pruefen(w.statik, e);
             return zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
         };
         zorrun::Vorbereitung v = zorrun::LaufPlanen(P);
@@ -270,8 +270,7 @@ protected:
     }
 
     // The stage's forces against the own beam.
-    static void Pruefen(const zormc::Statikergebnis& s, Fuss f, Ergebnis& e) {
-        const bool freiesErdauflager = P.Wandfuss == 1 && St.BettungStufe == 0;
+    static void Pruefen(const zormc::Statikergebnis& s, Ergebnis& e) {
         e.zFuss = zormcom::Lauf.zFuss;
         e.Bh = St.Bh;
         std::ostringstream o;
@@ -337,8 +336,8 @@ protected:
         const auto& fuss = v.balken.knoten[letzter];
         const double feder = v.balken.wirkt[letzter] ? fuss.feder * v.balken.w[letzter] : 0.0;
         vergleichen("foot", fuss.z, -fussQ, v.balken.Sprung(letzter) - feder);
-        if (freiesErdauflager && St.Bh < -0.005f) o << "Ed " << St.Bh << " < 0; ";
-        (void)f;
+        // The soil's force the verification prints as Ed never pulls.
+        if (P.Wandfuss != 3 && St.Bh < -0.005f) o << "Ed " << St.Bh << " < 0; ";
         e.abweichung = o.str();
     }
 

@@ -659,7 +659,9 @@ TEST_F(StuetzeUnterAushub, AStrutJustAboveAGivenFootIsNoSuccessOnACouple) {
             for (const auto& z : dt)
                 EXPECT_LT(Zahl(z.substr(z.find('=') + 1, 10)), 2.0) << z;
         } else if (zs < 5.5f) {
-            EXPECT_NE(m.find("nicht nachgewiesen. Die Stütze in " + vb::Format(zs, "0.00") +
+            // millimetres where the centimetres would not tell the strut from the foot
+            const std::string tiefe = vb::Format(zs, "0.00") == "5,50" ? vb::Format(zs, "0.000") : vb::Format(zs, "0.00");
+            EXPECT_NE(m.find("nicht nachgewiesen. Die Stütze in " + tiefe +
                              " m (Anker- bzw. Steifenlage 1) und der Wandfuß in 5,50 m bilden ein Kräftepaar: die "
                              "Ersatzkraft C = "),
                       std::string::npos)

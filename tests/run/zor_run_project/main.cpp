@@ -1,5 +1,6 @@
 // zor_run_project PROJECTFILE: calculates a project without windows in the current folder (a tool of the
-// tests). Exit status 0 after a complete run, 1 when no run ended or one stopped at the wall-foot check,
+// tests). Exit status 0 after a complete run, 1 when no run ended, one stopped at the wall-foot check or at a
+// stage not verified, or a run went through past a stage not verified,
 // 2 when the project file cannot be read, 3 when another instance runs in the current folder (nothing done).
 #include <clocale>
 #include <exception>
