@@ -85,6 +85,10 @@ void StufendateienSchreiben(Statikstufe& stufe);
 // (stufe.keinGleichgewicht, St.AnzZeilen 0).
 void StatikBerechnen(Statikstufe& stufe);
 
+// The copy of the passive diagram St.SigmaVKopie (depth, design ordinate) as an ordinate list, cut at the foot
+// zormcom::Lauf.zFuss.
+zor::Ordinatenliste ErdwiderstandBisZumFuss();
+
 // After the passes of a stage: a C force whose extra embedment (St.CKraftDt, the driving allowance of the C-force
 // model) is longer than the embedment zFuss - zAush it is added to lies outside that model (the foot and a support
 // just above it hold the wall as a force couple). The stage is then not verified: stufe.keinGleichgewicht names

@@ -280,13 +280,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
     }
     // Passive-pressure copy cut at the foot.
     {
-        Liste s;
-        s.n = St.AnzAuflagerAlle;
-        for (int i = 1; i <= s.n; ++i) {
-            s.z[i] = St.SigmaVKopie[i][1];
-            s.e[i] = St.SigmaVKopie[i][2];
-        }
-        if (s.n >= 2 && s.z[1] < zormcom::Lauf.zFuss) KurveKappen(s, zormcom::Lauf.zFuss);
+        const Liste s = ErdwiderstandBisZumFuss();
         St.AnzAuflagerAlle = s.n;
         for (int i = 1; i <= s.n; ++i)
             St.SigmaVKopie[i] = {0.0f, s.z[i], s.e[i]};

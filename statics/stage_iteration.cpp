@@ -701,14 +701,7 @@ std::string NichtNachgewiesenKopf() {
 // Moment about depth z (kNm/m) of the passive diagram of the iteration (St.SigmaVKopie, design ordinates, the
 // resistance before any superposition) down to the foot; negative where the passive pressure lies above z.
 double ErdwiderstandMoment(float z) {
-    Liste e;
-    e.n = St.AnzAuflagerAlle;
-    for (int i = 1; i <= e.n; ++i) {
-        e.z[i] = St.SigmaVKopie[i][1];
-        e.e[i] = St.SigmaVKopie[i][2];
-    }
-    if (e.n >= 2 && e.z[1] < zormcom::Lauf.zFuss) KurveKappen(e, zormcom::Lauf.zFuss);
-    return LastMoment(e, z);
+    return LastMoment(ErdwiderstandBisZumFuss(), z);
 }
 
 // "in 5,50 m (Anker- bzw. Steifenlage 2)": a support's depth and its number on the anchor page.
@@ -1164,6 +1157,17 @@ void CKraftZusatz(const Statikstufe& stufe) {
 }
 
 } // namespace
+
+zor::Ordinatenliste ErdwiderstandBisZumFuss() {
+    Liste e;
+    e.n = St.AnzAuflagerAlle;
+    for (int i = 1; i <= e.n; ++i) {
+        e.z[i] = St.SigmaVKopie[i][1];
+        e.e[i] = St.SigmaVKopie[i][2];
+    }
+    if (e.n >= 2 && e.z[1] < zormcom::Lauf.zFuss) KurveKappen(e, zormcom::Lauf.zFuss);
+    return e;
+}
 
 void ErsatzkraftPruefen(Statikstufe& stufe) {
     if (!stufe.keinGleichgewicht.empty() || St.DeltaTBestimmbar == 0) return;

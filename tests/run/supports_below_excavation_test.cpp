@@ -59,6 +59,27 @@ double Zahl(std::string s) {
     return std::stod(t);
 }
 
+// The state table of load case 1, stage 2 in a report: the support rows' forces ("Auflag. +"), whether a row is
+// an earth support ("Erdlag."), and whether a row starts with `fuss` (the foot's depth).
+struct Tabelle {
+    std::vector<double> stuetzen;
+    bool erdlager = false, fuss = false;
+};
+Tabelle TabelleAushub2(const std::vector<std::string>& bericht, const std::string& fuss) {
+    Tabelle t;
+    const auto kopf = std::find_if(bericht.begin(), bericht.end(), [](const std::string& z) {
+        return z.find("ZUSTANDS-GR") != std::string::npos && z.find("AUSHUB  2") != std::string::npos;
+    });
+    for (auto i = kopf; i != bericht.end() && i->find("Kontrolle des Gleichgewichts") == std::string::npos; ++i) {
+        if (i->find("Erdlag.") != std::string::npos) t.erdlager = true;
+        if (i->rfind(fuss, 0) == 0) t.fuss = true;
+        std::smatch m;
+        static const std::regex zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) Auflag\. \+)");
+        if (std::regex_search(*i, m, zeile)) t.stuetzen.push_back(Zahl(m[3]));
+    }
+    return t;
+}
+
 class StuetzeUnterAushub : public zortest::LaufTest {
 protected:
     // Reads the example, lets `aendern` change it, calculates it; the run's exit status.
@@ -249,24 +270,12 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOnAFreeEarthSupportIsABeamOnTwoSupports) {
     const auto I = [&](double z) { return a * (6.0 * z - z * z / 2.0) + b * (3.0 * z * z - z * z * z / 3.0); };
     const double A = (I(zF) - I(0.0)) / 4.5, B = gesamt - A;
     // Stage 2 of load case 1: its table from the heading on.
-    const auto kopf = std::find_if(bericht_.begin(), bericht_.end(), [](const std::string& z) {
-        return z.find("ZUSTANDS-GR") != std::string::npos && z.find("AUSHUB  2") != std::string::npos;
-    });
-    ASSERT_NE(kopf, bericht_.end());
-    std::vector<double> stuetzen;
-    bool erdlager = false, fussZeile = false;
-    for (auto i = kopf; i != bericht_.end() && i->find("Kontrolle des Gleichgewichts") == std::string::npos; ++i) {
-        if (i->find("Erdlag.") != std::string::npos) erdlager = true;
-        std::smatch m;
-        static const std::regex zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) Auflag\. \+)");
-        if (std::regex_search(*i, m, zeile)) stuetzen.push_back(Zahl(m[3]));
-        if (i->rfind("              6,22 ", 0) == 0) fussZeile = true;
-    }
-    EXPECT_FALSE(erdlager);
-    EXPECT_TRUE(fussZeile);
-    ASSERT_EQ(stuetzen.size(), 2u);
-    EXPECT_NEAR(stuetzen[0], A, 0.05);
-    EXPECT_NEAR(stuetzen[1], B, 0.05);
+    const Tabelle t = TabelleAushub2(bericht_, "              6,22 ");
+    EXPECT_FALSE(t.erdlager);
+    EXPECT_TRUE(t.fuss);
+    ASSERT_EQ(t.stuetzen.size(), 2u);
+    EXPECT_NEAR(t.stuetzen[0], A, 0.05);
+    EXPECT_NEAR(t.stuetzen[1], B, 0.05);
     EXPECT_NEAR(zormd::AB.AnkerAhMax[2], B, 0.05);
 }
 
@@ -505,13 +514,7 @@ TEST_F(PlatteUeberDieSeite, ASlabTypedAtTheExcavationLevelIsABeamOnTheAnchorAndT
     using namespace beispielskripte;
     Skript sk;
     Titel(sk, "Platte", "Baugrube", "1", "Spundwand", "12.01.2026", {});
-    Teilsicherheiten(sk, 2);
-    sk.klick("frmWand1.optWandTyp(2)");
-    sk.klick("frmWand1.cmdProfileZeigen");
-    sk.eintrag("frmProfile.List1", 16); // AZ26-700
-    sk.klick("frmProfile.cmdOK");
-    sk.klick("frmWand1.cmdOK");
-    Boden(sk, {{"10", "30", "20", "0", "18", "10", "0", "-15"}});
+    SpundwandAZ26InSand(sk);
     Stufen(sk, {{.zAush = "2", .anker = {}, .naechster = "1.5", .wandfuss = 4},
                 {.zAush = "6", .anker = {"1.5", "6"}, .wandfuss = 1}});
     Lastfall(sk, 1, {}, {{"10", "0", "0", "999", "0"}});
@@ -535,21 +538,10 @@ TEST_F(PlatteUeberDieSeite, ASlabTypedAtTheExcavationLevelIsABeamOnTheAnchorAndT
     std::vector<std::string> bericht;
     for (std::string z : zortest::Zeilen(datei + ".AUS"))
         bericht.push_back(z);
-    const auto kopf = std::find_if(bericht.begin(), bericht.end(), [](const std::string& z) {
-        return z.find("ZUSTANDS-GR") != std::string::npos && z.find("AUSHUB  2") != std::string::npos;
-    });
-    ASSERT_NE(kopf, bericht.end());
-    std::vector<double> stuetzen;
-    bool erdlager = false, fuss = false;
-    for (auto i = kopf; i != bericht.end() && i->find("Kontrolle des Gleichgewichts") == std::string::npos; ++i) {
-        if (i->find("Erdlag.") != std::string::npos) erdlager = true;
-        if (i->rfind("              6,22 ", 0) == 0) fuss = true;
-        std::smatch m;
-        static const std::regex zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) Auflag\. \+)");
-        if (std::regex_search(*i, m, zeile)) stuetzen.push_back(Zahl(m[3]));
-    }
-    EXPECT_FALSE(erdlager);
-    EXPECT_TRUE(fuss);
+    const Tabelle t = TabelleAushub2(bericht, "              6,22 ");
+    const std::vector<double>& stuetzen = t.stuetzen;
+    EXPECT_FALSE(t.erdlager);
+    EXPECT_TRUE(t.fuss);
     const double a = 1.2 * kKah * kQ, b = 1.2 * kKah * kGamma, zF = 6.22;
     const auto kraefte = [&](double zs) {
         const auto I = [&](double z) { return a * (zs * z - z * z / 2.0) + b * (zs * z * z / 2.0 - z * z * z / 3.0); };

@@ -534,7 +534,8 @@ TEST_F(Bericht, AnUnloadedFieldWithAShearSignChangeFormsNoZeroShearRow) {
 // and in the moment about the foot.
 class Kraftbilanz : public Zustandstabelle {
 protected:
-    void StrebeUndFels() {
+    // Under the load q (kN/m2): the rows of the strut's force 4.5 q (its row's shear 2.5 q) less `fehlt`.
+    void StrebeUndFels(float q = 10.0f, float fehlt = 0.0f) {
         P.WandKopf = 1;
         P.Wandfuss = 3;
         P.zAush = 1.5f;
@@ -543,9 +544,9 @@ protected:
         P.AnzAnkerGesamt = 1;
         P.ZAuflager[1] = 2.0f;
         Zeile(1, 0.0f, {0, 0, 0, 0, 0}, {0, 0, 0, 0});
-        Zeile(2, 2.0f, {2, 50, 10, 0, 0}, {0, 0, -20, -20});
-        Zeile(4, 2.0f, {0, 0, 0, 0, 0}, {0, 0, -20, 25});
-        Zeile(2, 6.0f, {4, 50, 10, 0, 0}, {0, 0, 0, -15});
+        Zeile(2, 2.0f, {2, 50, q, 0, 0}, {0, 0, -2 * q, -2 * q});
+        Zeile(4, 2.0f, {0, 0, 0, 0, 0}, {0, 0, -2 * q, 2.5f * q - fehlt});
+        Zeile(2, 6.0f, {4, 50, q, 0, 0}, {0, 0, 0, -1.5f * q});
         Zeile(5, 6.0f, {}, {});
     }
     zormd::Kraftbilanz Pruefen() {
@@ -603,18 +604,7 @@ TEST_F(Kraftbilanz, AForceThatReachesNoSupportLeavesTheBalanceOpen) {
 // (the table's digits over the 6 m, the strut's level to 5 mm, 2e-4 of the moments' magnitudes). The stage is
 // not verified.
 TEST_F(Kraftbilanz, ABalanceOpenTenTimesItsToleranceOnTheUnsafeSideIsOpen) {
-    P.WandKopf = 1;
-    P.Wandfuss = 3;
-    P.zAush = 1.5f;
-    P.AnzAnker = 1;
-    P.ZAnker[1] = 2.0f;
-    P.AnzAnkerGesamt = 1;
-    P.ZAuflager[1] = 2.0f;
-    Zeile(1, 0.0f, {0, 0, 0, 0, 0}, {0, 0, 0, 0});
-    Zeile(2, 2.0f, {2, 50, 1000, 0, 0}, {0, 0, -2000, -2000});
-    Zeile(4, 2.0f, {0, 0, 0, 0, 0}, {0, 0, -2000, 2475}); // planted: 4475 instead of 4500
-    Zeile(2, 6.0f, {4, 50, 1000, 0, 0}, {0, 0, 0, -1500});
-    Zeile(5, 6.0f, {}, {});
+    StrebeUndFels(1000.0f, 25.0f); // planted: 4475 instead of 4500
     const auto b = Pruefen();
     EXPECT_FLOAT_EQ(N.AnkerAh[1], 4475.0f);
     EXPECT_NEAR(b.Kraefte, 5975.0f, 1e-2f);
