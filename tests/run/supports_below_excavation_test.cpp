@@ -567,20 +567,22 @@ TEST_F(PlatteUeberDieSeite, ASlabTypedAtTheExcavationLevelIsABeamOnTheAnchorAndT
     EXPECT_NE(text.find("Mobilisierungsgrad      =      0,00"), std::string::npos);
 }
 
-// A wall on three struts above the excavation whose earth support would pull: Spundwand_verankert's stage 2
-// excavated to 8 m on a free earth support, with struts at 1.5, 4.5 and 7.5 m (the first set where the wall
-// started: stage 1 names no next support). On the struts alone the wall is held; the earth support below 8 m,
-// which the continuous beam makes pull, is left out, and the foot stays at the least embedment, 8.22 m. The
-// forces are those of an own beam on the three rigid struts under 1.2 Kah (10 + 18 z) down to 8.22 m.
+// A wall on three struts above the excavation whose earth support would pull: Spundwand_verankert's stage 2 as the
+// only stage, excavated to 8 m on a free earth support, with struts at 1.5, 4.5 and 7.5 m (set where the wall
+// stands before it moves). On the struts alone the wall is held; the earth support below 8 m, which the
+// continuous beam makes pull, is left out, and the foot stays at the least embedment, 8.22 m. The forces are those
+// of an own beam on the three rigid struts under 1.2 Kah (10 + 18 z) down to 8.22 m.
 TEST_F(StuetzeUnterAushub, AnEarthSupportThatWouldPullUnderThreeStrutsIsLeftOut) {
     ASSERT_EQ(Rechnen("Spundwand_verankert",
                       [] {
-                          auto& t = P.Aushubstufen[2];
+                          P.AnzAush = 1;
+                          P.kzUeb[1] = P.kzUeb[2];
+                          auto& t = P.Aushubstufen[1];
+                          t = P.Aushubstufen[2];
                           t.zAush = 8.0f;
                           t.ZWandfuss = 8.01f;
                           Stuetze(t, 2, 4.5f);
                           Stuetze(t, 3, 7.5f);
-                          P.Aushubstufen[1].ZNextAnker = 99.0f;
                       }),
               zorrun::kLaufFertig)
         << Meldungen();
