@@ -72,6 +72,8 @@ enum class Anfrageausgang {
     NichtNachgewiesen, // a run ended early at a stage without equilibrium (no further run follows it)
     Unvollstaendig,    // every run ended after its last stage, the last with a stage not verified (the user has
                        // been told which)
+    KopieFehlt,        // every run ended after its last stage, but a copy beside the project file (the report's,
+                       // the slip circle's input) could not be written: the user has been told
     Fertig,            // every run ended after its last stage
 };
 
