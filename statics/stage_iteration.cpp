@@ -836,13 +836,14 @@ bool Durchlauf(Statikstufe& stufe, bool mitErdauflager) {
 // The springs of a bedded foot under a wall that its supports hold push only: a spring the solution pulls (the
 // wall moves away from the soil in front) is left out, one the wall presses into again is taken back, and the
 // beam is solved again until the set stays. Should the set swing, it changes one spring at a time, the one most
-// in error first. The supports hold the wall whatever springs are left out. stufe.abgehoben lists the springs
-// left out.
+// in error first (at most kMaxLoesungen solutions, then the last set stands with a "***" line). The supports hold
+// the wall whatever springs are left out. stufe.abgehoben lists the springs left out.
 void FedernNurDruck(Statikstufe& stufe) {
     zor::Ordinatenliste& kn = St.Knoten;
     const zor::Ordinatenliste alle = kn; // the springs as the node builder made them
     bool einzeln = false;
-    for (int runde = 0; runde < 400; ++runde) {
+    constexpr int kMaxLoesungen = 400;
+    for (int runde = 0;; ++runde) {
         std::vector<int> wechsel;
         int schlimmster = 0;
         float groesste = 0.0f;
@@ -858,6 +859,12 @@ void FedernNurDruck(Statikstufe& stufe) {
             }
         }
         if (wechsel.empty()) break;
+        if (runde == kMaxLoesungen) {
+            Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+                    ": die Bettungsfedern, die ziehen müssten, stehen nach " + std::to_string(kMaxLoesungen) +
+                    " Lösungen nicht fest; es gelten die Federn der letzten.");
+            break;
+        }
         if (runde >= 40) einzeln = true;
         const auto umschalten = [&](int i) { kn.e[i] = kn.e[i] != 0.0f ? 0.0f : alle.e[i]; };
         if (einzeln)
