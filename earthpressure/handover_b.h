@@ -41,6 +41,7 @@ struct Erdwiderstandsliste {
 
 // "ZZZPLOTE": the earth pressure of the pass for the plot records of the verification stage.
 struct Erddruckplot {
+    bool Geschrieben = false; // the pass wrote it
     int16_t AnzLF = 0, LFNr = 0, AnzAush = 0, AushNr = 0;
     // per point: depth, earth-pressure sum, its part without the limited loads, the limited loads (kN/m2)
     std::vector<std::array<float, 4>> Punkte;

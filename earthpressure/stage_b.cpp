@@ -149,7 +149,7 @@ void SummeNachBegrLast(const zor::Ordinatenliste& A) {
 
 // "ZZZPLOTE", and its values as a reader gets them.
 Erddruckplot PloteSchreiben() {
-    Erddruckplot p{P.AnzLF, P.LFNr, P.AnzAush, P.AushNr, {}};
+    Erddruckplot p{true, P.AnzLF, P.LFNr, P.AnzAush, P.AushNr, {}};
     int16_t n = B.BegrLast.n;
     vb::FileGuard d("ZZZPLOTE", vb::OpenMode::Output);
     vb::WriteGelesen(d.nr(), p.AnzLF, p.LFNr, p.AnzAush, p.AushNr, n);

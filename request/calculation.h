@@ -50,6 +50,7 @@
 #include "frame/messages.h"
 #include "frame/project_data.h"
 #include "frame/run_status.h"
+#include "verification/deep_slip_section.h"
 
 namespace zorrun {
 
@@ -128,6 +129,8 @@ bool LastenVerschieben();
 // One run on the project data in place (zorm1::P, the factors in zormcom::Vorgaben). The project data are left
 // as the run changed them: the caller puts the project back. nichtNachgewiesen, when given, receives the stages
 // that the run went past unverified ("Lastfall 1, Aushub 2").
-Laufausgang Rechnen(std::vector<std::string>* nichtNachgewiesen = nullptr);
+// The deep slip plane of the stages of the plan's first run (gleitfugen) goes into the run and comes back with
+// what the run kept of its own stages.
+Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, std::vector<std::string>* nichtNachgewiesen = nullptr);
 
 } // namespace zorrun

@@ -62,11 +62,11 @@ protected:
             folge.push_back("c" + Stelle());
             st = zor::Laufstatus::Weiter;
         };
-        s.Nachweise = [this](const zorrun::Stufenwerte&) {
+        s.Nachweise = [this](zorrun::Stufenwerte&) {
             folge.push_back("d" + Stelle());
             return Stelle() == halt ? ausgangBeiHalt : Nachweisausgang::Weiter;
         };
-        s.LastfallAbschliessen = [this] { folge.push_back("m"); };
+        s.LastfallAbschliessen = [this](zorrun::Stufenwerte&) { folge.push_back("m"); };
         s.LaufAbschliessen = [this] {
             folge.push_back("ende " + std::to_string(P.LFNr) + "/" + std::to_string(P.AushNr));
         };

@@ -415,7 +415,7 @@ TEST_F(StuetzeUnterAushub, AStrutBelowTheExcavationOfABlumStageTellsWhyThereIsNo
 // over the strut put 2 m before 1.18 m).
 TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
     std::vector<std::string> unsortiert;
-    zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
+    zorrun::Stufen().Nachweise = [&](zorrun::Stufenwerte& w) {
         float z = 0.0f;
         for (int i = 1; i < zormc::St.AnzZeilen; ++i) {
             const float t = zormc::St.ErgebnisTabelle[static_cast<std::size_t>(i)][zormc::kTiefe];
@@ -424,7 +424,7 @@ TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
                                      std::to_string(t) + " after " + std::to_string(z));
             z = std::max(z, t);
         }
-        return zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
+        return zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
     };
     ASSERT_EQ(Rechnen("Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; }), zorrun::kLaufFertig)
         << Meldungen();

@@ -151,7 +151,7 @@ protected:
             zortest::StatikdateienPruefen(w.statik);
             Festhalten(pass);
         };
-        s.Nachweise = [&](const zorrun::Stufenwerte& w) {
+        s.Nachweise = [&](zorrun::Stufenwerte& w) {
             offen = Durchgang("d");
             return nachweise(w);
         };
