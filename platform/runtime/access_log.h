@@ -9,8 +9,9 @@
 //   for (const vb::Dateizugriff& z : protokoll.Zugriffe()) ...
 //
 // A read is an open for Input or Binary, a whole-file read (ReadFileBytes, ReadTextFile) and the source of
-// a copy (FileCopy); a write is an open for Output or Append, a whole-file write (WriteFileBytes) and the
-// target of a copy. An open that fails before it reaches the file is not noted. The path is the file's as
+// a copy (FileCopy); a write is an open for Output or Append, a whole-file write (WriteFileBytes), the target
+// of a copy, and the file a rename (Name) or a save through a temporary file (SaveReplacing and its kin) puts
+// in place. An open that fails before it reaches the file is not noted. The path is the file's as
 // the name resolver found it (its spelling on disk where it exists, else the name given without a trailing
 // dot), made absolute. One recorder at a time (a second one while the first lives throws std::logic_error); nothing is
 // noted while none lives, and noting costs one test of a pointer then.

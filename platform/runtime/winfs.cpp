@@ -455,6 +455,7 @@ void Name(std::string_view oldName, std::string_view newName) {
     if (present(to)) to = to.parent_path() / CleanName(fs::path(std::string(newName)).filename().string());
     fs::rename(from, to, ec);
     if (ec) fail(75, "Path/File access error: " + std::string(newName));
+    ZugriffNotieren(to, false);
 }
 
 void MkDir(std::string_view path) {
@@ -809,6 +810,7 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
             }
             fs::remove(neu, ec);
             syncPath(folder.empty() ? fs::path(".") : folder, true);
+            ZugriffNotieren(final, false);
             return;
         }
         if (vorhanden) {
@@ -834,6 +836,7 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
             if (ec) fail(75, "Path/File access error: " + std::string(target));
         }
         sperre.Abschliessen();
+        ZugriffNotieren(final, false);
     } catch (...) {
         detail::CloseFilesOnPath(temp);
         fs::remove(temp, ec);

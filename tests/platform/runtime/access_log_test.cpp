@@ -1,5 +1,6 @@
-// The recorder of file opens: every way of this layer to read or to write a file is noted once, with the
-// file as the resolver found it and the part of the work named before; a failed open and the time without a
+// The recorder of file opens: every way of this layer to read or to write a file is noted once (a file put in
+// place by a rename or a save through a temporary file as written), with the file as the resolver found it and
+// the part of the work named before; a failed open and the time without a
 // recorder note nothing; the reads of a file count under any spelling Windows takes for it.
 #include "platform/runtime/access_log.h"
 
@@ -55,6 +56,9 @@ TEST_F(Zugriffe, EveryOpenToReadOrToWriteIsNotedOnceInItsOrder) {
     {
         vb::FileGuard d("LPTZW", vb::OpenMode::Binary); // the report window's reading in blocks
     }
+    // A file put in place by a rename or by a save through a temporary file counts as written.
+    vb::Name("Projekt.AUS", "Bericht.AUS");
+    vb::ReplaceWorkingFile("WEXASAVE.", [](const std::string& temp) { vb::WriteFileBytes(temp, "1\r\n"); });
     const std::vector<std::string> soll{"w ZORGLF",
                                         "r ZORGLF @Nachweise",
                                         "w ZORGLF @Nachweise",
@@ -63,7 +67,10 @@ TEST_F(Zugriffe, EveryOpenToReadOrToWriteIsNotedOnceInItsOrder) {
                                         "r LPTZW @Nachweise",
                                         "r LPTZW @Ende",
                                         "w Projekt.AUS @Ende",
-                                        "r LPTZW @Ende"};
+                                        "r LPTZW @Ende",
+                                        "w Bericht.AUS @Ende",
+                                        "w WEXASAVE.~tmp @Ende",
+                                        "w WEXASAVE @Ende"};
     EXPECT_EQ(Folge(p), soll);
     EXPECT_EQ(p.Lesungen("zorglf."), 1);
     EXPECT_EQ(p.Lesungen("LPTZW"), 4);
