@@ -63,18 +63,20 @@ protected:
         }
         return zortest::Zeilen("LPTZW");
     }
-    // The numbers of the first line holding `text`, in their order (the report's "." as separator).
-    static std::vector<double> Zahlen(const std::vector<std::string>& bericht, const std::string& text) {
+    // The numbers with decimals of a line, in their order (the report's "." as separator).
+    static std::vector<double> Zahlen(const std::string& zeile) {
+        static const std::regex zahl(R"(-?\d+\.\d+)");
         std::vector<double> z;
-        for (const std::string& l : bericht) {
-            if (l.find(text) == std::string::npos) continue;
-            static const std::regex zahl(R"(-?\d+\.\d+)");
-            for (auto it = std::sregex_iterator(l.begin(), l.end(), zahl); it != std::sregex_iterator(); ++it)
-                z.push_back(std::atof(it->str().c_str()));
-            return z;
-        }
-        ADD_FAILURE() << "no line with " << text;
+        for (auto it = std::sregex_iterator(zeile.begin(), zeile.end(), zahl); it != std::sregex_iterator(); ++it)
+            z.push_back(std::atof(it->str().c_str()));
         return z;
+    }
+    // The numbers of the first line holding `text`.
+    static std::vector<double> Zahlen(const std::vector<std::string>& bericht, const std::string& text) {
+        for (const std::string& l : bericht)
+            if (l.find(text) != std::string::npos) return Zahlen(l);
+        ADD_FAILURE() << "no line with " << text;
+        return {};
     }
     zormc::Statikergebnis statik_;
     float zFussStatik_ = 0.0f;
@@ -135,7 +137,7 @@ TEST_F(NachweiseAusWerten, AnAnchoredWallsDeepSlipPlaneByHand) {
         return l.find("eta = zul.SAh/Summ.Ah") != std::string::npos;
     });
     ASSERT_LT(kopf + 2, bericht.end());
-    const auto zeile = Zahlen({*(kopf + 2)}, " 1.50 ");
+    const auto zeile = Zahlen(*(kopf + 2));
     ASSERT_EQ(zeile.size(), 5u);
     EXPECT_EQ(zeile[1], 7.70);
     EXPECT_NEAR(zeile[2], Ah, 0.05);
@@ -176,10 +178,7 @@ TEST_F(NachweiseAusWerten, ABeddedFootsReducedModuliTakeThePassiveResistanceByHa
     // The deflection of the state table at each depth (rows: z, load, w, M, Q).
     const auto w = [&](double z) {
         for (const std::string& l : bericht) {
-            std::vector<double> n;
-            static const std::regex zahl(R"(-?\d+\.\d+)");
-            for (auto it = std::sregex_iterator(l.begin(), l.end(), zahl); it != std::sregex_iterator(); ++it)
-                n.push_back(std::atof(it->str().c_str()));
+            const std::vector<double> n = Zahlen(l);
             if (n.size() == 5 && std::fabs(n[0] - z) < 0.001 && l.find("*") == std::string::npos) return n[2];
         }
         ADD_FAILURE() << "no row at " << z;
@@ -192,10 +191,7 @@ TEST_F(NachweiseAusWerten, ABeddedFootsReducedModuliTakeThePassiveResistanceByHa
     ASSERT_NE(kopf, bericht.end());
     int reduziert = 0, frei = 0;
     for (auto l = kopf + 3; l != bericht.end() && !l->empty(); ++l) {
-        std::vector<double> n;
-        static const std::regex zahl(R"(-?\d+\.\d+)");
-        for (auto it = std::sregex_iterator(l->begin(), l->end(), zahl); it != std::sregex_iterator(); ++it)
-            n.push_back(std::atof(it->str().c_str()));
+        const std::vector<double> n = Zahlen(*l);
         ASSERT_EQ(n.size(), 4u) << *l;
         SCOPED_TRACE(*l);
         const double z = n[0], tiefe = z - 3.0, erdwiderstand = 54.0 * tiefe;
