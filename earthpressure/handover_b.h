@@ -15,6 +15,7 @@
 // Item files: one write statement per line, items separated by commas, "." as separator.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "earthpressure/diagrams.h"
@@ -39,12 +40,12 @@ struct Erdwiderstandsliste {
     std::vector<std::array<float, 4>> Zeilen; // depth, ordinate (characteristic), angle, resultant
 };
 
-// "ZZZPLOTE": the earth pressure of the pass for the plot records of the verification stage.
+// "ZZZPLOTE": the earth pressure of the pass for the plot records of the verification stage, which copy its lines
+// unchanged: AnzLF, LFNr, AnzAush, AushNr, n / per point the depth, the earth-pressure sum, its part without the
+// limited loads and the limited loads (kN/m2).
 struct Erddruckplot {
-    bool Geschrieben = false; // the pass wrote it
-    int16_t AnzLF = 0, LFNr = 0, AnzAush = 0, AushNr = 0;
-    // per point: depth, earth-pressure sum, its part without the limited loads, the limited loads (kN/m2)
-    std::vector<std::array<float, 4>> Punkte;
+    bool Geschrieben = false;        // the pass wrote it
+    std::vector<std::string> Zeilen; // its lines, without their line ends
 };
 
 // What the earth-pressure stage of a pass hands over.

@@ -147,17 +147,18 @@ void SummeNachBegrLast(const zor::Ordinatenliste& A) {
     ListeKopieren(B.ESumme, B.BegrLast);
 }
 
-// "ZZZPLOTE", and its values as a reader gets them.
+// "ZZZPLOTE", and its lines.
 Erddruckplot PloteSchreiben() {
-    Erddruckplot p{true, P.AnzLF, P.LFNr, P.AnzAush, P.AushNr, {}};
-    int16_t n = B.BegrLast.n;
+    Erddruckplot p;
+    p.Geschrieben = true;
     vb::FileGuard d("ZZZPLOTE", vb::OpenMode::Output);
-    vb::WriteGelesen(d.nr(), p.AnzLF, p.LFNr, p.AnzAush, p.AushNr, n);
-    for (int i = 1; i <= B.BegrLast.n; ++i) {
-        auto& r = p.Punkte.emplace_back(std::array<float, 4>{B.ESumme.z[i], B.ESumme.e[i],
-                                                            B.ESumme.e[i] - B.BegrLast.e[i], B.BegrLast.e[i]});
-        vb::WriteGelesen(d.nr(), r[0], r[1], r[2], r[3]);
-    }
+    const auto zeile = [&](std::string z) {
+        vb::Print(d.nr(), z);
+        p.Zeilen.push_back(std::move(z));
+    };
+    zeile(vb::WriteText(P.AnzLF, P.LFNr, P.AnzAush, P.AushNr, B.BegrLast.n));
+    for (int i = 1; i <= B.BegrLast.n; ++i)
+        zeile(vb::WriteText(B.ESumme.z[i], B.ESumme.e[i], B.ESumme.e[i] - B.BegrLast.e[i], B.BegrLast.e[i]));
     d.Close();
     return p;
 }

@@ -33,11 +33,12 @@ struct Bettungsdatei {
     std::vector<std::array<float, 3>> Zeilen; // per row: depth (m), modulus given and modulus reduced (MN/m3)
 };
 
-// "zzzplotw": the factored net water pressure of the stage, cut at the foot (depth m, kN/m2 positive towards
-// the excavation); the file closes the figure with the last depth and 0.
+// "zzzplotw": the factored net water pressure of the stage, cut at the foot, for the plot records of the
+// verification stage, which copy its lines unchanged: n + 1 / per point depth (m) and ordinate (kN/m2, positive
+// towards the excavation) / the last depth again with 0.
 struct Wasserplot {
-    bool Geschrieben = false; // a pass of the stage wrote it
-    zor::Ordinatenliste Bild;
+    bool Geschrieben = false;        // a pass of the stage wrote it
+    std::vector<std::string> Zeilen; // its lines, without their line ends
 };
 
 // Soil the solution of a stage left out because it would have pulled: the earth support (feder 0) or a spring of
@@ -50,7 +51,7 @@ struct Bodenreaktion {
 // What the statics of a stage hands on: the seepage state for the next pass of the stage or the next stage
 // ("zorz10"), the passive list as the stage leaves it ("ZOREPP."; the verification stage's), the bedding table
 // ("ZORBETTU") and the water pressure of the plot records ("zzzplotw"). Singles as a reader of the files gets
-// them.
+// them; the water pressure as the lines of its file.
 struct Statikergebnis {
     zormcom::Sickerzustand Sicker;
     zormb::Erdwiderstandsliste Epp;

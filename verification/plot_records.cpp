@@ -15,26 +15,15 @@ namespace zormd {
 
 namespace {
 
-// The earth pressure's plot block as "zzzplote" holds it.
-void Erddruckblock(int16_t f, const zormb::Erddruckplot& p) {
-    if (!p.Geschrieben) return;
-    vb::Write(f, p.AnzLF, p.LFNr, p.AnzAush, p.AushNr, static_cast<int16_t>(p.Punkte.size()));
-    for (const auto& r : p.Punkte)
-        vb::Write(f, r[0], r[1], r[2], r[3]);
-}
-
-// The stage's water pressure as "zzzplotw" holds it: the count of lines, the points, the last depth with 0.
-void Wasserblock(int16_t f, const zormc::Wasserplot& w) {
-    if (!w.Geschrieben) return;
-    const zor::Ordinatenliste& b = w.Bild;
-    vb::Write(f, static_cast<int16_t>(b.n + 1));
-    for (int i = 1; i <= b.n; ++i)
-        vb::Write(f, b.z[i], b.e[i]);
-    vb::Write(f, b.n >= 1 ? b.z[b.n] : 0.0f, int16_t{0});
+// The lines of a block of an earlier stage, printed unchanged.
+void Block(int16_t f, bool geschrieben, const std::vector<std::string>& zeilen) {
+    if (!geschrieben) return;
+    for (const std::string& z : zeilen)
+        vb::Print(f, z);
 }
 
 void SatzA(int16_t f, const Plotbloecke& q) {
-    Erddruckblock(f, q.Erddruck);
+    Block(f, q.Erddruck.Geschrieben, q.Erddruck.Zeilen);
     const int16_t n = St.AnzAuflagerAlle < 0 ? int16_t{0}
                       : St.AnzAuflagerAlle > zormc::Statikzustand::kMaxSigmaVKopie
                           ? int16_t{zormc::Statikzustand::kMaxSigmaVKopie}
@@ -88,7 +77,7 @@ void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke) {
             const auto k = static_cast<std::size_t>(i);
             vb::Write(f, eph.z[k], eph.e[k], N.EphWinkel[k], N.EphGegAktE[k]);
         }
-    Wasserblock(f, bloecke.Wasser);
+    Block(f, bloecke.Wasser.Geschrieben, bloecke.Wasser.Zeilen);
     // V(k) per metre of wall: the summary keeps it per pile for a soldier pile wall.
     const float vk = P.Wandart == 1 && P.ABohl != 0.0f ? N.SummeVk / P.ABohl : N.SummeVk;
     vb::Write(f, N.SummeVd, vk, zormd::N.zEndeStatik, zormd::N.Rhd, zormd::N.RdFuss, zormd::N.EdFuss,

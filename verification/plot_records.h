@@ -14,8 +14,8 @@
 //        value / the last depth and 0; nothing when the stage's statics wrote none), the wall results, the
 //        load-diagram copy and the force polygon of the deep slip plane, its last line closed by the run's partial
 //        factors on the earth pressure and on the resistance (gamEWirk, gamReWirk; 0 with global safety).
-// The blocks of the earlier stages are taken as the values they handed on, which are those their files hold; a
-// block its stage did not write adds no lines.
+// The blocks of the earlier stages are copied unchanged from the lines they handed on, which are those of their
+// files; a block its stage did not write adds no lines.
 // AnkerLaengeMax keeps the largest anchor length written in a record "C" of the run.
 #include <string>
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "earthpressure/handover_a.h"
 #include "earthpressure/handover_b.h"
@@ -80,6 +81,19 @@ inline void Schicht(Leser& l, const zormcom::Schichtsatz& r, int i, bool vorgabe
 }
 
 } // namespace uebergabe_detail
+
+// A block handed on as the lines of its file against the file's lines.
+inline void BlockPruefen(const char* datei, const std::vector<std::string>& zeilen) {
+    std::vector<std::string> soll;
+    const std::string text = vb::ReadTextFile(datei);
+    for (std::size_t a = 0; a < text.size();) {
+        std::size_t z = text.find("\r\n", a);
+        if (z == std::string::npos) z = text.size();
+        soll.push_back(text.substr(a, z - a));
+        a = z + 2;
+    }
+    EXPECT_EQ(zeilen, soll) << datei;
+}
 
 // Stage a's hand-over against "ZORLAST", "ZORAUSH", "ZORZ11", "ZORZ12", "zorz10", "ZORGLFR" and the head of
 // "WEXASAVE.".
@@ -234,7 +248,8 @@ inline void ErdwiderstandslistePruefen(const zormb::Erdwiderstandsliste& epp) {
     l.Ende();
 }
 
-// The earth-pressure stage's result against "ZORZ2", "ZORZ3", "ZORZ4", "ZORGZ", "ZOREPP." and "ZZZPLOTE".
+// The earth-pressure stage's result against "ZORZ2", "ZORZ3", "ZORZ4", "ZORGZ", "ZOREPP." and the lines of
+// "ZZZPLOTE".
 inline void ErddruckergebnisPruefen(const zormb::Erddruckergebnis& e) {
     using uebergabe_detail::Leser;
     using uebergabe_detail::Nr;
@@ -277,23 +292,11 @@ inline void ErddruckergebnisPruefen(const zormb::Erddruckergebnis& e) {
         l.Ende();
     }
     ErdwiderstandslistePruefen(e.Epp);
-    {
-        Leser l("ZZZPLOTE");
-        const auto& p = e.Plot;
-        for (const int16_t v : {p.AnzLF, p.LFNr, p.AnzAush, p.AushNr, static_cast<int16_t>(p.Punkte.size())})
-            l.Gleich(v, "head");
-        int i = 0;
-        for (const auto& r : p.Punkte) {
-            ++i;
-            for (const float v : r)
-                l.Gleich(v, Nr("point", i));
-        }
-        l.Ende();
-    }
+    BlockPruefen("ZZZPLOTE", e.Plot.Zeilen);
 }
 
-// What the statics of a stage wrote for the verification stage against "ZORBETTU" and "zzzplotw", where the
-// stage wrote them.
+// What the statics of a stage wrote for the verification stage against "ZORBETTU" and the lines of "zzzplotw",
+// where the stage wrote them.
 inline void StatikdateienPruefen(const zormc::Statikergebnis& e) {
     using uebergabe_detail::Leser;
     using uebergabe_detail::Nr;
@@ -308,18 +311,7 @@ inline void StatikdateienPruefen(const zormc::Statikergebnis& e) {
         }
         l.Ende();
     }
-    if (e.Wasser.Geschrieben) {
-        Leser l("zzzplotw");
-        const zor::Ordinatenliste& w = e.Wasser.Bild;
-        l.Gleich(static_cast<int16_t>(w.n + 1), "count");
-        for (int i = 1; i <= w.n; ++i) {
-            l.Gleich(w.z[i], Nr("point", i));
-            l.Gleich(w.e[i], Nr("point", i));
-        }
-        l.Gleich(w.n >= 1 ? w.z[w.n] : 0.0f, "closing depth");
-        l.Gleich(int16_t{0}, "closing value");
-        l.Ende();
-    }
+    if (e.Wasser.Geschrieben) BlockPruefen("zzzplotw", e.Wasser.Zeilen);
 }
 
 // The seepage state the statics handed on against "zorz10".

@@ -291,15 +291,15 @@ TEST_F(Plotsatz, RecordBHasTwoLinesPerPointInTheGraphicsFileAndOneInTheSlipCircl
               (std::vector<std::string>{"2,3,2,0,6.5", "0,1,4,0,3", "6.5,2,2,-12,4"}));
 }
 
-// Record "A" begins with the earth pressure's plot block as the earth-pressure stage handed it on ("zzzplote":
-// its head, then depth, sum, soil and limited loads per point); a stage without one adds no lines.
+// Record "A" begins with the lines of the earth pressure's plot block as the earth-pressure stage handed them on
+// ("zzzplote"), unchanged; a stage without one adds no lines.
 TEST_F(Plotsatz, RecordAWithoutAPlotBlockHoldsTheCountLineAndThePoints) {
     St.AnzAuflagerAlle = 2;
     St.SigmaVKopie[1] = {0.0f, 1.5f, 10.0f};
     St.SigmaVKopie[2] = {0.0f, 3.0f, 20.0f};
     Satz("A", "zzzplot2");
     EXPECT_EQ(zortest::Zeilen("zzzplot2"), (std::vector<std::string>{"1,1,2", "1.5,10", "3,20"}));
-    plote_ = {true, 2, 1, 3, 2, {{0.0f, 0.0f, 0.0f, 0.0f}, {4.5f, 27.25f, 27.0f, 0.25f}}};
+    plote_ = {true, {"2,1,3,2,2", "0,0,0,0", "4.5,27.25,27,.25"}};
     Satz("A", "wexasave.gl2");
     EXPECT_EQ(zortest::Zeilen("wexasave.gl2"), (std::vector<std::string>{"2,1,3,2,2", "0,0,0,0", "4.5,27.25,27,.25",
                                                                         "1,1,2", "1.5,10", "3,20"}));
@@ -328,11 +328,7 @@ TEST_F(Plotsatz, RecordCWithATrialPlaneListOnlyFromItsStageAndTheLongestAnchorOf
     EXPECT_EQ(z[6], "0,0,0,0,0,0,0,0,0,6,99");
     // The statics' water pressure of the stage ("zzzplotw"): the count of its lines, the points, and the
     // last depth again with 0.
-    plotw_.Geschrieben = true;
-    plotw_.Bild.n = 2;
-    plotw_.Bild.z[1] = 3.0f;
-    plotw_.Bild.z[2] = 6.0f;
-    plotw_.Bild.e[2] = 37.5f;
+    plotw_ = {true, {"3", "3,0", "6,37.5", "6,0"}};
     vb::Kill("zzzplot2");
     Satz("C", "zzzplot2");
     const auto w = zortest::Zeilen("zzzplot2");
