@@ -39,6 +39,7 @@
 #include <iostream>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "platform/draw/fonts.h"
 #include "platform/forms/forms.h"
@@ -925,11 +926,13 @@ public:
         w->raise();
         w->activateWindow();
         syncFocus();
+        vorgemerktenZeigerSetzen(f);
     }
     void formHidden(Form& f) override {
         if (WindowWidget* w = view(f)) w->hide();
     }
     void formUnloading(Form& f) override {
+        if (zeigerVorgemerkt.form == &f) zeigerVorgemerkt = {};
         WindowWidget* w = view(f);
         windows.erase(&f);
         surfaces.erase(&f);
@@ -1033,6 +1036,7 @@ public:
         return slot;
     }
     void controlDestroyed(Control& c) override {
+        if (zeigerVorgemerkt.control == &c) zeigerVorgemerkt = {};
         auto it = widgets.find(&c);
         if (it != widgets.end() && view(c.form())) it->second->deleteLater();
         forget(c);
@@ -1073,16 +1077,47 @@ public:
         i.fonts = draw::ScreenFonts();
         return i;
     }
+    // A control of a window that is not shown yet (a page that places the pointer in its Form_Load and is
+    // shown after it, as a modal page is) takes the pointer once its window shows: on Windows the window has
+    // its place before it is shown, and the pointer goes there at once.
     void movePointer(Control& c, int x, int y) override {
+        zeigerVorgemerkt = {};
+        if (!c.form().Visible()) {
+            zeigerVorgemerkt = {&c.form(), &c, QPoint(x, y)};
+            return;
+        }
         QWidget* w = nullptr;
         if (auto it = widgets.find(&c); it != widgets.end()) w = it->second;
         if (!w || !w->isVisible()) return;
         zeigerSetzen(w, QPoint(x, y));
     }
     void movePointer(Form& f, int x, int y) override {
+        zeigerVorgemerkt = {};
+        if (!f.Visible()) {
+            zeigerVorgemerkt = {&f, nullptr, QPoint(x, y)};
+            return;
+        }
         WindowWidget* w = view(f);
         if (!w || !w->isVisible()) return;
         zeigerSetzen(w->client, QPoint(x, y));
+    }
+    // A move into a window not shown yet: made when it shows (dropped when a later move comes first, or the
+    // window or the control goes).
+    struct Vormerkung {
+        Form* form = nullptr;
+        Control* control = nullptr; // nullptr: the window's client area
+        QPoint punkt;
+    } zeigerVorgemerkt;
+    void vorgemerktenZeigerSetzen(Form& f) {
+        if (zeigerVorgemerkt.form != &f) return;
+        const Vormerkung v = std::exchange(zeigerVorgemerkt, {});
+        QWidget* w = nullptr;
+        if (v.control) {
+            if (auto it = widgets.find(v.control); it != widgets.end()) w = it->second;
+        } else if (WindowWidget* ww = view(f)) {
+            w = ww->client;
+        }
+        if (w && w->isVisible()) zeigerSetzen(w, v.punkt);
     }
     // The pointer onto a point of a widget. A window just shown is not framed by the window manager yet
     // (X11): once it is, its client area lies lower by the title bar, and a pointer put there before would

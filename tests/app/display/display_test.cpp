@@ -94,6 +94,49 @@ std::map<QRgb, int> Farben(const QImage& bild, const QRect& teil) {
     return n;
 }
 
+// The menus of a window that the screen does not show where its bar has them, each named by its caption: a
+// menu on the screen shows (nearly) the same pixels there as its bar draws itself; one that another window
+// covers shows that window. A menu beyond the screen's edge counts as hidden too. ZOR_BILD_ORDNER keeps
+// the whole screen as schirm_<name>.png.
+std::vector<std::string> VerdeckteMenues(const std::string& name, QWidget* win) {
+    std::vector<std::string> verdeckt;
+    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    const QImage alles = Bildschirm(schirm);
+    if (const char* o = std::getenv("ZOR_BILD_ORDNER"))
+        alles.save(QString::fromStdString((fs::path(o) / ("schirm_" + name + ".png")).string()));
+    int menues = 0;
+    for (QMenuBar* bar : win->findChildren<QMenuBar*>()) {
+        if (!bar->isVisible()) continue;
+        const QImage selbst = bar->grab().toImage();
+        for (QAction* a : bar->actions()) {
+            const QRect r = bar->actionGeometry(a);
+            if (r.isEmpty() || !a->isVisible()) continue;
+            ++menues;
+            const QRect aufSchirm(bar->mapToGlobal(r.topLeft()), r.size());
+            const QString text = a->text();
+            if (!schirm.contains(aufSchirm)) {
+                verdeckt.push_back(text.toStdString() + " (beyond the screen)");
+                continue;
+            }
+            const double dpr = selbst.devicePixelRatio();
+            int gleich = 0, alle = 0;
+            for (int y = 0; y < r.height(); ++y)
+                for (int x = 0; x < r.width(); ++x) {
+                    const QPoint s = aufSchirm.topLeft() + QPoint(x, y);
+                    const QPoint b(static_cast<int>((r.left() + x) * dpr), static_cast<int>((r.top() + y) * dpr));
+                    if (!selbst.rect().contains(b)) continue;
+                    ++alle;
+                    gleich += (alles.pixel(s) & 0xFFFFFF) == (selbst.pixel(b) & 0xFFFFFF);
+                }
+            if (alle == 0 || gleich < 0.95 * alle)
+                verdeckt.push_back(text.toStdString() + " (" + std::to_string(gleich) + " of " +
+                                   std::to_string(alle) + " pixels as its bar draws them)");
+        }
+    }
+    if (menues == 0) verdeckt.push_back("no menu on the bar");
+    return verdeckt;
+}
+
 // Captures every window as the screen shows it and checks it. Its own timers and the script's steps
 // wait while it captures.
 class Kamera {
@@ -101,11 +144,13 @@ public:
     bool beschaeftigt = false;
     std::set<std::string> aufgenommen;
     std::map<std::string, QImage> bilder;
-    // The input pages whose opening leaves the pointer on their OK button.
+    // The input pages whose opening leaves the pointer on their OK button (the safety pages too, which the
+    // start dialog shows after their loading has placed it).
     std::set<std::string> zeigerAufOk = {
         "frmWand1",   "frmBoden1",  "frmBoden2",  "frmBoden3",  "frmAushub1", "frmAushub1b",
         "frmAushub2", "frmAushub3", "frmAushub4", "frmAushub6", "frmAushub7", "frmAushub8",
-        "frmLast1",   "frmLast2",   "frmLast4",   "frmAnker1",  "frmAusgabe"};
+        "frmLast1",   "frmLast2",   "frmLast4",   "frmAnker1",  "frmAusgabe", "frmBTeilSi",
+        "frmBTeilSi2"};
 
     // The window (a Qt window with a frame of the window manager) once it is shown, framed and drawn.
     // ok: the button that must lie inside the capture (nullptr: the window has none).
@@ -568,9 +613,24 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
                     textPixel = QFontInfo(text->font()).pixelSize();
             EXPECT_GT(textPixel, 0);
             EXPECT_EQ(g->WindowState(), vb::vbNormal);
-            EXPECT_LE(win->frameGeometry().top(), schirm.top() + 1);
-            EXPECT_GE(win->frameGeometry().bottom(), schirm.bottom() - 2); // the screen's height
-            EXPECT_LT(win->frameGeometry().width(), schirm.width());       // not the whole screen
+            // from just below the report window's title and menu bar to the screen's foot
+            int berichtLeisten = 0;
+            if (vb::Form* a = vb::LoadedForm("frmAnzeigen"))
+                for (QMenuBar* bar : vb::qtforms::WindowOf(*a)->findChildren<QMenuBar*>())
+                    if (bar->isVisible())
+                        berichtLeisten = std::max(berichtLeisten, bar->mapToGlobal(QPoint(0, bar->height())).y());
+            EXPECT_GT(berichtLeisten, 0);
+            EXPECT_GE(win->frameGeometry().top(), berichtLeisten);
+            EXPECT_LE(win->frameGeometry().top(), berichtLeisten + 8);
+            EXPECT_GE(win->frameGeometry().bottom(), schirm.bottom() - 2);
+            EXPECT_LT(win->frameGeometry().width(), schirm.width()); // not the whole screen
+            // the menus of both windows in reach as they open, with the numbering dialog in front
+            for (const char* fenster : {"frmAnzeigen", "frmZorG1"}) {
+                vb::Form* f = vb::LoadedForm(fenster);
+                ASSERT_NE(f, nullptr) << fenster;
+                for (const auto& m : VerdeckteMenues(fenster, vb::qtforms::WindowOf(*f)))
+                    ADD_FAILURE() << fenster << ": the menu " << m << " is not in view";
+            }
             if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
                 std::fprintf(stderr, "Grafikfenster beim Öffnen: Bild %.0f x %.0f Pixel\n",
                              g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX(),
