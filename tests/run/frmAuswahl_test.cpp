@@ -83,6 +83,34 @@ TEST_F(Hauptfenster, ShowsCountsAndTheLast35CharactersOfTheFileNameAndSitsBottom
     EXPECT_TRUE(f.txtAushub(3).Enabled());
 }
 
+// The counts of layers, stages and load cases beside their topics are shown, never read: display fields in
+// the frame's colour (not the white of a box to type into), passed by the Tab key, and what is typed there
+// does not reach them.
+TEST_F(Hauptfenster, TheCountsAreDisplaysThatTakeNoTyping) {
+    auto& f = Fenster();
+    const int32_t rahmen = f.Frame1.BackColor();
+    for (int16_t i : {0, 2, 4}) {
+        SCOPED_TRACE(i);
+        const std::string box = "frmAuswahl.txtAushub(" + std::to_string(i) + ")";
+        EXPECT_NE(f.txtAushub(i).BackColor(), 0xFFFFFF);
+        EXPECT_EQ(f.txtAushub(i).BackColor(), rahmen);
+        const std::string vorher = f.txtAushub(i).Text();
+        vb::user::focus(box);
+        vb::user::key(vb::vbKeyBack);
+        vb::user::type("7");
+        EXPECT_EQ(f.txtAushub(i).Text(), vorher);
+    }
+    for (int n = 0; n < 30; ++n) {
+        vb::user::tab();
+        for (int16_t i : {0, 2, 4})
+            EXPECT_NE(vb::headless::focused(), "frmAuswahl.txtAushub(" + std::to_string(i) + ")");
+    }
+    EXPECT_EQ(P.AnzErd, 2);
+    EXPECT_EQ(P.AnzAush, 3);
+    EXPECT_EQ(P.AnzLF, 1);
+    EXPECT_TRUE(Geladen().empty());
+}
+
 TEST_F(Hauptfenster, ATypedNumberAboveTheCountMakesOneNewStageOrLoadCaseWithinTheLimits) {
     struct Fall {
         int16_t box, anzahl;
