@@ -710,7 +710,9 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             for (std::size_t i = 0; i < felder.size(); ++i)
                 for (std::size_t j = i + 1; j < felder.size(); ++j) {
                     const QRectF u = felder[i].r.intersected(felder[j].r);
-                    const bool gleich = felder[i].text == felder[j].text; // printed again over itself
+                    // the same text printed again exactly on itself shows as one
+                    const bool gleich = felder[i].text == felder[j].text &&
+                                        (felder[i].r.topLeft() - felder[j].r.topLeft()).manhattanLength() <= 15;
                     EXPECT_FALSE(!gleich && u.width() > 15 && u.height() > 15)
                         << "\"" << felder[i].text << "\" on \"" << felder[j].text << "\"";
                 }
