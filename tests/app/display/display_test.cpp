@@ -55,6 +55,7 @@
 #include "run/connect_windows.h"
 #include "run/frmDListe.h"
 #include "run/frmTitel.h"
+#include "run/program.h"
 #include "run/windows.h"
 #include "tests/app/qt_script.h"
 #include "tests/run/new_project_script.h"
@@ -97,13 +98,13 @@ std::map<QRgb, int> Farben(const QImage& bild, const QRect& teil) {
 // The menus of a window that the screen does not show where its bar has them, each named by its caption: a
 // menu on the screen shows (nearly) the same pixels there as its bar draws itself; one that another window
 // covers shows that window. A menu beyond the screen's edge counts as hidden too. ZOR_BILD_ORDNER keeps
-// the whole screen as schirm_<name>.png.
+// the whole screen as ganzer_schirm_<name>.png.
 std::vector<std::string> VerdeckteMenues(const std::string& name, QWidget* win) {
     std::vector<std::string> verdeckt;
     const QRect schirm = QGuiApplication::primaryScreen()->geometry();
     const QImage alles = Bildschirm(schirm);
     if (const char* o = std::getenv("ZOR_BILD_ORDNER"))
-        alles.save(QString::fromStdString((fs::path(o) / ("schirm_" + name + ".png")).string()));
+        alles.save(QString::fromStdString((fs::path(o) / ("ganzer_schirm_" + name + ".png")).string()));
     int menues = 0;
     for (QMenuBar* bar : win->findChildren<QMenuBar*>()) {
         if (!bar->isVisible()) continue;
@@ -757,14 +758,10 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
 
 namespace {
 
-// After every page the main window opens, its ways out come back on the screen too (where the window
-// manager, not the program, says which window is active): the wall page, then the pages that insert and
-// delete layers, stages and load cases, each closed by its OK.
-TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
-    Kamera kamera;
-    Meldungen meldungen(kamera);
-    meldungen.antworten["Datei bereits vorhanden"] = "Ja";
-    meldungen.Beobachten();
+// The first start with the example typed by its name in the start dialog (it lies in the working folder,
+// and is saved over there as the user confirms), through the safety pages (the second, with partial factors,
+// confirmed as it comes): the main window and the wall page stand open.
+void BeispielOeffnen(Kamera& kamera) {
     neuprojekt::Skript sk;
     sk.klick("frmZOR0.cmdOK");
     sk.in("frmTitel.txtEin(1)", "Traegerbohlwand_verankert");
@@ -776,7 +773,6 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
     skript.vorher = [&](const Schritt& s) {
         if (std::getenv("ZOR_ANZEIGE_PROTOKOLL")) std::fprintf(stderr, "Schritt %s\n", s.pfad.c_str());
     };
-    // the second safety page, with partial factors: confirmed as it comes
     QObject zeitgeber;
     std::function<void()> zweite = [&] {
         if (vb::Form* f = vb::LoadedForm("frmBTeilSi2"); f && f->Visible() && !MeldungOffen()) {
@@ -788,6 +784,17 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
     QTimer::singleShot(100, &zeitgeber, zweite);
     vb::FormByName("frmZOR0");
     skript.alle();
+}
+
+// After every page the main window opens, its ways out come back on the screen too (where the window
+// manager, not the program, says which window is active): the wall page, then the pages that insert and
+// delete layers, stages and load cases, each closed by its OK.
+TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
+    Kamera kamera;
+    Meldungen meldungen(kamera);
+    meldungen.antworten["Datei bereits vorhanden"] = "Ja";
+    meldungen.Beobachten();
+    BeispielOeffnen(kamera);
     ASSERT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
     const char* const knoepfe[] = {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdNeustart2"};
     auto wegeFrei = [&](const std::string& nach) {
@@ -814,6 +821,81 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
     }
     meldungen.Ende();
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
+}
+
+// "Berechnung starten": the report window and the graphics window with its first picture open with the
+// numbering dialog in front, and every menu of both windows is in view where its bar has it, so that a click
+// reaches it at once (on the screen of the display test, 1280 x 1024 pixels, and on one of 1024 x 768,
+// ZOR_SCHIRM_GROESSE). The graphics window stands below the report window's bars, and the report window's
+// left edge and the dialog lie on the screen. Then the user drags the graphics window elsewhere: the end of
+// the program keeps the place it was moved to in the settings file (twips, 15 a pixel).
+TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
+    Kamera kamera;
+    Meldungen meldungen(kamera);
+    meldungen.antworten["Datei bereits vorhanden"] = "Ja";
+    meldungen.Beobachten();
+    BeispielOeffnen(kamera);
+    ASSERT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
+    int schritt = 0;
+    QPoint ziel;
+    QElapsedTimer uhr;
+    uhr.start();
+    bool imGang = false;
+    QObject zeitgeber;
+    std::function<void()> blick = [&] {
+        if (imGang || schritt >= 2) return;
+        imGang = true;
+        auto* g = static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"));
+        const bool bereit = g && g->Visible() && !g->Folge().verlauf.empty() && g->Folge().BildNr == 1 &&
+                            !kamera.beschaeftigt && !MeldungOffen();
+        const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+        if (uhr.elapsed() > 120000) {
+            ADD_FAILURE() << "the pictures did not come (step " << schritt << ")";
+            schritt = 2;
+        } else if (bereit && schritt == 0) {
+            kamera.AlleFenster(); // each window framed by the window manager and drawn
+            for (const char* f : {"frmAnzeigen", "frmZorG1", "frmStartSeite"})
+                EXPECT_TRUE(kamera.aufgenommen.count(f)) << f;
+            QWidget* grafik = vb::qtforms::WindowOf(*g);
+            QWidget* bericht = vb::qtforms::WindowOf(*vb::LoadedForm("frmAnzeigen"));
+            QWidget* seite = vb::qtforms::WindowOf(*vb::LoadedForm("frmStartSeite"));
+            for (auto [name, win] : {std::pair{"frmAnzeigen", bericht}, {"frmZorG1", grafik}})
+                for (const auto& m : VerdeckteMenues(name, win))
+                    ADD_FAILURE() << name << ": the menu " << m << " is not in view";
+            int leisten = 0;
+            for (QMenuBar* bar : bericht->findChildren<QMenuBar*>())
+                if (bar->isVisible()) leisten = std::max(leisten, bar->mapToGlobal(QPoint(0, bar->height())).y());
+            EXPECT_GE(grafik->frameGeometry().top(), leisten);
+            EXPECT_GE(grafik->frameGeometry().bottom(), schirm.bottom() - 2); // down to the screen's foot
+            EXPECT_EQ(g->WindowState(), vb::vbNormal);
+            EXPECT_TRUE(schirm.contains(seite->geometry()));
+            EXPECT_GE(bericht->geometry().left(), schirm.left());
+            // the user drags the graphics window 40 pixels to the right and 30 down
+            ziel = grafik->frameGeometry().topLeft() + QPoint(40, 30);
+            grafik->move(ziel);
+            ++schritt;
+        } else if (g && schritt == 1 && vb::qtforms::WindowOf(*g)->frameGeometry().topLeft() == ziel &&
+                   g->Left() == ziel.x() * vb::Screen::TwipsPerPixelX()) {
+            // what every end of the program does for the graphics window; then it is closed
+            zorrun::GrafikFensterplatzBehalten(true);
+            const std::vector<std::string> zeilen =
+                zortest::Zeilen(arbeit / "daten" / "JyRootJy" / "ZORPFAD.DAT");
+            ASSERT_EQ(zeilen.size(), 11u);
+            const float tpp = vb::Screen::TwipsPerPixelX();
+            EXPECT_EQ(zeilen[10].substr(0, zeilen[10].find(',', zeilen[10].find(',') + 1)),
+                      std::to_string(static_cast<int>(ziel.x() * tpp)) + "," +
+                          std::to_string(static_cast<int>(ziel.y() * tpp)));
+            ++schritt;
+        }
+        if (schritt >= 2 && g) vb::user::close("frmZorG1");
+        imGang = false;
+        if (schritt < 2) QTimer::singleShot(50, &zeitgeber, blick);
+    };
+    QTimer::singleShot(50, &zeitgeber, blick);
+    vb::user::click("frmAuswahl.cmdStart");
+    meldungen.Ende();
+    EXPECT_EQ(schritt, 2);
+    EXPECT_THROW(vb::user::click("frmAuswahl.cmdEsc"), vb::ProgramEnd);
 }
 
 } // namespace
