@@ -1121,18 +1121,23 @@ public:
     }
     // The pointer onto a point of a widget. A window just shown is not framed by the window manager yet
     // (X11): once it is, its client area lies lower by the title bar, and a pointer put there before would
-    // stand above the control. The move waits until the window is shown, framed and at rest (at most 2 s); a
-    // later move takes the place of one still waiting. Where the window system refuses, nothing happens.
+    // stand above the control. The move waits until the window is shown, framed and at rest; after 2 s
+    // without that (a busy machine, or no window manager) the pointer is put where the control is then, and
+    // while the window manager frames or moves the window within the next 8 s it follows the control, as
+    // long as the user has not taken it. A later move takes the place of one still waiting. Where the window
+    // system refuses, nothing happens.
     QPointer<QWidget> zeigerZiel;
-    QPoint zeigerPunkt;
+    QPoint zeigerPunkt, zeigerStelle;
     QRect zeigerRahmen;
     int zeigerVersuche = 0;
+    bool zeigerGesetzt = false;
     QObject zeigerUhr;
     void zeigerSetzen(QWidget* w, QPoint p) {
         zeigerZiel = w;
         zeigerPunkt = p;
         zeigerRahmen = QRect();
         zeigerVersuche = 0;
+        zeigerGesetzt = false;
         zeigerPruefen();
     }
     void zeigerPruefen() {
@@ -1145,9 +1150,24 @@ public:
                              (win->windowFlags() & (Qt::FramelessWindowHint | Qt::Popup));
         const bool ruhig = win->frameGeometry() == zeigerRahmen;
         zeigerRahmen = win->frameGeometry();
-        if (!x11 || (gezeigt && gerahmt && ruhig) || ++zeigerVersuche > 80) {
+        bool fertig = !x11 || (gezeigt && gerahmt && ruhig);
+        const QPoint ziel = w->mapToGlobal(zeigerPunkt);
+        if (!zeigerGesetzt) {
+            if (fertig || ++zeigerVersuche > 80) {
+                QCursor::setPos(ziel);
+                zeigerStelle = ziel;
+                zeigerGesetzt = true;
+            }
+        } else {
+            ++zeigerVersuche;
+            if (QCursor::pos() != zeigerStelle) fertig = true; // the user has taken it
+            else if (ziel != zeigerStelle) {
+                QCursor::setPos(ziel);
+                zeigerStelle = ziel;
+            }
+        }
+        if ((zeigerGesetzt && fertig) || zeigerVersuche > 400) {
             zeigerZiel = nullptr;
-            QCursor::setPos(w->mapToGlobal(zeigerPunkt));
             return;
         }
         QTimer::singleShot(25, &zeigerUhr, [this] { zeigerPruefen(); });

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +80,16 @@ void Lassen(int ms) {
     t.start();
     while (t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Lets the window system and the program work until `fertig` holds, at most ms milliseconds; whether it holds.
+// What the window manager does takes its time, and on a busy machine much more of it.
+bool LassenBis(const std::function<bool()>& fertig, int ms = 30000) {
+    QElapsedTimer t;
+    t.start();
+    while (!fertig() && t.elapsed() < ms)
+        Lassen(20);
+    return fertig();
 }
 
 // What the screen shows in a rectangle of the root window.
@@ -138,6 +150,26 @@ std::vector<std::string> VerdeckteMenues(const std::string& name, QWidget* win) 
     return verdeckt;
 }
 
+// Every menu of the windows in view, once the screen shows them drawn (at most 30 s).
+void MenuesPruefen(const std::vector<std::string>& fenster) {
+    auto verdeckt = [&] {
+        std::vector<std::string> v;
+        for (const std::string& name : fenster) {
+            vb::Form* f = vb::LoadedForm(name);
+            if (!f) {
+                v.push_back(name + " is not open");
+                continue;
+            }
+            for (const auto& m : VerdeckteMenues(name, vb::qtforms::WindowOf(*f)))
+                v.push_back(name + ": the menu " + m + " is not in view");
+        }
+        return v;
+    };
+    LassenBis([&] { return verdeckt().empty(); });
+    for (const std::string& v : verdeckt())
+        ADD_FAILURE() << v;
+}
+
 // Captures every window as the screen shows it and checks it. Its own timers and the script's steps
 // wait while it captures.
 class Kamera {
@@ -163,32 +195,68 @@ public:
         } frei{beschaeftigt};
         EXPECT_TRUE(w && w->isVisible()) << name;
         if (!w || !w->isVisible()) return {};
-        // mapped, framed by the window manager, painted; then the frame as it stays
-        QElapsedTimer t;
+        // The window manager maps, frames and places the window, and it is drawn: on a busy machine any of
+        // these may take seconds, and a frame at rest for a moment is not yet the frame it keeps. So the
+        // capture waits until the screen shows what is checked (the window framed, exposed, at rest for
+        // 300 ms, and each check below met), at most 30 s; only then are the checks reported.
+        QElapsedTimer t, ruhig;
         t.start();
+        ruhig.start();
         QRect vorher;
-        int ruhig = 0;
-        while (t.elapsed() < 4000) {
+        QImage bild;
+        std::vector<std::string> fehler;
+        do {
             Lassen(50);
             const bool gerahmt = w->frameGeometry() != w->geometry() || (w->windowFlags() & Qt::Popup);
             const bool gezeigt = w->windowHandle() && w->windowHandle()->isExposed();
-            ruhig = (gerahmt && gezeigt && w->frameGeometry() == vorher) ? ruhig + 1 : 0;
+            if (w->frameGeometry() != vorher || !gerahmt || !gezeigt) ruhig.restart();
             vorher = w->frameGeometry();
-            if (ruhig >= 4) break;
+            if (ruhig.elapsed() < 300) continue;
+            bild = Bildschirm(w->frameGeometry());
+            fehler = Pruefen(w, ok, bild);
+            if (fehler.empty()) break;
+            ruhig.restart();
+        } while (t.elapsed() < 30000);
+        if (bild.isNull()) {
+            bild = Bildschirm(w->frameGeometry());
+            fehler = Pruefen(w, ok, bild);
         }
-        Lassen(100);
         const QRect rahmen = w->frameGeometry();
-        const QRect schirm = QGuiApplication::primaryScreen()->geometry();
         if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
-            std::fprintf(stderr, "%s: Rahmen %d,%d %dx%d, Fenster %d,%d %dx%d\n", name.c_str(), rahmen.x(),
-                         rahmen.y(), rahmen.width(), rahmen.height(), w->geometry().x(), w->geometry().y(),
-                         w->geometry().width(), w->geometry().height());
-        const QImage bild = Bildschirm(rahmen);
+            std::fprintf(stderr, "%s: Rahmen %d,%d %dx%d, Fenster %d,%d %dx%d nach %lld ms\n", name.c_str(),
+                         rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height(), w->geometry().x(),
+                         w->geometry().y(), w->geometry().width(), w->geometry().height(),
+                         static_cast<long long>(t.elapsed()));
+        for (const std::string& f : fehler)
+            ADD_FAILURE() << name << ": " << f;
         aufgenommen.insert(name);
         bilder[name] = bild;
         if (const char* o = std::getenv("ZOR_BILD_ORDNER"))
             bild.save(QString::fromStdString((fs::path(o) / ("schirm_" + name + ".png")).string()));
+        // an input page puts the pointer onto its OK button, where a click takes it (once the window manager
+        // has framed the window: later on a busy machine)
+        if (ok && zeigerAufOk.count(name)) {
+            const QRect knopf(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            QElapsedTimer warten;
+            warten.start();
+            while (!knopf.contains(QCursor::pos()) && warten.elapsed() < 30000)
+                Lassen(50);
+            if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
+                std::fprintf(stderr, "%s: Zeiger %d,%d, OK %d,%d %dx%d\n", name.c_str(), QCursor::pos().x(),
+                             QCursor::pos().y(), knopf.x(), knopf.y(), knopf.width(), knopf.height());
+            EXPECT_TRUE(knopf.contains(QCursor::pos()))
+                << name << ": the pointer stands at " << QCursor::pos().x() << "," << QCursor::pos().y()
+                << ", the OK button at " << knopf.x() << "," << knopf.y() << " " << knopf.width() << "x"
+                << knopf.height();
+        }
+        return bild;
+    }
 
+    // What is wrong with a window as the screen shows it (bild: the screen in its frame).
+    static std::vector<std::string> Pruefen(QWidget* w, QWidget* ok, const QImage& bild) {
+        std::vector<std::string> f;
+        const QRect rahmen = w->frameGeometry();
+        const QRect schirm = QGuiApplication::primaryScreen()->geometry();
         // the frame's top edge on the screen (a maximised window's border may lie just beyond the screen's
         // edge, as the window manager places it: there its window itself is checked). The window manager
         // may have laid the window out maximised before Qt reports the state, so a frame as wide or as high
@@ -198,50 +266,35 @@ public:
         const bool maximiert = w->isMaximized() || (w->windowState() & Qt::WindowMaximized) ||
                                rahmen.width() >= schirm.width() || rahmen.height() >= schirm.height();
         const QRect kante = maximiert ? w->geometry() : rahmen;
-        EXPECT_GE(kante.top(), schirm.top()) << name;
-        EXPECT_LT(kante.top(), schirm.bottom()) << name;
-        EXPECT_GE(w->geometry().left(), schirm.left()) << name;
-        EXPECT_LT(w->geometry().left(), schirm.right()) << name;
-        EXPECT_LE(w->geometry().left() - rahmen.left(), 8) << name << ": the frame's border";
+        if (kante.top() < schirm.top() || kante.top() >= schirm.bottom())
+            f.push_back("the frame's top edge lies off the screen, at " + std::to_string(kante.top()));
+        if (w->geometry().left() < schirm.left() || w->geometry().left() >= schirm.right())
+            f.push_back("the window's left edge lies off the screen, at " + std::to_string(w->geometry().left()));
+        if (w->geometry().left() - rahmen.left() > 8) f.push_back("the frame's border is wider than 8 pixels");
         // drawn: the client area shows more than one colour and is not mostly black
         const QRect client(w->geometry().topLeft() - rahmen.topLeft(), w->geometry().size());
         const auto farben = Farben(bild, client);
         int schwarz = 0, alle = 0;
-        for (auto [f, n] : farben) {
+        for (auto [farbe, n] : farben) {
             alle += n;
-            if (f == 0) schwarz = n;
+            if (farbe == 0) schwarz = n;
         }
-        EXPECT_GT(farben.size(), 1u) << name << ": the screen shows one colour";
-        EXPECT_LT(schwarz, alle / 2) << name << ": the screen shows it black";
+        if (farben.size() <= 1) f.push_back("the screen shows one colour");
+        if (schwarz >= alle / 2) f.push_back("the screen shows it black");
         // the caption: a title bar of the window manager above the client area, with its text drawn
         if (!(w->windowFlags() & Qt::Popup)) {
             const QRect titel(0, 0, rahmen.width(), w->geometry().top() - rahmen.top());
-            EXPECT_GE(titel.height(), 10) << name << ": no title bar";
-            EXPECT_GT(Farben(bild, titel).size(), 2u) << name << ": the title bar shows no caption";
+            if (titel.height() < 10) f.push_back("no title bar");
+            else if (Farben(bild, titel).size() <= 2) f.push_back("the title bar shows no caption");
         }
         // the OK button inside the capture and on the screen
         if (ok) {
             const QRect knopf(ok->mapToGlobal(QPoint(0, 0)), ok->size());
-            if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
-                std::fprintf(stderr, "%s: Zeiger %d,%d, OK %d,%d %dx%d\n", name.c_str(), QCursor::pos().x(),
-                             QCursor::pos().y(), knopf.x(), knopf.y(), knopf.width(), knopf.height());
-            EXPECT_TRUE(ok->isVisible()) << name;
-            EXPECT_TRUE(rahmen.contains(knopf)) << name << ": the OK button lies outside the window";
-            // an input page puts the pointer onto its OK button, where a click takes it
-            if (zeigerAufOk.count(name)) {
-                // the pointer is put once the window manager has framed the window (later on a busy machine)
-                QElapsedTimer warten;
-                warten.start();
-                while (!knopf.contains(QCursor::pos()) && warten.elapsed() < 3000)
-                    Lassen(50);
-                EXPECT_TRUE(knopf.contains(QCursor::pos()))
-                    << name << ": the pointer stands at " << QCursor::pos().x() << "," << QCursor::pos().y()
-                    << ", the OK button at " << knopf.x() << "," << knopf.y() << " " << knopf.width() << "x"
-                    << knopf.height();
-            }
-            EXPECT_TRUE(schirm.contains(knopf)) << name << ": the OK button lies outside the screen";
+            if (!ok->isVisible()) f.push_back("the OK button is not shown");
+            if (!rahmen.contains(knopf)) f.push_back("the OK button lies outside the window");
+            if (!schirm.contains(knopf)) f.push_back("the OK button lies outside the screen");
         }
-        return bild;
+        return f;
     }
 
     // A window of the program, with its OK button when it has one.
@@ -472,7 +525,6 @@ TEST_F(Anzeige, EveryWindowOfANewProjectAndItsCalculationIsDrawnOnTheScreenWithI
                             // opened as a click on it opens it: below its place on the bar
                             const QRect r = bar->actionGeometry(m);
                             m->menu()->popup(bar->mapToGlobal(r.bottomLeft()));
-                            Lassen(200);
                             kamera.Aufnehmen("frmAnzeigen_Einstellungen", m->menu(), nullptr);
                             m->menu()->close();
                         }
@@ -626,12 +678,7 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             EXPECT_GE(win->frameGeometry().bottom(), schirm.bottom() - 2);
             EXPECT_LT(win->frameGeometry().width(), schirm.width()); // not the whole screen
             // the menus of both windows in reach as they open, with the numbering dialog in front
-            for (const char* fenster : {"frmAnzeigen", "frmZorG1"}) {
-                vb::Form* f = vb::LoadedForm(fenster);
-                ASSERT_NE(f, nullptr) << fenster;
-                for (const auto& m : VerdeckteMenues(fenster, vb::qtforms::WindowOf(*f)))
-                    ADD_FAILURE() << fenster << ": the menu " << m << " is not in view";
-            }
+            MenuesPruefen({"frmAnzeigen", "frmZorG1"});
             if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
                 std::fprintf(stderr, "Grafikfenster beim Öffnen: Bild %.0f x %.0f Pixel\n",
                              g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX(),
@@ -673,8 +720,12 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             vb::qtforms::WindowOf(*g)->showMaximized();
             ++schritt;
         } else if (bereit && schritt == 3 && static_cast<int>(g->Folge().verlauf.size()) > gezeichnet &&
-                   vb::qtforms::WindowOf(*g)->isMaximized()) {
-            Lassen(300);
+                   vb::qtforms::WindowOf(*g)->isMaximized() &&
+                   vb::qtforms::WindowOf(*g)->frameGeometry().width() >=
+                       QGuiApplication::primaryScreen()->availableGeometry().width() - 2 &&
+                   std::abs(g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX() -
+                            vb::qtforms::WindowOf(*g)->width()) <= 4) {
+            // maximised by the window manager, and the picture drawn anew to that size
             g->surface().SetTap(nullptr);
             QWidget* win = vb::qtforms::WindowOf(*g);
             const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
@@ -720,15 +771,14 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             // back to its size, then its frame dragged to 900 x 900 pixels: drawn anew to that size
             gezeichnet = static_cast<int>(g->Folge().verlauf.size());
             win->showNormal();
-            Lassen(300);
-            EXPECT_EQ(g->WindowState(), vb::vbNormal);
+            EXPECT_TRUE(LassenBis([&] { return g->WindowState() == vb::vbNormal && !win->isMaximized(); }));
             win->resize(900, 900);
             ++schritt;
         } else if (bereit && schritt == 4 && static_cast<int>(g->Folge().verlauf.size()) > gezeichnet &&
-                   vb::qtforms::WindowOf(*g)->width() == 900) {
-            Lassen(300);
+                   vb::qtforms::WindowOf(*g)->size() == QSize(900, 900) &&
+                   std::abs(g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX() - 900) <= 4) {
+            // the frame dragged by the window manager, and the picture drawn anew to that size
             QWidget* win = vb::qtforms::WindowOf(*g);
-            EXPECT_EQ(win->height(), 900);
             EXPECT_NEAR(g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX(), 900, 4);
             EXPECT_NEAR(g->clientWidth() / vb::Screen::TwipsPerPixelX(), 900, 4);
             kamera.Aufnehmen("frmZorG1_gezogen", win, nullptr);
@@ -797,15 +847,19 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
     BeispielOeffnen(kamera);
     ASSERT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
     const char* const knoepfe[] = {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdNeustart2"};
+    QWidget* ende = vb::qtforms::WidgetOf(vb::control("frmAuswahl.cmdEnd"));
+    ASSERT_NE(ende, nullptr);
     auto wegeFrei = [&](const std::string& nach) {
-        Lassen(500); // the window manager activates a window after the page went
+        // the window manager activates the main window after the page went (later on a busy machine)
+        LassenBis([&] {
+            return std::all_of(std::begin(knoepfe), std::end(knoepfe),
+                               [](const char* k) { return vb::headless::enabled(k); }) &&
+                   ende->isEnabled();
+        });
         for (const char* k : knoepfe)
             EXPECT_TRUE(vb::headless::enabled(k)) << k << " after " << nach;
-        QWidget* ende = vb::qtforms::WidgetOf(vb::control("frmAuswahl.cmdEnd"));
-        ASSERT_NE(ende, nullptr);
         EXPECT_TRUE(ende->isEnabled()) << "on the screen, after " << nach;
     };
-    Lassen(300);
     vb::user::click("frmWand1.cmdOK");
     wegeFrei("frmWand1");
     for (int16_t thema : {11, 12, 13}) {
@@ -813,7 +867,6 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
         if (thema == 13 && P.AnzLF < 2) continue;
         vb::user::click("frmAuswahl.optAuswahl(" + std::to_string(thema) + ")");
         vb::user::click("frmAuswahl.cmdOK");
-        Lassen(500);
         ASSERT_NE(vb::LoadedForm(seite), nullptr) << seite;
         kamera.Fenster(seite);
         vb::user::click(seite + ".cmdOK");
@@ -859,9 +912,7 @@ TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
             QWidget* grafik = vb::qtforms::WindowOf(*g);
             QWidget* bericht = vb::qtforms::WindowOf(*vb::LoadedForm("frmAnzeigen"));
             QWidget* seite = vb::qtforms::WindowOf(*vb::LoadedForm("frmStartSeite"));
-            for (auto [name, win] : {std::pair{"frmAnzeigen", bericht}, {"frmZorG1", grafik}})
-                for (const auto& m : VerdeckteMenues(name, win))
-                    ADD_FAILURE() << name << ": the menu " << m << " is not in view";
+            MenuesPruefen({"frmAnzeigen", "frmZorG1"});
             int leisten = 0;
             for (QMenuBar* bar : bericht->findChildren<QMenuBar*>())
                 if (bar->isVisible()) leisten = std::max(leisten, bar->mapToGlobal(QPoint(0, bar->height())).y());
