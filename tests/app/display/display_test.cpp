@@ -389,6 +389,30 @@ bool MeldungOffen() {
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
 }
 
+// "Berechnung starten", and while the pictures wait, `blick` looks at the windows every 50 ms (one look at a
+// time: a capture lets the events run, and with them the timer) until it says that the looking is done, at
+// most two minutes; then the graphics window is closed and the request returns. Whether the looking was done.
+bool BilderAnsehen(const std::function<bool(frmZorG1*)>& blick) {
+    QElapsedTimer uhr;
+    uhr.start();
+    bool imGang = false, fertig = false;
+    QObject zeitgeber;
+    std::function<void()> schritt = [&] {
+        if (imGang || fertig) return;
+        imGang = true;
+        auto* g = static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"));
+        const bool abgelaufen = uhr.elapsed() > 120000;
+        fertig = abgelaufen || blick(g);
+        if (fertig && g) vb::user::close("frmZorG1");
+        imGang = false;
+        if (!fertig) QTimer::singleShot(50, &zeitgeber, schritt);
+        EXPECT_FALSE(abgelaufen) << "the pictures did not come";
+    };
+    QTimer::singleShot(50, &zeitgeber, schritt);
+    vb::user::click("frmAuswahl.cmdStart");
+    return fertig;
+}
+
 TEST_F(Anzeige, OnAFirstStartAProjectTypedByItsNameIsReadFromTheCurrentFolder) {
     Kamera kamera;
     Meldungen meldungen(kamera);
@@ -632,24 +656,15 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
     // then maximises the graphics window to read the result picture: it is drawn anew to the whole screen,
     // and its labels are at least as large as the report window's text.
     int schritt = 0, weiter = 0, gezeichnet = 0;
+    QElapsedTimer gezogen;
     auto mitschrift = vb::draw::RecordingSurface::Screen();
     int berichtPixel = 0;
-    QElapsedTimer uhr;
-    uhr.start();
     QImage bild1;
     std::string bericht;
-    bool imGang = false;
-    QObject zeitgeber;
-    std::function<void()> blick = [&] {
-        if (imGang || schritt >= 5) return;
-        imGang = true;
-        auto* g = static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"));
+    BilderAnsehen([&](frmZorG1* g) {
         const bool bereit =
             g && g->Visible() && !g->Folge().verlauf.empty() && !kamera.beschaeftigt && !MeldungOffen();
-        if (uhr.elapsed() > 120000) {
-            ADD_FAILURE() << "the pictures did not come (step " << schritt << ")";
-            schritt = 5;
-        } else if (bereit && schritt == 0 && g->Folge().BildNr == 1) {
+        if (bereit && schritt == 0 && g->Folge().BildNr == 1) {
             // picture 1 waits beside the report
             kamera.AlleFenster();
             bild1 = kamera.bilder["frmZorG1"];
@@ -738,7 +753,7 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             const QImage gross = kamera.Aufnehmen("frmZorG1_maximiert", win, nullptr);
             EXPECT_GT(gross.width(), 1000);
             // every label in pixels of the screen (its em) against the report window's text
-            ASSERT_GT(berichtPixel, 0);
+            EXPECT_GT(berichtPixel, 0);
             int labels = 0;
             for (const auto& r : mitschrift->Records()) {
                 if (r.op != vb::draw::RecordOp::Print && r.op != vb::draw::RecordOp::Rotated) continue;
@@ -771,9 +786,17 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             // back to its size, then its frame dragged to 900 x 900 pixels: drawn anew to that size
             gezeichnet = static_cast<int>(g->Folge().verlauf.size());
             win->showNormal();
-            EXPECT_TRUE(LassenBis([&] { return g->WindowState() == vb::vbNormal && !win->isMaximized(); }));
+            EXPECT_TRUE(LassenBis([&] { return g->WindowState() == vb::vbNormal; }));
+            // dragged (the window manager may bring the window back to its size only after the drag: then it
+            // is dragged again)
             win->resize(900, 900);
+            gezogen.start();
             ++schritt;
+        } else if (bereit && schritt == 4 && vb::qtforms::WindowOf(*g)->size() != QSize(900, 900) &&
+                   gezogen.elapsed() > 2000) {
+            // the window manager laid its restored size over the drag (a busy machine): dragged again
+            vb::qtforms::WindowOf(*g)->resize(900, 900);
+            gezogen.start();
         } else if (bereit && schritt == 4 && static_cast<int>(g->Folge().verlauf.size()) > gezeichnet &&
                    vb::qtforms::WindowOf(*g)->size() == QSize(900, 900) &&
                    std::abs(g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX() - 900) <= 4) {
@@ -784,12 +807,8 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             kamera.Aufnehmen("frmZorG1_gezogen", win, nullptr);
             ++schritt;
         }
-        if (schritt >= 5 && g) vb::user::close("frmZorG1");
-        imGang = false;
-        if (schritt < 5) QTimer::singleShot(50, &zeitgeber, blick);
-    };
-    QTimer::singleShot(50, &zeitgeber, blick);
-    vb::user::click("frmAuswahl.cmdStart");
+        return schritt >= 5;
+    });
     meldungen.Ende();
     EXPECT_EQ(schritt, 5);
     EXPECT_EQ(meldungen.gesehen.size(), 1u); // the calculation asks nothing
@@ -891,21 +910,11 @@ TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
     ASSERT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
     int schritt = 0;
     QPoint ziel;
-    QElapsedTimer uhr;
-    uhr.start();
-    bool imGang = false;
-    QObject zeitgeber;
-    std::function<void()> blick = [&] {
-        if (imGang || schritt >= 2) return;
-        imGang = true;
-        auto* g = static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"));
+    BilderAnsehen([&](frmZorG1* g) {
         const bool bereit = g && g->Visible() && !g->Folge().verlauf.empty() && g->Folge().BildNr == 1 &&
                             !kamera.beschaeftigt && !MeldungOffen();
         const QRect schirm = QGuiApplication::primaryScreen()->geometry();
-        if (uhr.elapsed() > 120000) {
-            ADD_FAILURE() << "the pictures did not come (step " << schritt << ")";
-            schritt = 2;
-        } else if (bereit && schritt == 0) {
+        if (bereit && schritt == 0) {
             kamera.AlleFenster(); // each window framed by the window manager and drawn
             for (const char* f : {"frmAnzeigen", "frmZorG1", "frmStartSeite"})
                 EXPECT_TRUE(kamera.aufgenommen.count(f)) << f;
@@ -931,19 +940,17 @@ TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
             zorrun::GrafikFensterplatzBehalten(true);
             const std::vector<std::string> zeilen =
                 zortest::Zeilen(arbeit / "daten" / "JyRootJy" / "ZORPFAD.DAT");
-            ASSERT_EQ(zeilen.size(), 11u);
+            EXPECT_EQ(zeilen.size(), 11u);
             const float tpp = vb::Screen::TwipsPerPixelX();
-            EXPECT_EQ(zeilen[10].substr(0, zeilen[10].find(',', zeilen[10].find(',') + 1)),
-                      std::to_string(static_cast<int>(ziel.x() * tpp)) + "," +
-                          std::to_string(static_cast<int>(ziel.y() * tpp)));
+            if (zeilen.size() == 11) {
+                EXPECT_EQ(zeilen[10].substr(0, zeilen[10].find(',', zeilen[10].find(',') + 1)),
+                          std::to_string(static_cast<int>(ziel.x() * tpp)) + "," +
+                              std::to_string(static_cast<int>(ziel.y() * tpp)));
+            }
             ++schritt;
         }
-        if (schritt >= 2 && g) vb::user::close("frmZorG1");
-        imGang = false;
-        if (schritt < 2) QTimer::singleShot(50, &zeitgeber, blick);
-    };
-    QTimer::singleShot(50, &zeitgeber, blick);
-    vb::user::click("frmAuswahl.cmdStart");
+        return schritt >= 2;
+    });
     meldungen.Ende();
     EXPECT_EQ(schritt, 2);
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEsc"), vb::ProgramEnd);
