@@ -104,23 +104,25 @@ double Lesbar() {
 }
 
 // Moves the window to (links, oben) at (breite x hoehe), each side raised to what the labels need, the whole
-// kept within the screen (W x H) and below the title and menu bars of `frei` where it reaches over them. Where
-// the screen is too small for the labels, the window is maximised; where that would cover the bars of `frei`,
-// it takes the screen below them instead.
+// kept within the screen (W x H) and below the title and menu bars of `frei` where it reaches over them.
+// Where the screen is too small for the labels, the window is maximised; where that would cover the bars of
+// `frei`, it takes the screen below them instead.
 void Setzen(vb::Form& f, float links, float oben, float breite, float hoehe, const Anzeigen::Bereich& frei) {
     const float W = vb::Screen::Width(), H = vb::Screen::Height();
     if (f.WindowState() != vb::vbNormal) f.setWindowState(vb::vbNormal);
     const auto seite = static_cast<float>(Lesbar());
     breite = std::min(std::max(breite, seite + 2 * vb::Form::FrameTwips), W);
     links = std::clamp(links, 0.0f, std::max(0.0f, W - breite));
-    const float obenMin = std::min(Anzeigen::ObenFrei(links, links + breite, H, {frei}), std::max(0.0f, H - 1000));
+    const float obenMin =
+        std::min(Anzeigen::ObenFrei(links, links + breite, H, {frei}), std::max(0.0f, H - 1000));
     // the height: at least what the labels need below the title and the menu rows at this width
     f.Move(links, obenMin, breite, std::max(hoehe, 1000.0f));
     const float rand = f.Height() - f.clientHeight();
     hoehe = std::max(std::min(std::max(hoehe, seite + rand), H - obenMin), 1000.0f);
     oben = std::clamp(oben, obenMin, std::max(obenMin, H - hoehe));
     f.Move(links, oben, breite, hoehe);
-    if (obenMin == 0 && (f.clientWidth() < seite || f.clientHeight() < seite)) f.setWindowState(vb::vbMaximized);
+    if (obenMin == 0 && (f.clientWidth() < seite || f.clientHeight() < seite))
+        f.setWindowState(vb::vbMaximized);
 }
 
 } // namespace

@@ -44,7 +44,8 @@ bool SchriftVorhanden(const std::string& vorher);
 void GrafikFensterFormat(vb::Form& fenster, const Anzeigen::Bereich& frei);
 // Opens the graphics window at the place, size and state the user last left it in (kept in the settings),
 // each side at least what the labels need and within the screen, and below the bars in `frei` where it would
-// reach over them (a window kept maximised opens maximised); without one kept, as GrafikFensterFormat sizes it.
+// reach over them (a window kept maximised opens maximised); without one kept, as GrafikFensterFormat sizes
+// it.
 void GrafikFensterOeffnen(vb::Form& fenster, const Anzeigen::Bereich& frei);
 // The title and menu bars of the report window while it is shown (else empty): what the graphics window
 // leaves free.

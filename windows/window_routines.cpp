@@ -65,7 +65,8 @@ float ObenFrei(float links, float rechts, float hoehe, const std::vector<Bereich
     for (bool verschoben = true; verschoben;) { // each bar moves it at most once: the top only grows
         verschoben = false;
         for (const Bereich& b : unter)
-            if (!b.leer() && links < b.rechts && rechts > b.links && oben < b.unten && oben + hoehe > b.oben) {
+            if (!b.leer() && links < b.rechts && rechts > b.links && oben < b.unten &&
+                oben + hoehe > b.oben) {
                 oben = b.unten;
                 verschoben = true;
             }

@@ -1,7 +1,7 @@
 #pragma once
 // The window routines every dialog shares: the key filter of the numeric boxes, the mouse pointer
-// onto the control to use next, display fields, the bars a window leaves free, centring a window, the screen metrics, the pattern list of the file
-// dialog and the screen-wide hourglass.
+// onto the control to use next, display fields, the bars a window leaves free, centring a window, the screen
+// metrics, the pattern list of the file dialog and the screen-wide hourglass.
 #include <cstdint>
 #include <vector>
 

@@ -1160,8 +1160,9 @@ public:
             }
         } else {
             ++zeigerVersuche;
-            if (QCursor::pos() != zeigerStelle) fertig = true; // the user has taken it
-            else if (ziel != zeigerStelle) {
+            if (QCursor::pos() != zeigerStelle) {
+                fertig = true; // the user has taken it
+            } else if (ziel != zeigerStelle) {
                 QCursor::setPos(ziel);
                 zeigerStelle = ziel;
             }

@@ -285,7 +285,8 @@ TEST_F(Fenster, AtAFirstStartTheWindowTakesTheScreensHeight) {
 // report's menus stay in reach, and the numbering dialog shown over both stands at the screen's right edge
 // below the bars of the windows it would cover. The settings of a first start as above (the picture's shorter
 // side 886 pixels):
-// - on 1280 x 1024 pixels the window opens at 645 twips (43 pixels) and reaches the screen's foot, its picture
+// - on 1280 x 1024 pixels the window opens at 645 twips (43 pixels) and reaches the screen's foot, its
+// picture
 //   1024 - 43 - 23 - 20 - 4 = 934 pixels high: its labels as large as the report's text;
 // - a place kept at the top of the screen (as the window opened before) opens there too, its height less by
 //   the bars;
@@ -300,8 +301,8 @@ TEST_F(Fenster, OpensBelowTheReportWindowsTitleAndMenuBar) {
     P.GanzerNameOhneExt = "Baugrube";
     const float px = 15;
     struct Fall {
-        int breite, hoehe;         // the screen in pixels
-        int32_t obenGemerkt;       // the kept place's top in pixels, -1: none kept
+        int breite, hoehe;          // the screen in pixels
+        int32_t obenGemerkt;        // the kept place's top in pixels, -1: none kept
         float oben, unten, fbreite; // the window in pixels, as it should open
         float seiteOben;            // the numbering dialog's top in pixels
     };

@@ -361,10 +361,10 @@ TEST_F(Beenden, ARestartThatCannotStartIsToldAndTheProgramStaysOpen) {
 }
 
 // The graphics window's place is kept in the settings however the program ends while the window is open and
-// the user has moved it since it opened (its size as it was): "Programm beenden" and "ZOR neu starten" save it
-// with all settings; "Abbruch", the main window's close box and the start dialog's "Eingabe abbrechen" (back
-// from the main window through "aktueller Dateiname; ändern in......"), which save nothing else, keep the
-// settings file's ten lines as they were and write its line of the graphics window anew.
+// the user has moved it since it opened (its size as it was): "Programm beenden" and "ZOR neu starten" save
+// it with all settings; "Abbruch", the main window's close box and the start dialog's "Eingabe abbrechen"
+// (back from the main window through "aktueller Dateiname; ändern in......"), which save nothing else, keep
+// the settings file's ten lines as they were and write its line of the graphics window anew.
 TEST_F(Beenden, TheGraphicsWindowsPlaceIsKeptHoweverTheProgramEndsWhileItIsOpen) {
     RegisterFrameRunWindows();
     const std::string einstellungen = (wurzel / "ZORPFAD.DAT").string();

@@ -82,8 +82,8 @@ void Lassen(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// Lets the window system and the program work until `fertig` holds, at most ms milliseconds; whether it holds.
-// What the window manager does takes its time, and on a busy machine much more of it.
+// Lets the window system and the program work until `fertig` holds, at most ms milliseconds; whether it
+// holds. What the window manager does takes its time, and on a busy machine much more of it.
 bool LassenBis(const std::function<bool()>& fertig, int ms = 30000) {
     QElapsedTimer t;
     t.start();
@@ -136,7 +136,8 @@ std::vector<std::string> VerdeckteMenues(const std::string& name, QWidget* win) 
             for (int y = 0; y < r.height(); ++y)
                 for (int x = 0; x < r.width(); ++x) {
                     const QPoint s = aufSchirm.topLeft() + QPoint(x, y);
-                    const QPoint b(static_cast<int>((r.left() + x) * dpr), static_cast<int>((r.top() + y) * dpr));
+                    const QPoint b(static_cast<int>((r.left() + x) * dpr),
+                                   static_cast<int>((r.top() + y) * dpr));
                     if (!selbst.rect().contains(b)) continue;
                     ++alle;
                     gleich += (alles.pixel(s) & 0xFFFFFF) == (selbst.pixel(b) & 0xFFFFFF);
@@ -180,10 +181,9 @@ public:
     // The input pages whose opening leaves the pointer on their OK button (the safety pages too, which the
     // start dialog shows after their loading has placed it).
     std::set<std::string> zeigerAufOk = {
-        "frmWand1",   "frmBoden1",  "frmBoden2",  "frmBoden3",  "frmAushub1", "frmAushub1b",
-        "frmAushub2", "frmAushub3", "frmAushub4", "frmAushub6", "frmAushub7", "frmAushub8",
-        "frmLast1",   "frmLast2",   "frmLast4",   "frmAnker1",  "frmAusgabe", "frmBTeilSi",
-        "frmBTeilSi2"};
+        "frmWand1",   "frmBoden1",  "frmBoden2",  "frmBoden3",  "frmAushub1", "frmAushub1b", "frmAushub2",
+        "frmAushub3", "frmAushub4", "frmAushub6", "frmAushub7", "frmAushub8", "frmLast1",    "frmLast2",
+        "frmLast4",   "frmAnker1",  "frmAusgabe", "frmBTeilSi", "frmBTeilSi2"};
 
     // The window (a Qt window with a frame of the window manager) once it is shown, framed and drawn.
     // ok: the button that must lie inside the capture (nullptr: the window has none).
@@ -269,8 +269,10 @@ public:
         if (kante.top() < schirm.top() || kante.top() >= schirm.bottom())
             f.push_back("the frame's top edge lies off the screen, at " + std::to_string(kante.top()));
         if (w->geometry().left() < schirm.left() || w->geometry().left() >= schirm.right())
-            f.push_back("the window's left edge lies off the screen, at " + std::to_string(w->geometry().left()));
-        if (w->geometry().left() - rahmen.left() > 8) f.push_back("the frame's border is wider than 8 pixels");
+            f.push_back("the window's left edge lies off the screen, at " +
+                        std::to_string(w->geometry().left()));
+        if (w->geometry().left() - rahmen.left() > 8)
+            f.push_back("the frame's border is wider than 8 pixels");
         // drawn: the client area shows more than one colour and is not mostly black
         const QRect client(w->geometry().topLeft() - rahmen.topLeft(), w->geometry().size());
         const auto farben = Farben(bild, client);
@@ -284,8 +286,10 @@ public:
         // the caption: a title bar of the window manager above the client area, with its text drawn
         if (!(w->windowFlags() & Qt::Popup)) {
             const QRect titel(0, 0, rahmen.width(), w->geometry().top() - rahmen.top());
-            if (titel.height() < 10) f.push_back("no title bar");
-            else if (Farben(bild, titel).size() <= 2) f.push_back("the title bar shows no caption");
+            if (titel.height() < 10)
+                f.push_back("no title bar");
+            else if (Farben(bild, titel).size() <= 2)
+                f.push_back("the title bar shows no caption");
         }
         // the OK button inside the capture and on the screen
         if (ok) {
@@ -686,7 +690,8 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             if (vb::Form* a = vb::LoadedForm("frmAnzeigen"))
                 for (QMenuBar* bar : vb::qtforms::WindowOf(*a)->findChildren<QMenuBar*>())
                     if (bar->isVisible())
-                        berichtLeisten = std::max(berichtLeisten, bar->mapToGlobal(QPoint(0, bar->height())).y());
+                        berichtLeisten =
+                            std::max(berichtLeisten, bar->mapToGlobal(QPoint(0, bar->height())).y());
             EXPECT_GT(berichtLeisten, 0);
             EXPECT_GE(win->frameGeometry().top(), berichtLeisten);
             EXPECT_LE(win->frameGeometry().top(), berichtLeisten + 8);
@@ -778,8 +783,9 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
                 for (std::size_t j = i + 1; j < felder.size(); ++j) {
                     const QRectF u = felder[i].r.intersected(felder[j].r);
                     // the same text printed again exactly on itself shows as one
-                    const bool gleich = felder[i].text == felder[j].text &&
-                                        (felder[i].r.topLeft() - felder[j].r.topLeft()).manhattanLength() <= 15;
+                    const bool gleich =
+                        felder[i].text == felder[j].text &&
+                        (felder[i].r.topLeft() - felder[j].r.topLeft()).manhattanLength() <= 15;
                     EXPECT_FALSE(!gleich && u.width() > 15 && u.height() > 15)
                         << "\"" << felder[i].text << "\" on \"" << felder[j].text << "\"";
                 }
@@ -924,7 +930,8 @@ TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
             MenuesPruefen({"frmAnzeigen", "frmZorG1"});
             int leisten = 0;
             for (QMenuBar* bar : bericht->findChildren<QMenuBar*>())
-                if (bar->isVisible()) leisten = std::max(leisten, bar->mapToGlobal(QPoint(0, bar->height())).y());
+                if (bar->isVisible())
+                    leisten = std::max(leisten, bar->mapToGlobal(QPoint(0, bar->height())).y());
             EXPECT_GE(grafik->frameGeometry().top(), leisten);
             EXPECT_GE(grafik->frameGeometry().bottom(), schirm.bottom() - 2); // down to the screen's foot
             EXPECT_EQ(g->WindowState(), vb::vbNormal);

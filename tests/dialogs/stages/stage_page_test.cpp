@@ -122,8 +122,8 @@ TEST_F(Stufenseite, OkKeepsSupportsBelowTheHeadAndAboveTheBottomAndTheFootBelowT
     }
 }
 
-// A support typed at the excavation level is stored 3 mm above it (8 - 0.003 = 7.997), and the page that takes
-// it says so beside the support levels, where the 7.997 shows when the stage is opened again.
+// A support typed at the excavation level is stored 3 mm above it (8 - 0.003 = 7.997), and the page that
+// takes it says so beside the support levels, where the 7.997 shows when the stage is opened again.
 TEST_F(Stufenseite, ANoteBesideTheSupportsSaysALevelAtTheExcavationLevelIsStored3mmAbove) {
     P.Aushubstufen.fill(zorm1::Aushubstufe{});
     Aktuell(1, 1);
@@ -140,7 +140,8 @@ TEST_F(Stufenseite, ANoteBesideTheSupportsSaysALevelAtTheExcavationLevelIsStored
     EXPECT_EQ(vb::headless::text("frmAushub1.txtZAnker(1)"), "7.997");
     const auto& hinweis = static_cast<const vb::Label&>(vb::control("frmAushub1.lblAnkerSohle"));
     EXPECT_TRUE(vb::headless::visible("frmAushub1.lblAnkerSohle"));
-    EXPECT_NE(hinweis.Caption().find("zS wird 3 mm höher gespeichert"), std::string::npos) << hinweis.Caption();
+    EXPECT_NE(hinweis.Caption().find("zS wird 3 mm höher gespeichert"), std::string::npos)
+        << hinweis.Caption();
     // in the frame of the supports, below their level boxes
     const auto& rahmen = vb::control("frmAushub1.Frame1");
     EXPECT_EQ(hinweis.Container(), &rahmen);

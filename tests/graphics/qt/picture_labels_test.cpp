@@ -433,9 +433,10 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
                 vb::draw::SetPrinter(geraete.back().s.get());
             }
             if (std::getenv("ZOR_BILD_ORDNER"))
-                for (auto [b, h, n] :
-                     {std::tuple{886, 934, "Fenster"}, {886, 678, "Fenster_klein"}, {1280, 985, "maximiert"},
-                      {756, 1084, "A4"}}) {
+                for (auto [b, h, n] : {std::tuple{886, 934, "Fenster"},
+                                       {886, 678, "Fenster_klein"},
+                                       {1280, 985, "maximiert"},
+                                       {756, 1084, "A4"}}) {
                     vb::draw::qt::ImageSurface bild(b, h);
                     zorg::BildZeichnen(bild, art, stufe, lf);
                     bild.SavePng(

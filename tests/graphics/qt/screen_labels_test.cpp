@@ -83,7 +83,8 @@ std::vector<std::string> NeueUeberdeckungen(const std::vector<Feld>& schirm,
             if (!Ueber(schirm[a->second], schirm[c->second], 15)) continue;
             // the same text printed again exactly on itself shows as one label
             const Feld &fa = schirm[a->second], &fc = schirm[c->second];
-            if (a->first.first == c->first.first && std::fabs(fa.x - fc.x) <= 15 && std::fabs(fa.y - fc.y) <= 15)
+            if (a->first.first == c->first.first && std::fabs(fa.x - fc.x) <= 15 &&
+                std::fabs(fa.y - fc.y) <= 15)
                 continue;
             if (Ueber(papier[pa->second], papier[pc->second], 0)) continue;
             fehler.push_back("\"" + a->first.first + "\" / \"" + c->first.first + "\"");
