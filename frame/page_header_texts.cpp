@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "frame/messages.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbstring.h"
 #include "platform/runtime/winfs.h"
@@ -78,7 +80,7 @@ void H504DateiLesen() {
     if (d) d->Close();
 }
 
-bool H504DateiSchreiben() {
+bool H504DateiSchreiben(std::string* fehler) {
     const Heft504Texte& t = Heft504();
     try {
         // Every project read writes its texts here; a file that already holds them stays as it is.
@@ -88,7 +90,17 @@ bool H504DateiSchreiben() {
                 vb::Print(d.nr(), Gequotet(t[i]));
             d.Close();
         });
-    } catch (...) {
+    } catch (const std::exception& e) {
+        if (fehler) {
+            *fehler = zor::SchreibfehlerText(e);
+            if (fehler->empty()) {
+                const std::string wo =
+                    "Die Datei \"" + std::string(H504Datei) + "\" im Ordner   " + vb::CurDir();
+                *fehler = dynamic_cast<const vb::ReadOnlyFile*>(&e)
+                              ? wo + "   ist schreibgeschützt."
+                              : wo + "   konnte nicht geschrieben werden (kein Zugriff).";
+            }
+        }
         return false;
     }
     return true;

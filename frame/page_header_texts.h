@@ -30,8 +30,9 @@ struct Heft504Texte {
 };
 
 struct Heft504Daten {
-    // The header dialog frmHeft504: it exists (hidden or shown) once its texts have been used; its creation
-    // reads "zorH504.txt". Its fields are the current texts of the whole program.
+    // The header dialog frmHeft504: its texts are in memory once they have been used (its creation before a
+    // project was read reads "zorH504.txt"; a project read puts the project's in). Its fields are the current
+    // texts of the whole program, which a project save writes, whatever the file holds.
     bool DialogGeladen = false;
     Heft504Texte Dialog;
     // The display strip frmHeft504B: copies for display only.
@@ -48,7 +49,8 @@ extern Heft504Daten H504;
 // Back to program start: no dialog, every text empty.
 void ResetH504();
 
-// The fields of the header dialog; on first use the (hidden) dialog is created, which reads "zorH504.txt".
+// The fields of the header dialog: the current texts, which a project read puts in and a project save writes.
+// On first use (no project read yet) the (hidden) dialog is created, which reads "zorH504.txt".
 Heft504Texte& Heft504();
 
 // Reads "zorH504.txt" of the current folder into the fields of the dialog and of the strip. Errors are
@@ -58,7 +60,9 @@ void H504DateiLesen();
 
 // Writes the eight texts of the dialog to "zorH504.txt", one quoted line each. The old file is replaced only
 // when the new one has been written completely; a file that already holds exactly these lines is left as it
-// is. Returns false (and shows nothing) when the file cannot be written.
-bool H504DateiSchreiben();
+// is. Returns false (and shows nothing) when the file cannot be written; `fehler`, when given, then receives
+// what the user is to be told, naming the file and its folder: that the disk is full, that the file is
+// read-only, or that it could not be written.
+bool H504DateiSchreiben(std::string* fehler = nullptr);
 
 } // namespace Anzeigen

@@ -101,11 +101,9 @@ public:
     bool Ende() { return false; }
     template <class F> void BeimSchreiben(F&& f) { f(); }
     template <class F> void NachDemLesen(F&&) {}
-    // The header texts written are those of "zorH504.txt" where it exists.
-    Anzeigen::Heft504Texte& Kopftexte() {
-        Anzeigen::H504DateiLesen();
-        return Anzeigen::H504.Dialog;
-    }
+    // The header texts written are the current ones: those the project read put in or the user confirmed
+    // since, never a file that may hold another project's (before any read, the texts of "zorH504.txt").
+    Anzeigen::Heft504Texte& Kopftexte() { return Anzeigen::Heft504(); }
 
 private:
     int16_t fn_;
@@ -281,6 +279,21 @@ std::optional<std::string> ProjektNameFehler(const std::string& dateiName) {
     if (vb::SameName(kopie, name))
         return "Der Bericht jedes Rechenlaufs wird als \"" + kopie +
                "\" neben die Projektdatei kopiert und würde sie überschreiben.";
+    // The files a save or a lock puts for a while beside what it saves or locks (the project file, its report
+    // copy, the slip circle's input), under this name or the name of the file a link leads to.
+    std::string ziel = name;
+    try {
+        ziel = vb::ResolveLinks(ganz).filename().string();
+    } catch (...) {
+    }
+    for (const std::string& n : {name, ziel})
+        if (vb::SaveCompanionName(n))
+            return "Unter einem Namen wie \"" + n +
+                   "\" legt das Programm neben jeder Datei, die es speichert oder sperrt (der Projektdatei, "
+                   "ihrem Bericht "
+                   "\".AUS\", der Eingabe des Gleitkreises \".gl1\" und \".gl2\"), vorübergehend eine Datei "
+                   "an "
+                   "und löscht sie wieder; die Projektdatei würde dabei überschrieben oder gelöscht.";
     // The working folder's files.
     return ArbeitsdateiFehler(dateiName, false);
 }
@@ -347,8 +360,14 @@ bool EingabeLesen(const std::string& dateiName) {
 
     if (ok) {
         P.DatenGelesen = -1;
-        // The project's header texts become the current ones.
-        if (h504Gelesen) Anzeigen::H504DateiSchreiben();
+        // The project's header texts become the current ones, in memory whatever happens to their file.
+        std::string fehler;
+        if (h504Gelesen && !Anzeigen::H504DateiSchreiben(&fehler))
+            zor::Melden("Die Kopf- und Fußzeilen (Heft 504) des Projekts konnten nicht in die Datei \"" +
+                            std::string(Anzeigen::kH504Datei) + "\" geschrieben werden:\r\r" + fehler +
+                            "\r\rSie gelten für dieses Projekt, bis das Programm endet; die Datei behält die "
+                            "bisherigen Texte.",
+                        vb::vbOKOnly | vb::vbExclamation);
         return true;
     }
 

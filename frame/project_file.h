@@ -14,9 +14,10 @@ namespace zorm1 {
 
 // Writes the project data to the named file (created or replaced). Side effects on the project data: an
 // EtaGlobal below 1 becomes 1.5, the stage lists of the earth-side loads are sorted ascending, a Massstab of
-// 0 becomes 200, AnzPunkte1/2 are set per stage, and the header texts are first read from "zorH504.txt". The
-// file is written beside the target under a temporary name and then renamed over it; when that fails, a
-// message box says so, the old file stays as it was and the result is false.
+// 0 becomes 200, AnzPunkte1/2 are set per stage; the header texts are the current ones in memory (those of
+// the project read, or as the user confirmed them; before any, those of "zorH504.txt"). The file is written
+// beside the target under a temporary name and then renamed over it; when that fails, a message box says so,
+// the old file stays as it was and the result is false.
 //
 // A project file is written only where it replaces nothing it should not: a name that is one of the files a
 // run writes (ProjektNameFehler) is refused before anything is written; a read-only file is left as it is
@@ -26,8 +27,10 @@ namespace zorm1 {
 bool EingabeSchreiben(const std::string& dateiName);
 
 // Why a project file of this name (folder and name) would be overwritten by a run, or nothing: its report
-// copy (the name up to the first "." + ".AUS" beside it) is the file itself; or it lies in the working folder
-// (the current folder) under the name of a file the program writes there ("LPTZW", the working copy
+// copy (the name up to the first "." + ".AUS" beside it) is the file itself; or its name, or the name of the
+// file a symbolic link leads to, has the form of the files a save or a lock puts beside the file it saves or
+// locks (vb::SaveCompanionName: "<stem>.AUS.~tmp", "<name>.gl1.~123.tmp", ...); or it lies in the working
+// folder (the current folder) under the name of a file the program writes there ("LPTZW", the working copy
 // "WEXASAVE", the header texts "zorH504.txt", ...), whatever the case of its letters and with or without a
 // trailing ".", or is such a file under another name (a hard or symbolic link). The reason names the file.
 std::optional<std::string> ProjektNameFehler(const std::string& dateiName);
@@ -56,10 +59,11 @@ std::string ProjektUngesperrtMeldung(const std::string& dateiName);
 bool ArbeitskopieSchreiben(const std::string& dateiName);
 
 // Reads the named project file into the project data. A file that ends at one of the points where an early
-// end is allowed counts as read. On success DatenGelesen becomes -1, the header texts are written to
-// "zorH504.txt" when the file holds them, and the result is true. On any error (missing file, wrong item,
-// early end elsewhere, a count beyond its array) the project data and the header texts stay exactly as before
-// the read, the beep sounds and the "Falsche Datei" message goes out (frame/messages.h; for a file of 0 bytes
+// end is allowed counts as read. On success DatenGelesen becomes -1, the header texts the file holds become
+// the current ones and are written to "zorH504.txt" (a file that cannot be written is told, with why; the
+// texts stay the project's in memory), and the result is true. On any error (missing file, wrong item, early
+// end elsewhere, a count beyond its array) the project data and the header texts stay exactly as before the
+// read, the beep sounds and the "Falsche Datei" message goes out (frame/messages.h; for a file of 0 bytes
 // LeereDateiMeldung), and the result is false; where the focus goes then is the caller's affair. The file
 // "zorH504.txt" of the working folder itself (by a name or a link, see ProjektNameFehler) is not read: the
 // read would write over it; the message says why, and the result is false.

@@ -24,6 +24,12 @@ enum class KopieErgebnis {
 // replaces the old copy by a rename. Shows nothing; never throws.
 KopieErgebnis DruckDateiKopieren();
 
+// Whether the copy could not be written (Schreibfehler, DatentraegerVoll): the previous copy stays beside the
+// project file, and the outcome of the run says so.
+inline bool NichtGeschrieben(KopieErgebnis e) {
+    return e == KopieErgebnis::Schreibfehler || e == KopieErgebnis::DatentraegerVoll;
+}
+
 // The message for a failed copy ("" for Ok), naming the files.
 std::string KopieMeldung(KopieErgebnis e);
 

@@ -132,6 +132,7 @@ void frmAnzeigen::Form_Load() {
         Text2.setForeColor(P.VordergrundFarbe);
     }
     const auto kopie = Anzeigen::DruckDateiKopieren();
+    kopieGeschrieben_ = !Anzeigen::NichtGeschrieben(kopie);
     if (kopie != Anzeigen::KopieErgebnis::Ok) vb::MsgBox(Anzeigen::KopieMeldung(kopie), vb::vbExclamation);
     Move(0.4f * vb::Screen::Width(), 0, Width(), vb::Screen::Height() - 500);
     try {

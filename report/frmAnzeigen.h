@@ -59,12 +59,15 @@ public:
     void Text1_GotFocus(int16_t Index);
     void Text1_LostFocus(int16_t Index);
 
+    // False when loading the window could not write the report copy beside the project file.
+    bool KopieGeschrieben() const { return kopieGeschrieben_; }
     // Length of the report copy in characters and the number of its last block.
     int32_t Laenge() const { return laenge_; }
     int16_t LetzterBlock() const { return letzterBlock_; }
 
 private:
     void Drucken();
+    bool kopieGeschrieben_ = false;
     int32_t laenge_ = 0;
     int16_t letzterBlock_ = 0;
 };

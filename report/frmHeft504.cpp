@@ -97,8 +97,11 @@ frmHeft504::frmHeft504() : vb::Form("frmHeft504") {
 
 void frmHeft504::Form_Load() {
     Anzeigen::FormZentrieren(*this);
-    // The texts are those of "zorH504.txt", unless a project read has just put its own in.
+    // The texts are the current ones (a project's, once one was read); before any, those of "zorH504.txt".
     if (!Anzeigen::H504.DialogGeladen) Anzeigen::H504DateiLesen();
+    vorherDialog_ = Anzeigen::H504.Dialog;
+    vorherLeiste_ = Anzeigen::H504.Leiste;
+    uebernommen_ = false;
     FelderZeigen();
 }
 
@@ -109,8 +112,12 @@ void frmHeft504::FelderZeigen() {
 }
 
 void frmHeft504::Form_Unload(int16_t&) {
-    // The dialog is gone: its next use reads the file again.
-    Anzeigen::H504.DialogGeladen = false;
+    // Closed without OK: the edits are lost, and the texts are those it opened with again. They stay the
+    // current ones in memory: the file may not hold them (it could not be written when the project was read).
+    if (!uebernommen_) {
+        Anzeigen::H504.Dialog = vorherDialog_;
+        Anzeigen::H504.Leiste = vorherLeiste_;
+    }
 }
 
 void frmHeft504::cmdOK_Click() {
@@ -121,6 +128,7 @@ void frmHeft504::cmdOK_Click() {
                    vb::vbExclamation);
         return;
     }
+    uebernommen_ = true;
     vb::Unload(*this);
 }
 

@@ -4,6 +4,7 @@
 // sets frmHeft504Liste.
 #include <array>
 
+#include "frame/page_header_texts.h"
 #include "platform/forms/forms.h"
 
 class frmHeft504 : public vb::Form {
@@ -40,6 +41,9 @@ public:
 private:
     std::array<vb::TextBox*, 8> felder_; // in the order of "zorH504.txt"
     bool zeigen_ = false;                // while the fields are filled from the data
+    // The texts when the dialog opened, which come back unless OK takes the edits.
+    Anzeigen::Heft504Texte vorherDialog_, vorherLeiste_;
+    bool uebernommen_ = false;
 };
 
 class frmHeft504B : public vb::Form {

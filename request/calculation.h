@@ -67,7 +67,9 @@ enum class Anfrageausgang {
     Abgebrochen,       // a run was abandoned
     WandfussOberhalb,  // every run ended, one of them early at the wall-foot check
     NichtNachgewiesen, // a run ended early at a stage without equilibrium (no further run follows it)
-    Fertig,            // every run ended after its last stage
+    KopieFehlt, // every run ended after its last stage, but a copy beside the project file (the report's,
+                // the slip circle's input) could not be written: the user has been told
+    Fertig,     // every run ended after its last stage
 };
 
 // Bounds of the loop: repetitions of the statics within one stage, and calls of the verifications per run

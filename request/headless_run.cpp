@@ -60,10 +60,17 @@ int ProjektRechnen(const std::string& projektDatei) {
     if (ausgang == Anfrageausgang::Abgebrochen) return kLaufNichtFertig;
     // What the request and the report window do after the runs: the slip-circle input and the report's copy
     // beside the project.
-    GleitkreisEingabeNebenProjekt(P.GanzerName);
+    const bool gleitkreis = GleitkreisEingabeNebenProjekt(P.GanzerName);
     const Anzeigen::KopieErgebnis kopie = Anzeigen::DruckDateiKopieren();
     if (kopie != Anzeigen::KopieErgebnis::Ok) zor::Melden(Anzeigen::KopieMeldung(kopie), vb::vbExclamation);
-    return ausgang == Anfrageausgang::Fertig ? kLaufFertig : kLaufNichtFertig;
+    switch (MitKopien(ausgang, gleitkreis && !Anzeigen::NichtGeschrieben(kopie))) {
+    case Anfrageausgang::Fertig:
+        return kLaufFertig;
+    case Anfrageausgang::KopieFehlt:
+        return kKopieFehlt;
+    default:
+        return kLaufNichtFertig;
+    }
 }
 
 int MeldungenAufStderr::Zeigen(std::string_view text, int knoepfe, std::string_view titel) {

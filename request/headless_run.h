@@ -20,6 +20,8 @@ inline constexpr int kLaufFertig = 0;       // every run ended with "ENDE"
 inline constexpr int kLaufNichtFertig = 1;  // no run, a run abandoned, or stopped at the wall-foot check
 inline constexpr int kDateiNichtLesbar = 2; // the project file cannot be read
 inline constexpr int kOrdnerBelegt = 3;     // another instance runs in the working folder: nothing done
+inline constexpr int kKopieFehlt = 4; // every run ended, but the report's copy or the slip circle's input
+                                      // beside the project file could not be written (said)
 
 // Calculates the project file (absolute, or relative to the current folder).
 int ProjektRechnen(const std::string& projektDatei);

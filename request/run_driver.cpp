@@ -50,11 +50,11 @@ void Freigeben() {
 }
 
 // Copies a run file beside the project file through a temporary file and a rename. A missing source is
-// skipped when `fehltStill`; a failure is told and the old file stays.
-void NebenProjektKopieren(const std::string& quelle, const std::string& ziel, bool fehltStill) {
+// skipped when `fehltStill`; a failure is told, the old file stays and the result is false.
+bool NebenProjektKopieren(const std::string& quelle, const std::string& ziel, bool fehltStill) {
     try {
         if (!vb::FileExists(quelle)) {
-            if (fehltStill) return;
+            if (fehltStill) return true;
             throw vb::RuntimeError(53, "Datei nicht gefunden");
         }
         vb::SaveReplacing(ziel, [&quelle](const std::string& temp) { vb::FileCopy(quelle, temp); });
@@ -64,7 +64,9 @@ void NebenProjektKopieren(const std::string& quelle, const std::string& ziel, bo
                         (voll.empty() ? " (" + std::string(e.what()) + ")." : ":\r\n" + voll) +
                         "\r\nDie bisherige Datei bleibt unverändert.",
                     vb::vbExclamation);
+        return false;
     }
+    return true;
 }
 
 // The lock of the project file for a request: false, with the message, while another instance holds it;
@@ -222,15 +224,15 @@ Anfrageausgang Anfrage() {
     // working copy stage a wrote holds the run's own factors (the passive resistance's partial factor as
     // Etap, the anchor lengths set for the run), which are no input of the user's and would come back as
     // such with the next read (Etap as the global safety after a change of the safety concept).
-    GleitkreisEingabeNebenProjekt(P.GanzerName);
+    const bool gleitkreis = GleitkreisEingabeNebenProjekt(P.GanzerName);
 
     // 19.-20.
     Freigeben();
     rechnet = false;
     Aufruf(F.EndeFokus);
-    Aufruf(F.BerichtFensterZeigen);
+    const bool bericht = !F.BerichtFensterZeigen || F.BerichtFensterZeigen();
     Aufruf(F.GrafikFensterLaden);
-    return ausgang;
+    return MitKopien(ausgang, gleitkreis && bericht);
 }
 
 } // namespace
@@ -256,9 +258,14 @@ void KeinLastfallMelden(int16_t anzLF) {
                 vb::vbExclamation);
 }
 
-void GleitkreisEingabeNebenProjekt(const std::string& name) {
-    NebenProjektKopieren("WEXASAVE.gl1", name + ".gl1", true);
-    NebenProjektKopieren("WEXASAVE.gl2", name + ".gl2", true);
+bool GleitkreisEingabeNebenProjekt(const std::string& name) {
+    const bool gl1 = NebenProjektKopieren("WEXASAVE.gl1", name + ".gl1", true);
+    const bool gl2 = NebenProjektKopieren("WEXASAVE.gl2", name + ".gl2", true);
+    return gl1 && gl2;
+}
+
+Anfrageausgang MitKopien(Anfrageausgang ausgang, bool kopiert) {
+    return ausgang == Anfrageausgang::Fertig && !kopiert ? Anfrageausgang::KopieFehlt : ausgang;
 }
 
 Anfrageausgang cmdStart_Click() {

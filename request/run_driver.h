@@ -44,7 +44,12 @@ bool ProfilFrage(Vorbereitung& v);
 void KeinLastfallMelden(int16_t anzLF);
 
 // The result windows' sources beside the project file "name": the slip-circle input of the runs (".gl1",
-// ".gl2") copied through a temporary file and a rename; a failure is told and the old file stays.
-void GleitkreisEingabeNebenProjekt(const std::string& name);
+// ".gl2") copied through a temporary file and a rename; a failure is told, the old file stays and the result
+// is false.
+bool GleitkreisEingabeNebenProjekt(const std::string& name);
+
+// The outcome of a request whose runs ended with `ausgang`: KopieFehlt instead of Fertig when a copy beside
+// the project file (`kopiert` false) could not be written.
+Anfrageausgang MitKopien(Anfrageausgang ausgang, bool kopiert);
 
 } // namespace zorrun

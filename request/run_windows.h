@@ -31,8 +31,9 @@ struct Fensteraufrufe {
     // window while it prints), and the request then makes no run.
     std::function<bool()> ErgebnisFensterEntladen;
     // After a run: the report window shown (not modal); loading it copies the report beside the project file
-    // as ".AUS".
-    std::function<void()> BerichtFensterZeigen;
+    // as ".AUS". False when that copy could not be written (Anzeigen::NichtGeschrieben; the window has said
+    // so).
+    std::function<bool()> BerichtFensterZeigen;
     // After a run: the graphics window loaded, which runs the picture sequence.
     std::function<void()> GrafikFensterLaden;
     // A picture sequence that waits for the user is ended (the click that loaded the graphics window then

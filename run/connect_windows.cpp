@@ -47,7 +47,11 @@ Fensteraufrufe Standard() {
     f.ProfilListeLaden = [] { Laden("frmProfile"); };
     f.MaskenEntladen = zorm1::MaskenEntladen;
     f.ErgebnisFensterEntladen = [] { return vb::Unload<frmAnzeigen>() && vb::UnloadByName("frmZorG1"); };
-    f.BerichtFensterZeigen = [] { vb::form<frmAnzeigen>().Show(); };
+    f.BerichtFensterZeigen = [] {
+        auto& bericht = vb::form<frmAnzeigen>();
+        bericht.Show();
+        return bericht.KopieGeschrieben();
+    };
     f.GrafikFensterLaden = [] { Laden("frmZorG1"); };
     f.Nachgeben = [] { vb::DoEvents(); };
     f.GrafikFolgeBeenden = [] {

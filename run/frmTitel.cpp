@@ -1,5 +1,6 @@
 #include "run/frmTitel.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,18 @@ Lesedatei LesedateiPruefen(const std::string& name) {
 std::string KeineEingabe(Lesedatei d, const std::string& name) {
     return d == Lesedatei::Leer ? zorm1::LeereDateiMeldung(name)
                                 : "Die Datei   " + name + "   ist keine Eingabe-Datei für  Z O R  !";
+}
+
+// Whether two names stand for one existing file (by the file system's rules, links included).
+bool EineDatei(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    try {
+        std::error_code ec;
+        const bool gleich = std::filesystem::equivalent(vb::Resolve(a), vb::Resolve(b), ec);
+        return gleich && !ec;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // A folder stands under the name (errors count as none: the save will tell).
@@ -235,7 +248,10 @@ void frmTitel::Anzeigen() {
 
 void frmTitel::Einlesen() {
     // A file that cannot be read: the reader has said so; the focus goes to the read folder.
-    if (!zorrun::ProjektEinlesen()) Fokus(txtEin(0));
+    if (zorrun::ProjektEinlesen())
+        eigeneDatei_ = P.GanzerName;
+    else
+        Fokus(txtEin(0));
     Anzeigen();
 }
 
@@ -248,6 +264,7 @@ void frmTitel::NurSpeichern() {
     cmdLesen(0).setEnabled(false);
     cmdDatei(0).setEnabled(false);
     cmdDatei(2).setEnabled(false);
+    eigeneDatei_ = P.GanzerName;
     Anzeigen();
     Fokus(txtEin(2));
 }
@@ -277,6 +294,8 @@ void frmTitel::txtEin_KeyPress(int16_t /*Index*/, int16_t& KeyAscii) {
 
 void frmTitel::cmdLesen_Click(int16_t /*Index*/) {
     if (cmdLesen(0).Value()) {
+        // A new input: no file is its own yet, not even the one the settings name as the last project.
+        eigeneDatei_.clear();
         txtEin(0).setText("");
         txtEin(1).setText("");
         ::Anzeigen::PfadDateiLesen();
@@ -415,12 +434,7 @@ void frmTitel::txtEin_LostFocus(int16_t Index) {
                        vb::vbOKOnly | vb::vbInformation, "Datei-Name");
             Fokus(txtEin(3));
         }
-        if (Laenge(P.GanzerName) > 10) {
-            const int antwort = vb::MsgBox("Die Datei         \r\n\r\n" + P.GanzerName +
-                                               "\r\n\r\nist bereits vorhanden!\r\n\r\nÜberschreiben ?",
-                                           vb::vbYesNo | vb::vbExclamation, "Datei bereits vorhanden");
-            if (antwort == vb::vbNo) Fokus(txtEin(2));
-        }
+        if (Laenge(P.GanzerName) > 10) UeberschreibenBestaetigt();
         break;
     }
     case 4:
@@ -459,6 +473,18 @@ std::optional<std::string> frmTitel::SpeichernameFehler(const std::string& name)
     return std::nullopt;
 }
 
+bool frmTitel::UeberschreibenBestaetigt() {
+    const int antwort = vb::MsgBox("Die Datei         \r\n\r\n" + P.GanzerName +
+                                       "\r\n\r\nist bereits vorhanden!\r\n\r\nÜberschreiben ?",
+                                   vb::vbYesNo | vb::vbExclamation, "Datei bereits vorhanden");
+    if (antwort == vb::vbNo) {
+        Fokus(txtEin(2));
+        return false;
+    }
+    eigeneDatei_ = P.GanzerName;
+    return true;
+}
+
 void frmTitel::Hinweis(const std::string& text, int16_t box) {
     vb::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, "ZOR-Startbild");
     Fokus(txtEin(box));
@@ -493,11 +519,15 @@ void frmTitel::cmdOK_Click() {
             2);
     for (const std::string& name : {txtEin(3).Text(), P.DateiName})
         if (const auto fehler = SpeichernameFehler(name)) return Hinweis(*fehler, 3);
+    NamenAbleiten(); // the name the project will be saved under, from the save folder and name as they stand
     if (Ordner(P.GanzerName))
         return Hinweis("Unter dem Namen " + P.GanzerName +
                            " gibt es einen Ordner; dorthin kann die Eingabe nicht gespeichert werden.\r\n"
                            "Bitte einen anderen Datei-Namen eingeben.",
                        3);
+    // Whichever box had the focus, a file there that is not the project's own is not overwritten unasked.
+    if (Laenge(P.GanzerName) > 0 && !EineDatei(P.GanzerName, eigeneDatei_) && !UeberschreibenBestaetigt())
+        return;
     cmdOK.setEnabled(false);
     vb::Unload(*this);
 

@@ -9,8 +9,12 @@
 // left out. OK says why it does not go on: nothing read while "Daten einlesen " is chosen, no save folder, a
 // save name that is empty, holds a folder separator or names a folder; an empty save name left in its box
 // becomes "xyz", and the user is told so. A save folder emptied by the user stays empty (never the current
-// folder, which is the working folder of the run's files), so that OK stops on it. Between the safety pages and the main window, OK makes the project
-// ready for its calculation (request/project_preparation.h), as the headless run does.
+// folder, which is the working folder of the run's files), so that OK stops on it. A file under the save name
+// is overwritten only after the question "Überschreiben ?": leaving the save name asks it, and OK asks it for
+// every file there that is not the project's own (the file read, or one the user has agreed to overwrite),
+// whichever box had the focus; so a new input never goes over the project saved last. Between the safety
+// pages and the main window, OK makes the project ready for its calculation (request/project_preparation.h),
+// as the headless run does.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,6 +70,12 @@ public:
 private:
     // A message why OK does not go on, then the focus on txtEin(box); OK stays enabled.
     void Hinweis(const std::string& text, int16_t box);
+    // The question whether the file GanzerName, which exists, is to be overwritten. Yes: it becomes the
+    // project's own file, and the result is true. No: the focus goes to the save folder.
+    bool UeberschreibenBestaetigt();
+    // The file the project in memory belongs to: the file read, the one the user agreed to overwrite, or,
+    // back from the main window, the project's file; empty for a new input.
+    std::string eigeneDatei_;
     // Reads the project file GanzerName: the slip-circle arrays anew, then the file, then the boxes; when the
     // file cannot be read, the focus goes to the read folder txtEin(0).
     void Einlesen();

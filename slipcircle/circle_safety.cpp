@@ -25,13 +25,17 @@ namespace {
 
 constexpr int kBogenSchritte = 50;
 constexpr int kGleitPunkte = kBogenSchritte + 3; // 53
+// The slip line's points at most: the arc's, the fixed point and one more under the wall's bottom.
+constexpr int kGleitPunkteMax = kGleitPunkte + 2;
 constexpr int kMaxIterationen = 200;
 // Distance (m) by which a slice must begin left of the tangent to the friction circle to count as left.
 constexpr double kTangenteToleranz = 1e-4;
 
 // Work values of the circle being evaluated, kept between calls so that no memory is taken per circle.
 struct Arbeit {
-    std::array<float, kGleitPunkte + 1> gx{}, gz{};
+    std::array<float, kGleitPunkteMax + 1> gx{}, gz{};
+    int punkte = kGleitPunkte;                    // points of the slip line in gx, gz
+    std::array<bool, kGleitPunkteMax + 1> fest{}; // points put in on the circle (FestpunktEinfuegen)
     std::vector<float> kreuzungen;
     std::vector<float> frei; // the slip line before it is clipped to the ground
 };
@@ -46,8 +50,9 @@ void LinienHerstellen() {
     const int k = z.AnzLinien + 1;
     // The last cells written: an index outside the tables calls their range handler before anything is
     // written.
-    (void)z.LinieX(k, std::max(n, kGleitPunkte));
-    (void)z.LinieZ(k, std::max(n, kGleitPunkte));
+    const int p = g_arbeit.punkte;
+    (void)z.LinieX(k, std::max(n, p));
+    (void)z.LinieZ(k, std::max(n, p));
     const float* rasterX = &d.Raster(xZeile, 0);
     for (int i = 0; i <= z.AnzLinien; ++i) {
         std::copy(rasterX + 1, rasterX + 1 + n, z.LinieX.Zeile(i) + 1);
@@ -55,9 +60,9 @@ void LinienHerstellen() {
         std::copy(rasterZ + 1, rasterZ + 1 + n, z.LinieZ.Zeile(i) + 1);
         z.LinienPunktzahl[i] = static_cast<int16_t>(n);
     }
-    std::copy(g_arbeit.gx.begin() + 1, g_arbeit.gx.begin() + 1 + kGleitPunkte, z.LinieX.Zeile(k) + 1);
-    std::copy(g_arbeit.gz.begin() + 1, g_arbeit.gz.begin() + 1 + kGleitPunkte, z.LinieZ.Zeile(k) + 1);
-    z.LinienPunktzahl[k] = kGleitPunkte;
+    std::copy(g_arbeit.gx.begin() + 1, g_arbeit.gx.begin() + 1 + p, z.LinieX.Zeile(k) + 1);
+    std::copy(g_arbeit.gz.begin() + 1, g_arbeit.gz.begin() + 1 + p, z.LinieZ.Zeile(k) + 1);
+    z.LinienPunktzahl[k] = static_cast<int16_t>(p);
 }
 
 // Room for the merged lines: the grid, the slip line and every listed abscissa.
@@ -83,8 +88,9 @@ void KreuzungenSammeln(std::vector<float>& liste) {
     constexpr float rand = 0.0002f;
     // Rows of the lines; every point read lies within the tables (else their range handler is called
     // here).
-    (void)z.LinieX(k, std::max(n, kGleitPunkte));
-    (void)z.LinieZ(k, std::max(n, kGleitPunkte));
+    const int p = g_arbeit.punkte;
+    (void)z.LinieX(k, std::max(n, p));
+    (void)z.LinieZ(k, std::max(n, p));
     thread_local std::vector<const float*> zeilenX, zeilenZ;
     zeilenX.resize(static_cast<std::size_t>(k) + 1);
     zeilenZ.resize(static_cast<std::size_t>(k) + 1);
@@ -94,7 +100,7 @@ void KreuzungenSammeln(std::vector<float>& liste) {
     }
     const float* const xk = zeilenX[static_cast<std::size_t>(k)];
     const float* const zk = zeilenZ[static_cast<std::size_t>(k)];
-    for (int t = 1; t <= kGleitPunkte - 1; ++t) {
+    for (int t = 1; t <= p - 1; ++t) {
         const float xa = xk[t], xb = xk[t + 1];
         const float lo = std::min(xa, xb) - rand, hi = std::max(xa, xb) + rand;
         // First grid segment s whose right end reaches lo.
@@ -358,6 +364,73 @@ void KoerperAmGelaendeEnden(int16_t erste, int16_t letzte) {
     z.LinieZ(k, letzte) = z.LinieZ(1, letzte);
 }
 
+// Abscissae closer than this count as one point when lines are merged (lines.h).
+constexpr float kMergeToleranz = 0.001f;
+
+// A point of the circle at the abscissa x becomes a vertex of the slip line between the two arc points
+// around it; an arc point closer to it than the merge tolerance takes its place instead, unless that one
+// is such a vertex already. Nothing happens outside the arc.
+void BogenpunktEinfuegen(double x, double zz) {
+    auto& gx = g_arbeit.gx;
+    auto& gz = g_arbeit.gz;
+    auto& fest = g_arbeit.fest;
+    const int letzter = g_arbeit.punkte - 1; // arc points 2..letzter, ordered by x
+    const float xf = static_cast<float>(x), zf = static_cast<float>(zz);
+    if (!(xf > gx[2]) || !(xf < gx[letzter]) || !std::isfinite(zf)) return;
+    int j = 2;
+    while (gx[j + 1] <= xf)
+        ++j;
+    // gx[j] <= xf < gx[j + 1]
+    for (const int i : {j, j + 1}) {
+        if (std::fabs(gx[i] - xf) >= kMergeToleranz) continue;
+        if (!fest[i]) {
+            gx[i] = xf;
+            gz[i] = zf;
+            fest[i] = true;
+        }
+        return;
+    }
+    for (int i = g_arbeit.punkte; i > j; --i) {
+        gx[i + 1] = gx[i];
+        gz[i + 1] = gz[i];
+        fest[i + 1] = fest[i];
+    }
+    gx[j + 1] = xf;
+    gz[j + 1] = zf;
+    fest[j + 1] = true;
+    ++g_arbeit.punkte;
+}
+
+// The chords of the arc lie inside the circle. Across the wall's foot a chord would run above the
+// circle through the wall's bottom and cut a sliver of the soil under it into the wall's body. So the
+// fixed point every circle passes through (the wall's earth-side foot) becomes a vertex of the slip line,
+// and under the wall's bottom the slip line follows the circle from vertex to vertex: the circle's point
+// under the wall's excavation face where the circle passes below the wall, or else its second crossing
+// with the level of the foot within the wall's width. Nothing changes where the fixed point is not on the
+// circle or lies beyond the arc's ends.
+void FestpunktEinfuegen() {
+    Daten& d = D();
+    const Zustand& z = Z();
+    g_arbeit.fest.fill(false);
+    int16_t index = 0;
+    PunktSuchen(d.FestPunkt, index);
+    if (index <= 0) return;
+    const double xf = z.PunktX[index], zf = z.PunktZ[index];
+    const double xM = d.xM, zM = d.zM, R = d.Radius;
+    if (!(std::fabs(std::hypot(xf - xM, zf - zM) - R) <= 1e-4 * std::max(1.0, R))) return;
+    if (!(zf > zM)) return; // on the upper half of the circle: not on the arc
+    BogenpunktEinfuegen(xf, zf);
+    if (z.WandSchicht < 1 || !(d.GkDWand > 0.0f)) return;
+    // The wall's bottom runs from x = xf - GkDWand to xf at the level of the fixed point.
+    const double xw = xf - d.GkDWand;
+    const double x2 = 2 * xM - xf; // the circle's other point at the foot's level
+    if (x2 > xw) {
+        if (xf - x2 >= kMergeToleranz) BogenpunktEinfuegen(x2, zf);
+    } else if (std::fabs(xw - xM) < R) {
+        BogenpunktEinfuegen(xw, zM + std::sqrt(R * R - (xw - xM) * (xw - xM)));
+    }
+}
+
 // A function of one single-precision angle that remembers its last argument: the slices of a body
 // mostly lie in few layers, so the same friction angle comes again and again. The argument is compared
 // bit for bit (tan(-0) is -0).
@@ -519,6 +592,10 @@ void LamellenBereich(int16_t& erste, int16_t& letzte) {
 }
 
 namespace {
+// A slice base lies in the wall's body when its middle lies higher than the wall's bottom by more than
+// this (m).
+constexpr float kImWandToleranz = 0.0001f;
+
 // a[i] := b[i] where a[i] > b[i] (oben) or a[i] < b[i] (else), for i < n; a NaN stays; four at a time
 // where the compiler offers vectors.
 template <bool oben> void Begrenzen(float* a, const float* b, int n) {
@@ -572,6 +649,29 @@ void LamellenWerte(int16_t erste, int16_t letzte) {
     float* const phi = d.LamPhi.data();
     float* const c = d.LamC.data();
 
+    // Slices under the wall's body whose base lies in the soil below its bottom: the layer the base lies
+    // in (0: the slice is not such a slice). The wall's c keeps a circle from cutting through the wall;
+    // it lends nothing to a slip surface that runs in the soil under the wall's bottom, however thin the
+    // soil between them. Taken from the lines before they are lifted onto the slip line.
+    thread_local std::vector<int16_t> unterWand;
+    unterWand.assign(static_cast<std::size_t>(std::max<int>(letzte, 0)) + 1, 0);
+    const int wand = z.WandSchicht;
+    if (wand >= 1 && wand < z.AnzLinien) {
+        const float* oben = LZ(wand);
+        const float* unten = LZ(wand + 1);
+        for (int s = std::max<int>(erste, 1); s <= letzte - 1; ++s) {
+            // Sums of the two ends: twice the middle of the slice.
+            const float sohle = unten[s] + unten[s + 1];
+            if (!(sohle - (oben[s] + oben[s + 1]) > 2 * 0.001f)) continue; // not under the wall
+            const float basis = zk[s] + zk[s + 1];
+            if (basis < sohle - 2 * kImWandToleranz) continue; // the base lies in the wall
+            int16_t schicht = static_cast<int16_t>(wand + 1);
+            for (int i = wand + 2; i <= z.AnzLinien; ++i)
+                if (LZ(i)[s] + LZ(i)[s + 1] <= basis + 2 * kImWandToleranz) schicht = static_cast<int16_t>(i);
+            unterWand[static_cast<std::size_t>(s)] = schicht;
+        }
+    }
+
     // 1. Layer lines below the slip line are lifted onto it.
     for (int i = 1; i <= z.AnzLinien; ++i)
         Begrenzen<true>(LZ(i) + 1, zk + 1, n);
@@ -596,6 +696,12 @@ void LamellenWerte(int16_t erste, int16_t letzte) {
                 c[s] = cI;
             }
         }
+    }
+    for (int s = std::max<int>(erste, 1); s <= letzte - 1; ++s) {
+        const int16_t schicht = unterWand[static_cast<std::size_t>(s)];
+        if (schicht == 0) continue;
+        phi[s] = z.GkSchichtPhi[schicht];
+        c[s] = z.GkSchichtC[schicht];
     }
 
     // 3. The top of the sliding body.
@@ -690,9 +796,11 @@ void KreisSicherheit() {
     // An arc that ends beyond the model limits gives a slip line not ordered by x: no circle.
     if (gx[2] < d.xLinks || gx[52] > d.xRechts || !std::isfinite(gz[1]) || !std::isfinite(gz[kGleitPunkte]))
         return;
+    g_arbeit.punkte = kGleitPunkte;
+    FestpunktEinfuegen();
 
     // 1. The model lines from the grid, then the slip line.
-    PlatzSichern(d.RasterPunktzahl + kGleitPunkte + 2);
+    PlatzSichern(d.RasterPunktzahl + kGleitPunkteMax + 2);
     LinienHerstellen();
 
     // 3. Abscissae of the crossings; all lines onto one set of abscissae.
@@ -702,7 +810,7 @@ void KreisSicherheit() {
     KreuzungenSammeln(liste);
     liste.push_back(d.xRechts);
     std::stable_sort(liste.begin(), liste.end());
-    const int benoetigt = d.RasterPunktzahl + kGleitPunkte + static_cast<int>(liste.size()) + 2;
+    const int benoetigt = d.RasterPunktzahl + kGleitPunkteMax + static_cast<int>(liste.size()) + 2;
     if (z.LinieX.PunkteOben() < benoetigt) {
         PlatzSichern(benoetigt);
         LinienHerstellen();

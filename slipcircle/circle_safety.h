@@ -10,10 +10,16 @@ namespace Zormg {
 
 // Evaluates the circle with the centre (xM, zM) and the radius Radius of the run state:
 //   slip line = arc from AuslaufwinkelLuft to AuslaufwinkelErde in 50 steps with straight run-outs to the
-//   model limits; slices on the common abscissae of all lines; weights above and below the water line,
-//   surcharges, water moment, load moments, anchors and struts; eta = resisting / driving moment iterated
-//   from 1.4 until two values differ by at most 0.01 (at most 200 steps; unsettled: the lower of the last
-//   two values). Global concept or partial factors (gamG1C, gamQ1C, gamPhiWirk, gamCWirk).
+//   model limits, with the fixed point FestPunkt as a vertex where it lies on the arc, and under the wall's
+//   bottom (WandSchicht) the circle's point below the wall's excavation face or its second crossing of the
+//   foot's level, so that no chord cuts through the wall's bottom; slices on the common abscissae of all
+//   lines, each with the friction angle and cohesion of the deepest layer thicker than 1 mm over it, except
+//   that the wall's body gives its values only to a slice whose base lies in it: a slice under the wall
+//   whose base lies on or below the wall's bottom takes those of the soil layer its base lies in; weights
+//   above and below the water line, surcharges, water moment, load moments, anchors and struts;
+//   eta = resisting / driving moment iterated from 1.4 until two values differ by at most 0.01 (at most
+//   200 steps; unsettled: the lower of the last two values). Global concept or partial factors (gamG1C,
+//   gamQ1C, gamPhiWirk, gamCWirk).
 // Results: eta (888 for a circle whose driving or resisting moment is 0 or less, whose safety exceeds 888,
 // or that gives no finite number), the minima of the centre, the ring and the load case with the critical
 // slip line, KreisZaehler, Abbruch (1: a safety below 0.7; 2: the circle after 1000 invalid ones with a
@@ -27,7 +33,8 @@ void KreisSicherheit();
 // First and last slip-line point of the sliding body (0 when there is none).
 void LamellenBereich(int16_t& erste, int16_t& letzte);
 
-// Width, base angle, weight, friction angle and cohesion of the slices erste..letzte-1.
+// Width, base angle, weight, friction angle and cohesion of the slices erste..letzte-1 (the base values as
+// KreisSicherheit states them).
 void LamellenWerte(int16_t erste, int16_t letzte);
 
 // Adds the vertical intensities of the loads to LamGewicht (permanent) and LamVerkehr (variable).

@@ -148,6 +148,7 @@ void SystemAufbauen() {
     // 5. Wall outline continued along the ground; layer 1 is the wall.
     s.LinienText[2] = std::string("1 2") + (d.GkFussZ > 0.0f ? " 98 99" : "") + erdseite;
     s.AnzLinien = 1;
+    s.WandSchicht = 1;
     s.GkSchichtGamma[1] = d.GkGamWand;
     s.GkSchichtGammaAuftrieb[1] = d.GkGamWandAuftrieb;
     s.GkSchichtPhi[1] = d.GkPhiWand;

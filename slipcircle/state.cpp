@@ -31,6 +31,7 @@ void ZustandZuruecksetzen() {
 void FelderDimensionieren() {
     Zustand& z = g_zustand;
     const int n = P.AnzSohlLast;
+    z.WandSchicht = 0;
     neu(z.PunktNummer, 150);
     neu(z.PunktX, 150);
     neu(z.PunktZ, 150);

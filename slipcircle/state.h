@@ -32,6 +32,9 @@ struct Zustand {
 
     int16_t AnzPunkte = 0;
     int16_t AnzLinien = 0;
+    // The layer that is the wall's body (1 in the model of a stage), 0 when the model has none: its values
+    // hold only for a slice whose base lies in the wall, above the wall's bottom.
+    int16_t WandSchicht = 0;
 
     // Lines of the model as polylines (line, point) with their point counts; made by the
     // circle search for lines 0..AnzLinien + 2.
@@ -52,7 +55,7 @@ void ZustandZuruecksetzen();
 
 // Creates the model arrays anew and empty (bounds 150 points, 20 lines and layers, 20
 // anchors, 30 loads, AnzSohlLast + 30 for the load points and vertical intensities),
-// keeping no old values.
+// keeping no old values; no layer is the wall's body.
 void FelderDimensionieren();
 
 // Limits of the input arrays (load cases, loads per load case, not-acting lists).

@@ -9,6 +9,7 @@
 #include "frame/messages.h"
 #include "frame/project_data.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbfile.h"
 #include "statics/state.h"
 #include "verification/section_tools.h"
@@ -216,15 +217,10 @@ void FeldZeilen(int i, Zustandstabelle& t) {
         Zeile(t, Tabellenzeile::Lastsprung, {zA, Zeilenwert(i, 5), 0.0f, 0.0f, 0.0f});
         Druck(Zeilenwert(i, 5));
     }
-    // b. Level of the support installed after this excavation: the deflection there is kept.
+    // b. Level of the support installed after this excavation, with the deflection it keeps (starred).
     if (P.ZNextAnker != 0.0f && P.ZNextAnker != 99.0f && zA < P.ZNextAnker && P.ZNextAnker <= zE) {
         Auswerten(i, P.ZNextAnker - zA, N.Zwischen1, zA);
         satz1 = true;
-        for (int k = 1; k <= P.AnzAnkerGesamt && k <= 13; ++k)
-            if (P.ZAuflager[k] == P.ZNextAnker) {
-                St.AuflagerSenkung[k] = N.Zwischen1[2];
-                St.AuflagerSenkungZ[k] = P.ZNextAnker;
-            }
     }
     // c. Zero shear inside the field.
     if (QA * QE < 0.0f) {
@@ -412,6 +408,79 @@ Zustandstabelle ZustandsgroessenBerechnen() {
             N.TMVektor2[static_cast<std::size_t>(k)] = Zeilenwert(i, 8 + k);
     }
     return t;
+}
+
+namespace {
+
+// Two levels closer than this are one support (the beam's rows find a kept deflection so).
+constexpr float kGleicheKote = 0.001f;
+
+// The supports in force in a stage: its first AnzAnker levels (at most eight).
+std::vector<float> Stuetzen(const zorm1::Aushubstufe& t) {
+    const float a = t.AnzAnker;
+    const int n = a >= 0.0f ? vb::CInt(std::min(a, 8.0f)) : 0;
+    return {t.ZAnker.begin() + 1, t.ZAnker.begin() + 1 + n};
+}
+
+// The deflection of the solved wall at depth z (mm): the field that holds z evaluated there from the state
+// before it, as the starred row of the table; 0 where no field holds z (below the foot).
+float DurchbiegungBei(float z) {
+    const int zeilen = LetzteZeile();
+    for (int i = 2; i <= zeilen; ++i) {
+        if (ZeilenArt(i) != zormc::kFeld) continue;
+        const float zE = Zeilenwert(i, zormc::kTiefe), zA = zE - Zeilenwert(i, 3);
+        if (!(zA < z && z <= zE)) continue;
+        for (int k = 1; k <= 4; ++k)
+            N.TMVektor2[static_cast<std::size_t>(k)] = Zeilenwert(i - 1, 8 + k);
+        std::array<float, 5> r{};
+        Auswerten(i, z - zA, r, zA);
+        return r[2];
+    }
+    return 0.0f;
+}
+
+} // namespace
+
+std::vector<float> NeueAuflager(const zormcom::Aushubdatei& aushub, int s) {
+    std::vector<float> neu;
+    if (s < 1 || s >= aushub.AnzAush || s >= static_cast<int>(aushub.Stufen.size())) return neu;
+    const std::vector<float> jetzt = Stuetzen(aushub.Stufen[static_cast<std::size_t>(s - 1)].stufe);
+    for (const float z : Stuetzen(aushub.Stufen[static_cast<std::size_t>(s)].stufe)) {
+        const bool bleibt =
+            std::any_of(jetzt.begin(), jetzt.end(), [z](float a) { return std::fabs(a - z) < kGleicheKote; });
+        if (z > 0.0f && !bleibt) neu.push_back(z);
+    }
+    std::sort(neu.begin(), neu.end());
+    return neu;
+}
+
+void AuflagerSenkungenMerken(const zormcom::Aushubdatei& aushub, int s) {
+    auto& senkung = St.AuflagerSenkung;
+    auto& kote = St.AuflagerSenkungZ;
+    // Only the supports in force in the next stage hold a kept deflection; after the last stage that is the
+    // first stage of the next load case, set on the wall before the first excavation.
+    std::vector<float> danach;
+    if (s >= 1 && s < aushub.AnzAush && s < static_cast<int>(aushub.Stufen.size()))
+        danach = Stuetzen(aushub.Stufen[static_cast<std::size_t>(s)].stufe);
+    for (std::size_t j = 1; j < kote.size(); ++j)
+        if (std::none_of(danach.begin(), danach.end(),
+                         [&](float z) { return std::fabs(z - kote[j]) < kGleicheKote; })) {
+            senkung[j] = 0.0f;
+            kote[j] = 0.0f;
+        }
+    const int n = std::clamp<int>(P.AnzAnkerGesamt, 0, static_cast<int>(kote.size()) - 1);
+    const auto tmVektor = N.TMVektor2; // the walk of the table leaves its last state there
+    for (const float z : NeueAuflager(aushub, s)) {
+        int k = 0;
+        for (int j = 1; j <= n; ++j)
+            if (std::fabs(P.ZAuflager[j] - z) < kGleicheKote &&
+                (k == 0 || std::fabs(P.ZAuflager[j] - z) < std::fabs(P.ZAuflager[k] - z)))
+                k = j;
+        if (k == 0) continue; // a level the project does not list: its beam holds it at 0
+        senkung[static_cast<std::size_t>(k)] = DurchbiegungBei(z);
+        kote[static_cast<std::size_t>(k)] = z;
+    }
+    N.TMVektor2 = tmVektor;
 }
 
 void ZustandsgroessenDrucken(const Zustandstabelle& t) {

@@ -5,11 +5,13 @@
 // Units as the statics solves the beam: depths m, EI MNm2/m, loads kN/m2, w mm, rotation mrad, M kNm/m,
 // Q kN/m. The table is computed from the row table zormc::St.ErgebnisTabelle (rows 1..AnzZeilen), then
 // printed to the report (file 6, open). Running extremes, support sums and anchor forces go to zormd::N
-// (verification/state.h); the deflection at the next support level to zormc::St.AuflagerSenkung.
+// (verification/state.h). The deflections the supports that come into force in the next stage keep go to
+// zormc::St.AuflagerSenkung (AuflagerSenkungenMerken).
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "earthpressure/handover_a.h"
 #include "statics/state.h"
 
 namespace zormd {
@@ -55,10 +57,30 @@ struct Zustandstabelle {
 
 // The rows of the table with the extra rows inside fields (the next support, zero shear) and the force
 // rows, walked through the statics' row table: the running extremes, the support sums, the anchor
-// forces, NegAuflagerFlag, the spring maximum, zEndeStatik, the foot point of the deep slip plane at
-// zero shear and the deflection at the next support level (zormc::St.AuflagerSenkung) are set on the way, the
-// sums and flags reset first. Moments and shears below 0.01 in the row table become 0.
+// forces, NegAuflagerFlag, the spring maximum, zEndeStatik and the foot point of the deep slip plane at
+// zero shear are set on the way, the sums and flags reset first. Moments and shears below 0.01 in the row
+// table become 0.
 Zustandstabelle ZustandsgroessenBerechnen();
+
+// The levels of the supports that come into force after stage s (1..) of `aushub`: the supports of stage
+// s + 1 that have no support of stage s within 1 mm, top to bottom. A support taken out and set again comes
+// into force anew; one that stays in force is not among them. None after the last stage.
+std::vector<float> NeueAuflager(const zormcom::Aushubdatei& aushub, int s);
+
+// What the wall of stage s hands to the supports of the next stage, read from the row table as
+// ZustandsgroessenBerechnen left it (call it after that). The kept deflections (zormc::St.AuflagerSenkung
+// with their levels in AuflagerSenkungZ, where the beam of a later stage finds them) hold the supports in
+// force in stage s + 1 only:
+// - a support that comes into force there (NeueAuflager) keeps the deflection the wall has at its level in
+//   stage s, the field holding the level evaluated there as the starred row of the next support level is,
+//   and 0 where the level lies below the foot of the beam; it is kept for the project support (P.ZAuflager)
+//   nearest its level within 1 mm (none listed: its beam holds it at 0);
+// - a support that stays in force keeps what it has;
+// - a support not in force in stage s + 1 keeps nothing (set again later, it takes the wall's deflection
+//   anew).
+// After the last stage the next load case starts from the wall as it stood before the first excavation:
+// nothing is kept.
+void AuflagerSenkungenMerken(const zormcom::Aushubdatei& aushub, int s);
 
 // Heading and the rows of the table; changes nothing.
 void ZustandsgroessenDrucken(const Zustandstabelle& t);

@@ -171,6 +171,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     // not close (such a stage gets no plot records: the pictures end with the stage before).
     EinbindungBerechnen();
     const Zustandstabelle tabelle = ZustandsgroessenBerechnen();
+    AuflagerSenkungenMerken(eingabe.Aushub, P.AushNr);
     const Fusszeile fuss = FussZeileBerechnen();
     const Kraftbilanz bilanz = KraftbilanzPruefen(fuss);
     if (bilanz.Geschlossen) PlotSatz("A");

@@ -13,8 +13,8 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <system_error>
-#include <unordered_map>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -500,22 +500,28 @@ bool syncPath(const fs::path& p, bool folder) {
     return ok;
 }
 
+// Whether `rest` is "<digits>" followed by `endung` (at least one digit; the ending in any case).
+bool ziffernMitEndung(std::string_view rest, std::string_view endung) {
+    if (rest.size() <= endung.size() || !SameName(rest.substr(rest.size() - endung.size()), endung))
+        return false;
+    const std::string_view ziffern = rest.substr(0, rest.size() - endung.size());
+    return std::all_of(ziffern.begin(), ziffern.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // Temporary files of earlier saves of the same file that were cut short (the program killed, the
-// power gone): "<name>.~tmp", and "<name>.~<process id>.tmp" of older versions of the program.
+// power gone): "<name>.~tmp", and "<name>.~<process id>.tmp" of older versions of the program. A symbolic
+// link under such a name goes too (the link, not what it points to): the new temporary file is never written
+// through one.
 void removeStaleTemps(const fs::path& folder, const std::string& name) {
     const std::string prefix = name + ".~";
     for (const std::string& entry : listFolder(folder)) {
         if (entry.size() <= prefix.size() || !SameName(entry.substr(0, prefix.size()), prefix)) continue;
         const std::string rest = entry.substr(prefix.size());
-        bool stale = SameName(rest, "tmp");
-        if (!stale && rest.size() > 4 && SameName(rest.substr(rest.size() - 4), ".tmp")) {
-            const std::string pid = rest.substr(0, rest.size() - 4);
-            stale = std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; });
-        }
-        if (!stale) continue;
+        if (!SameName(rest, "tmp") && !ziffernMitEndung(rest, ".tmp")) continue;
         const fs::path p = (folder.empty() ? fs::path(".") : folder) / entry;
         std::error_code ec;
-        if (fs::is_regular_file(fs::symlink_status(p, ec))) {
+        const fs::file_status st = fs::symlink_status(p, ec);
+        if (fs::is_regular_file(st) || fs::is_symlink(st)) {
             detail::CloseFilesOnPath(p);
             fs::remove(p, ec);
         }
@@ -547,51 +553,128 @@ bool ReplaceDurably(const fs::path& temp, const fs::path& target) noexcept {
 namespace {
 enum class Replace { Durably, DurablyWhenChanged, Quickly };
 
-// The whole content of a regular file, or nullopt when it cannot be read.
-std::optional<std::string> contentOf(const fs::path& p) {
+// The whole content of a regular file with its status (taken from the same open file), or nullopt when it
+// cannot be read.
+struct Stand {
+    std::string bytes;
+    struct stat st {};
+};
+std::optional<Stand> standVon(const fs::path& p) {
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::optional<std::string> bytes;
+    std::optional<Stand> stand;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        bytes.emplace(static_cast<size_t>(st.st_size), '\0');
+        stand.emplace();
+        stand->st = st;
+        stand->bytes.assign(static_cast<size_t>(st.st_size), '\0');
         size_t have = 0;
-        while (have < bytes->size()) {
-            const ssize_t n = ::read(fd, bytes->data() + have, bytes->size() - have);
+        while (have < stand->bytes.size()) {
+            const ssize_t n = ::read(fd, stand->bytes.data() + have, stand->bytes.size() - have);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             have += static_cast<size_t>(n);
         }
-        if (have != bytes->size()) bytes.reset();
+        if (have != stand->bytes.size()) stand.reset();
     }
     ::close(fd);
-    return bytes;
+    return stand;
+}
+std::optional<std::string> contentOf(const fs::path& p) {
+    std::optional<Stand> stand = standVon(p);
+    if (!stand) return std::nullopt;
+    return std::move(stand->bytes);
 }
 
-// Writes the bytes over the file's own content (its inode, which other names share), flushed to the disk.
+// Writes the bytes as the file's own content (its inode, which other names share), flushed to the disk. The
+// file is emptied first, so that a write cut short leaves a beginning of the new content, never the new
+// bytes followed by the old file's tail.
 bool writeInPlace(const fs::path& p, const std::string& bytes) {
     const int fd = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return false;
+    bool ok = ::ftruncate(fd, 0) == 0;
     size_t done = 0;
-    while (done < bytes.size()) {
+    while (ok && done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += static_cast<size_t>(n);
     }
-    bool ok = done == bytes.size() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+    ok = ok && done == bytes.size();
     ok = ::fsync(fd) == 0 && ok;
     return ::close(fd) == 0 && ok;
 }
 
-// The new content of a file with further hard links, complete, while it is written over the file's own
-// (saveReplacing): "<name>.~<inode>.neu" beside the name saved, so that another name of the file in the same
-// folder finds it too.
+// ---- the record of a save in place ----------------------------------------------------------------
+// A file with further hard links is saved in place. Its new content is first recorded whole as
+// "<name>.~<inode>.neu" beside the name saved, so that another name of the file in the same folder finds it
+// too. The record begins with a line that says which state of which file it mends:
+//   NUL "ZOR-NEU 1" device inode old-length old-checksum old-mtime-s old-mtime-ns new-length new-checksum LF
+// followed by the new content. While the record stands, the save leaves the file in one of these states: the
+// old content untouched (same length, checksum and time of the last change), or a beginning of the new
+// content (the file emptied, then written). Only a file in such a state is mended; a file that holds anything
+// else was saved anew since (through another name, perhaps in another folder), and the record is stale.
+// Records of earlier versions hold the new content alone; they wrote it over the old one and cut the old tail
+// off afterwards, so only a file that begins with the whole new content is theirs to mend.
+constexpr std::string_view kVermerkKopf{"\0ZOR-NEU 1 ", 11};
+
+uint64_t pruefsumme(std::string_view bytes) { // FNV-1a, 64 bits
+    uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string vermerkKopf(const Stand& alt, const std::string& neu) {
+    std::ostringstream k;
+    k << kVermerkKopf << static_cast<unsigned long long>(alt.st.st_dev) << ' '
+      << static_cast<unsigned long long>(alt.st.st_ino) << ' ' << alt.bytes.size() << ' '
+      << pruefsumme(alt.bytes) << ' ' << static_cast<long long>(alt.st.st_mtim.tv_sec) << ' '
+      << static_cast<long long>(alt.st.st_mtim.tv_nsec) << ' ' << neu.size() << ' ' << pruefsumme(neu)
+      << '\n';
+    return k.str();
+}
+
+// The content a record puts into the file in its present state, or nullopt when the record does not mend
+// that state (stale, damaged, or another file's).
+std::optional<std::string> vermerkterInhalt(const std::string& vermerk, const Stand& datei) {
+    const std::string& f = datei.bytes;
+    if (vermerk.compare(0, kVermerkKopf.size(), kVermerkKopf) != 0) {
+        // an earlier version's record: the new content alone
+        if (vermerk.find('\0') != std::string::npos) return std::nullopt;
+        if (f.size() >= vermerk.size() && f.compare(0, vermerk.size(), vermerk) == 0) return vermerk;
+        return std::nullopt;
+    }
+    const size_t zeilenende = vermerk.find('\n');
+    if (zeilenende == std::string::npos) return std::nullopt;
+    std::istringstream k(vermerk.substr(kVermerkKopf.size(), zeilenende - kVermerkKopf.size()));
+    unsigned long long dev = 0, ino = 0, altLaenge = 0, altSumme = 0, neuLaenge = 0, neuSumme = 0;
+    long long sek = 0, nsek = 0;
+    std::string rest;
+    if (!(k >> dev >> ino >> altLaenge >> altSumme >> sek >> nsek >> neuLaenge >> neuSumme) || (k >> rest))
+        return std::nullopt;
+    std::string neu = vermerk.substr(zeilenende + 1);
+    if (neu.size() != neuLaenge || pruefsumme(neu) != neuSumme) return std::nullopt; // damaged
+    if (dev != static_cast<unsigned long long>(datei.st.st_dev) ||
+        ino != static_cast<unsigned long long>(datei.st.st_ino))
+        return std::nullopt;
+    const bool alterStand = f.size() == altLaenge && pruefsumme(f) == altSumme &&
+                            static_cast<long long>(datei.st.st_mtim.tv_sec) == sek &&
+                            static_cast<long long>(datei.st.st_mtim.tv_nsec) == nsek;
+    const bool angefangen = f.size() <= neu.size() && neu.compare(0, f.size(), f) == 0;
+    if (alterStand || angefangen) return neu;
+    return std::nullopt;
+}
+
 fs::path neuName(const fs::path& datei, ino_t ino) {
     return datei.parent_path() / (datei.filename().string() + ".~" + std::to_string(ino) + ".neu");
 }
 
-// The records of cut saves of the file `datei` in its folder.
+// The records of saves in place of the file `datei` in its folder: "<name>.~<inode>.neu" where <name> is a
+// name of the file there (its own or another hard link's) and <inode> its inode number. Each record says
+// itself whether it mends the file as it is.
 std::vector<fs::path> neuVermerke(const fs::path& datei) {
     std::vector<fs::path> vermerke;
     struct stat st {};
@@ -601,19 +684,27 @@ std::vector<fs::path> neuVermerke(const fs::path& datei) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), e; !ec && it != e; it.increment(ec)) {
         const std::string n = it->path().filename().string();
-        if (n.size() > ende.size() && n.compare(n.size() - ende.size(), ende.size(), ende) == 0 &&
-            fs::is_regular_file(fs::symlink_status(it->path(), ec)))
+        if (n.size() <= ende.size() || n.compare(n.size() - ende.size(), ende.size(), ende) != 0 ||
+            !fs::is_regular_file(fs::symlink_status(it->path(), ec)))
+            continue;
+        struct stat name {};
+        const fs::path vor = folder / n.substr(0, n.size() - ende.size());
+        if (::stat(vor.c_str(), &name) == 0 && name.st_dev == st.st_dev && name.st_ino == st.st_ino)
             vermerke.push_back(it->path());
     }
     return vermerke;
 }
 
-// Completes a save of `datei` that was cut short while its new content was written over the old: that
-// content, complete in its record, goes into the file, and the record goes. False when it cannot.
+// Completes a save of `datei` in place that was cut short: where the file is still in a state the cut save
+// left, the new content, complete in its record, goes into the file; a record that does not mend the file as
+// it is (superseded by a later save) changes nothing. Either way the record goes. False when it cannot.
 bool vollenden(const fs::path& datei) {
     for (const fs::path& neu : neuVermerke(datei)) {
-        const std::optional<std::string> bytes = contentOf(neu);
-        if (!bytes || !writeInPlace(datei, *bytes)) return false;
+        const std::optional<std::string> vermerk = contentOf(neu);
+        const std::optional<Stand> jetzt = standVon(datei);
+        if (!vermerk || !jetzt) return false;
+        const std::optional<std::string> bytes = vermerkterInhalt(*vermerk, *jetzt);
+        if (bytes && *bytes != jetzt->bytes && !writeInPlace(datei, *bytes)) return false;
         std::error_code ec;
         fs::remove(neu, ec);
         syncPath(neu.parent_path().empty() ? fs::path(".") : neu.parent_path(), true);
@@ -672,6 +763,49 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
                 return;
             }
         }
+        if (vorhanden && old.st_nlink > 1) {
+            // A file with further (hard) links: its content is replaced in place, so that every name keeps
+            // showing it. No system call writes a file's content and its length at once, so the complete new
+            // content is first recorded as "<name>.~<inode>.neu" (a rename, which no kill cuts in half), with
+            // the state of the file it mends: from then on a save cut short is completed from it by the next
+            // lock of the file or the next save, while the file is still in that state. Should the writing
+            // fail (a full disk when the file grows), the old content is written back (and the record, which
+            // no longer matches the file then, goes).
+            const std::optional<Stand> alt = standVon(final);
+            std::optional<std::string> bytes = contentOf(temp);
+            if (!alt || !bytes) fail(75, "Path/File access error: " + std::string(target));
+            // the record: what it mends, then the new content (written into the temporary file anew)
+            const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            if (fd < 0) fail(75, "Path/File access error: " + std::string(target));
+            const std::string vermerk = vermerkKopf(*alt, *bytes) + *bytes;
+            size_t done = 0;
+            int fehler = 0;
+            while (done < vermerk.size()) {
+                const ssize_t n = ::write(fd, vermerk.data() + done, vermerk.size() - done);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) {
+                    fehler = n < 0 ? errno : ENOSPC;
+                    break;
+                }
+                done += static_cast<size_t>(n);
+            }
+            if (fehler == 0 && ::fsync(fd) != 0) fehler = errno != 0 ? errno : EIO;
+            if (::close(fd) != 0 && fehler == 0) fehler = errno != 0 ? errno : EIO;
+            if (diskFull(fehler)) throw WriteError(true, final.string());
+            if (fehler != 0) fail(75, "Path/File access error: " + std::string(target));
+            const fs::path neu = neuName(final, old.st_ino);
+            fs::rename(temp, neu, ec);
+            if (ec && diskFull(ec.value())) throw WriteError(true, final.string());
+            if (ec) fail(75, "Path/File access error: " + std::string(target));
+            syncPath(folder.empty() ? fs::path(".") : folder, true);
+            if (!writeInPlace(final, *bytes)) {
+                if (writeInPlace(final, alt->bytes)) fs::remove(neu, ec);
+                throw WriteError(true, final.string());
+            }
+            fs::remove(neu, ec);
+            syncPath(folder.empty() ? fs::path(".") : folder, true);
+            return;
+        }
         if (vorhanden) {
             // The new file keeps the old one's permissions (and, where this process may give them, its
             // owner), not those of a file made anew.
@@ -680,28 +814,6 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
             if (::geteuid() == 0 && ::chown(temp.c_str(), old.st_uid, old.st_gid) != 0) {
                 // a file system without owners keeps the new file's
             }
-        }
-        if (vorhanden && old.st_nlink > 1) {
-            // A file with further (hard) links: its content is replaced in place, so that every name keeps
-            // showing it. No system call writes a file's content and its length at once, so the complete new
-            // content is first recorded as "<name>.~<inode>.neu" (a rename, which no kill cuts in half): from
-            // then on a save cut short is completed from it by the next lock of the file or the next save.
-            // Should the writing fail (a full disk when the file grows), the old content is written back.
-            const std::optional<std::string> alt = contentOf(final);
-            if (!alt || !syncPath(temp, false)) fail(75, "Path/File access error: " + std::string(target));
-            const fs::path neu = neuName(final, old.st_ino);
-            fs::rename(temp, neu, ec);
-            if (ec && diskFull(ec.value())) throw WriteError(true, final.string());
-            if (ec) fail(75, "Path/File access error: " + std::string(target));
-            syncPath(folder.empty() ? fs::path(".") : folder, true);
-            const std::optional<std::string> bytes = contentOf(neu);
-            if (!bytes || !writeInPlace(final, *bytes)) {
-                if (writeInPlace(final, *alt)) fs::remove(neu, ec);
-                throw WriteError(true, final.string());
-            }
-            fs::remove(neu, ec);
-            syncPath(folder.empty() ? fs::path(".") : folder, true);
-            return;
         }
         // The file the new one takes the place of goes by the rename, which no kill or power failure cuts in
         // half: the name shows the old content or the new one, whole. A lock this process holds on the file
@@ -724,6 +836,15 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
     }
 }
 } // namespace
+
+bool SaveCompanionName(std::string_view name) {
+    const std::string n = CleanName(name);
+    const size_t k = n.rfind(".~");
+    if (k == std::string::npos || k == 0) return false;
+    const std::string_view rest = std::string_view(n).substr(k + 2);
+    return SameName(rest, "tmp") || SameName(n.substr(k), DateiSperre::kPlatzhalter) ||
+           ziffernMitEndung(rest, ".tmp") || ziffernMitEndung(rest, ".neu");
+}
 
 bool CutSaveRecorded(std::string_view name) noexcept {
     try {

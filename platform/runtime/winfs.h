@@ -76,6 +76,12 @@ void SaveReplacing(std::string_view target, const std::function<void(const std::
 // (see SaveReplacing): the content goes into the file, whole, and the record goes. True when there was none
 // or it is done. Only for the holder of the file's lock (or where no one else can be saving it).
 bool CompleteCutSave(std::string_view name) noexcept;
+// True when a name has the form of the files that a save or a lock puts beside the file it saves or locks and
+// removes again (whatever stands before the form, in any case of its letters): "<name>.~tmp",
+// "<name>.~<digits>.tmp" (left by older versions), "<name>.~<digits>.neu" (the record of a save in place) and
+// "<name>.~lck" (the lock file of a file that does not exist yet, folder_lock.h). A file the user keeps under
+// such a name is overwritten or removed by the save or the lock of the file whose companion it seems to be.
+bool SaveCompanionName(std::string_view name);
 // Whether such a save of the file is recorded (cut short, or in progress in another process).
 bool CutSaveRecorded(std::string_view name) noexcept;
 // The same for a file the program rewrites whether or not anything changed (settings, lists): a target

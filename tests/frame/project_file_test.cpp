@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/runtime/vbstring.h"
 #include "platform/runtime/winfs.h"
 #include "tests/support/other_instance_lock.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/text_file.h"
 #include "tests/support/working_folder.h"
 
@@ -1245,47 +1247,121 @@ TEST_F(ProjectFile, AProjectFileAnotherProcessHoldsIsLeftToIt) {
 // A full disk: the temporary file of the save lies on a device that takes nothing (/dev/full answers every
 // write with "no space left"). The message says that the disk is full and where; the old file stays.
 TEST_F(ProjectFile, AFullDiskIsToldWithTheFolderAndTheOldFileStays) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    // A disk of one page, which the old file fills.
+    const fs::path klein = fs::current_path() / "klein";
+    fs::create_directories(klein);
+    zortest::KleinerDatentraeger disk(klein, 4);
+    if (!disk.montiert()) GTEST_SKIP() << "no disk of its own can be mounted here: " << disk.fehler();
     FillFull(1);
-    vb::WriteFileBytes("projekt", "bisher\r\n");
-    fs::create_symlink("/dev/full", "projekt.~tmp");
-    EXPECT_FALSE(zorm1::EingabeSchreiben("projekt"));
-    EXPECT_EQ(Bytes("projekt"), "bisher\r\n");
+    const std::string projekt = (klein / "projekt").string();
+    vb::WriteFileBytes(projekt, "bisher\r\n");
+    EXPECT_FALSE(zorm1::EingabeSchreiben(projekt));
+    EXPECT_EQ(Bytes(projekt), "bisher\r\n");
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
     EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
-              "Die Datei   projekt   konnte nicht gespeichert werden:\r\rDer Datenträger ist voll: Im Ordner   " +
-                  fs::current_path().string() +
+              "Die Datei   " + projekt +
+                  "   konnte nicht gespeichert werden:\r\rDer Datenträger ist voll: Im Ordner   " +
+                  klein.string() +
                   "   ist kein Platz für die Datei \"projekt\".\r\rDie bisherige Datei bleibt unverändert.");
-    EXPECT_FALSE(fs::exists(fs::symlink_status("projekt.~tmp")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(klein), fs::directory_iterator()), 1); // no temporary file
 }
 
 // ------------------------------------------------------------------------------------------------ header
 // texts
 
-TEST_F(ProjectFile, WritingTakesHeaderTextsFromTheFileReadingMakesThemCurrent) {
+// The header texts of statements 50 to 61 as a file holds them.
+std::vector<std::string> Kopftexte(const std::string& datei) {
+    const auto lines = Lines(Bytes(datei));
+    const auto start = Anfaenge(P);
+    return std::vector<std::string>(lines.begin() + start.at(50), lines.begin() + start.at(62));
+}
+
+TEST_F(ProjectFile, WritingTakesTheHeaderTextsInMemoryReadingMakesThemCurrent) {
     FillFull(1);
-    // Texts typed into the dialog but not stored in "zorH504.txt" are replaced by the file's.
-    vb::WriteFileBytes("zorH504.txt",
-                       "\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n\"E\"\r\n\"F\"\r\n\"G\"\r\n\"H\"\r\n");
+    const std::string andere = "\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n\"E\"\r\n\"F\"\r\n\"G\"\r\n\"H\"\r\n";
+    // Before any texts are in memory (a new input at the program's start), they are those of "zorH504.txt".
+    vb::WriteFileBytes("zorH504.txt", andere);
+    ASSERT_TRUE(zorm1::EingabeSchreiben("neu"));
+    EXPECT_EQ(Kopftexte("neu"),
+              (std::vector<std::string>{"\"A\"", "\"B\"", "\"C\"", "\"D\"", "\"E\"", "\"F\"", "\"S. 1\"",
+                                        "\"G\"", "10", "\"H\"", "\"HEB 240 TBW\"", "\"Profil 1\""}));
+    // Once they are (a project read, or texts the user confirmed), those are written, whatever the file
+    // holds: it may be another project's.
+    FillFull(1);
     Anzeigen::H504.DialogGeladen = true;
     Anzeigen::H504.Dialog.txtVerfasser = "getippt";
     ASSERT_TRUE(zorm1::EingabeSchreiben("kopf"));
-    const auto lines = Lines(Bytes("kopf"));
-    const auto start = Anfaenge(P);
-    const std::vector<std::string> texte(lines.begin() + start.at(50), lines.begin() + start.at(62));
-    EXPECT_EQ(texte,
-              (std::vector<std::string>{"\"A\"", "\"B\"", "\"C\"", "\"D\"", "\"E\"", "\"F\"", "\"S. 1\"",
-                                        "\"G\"", "10", "\"H\"", "\"HEB 240 TBW\"", "\"Profil 1\""}));
+    EXPECT_EQ(Kopftexte("kopf"),
+              (std::vector<std::string>{"\"getippt\"", "\"Kopf 1 / 1\"", "\"Kopf 2 / 1\"", "\"Kopf 3 / 1\"",
+                                        "\"Kopf 4 / 1\"", "\"Kopf 5 / 1\"", "\"S. 1\"", "\"Kopf 6 / 1\"",
+                                        "10", "\"Kopf 7 / 1\"", "\"HEB 240 TBW\"", "\"Profil 1\""}));
+    EXPECT_EQ(Bytes("zorH504.txt"), andere);
 
-    // Reading another project's file puts its texts into the dialog and into "zorH504.txt".
-    vb::WriteFileBytes("zorH504.txt",
-                       "\"x\"\r\n\"x\"\r\n\"x\"\r\n\"x\"\r\n\"x\"\r\n\"x\"\r\n\"x\"\r\n\"x\"\r\n");
+    // Reading a project's file puts its texts into the dialog and into "zorH504.txt".
     Anzeigen::ResetH504();
     ASSERT_TRUE(zorm1::EingabeLesen("kopf"));
-    EXPECT_EQ(Anzeigen::H504.Dialog.txtVorgang, "G");
-    EXPECT_EQ(Anzeigen::H504.Dialog.txtAsbNr, "H");
+    EXPECT_EQ(Anzeigen::H504.Dialog.txtVerfasser, "getippt");
+    EXPECT_EQ(Anzeigen::H504.Dialog.txtAsbNr, "Kopf 7 / 1");
     EXPECT_EQ(Bytes("zorH504.txt"),
-              "\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n\"E\"\r\n\"F\"\r\n\"G\"\r\n\"H\"\r\n");
+              "\"getippt\"\r\n\"Kopf 1 / 1\"\r\n\"Kopf 2 / 1\"\r\n\"Kopf 3 / 1\"\r\n\"Kopf 4 / "
+              "1\"\r\n\"Kopf 5 / 1\"\r\n\"Kopf 6 / 1\"\r\n\"Kopf 7 / 1\"\r\n");
+    EXPECT_TRUE(zor::meldeprotokoll::Eintraege().empty());
+}
+
+// "zorH504.txt" holds another project's texts and cannot be written: read-only, or its folder (the working
+// folder) full. Opening a project says so, naming the file and its folder, and the file keeps its bytes; the
+// project's texts stay the current ones, so that its save writes the project's bytes again, not the file's
+// texts.
+TEST_F(ProjectFile, HeaderTextsThatCannotBeWrittenAreToldAndStayTheProjects) {
+    FillFull(2);
+    Anzeigen::H504.DialogGeladen = true;
+    ASSERT_TRUE(zorm1::EingabeSchreiben("b"));
+    const std::string projekt = Bytes("b");
+    const std::string andere = "\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n\"E\"\r\n\"F\"\r\n\"G\"\r\n\"H\"\r\n";
+    const fs::path hier = fs::current_path();
+    for (const bool voll : {false, true}) {
+        SCOPED_TRACE(voll ? "full working folder" : "read-only file");
+        std::optional<zortest::KleinerDatentraeger> disk;
+        fs::path arbeit = hier;
+        if (voll) {
+            arbeit = hier / "klein";
+            fs::create_directories(arbeit);
+            disk.emplace(arbeit, 4);
+            if (!disk->montiert())
+                GTEST_SKIP() << "no disk of its own can be mounted here: " << disk->fehler();
+        }
+        fs::current_path(arbeit);
+        vb::WriteFileBytes("zorH504.txt", andere); // fills the small disk's only page
+        if (!voll)
+            fs::permissions("zorH504.txt",
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        // The project opened before (its texts current), then this one.
+        ResetProjectData();
+        Anzeigen::ResetH504();
+        zor::meldeprotokoll::Zuruecksetzen();
+        Anzeigen::H504DateiLesen();
+        P.GradZuRad = 3.141593f / 180.0f;
+        ASSERT_TRUE(zorm1::EingabeLesen((hier / "b").string()));
+        ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
+        const std::string grund =
+            voll ? "Der Datenträger ist voll: Im Ordner   " + arbeit.string() +
+                       "   ist kein Platz für die Datei \"zorH504.txt\"."
+                 : "Die Datei \"zorH504.txt\" im Ordner   " + arbeit.string() + "   ist schreibgeschützt.";
+        EXPECT_EQ(
+            zor::meldeprotokoll::Eintraege()[0].text,
+            "Die Kopf- und Fußzeilen (Heft 504) des Projekts konnten nicht in die Datei \"zorH504.txt\" "
+            "geschrieben werden:\r\r" +
+                grund +
+                "\r\rSie gelten für dieses Projekt, bis das Programm endet; die Datei behält die bisherigen "
+                "Texte.");
+        EXPECT_EQ(Bytes("zorH504.txt"), andere);
+        // Saved under another name, outside the full disk: the project's bytes.
+        ASSERT_TRUE(zorm1::EingabeSchreiben((hier / "b2").string()));
+        EXPECT_TRUE(Bytes((hier / "b2").string()) == projekt);
+        fs::current_path(hier);
+        fs::remove(hier / "b2");
+        if (!voll) fs::remove("zorH504.txt");
+    }
 }
 
 TEST_F(ProjectFile, HeaderFileMissingOrShort) {

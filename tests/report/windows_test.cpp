@@ -279,6 +279,31 @@ TEST_F(Fenster, HeaderTextsEditedAndCancelledOrTaken) {
     EXPECT_EQ(zeilen[5], "\"B 7\"");
 }
 
+// "zorH504.txt" holds other texts than the project's (it could not be written when the project was read):
+// the dialog closed without OK, by "abbrechen" or by its close box, leaves the project's texts current, not
+// the file's.
+TEST_F(Fenster, TheHeaderDialogClosedWithoutOkKeepsTheProjectsTextsNotTheFiles) {
+    vb::WriteFileBytes("zorH504.txt",
+                       "\"Fremd\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    Anzeigen::H504.DialogGeladen = true;
+    Anzeigen::H504.Dialog.txtVerfasser = "Projekt";
+    vb::form<frmHeft504B>().Show();
+    for (const char* schliessen : {"abbrechen", "close box"}) {
+        SCOPED_TRACE(schliessen);
+        script::call([schliessen] {
+            auto& d = vb::form<frmHeft504>();
+            d.txtVerfasser.setText("Neu");
+            if (std::string(schliessen) == "abbrechen")
+                user::click("frmHeft504.cmdAbbruch");
+            else
+                vb::Unload(d);
+        });
+        user::click("frmHeft504B.cmdAendern");
+        EXPECT_EQ(text("frmHeft504B.txtVerfasser"), "Projekt");
+        EXPECT_EQ(Anzeigen::Heft504().txtVerfasser, "Projekt");
+    }
+}
+
 TEST_F(Fenster, StoredSetsStandOnceNewestFirstAndFillTheDialogWhenChosen) {
     vb::WriteFileBytes(Anzeigen::H504ListenName(),
                        "\r\nalt -|- a -|- b -|- c -|- d -|- e -|- f -|-  -|- 9\r\n");

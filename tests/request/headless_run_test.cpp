@@ -190,6 +190,62 @@ TEST_F(OhneFenster, NoNameTheProgramWritesInTheWorkingFolderLosesAProjectFileOfT
     EXPECT_TRUE(fs::is_symlink(arbeit_ / "zorH504.txt"));
 }
 
+// The temporary names of the files written beside a project (the report copy "<stem>.AUS", the slip circle's
+// input "<name>.gl1" and "<name>.gl2", the project file itself): "<file>.~tmp", left by a save cut short as
+// "<file>.~<digits>.tmp" or, for a file with further hard links, recorded as "<file>.~<digits>.neu", and the
+// lock file "<file>.~lck". A project under such a name, in any case of its letters, or reached through a
+// symbolic link to such a name, would be overwritten or removed by the next save beside it (its own run's,
+// for "Baugrube.AUS.~tmp"): the run refuses it before it writes anything, a save refuses it, and the file
+// keeps its bytes. A symbolic link under a temporary name that points to a project is never written through.
+TEST_F(OhneFenster, NoTemporaryNameOfACopyBesideTheProjectLosesAProjectFileOfThatName) {
+    const std::string inhalt = vb::ReadFileBytes(Projekt("Spundwand_Blum", "Vorlage"));
+    const auto refused = [&](const std::string& aufruf, const std::string& datei) {
+        SCOPED_TRACE(aufruf);
+        Leeren(arbeit_);
+        Zuruecksetzen();
+        EXPECT_EQ(zorrun::ProjektRechnen(aufruf), zorrun::kLaufNichtFertig);
+        ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u) << Meldungen();
+        EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text.rfind(
+                      "Die Datei   " + aufruf + "   kann nicht als Projektdatei dienen:\r\r", 0),
+                  0u)
+            << Meldungen();
+        Zuruecksetzen();
+        EXPECT_TRUE(zorm1::EingabeLesen(aufruf)) << Meldungen();
+        EXPECT_FALSE(zorm1::EingabeSchreiben(aufruf));
+        EXPECT_TRUE(vb::ReadFileBytes(datei) == inhalt);
+        EXPECT_EQ(Dateien(projekte_), (std::set<std::string>{"Vorlage", fs::path(datei).filename().string(),
+                                                             fs::path(aufruf).filename().string()}));
+    };
+    for (const char* name : {"Baugrube.AUS.~tmp", "baugrube.aus.~TMP", "Baugrube.AUS.~123.tmp",
+                             "Baugrube.gl1.~tmp", "Baugrube.GL2.~4711.TMP", "Baugrube.AUS.~99.neu",
+                             "Baugrube.~tmp", "Baugrube.~lck", "Baugrube.AUS.~tmp."}) {
+        const fs::path datei = projekte_ / name;
+        std::ofstream(datei, std::ios::binary) << inhalt; // the name as it stands, trailing dot and all
+        refused(datei.string(), datei.string());
+        fs::remove(datei);
+    }
+    // Reached through a symbolic link.
+    const fs::path ziel = projekte_ / "Baugrube.AUS.~tmp";
+    std::ofstream(ziel, std::ios::binary) << inhalt;
+    fs::create_symlink(ziel, projekte_ / "P");
+    refused((projekte_ / "P").string(), ziel.string());
+    fs::remove(projekte_ / "P");
+    fs::remove(ziel);
+
+    // A link under a temporary name of the project "Baugrube" that points to another project: the run of
+    // "Baugrube" writes its report copy beside it, and the project the link points to keeps its bytes.
+    const std::string baugrube = Projekt("Spundwand_Blum", "Baugrube");
+    const std::string anderes = Projekt("Traegerbohlwand_Anker", "Anderes");
+    const std::string anderesInhalt = vb::ReadFileBytes(anderes);
+    for (const char* name : {"Baugrube.AUS.~tmp", "Baugrube.gl1.~tmp", "Baugrube.AUS.~1.tmp"})
+        fs::create_symlink(anderes, projekte_ / name);
+    Leeren(arbeit_);
+    Zuruecksetzen();
+    EXPECT_EQ(zorrun::ProjektRechnen(baugrube), zorrun::kLaufFertig) << Meldungen();
+    EXPECT_TRUE(vb::ReadFileBytes(anderes) == anderesInhalt);
+    EXPECT_TRUE(fs::is_regular_file(baugrube + ".AUS"));
+}
+
 // ------------------------------------------------------------------------------------------------ full disk
 
 // What the messages say when the disk of `ordner` is full: the program's own text, naming the folder and a
@@ -268,12 +324,37 @@ TEST_F(OhneFenster, AFullProjectFolderIsToldAsAFullDiskAtEverySizeARunPassesThro
         int status = -1;
         EXPECT_NO_THROW(status = zorrun::ProjektRechnen(projekt)) << Meldungen();
         fertig = status == zorrun::kLaufFertig && zor::meldeprotokoll::Eintraege().empty();
-        if (!fertig) NurDatentraegerVoll(ordner, volleDateien, true);
+        if (!fertig) {
+            NurDatentraegerVoll(ordner, volleDateien, true);
+            EXPECT_EQ(status, zorrun::kKopieFehlt); // the runs ended; a copy is missing
+        }
         EXPECT_TRUE(vb::ReadFileBytes(projekt) == inhalt);
         fs::current_path(arbeit_);
     }
     EXPECT_TRUE(fertig);
     EXPECT_EQ(volleDateien, (std::set<std::string>{"P.gl1", "P.gl2", "P.AUS"}));
+}
+
+// A copy beside the project file that cannot be written (a folder in its way): the report's copy or either
+// slip-circle input. The run says so, writes the others, and ends with its own exit status, not that of a
+// complete run.
+TEST_F(OhneFenster, ACopyBesideTheProjectThatCannotBeWrittenEndsTheRunWithItsOwnStatus) {
+    const std::string projekt = Projekt("Traegerbohlwand_Anker", "P");
+    for (const std::string endung : {".AUS", ".gl1", ".gl2"}) {
+        SCOPED_TRACE(endung);
+        Leeren(arbeit_);
+        for (const char* e : {".AUS", ".gl1", ".gl2"})
+            fs::remove(projekt + e);
+        fs::create_directory(projekt + endung);
+        Zuruecksetzen();
+        EXPECT_EQ(zorrun::ProjektRechnen(projekt), zorrun::kKopieFehlt);
+        ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u) << Meldungen();
+        EXPECT_NE(zor::meldeprotokoll::Eintraege()[0].text.find(projekt + endung), std::string::npos)
+            << Meldungen();
+        for (const char* e : {".AUS", ".gl1", ".gl2"})
+            EXPECT_EQ(fs::is_regular_file(projekt + e), endung != e) << e;
+        fs::remove(projekt + endung);
+    }
 }
 
 // ------------------------------------------------------------------------------------------------ messages

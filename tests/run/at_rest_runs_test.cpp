@@ -18,106 +18,12 @@
 #include "statics/state.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
-#include "tests/support/own_beam.h"
+#include "tests/run/stage_beam.h"
 #include "tests/support/text_file.h"
 
 namespace {
 
 using zorm1::P;
-
-// The beam the statics solved in the last pass of a stage, as its row table holds it (the fields with their
-// length, stiffness and load, the springs, the supports), with the head and foot codes and the kept
-// deflections of the supports.
-struct Balkeneingabe {
-    std::vector<zormc::Ergebniszeile> zeilen;
-    std::array<int16_t, 3> kopf{}, fuss{};
-    std::array<float, 21> senkung{}, senkungZ{};
-    int anzAuflager = 0;
-};
-
-Balkeneingabe Festhalten() {
-    const auto& St = zormc::St;
-    Balkeneingabe b{{St.ErgebnisTabelle.begin(), St.ErgebnisTabelle.begin() + St.AnzZeilen},
-                    St.KopfUnbekannte,
-                    St.FussBedingung,
-                    St.AuflagerSenkung,
-                    St.AuflagerSenkungZ,
-                    P.AnzAnkerGesamt};
-    return b;
-}
-
-// The own beam of those rows: a node at every field end, a spring where a row has one, a support held at its
-// kept deflection (the first kept level within 1 mm, else 0); each field's load linear from p0 to p0 + dp.
-zortest::EigenerBalken EigenerBalkenAus(const Balkeneingabe& e) {
-    using namespace zormc;
-    zortest::EigenerBalken b;
-    b.knoten.push_back(zortest::EigenerBalken::Knoten::Bei(0.0));
-    for (const Ergebniszeile& r : e.zeilen) {
-        const int art = static_cast<int>(r[kArt]);
-        if (art == kEnde) break;
-        if (art == kFeld) {
-            b.felder.push_back({r[kP1 + 1], r[kP1 + 2], r[kP1 + 2] + r[kP1 + 3], 0.0, 0.0});
-            b.knoten.push_back(zortest::EigenerBalken::Knoten::Bei(b.knoten.back().z + r[kP1]));
-        } else if (art == kPunkt) {
-            EXPECT_EQ(r[kP1 + 3], 0.0f) << "a wall load at " << r[kTiefe];
-            b.knoten.back().feder += r[kP1 + 4];
-        } else if (art == kAuflager) {
-            auto& k = b.knoten.back();
-            k.w = 0.0;
-            for (int j = 1; j <= e.anzAuflager; ++j)
-                if (std::fabs(r[kTiefe] - e.senkungZ[j]) < 0.001f) {
-                    k.w = e.senkung[j];
-                    break;
-                }
-        } else {
-            EXPECT_TRUE(art == kKopf || art == kKopfMarke) << "row kind " << art;
-        }
-    }
-    b.kopfW = e.kopf[1] == 1 || e.kopf[2] == 1;
-    b.kopfPhi = e.kopf[1] == 2 || e.kopf[2] == 2;
-    b.fussW = e.fuss[1] == 1 || e.fuss[2] == 1;
-    b.fussPhi = e.fuss[1] == 2 || e.fuss[2] == 2;
-    return b;
-}
-
-// The lines of the state table of load case lf and stage s.
-std::vector<std::string> Zustandstabelle(const std::vector<std::string>& bericht, int lf, int s) {
-    const std::string kopf = "ZUSTANDS-GRÖSSEN  LASTFALL " + std::string(lf < 10 ? " " : "") + std::to_string(lf) +
-                             ",   AUSHUB " + std::string(s < 10 ? " " : "") + std::to_string(s);
-    std::vector<std::string> out;
-    bool drin = false;
-    for (const auto& zeile : bericht) {
-        if (zeile.find("ZUSTANDS-GRÖSSEN  LASTFALL") != std::string::npos)
-            drin = zeile.find(kopf) != std::string::npos;
-        else if (drin)
-            out.push_back(zeile);
-    }
-    return out;
-}
-
-// A number of the report ("-62576,86").
-double Zahl(std::string t) {
-    for (char& c : t)
-        if (c == ',') c = '.';
-    return std::stod(t);
-}
-
-// The support and earth-support rows of the state table of load case lf and stage s: depth and force
-// (H-Kraft), the depth taken from the row before, which ends the field at the support.
-std::vector<std::pair<double, double>> Auflagerkraefte(const std::vector<std::string>& bericht, int lf, int s) {
-    std::vector<std::pair<double, double>> out;
-    double z = 0.0;
-    for (const auto& zeile : Zustandstabelle(bericht, lf, s)) {
-        if (zeile.size() > 18 && zeile.substr(13, 5).find(',') != std::string::npos) z = Zahl(zeile.substr(13, 5));
-        for (const char* art : {" Auflag. ", " Erdlag. "}) {
-            const auto a = zeile.find(art);
-            if (a == std::string::npos) continue;
-            const auto b = zeile.rfind(' ', a - 1);
-            out.emplace_back(z, Zahl(zeile.substr(b + 1, a - b - 1)));
-        }
-    }
-    return out;
-}
 
 class Ruhedruck : public zortest::LaufTest {
 protected:
@@ -176,15 +82,17 @@ TEST_F(Ruhedruck, AFootFoundBesideAPointOfTheAtRestFigureEndsTheLoadAtTheFoot) {
     EXPECT_EQ(gedruckt, tabellen);
 }
 
-// Two struts 0.4 m apart installed after the same excavation (7.0 m and 7.4 m, both in force from stage 3 on;
-// the strutted diaphragm wall at rest, bedded below the excavation with 20 MN/m3 in stages 2 and 3). The
-// deflection the wall had at the next support level of stage 2 is kept at 7.0 m; 7.4 m is not that level and
-// keeps 0 mm. The two struts force the wall from the one to the other over 0.4 m, so they take forces of
-// tens of thousands of kN/m and of opposite sign. Those forces are the model's answer: an own beam (stiffness
-// method in double precision) with the same loads, springs and kept deflections gives the report's force at
-// every support within 1e-4. Every state table with a negative support force ("-") carries the warning
+// Two struts 0.4 m apart set after the same excavation (7.0 m and 7.4 m, both in force from stage 3 on; the
+// strutted diaphragm wall at rest, bedded below the excavation with 20 MN/m3 in stages 2 and 3). Both are set
+// where stage 2 leaves the wall, whichever of them stage 2 names as its next support (7.0 m): the own beam of
+// stage 2 (stiffness method in double precision, with the loads, springs and kept deflections of its rows)
+// gives the deflections at 7.0 m and 7.4 m that stage 3 holds them at, and the own beam of stage 3 held there
+// gives the report's force at every support: -1 841.04 / +2 221.26 kN/m in load case 1, -2 094.97 / +2 547.50
+// in load case 2, the two struts clamping the wall's shape between them. (With 7.4 m held at 0 instead, they
+// forced the wall from the one to the other over 0.4 m: -31 143.5 / +31 015.2 and -40 024.1 / +39 817.8 kN/m,
+// and a section overloaded.) Every state table with a negative support force ("-") carries the warning
 // "Negative Auflagerkraft zulässig ?  Bitte überprüfen.", every other none.
-TEST_F(Ruhedruck, TwoStrutsInstalledTogetherKeepTheirDeflectionsAndEachStageWarnsOfItsNegativeForce) {
+TEST_F(Ruhedruck, TwoStrutsSetTogetherAreHeldWhereTheWallStoodAndEachStageWarnsOfItsNegativeForce) {
     ASSERT_TRUE(Lesen("Schlitzwand_gesteift_GW"));
     P.AnzAnkerGesamt = 3;
     P.ZAuflager[3] = 7.4f;
@@ -195,63 +103,66 @@ TEST_F(Ruhedruck, TwoStrutsInstalledTogetherKeepTheirDeflectionsAndEachStageWarn
     auto& s3 = P.Aushubstufen[3];
     ASSERT_EQ(s3.AnzAnker, 2.0f);
     ASSERT_EQ(s3.ZAnker[2], 7.0f);
+    ASSERT_EQ(P.Aushubstufen[2].AnzAnker, 1.0f);
     ASSERT_EQ(P.Aushubstufen[2].ZNextAnker, 7.0f);
     s3.AnzAnker = 3.0f;
     s3.ZAnker[3] = 7.4f;
     for (int s : {2, 3})
         zortest::BettungSetzen(s, {{0.0f, 20.0f}, {96.0f, 20.0f}});
     const int lastfaelle = P.AnzLF;
-    std::map<int, Balkeneingabe> eingabe; // per load case, stage 3
+    std::map<std::pair<int, int>, zortest::Stufenbalken> balken; // per load case and stage
     auto& stufen = zorrun::Stufen();
     const auto statik = stufen.WandStatik;
     stufen.WandStatik = [&](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
         statik(w, status);
-        if (P.AushNr == 3 && status == zor::Laufstatus::Weiter) eingabe[P.LFNr] = Festhalten();
+        if (status == zor::Laufstatus::Weiter) balken[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten();
     };
-    // The wall so forced is no longer designed.
-    const auto bericht = Rechnen("Der Querschnitt ist überlastet !!!");
+    const auto bericht = Rechnen();
     ASSERT_FALSE(bericht.empty());
-    ASSERT_EQ(static_cast<int>(eingabe.size()), lastfaelle);
+    ASSERT_EQ(static_cast<int>(balken.size()), 3 * lastfaelle);
 
     for (int lf = 1; lf <= lastfaelle; ++lf) {
         SCOPED_TRACE("load case " + std::to_string(lf));
-        const Balkeneingabe& e = eingabe[lf];
-        // The kept deflections: 7.0 m that of stage 2 there, 7.4 m none.
-        float bei70 = 0.0f;
-        for (int j = 1; j <= e.anzAuflager; ++j)
-            if (e.senkungZ[j] == 7.0f) bei70 = e.senkung[j];
-        EXPECT_NE(bei70, 0.0f);
+        // Stage 2 on the deflection kept for its own strut, and where it leaves the wall at 7.0 and 7.4 m.
+        const zortest::Stufenbalken& e2 = balken[{lf, 2}];
+        zortest::EigenerBalken b2 =
+            zortest::EigenerBalkenAus(e2, [&](double z) { return e2.Gehalten(z); }, {7.0, 7.4});
+        b2.Loesen();
+        std::map<float, double> gesetzt;
+        for (float z : {7.0f, 7.4f}) {
+            const std::size_t i = zortest::KnotenBei(b2, z);
+            ASSERT_LT(i, b2.knoten.size()) << z;
+            gesetzt[z] = b2.w[i];
+        }
+        EXPECT_GT(gesetzt[7.4f], 1.0); // 3.54 and 4.58 mm
         // ... as stage 2 prints it in its row of the next support level (the deflection with its star).
         bool gedruckt = false;
-        for (const auto& zeile : Zustandstabelle(bericht, lf, 2))
-            if (zeile.rfind(std::string(13, ' ') + " 7,00", 0) == 0 && zeile.size() > 38 && zeile[38] == '*') {
+        for (const auto& zeile : zortest::Zustandstabelle(bericht, lf, 2))
+            if (zeile.rfind(std::string(13, ' ') + " 7,00", 0) == 0 && zeile.size() > 38 &&
+                zeile[38] == '*') {
                 gedruckt = true;
-                EXPECT_NEAR(Zahl(zeile.substr(28, 10)), bei70, 0.005) << zeile;
+                EXPECT_NEAR(zortest::Berichtszahl(zeile.substr(28, 10)), gesetzt[7.0f], 0.006) << zeile;
             }
         EXPECT_TRUE(gedruckt);
-        for (int j = 1; j <= e.anzAuflager; ++j)
-            EXPECT_NE(e.senkungZ[j], 7.4f);
-        zortest::EigenerBalken b = EigenerBalkenAus(e);
-        b.Loesen();
-        const auto kraefte = Auflagerkraefte(bericht, lf, 3);
-        int gehalten = 0;
-        for (const auto& k : b.knoten)
-            gehalten += k.w.has_value();
-        EXPECT_EQ(static_cast<int>(kraefte.size()), gehalten);
-        for (const auto& [z, kraft] : kraefte) {
-            std::size_t i = 0;
-            while (i < b.knoten.size() && std::fabs(b.knoten[i].z - z) > 0.006) ++i;
-            ASSERT_LT(i, b.knoten.size()) << z;
-            ASSERT_TRUE(b.knoten[i].w.has_value()) << z;
-            EXPECT_NEAR(kraft, b.Sprung(i), 0.02 + 1e-4 * std::fabs(b.Sprung(i))) << "support at " << z;
-        }
-        // The struts at 7.0 and 7.4 m pull and push the wall into the kept shape.
+        // Stage 3 holds both there.
+        const zortest::Stufenbalken& e3 = balken[{lf, 3}];
+        for (const auto& [z, w] : gesetzt)
+            EXPECT_NEAR(e3.Gehalten(z), w, 1e-3) << z;
+        zortest::EigenerBalken b3 = zortest::EigenerBalkenAus(e3, [&](double z) {
+            for (const auto& [a, w] : gesetzt)
+                if (std::fabs(a - z) < 0.001) return w;
+            return e3.Gehalten(z); // the strut in force since stage 2, and the earth support
+        });
+        b3.Loesen();
+        const auto kraefte = zortest::Auflagerkraefte(bericht, lf, 3);
+        zortest::WieEigenerBalken(kraefte, b3, 0.02, 1e-4);
+        // Even so the two struts clamp the wall's shape of stage 2 between them: forces of opposite sign.
         double f70 = 0.0, f74 = 0.0;
         for (const auto& [z, kraft] : kraefte) {
             if (std::fabs(z - 7.0) < 0.006) f70 = kraft;
             if (std::fabs(z - 7.4) < 0.006) f74 = kraft;
         }
-        EXPECT_LT(f70 * f74, -1.0e6) << f70 << " " << f74;
+        EXPECT_LT(f70 * f74, 0.0) << f70 << " " << f74;
     }
 
     // The warning stands under every table with a negative support force, and only there.

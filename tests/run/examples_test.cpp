@@ -302,8 +302,8 @@ TEST_F(Beispielrechnung, AnchoredSoldierPileWallWithDeepSlipPlaneAndSlipCircle) 
                 {2, 2, "eta = zul.SAh/Summ.Ah", 2, 1, 8.90, 0.001, "anchor length, load case 2"},
                 {2, 2, "eta = zul.SAh/Summ.Ah", 2, 3, 234.22, 0.7, "possible Ah of the deep slip plane, load case 2"},
                 {2, 2, "eta = zul.SAh/Summ.Ah", 2, 4, 1.534, 0.006, "safety of the deep slip plane, load case 2"},
-                {0, 0, "--->      1       2", 0, 3, 1.7233, 0.011, "slip circle, load case 1"},
-                {0, 0, "--->      2       2", 0, 3, 1.7483, 0.011, "slip circle, load case 2"}});
+                {0, 0, "--->      1       2", 0, 3, 1.7214, 0.011, "slip circle, load case 1"},
+                {0, 0, "--->      2       2", 0, 3, 1.7466, 0.011, "slip circle, load case 2"}});
 }
 
 // The strutted diaphragm wall in ground water (examples/Schlitzwand_Steife.md). The flow around the wall and the

@@ -4,11 +4,18 @@
 
 #include <filesystem>
 
+#include "dialogs/project/project_dialogs.h"
+#include "dialogs/stages/stage_dialogs.h"
 #include "frame/project_list.h"
 #include "platform/runtime/vbstring.h"
 #include "run/frmAuswahl.h"
 #include "run/frmTitel.h"
+#include "run/frmZOR0.h"
+#include "run/windows.h"
+#include "tests/run/example_copy.h"
+#include "tests/run/new_project_script.h"
 #include "tests/run/window_fixture.h"
+#include "tests/support/environment.h"
 
 namespace fs = std::filesystem;
 using namespace fenstertest;
@@ -420,6 +427,108 @@ TEST_F(Startdialog, EingabeAbbrechenLeavesAnyBoxWithoutAQuestion) {
     Tippen(3, "elf", 4);
     ASSERT_EQ(vb::headless::Log().size(), 1u);
     EXPECT_EQ(LetzteMeldung().title, "Datei bereits vorhanden");
+}
+
+// The program as a user meets it after the README's walk: the start window, "Weiter", the start dialog, the
+// safety pages and the main window, all the program's own, in one working folder that keeps the settings
+// between the starts.
+class NeueEingabe : public ::testing::Test {
+protected:
+    zortest::WorkingFolder arbeit;
+    zortest::Umgebung umgebung;
+    std::string beispiel; // the example as the walk saved it
+    void SetUp() override {
+        umgebung.set("XDG_DATA_HOME", (arbeit / "xdg").string());
+        fs::create_directories(arbeit / "xdg");
+        fs::create_directories(arbeit / "projekte");
+        ASSERT_FALSE(zortest::BeispielKopieren("Spundwand_Blum", "projekte/Spundwand_Blum").empty());
+        beispiel = (arbeit / "projekte" / "Spundwand_Blum").string();
+    }
+    void TearDown() override {
+        zortest::LaufUmgebungZuruecksetzen();
+        vb::ClearRegistry();
+    }
+    // The program started anew, up to "Weiter" in its start window.
+    static void Starten() {
+        zortest::LaufUmgebungZuruecksetzen();
+        vb::ClearRegistry();
+        RegisterFrameRunWindows();
+        RegisterProjectDialogs();
+        RegisterStageDialogs();
+        vb::form<frmZOR0>();
+        vb::user::click("frmZOR0.cmdOK");
+    }
+    static void Ausfuehren(const neuprojekt::Skript& sk) { neuprojekt::HeadlessAusfuehren(sk.schritte); }
+    static void ProgrammBeenden() { EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd); }
+};
+
+// "Neu- eingabe" after the walk shows the last project's name as the save name (the settings are read again),
+// and the focus is in the save folder. OK asks before that file is overwritten: "Nein" keeps the start dialog
+// and the file; a new name saves the new input beside it; "Ja" overwrites it.
+TEST_F(NeueEingabe, NeverSavesOverTheLastProjectWithoutTheQuestion) {
+    // The walk: the example read, OK, the two safety pages of its partial factors, "Programm beenden".
+    Starten();
+    neuprojekt::Skript lesen;
+    lesen.klick("frmTitel.cmdLesen(1)")
+        .in("frmTitel.txtEin(0)", "projekte")
+        .in("frmTitel.txtEin(1)", "Spundwand_Blum")
+        .klick("frmTitel.cmdOK")
+        .klick("frmBTeilSi.cmdOK")
+        .klick("frmBTeilSi2.cmdOK");
+    Ausfuehren(lesen);
+    ASSERT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
+    ProgrammBeenden();
+    const std::string gespeichert = vb::ReadFileBytes(beispiel);
+    ASSERT_TRUE(vb::headless::Log().empty()) << vb::headless::Log().front().prompt;
+
+    // The folder as typed, relative to the working folder, is the one the settings keep.
+    const std::string frage = "Die Datei         \r\n\r\nprojekte/Spundwand_Blum\r\n\r\nist bereits "
+                              "vorhanden!\r\n\r\nÜberschreiben ?";
+    // Started again: "Weiter", "Neu- eingabe", OK, answered "Nein".
+    Starten();
+    EXPECT_EQ(vb::headless::text("frmTitel.txtEin(3)"), "Spundwand_Blum");
+    vb::headless::QueueAnswer(vb::vbNo);
+    neuprojekt::Skript neu;
+    neu.klick("frmTitel.cmdLesen(0)").klick("frmTitel.cmdOK");
+    Ausfuehren(neu);
+    ASSERT_EQ(vb::headless::Log().size(), 1u);
+    EXPECT_EQ(vb::headless::Log()[0].prompt, frage);
+    EXPECT_EQ(vb::headless::Log()[0].title, "Datei bereits vorhanden");
+    EXPECT_NE(vb::LoadedForm("frmTitel"), nullptr);
+    EXPECT_EQ(vb::LoadedForm("frmAuswahl"), nullptr);
+    EXPECT_EQ(vb::headless::focused(), "frmTitel.txtEin(2)");
+    EXPECT_TRUE(vb::ReadFileBytes(beispiel) == gespeichert);
+    // Another name: the new input is saved beside the example, which keeps its bytes.
+    neuprojekt::Skript andererName;
+    andererName.in("frmTitel.txtEin(3)", "Neubau").klick("frmTitel.cmdOK").klick("frmBTeilSi.cmdOK");
+    Ausfuehren(andererName);
+    ASSERT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
+    ProgrammBeenden();
+    EXPECT_EQ(vb::headless::Log().size(), 1u);
+    EXPECT_TRUE(vb::ReadFileBytes(beispiel) == gespeichert);
+    const std::string neubau = vb::ReadFileBytes((arbeit / "projekte" / "Neubau").string());
+
+    // Started again, the example's name typed as the save name: leaving the box asks, "Ja" lets the new input
+    // take the file, and OK asks no more.
+    Starten();
+    vb::headless::QueueAnswer(vb::vbYes);
+    neuprojekt::Skript ja;
+    ja.klick("frmTitel.cmdLesen(0)")
+        .in("frmTitel.txtEin(3)", "Spundwand_Blum")
+        .tab()
+        .klick("frmTitel.cmdOK")
+        .klick("frmBTeilSi.cmdOK");
+    Ausfuehren(ja);
+    ASSERT_EQ(vb::headless::Log().size(), 1u);
+    EXPECT_EQ(vb::headless::Log()[0].prompt, frage);
+    ASSERT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
+    ProgrammBeenden();
+    // The same new input as "Neubau", but for the name the file holds (statement 4).
+    std::string erwartet = neubau;
+    const std::string name = "\"projekte/Neubau\"";
+    ASSERT_NE(erwartet.find(name), std::string::npos);
+    erwartet.replace(erwartet.find(name), name.size(), "\"projekte/Spundwand_Blum\"");
+    EXPECT_TRUE(vb::ReadFileBytes(beispiel) == erwartet);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "tests/run/page_fixture.h"
 #include "tests/run/window_fixture.h"
 #include "tests/support/environment.h"
+#include "tests/support/report_head.h"
 
 namespace fs = std::filesystem;
 using zorm1::P;
@@ -86,10 +87,14 @@ protected:
         std::string vonHandBericht = Bericht(arbeit / "hand" / "Neubau_Spundwand");
         EXPECT_FALSE(eingegeben.empty());
         const std::string hand = (arbeit / "hand").string(), projekte = projekt.string();
+        // The name on one line in both heads, however long the test's folder.
+        std::string eingegebenEinzeilig = eingegeben;
+        zortest::KopfNameEinzeilig(eingegebenEinzeilig, projekte + "/Neubau_Spundwand");
+        zortest::KopfNameEinzeilig(vonHandBericht, hand + "/Neubau_Spundwand");
         const std::size_t k = vonHandBericht.find(hand + "/Neubau_Spundwand\r\n");
         EXPECT_NE(k, std::string::npos);
         if (k != std::string::npos) vonHandBericht.replace(k, hand.size(), projekte);
-        EXPECT_EQ(eingegeben, vonHandBericht);
+        EXPECT_EQ(eingegebenEinzeilig, vonHandBericht);
         return eingegeben;
     }
 };

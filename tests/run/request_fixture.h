@@ -116,7 +116,7 @@ protected:
         };
         f.BerichtFensterZeigen = [this] {
             fenster.push_back("BerichtFensterZeigen");
-            Anzeigen::DruckDateiKopieren();
+            return !Anzeigen::NichtGeschrieben(Anzeigen::DruckDateiKopieren());
         };
         f.GrafikFolgeBeenden = [this] {
             fenster.push_back("GrafikFolgeBeenden");

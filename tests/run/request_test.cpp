@@ -350,17 +350,32 @@ TEST_F(Anfrage, AStaticsAnswerOfBRepeatsEarthPressureAndStaticsOfTheSameStage) {
     EXPECT_EQ(statik, 9);
 }
 
-TEST_F(Anfrage, ASlipCircleInputThatCannotBeCopiedIsToldAndTheRequestGoesOn) {
-    Beispiel("Spundwand_frei");
-    Platzhalterstufen();
-    vb::WriteFileBytes("LPTZW", "Bericht\r\n");
-    fs::create_directory(P.GanzerName + ".gl1"); // in the way of the copy
-    EXPECT_EQ(zorrun::cmdStart_Click(), Anfrageausgang::Fertig);
-    ASSERT_EQ(vb::headless::Log().size(), 1u);
-    EXPECT_NE(vb::headless::Log()[0].prompt.find("WEXASAVE.gl1"), std::string::npos);
-    EXPECT_TRUE(fs::is_directory(P.GanzerName + ".gl1"));
-    EXPECT_TRUE(Aufgerufen("BerichtFensterZeigen"));
-    ErwarteFreigegeben();
+// A copy beside the project file that cannot be written (a folder in its way): the slip circle's input is
+// told by the request, the report's by the report window; the request goes on to the report and the pictures,
+// and its outcome says that a copy is missing.
+TEST_F(Anfrage, ACopyBesideTheProjectThatCannotBeWrittenIsToldAndTheOutcomeSaysSo) {
+    for (const char* endung : {".gl1", ".AUS"}) {
+        SCOPED_TRACE(endung);
+        Beispiel("Spundwand_frei");
+        Platzhalterstufen();
+        vb::headless::Reset();
+        fenster.clear();
+        vb::WriteFileBytes("LPTZW", "Bericht\r\n");
+        for (const char* e : {".gl1", ".gl2", ".AUS"})
+            fs::remove(P.GanzerName + e);
+        fs::create_directory(P.GanzerName + endung); // in the way of the copy
+        EXPECT_EQ(zorrun::cmdStart_Click(), Anfrageausgang::KopieFehlt);
+        if (std::string(endung) == ".gl1") {
+            ASSERT_EQ(vb::headless::Log().size(), 1u);
+            EXPECT_NE(vb::headless::Log()[0].prompt.find("WEXASAVE.gl1"), std::string::npos);
+        }
+        EXPECT_TRUE(fs::is_directory(P.GanzerName + endung));
+        EXPECT_TRUE(Aufgerufen("BerichtFensterZeigen"));
+        EXPECT_TRUE(Aufgerufen("GrafikFensterLaden"));
+        ErwarteFreigegeben();
+        fs::remove(P.GanzerName + endung);
+        fs::remove(P.GanzerName);
+    }
 }
 
 // The run writes one, the other or none of the two slip-circle inputs.

@@ -56,7 +56,7 @@ TEST_F(AnfrageFenster, DuringARunTheMainWindowIsLockedAndAfterItTheReportWindowS
     auto zeigen = zorrun::Fenster().BerichtFensterZeigen;
     zorrun::Fenster().BerichtFensterZeigen = [&] {
         fokusVorBericht = vb::headless::focused();
-        zeigen();
+        return zeigen();
     };
     EXPECT_EQ(zorrun::cmdStart_Click(), zorrun::Anfrageausgang::Fertig);
     EXPECT_TRUE(gesperrt);

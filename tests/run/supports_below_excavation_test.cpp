@@ -264,12 +264,12 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOnAFreeEarthSupportIsABeamOnTwoSupports) {
     EXPECT_NEAR(zormd::AB.AnkerAhMax[2], B, 0.05);
 }
 
-// An own beam: a Bernoulli beam from the head (0) to zF, free at both ends, on rigid supports at the depths
-// `stuetzen` and Winkler springs of the modulus c (kN/m3 per m of wall) from zBettung down, under the load
-// p(z) (kN/m2, towards the excavation); finite elements of 0.01 m, loads and springs lumped at the nodes.
-// The forces of the supports (kN/m, towards the earth side +).
+// An own beam: a Bernoulli beam from the head (0) to zF, free at both ends, on supports at the depths
+// `stuetzen` (held at the deflections `senkungen` in mm, else at 0) and Winkler springs of the modulus c (kN/m3
+// per m of wall) from zBettung down, under the load p(z) (kN/m2, towards the excavation); finite elements of
+// 0.01 m, loads and springs lumped at the nodes. The forces of the supports (kN/m, towards the earth side +).
 std::vector<double> EigenerBalken(double zF, double EI, const std::vector<double>& stuetzen, double zBettung, double c,
-                                  const std::function<double(double)>& p) {
+                                  const std::function<double(double)>& p, const std::vector<double>& senkungen = {}) {
     const int n = static_cast<int>(std::lround(zF / 0.01));
     const double h = zF / n;
     const int N = 2 * (n + 1);
@@ -292,8 +292,10 @@ std::vector<double> EigenerBalken(double zF, double EI, const std::vector<double
         f[static_cast<std::size_t>(2 * i)] += p(z) * w;
         if (z > zBettung - 1e-9) at(2 * i, 2 * i) += c * ((std::fabs(z - zBettung) < 1e-9) ? h / 2.0 : w);
     }
-    for (int i : knoten)
-        at(2 * i, 2 * i) += straf;
+    for (std::size_t j = 0; j < knoten.size(); ++j) {
+        at(2 * knoten[j], 2 * knoten[j]) += straf;
+        if (j < senkungen.size()) f[static_cast<std::size_t>(2 * knoten[j])] += straf * senkungen[j] / 1000.0;
+    }
     // Gaussian elimination inside the band.
     for (int i = 0; i < N; ++i)
         for (int r = i + 1; r <= std::min(N - 1, i + 3); ++r) {
@@ -310,16 +312,24 @@ std::vector<double> EigenerBalken(double zF, double EI, const std::vector<double
         u[static_cast<std::size_t>(i)] = s / at(i, i);
     }
     std::vector<double> r;
-    for (int i : knoten)
-        r.push_back(straf * u[static_cast<std::size_t>(2 * i)]);
+    for (std::size_t j = 0; j < knoten.size(); ++j)
+        r.push_back(straf * (u[static_cast<std::size_t>(2 * knoten[j])] - (j < senkungen.size() ? senkungen[j] / 1000.0 : 0.0)));
     return r;
 }
 
 // The same wall with its foot given at 9 m and bedded below the excavation level (20 MN/m3): anchor and slab
 // against the own beam on the two supports and the springs. The stage's foot lies 0.01 m below the given
-// level, where a bedded foot's pass starts. (Stage 1 keeps no deflection for the anchor here: the own beam's
-// supports are rigid.)
+// level, where a bedded foot's pass starts. Both supports are set after stage 1: the anchor where stage 1's
+// cantilever leaves the wall (the deflection the beam of stage 2 holds it at), the slab at 0, below that
+// wall's foot.
 TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings) {
+    std::array<float, 21> senkung{}, senkungZ{};
+    auto& stufen = zorrun::Stufen();
+    const auto statik = stufen.WandStatik;
+    stufen.WandStatik = [&, statik](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
+        if (P.LFNr == 1 && P.AushNr == 2) senkung = zormc::St.AuflagerSenkung, senkungZ = zormc::St.AuflagerSenkungZ;
+        statik(w, status);
+    };
     ASSERT_EQ(Rechnen("Spundwand_verankert",
                       [] {
                           auto& t = P.Aushubstufen[2];
@@ -327,14 +337,20 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings)
                           t.Wandfuss = 2;
                           t.ZWandfuss = 9.0f;
                           zortest::BettungSetzen(2, {{0.0f, 20.0f}, {90.0f, 20.0f}});
-                          // The anchor holds the wall where it stands, not at the deflection of stage 1.
-                          P.Aushubstufen[1].ZNextAnker = 99.0f;
                       }),
               zorrun::kLaufFertig)
         << Meldungen();
+    std::vector<double> gehalten;
+    for (float z : {1.5f, 6.0f}) {
+        gehalten.push_back(0.0);
+        for (std::size_t j = 1; j < senkungZ.size(); ++j)
+            if (senkungZ[j] == z) gehalten.back() = senkung[j];
+    }
+    EXPECT_GT(gehalten[0], 0.1); // the cantilever of stage 1 stood towards the excavation there
+    EXPECT_EQ(gehalten[1], 0.0);
     const double EI = 125412.0; // the layer's 125.412 MNm2/m
-    const auto r = EigenerBalken(9.01, EI, {1.5, 6.0}, 6.0, 20000.0,
-                                 [](double z) { return 1.2 * kKah * (kQ + kGamma * z); });
+    const auto r = EigenerBalken(
+        9.01, EI, {1.5, 6.0}, 6.0, 20000.0, [](double z) { return 1.2 * kKah * (kQ + kGamma * z); }, gehalten);
     ASSERT_EQ(r.size(), 2u);
     const auto kopf = std::find_if(bericht_.begin(), bericht_.end(), [](const std::string& z) {
         return z.find("ZUSTANDS-GR") != std::string::npos && z.find("AUSHUB  2") != std::string::npos;

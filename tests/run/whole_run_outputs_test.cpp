@@ -37,6 +37,7 @@
 #include "tests/support/environment.h"
 #include "tests/support/golden_outputs.h"
 #include "tests/support/handover_files.h"
+#include "tests/support/report_head.h"
 #include "tests/support/report_width.h"
 #include "tests/support/working_folder.h"
 
@@ -53,10 +54,12 @@ protected:
         zorrun::StufenStandard();
     }
 
-    // The content of a file with the working folder's path taken out.
+    // The content of a file with the working folder's path taken out, also where the report's head prints the
+    // project file's name over several lines (a long working folder).
     std::string Inhalt(const std::string& name) const {
         std::string s = vb::ReadFileBytes(name);
         const std::string ordner = ordner_.path().string();
+        if (!projekt_.empty()) zortest::KopfNameEinzeilig(s, ordner + "/" + projekt_);
         for (std::size_t p = s.find(ordner); p != std::string::npos; p = s.find(ordner, p + 8))
             s.replace(p, ordner.size(), "<ordner>");
         return s;
@@ -114,6 +117,7 @@ protected:
     const zortest::Ausgaben& Lauf(const std::string& name) {
         const std::string datei = zortest::ProjektSchreiben(name);
         EXPECT_FALSE(datei.empty());
+        projekt_ = datei;
         zortest::LaufUmgebungZuruecksetzen();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
         auto& s = zorrun::Stufen();
@@ -164,6 +168,7 @@ protected:
     }
 
     zortest::Ausgaben ausgaben_;
+    std::string projekt_;                            // the project file's name in the working folder
     std::map<std::string, std::string> pruefsummen_; // latest checksum of each file taken
     std::string protokoll_;                          // every file new or changed, pass by pass: its checksum
     std::map<std::string, int> durchgaenge_;

@@ -1,15 +1,18 @@
 // Safety of single circles and of a whole search against independent calculations: the closed form for a
 // purely cohesive soil, classic Bishop with fine slices, and an effective-stress Bishop calculation for
-// ground water (the water moment must give the same as buoyant weights without water forces).
+// ground water (the water moment must give the same as buoyant weights without water forces); the slices
+// under the wall's foot and the smoothness of the safety there.
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "foot_model_fixture.h"
 #include "frame/messages.h"
 #include "slip_model_fixture.h"
 #include "slipcircle/circle_safety.h"
@@ -312,6 +315,112 @@ TEST(KreisSicherheit, TheBodyEndsWhereTheSlipLineLastCrossesTheGround) {
             EXPECT_NEAR(eta, nachbar, 0.03) << i << " " << k;
             EXPECT_NEAR(nachbar, wand.Sicherheit(x, z), 0.01) << i << " " << k;
         }
+}
+
+} // namespace
+
+namespace {
+
+// A bored pile wall 0.6 m thick, excavated to 6 m, its foot at 9 m, in 2 m of sand over clay (phi 22.5, c 3)
+// (foot_model_fixture.h): the wall's body between x = -0.6 and 0 down to z = 9 carries c 999 and phi 45.
+fussfix::Baugrube Pfahlwand() {
+    fussfix::Baugrube b;
+    b.d = 0.6;
+    b.zA = 6;
+    b.zF = 9;
+    b.schichten = {{2, 19, 32.5, 0}, {97, 20, 22.5, 3}};
+    return b;
+}
+
+// Circles through the wall's earth-side foot (0, 9), centres far left of the foot, nearly above it, above
+// the middle of the wall's bottom (x = -0.3: the circle touches the bottom's excavation-side end) and right
+// above the foot. Each slice near the wall takes the values of what the circle runs through at the slice's
+// middle: the wall's body where the circle lies above the wall's bottom between its faces, else the soil
+// at that depth. The slip line has a vertex at the foot, and no chord crosses the level of the wall's
+// bottom between its faces except at a vertex.
+TEST(LamellenWerte, ASliceUnderTheWallsBottomTakesTheValuesOfTheSoilItLiesIn) {
+    const fussfix::Baugrube b = Pfahlwand();
+    b.Modell();
+    slipfix::Vorbereiten();
+    const double grad = std::numbers::pi / 180;
+    const std::vector<std::pair<double, double>> mitten{
+        {-2.0, -6.0}, {-2.0, 2.0},  {-0.73, -5.96}, {-0.67, -5.66}, {-0.7, 0.0},  {-0.4, -6.0}, {-0.32, -3.0},
+        {-0.3, -6.0}, {-0.28, 1.0}, {-0.2, -6.0},   {-0.1, -3.0},   {-0.02, 2.0}, {0.0, -6.0},  {0.0, 4.0}};
+    const auto& s = Zormg::Z();
+    const auto& d = D();
+    const int k = s.AnzLinien + 1;
+    for (const auto& [xM, zM] : mitten) {
+        SCOPED_TRACE("centre " + std::to_string(xM) + " " + std::to_string(zM));
+        slipfix::Kreis(static_cast<float>(xM), static_cast<float>(zM));
+        ASSERT_GT(d.ErsteLamelle, 1);
+        const double R = std::hypot(xM, b.zF - zM);
+        bool ecke = false;
+        int inWand = 0, darunter = 0;
+        for (int j = d.ErsteLamelle; j < d.LetzteLamelle; ++j) {
+            const double x1 = s.LinieX(k, j), x2 = s.LinieX(k, j + 1);
+            const double z1 = s.LinieZ(k, j), z2 = s.LinieZ(k, j + 1);
+            if (std::fabs(x1) < 1e-6 && std::fabs(z1 - b.zF) < 1e-5) ecke = true;
+            if (x1 >= -b.d - 1e-6 && x2 <= 1e-6) {
+                EXPECT_FALSE((z1 - b.zF) * (z2 - b.zF) < -1e-10) << "chord " << x1 << " " << x2;
+            }
+            const double xm = (x1 + x2) / 2;
+            if (x2 - x1 < 0.001 || xm < -b.d - 1.0 || xm > 1.0) continue;
+            const double zc = zM + std::sqrt(R * R - (xm - xM) * (xm - xM)); // the circle at the middle
+            double phi = 0, c = 0;
+            if (xm > -b.d && xm < 0 && zc < b.zF - 1e-4) {
+                phi = 45;
+                c = 999;
+                ++inWand;
+            } else {
+                phi = b.schichten[b.SchichtBei(zc)].phi;
+                c = b.schichten[b.SchichtBei(zc)].c;
+                if (xm > -b.d && xm < 0 && zc > b.zF + 1e-4) ++darunter;
+            }
+            EXPECT_FLOAT_EQ(d.LamC[j], static_cast<float>(c)) << "slice " << x1 << " " << x2;
+            EXPECT_NEAR(d.LamPhi[j], phi * grad, 1e-5) << "slice " << x1 << " " << x2;
+        }
+        EXPECT_TRUE(ecke);
+        // Slices clearly under the wall's bottom for every centre but those right above the foot, whose
+        // circles touch the bottom at the foot or dip less than 0.1 mm under it.
+        if (xM <= -0.05) {
+            EXPECT_GT(darunter, 0) << inWand;
+        }
+    }
+}
+
+// The same wall in one clay (phi 20, c 10) without loads: centres 2 cm apart whose circles pass under the
+// wall's bottom (x of the centre left of the bottom's middle) give safeties within 0.3 % of each other (at
+// most 0.15 % here); where a chord cut a sliver of soil under the wall into the wall's body, neighbours
+// differed by up to 10 %.
+TEST(KreisSicherheit, CirclesUnderTheWallsBottomChangeLittleFromCentreToCentre) {
+    fussfix::Baugrube b = Pfahlwand();
+    b.schichten = {{99, 20, 20, 10}};
+    b.Modell();
+    slipfix::Vorbereiten();
+    const int nx = 61, nz = 301; // x -1.50 .. -0.30, z -5.0 .. 1.0
+    std::vector<float> eta(static_cast<std::size_t>(nx * nz));
+    auto bei = [&](int i, int j) -> float& { return eta[static_cast<std::size_t>(i * nz + j)]; };
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < nz; ++j)
+            bei(i, j) =
+                slipfix::Kreis(-1.5f + 0.02f * static_cast<float>(i), -5.0f + 0.02f * static_cast<float>(j));
+    double groesste = 0;
+    std::string wo;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < nz; ++j) {
+            const float e = bei(i, j);
+            ASSERT_LT(e, Zormg::kUngueltig) << i << " " << j;
+            for (const auto& [a, c] : {std::pair{i + 1, j}, std::pair{i, j + 1}}) {
+                if (a >= nx || c >= nz) continue;
+                const double r = std::fabs(bei(a, c) / e - 1);
+                if (r > groesste) {
+                    groesste = r;
+                    wo = std::to_string(i) + " " + std::to_string(j) + " / " + std::to_string(a) + " " +
+                         std::to_string(c);
+                }
+            }
+        }
+    EXPECT_LT(groesste, 0.003) << wo;
 }
 
 } // namespace

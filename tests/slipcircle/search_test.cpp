@@ -1,14 +1,18 @@
 // The centre search on the slope model: shifts of the field, the limit of ten shifts, the stop at a
-// safety below 0.7, a field of one column, and no circle of an earlier search left as the critical one.
+// safety below 0.7, a field of one column, and no circle of an earlier search left as the critical one;
+// the least circle of walls over clay, whose least circles run under the wall's foot.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "foot_model_fixture.h"
 #include "slip_model_fixture.h"
 #include "slipcircle/progress.h"
 #include "slipcircle/search.h"
@@ -265,5 +269,83 @@ TEST(MittelpunktIteration, ASafetyBelow07FromAFurtherStartFieldEndsTheSearchWith
     // The circle kept is one below 0.7 by the sums too.
     EXPECT_LT(wand.Sicherheit(d.xMKrit, d.zMKrit), 0.71);
 }
+
+} // namespace
+
+namespace {
+
+// Walls over cohesive soil whose least circles run just under the wall's foot (foot_model_fixture.h).
+struct Fussprojekt {
+    const char* name;
+    fussfix::Baugrube b;
+};
+
+fussfix::Baugrube Projekt(double d, double gamWand, double zA, double zF,
+                          std::vector<fussfix::Schicht> schichten, std::vector<fussfix::Anker> anker,
+                          double q, double qa) {
+    fussfix::Baugrube b;
+    b.d = d;
+    b.gamWand = gamWand;
+    b.zA = zA;
+    b.zF = zF;
+    b.schichten = std::move(schichten);
+    b.anker = std::move(anker);
+    b.q = q;
+    b.qa = qa;
+    return b;
+}
+
+void PrintTo(const Fussprojekt& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class WandFuss : public ::testing::TestWithParam<Fussprojekt> {};
+
+// The least safety of the circles through the foot by the sums of the fixture (slices of 1 cm on the true
+// circle): single circles on a grid of 0.2 m over the region around the wall, then of 0.05 m and of 0.01 m
+// around the best centre of the coarser grid, and of 0.01 m around the centre the search found. The safety
+// the report prints (two decimals) lies at most 0.5 % above that least, and the search's circle not more
+// than 0.5 % below it (the sums and the program's slices on the polygon of 50 chords differ by less).
+TEST_P(WandFuss, ThePrintedSafetyLiesWithinHalfAPercentAboveTheLeastOfTheSums) {
+    const fussfix::Baugrube& b = GetParam().b;
+    b.Modell();
+    auto& d = D();
+    Zormg::MittelpunktIteration();
+    ASSERT_EQ(d.Abbruch, 0);
+    const double eta = d.etaMin, gedruckt = std::floor(100 * eta + 0.5) / 100;
+
+    const auto grob = b.Scan(-6, 1, -9, b.zA + 3, 0.2, 0.1);
+    const auto mittel = b.Scan(grob[1] - 0.3, grob[1] + 0.3, grob[2] - 0.3, grob[2] + 0.3, 0.05, 0.02);
+    auto fein = b.Scan(mittel[1] - 0.06, mittel[1] + 0.06, mittel[2] - 0.06, mittel[2] + 0.06, 0.01);
+    const auto dort = b.Scan(d.xMKrit - 0.06, d.xMKrit + 0.06, d.zMKrit - 0.06, d.zMKrit + 0.06, 0.01);
+    if (dort[0] < fein[0]) fein = dort;
+    SCOPED_TRACE("least of the sums " + std::to_string(fein[0]) + " at " + std::to_string(fein[1]) + " " +
+                 std::to_string(fein[2]) + "; search " + std::to_string(eta) + " at " +
+                 std::to_string(d.xMKrit) + " " + std::to_string(d.zMKrit));
+    EXPECT_LE(gedruckt, 1.005 * fein[0]);
+    EXPECT_GE(eta, 0.995 * fein[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UeberTon, WandFuss,
+    ::testing::Values(
+        // An anchored soldier pile wall (HEB 300 at 2 m: 0.3 m deep, its steel spread over it 1.95 kN/m3),
+        // excavated to 6 m, its foot at 9 m, in 2 m of sand over clay (phi 17.5, c 20); the anchor at 2 m,
+        // 10 m long at 25 degrees with 150 kN/m; 10 kN/m2 variable behind the wall. Least of the sums
+        // 2.0494 at (-0.15, -6.71); printed 2,05 (2,10 where the sliver of c 999 under the foot counted).
+        Fussprojekt{
+            "VerankerteTraegerbohlwand",
+            Projekt(0.3, 1.95, 6, 9, {{2, 19, 30, 0}, {97, 20, 17.5, 20}}, {{2, 10, 25, 150}}, 10, 0)},
+        // The same wall to 6.5 m, its foot at 9.5 m, in 1 m of sand over clay (phi 15, c 15), the anchor at
+        // 2.5 m, 9 m long with 143 kN/m, the load from 1 m behind the wall. Least 1.4969 at (-0.73, -3.55);
+        // printed 1,50 (1,51).
+        Fussprojekt{
+            "VerankerteTraegerbohlwandWeicherTon",
+            Projekt(0.3, 1.95, 6.5, 9.5, {{1, 19, 32.5, 0}, {98, 20, 15, 15}}, {{2.5, 9, 25, 143}}, 10, 1)},
+        // A cantilevered sheet pile wall excavated to 4 m, its foot at 8 m, in 1 m of fill over clay
+        // (phi 15, c 12), 20 kN/m2 variable from 1 m behind the wall. Least 2.0280 at (-1.05, -4.79);
+        // printed 2,03 (2,06).
+        Fussprojekt{"Spundwand", Projekt(0.01, 25, 4, 8, {{1, 18, 30, 0}, {98, 19.5, 15, 12}}, {}, 20, 1)}),
+    [](const ::testing::TestParamInfo<Fussprojekt>& i) { return std::string(i.param.name); });
 
 } // namespace

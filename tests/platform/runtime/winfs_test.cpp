@@ -8,13 +8,17 @@
 
 #include <signal.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <set>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -206,7 +210,8 @@ TEST_F(WinFs, ASaveWhenChangedLeavesAnUnchangedFileAsItIs) {
     ASSERT_EQ(::stat("Liste", &nachher), 0);
     EXPECT_EQ(nachher.st_ino, vorher.st_ino);
     EXPECT_EQ(files(), std::vector<std::string>{"Liste"}) << "no temporary file left";
-    vb::SaveReplacingWhenChanged("LISTE", [](const std::string& temp) { vb::WriteFileBytes(temp, "eins\r\nzwei\r\n"); });
+    vb::SaveReplacingWhenChanged(
+        "LISTE", [](const std::string& temp) { vb::WriteFileBytes(temp, "eins\r\nzwei\r\n"); });
     EXPECT_EQ(vb::ReadFileBytes("Liste"), "eins\r\nzwei\r\n");
     EXPECT_EQ(files(), std::vector<std::string>{"Liste"});
     vb::SaveReplacingWhenChanged("neu", [](const std::string& temp) { vb::WriteFileBytes(temp, ""); });
@@ -275,12 +280,95 @@ struct stat StatusVon(const std::string& name) {
     return st;
 }
 
-// A save killed before each of its system calls in turn (the child stops at every call under ptrace and is
-// killed at the n-th), of a plain file and of one with a further hard link. The new content is shorter than
-// the old, as when a project loses a stage, so that a rewrite in place shows the new bytes followed by the
-// old file's tail between its write and its truncation. Whenever the save dies, the plain file holds the old
-// content or the new one, whole. The linked file does too, or its new content is recorded whole beside it
-// and the next lock of the file, under any of its names, completes the save: then both names show it. No
+// How a save run by `BeimAufrufGetoetet` ended.
+enum class Ende { Getoetet, Fertig, KeinPtrace };
+
+// Whether a system call renames a file.
+bool Umbenennung(uint64_t nr) {
+#ifdef SYS_rename
+    if (nr == SYS_rename) return true;
+#endif
+#ifdef SYS_renameat
+    if (nr == SYS_renameat) return true;
+#endif
+#ifdef SYS_renameat2
+    if (nr == SYS_renameat2) return true;
+#endif
+    return false;
+}
+
+// Runs `tun` in a child process that stops at each of its system calls under ptrace and is killed before
+// the n-th (n - 1 calls are let through); with `nachUmbenennung`, before the n-th call after its first rename
+// (a save's record made: n = 1 kills it at once after the rename). Fertig when the child ended before that
+// call (with exit code 0: `tun` threw nothing).
+Ende BeimAufrufGetoetet(int n, const std::function<void()>& tun, bool nachUmbenennung = false) {
+    const pid_t kind = ::fork();
+    if (kind < 0) throw std::runtime_error("fork");
+    if (kind == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(3);
+        ::raise(SIGSTOP);
+        try {
+            tun();
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(kind, &status, 0) != kind) throw std::runtime_error("waitpid");
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return Ende::KeinPtrace;
+    if (!WIFSTOPPED(status)) throw std::runtime_error("the child did not stop");
+    // (system-call stops marked as such, so that the kernel tells entry and exit)
+    if (::ptrace(PTRACE_SETOPTIONS, kind, nullptr, PTRACE_O_TRACESYSGOOD) != 0)
+        throw std::runtime_error("PTRACE_SETOPTIONS");
+    // The calls are counted at their entry, where the child stops before the call is made; a stop that is
+    // no call's (a signal's) counts nothing.
+    int aufrufe = 0;
+    bool zaehlen = !nachUmbenennung, umbenennen = false;
+    for (;;) {
+        if (::ptrace(PTRACE_SYSCALL, kind, nullptr, nullptr) != 0) throw std::runtime_error("ptrace");
+        if (::waitpid(kind, &status, 0) != kind) throw std::runtime_error("waitpid");
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the save failed");
+            return Ende::Fertig;
+        }
+        __ptrace_syscall_info info{};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, kind, sizeof info, &info) <= 0)
+            throw std::runtime_error("PTRACE_GET_SYSCALL_INFO");
+        if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
+            if (zaehlen && ++aufrufe == n) break;
+            umbenennen = Umbenennung(info.entry.nr);
+        } else if (info.op == PTRACE_SYSCALL_INFO_EXIT && umbenennen) {
+            zaehlen = true;
+            umbenennen = false;
+        }
+    }
+    ::kill(kind, SIGKILL);
+    ::waitpid(kind, &status, 0);
+    return Ende::Getoetet;
+}
+
+void Speichern(const std::string& name, const std::string& bytes) {
+    vb::SaveReplacing(name, [&bytes](const std::string& temp) {
+        vb::Open(temp, vb::OpenMode::Output, 1);
+        vb::PutBytes(1, bytes);
+        vb::Close(1);
+    });
+}
+
+// The record of a save in place of `name` cut short, named after the name and the file's inode.
+std::string VermerkVon(const std::string& name) {
+    const fs::path p(name);
+    return (p.parent_path() /
+            (p.filename().string() + ".~" + std::to_string(StatusVon(name).st_ino) + ".neu"))
+        .string();
+}
+
+// A save killed before each of its system calls in turn, of a plain file and of one with a further hard
+// link. The new content is shorter than the old, as when a project loses a stage, so that a rewrite in place
+// could show the new bytes followed by the old file's tail. Whenever the save dies, the plain file holds the
+// old content or the new one, whole. The linked file does too, or its new content is recorded whole beside
+// it and the next lock of the file, under any of its names, completes the save: then both names show it. No
 // name is ever left with a mixture, and the next save leaves no temporary file.
 TEST_F(WinFs, ASaveKilledAtAnyMomentLeavesOneContentWhole) {
     const std::string alt = std::string(6000, 'a') + "\r\n", neu = std::string(3000, 'n') + "\r\n";
@@ -293,53 +381,22 @@ TEST_F(WinFs, ASaveKilledAtAnyMomentLeavesOneContentWhole) {
                 fs::remove(e.path());
             touch("Projekt", alt);
             if (verknuepft) fs::create_hard_link("Projekt", "Verweis");
-            const pid_t kind = ::fork();
-            ASSERT_GE(kind, 0);
-            if (kind == 0) {
-                if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(3);
-                ::raise(SIGSTOP);
-                try {
-                    vb::SaveReplacing("Projekt", [&neu](const std::string& temp) {
-                        vb::Open(temp, vb::OpenMode::Output, 1);
-                        vb::PutBytes(1, neu);
-                        vb::Close(1);
-                    });
-                } catch (...) {
-                    ::_exit(2);
-                }
-                ::_exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "ptrace is not allowed here";
-            ASSERT_TRUE(WIFSTOPPED(status));
-            // Each call stops the child twice (entry and exit): n - 1 calls let through, the n-th is killed.
-            bool beendet = false;
-            for (int halt = 0; halt < 2 * n - 1 && !beendet; ++halt) {
-                ASSERT_EQ(::ptrace(PTRACE_SYSCALL, kind, nullptr, nullptr), 0);
-                ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-                beendet = WIFEXITED(status) || WIFSIGNALED(status);
-            }
-            if (beendet) {
-                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-                aufrufe = n - 1;
-            } else {
-                ::kill(kind, SIGKILL);
-                ::waitpid(kind, &status, 0);
-            }
+            const Ende ende = BeimAufrufGetoetet(n, [&neu] { Speichern("Projekt", neu); });
+            if (ende == Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
+            if (ende == Ende::Fertig) aufrufe = n - 1;
             const std::string projekt = vb::ReadFileBytes("Projekt");
             if (!verknuepft) {
                 EXPECT_TRUE(projekt == alt || projekt == neu) << projekt.size() << " bytes";
                 continue;
             }
-            // The record of the new content, named after the name saved and the file's inode.
-            const std::string vermerk =
-                "Projekt.~" +
-                std::to_string(fs::hard_link_count("Projekt") > 0 ? StatusVon("Projekt").st_ino : 0) + ".neu";
+            const std::string vermerk = VermerkVon("Projekt");
             const bool vermerkt = fs::exists(vermerk);
             vermerkte += vermerkt;
             if (vermerkt) {
-                EXPECT_EQ(vb::ReadFileBytes(vermerk), neu);
+                const std::string inhalt = vb::ReadFileBytes(vermerk);
+                EXPECT_TRUE(inhalt.size() > neu.size() &&
+                            inhalt.compare(inhalt.size() - neu.size(), neu.size(), neu) == 0)
+                    << "the record does not hold the new content whole";
             } else {
                 EXPECT_TRUE(projekt == alt || projekt == neu) << projekt.size() << " bytes";
             }
@@ -366,6 +423,106 @@ TEST_F(WinFs, ASaveKilledAtAnyMomentLeavesOneContentWhole) {
 }
 
 // A disk with no room left: a new file, a copy and a save all say that the disk is full (WriteError 61,
+// A save through one name of a hard-linked file, killed before each of its system calls while its record
+// stands; then a complete save through the other name, in another folder, which cannot see that record; then
+// the next lock through the first name (the next start). The later save stays, under both names, whether it
+// wrote new bytes or the very bytes the file held before the cut save; the stale record goes.
+TEST_F(WinFs, ARecordOfACutSaveNeverOverwritesALaterSaveThroughAnotherName) {
+    const std::string alt = std::string(5000, 'a') + "\r\n", neu = std::string(7000, 'n') + "\r\n";
+    fs::create_directory("a");
+    fs::create_directory("b");
+    for (const std::string& spaeter : {std::string(4000, 's') + "\r\n", alt}) {
+        int vermerkte = 0;
+        std::set<std::string> zustaende; // what the file held while the record stood
+        bool fertig = false;
+        for (int n = 1; n < 400 && !fertig; ++n) {
+            SCOPED_TRACE("later save of " + std::to_string(spaeter.size()) +
+                         " bytes, killed before system call " + std::to_string(n) +
+                         " after the record was made");
+            fs::remove("a/Projekt");
+            fs::remove("b/Verweis");
+            for (const auto& e : fs::directory_iterator("a"))
+                fs::remove(e.path());
+            touch("a/Projekt", alt);
+            // the old content's last change well before the later save, which a clock of coarse steps would
+            // otherwise not tell apart from it
+            fs::last_write_time("a/Projekt", fs::last_write_time("a/Projekt") - std::chrono::seconds(10));
+            fs::create_hard_link("a/Projekt", "b/Verweis");
+            const Ende ende = BeimAufrufGetoetet(
+                n, [&neu] { Speichern("a/Projekt", neu); }, true);
+            if (ende == Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
+            fertig = ende == Ende::Fertig;
+            const std::string vermerk = VermerkVon("a/Projekt");
+            if (!fs::exists(vermerk)) continue;
+            ++vermerkte;
+            const std::string geschnitten = vb::ReadFileBytes("a/Projekt");
+            zustaende.insert(geschnitten == alt    ? "alt"
+                             : geschnitten.empty() ? "leer"
+                             : geschnitten == neu  ? "neu"
+                                                   : "teils");
+            Speichern("b/Verweis", spaeter);
+            EXPECT_EQ(vb::ReadFileBytes("a/Projekt"), spaeter);
+            { const vb::DateiSperre sperre("a/Projekt"); }
+            EXPECT_EQ(vb::ReadFileBytes("a/Projekt"), spaeter);
+            EXPECT_EQ(vb::ReadFileBytes("b/Verweis"), spaeter);
+            EXPECT_FALSE(fs::exists(vermerk)) << "the stale record stayed";
+        }
+        ASSERT_TRUE(fertig) << "the save never ended";
+        // The record met the file untouched, emptied and written whole.
+        EXPECT_GE(vermerkte, 3);
+        for (const char* zustand : {"alt", "leer", "neu"})
+            EXPECT_TRUE(zustaende.count(zustand)) << zustand;
+    }
+}
+
+// A record is found by the inode number in its name, but it mends only the file it was made for: a record
+// that names another file's inode number (a file deleted, its number given to a new one) changes nothing.
+TEST_F(WinFs, ARecordMendsOnlyTheFileItWasMadeFor) {
+    const std::string alt = std::string(3000, 'a'), neu = std::string(2000, 'n');
+    touch("Projekt", alt);
+    fs::create_hard_link("Projekt", "Verweis");
+    touch("Anderes", alt); // the same bytes, another file
+    // killed at once after its record was made: the file holds the old content
+    const Ende ende = BeimAufrufGetoetet(
+        1, [&neu] { Speichern("Projekt", neu); }, true);
+    if (ende == Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
+    ASSERT_EQ(ende, Ende::Getoetet);
+    ASSERT_TRUE(fs::exists(VermerkVon("Projekt")));
+    ASSERT_EQ(vb::ReadFileBytes("Projekt"), alt);
+    // the record, as if it had been made for "Anderes"
+    fs::rename(VermerkVon("Projekt"), VermerkVon("Anderes"));
+    { const vb::DateiSperre sperre("Anderes"); }
+    EXPECT_EQ(vb::ReadFileBytes("Anderes"), alt);
+    EXPECT_EQ(files(), (std::vector<std::string>{"Anderes", "Projekt", "Verweis"}));
+}
+
+// The records of the earlier version of the program hold the new content alone. Such a save wrote it over
+// the old content and cut the old tail off afterwards: a file that begins with the whole new content is
+// completed; any other is left as it is (it may be the old content, or a later save), and the record goes.
+TEST_F(WinFs, ARecordOfTheEarlierVersionMendsOnlyWhatItsSaveLeft) {
+    const std::string neu = "1\r\n2,3\r\n\"neu\"\r\n";
+    struct Fall {
+        std::string datei, danach;
+    };
+    const std::vector<Fall> faelle = {
+        {neu + "alter Rest\r\n", neu},                          // cut before the truncation
+        {neu, neu},                                             // cut before the record went
+        {"1\r\n2,3\r\n\"alt\"\r\n", "1\r\n2,3\r\n\"alt\"\r\n"}, // the old content, or a later save
+        {"1\r\n2,3\r\n", "1\r\n2,3\r\n"}, // a beginning of it: not known to be this save's
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            fs::remove(e.path());
+        touch("Projekt", fall.datei);
+        fs::create_hard_link("Projekt", "Verweis");
+        touch(VermerkVon("Projekt"), neu);
+        { const vb::DateiSperre sperre("Verweis"); }
+        EXPECT_EQ(vb::ReadFileBytes("Projekt"), fall.danach);
+        EXPECT_EQ(files(), (std::vector<std::string>{"Projekt", "Verweis"}));
+    }
+}
+
 // naming the file that could not be written), and a save leaves the old file and no temporary file.
 TEST_F(WinFs, AFullDiskIsAFullDiskForANewFileACopyAndASave) {
     fs::create_directory("klein");

@@ -1,0 +1,339 @@
+// Supports set after a stage hold the wall where that stage left it: every support that comes into force in
+// the next stage keeps the wall's deflection at its level, whichever of them the stage names as its next
+// support; a level below the foot of that stage's wall keeps 0; a support that stays in force keeps what it
+// has, one taken out and set again takes the wall's deflection anew, and every load case starts from the
+// wall as it stood before the first excavation.
+//
+// Expectations from own stiffness beams in double precision (tests/support/own_beam.h), one per stage, fed
+// with the program's own load figure, springs and foot of that stage: the supports of the first stage at 0,
+// and each support that comes into force after a stage at the deflection the own beam of that stage has at
+// its level. The forces of every state table equal them within the printed digits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/project_data.h"
+#include "frame/project_file.h"
+#include "frame/stage_table.h"
+#include "platform/forms/headless.h"
+#include "platform/runtime/vbstring.h"
+#include "request/headless_run.h"
+#include "request/run_stages.h"
+#include "request/support_levels.h"
+#include "tests/run/run_fixture.h"
+#include "tests/run/stage_beam.h"
+#include "tests/support/project_builder.h"
+
+namespace {
+
+using zorm1::P;
+
+struct Aushub {
+    float zAush;
+    std::vector<float> stuetzen;
+    float naechste = 99.0f;
+    int16_t wandfuss = 1; // free earth support; 4 fixed after Blum
+};
+
+bool Gleich(double a, double b) {
+    return std::fabs(a - b) < 0.001;
+}
+bool Unter(const std::vector<float>& liste, double z) {
+    for (float a : liste)
+        if (Gleich(a, z)) return true;
+    return false;
+}
+
+class GesetzteStuetzen : public zortest::LaufTest {
+protected:
+    // A strutted sheet pile wall AZ 26 (EI = 2.1e8 kN/m2 x 55 510 cm4/m = 116.57 MNm2/m) in sand (phi 32.5,
+    // gamma 18 / 10 kN/m3, delta_a = 2/3 phi, delta_p = -phi/2) under 10 kN/m2, on a free earth support in
+    // every stage, global safety 1.5; `lastfaelle` load cases with the same load.
+    void Projekt(const std::vector<Aushub>& stufen, int lastfaelle = 1) {
+        stufen_ = stufen;
+        zortest::Spundwand("Steifen", "53", 4);
+        zortest::Bodenschichten({{30.0f, 32.5f, 18.0f, 10.0f, 21.67f, -16.25f}});
+        P.SchichtEI[1] = 116.57f;
+        P.AnzLF = static_cast<int16_t>(lastfaelle);
+        for (int lf = 1; lf <= lastfaelle; ++lf)
+            zortest::Flaechenlast(lf, 1, 10.0f, 0.0f, 999.0f);
+        for (std::size_t s = 0; s < stufen.size(); ++s) {
+            const int16_t nr = static_cast<int16_t>(s + 1);
+            zortest::Stufe(nr, stufen[s].zAush, stufen[s].wandfuss);
+            P.AnzAnker = static_cast<int16_t>(stufen[s].stuetzen.size());
+            for (std::size_t k = 0; k < stufen[s].stuetzen.size(); ++k)
+                P.ZAnker[k + 1] = stufen[s].stuetzen[k];
+            P.ZNextAnker = stufen[s].naechste;
+            zormcom::AushubSpeichern(nr);
+        }
+        P.AnzAush = static_cast<int16_t>(stufen.size());
+        Anker::AnkerAktualisieren();
+        for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
+            P.AnkerNeigungGrad[k] = 0.0f; // struts
+            P.AnkerAbstand[k] = 1.0f;
+        }
+    }
+
+    // Calculates the project without windows: the report, and the beam of the last pass of every stage. A
+    // run must end without a message unless `frei`; then a run that does not end gives no report.
+    std::vector<std::string> Rechnen(bool frei = false) {
+        EXPECT_TRUE(zorm1::EingabeSchreiben("K1"));
+        zortest::LaufUmgebungZuruecksetzen();
+        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+        balken_.clear();
+        auto& stufen = zorrun::Stufen();
+        const auto statik = stufen.WandStatik;
+        stufen.WandStatik = [&, statik](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
+            statik(w, status);
+            if (status == zor::Laufstatus::Weiter)
+                balken_[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten();
+        };
+        const int ende = zorrun::ProjektRechnen("K1");
+        if (frei && ende != zorrun::kLaufFertig) return {};
+        EXPECT_EQ(ende, zorrun::kLaufFertig);
+        if (!frei)
+            for (const auto& b : vb::headless::Log())
+                ADD_FAILURE() << b.title << ": " << b.prompt;
+        std::ifstream f("K1.AUS", std::ios::binary);
+        std::vector<std::string> bericht;
+        for (std::string z; std::getline(f, z);) {
+            if (!z.empty() && z.back() == '\r') z.pop_back();
+            bericht.push_back(vb::FromCp1252(z));
+        }
+        return bericht;
+    }
+
+    // The own beams of the stages of load case lf in their order, each support held where the wall stood
+    // when it was set (the earth support at 0), solved; and the deflections kept for the supports of each
+    // stage (level -> mm).
+    struct Kette {
+        std::vector<zortest::EigenerBalken> balken;
+        std::vector<std::map<float, double>> gehalten;
+    };
+    Kette EigeneBalken(int lf) const {
+        Kette k;
+        std::map<float, double> gehalten; // the supports in force, set at the wall's deflection then
+        for (std::size_t s = 0; s < stufen_.size(); ++s) {
+            const auto it = balken_.find({lf, static_cast<int>(s + 1)});
+            if (it == balken_.end()) {
+                ADD_FAILURE() << "no beam of load case " << lf << ", stage " << s + 1;
+                return k;
+            }
+            const zortest::Stufenbalken& e = it->second;
+            if (s == 0)
+                for (float z : stufen_[0].stuetzen)
+                    gehalten[z] = 0.0;
+            const auto stuetze = [&](double z) {
+                for (const auto& [a, w] : gehalten)
+                    if (Gleich(a, z)) return w;
+                return 0.0; // the earth support
+            };
+            const std::vector<float> danach =
+                s + 1 < stufen_.size() ? stufen_[s + 1].stuetzen : std::vector<float>{};
+            std::vector<double> knoten(danach.begin(), danach.end());
+            zortest::EigenerBalken b = zortest::EigenerBalkenAus(e, stuetze, knoten);
+            b.Loesen();
+            k.balken.push_back(b);
+            k.gehalten.push_back(gehalten);
+            // The next stage: supports taken out are gone, new ones set where this wall stands.
+            std::map<float, double> weiter;
+            for (float z : danach) {
+                if (Unter(stufen_[s].stuetzen, z)) {
+                    weiter[z] = stuetze(z);
+                } else {
+                    const std::size_t i = zortest::KnotenBei(b, z);
+                    weiter[z] = i < b.knoten.size() ? b.w[i] : 0.0; // below the foot: 0
+                }
+            }
+            gehalten = weiter;
+        }
+        return k;
+    }
+
+    // Every support and earth-support force of the state tables of load case lf against the own beams.
+    void GegenEigeneBalken(const std::vector<std::string>& bericht, int lf) const {
+        const Kette k = EigeneBalken(lf);
+        for (std::size_t s = 0; s < k.balken.size(); ++s) {
+            SCOPED_TRACE("load case " + std::to_string(lf) + ", stage " + std::to_string(s + 1));
+            zortest::WieEigenerBalken(zortest::Auflagerkraefte(bericht, lf, static_cast<int>(s + 1)),
+                                      k.balken[s], 0.006, 1e-5);
+        }
+    }
+
+    const zortest::Stufenbalken& Balken(int lf, int s) { return balken_[{lf, s}]; }
+
+    std::vector<Aushub> stufen_;
+    std::map<std::pair<int, int>, zortest::Stufenbalken> balken_;
+};
+
+// The force rows and the wall length of a stage's table, as printed.
+std::vector<std::string> Kraftzeilen(const std::vector<std::string>& bericht, int lf, int s) {
+    std::vector<std::string> out;
+    for (const auto& z : zortest::Zustandstabelle(bericht, lf, s))
+        if (z.find("Auflag.") != std::string::npos || z.find("Erdlag.") != std::string::npos ||
+            z.find("Gesamte Wandl") != std::string::npos)
+            out.push_back(z);
+    return out;
+}
+
+// Stage 1: strut at 1.0 m, excavated to 5.0 m; stage 2: struts at 1.0, 3.0 and 4.5 m, excavated to 8.0 m.
+// Both new struts are set after stage 1, where the wall stands then (0.98 mm towards the excavation at 3.0 m,
+// 0.81 mm at 4.5 m): stage 2's forces are those of the own beam with both held there (50.36 / -97.92 /
+// 183.45 kN/m, embedment 1.71 m), the same whether stage 1 names 3.0 or 4.5 as its next support. (Holding
+// only the named one there and the other at 0 gave the 4.5 m strut 268.23 kN/m, or named the other way
+// 56.11, and embedments of 1.56 and 1.84 m.)
+TEST_F(GesetzteStuetzen, TwoSupportsSetAfterTheSameStageHoldTheWallWhereItStoodWhicheverIsNamedNext) {
+    std::vector<std::string> zeilen;
+    for (float naechste : {3.0f, 4.5f}) {
+        SCOPED_TRACE(naechste);
+        Projekt({{5.0f, {1.0f}, naechste}, {8.0f, {1.0f, 3.0f, 4.5f}}});
+        const auto bericht = Rechnen();
+        ASSERT_EQ(balken_.size(), 2u);
+        GegenEigeneBalken(bericht, 1);
+        // The deflections the beam of stage 2 holds them at.
+        const Kette k = EigeneBalken(1);
+        ASSERT_EQ(k.gehalten.size(), 2u);
+        for (float z : {3.0f, 4.5f}) {
+            EXPECT_GT(k.gehalten[1].at(z), 0.5) << z;
+            EXPECT_NEAR(Balken(1, 2).Gehalten(z), k.gehalten[1].at(z), 1e-3) << z;
+        }
+        const auto kraefte = Kraftzeilen(bericht, 1, 2);
+        ASSERT_EQ(kraefte.size(), 5u); // three struts, the earth support, the wall length
+        if (zeilen.empty())
+            zeilen = kraefte;
+        else
+            EXPECT_EQ(kraefte, zeilen);
+    }
+}
+
+// Stage 1, a cantilever excavated to 2.5 m and fixed after Blum, ends its wall at 4.52 m. Stage 2 adds struts
+// at 1.5 m and 6.0 m: the one at 1.5 m is set where stage 1's wall stands (about 1 mm towards the
+// excavation), the one at 6.0 m, below that wall's foot, at 0. (Stage 1 names 6.0 as its next support; the
+// strut at 1.5 m was held at 0.)
+TEST_F(GesetzteStuetzen, ASupportBelowTheFootOfTheStageBeforeIsSetAtZero) {
+    Projekt({{2.5f, {}, 6.0f, 4}, {8.0f, {1.5f, 6.0f}}});
+    const auto bericht = Rechnen();
+    ASSERT_EQ(balken_.size(), 2u);
+    ASSERT_LT(Balken(1, 1).Fuss(), 6.0);
+    GegenEigeneBalken(bericht, 1);
+    const Kette k = EigeneBalken(1);
+    ASSERT_EQ(k.gehalten.size(), 2u);
+    EXPECT_GT(k.gehalten[1].at(1.5f), 0.5);
+    EXPECT_EQ(k.gehalten[1].at(6.0f), 0.0);
+    EXPECT_EQ(Balken(1, 2).Gehalten(6.0), 0.0);
+}
+
+// The lines of a stage's state table from its heading to the end of its rows (its warning included).
+std::vector<std::string> Tabelle(const std::vector<std::string>& bericht, int lf, int s) {
+    std::vector<std::string> out;
+    for (const auto& z : zortest::Zustandstabelle(bericht, lf, s)) {
+        if (z.find("Fußpunkt der tiefen Gleitfuge") != std::string::npos ||
+            z.find("Kontrolle des Gleichgewichts") != std::string::npos)
+            break;
+        out.push_back(z);
+    }
+    return out;
+}
+
+// The strut at 1.0 m of stage 1 is taken out in stage 2 (excavated to 6.0 m, the wall hangs on a strut at
+// 3.5 m) and set again in stage 3, where stage 2's wall stands at 1.0 m (about 1 mm from where it stood
+// before); the strut at 3.5 m keeps what it had. Two load cases with the same load: the second starts again
+// from the undeformed wall, so each of its tables equals the first's. (The deflection kept for 1.0 m when it
+// was set again stayed with it into load case 2 and held the strut of its first stage there.)
+TEST_F(GesetzteStuetzen, ASupportSetAgainTakesTheWallAnewAndEachLoadCaseStartsFromTheUndeformedWall) {
+    Projekt({{3.0f, {1.0f}, 3.5f}, {6.0f, {3.5f}, 1.0f}, {7.0f, {1.0f, 3.5f}}}, 2);
+    const auto bericht = Rechnen();
+    ASSERT_EQ(balken_.size(), 6u);
+    for (int lf : {1, 2})
+        GegenEigeneBalken(bericht, lf);
+    const Kette k = EigeneBalken(1);
+    ASSERT_EQ(k.gehalten.size(), 3u);
+    EXPECT_GT(std::fabs(k.gehalten[2].at(1.0f)), 0.5);
+    EXPECT_EQ(k.gehalten[2].at(3.5f), k.gehalten[1].at(3.5f));
+    for (int s = 1; s <= 3; ++s) {
+        const auto tabelle = Tabelle(bericht, 1, s);
+        EXPECT_GT(tabelle.size(), 10u);
+        EXPECT_EQ(Tabelle(bericht, 2, s), tabelle) << "stage " << s;
+    }
+}
+
+// A sweep over generated sequences of three stages, each deeper than the one before, with struts at random
+// levels 0.25 m apart above each excavation: some stay in force, some are taken out, some come in, some of
+// them below the foot of the stage before; a stage without struts is fixed after Blum. Each sequence is
+// calculated naming no next support and naming the deepest strut that comes into force: every table the same
+// both ways, and every force equal to the own beams.
+TEST_F(GesetzteStuetzen, GeneratedSequencesGiveTheSameForcesWhicheverSupportIsNamedNext) {
+    std::mt19937 zufall(53);
+    std::uniform_real_distribution<float> u(0.0f, 1.0f);
+    const auto stufe = [](float x) { return std::round(x * 4.0f) / 4.0f; }; // to 0.25 m
+    int gerechnet = 0, neueUnterFuss = 0, mehrereNeue = 0;
+    for (int n = 0; n < 16; ++n) {
+        std::vector<Aushub> folge;
+        float z = stufe(2.5f + 1.5f * u(zufall));
+        std::vector<float> vorher;
+        for (int s = 0; s < 3; ++s) {
+            Aushub a{z, {}};
+            for (float zs = 0.75f; zs <= z - 0.5f; zs += 0.75f) {
+                const bool war = std::find(vorher.begin(), vorher.end(), zs) != vorher.end();
+                if (u(zufall) < (war ? 0.75f : 0.4f)) a.stuetzen.push_back(zs);
+            }
+            a.wandfuss = a.stuetzen.empty() ? 4 : 1;
+            vorher = a.stuetzen;
+            folge.push_back(a);
+            z = stufe(z + 1.0f + 2.0f * u(zufall));
+        }
+        std::string was;
+        for (const Aushub& a : folge) {
+            was += " | " + std::to_string(a.zAush) + ":";
+            for (float zs : a.stuetzen)
+                was += " " + std::to_string(zs);
+        }
+        SCOPED_TRACE(was);
+        std::vector<std::vector<std::string>> zeilen;
+        bool fertig = true;
+        for (const bool benannt : {false, true}) {
+            for (std::size_t s = 0; s + 1 < folge.size(); ++s) {
+                folge[s].naechste = 99.0f;
+                if (!benannt) continue;
+                for (float zs : folge[s + 1].stuetzen)
+                    if (!Unter(folge[s].stuetzen, zs)) folge[s].naechste = zs;
+            }
+            Projekt(folge);
+            const auto bericht = Rechnen(true);
+            if (bericht.empty()) {
+                fertig = false;
+                break;
+            }
+            GegenEigeneBalken(bericht, 1);
+            std::vector<std::string> alle;
+            for (int s = 1; s <= 3; ++s)
+                for (const auto& k : Kraftzeilen(bericht, 1, s))
+                    alle.push_back(k);
+            zeilen.push_back(alle);
+        }
+        if (!fertig) continue;
+        ++gerechnet;
+        EXPECT_EQ(zeilen[0], zeilen[1]);
+        for (std::size_t s = 0; s + 1 < folge.size(); ++s) {
+            int neu = 0;
+            for (float zs : folge[s + 1].stuetzen)
+                if (!Unter(folge[s].stuetzen, zs)) {
+                    ++neu;
+                    neueUnterFuss += zs > Balken(1, static_cast<int>(s + 1)).Fuss();
+                }
+            mehrereNeue += neu > 1;
+        }
+    }
+    EXPECT_GE(gerechnet, 12);    // 16 of 16
+    EXPECT_GE(neueUnterFuss, 5); // 13
+    EXPECT_GE(mehrereNeue, 8);   // 17
+}
+
+} // namespace
