@@ -88,6 +88,13 @@ void rethrowPending() {
 class Backend;
 Backend* theBackend = nullptr;
 
+// The outer frame of a top-level window on the screen, as its native window has it from the window manager.
+// The widget's own frameGeometry() and pos() keep frame margins taken while the window manager was still
+// building the frame (1 x 1 pixels, on a busy machine) until the window next moves or changes its size.
+QRect RahmenAufSchirm(const QWidget& w) {
+    return w.windowHandle() ? w.windowHandle()->frameGeometry() : w.frameGeometry();
+}
+
 // The top-level Qt window of a model window.
 class WindowWidget : public QWidget {
 public:
@@ -1146,10 +1153,11 @@ public:
         QWidget* win = w->window();
         const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
         const bool gezeigt = win->windowHandle() && win->windowHandle()->isExposed();
-        const bool gerahmt = win->frameGeometry() != win->geometry() ||
-                             (win->windowFlags() & (Qt::FramelessWindowHint | Qt::Popup));
-        const bool ruhig = win->frameGeometry() == zeigerRahmen;
-        zeigerRahmen = win->frameGeometry();
+        const QRect rahmen = RahmenAufSchirm(*win);
+        const bool gerahmt =
+            rahmen != win->geometry() || (win->windowFlags() & (Qt::FramelessWindowHint | Qt::Popup));
+        const bool ruhig = rahmen == zeigerRahmen;
+        zeigerRahmen = rahmen;
         bool fertig = !x11 || (gezeigt && gerahmt && ruhig);
         const QPoint ziel = w->mapToGlobal(zeigerPunkt);
         if (!zeigerGesetzt) {
@@ -1220,7 +1228,8 @@ void WindowWidget::moveEvent(QMoveEvent* e) {
     if (!form_ || !theBackend || theBackend->syncing || syncing || !isVisible()) return;
     if (form_->WindowState() != vbNormal) return;
     const float tpp = vb::Screen::TwipsPerPixelX();
-    const float l = x() * tpp, t = y() * tpp;
+    const QPoint rahmen = RahmenAufSchirm(*this).topLeft();
+    const float l = rahmen.x() * tpp, t = rahmen.y() * tpp;
     if (std::abs(l - form_->Left()) < tpp && std::abs(t - form_->Top()) < tpp) return;
     Form* f = form_;
     guarded([&] { f->Move(l, t, f->Width(), f->Height()); });

@@ -92,6 +92,13 @@ bool LassenBis(const std::function<bool()>& fertig, int ms = 30000) {
     return fertig();
 }
 
+// The frame of a window on the screen, as its native window has it. The widget's own frameGeometry() keeps
+// frame margins it took while the window manager was still building the frame (a frame of 1 x 1 pixels on a
+// busy machine) until the window moves or changes its size; the native window's are the window manager's.
+QRect Rahmen(const QWidget* w) {
+    return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry();
+}
+
 // What the screen shows in a rectangle of the root window.
 QImage Bildschirm(const QRect& r) {
     return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
@@ -207,21 +214,21 @@ public:
         std::vector<std::string> fehler;
         do {
             Lassen(50);
-            const bool gerahmt = w->frameGeometry() != w->geometry() || (w->windowFlags() & Qt::Popup);
+            const bool gerahmt = Rahmen(w) != w->geometry() || (w->windowFlags() & Qt::Popup);
             const bool gezeigt = w->windowHandle() && w->windowHandle()->isExposed();
-            if (w->frameGeometry() != vorher || !gerahmt || !gezeigt) ruhig.restart();
-            vorher = w->frameGeometry();
+            if (Rahmen(w) != vorher || !gerahmt || !gezeigt) ruhig.restart();
+            vorher = Rahmen(w);
             if (ruhig.elapsed() < 300) continue;
-            bild = Bildschirm(w->frameGeometry());
+            bild = Bildschirm(Rahmen(w));
             fehler = Pruefen(w, ok, bild);
             if (fehler.empty()) break;
             ruhig.restart();
         } while (t.elapsed() < 30000);
         if (bild.isNull()) {
-            bild = Bildschirm(w->frameGeometry());
+            bild = Bildschirm(Rahmen(w));
             fehler = Pruefen(w, ok, bild);
         }
-        const QRect rahmen = w->frameGeometry();
+        const QRect rahmen = Rahmen(w);
         if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
             std::fprintf(stderr, "%s: Rahmen %d,%d %dx%d, Fenster %d,%d %dx%d nach %lld ms\n", name.c_str(),
                          rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height(), w->geometry().x(),
@@ -255,7 +262,7 @@ public:
     // What is wrong with a window as the screen shows it (bild: the screen in its frame).
     static std::vector<std::string> Pruefen(QWidget* w, QWidget* ok, const QImage& bild) {
         std::vector<std::string> f;
-        const QRect rahmen = w->frameGeometry();
+        const QRect rahmen = Rahmen(w);
         const QRect schirm = QGuiApplication::primaryScreen()->geometry();
         // the frame's top edge on the screen (a maximised window's border may lie just beyond the screen's
         // edge, as the window manager places it: there its window itself is checked). The window manager
@@ -693,10 +700,10 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
                         berichtLeisten =
                             std::max(berichtLeisten, bar->mapToGlobal(QPoint(0, bar->height())).y());
             EXPECT_GT(berichtLeisten, 0);
-            EXPECT_GE(win->frameGeometry().top(), berichtLeisten);
-            EXPECT_LE(win->frameGeometry().top(), berichtLeisten + 8);
-            EXPECT_GE(win->frameGeometry().bottom(), schirm.bottom() - 2);
-            EXPECT_LT(win->frameGeometry().width(), schirm.width()); // not the whole screen
+            EXPECT_GE(Rahmen(win).top(), berichtLeisten);
+            EXPECT_LE(Rahmen(win).top(), berichtLeisten + 8);
+            EXPECT_GE(Rahmen(win).bottom(), schirm.bottom() - 2);
+            EXPECT_LT(Rahmen(win).width(), schirm.width()); // not the whole screen
             // the menus of both windows in reach as they open, with the numbering dialog in front
             MenuesPruefen({"frmAnzeigen", "frmZorG1"});
             if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
@@ -741,7 +748,7 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             ++schritt;
         } else if (bereit && schritt == 3 && static_cast<int>(g->Folge().verlauf.size()) > gezeichnet &&
                    vb::qtforms::WindowOf(*g)->isMaximized() &&
-                   vb::qtforms::WindowOf(*g)->frameGeometry().width() >=
+                   Rahmen(vb::qtforms::WindowOf(*g)).width() >=
                        QGuiApplication::primaryScreen()->availableGeometry().width() - 2 &&
                    std::abs(g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX() -
                             vb::qtforms::WindowOf(*g)->width()) <= 4) {
@@ -750,8 +757,8 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             QWidget* win = vb::qtforms::WindowOf(*g);
             const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
             EXPECT_EQ(g->WindowState(), vb::vbMaximized);
-            EXPECT_GE(win->frameGeometry().width(), frei.width() - 2);
-            EXPECT_GE(win->frameGeometry().height(), frei.height() - 2);
+            EXPECT_GE(Rahmen(win).width(), frei.width() - 2);
+            EXPECT_GE(Rahmen(win).height(), frei.height() - 2);
             // the picture on show is the result picture, drawn anew to the window's new size
             EXPECT_EQ(g->Folge().verlauf.back().art, zorg::kErgebnis);
             EXPECT_NEAR(g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX(), win->width(), 4);
@@ -932,16 +939,16 @@ TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
             for (QMenuBar* bar : bericht->findChildren<QMenuBar*>())
                 if (bar->isVisible())
                     leisten = std::max(leisten, bar->mapToGlobal(QPoint(0, bar->height())).y());
-            EXPECT_GE(grafik->frameGeometry().top(), leisten);
-            EXPECT_GE(grafik->frameGeometry().bottom(), schirm.bottom() - 2); // down to the screen's foot
+            EXPECT_GE(Rahmen(grafik).top(), leisten);
+            EXPECT_GE(Rahmen(grafik).bottom(), schirm.bottom() - 2); // down to the screen's foot
             EXPECT_EQ(g->WindowState(), vb::vbNormal);
             EXPECT_TRUE(schirm.contains(seite->geometry()));
             EXPECT_GE(bericht->geometry().left(), schirm.left());
             // the user drags the graphics window 40 pixels to the right and 30 down
-            ziel = grafik->frameGeometry().topLeft() + QPoint(40, 30);
+            ziel = Rahmen(grafik).topLeft() + QPoint(40, 30);
             grafik->move(ziel);
             ++schritt;
-        } else if (g && schritt == 1 && vb::qtforms::WindowOf(*g)->frameGeometry().topLeft() == ziel &&
+        } else if (g && schritt == 1 && Rahmen(vb::qtforms::WindowOf(*g)).topLeft() == ziel &&
                    g->Left() == ziel.x() * vb::Screen::TwipsPerPixelX()) {
             // what every end of the program does for the graphics window; then it is closed
             zorrun::GrafikFensterplatzBehalten(true);
