@@ -841,9 +841,12 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
 namespace {
 
 // The first start with the example typed by its name in the start dialog (it lies in the working folder,
-// and is saved over there as the user confirms), through the safety pages (the second, with partial factors,
-// confirmed as it comes): the main window and the wall page stand open.
-void BeispielOeffnen(Kamera& kamera) {
+// and is saved over there as the user confirms: `meldungen` answers from now on), through the safety pages
+// (the second, with partial factors, confirmed as it comes): whether the main window and the wall page stand
+// open.
+bool BeispielOeffnen(Kamera& kamera, Meldungen& meldungen) {
+    meldungen.antworten["Datei bereits vorhanden"] = "Ja";
+    meldungen.Beobachten();
     neuprojekt::Skript sk;
     sk.klick("frmZOR0.cmdOK");
     sk.in("frmTitel.txtEin(1)", "Traegerbohlwand_verankert");
@@ -866,6 +869,7 @@ void BeispielOeffnen(Kamera& kamera) {
     QTimer::singleShot(100, &zeitgeber, zweite);
     vb::FormByName("frmZOR0");
     skript.alle();
+    return vb::LoadedForm("frmAuswahl") != nullptr;
 }
 
 // After every page the main window opens, its ways out come back on the screen too (where the window
@@ -874,10 +878,7 @@ void BeispielOeffnen(Kamera& kamera) {
 TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
     Kamera kamera;
     Meldungen meldungen(kamera);
-    meldungen.antworten["Datei bereits vorhanden"] = "Ja";
-    meldungen.Beobachten();
-    BeispielOeffnen(kamera);
-    ASSERT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
+    ASSERT_TRUE(BeispielOeffnen(kamera, meldungen));
     const char* const knoepfe[] = {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdNeustart2"};
     QWidget* ende = vb::qtforms::WidgetOf(vb::control("frmAuswahl.cmdEnd"));
     ASSERT_NE(ende, nullptr);
@@ -917,10 +918,7 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
 TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
     Kamera kamera;
     Meldungen meldungen(kamera);
-    meldungen.antworten["Datei bereits vorhanden"] = "Ja";
-    meldungen.Beobachten();
-    BeispielOeffnen(kamera);
-    ASSERT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
+    ASSERT_TRUE(BeispielOeffnen(kamera, meldungen));
     int schritt = 0;
     QPoint ziel;
     BilderAnsehen([&](frmZorG1* g) {
