@@ -281,6 +281,7 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
         ~Zurueck() { P = std::move(p); }
     } zurueck;
     std::vector<Laufausgang> laeufe;
+    std::vector<std::string> nichtNachgewiesen; // the stages of the last run that it went past unverified
     for (const Laufauftrag& auftrag : plan.laeufe) {
         if (!laeufe.empty() &&
             (laeufe.back() == Laufausgang::Abgebrochen || laeufe.back() == Laufausgang::NichtNachgewiesen))
@@ -288,17 +289,27 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
         P = auftrag.projekt;
         zormcom::Vorgaben = auftrag.vorgaben;
         if (nachgeben) nachgeben(); // the only yield of a request: pending repaints and clicks
-        laeufe.push_back(Rechnen());
+        nichtNachgewiesen.clear();
+        laeufe.push_back(Rechnen(&nichtNachgewiesen));
     }
 
     const auto hat = [&](Laufausgang a) { return std::find(laeufe.begin(), laeufe.end(), a) != laeufe.end(); };
     if (hat(Laufausgang::Abgebrochen)) return Anfrageausgang::Abgebrochen;
     if (hat(Laufausgang::NichtNachgewiesen)) return Anfrageausgang::NichtNachgewiesen;
     if (hat(Laufausgang::WandfussOberhalb)) return Anfrageausgang::WandfussOberhalb;
+    if (!laeufe.empty() && laeufe.back() == Laufausgang::Unvollstaendig) {
+        std::string orte;
+        for (const std::string& o : nichtNachgewiesen)
+            orte += (orte.empty() ? "" : "; ") + o;
+        zor::Melden("Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: " + orte +
+                        ".\r\n\r\nDie Gründe stehen im Bericht in den Zeilen mit \"***\".",
+                    vb::vbExclamation);
+        return Anfrageausgang::Unvollstaendig;
+    }
     return Anfrageausgang::Fertig;
 }
 
-Laufausgang Rechnen() {
+Laufausgang Rechnen(std::vector<std::string>* nichtNachgewiesen) {
     // No value that is no number leaves a stage: the files of the run refuse one (vbfile.h), and the stage
     // that produced it is named with its load case and excavation stage.
     const vb::ZahlenwerteWaechter waechter;
@@ -345,6 +356,7 @@ Laufausgang Rechnen() {
         const int maxNachweise = std::max<int>(P.AnzLF, 1) * std::max<int>(P.AnzAush, 1);
         int nachweisAufrufe = 0;
         int wiederholungen = 0;
+        bool unvollstaendig = false;
         for (;;) {
             vb::CloseAll();
             stufe = "Erddruckberechnung";
@@ -367,6 +379,11 @@ Laufausgang Rechnen() {
             ++nachweisAufrufe;
             if (nachweis == zormd::Nachweisausgang::WandfussOberhalb) return Laufausgang::WandfussOberhalb;
             if (nachweis == zormd::Nachweisausgang::NichtNachgewiesen) return Laufausgang::NichtNachgewiesen;
+            if (nachweis == zormd::Nachweisausgang::Unvollstaendig) {
+                unvollstaendig = true;
+                if (nichtNachgewiesen)
+                    nichtNachgewiesen->push_back("Lastfall " + Zahl(P.LFNr) + ", Aushub " + Zahl(P.AushNr));
+            }
 
             // Next stage, next load case.
             P.AushNr = static_cast<int16_t>(P.AushNr + 1);
@@ -387,7 +404,7 @@ Laufausgang Rechnen() {
         // 8. The end of the run: results over all load cases, hand-over files, slip circle, design.
         Aufruf(Stufen().LaufAbschliessen);
         vb::CloseAll();
-        return Laufausgang::Ende;
+        return unvollstaendig ? Laufausgang::Unvollstaendig : Laufausgang::Ende;
     } catch (const vb::ScriptExhausted&) {
         throw; // a test's script, not the run
     } catch (const zor::KeinZahlenwert& e) {

@@ -43,6 +43,7 @@
 // of the value.
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "earthpressure/state.h"
@@ -55,6 +56,8 @@ namespace zorrun {
 // Outcome of one run.
 enum class Laufausgang {
     Ende,              // after the last stage of the last load case
+    Unvollstaendig,    // after the last stage too, but a stage is not verified (its foot search did not converge,
+                       // or its extra embedment is not determinable)
     WandfussOberhalb,  // early: the wall foot lies above the load zero point
     NichtNachgewiesen, // early: a stage without equilibrium, or whose forces do not close
     Abgebrochen,       // abandoned (see above)
@@ -67,9 +70,11 @@ enum class Anfrageausgang {
     Abgebrochen,       // a run was abandoned
     WandfussOberhalb,  // every run ended, one of them early at the wall-foot check
     NichtNachgewiesen, // a run ended early at a stage without equilibrium (no further run follows it)
-    KopieFehlt, // every run ended after its last stage, but a copy beside the project file (the report's,
-                // the slip circle's input) could not be written: the user has been told
-    Fertig,     // every run ended after its last stage
+    Unvollstaendig,    // every run ended after its last stage, the last with a stage not verified (the user has
+                       // been told which)
+    KopieFehlt,        // every run ended after its last stage, but a copy beside the project file (the report's,
+                       // the slip circle's input) could not be written: the user has been told
+    Fertig,            // every run ended after its last stage
 };
 
 // Bounds of the loop: repetitions of the statics within one stage, and calls of the verifications per run
@@ -121,7 +126,8 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
 bool LastenVerschieben();
 
 // One run on the project data in place (zorm1::P, the factors in zormcom::Vorgaben). The project data are left
-// as the run changed them: the caller puts the project back.
-Laufausgang Rechnen();
+// as the run changed them: the caller puts the project back. nichtNachgewiesen, when given, receives the stages
+// that the run went past unverified ("Lastfall 1, Aushub 2").
+Laufausgang Rechnen(std::vector<std::string>* nichtNachgewiesen = nullptr);
 
 } // namespace zorrun

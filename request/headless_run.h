@@ -17,7 +17,8 @@ namespace zorrun {
 
 // Exit status of a headless run.
 inline constexpr int kLaufFertig = 0;       // every run ended with "ENDE"
-inline constexpr int kLaufNichtFertig = 1;  // no run, a run abandoned, or stopped at the wall-foot check
+inline constexpr int kLaufNichtFertig = 1;  // no run, a run abandoned, stopped at the wall-foot check or at a
+                                            // stage not verified, or through to its end past one (said)
 inline constexpr int kDateiNichtLesbar = 2; // the project file cannot be read
 inline constexpr int kOrdnerBelegt = 3;     // another instance runs in the working folder: nothing done
 inline constexpr int kKopieFehlt = 4; // every run ended, but the report's copy or the slip circle's input

@@ -231,7 +231,8 @@ Anfrageausgang Anfrage() {
     rechnet = false;
     Aufruf(F.EndeFokus);
     const bool bericht = !F.BerichtFensterZeigen || F.BerichtFensterZeigen();
-    Aufruf(F.GrafikFensterLaden);
+    // A run that ended at a stage not verified has pictures of the stages before it only; the report says why.
+    if (ausgang != Anfrageausgang::NichtNachgewiesen) Aufruf(F.GrafikFensterLaden);
     return MitKopien(ausgang, gleitkreis && bericht);
 }
 

@@ -3,7 +3,8 @@
 //
 // cmdStart_Click prepares the calculation (calculation.h: LaufPlanen), stops where the input is not ready,
 // saves the project, calculates the plan (Berechnen), copies the slip-circle input beside the project file and
-// shows the result windows. Windows are reached through run_windows.h; the runs work in the current folder,
+// shows the result windows (no pictures after a run that ended at a stage not verified: they would stop at the
+// stage before it; the report says why). Windows are reached through run_windows.h; the runs work in the current folder,
 // which holds the working files of a run.
 //
 // The project: the preparation's changes that are the user's (empty layers cleared, support levels rebuilt,

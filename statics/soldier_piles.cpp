@@ -241,6 +241,26 @@ void ErdwiderstandTraeger(float phi, float delta, float /*c*/, float t) {
     S.bsKoh = sKoh;
 }
 
+void PfahlLastbild() {
+    const zor::Ordinatenliste& es = St.ESumme;
+    if (es.n <= 0) return;
+    const float zA = P.zAush, zF = zormcom::Lauf.zFuss;
+    zor::Ordinatenliste& lb = St.Lastbild;
+    lb.n = 0;
+    for (int i = 1; i <= es.n && lb.n < zor::kMaxOrdinaten - 3; ++i) {
+        ++lb.n;
+        lb.z[lb.n] = es.z[i];
+        lb.e[lb.n] = es.e[i];
+        if (i == es.n || es.z[i + 1] >= zA) break;
+    }
+    float e = 0.0f;
+    InterpolierenOben(es, zA, e);
+    lb.z[lb.n + 1] = zA, lb.e[lb.n + 1] = e;
+    lb.z[lb.n + 2] = zA, lb.e[lb.n + 2] = 0.0f;
+    lb.z[lb.n + 3] = zF, lb.e[lb.n + 3] = 0.0f;
+    lb.n = static_cast<int16_t>(lb.n + 3);
+}
+
 void ErdwiderstandTBW() {
     Statikzustand& S = St;
     const float zA = P.zAush, zF = zormcom::Lauf.zFuss;
@@ -259,23 +279,7 @@ void ErdwiderstandTBW() {
     S.cTBW = cm;
     S.ZErdauflager = zA + 0.6f * t;
 
-    if (P.Erddruckart == 1 && (P.UmFigur == 0 || P.UmFigur == 20) && S.ESumme.n > 0) {
-        const zor::Ordinatenliste& es = S.ESumme;
-        zor::Ordinatenliste& lb = S.Lastbild;
-        lb.n = 0;
-        for (int i = 1; i <= es.n && lb.n < zor::kMaxOrdinaten - 3; ++i) {
-            ++lb.n;
-            lb.z[lb.n] = es.z[i];
-            lb.e[lb.n] = es.e[i];
-            if (i == es.n || es.z[i + 1] >= zA) break;
-        }
-        float e = 0.0f;
-        InterpolierenOben(es, zA, e);
-        lb.z[lb.n + 1] = zA, lb.e[lb.n + 1] = e;
-        lb.z[lb.n + 2] = zA, lb.e[lb.n + 2] = 0.0f;
-        lb.z[lb.n + 3] = zF, lb.e[lb.n + 3] = 0.0f;
-        lb.n = static_cast<int16_t>(lb.n + 3);
-    }
+    if (P.Erddruckart == 1 && (P.UmFigur == 0 || P.UmFigur == 20)) PfahlLastbild();
 
     S.BezugsTiefe = zA;
     VertikalspannungUnterSohle();

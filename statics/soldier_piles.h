@@ -18,6 +18,10 @@ namespace zormc {
 // excavation (cut at the foot) and the earth resistance of the piles.
 void ErdwiderstandTBW();
 
+// The load diagram of a soldier-pile wall whose earth pressure is not redistributed: St.ESumme down to zAush,
+// then 0 down to the foot zormcom::Lauf.zFuss (the piles cut the earth pressure below the excavation level off).
+void PfahlLastbild();
+
 // Earth resistance of the piles for the friction angle phi, the magnitude delta of the passive wall
 // friction (radians), the mean cohesion (the routine reads St.cTBW) and the embedment t (m), with
 // a = P.ABohl, b0 = St.b0TBW and T = St.EinbindeTiefe.

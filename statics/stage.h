@@ -15,6 +15,7 @@
 // into the report (file 6) when the stage's statics ends, each once, and clears them.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "earthpressure/diagrams.h"
 #include "earthpressure/handover_a.h"
@@ -23,15 +24,24 @@
 
 namespace zormc {
 
+// Soil the solution of a stage left out because it would have pulled: the earth support (feder 0) or a spring of
+// the bedding (its stiffness, MN/m2), at depth z (m).
+struct Bodenreaktion {
+    float z = 0.0f;
+    float feder = 0.0f;
+};
+
 // What the statics of a stage hands on: the seepage state for the next pass of the stage or the next stage
 // ("zorz10"), and the passive list as the stage leaves it ("ZOREPP."; the verification stage's). Singles as a
 // reader of the files gets them.
 struct Statikergebnis {
     zormcom::Sickerzustand Sicker;
     zormb::Erdwiderstandsliste Epp;
-    // Not empty: the wall of the stage has no equilibrium (the reason, in the user's words, naming the support);
-    // no rows were solved and the stage is not verified.
+    // Not empty: the stage is not verified and has no state table: the wall has no equilibrium, or only a
+    // safety that is short, or a C force outside its model (the reason, in the user's words, naming the support).
     std::string KeinGleichgewicht;
+    // The soil the last solution left out because it would have pulled (its rows are not in the table).
+    std::vector<Bodenreaktion> Abgehoben;
 };
 
 // The working values of one stage's statics: its input, and what its trial foot levels write to "ZOREPP.",
@@ -51,6 +61,7 @@ struct Statikstufe {
     zor::Ordinatenliste ewid;
     float ewidH = 0.0f;
     std::string keinGleichgewicht; // the reason when a pass finds no equilibrium (Statikergebnis)
+    std::vector<Bodenreaktion> abgehoben; // the soil the last solution left out (Statikergebnis)
 };
 
 // The statics stage of load case P.LFNr and stage P.AushNr. status:
@@ -73,6 +84,16 @@ void StufendateienSchreiben(Statikstufe& stufe);
 // Returns at once when the solver answers "STOP" (St.StatikStatus), or when the wall has no equilibrium
 // (stufe.keinGleichgewicht, St.AnzZeilen 0).
 void StatikBerechnen(Statikstufe& stufe);
+
+// The copy of the passive diagram St.SigmaVKopie (depth, design ordinate) as an ordinate list, cut at the foot
+// zormcom::Lauf.zFuss.
+zor::Ordinatenliste ErdwiderstandBisZumFuss();
+
+// After the passes of a stage: a C force whose extra embedment (St.CKraftDt, the driving allowance of the C-force
+// model) is longer than the embedment zFuss - zAush it is added to lies outside that model (the foot and a support
+// just above it hold the wall as a force couple). The stage is then not verified: stufe.keinGleichgewicht names
+// the support, the foot and the force, and St.AnzZeilen becomes 0.
+void ErsatzkraftPruefen(Statikstufe& stufe);
 
 // Passive diagram of the current trial foot zormcom::Lauf.zFuss into zormcom::Lauf.Eph (design ordinates,
 // negative), its copy St.SigmaVKopie, St.EphKopie, the vertical component and the slip-plane angles.

@@ -144,6 +144,7 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     StufendateienSchreiben(stufe);
     ergebnis.Epp = std::move(stufe.epp);
     ergebnis.KeinGleichgewicht = std::move(stufe.keinGleichgewicht);
+    ergebnis.Abgehoben = std::move(stufe.abgehoben);
     return ergebnis;
 }
 
@@ -219,8 +220,8 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
             if (!Durchlauf(stufe, status)) return stufe.sicker;
             St.zFussFest = zormcom::Lauf.zFuss;
             NeuLaden(stufe);
-            if (St.KeineKonvergenz == 20000 && keineKonvergenz != 20000 && TiefsteStuetze() >= P.zAush) {
-                // Below a support at or below the excavation level no foot is fixed after Blum: the given
+            if (St.KeineKonvergenz == 20000 && keineKonvergenz != 20000 && St.AnzAuflagerKopf > 0) {
+                // Where no foot below the supports is fixed after Blum, wherever the supports stand, the given
                 // foot holds the wall with its hinge and its C force, without a degree of fixity.
                 St.KeineKonvergenz = keineKonvergenz;
                 St.EinspDrucken = 0;
@@ -264,6 +265,12 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
         NeuLaden(stufe);
     }
 
+    ErsatzkraftPruefen(stufe);
+    if (!stufe.keinGleichgewicht.empty()) {
+        status = zor::Laufstatus::Weiter;
+        return stufe.sicker;
+    }
+
     // Bedding files.
     if (P.BettungPruefen != 0) {
         BettungSchreiben();
@@ -273,13 +280,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
     }
     // Passive-pressure copy cut at the foot.
     {
-        Liste s;
-        s.n = St.AnzAuflagerAlle;
-        for (int i = 1; i <= s.n; ++i) {
-            s.z[i] = St.SigmaVKopie[i][1];
-            s.e[i] = St.SigmaVKopie[i][2];
-        }
-        if (s.n >= 2 && s.z[1] < zormcom::Lauf.zFuss) KurveKappen(s, zormcom::Lauf.zFuss);
+        const Liste s = ErdwiderstandBisZumFuss();
         St.AnzAuflagerAlle = s.n;
         for (int i = 1; i <= s.n; ++i)
             St.SigmaVKopie[i] = {0.0f, s.z[i], s.e[i]};

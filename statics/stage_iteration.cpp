@@ -424,11 +424,16 @@ void UmlagerungNachher(bool wiederholt) {
     // the load zero point is redistributed, not dropped. A soldier-pile wall is not superposed; its
     // depth is the excavation level.
     const float tiefe = P.Wandart == 1 ? St.UmlagerungsTiefe : std::max(St.UmlagerungsTiefe, St.HUmlagerung);
+    // A figure needs a support at or above its depth to spread the load to; without one the stage gets the
+    // answer it has without the figure (a soldier-pile wall the load diagram of no figure).
+    const int g = fig % 20;
+    const bool figur = zeit0 && P.Erddruckart == 1 && (g == 1 || g == 2 || g == 4 || g == 5) && fig != 0 &&
+                       St.AnzAuflagerKopf > 0 && FigurMoeglich(St.HUmlagerung);
     if (zeit0 && !wiederholt) {
         if (P.Wandart == 1) {
             E = St.E0;
             const float f = P.EntlastFaktor;
-            if (f > 0.0f && fig != 0) {
+            if (f > 0.0f && figur) {
                 St.AbgeschnUmlagern = f * St.AbgeschnDruck;
                 if (St.E0 != 0.0f) {
                     const float k = (St.AbgeschnUmlagern + St.E0) / St.E0;
@@ -447,9 +452,8 @@ void UmlagerungNachher(bool wiederholt) {
     }
     St.MFuss = 0.0f;
     Randbedingungen();
-    const int g = fig % 20;
-    if (zeit0 && P.Erddruckart == 1 && (g == 1 || g == 2 || g == 4 || g == 5) && fig != 0 &&
-        St.AnzAuflagerKopf > 0 && FigurMoeglich(St.HUmlagerung)) {
+    if (!figur && P.Wandart == 1 && P.Erddruckart == 1 && fig != 0 && fig != 20) PfahlLastbild();
+    if (figur) {
         const float H = St.HUmlagerung;
         St.UmlagerungsTiefe = H;
         if (St.Lastbild.n < 1) St.Lastbild.n = 1;
@@ -688,10 +692,23 @@ std::string KeinGleichgewichtKopf() {
            ": kein Gleichgewicht, nicht nachgewiesen. ";
 }
 
+// The head of a stage that has equilibrium, but not the one the verification asks for.
+std::string NichtNachgewiesenKopf() {
+    return "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+           ": nicht nachgewiesen. ";
+}
+
+// Moment about depth z (kNm/m) of the passive diagram of the iteration (St.SigmaVKopie, design ordinates, the
+// resistance before any superposition) down to the foot; negative where the passive pressure lies above z.
+double ErdwiderstandMoment(float z) {
+    return LastMoment(ErdwiderstandBisZumFuss(), z);
+}
+
 // "in 5,50 m (Anker- bzw. Steifenlage 2)": a support's depth and its number on the anchor page.
-std::string StuetzeText(float z) {
+std::string StuetzeText(float z, int stellen = 2) {
     const int k = StuetzenNummer(z);
-    return "in " + Zahl2(z) + " m" + (k > 0 ? " (Anker- bzw. Steifenlage " + std::to_string(k) + ")" : "");
+    return "in " + zorma::HinweisZahl(z, stellen) + " m" +
+           (k > 0 ? " (Anker- bzw. Steifenlage " + std::to_string(k) + ")" : "");
 }
 
 // A wall with supports whose beam can still move as a rigid body has no equilibrium: the stage is not
@@ -701,46 +718,47 @@ void KeinGleichgewichtFeststellen(Statikstufe& stufe) {
     float zs = -1.0f;
     for (int i = 1; i <= St.Knoten.n; ++i)
         if (St.Knoten.e[i] == -1.0f) zs = St.Knoten.z[i];
-    std::string t = KeinGleichgewichtKopf();
+    std::string t;
     if (zs >= 0.0f) {
-        t += "Die Wand ist nur " + StuetzeText(zs) + " gehalten";
-        if (std::fabs(zs - zormcom::Lauf.zFuss) < 0.001f) t += ", am Wandfuß";
-        t += "; das Moment der Lasten um diesen Punkt (" +
-             Zahl2(static_cast<float>(LastMoment(St.Lastbild, zs))) +
-             " kNm/m) nimmt nichts auf. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
+        const std::string gehalten = "Die Wand ist nur " + StuetzeText(zs) + " gehalten" +
+                                     (std::fabs(zs - zormcom::Lauf.zFuss) < 0.001f ? ", am Wandfuß" : "");
+        const double M = LastMoment(St.Lastbild, zs);
+        // Where the passive pressure is a load of the beam (a fixed or hinged foot), it may hold the wall about
+        // that point unfactored: then the wall is in equilibrium and only its safety is short.
+        const double Mp = P.Wandfuss == 4 ? ErdwiderstandMoment(zs) : 0.0, Ma = M - Mp;
+        const double eta = P.Etap > 0.0f ? P.Etap : 1.0f;
+        if (Mp < 0.0 && Ma > 0.0 && Ma + eta * Mp <= 0.0) {
+            t = NichtNachgewiesenKopf() + gehalten + "; um diesen Punkt nimmt der Erdwiderstand das Moment der " +
+                "Lasten (" + Zahl2(static_cast<float>(Ma)) + " kNm/m) nur mit dem Sicherheitsfaktor " +
+                Zahl2(static_cast<float>(-eta * Mp / Ma)) + " statt " + Zahl2(static_cast<float>(eta)) +
+                " auf: Gleichgewicht besteht, die Sicherheit reicht nicht. Den Wandfuß tiefer legen oder die Wand "
+                "weiter stützen.";
+        } else {
+            t = KeinGleichgewichtKopf() + gehalten + "; das Moment der Lasten um diesen Punkt (" +
+                Zahl2(static_cast<float>(M)) +
+                " kNm/m) nimmt nichts auf. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
+        }
     } else {
-        t += "Die Stützungen halten die Wand nicht. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
+        t = KeinGleichgewichtKopf() +
+            "Die Stützungen halten die Wand nicht. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
     }
     stufe.keinGleichgewicht = t;
     St.AnzZeilen = 0;
 }
 
-// A free earth support that would pull under a wall held at one support at or below the excavation level:
-// the soil there can hold the wall only from behind its foot, which a free earth support does not know.
-void ZugImErdauflagerFeststellen(Statikstufe& stufe) {
-    stufe.keinGleichgewicht = KeinGleichgewichtKopf() + "Die Wand ist nur " + StuetzeText(TiefsteStuetze()) +
-                           " gehalten; das Erdauflager darunter müsste ziehen. Den Wandfuß vorgeben oder "
-                           "elastisch betten.";
-    St.AnzZeilen = 0;
+// The supports that hold the wall in a text: "in 5,50 m (Anker- bzw. Steifenlage 2)", or the head.
+std::string HaltText() {
+    const float zs = TiefsteStuetze();
+    return zs > 0.0f ? StuetzeText(zs) : std::string("am Wandkopf");
 }
 
-// Builds the nodes (the earth-support point among them when mitErdauflager) and solves the beam. False when
-// nothing was solved: the solver stopped ("STOP"), or the wall of a stage with supports is a mechanism
-// (stufe.keinGleichgewicht; a wall without any support keeps the solver's own answer to that).
-bool Loesen(Statikstufe& stufe, bool mitErdauflager = true) {
-    NullstellenEinfuegen(St.Lastbild);
-    TiefeEinfuegen(St.Lastbild, P.zAush);
-    DoppelpunkteEntfernen(St.BettFeder);
-    const float erdauflager = KnotenAufbauen(mitErdauflager);
-    KopfpunkteBereinigen(St.Lastbild);
-    KopfpunkteBereinigen(St.Wasserbild);
-    KopfpunkteBereinigen(St.Knoten);
-    if (St.AnzAuflagerKopf > 0 && !BalkenGehalten()) {
-        KeinGleichgewichtFeststellen(stufe);
-        return false;
-    }
-    Durchlauftraeger(St.StatikStatus, erdauflager);
-    return St.StatikStatus != zor::Laufstatus::Stop;
+// A free earth support that would pull, under a wall that its supports do not hold alone: the soil in front can
+// only push, and the soil behind the foot, which could hold it, a free earth support does not know.
+void ZugImErdauflagerFeststellen(Statikstufe& stufe) {
+    stufe.keinGleichgewicht = KeinGleichgewichtKopf() + "Die Wand ist nur " + HaltText() +
+                              " gehalten; das Erdauflager darunter müsste ziehen. Den Wandfuß vorgeben oder "
+                              "elastisch betten.";
+    St.AnzZeilen = 0;
 }
 
 // Reaction of the earth-support point in the solved rows (its row St.ErdauflagerZeile); 0 when there is none,
@@ -750,6 +768,13 @@ float ErdauflagerKraft() {
     if (i < 0 || i >= St.AnzZeilen) return 0.0f;
     const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
     return r[kTiefe] >= P.zAush ? r[kP1 + 3] : 0.0f;
+}
+
+// What the earth support of the solved rows pulls (kN/m; 0 or less when it pushes). The soil in front of soldier
+// piles also carries the earth pressure below the excavation level that the beam does not take (AbgeschnDruck):
+// the earth support of a soldier-pile wall pulls only beyond it.
+float ErdauflagerZug() {
+    return -(ErdauflagerKraft() + (P.Wandart == 1 ? St.AbgeschnDruck : 0.0f));
 }
 
 // Whether the supports in force alone hold the wall of an unbedded stage with a free foot: their deflection
@@ -767,6 +792,119 @@ bool StuetzenHaltenWand() {
         halten(P.ZAnker[i]);
     const bool phi = P.WandKopf == 3 || P.WandKopf == 4;
     return w.size() >= 2 || (w.size() == 1 && phi);
+}
+
+// A pull of soil smaller than this (kN/m) is none: it prints as 0,00.
+constexpr float kKeinZug = 0.005f;
+
+// A spring of the node grid (a marker that is a stiffness: positive).
+bool IstFeder(float m) {
+    return m > 0.0f;
+}
+
+// The deflection (mm) of the solved rows at the node depth z: the last row ending there (the rows carry their
+// depths summed from the fields, the nodes lie 0.001 m apart at least).
+float DurchbiegungBei(float z) {
+    float w = 0.0f;
+    for (int i = 1; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        if (std::fabs(r[kTiefe] - z) < 0.0005f) w = r[kW];
+        if (r[kTiefe] > z + 0.0005f) break;
+    }
+    return w;
+}
+
+// Builds the nodes (the earth-support point among them when mitErdauflager) and solves the beam once. False
+// when nothing was solved: the solver stopped ("STOP"), or the wall of a stage with supports is a mechanism
+// (stufe.keinGleichgewicht; a wall without any support keeps the solver's own answer to that).
+bool Durchlauf(Statikstufe& stufe, bool mitErdauflager) {
+    NullstellenEinfuegen(St.Lastbild);
+    TiefeEinfuegen(St.Lastbild, P.zAush);
+    DoppelpunkteEntfernen(St.BettFeder);
+    const float erdauflager = KnotenAufbauen(mitErdauflager);
+    KopfpunkteBereinigen(St.Lastbild);
+    KopfpunkteBereinigen(St.Wasserbild);
+    KopfpunkteBereinigen(St.Knoten);
+    if (St.AnzAuflagerKopf > 0 && !BalkenGehalten()) {
+        KeinGleichgewichtFeststellen(stufe);
+        return false;
+    }
+    Durchlauftraeger(St.StatikStatus, erdauflager);
+    return St.StatikStatus != zor::Laufstatus::Stop;
+}
+
+// The springs of a bedded foot under a wall that its supports hold push only: a spring the solution pulls (the
+// wall moves away from the soil in front) is left out, one the wall presses into again is taken back, and the
+// beam is solved again until the set stays. Should the set swing, it changes one spring at a time, the one most
+// in error first (at most kMaxLoesungen solutions, then the last set stands with a "***" line). The supports hold
+// the wall whatever springs are left out. stufe.abgehoben lists the springs left out.
+void FedernNurDruck(Statikstufe& stufe) {
+    zor::Ordinatenliste& kn = St.Knoten;
+    const zor::Ordinatenliste alle = kn; // the springs as the node builder made them
+    bool einzeln = false;
+    constexpr int kMaxLoesungen = 400;
+    for (int runde = 0;; ++runde) {
+        std::vector<int> wechsel;
+        int schlimmster = 0;
+        float groesste = 0.0f;
+        for (int i = 1; i <= kn.n; ++i) {
+            if (!IstFeder(alle.e[i])) continue;
+            const float kraft = DurchbiegungBei(kn.z[i]) * alle.e[i];
+            const bool wirkt = kn.e[i] != 0.0f;
+            // What it pulls while it acts, what the wall presses into it while it does not.
+            const float fehler = wirkt ? -kraft : kraft;
+            if (fehler > (wirkt ? kKeinZug : 0.0f)) {
+                wechsel.push_back(i);
+                if (fehler > groesste) groesste = fehler, schlimmster = i;
+            }
+        }
+        if (wechsel.empty()) break;
+        if (runde == kMaxLoesungen) {
+            Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+                    ": die Bettungsfedern, die ziehen müssten, stehen nach " + std::to_string(kMaxLoesungen) +
+                    " Lösungen nicht fest; es gelten die Federn der letzten.");
+            break;
+        }
+        if (runde >= 40) einzeln = true;
+        const auto umschalten = [&](int i) { kn.e[i] = kn.e[i] != 0.0f ? 0.0f : alle.e[i]; };
+        if (einzeln)
+            umschalten(schlimmster);
+        else
+            for (int i : wechsel)
+                umschalten(i);
+        St.Wasserbild = kn;
+        Durchlauftraeger(St.StatikStatus, -1.0f);
+        if (St.StatikStatus == zor::Laufstatus::Stop) return;
+    }
+    for (int i = 1; i <= kn.n; ++i)
+        if (IstFeder(alle.e[i]) && kn.e[i] == 0.0f) stufe.abgehoben.push_back({kn.z[i], alle.e[i]});
+}
+
+// Solves the beam of the iteration on its supports and its soil, which only pushes, at every level of the
+// supports: an earth support that would pull is left out where the supports hold the wall without it (the
+// foot then stays at the least embedment of the search), and otherwise the stage has no equilibrium. The springs
+// of a bedded foot push only where the supports hold the wall (FedernNurDruck); under a wall that they do not
+// hold (a cantilever, a wall on one support), the springs the wall presses back below its point of rotation are
+// its fixity in the soil (the counter-pressure behind the foot that Blum's force C stands for) and act both
+// ways. stufe.abgehoben lists what was left out. False when nothing was
+// solved: the solver stopped ("STOP"), or the stage has no equilibrium (stufe.keinGleichgewicht).
+bool Loesen(Statikstufe& stufe) {
+    stufe.abgehoben.clear();
+    const Liste lastbild = St.Lastbild, bettung = St.BettFeder;
+    if (!Durchlauf(stufe, true)) return false;
+    if (P.Wandfuss == 1 && St.BettungStufe == 0 && ErdauflagerZug() > kKeinZug) {
+        if (!StuetzenHaltenWand()) {
+            ZugImErdauflagerFeststellen(stufe);
+            return false;
+        }
+        const float z = St.ZErdauflager;
+        St.Lastbild = lastbild;
+        St.BettFeder = bettung;
+        if (!Durchlauf(stufe, false)) return false;
+        stufe.abgehoben.push_back({z, 0.0f});
+    }
+    if (St.BettungStufe == 1 && StuetzenHaltenWand()) FedernNurDruck(stufe);
+    return St.StatikStatus != zor::Laufstatus::Stop;
 }
 
 // ---- one iteration at zormcom::Lauf.zFuss; false when the solver stopped
@@ -887,18 +1025,7 @@ bool Iteration(Statikstufe& stufe) {
         if (P.Wandfuss == 4 || (P.Wandfuss == 3 && zormcom::Lauf.kzUebAkt == 1 && St.BettungStufe == 0))
             St.Lastbild = Verbinden(St.Lastbild, zormcom::Lauf.Eph, 1);
         ErdwiderstandDatei(stufe);
-        const Liste lastbild = St.Lastbild, bettung = St.BettFeder;
-        if (!Loesen(stufe)) return false;
-        // An earth support that would pull under a wall held by its supports at and below the excavation
-        // level (a base slab, a strut kept while the pit is deepened) is no support of the soil: the wall is
-        // solved on its supports alone.
-        if (P.Wandfuss == 1 && St.BettungStufe == 0 && ErdauflagerKraft() < 0.0f && TiefsteStuetze() >= zA &&
-            StuetzenHaltenWand()) {
-            St.Lastbild = lastbild;
-            St.BettFeder = bettung;
-            if (!Loesen(stufe, false)) return false;
-        }
-        return true;
+        return Loesen(stufe);
     }
 }
 
@@ -1038,6 +1165,38 @@ void CKraftZusatz(const Statikstufe& stufe) {
 
 } // namespace
 
+zor::Ordinatenliste ErdwiderstandBisZumFuss() {
+    Liste e;
+    e.n = St.AnzAuflagerAlle;
+    for (int i = 1; i <= e.n; ++i) {
+        e.z[i] = St.SigmaVKopie[i][1];
+        e.e[i] = St.SigmaVKopie[i][2];
+    }
+    if (e.n >= 2 && e.z[1] < zormcom::Lauf.zFuss) KurveKappen(e, zormcom::Lauf.zFuss);
+    return e;
+}
+
+void ErsatzkraftPruefen(Statikstufe& stufe) {
+    if (!stufe.keinGleichgewicht.empty() || St.DeltaTBestimmbar == 0) return;
+    if ((St.BettungStufe == 1 && P.Wandfuss == 1) || P.Wandfuss == 3 || St.GebetteteKragwand != 0) return;
+    if (std::fabs(St.CKraft) < 0.5f) return;
+    const float zF = zormcom::Lauf.zFuss, t = zF - P.zAush, dt = St.CKraftDt;
+    if (!(dt > t)) return;
+    const float zs = TiefsteStuetze();
+    std::string paar;
+    if (zs > 0.0f && zF - zs < t)
+        // millimetres where the centimetres would not tell the support from the foot
+        paar = "Die Stütze " + StuetzeText(zs, Zahl2(zs) == Zahl2(zF) ? 3 : 2) + " und der Wandfuß in " + Zahl2(zF) +
+               " m bilden ein Kräftepaar: ";
+    else
+        paar = "Am Wandfuß in " + Zahl2(zF) + " m ";
+    stufe.keinGleichgewicht = NichtNachgewiesenKopf() + paar + "die Ersatzkraft C = " + Zahl2(St.CKraft) +
+                              " kN/m bräuchte einen Rammtiefenzuschlag dt = " + Zahl2(dt) +
+                              " m, länger als die Einbindetiefe t = " + Zahl2(t) +
+                              " m, der er zugeschlagen wird. Den Wandfuß tiefer legen oder die Stütze höher setzen.";
+    St.AnzZeilen = 0;
+}
+
 void StatikBerechnen(Statikstufe& stufe) {
     auto& L = zormcom::Lauf;
     L.IterZustand = 0;
@@ -1082,11 +1241,8 @@ void StatikBerechnen(Statikstufe& stufe) {
 
         // Evaluation: the earth support carries what the soil in front must carry; the supports of the
         // project carry their own forces, wherever they stand.
-        const float R = ErdauflagerKraft();
-        if (P.Wandfuss == 1 && St.BettungStufe == 0 && R < -0.1f && TiefsteStuetze() >= P.zAush) {
-            ZugImErdauflagerFeststellen(stufe);
-            return;
-        }
+        // The earth support pushes (what it pulls within the table's digits counts as none).
+        const float R = P.Wandart == 1 ? ErdauflagerKraft() : std::max(ErdauflagerKraft(), 0.0f);
         St.Bh = (P.Wandfuss == 1 || P.Wandfuss == 3) ? R : 0.0f;
         if (St.BettungStufe == 1) {
             for (int i = 0; i < St.AnzZeilen; ++i) {
@@ -1136,6 +1292,7 @@ void StatikBerechnen(Statikstufe& stufe) {
             St.Bh = St.AbgeschnDruck + St.Bh;
             r = St.Bh - St.Eph;
         }
+
         if (St.IterZaehler >= 40 || St.FussUntenBegrenzt == 1) {
             St.KeineKonvergenz = 20000;
             St.FussSucheStatus = 4;

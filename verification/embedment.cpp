@@ -113,6 +113,10 @@ void Abschluss() {
 
 } // namespace
 
+bool FussSucheOhneKonvergenz() {
+    return KeineKonvergenz();
+}
+
 void EntlastungProzent() {
     if (P.EntlastFaktor > 0.0f && P.UmFigur != 0) {
         const float prozent = (1.0f - P.EntlastFaktor) * 100.0f;

@@ -18,6 +18,10 @@ namespace zormd {
 void EinbindungBerechnen();
 void EinbindungDrucken(bool bilanzOffen = false);
 
+// Whether the foot search of the stage counts as unconverged (after EinbindungBerechnen): its verdicts read
+// "nicht nachgewiesen".
+bool FussSucheOhneKonvergenz();
+
 // RdFuss, EdFuss, Ed00 and Ed00Bestimmbar of the earth support (set in every foot mode).
 void ErdauflagerWerte();
 

@@ -182,6 +182,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
         KraftbilanzMelden(bilanz);
         return Nachweisausgang::NichtNachgewiesen;
     }
+    const bool ohneKonvergenz = FussSucheOhneKonvergenz();
     BettungsTabelleDrucken(BettungsTabelleLesen());                 // 5
     Aufrufen(s.Gleichgewicht);                                      // 6
     Aufrufen(s.VertikalGleichgewicht);                              // 7
@@ -192,7 +193,8 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch); // 10
     Aufrufen(s.TiefeGleitfuge);                                            // 11
     PlotSatz("C");                                                         // 12
-    return Nachweisausgang::Weiter;
+    const bool unbestimmbar = (N.DtHGesucht && !N.DtHBestimmbar) || (St.DeltaTBestimmbar == 0 && St.CKraft != 0.0f);
+    return ohneKonvergenz || unbestimmbar ? Nachweisausgang::Unvollstaendig : Nachweisausgang::Weiter;
 }
 
 // ---- sections that other parts of the program fill in

@@ -4,7 +4,9 @@
 //
 // A call prepares the stage's working values, appends the stage's report sections in their fixed
 // order to the report "LPTZW" (file 6, opened for appending; it stays open for the run's next steps) and
-// writes the plot records "A", "B", "C" to "zzzplot2" and "wexasave.gl2". It answers whether the run goes on:
+// writes the plot records "A", "B", "C" to "zzzplot2" and "wexasave.gl2". It answers whether the run goes on
+// (Unvollstaendig: it goes on, but the stage's verdicts read "nicht nachgewiesen" for want of a converged foot
+// search or of a determinable extra embedment):
 // WandfussOberhalb when the required-embedment section finds the wall foot above the load zero point (after
 // that section); NichtNachgewiesen, with the reason in the report and as a message naming load case and stage,
 // when the statics found no equilibrium for the stage (keinGleichgewicht, its reason, after section 1), or when
@@ -53,6 +55,8 @@ enum class Nachweisausgang {
     Weiter,
     WandfussOberhalb,  // the wall foot lies above the load zero point: the run ends here
     NichtNachgewiesen, // no equilibrium, or forces that do not close: the run ends here
+    Unvollstaendig,    // the run goes on, but the stage is not verified: its foot search did not converge, or its
+                       // extra embedment (for Summe H or the C force) is not determinable
 };
 
 // The slots the driver calls.

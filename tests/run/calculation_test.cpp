@@ -5,6 +5,7 @@
 // its outcome as a value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -237,6 +238,28 @@ TEST_F(Rechnung, AStageThatEndsTheRunEndsItThereWithoutTheEndAndWithoutASecondRu
             EXPECT_EQ(folge, zweimal);
         }
     }
+}
+
+// A stage that is not verified but lets the run go on (its foot search did not converge, its extra embedment is
+// not determinable): every stage and the end of the run follow, the second run too, and the calculation has an
+// outcome of its own, with one message that names the stages the last run went past unverified.
+TEST_F(Rechnung, AStageNotVerifiedLetsTheRunGoOnAndGivesAnOutcomeOfItsOwn) {
+    Lesen("Traegerbohlwand_verankert");
+    P.TeilsicherheitenAn = 0;
+    Sicherheiten::SicherheitsbeiwerteSetzen();
+    P.RuheProz = 50.0f; // two runs
+    const zorrun::Vorbereitung v = zorrun::LaufPlanen(P);
+    ASSERT_EQ(v.plan.laeufe.size(), 2u);
+    Aufzeichnen();
+    halt = "2.3";
+    ausgangBeiHalt = Nachweisausgang::Unvollstaendig;
+    Senke senke;
+    EXPECT_EQ(zorrun::Berechnen(v.plan, {}, senke), Anfrageausgang::Unvollstaendig);
+    EXPECT_EQ(std::count(folge.begin(), folge.end(), "a"), 2);
+    EXPECT_EQ(std::count(folge.begin(), folge.end(), "ende 3/1"), 2);
+    ASSERT_EQ(senke.texte.size(), 1u);
+    EXPECT_EQ(senke.texte[0], "Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: Lastfall 2, Aushub 3.\r\n\r\n"
+                              "Die Gründe stehen im Bericht in den Zeilen mit \"***\".");
 }
 
 // The calculation works in the folder it is given and tells the sink it is given; the current folder and the

@@ -131,6 +131,29 @@ TEST(GanzesProjekt, TheExitStatusTellsARunThatCouldNotEndFromAFileThatCannotBeRe
     EXPECT_FALSE(vb::FileExists("Spundwand_frei.AUS"));
 }
 
+// A run that goes through to its end past a stage that is not verified (the anchored soldier pile wall in
+// undrained clay: no foot search converges) ends the headless program with status 1 and says which stages on
+// standard error; its report and the slip-circle input stand beside the project as after any run to the end.
+TEST(GanzesProjekt, ARunPastAStageNotVerifiedEndsWithStatusOneAndSaysWhichStages) {
+    zortest::WorkingFolder ordner;
+    ASSERT_FALSE(BeispielKopieren("Traegerbohlwand_verankert").empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    ASSERT_TRUE(zorm1::EingabeLesen("Traegerbohlwand_verankert"));
+    for (int i = 1; i <= P.AnzErd; ++i)
+        P.SchichtPhi[i] = 0.0f;
+    P.SchichtCa[1] = P.SchichtCp[1] = 30.0f;
+    ASSERT_TRUE(zorm1::EingabeSchreiben("Traegerbohlwand_verankert"));
+    zortest::LaufUmgebungZuruecksetzen();
+    EXPECT_EQ(Programm("Traegerbohlwand_verankert"), 1);
+    const std::string fehler = vb::ReadFileBytes("stderr.txt");
+    EXPECT_NE(fehler.find("[ZOR] Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: Lastfall 1, Aushub 1;"),
+              std::string::npos)
+        << fehler;
+    EXPECT_NE(vb::ReadFileBytes("LPTZW").find("*** Keine Konvergenz f"), std::string::npos);
+    EXPECT_EQ(vb::ReadFileBytes("Traegerbohlwand_verankert.AUS"), vb::ReadFileBytes("LPTZW"));
+    EXPECT_TRUE(vb::FileExists("Traegerbohlwand_verankert.gl1"));
+}
+
 // In the program's own process: the state of one headless run, reset before and after.
 class Lauf : public ::testing::Test {
 protected:

@@ -258,13 +258,8 @@ inline Skript SpundwandBlum() {
     return sk;
 }
 
-// An anchored sheet pile wall on a free earth support: one anchor at 1.5 m, excavated to 6.0 m in medium dense
-// sand with a surface load of 10 kN/m2; the first stage a cantilever to 2.0 m. Partial factors, BS-T; AZ 26-700
-// in S 355.
-inline Skript SpundwandVerankert() {
-    Skript sk;
-    Titel(sk, "Spundwand_verankert", "Baugrube Regenrueckhaltebecken", "2026-202", "Spundwand Ost", "12.01.2026",
-          {"Einfach verankerte Spundwand AZ 26-700, S 355 GP, freie Auflagerung", "Sand, mitteldicht"});
+// The partial factors of BS-T, the sheet pile AZ 26-700 and the medium dense sand of the anchored sheet pile wall.
+inline void SpundwandAZ26InSand(Skript& sk) {
     Teilsicherheiten(sk, 2);
     sk.klick("frmWand1.optWandTyp(2)");
     sk.klick("frmWand1.cmdProfileZeigen");
@@ -272,6 +267,16 @@ inline Skript SpundwandVerankert() {
     sk.klick("frmProfile.cmdOK");
     sk.klick("frmWand1.cmdOK");
     Boden(sk, {{"10", "30", "20", "0", "18", "10", "0", "-15"}});
+}
+
+// An anchored sheet pile wall on a free earth support: one anchor at 1.5 m, excavated to 6.0 m in medium dense
+// sand with a surface load of 10 kN/m2; the first stage a cantilever to 2.0 m. Partial factors, BS-T; AZ 26-700
+// in S 355.
+inline Skript SpundwandVerankert() {
+    Skript sk;
+    Titel(sk, "Spundwand_verankert", "Baugrube Regenrueckhaltebecken", "2026-202", "Spundwand Ost", "12.01.2026",
+          {"Einfach verankerte Spundwand AZ 26-700, S 355 GP, freie Auflagerung", "Sand, mitteldicht"});
+    SpundwandAZ26InSand(sk);
     Stufen(sk, {{.zAush = "2", .anker = {}, .naechster = "1.5", .wandfuss = 4},
                 {.zAush = "6", .anker = {"1.5"}, .wandfuss = 1}});
     Lastfall(sk, 1, {}, {{"10", "0", "0", "999", "0"}});

@@ -129,9 +129,17 @@ protected:
         zortest::LaufUmgebungZuruecksetzen();
         zorrun::StufenStandard();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
-        EXPECT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufFertig);
-        for (const auto& b : vb::headless::Log())
-            ADD_FAILURE() << b.title << ": " << b.prompt;
+        // These forms come from projects at the edge of the input: a stage whose foot search does not converge
+        // goes through to the end of the run, which then says so.
+        const int r = zorrun::ProjektRechnen(v);
+        bool ungeprueft = false;
+        for (const auto& b : vb::headless::Log()) {
+            if (b.prompt.rfind("Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: ", 0) == 0)
+                ungeprueft = true;
+            else
+                ADD_FAILURE() << b.title << ": " << b.prompt;
+        }
+        EXPECT_EQ(r, ungeprueft ? zorrun::kLaufNichtFertig : zorrun::kLaufFertig);
         return zortest::Zeilen("LPTZW");
     }
     // The lines wider than 80 columns that hold `stueck`: at least one, each one the rule allows, and every

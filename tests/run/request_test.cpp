@@ -333,6 +333,28 @@ TEST_F(Anfrage, TheLoopVisitsStagesWithinLoadCasesAndTheResultsLandBesideTheProj
     EXPECT_FALSE(zorrun::AnfrageLaeuft());
 }
 
+// A run that ends at a stage not verified shows its report, which says why, and no pictures: they would stop at
+// the stage before (the box "Die Datei ZZZPLOT2 ist zu kurz." followed). A run that goes through past such a
+// stage shows both.
+TEST_F(Anfrage, ARunEndedAtAStageNotVerifiedShowsItsReportButNoPictures) {
+    Beispiel("Traegerbohlwand_verankert");
+    for (const auto a : {zormd::Nachweisausgang::NichtNachgewiesen, zormd::Nachweisausgang::Unvollstaendig}) {
+        Platzhalterstufen();
+        vb::WriteFileBytes("LPTZW", "Bericht\r\n");
+        zorrun::Stufen().Nachweise = [a](const zorrun::Stufenwerte& w) {
+            zorrun::NachweisePlatzhalter(w);
+            return P.LFNr == 1 && P.AushNr == 2 ? a : zormd::Nachweisausgang::Weiter;
+        };
+        fenster.clear();
+        const bool ende = a == zormd::Nachweisausgang::NichtNachgewiesen;
+        EXPECT_EQ(zorrun::cmdStart_Click(),
+                  ende ? Anfrageausgang::NichtNachgewiesen : Anfrageausgang::Unvollstaendig);
+        EXPECT_TRUE(Aufgerufen("BerichtFensterZeigen"));
+        EXPECT_EQ(Aufgerufen("GrafikFensterLaden"), !ende);
+        ErwarteFreigegeben();
+    }
+}
+
 TEST_F(Anfrage, AStaticsAnswerOfBRepeatsEarthPressureAndStaticsOfTheSameStage) {
     Beispiel("Traegerbohlwand_verankert");
     Platzhalterstufen();

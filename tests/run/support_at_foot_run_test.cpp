@@ -45,8 +45,10 @@ protected:
         zortest::LaufUmgebungZuruecksetzen();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
         zorrun::Stufen().Nachweise = [this](const zorrun::Stufenwerte& w) {
-            if (P.LFNr == 1 && P.AushNr == 2)
+            if (P.LFNr == 1 && P.AushNr == 2) {
                 zeilen_.assign(St.ErgebnisTabelle.begin(), St.ErgebnisTabelle.begin() + St.AnzZeilen);
+                grund_ = w.statik.KeinGleichgewicht;
+            }
             return zorrun::NachweisePlatzhalter(w);
         };
         // Without the verifications, no maxima and no design at the end.
@@ -69,6 +71,7 @@ protected:
         return s;
     }
     std::vector<zormc::Ergebniszeile> zeilen_;
+    std::string grund_; // why the statics left stage 2 without a table
 };
 
 // In rock at 8 m (mode 3) with the strut at the foot itself: the wall is a beam on the anchor (a = 1.5 m) and
@@ -104,13 +107,23 @@ TEST_F(StuetzeAmFuss, StrutAtTheRockFootTakesTheFootForceOfTheProppedBeam) {
     EXPECT_NEAR(zeilen_.back()[zormc::kM], 0.0, 0.002 * last);
 }
 
-// Foot given at 8 m (mode 2, on an earth support): a strut anywhere down to the foot calculates, and every
-// solved row set balances (the run would stop otherwise); the strut carries a force towards the excavation.
+// Foot given at 8 m (mode 2, on an earth support): a strut down to the foot calculates, and every solved row set
+// balances (the run would stop otherwise); the strut carries a force towards the excavation. A strut 1 cm above
+// the foot makes a force couple with it, outside the model of the C force: the stage has no table and says why.
 TEST_F(StuetzeAmFuss, GivenFootCalculatesWithAStrutDownToTheFoot) {
     for (float zs : {6.5f, 7.5f, 7.99f, 8.0f}) {
         SCOPED_TRACE(zs);
         ASSERT_EQ(Rechnen(2.0f, 8.0f, zs), zorrun::kLaufFertig) << Meldungen();
         EXPECT_EQ(Meldungen(), "");
+        if (zs == 7.99f) {
+            EXPECT_NE(grund_.find("Die Stütze in 7,99 m (Anker- bzw. Steifenlage 2) und der Wandfuß in 8,00 m "
+                                  "bilden ein Kräftepaar"),
+                      std::string::npos)
+                << grund_;
+            EXPECT_TRUE(zeilen_.empty());
+            continue;
+        }
+        EXPECT_EQ(grund_, "");
         const auto s = Stuetzen();
         ASSERT_EQ(s.size(), 2u);
         EXPECT_NEAR(s[1].first, zs, 1e-4f);

@@ -29,8 +29,14 @@
 #include "platform/forms/headless.h"
 #include "platform/runtime/vbstring.h"
 #include "request/headless_run.h"
+#include "run/frmAuswahl.h"
+#include "run/frmTitel.h"
 #include "tests/run/example_copy.h"
+#include "tests/run/example_scripts.h"
+#include "tests/run/page_fixture.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/own_beam.h"
+#include "tests/support/text_file.h"
 #include "request/run_stages.h"
 #include "statics/state.h"
 #include "verification/anchor_files.h"
@@ -51,6 +57,27 @@ double Zahl(std::string s) {
         else if (c != ' ')
             t += c;
     return std::stod(t);
+}
+
+// The state table of load case 1, stage 2 in a report: the support rows' forces ("Auflag. +"), whether a row is
+// an earth support ("Erdlag."), and whether a row starts with `fuss` (the foot's depth).
+struct Tabelle {
+    std::vector<double> stuetzen;
+    bool erdlager = false, fuss = false;
+};
+Tabelle TabelleAushub2(const std::vector<std::string>& bericht, const std::string& fuss) {
+    Tabelle t;
+    const auto kopf = std::find_if(bericht.begin(), bericht.end(), [](const std::string& z) {
+        return z.find("ZUSTANDS-GR") != std::string::npos && z.find("AUSHUB  2") != std::string::npos;
+    });
+    for (auto i = kopf; i != bericht.end() && i->find("Kontrolle des Gleichgewichts") == std::string::npos; ++i) {
+        if (i->find("Erdlag.") != std::string::npos) t.erdlager = true;
+        if (i->rfind(fuss, 0) == 0) t.fuss = true;
+        std::smatch m;
+        static const std::regex zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) Auflag\. \+)");
+        if (std::regex_search(*i, m, zeile)) t.stuetzen.push_back(Zahl(m[3]));
+    }
+    return t;
 }
 
 class StuetzeUnterAushub : public zortest::LaufTest {
@@ -243,24 +270,12 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOnAFreeEarthSupportIsABeamOnTwoSupports) {
     const auto I = [&](double z) { return a * (6.0 * z - z * z / 2.0) + b * (3.0 * z * z - z * z * z / 3.0); };
     const double A = (I(zF) - I(0.0)) / 4.5, B = gesamt - A;
     // Stage 2 of load case 1: its table from the heading on.
-    const auto kopf = std::find_if(bericht_.begin(), bericht_.end(), [](const std::string& z) {
-        return z.find("ZUSTANDS-GR") != std::string::npos && z.find("AUSHUB  2") != std::string::npos;
-    });
-    ASSERT_NE(kopf, bericht_.end());
-    std::vector<double> stuetzen;
-    bool erdlager = false, fussZeile = false;
-    for (auto i = kopf; i != bericht_.end() && i->find("Kontrolle des Gleichgewichts") == std::string::npos; ++i) {
-        if (i->find("Erdlag.") != std::string::npos) erdlager = true;
-        std::smatch m;
-        static const std::regex zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) Auflag\. \+)");
-        if (std::regex_search(*i, m, zeile)) stuetzen.push_back(Zahl(m[3]));
-        if (i->rfind("              6,22 ", 0) == 0) fussZeile = true;
-    }
-    EXPECT_FALSE(erdlager);
-    EXPECT_TRUE(fussZeile);
-    ASSERT_EQ(stuetzen.size(), 2u);
-    EXPECT_NEAR(stuetzen[0], A, 0.05);
-    EXPECT_NEAR(stuetzen[1], B, 0.05);
+    const Tabelle t = TabelleAushub2(bericht_, "              6,22 ");
+    EXPECT_FALSE(t.erdlager);
+    EXPECT_TRUE(t.fuss);
+    ASSERT_EQ(t.stuetzen.size(), 2u);
+    EXPECT_NEAR(t.stuetzen[0], A, 0.05);
+    EXPECT_NEAR(t.stuetzen[1], B, 0.05);
     EXPECT_NEAR(zormd::AB.AnkerAhMax[2], B, 0.05);
 }
 
@@ -422,7 +437,7 @@ TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
 
 // An invariant over many projects: the examples with a strut added around the excavation level of random
 // stages, the stages' foot modes, given feet and bedding drawn at random (a fixed seed). Every run either
-// calculates to its end or ends at a stage without equilibrium with its reason; in every stage the forces as
+// calculates to its end or says which stage is not verified and why; in every stage the forces as
 // booked close with the load (the run's own balance check, which would end it with its message); no box
 // says "Programm-Abbruch" before results.
 TEST_F(StuetzeUnterAushub, RandomStrutsAroundTheExcavationKeepEveryStageInBalance) {
@@ -489,13 +504,228 @@ TEST_F(StuetzeUnterAushub, RandomStrutsAroundTheExcavationKeepEveryStageInBalanc
             ++fertig;
             EXPECT_EQ(m.find("Programm-Abbruch"), std::string::npos);
         } else {
+            // No equilibrium, a safety or a C force short, or a stage whose foot search did not converge: said.
             ++keinGleichgewicht;
-            EXPECT_NE(m.find("kein Gleichgewicht, nicht nachgewiesen"), std::string::npos);
+            EXPECT_NE(m.find("nicht nachgewiesen"), std::string::npos);
         }
     }
     // Both outcomes occur among the projects drawn.
     EXPECT_GT(fertig, 10);
     EXPECT_GT(keinGleichgewicht, 0);
+}
+
+// ---------------------------------------------------------------------------------- soil that only pushes
+
+// The anchored wall of Spundwand_verankert with a base slab typed at the excavation level, 6 m, through the stage
+// page, as a user enters it: the page stores the slab 3 mm above the excavation level (5.997 m), and the statics
+// find what 6.000 m gives within the lever of those 3 mm. The earth support below the slab would pull (it did:
+// -531,27 kN/m beside the anchor's 45,47): it is left out, the wall is a beam on the anchor (1.5 m) and the slab,
+// and the foot stays at the least embedment, 6.22 m (the search starts 0.02 m below the slab and goes down 0.2 m
+// while the passive resistance, 33.279 t^2 kN/m, is at most 1 kN/m). By hand, under 1.2 Kah (10 + 18 z) down to
+// the foot, the anchor takes the load's moment about the slab over the lever 4.497 m: 61.42 kN/m (61.47 for a
+// slab at 6.000 m), the slab the rest: 76.17 kN/m (76.12).
+class PlatteUeberDieSeite : public fenstertest::SeitenTest {};
+
+TEST_F(PlatteUeberDieSeite, ASlabTypedAtTheExcavationLevelIsABeamOnTheAnchorAndTheSlab) {
+    using namespace beispielskripte;
+    Skript sk;
+    Titel(sk, "Platte", "Baugrube", "1", "Spundwand", "12.01.2026", {});
+    SpundwandAZ26InSand(sk);
+    Stufen(sk, {{.zAush = "2", .anker = {}, .naechster = "1.5", .wandfuss = 4},
+                {.zAush = "6", .anker = {"1.5", "6"}, .wandfuss = 1}});
+    Lastfall(sk, 1, {}, {{"10", "0", "0", "999", "0"}});
+    Anker(sk, {{"20", "", "", ""}, {"0", "", "", ""}}, false); // the inclinations only: no length search
+    Ausgabe(sk, false, 2);
+    WandNochmals(sk);
+    vb::form<frmTitel>();
+    neuprojekt::HeadlessAusfuehren(sk.schritte);
+    for (const auto& m : vb::headless::Log())
+        ADD_FAILURE() << "message: " << m.prompt;
+    EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
+    const std::string datei = (projekt / "Platte").string();
+    zortest::LaufUmgebungZuruecksetzen();
+    ASSERT_TRUE(zorm1::EingabeLesen(datei));
+    EXPECT_EQ(P.Aushubstufen[2].ZAnker[2], 6.0f - 0.003f);
+
+    zortest::LaufUmgebungZuruecksetzen();
+    zortest::Umgebung umgebung;
+    umgebung.set("XDG_DATA_HOME", (arbeit / "xdg").string());
+    ASSERT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufFertig);
+    std::vector<std::string> bericht;
+    for (std::string z : zortest::Zeilen(datei + ".AUS"))
+        bericht.push_back(z);
+    const Tabelle t = TabelleAushub2(bericht, "              6,22 ");
+    const std::vector<double>& stuetzen = t.stuetzen;
+    EXPECT_FALSE(t.erdlager);
+    EXPECT_TRUE(t.fuss);
+    const double a = 1.2 * kKah * kQ, b = 1.2 * kKah * kGamma, zF = 6.22;
+    const auto kraefte = [&](double zs) {
+        const auto I = [&](double z) { return a * (zs * z - z * z / 2.0) + b * (zs * z * z / 2.0 - z * z * z / 3.0); };
+        const double A = (I(zF) - I(0.0)) / (zs - 1.5);
+        return std::pair<double, double>{A, a * zF + b * zF * zF / 2.0 - A};
+    };
+    const auto [A, B] = kraefte(6.0 - 0.003);
+    const auto [A6, B6] = kraefte(6.0);
+    EXPECT_NEAR(A, 61.42, 0.005);
+    EXPECT_NEAR(B, 76.17, 0.005);
+    EXPECT_NEAR(A6, 61.47, 0.005);
+    ASSERT_EQ(stuetzen.size(), 2u);
+    EXPECT_NEAR(stuetzen[0], A, 0.01);
+    EXPECT_NEAR(stuetzen[1], B, 0.01);
+    EXPECT_NEAR(stuetzen[0], A6, 0.06);
+    EXPECT_NEAR(stuetzen[1], B6, 0.06);
+    // No soil force that pulls, and no balance that counts one.
+    std::string text;
+    for (const std::string& z : bericht)
+        text += z + "\n";
+    EXPECT_EQ(text.find("Negative Auflagerkraft"), std::string::npos);
+    EXPECT_NE(text.find("passiv (2)   vorh. Bh   = (    0,00 )"), std::string::npos);
+    EXPECT_NE(text.find("Mobilisierungsgrad      =      0,00"), std::string::npos);
+}
+
+// A wall on three struts above the excavation whose earth support would pull: Spundwand_verankert's stage 2 as the
+// only stage, excavated to 8 m on a free earth support, with struts at 1.5, 4.5 and 7.5 m (set where the wall
+// stands before it moves). On the struts alone the wall is held; the earth support below 8 m, which the
+// continuous beam makes pull, is left out, and the foot stays at the least embedment, 8.22 m. The forces are those
+// of an own beam on the three rigid struts under 1.2 Kah (10 + 18 z) down to 8.22 m.
+TEST_F(StuetzeUnterAushub, AnEarthSupportThatWouldPullUnderThreeStrutsIsLeftOut) {
+    ASSERT_EQ(Rechnen("Spundwand_verankert",
+                      [] {
+                          P.AnzAush = 1;
+                          P.kzUeb[1] = P.kzUeb[2];
+                          auto& t = P.Aushubstufen[1];
+                          t = P.Aushubstufen[2];
+                          t.zAush = 8.0f;
+                          t.ZWandfuss = 8.01f;
+                          Stuetze(t, 2, 4.5f);
+                          Stuetze(t, 3, 7.5f);
+                      }),
+              zorrun::kLaufFertig)
+        << Meldungen();
+    zortest::EigenerBalken b;
+    for (double z : {0.0, 1.5, 4.5, 7.5, 8.22}) {
+        b.knoten.push_back(zortest::EigenerBalken::Knoten::Bei(z));
+        if (z > 0.0 && z < 8.0) b.knoten.back().w = 0.0;
+    }
+    const auto last = [](double z) { return 1.2 * kKah * (kQ + kGamma * z); };
+    for (std::size_t e = 0; e + 1 < b.knoten.size(); ++e)
+        b.felder.push_back({125.412, last(b.knoten[e].z), last(b.knoten[e + 1].z), 0.0, 0.0});
+    b.Verfeinern(0.05);
+    ASSERT_TRUE(b.Loesen());
+    std::vector<double> eigen;
+    for (std::size_t i = 0; i < b.knoten.size(); ++i)
+        if (b.knoten[i].w) eigen.push_back(b.Sprung(i));
+    const auto kraefte = Kraefte(" Auflag. ");
+    ASSERT_EQ(kraefte.size(), 3u);
+    ASSERT_EQ(eigen.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(kraefte[k], eigen[k], 0.01) << k;
+    EXPECT_TRUE(Zeilen({"Erdlag."}).empty());
+    EXPECT_FALSE(Zeilen({"              8,22 "}).empty()); // the foot
+    EXPECT_TRUE(Zeilen({"Negative Auflagerkraft"}).empty());
+}
+
+// The cantilever of Spundwand_Blum (global safety 1.5, 3.5 m) with its foot given at 6.5 m and a strut there:
+// held at one point, the foot. About it the active load's moment, integral Kah (q + gamma z)(6.5 - z) dz =
+// Kah (q 6.5^2 / 2 + gamma 6.5^3 / 6) = 289.20 kNm/m, is less than the unfactored passive pressure's, Kph gamma
+// 3^3 / 6 = 389.37 kNm/m: the wall stands, with the safety 389.37 / 289.20 = 1.35 against the 1.5 required. The
+// stage is not verified, and says that only its safety is short, not that there is no equilibrium.
+TEST_F(StuetzeUnterAushub, AWallHeldAtItsFootWhoseSafetyIsShortSaysSo) {
+    const double aktiv = kKah * (kQ * 6.5 * 6.5 / 2.0 + kGamma * 6.5 * 6.5 * 6.5 / 6.0);
+    const double passiv = kKph * kGamma * 27.0 / 6.0;
+    EXPECT_NEAR(aktiv, 289.20, 0.01);
+    EXPECT_NEAR(passiv, 389.37, 0.01);
+    EXPECT_NE(Kragwand(6.5f, 6.5f), zorrun::kLaufFertig);
+    const std::string m = Meldungen();
+    EXPECT_NE(m.find("Lastfall 1, Aushub 1: nicht nachgewiesen. Die Wand ist nur in 6,50 m (Anker- bzw. "
+                     "Steifenlage 1) gehalten, am Wandfuß; um diesen Punkt nimmt der Erdwiderstand das Moment der "
+                     "Lasten ("),
+              std::string::npos)
+        << m;
+    std::smatch z;
+    static const std::regex werte(R"(\(([\d,]+) kNm/m\) nur mit dem Sicherheitsfaktor ([\d,]+) statt 1,50 auf: )"
+                                  R"(Gleichgewicht besteht, die Sicherheit reicht nicht\.)");
+    ASSERT_TRUE(std::regex_search(m, z, werte)) << m;
+    EXPECT_NEAR(Zahl(z[1]), aktiv, 0.01);
+    EXPECT_NEAR(Zahl(z[2]), passiv / aktiv, 0.005);
+    EXPECT_EQ(m.find("kein Gleichgewicht"), std::string::npos) << m;
+}
+
+// A strut just above a given foot (the cantilever at 3.5 m, foot at 5.5 m): the beam on the strut and the hinged
+// foot a few centimetres apart is a force couple, whose C force the driving allowance of the C-force model spreads
+// over a length many times the embedment (a strut at 5.49 m printed 10 479 kN/m, dt = 34,89 m, a 40,39 m wall and
+// "eta' = 1,50 >= 1,50"). Moved from 0.5 m above the foot down to it, the verdict changes once: from a result to
+// "nicht nachgewiesen" with the support, the foot and the force named, and no success beyond.
+TEST_F(StuetzeUnterAushub, AStrutJustAboveAGivenFootIsNoSuccessOnACouple) {
+    std::vector<std::pair<float, bool>> urteile;
+    for (float zs : {5.0f, 5.2f, 5.4f, 5.45f, 5.47f, 5.49f, 5.495f, 5.5f}) {
+        SCOPED_TRACE(zs);
+        const bool fertig = Kragwand(5.5f, zs) == zorrun::kLaufFertig;
+        urteile.emplace_back(zs, fertig);
+        const std::string m = Meldungen();
+        if (fertig) {
+            // Its C force and the driving allowance are those of the model: dt shorter than the embedment, 2 m.
+            const auto dt = Zeilen({"Rammtiefenzuschlag   dt"});
+            for (const auto& z : dt)
+                EXPECT_LT(Zahl(z.substr(z.find('=') + 1, 10)), 2.0) << z;
+        } else if (zs < 5.5f) {
+            // millimetres where the centimetres would not tell the strut from the foot
+            const std::string tiefe = vb::Format(zs, "0.00") == "5,50" ? vb::Format(zs, "0.000") : vb::Format(zs, "0.00");
+            EXPECT_NE(m.find("nicht nachgewiesen. Die Stütze in " + tiefe +
+                             " m (Anker- bzw. Steifenlage 1) und der Wandfuß in 5,50 m bilden ein Kräftepaar: die "
+                             "Ersatzkraft C = "),
+                      std::string::npos)
+                << m;
+            EXPECT_NE(m.find("länger als die Einbindetiefe t = 2,00 m"), std::string::npos) << m;
+            EXPECT_TRUE(Zeilen({"vorhandene Sicherheit"}).empty());
+            EXPECT_TRUE(Zeilen({"Gesamte Wandl"}).empty());
+        }
+    }
+    int wechsel = 0;
+    for (std::size_t i = 1; i < urteile.size(); ++i)
+        wechsel += urteile[i].second != urteile[i - 1].second;
+    EXPECT_EQ(wechsel, 1);
+    EXPECT_TRUE(urteile.front().second);
+    EXPECT_FALSE(urteile.back().second);
+}
+
+// A redistribution figure whose only support lies below it (the anchored soldier pile wall of
+// Traegerbohlwand_Anker, figure 5 for its 7 m stage, the anchor moved below the excavation): the same answer as
+// without the figure, never "Fehler des Programms". Held at the anchor only, the wall has no equilibrium; with a
+// second strut at 9.5 m it is held, and the forces are those of the stage without the figure.
+TEST_F(StuetzeUnterAushub, AFigureWhoseOnlySupportLiesBelowItGivesTheAnswerWithoutIt) {
+    for (const int zweite : {0, 1}) {
+        for (const float zs : {7.01f, 7.5f, 9.0f}) {
+            std::map<int, std::pair<int, std::vector<double>>> antwort;
+            for (const int figur : {5, 0}) {
+                SCOPED_TRACE("Anker " + std::to_string(zs) + (zweite ? " und 9,50" : "") + ", Figur " +
+                             std::to_string(figur));
+                const int r = Rechnen("Traegerbohlwand_Anker", [&] {
+                    auto& t = P.Aushubstufen[2];
+                    t.UmFigur = static_cast<float>(figur);
+                    t.ZAnker[1] = zs;
+                    P.Aushubstufen[1].ZNextAnker = 99.0f;
+                    P.ZAuflager[1] = zs;
+                    if (zweite) {
+                        Stuetze(t, 2, 9.5f);
+                        t.ZWandfuss = 9.51f;
+                    }
+                });
+                const std::string m = Meldungen();
+                EXPECT_EQ(m.find("Fehler des Programms"), std::string::npos) << m;
+                antwort[figur] = {r, Kraefte(" Auflag. ")};
+                if (zweite == 0) {
+                    EXPECT_NE(m.find("kein Gleichgewicht, nicht nachgewiesen"), std::string::npos) << m;
+                } else {
+                    EXPECT_EQ(r, zorrun::kLaufFertig) << m;
+                }
+            }
+            EXPECT_EQ(antwort[5].first, antwort[0].first);
+            ASSERT_EQ(antwort[5].second.size(), antwort[0].second.size());
+            for (std::size_t k = 0; k < antwort[0].second.size(); ++k)
+                EXPECT_NEAR(antwort[5].second[k], antwort[0].second[k], 0.005);
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,12 @@
 // or free. Units and signs are the program's: z downward (m), w mm, phi mm/m, M kNm/m, Q kN/m, EI MNm2/m,
 // load p kN/m2 (positive in the direction of +w), modulus MN/m3, springs MN/m2; dw/dz = phi,
 // dphi/dz = -M / EI, dM/dz = Q, dQ/dz = -p + modulus w.
+//
+// Soil that only pushes: a node marked nurDruck takes its spring, or its prescribed deflection, only while the
+// soil in front of the wall pushes there: the spring while w > 0 (the wall moves into the soil), the support
+// while its force is not negative. Loesen then finds the contact by an active set (release what would pull,
+// take back what the wall presses into), solving the linear beam for each set. Loesen answers false when the
+// beam is a mechanism (a zero pivot), for the set it ended with, or when the contact does not settle.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,6 +27,7 @@ struct EigenerBalken {
         double feder = 0.0;       // spring (MN/m2)
         double kraft = 0.0;       // force at the node (kN/m, in +w)
         std::optional<double> w;  // prescribed deflection (mm)
+        bool nurDruck = false;    // its spring and its support only push (soil in front of the wall)
         static Knoten Bei(double z) {
             Knoten k;
             k.z = z;
@@ -41,6 +48,8 @@ struct EigenerBalken {
     // (positive when it pushes against +w, as the report's "H-Kraft").
     std::vector<double> w, phi, Moben, Munten, Qoben, Qunten;
     double Sprung(std::size_t i) const { return Qunten[i] - Qoben[i]; }
+    // Whether the soil of node i acts in the solution (always for a node that is not nurDruck).
+    std::vector<bool> wirkt;
 
     // Splits every element longer than h into equal parts (load and modulus interpolated).
     void Verfeinern(double h) {
@@ -61,8 +70,99 @@ struct EigenerBalken {
         felder.swap(f);
     }
 
-    void Loesen() {
+    bool Loesen() {
+        const std::size_t n = knoten.size();
+        wirkt.assign(n, true);
+        bool einseitig = false;
+        for (const Knoten& k : knoten)
+            einseitig = einseitig || k.nurDruck;
+        if (!einseitig) return Linear();
+        // A force counts as such beyond this share of the loads.
+        double betrag = 0.0;
+        for (std::size_t e = 0; e < felder.size(); ++e)
+            betrag += (std::fabs(felder[e].p1) + std::fabs(felder[e].p2)) / 2.0 * (knoten[e + 1].z - knoten[e].z);
+        for (const Knoten& k : knoten)
+            betrag += std::fabs(k.kraft);
+        const double toleranz = 1e-10 * std::max(betrag, 1.0);
+        // Every change at once first; one at a time (the largest violation first) once the set swings, or when
+        // the changes at once leave a mechanism.
+        bool einzeln = false;
+        std::vector<bool> vorher = wirkt;
+        std::size_t geaendert = 0;
+        for (int runde = 0; runde < 2000; ++runde) {
+            if (!Gehalten() || !Linear()) {
+                if (geaendert <= 1) return false;
+                wirkt = vorher;
+                einzeln = true;
+                if (!Linear()) return false;
+            }
+            if (runde >= 50) einzeln = true;
+            double wmax = 0.0;
+            for (double x : w)
+                wmax = std::max(wmax, std::fabs(x));
+            std::size_t schlimmster = n;
+            double groesste = 0.0;
+            std::vector<std::size_t> wechsel;
+            for (std::size_t i = 0; i < n; ++i) {
+                const Knoten& k = knoten[i];
+                if (!k.nurDruck) continue;
+                // What it pulls while it acts (kN/m), what the wall presses into it while it does not (a
+                // spring's stiffness times its deflection; beyond a support's level, in mm against the
+                // largest deflection).
+                double verletzung = 0.0, grenze = toleranz, rang = 0.0;
+                if (wirkt[i]) {
+                    verletzung = rang = k.w ? -Sprung(i) : -w[i] * k.feder;
+                } else if (k.w) {
+                    verletzung = w[i] - *k.w;
+                    grenze = 1e-9 * (wmax + 1e-6);
+                    rang = verletzung / (wmax + 1e-6) * betrag;
+                } else {
+                    verletzung = rang = w[i] * k.feder;
+                }
+                if (verletzung > grenze) {
+                    wechsel.push_back(i);
+                    if (rang > groesste) groesste = rang, schlimmster = i;
+                }
+            }
+            if (wechsel.empty()) return true;
+            vorher = wirkt;
+            if (einzeln || wechsel.size() == 1) {
+                if (schlimmster == n) schlimmster = wechsel.front();
+                wirkt[schlimmster] = !wirkt[schlimmster];
+                geaendert = 1;
+            } else {
+                for (std::size_t i : wechsel)
+                    wirkt[i] = !wirkt[i];
+                geaendert = wechsel.size();
+            }
+        }
+        return false;
+    }
+
+    // Whether the beam, with the soil of the nodes as wirkt says, cannot move as a rigid body: its deflection
+    // held at two depths (a support, a spring, a held end, a bedded element holds both of its ends), or at one
+    // with a rotation held at an end.
+    bool Gehalten() const {
+        std::vector<double> tiefen;
+        const auto halten = [&](double z) {
+            for (double t : tiefen)
+                if (std::fabs(t - z) < 1e-9) return;
+            tiefen.push_back(z);
+        };
+        if (kopfW) halten(knoten.front().z);
+        if (fussW) halten(knoten.back().z);
+        for (std::size_t i = 0; i < knoten.size(); ++i)
+            if ((wirkt.size() != knoten.size() || wirkt[i]) && (knoten[i].w || knoten[i].feder > 0.0))
+                halten(knoten[i].z);
+        for (std::size_t e = 0; e < felder.size(); ++e)
+            if (felder[e].c1 > 0.0 || felder[e].c2 > 0.0) halten(knoten[e].z), halten(knoten[e + 1].z);
+        return tiefen.size() >= 2 || (tiefen.size() == 1 && (kopfPhi || fussPhi));
+    }
+
+    // The linear beam with the soil of the nodes as wirkt says. False for a mechanism.
+    bool Linear() {
         const std::size_t n = knoten.size(), m = 2 * n;
+        if (wirkt.size() != n) wirkt.assign(n, true);
         std::vector<std::vector<double>> K(m, std::vector<double>(m, 0.0));
         std::vector<double> f(m, 0.0);
         std::vector<std::array<std::array<double, 4>, 4>> Ke(felder.size());
@@ -77,9 +177,11 @@ struct EigenerBalken {
         }
         std::vector<std::optional<double>> fest(m);
         for (std::size_t i = 0; i < n; ++i) {
-            K[2 * i][2 * i] += knoten[i].feder;
+            if (wirkt[i]) {
+                K[2 * i][2 * i] += knoten[i].feder;
+                fest[2 * i] = knoten[i].w;
+            }
             f[2 * i] += knoten[i].kraft;
-            fest[2 * i] = knoten[i].w;
         }
         if (kopfW) fest[0] = 0.0;
         if (kopfPhi) fest[1] = 0.0;
@@ -101,6 +203,7 @@ struct EigenerBalken {
             std::size_t p = c;
             for (std::size_t r = c + 1; r < m; ++r)
                 if (std::fabs(K[r][c]) > std::fabs(K[p][c])) p = r;
+            if (!(std::fabs(K[p][c]) > 0.0) || !std::isfinite(K[p][c])) return false;
             std::swap(K[c], K[p]);
             std::swap(u[c], u[p]);
             for (std::size_t r = c + 1; r < m; ++r) {
@@ -141,6 +244,7 @@ struct EigenerBalken {
             Moben[e + 1] = -F[3];
             Qoben[e + 1] = F[2];
         }
+        return true;
     }
 
 private:

@@ -622,7 +622,8 @@ TEST_F(Bericht, AnUnloadedFieldWithAShearSignChangeFormsNoZeroShearRow) {
 // and in the moment about the foot.
 class Kraftbilanz : public Zustandstabelle {
 protected:
-    void StrebeUndFels() {
+    // Under the load q (kN/m2): the rows of the strut's force 4.5 q (its row's shear 2.5 q) less `fehlt`.
+    void StrebeUndFels(float q = 10.0f, float fehlt = 0.0f) {
         P.WandKopf = 1;
         P.Wandfuss = 3;
         P.zAush = 1.5f;
@@ -631,9 +632,9 @@ protected:
         P.AnzAnkerGesamt = 1;
         P.ZAuflager[1] = 2.0f;
         Zeile(1, 0.0f, {0, 0, 0, 0, 0}, {0, 0, 0, 0});
-        Zeile(2, 2.0f, {2, 50, 10, 0, 0}, {0, 0, -20, -20});
-        Zeile(4, 2.0f, {0, 0, 0, 0, 0}, {0, 0, -20, 25});
-        Zeile(2, 6.0f, {4, 50, 10, 0, 0}, {0, 0, 0, -15});
+        Zeile(2, 2.0f, {2, 50, q, 0, 0}, {0, 0, -2 * q, -2 * q});
+        Zeile(4, 2.0f, {0, 0, 0, 0, 0}, {0, 0, -2 * q, 2.5f * q - fehlt});
+        Zeile(2, 6.0f, {4, 50, q, 0, 0}, {0, 0, 0, -1.5f * q});
         Zeile(5, 6.0f, {}, {});
     }
     zormd::Kraftbilanz Pruefen() {
@@ -681,6 +682,26 @@ TEST_F(Kraftbilanz, AForceThatReachesNoSupportLeavesTheBalanceOpen) {
         << text;
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
     EXPECT_NE(zor::meldeprotokoll::Eintraege()[0].text.find("Lastfall 1, Aushub 1"), std::string::npos);
+}
+
+// From the unsafe side: the strut and rock wall under 1000 kN/m2, whose strut takes 4500 kN/m by hand, with the
+// strut's force booked 25 kN/m short (4475; the foot keeps its 1500). The forces as booked, 5975 kN/m, fall short
+// of the load, 6000 kN/m, by ten times what the balance allows here: the table's digits, 0.02 kN/m for the strut
+// row and twice more, and 2e-4 of the magnitudes (6000 + 4475 + 1500 kN/m), together 2.46 kN/m. In the moment
+// about the foot the short 25 kN/m at the lever of 4 m, 100 kNm/m, is more than three times what is allowed there
+// (the table's digits over the 6 m, the strut's level to 5 mm, 2e-4 of the moments' magnitudes). The stage is
+// not verified.
+TEST_F(Kraftbilanz, ABalanceOpenTenTimesItsToleranceOnTheUnsafeSideIsOpen) {
+    StrebeUndFels(1000.0f, 25.0f); // planted: 4475 instead of 4500
+    const auto b = Pruefen();
+    EXPECT_FLOAT_EQ(N.AnkerAh[1], 4475.0f);
+    EXPECT_NEAR(b.Kraefte, 5975.0f, 1e-2f);
+    EXPECT_NEAR(b.Last, -6000.0f, 1e-2f);
+    const double toleranz = 0.02 * 3 + 2e-4 * (6000.0 + 4475.0 + 1500.0);
+    EXPECT_NEAR(10.0 * toleranz, 25.0, 0.5);
+    EXPECT_TRUE(b.HorizontalOffen);
+    EXPECT_TRUE(b.MomentOffen);
+    EXPECT_FALSE(b.Geschlossen);
 }
 
 // Springs that carry almost nothing each (a long bedded foot) print no force, and their sum goes to no

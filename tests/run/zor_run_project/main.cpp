@@ -1,8 +1,8 @@
 // zor_run_project PROJECTFILE: calculates a project without windows in the current folder (a tool of the
-// tests). Exit status 0 after a complete run, 1 when no run ended or one stopped at the wall-foot check,
-// 2 when the project file cannot be read, 3 when another instance runs in the current folder (nothing done),
-// 4 when the runs ended but the report's copy or the slip circle's input beside the project file could not be
-// written.
+// tests). Exit status 0 after a complete run, 1 when no run ended, one stopped at the wall-foot check or at a
+// stage not verified, or a run went through past a stage not verified, 2 when the project file cannot be read,
+// 3 when another instance runs in the current folder (nothing done), 4 when the runs ended but the report's copy
+// or the slip circle's input beside the project file could not be written.
 #include <clocale>
 #include <exception>
 #include <iostream>
