@@ -386,13 +386,13 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings)
     EXPECT_NEAR(zormd::AB.AnkerAhMax[2], r[1], 0.001 * std::fabs(r[1]));
 }
 
-// Cantilevered after Blum (Spundwand_Blum, excavated to 4 m) with a strut 1 m below the excavation. Held at the
-// strut alone, the wall turns about it: the active design load's moment about 5 m, integral 1.2 Kah (10 + 18 z)
-// (5 - z) dz = 167.63 kNm/m, could only be taken by soil in front above the strut, whose passive design
+// Cantilevered after Blum (Spundwand_Blum, excavated to 4 m) with a strut 1 m below the excavation. Held at
+// the strut alone, the wall turns about it: the active design load's moment about 5 m, integral 1.2 Kah (10 +
+// 18 z) (5 - z) dz = 167.63 kNm/m, could only be taken by soil in front above the strut, whose passive design
 // pressure gives at most integral 66.557 (z - 4)(5 - z) dz = 11.09 kNm/m; below the strut the soil in front
 // pushes the same way, and the stage superposes it with the active pressure, so that the net load below the
-// strut pushes the same way too, however deep the foot. No foot after Blum or on a free earth support holds it:
-// the stage ends "nicht nachgewiesen", and no message says "Programm-Abbruch" while results follow.
+// strut pushes the same way too, however deep the foot. No foot after Blum or on a free earth support holds
+// it: the stage ends "nicht nachgewiesen", and no message says "Programm-Abbruch" while results follow.
 TEST_F(StuetzeUnterAushub, AStrutBelowTheExcavationOfABlumStageTellsWhyThereIsNoEquilibrium) {
     const double aktiv = Integral([](double z) { return 1.2 * kKah * (kQ + kGamma * z) * (5.0 - z); }, 0.0, 5.0);
     const double passiv = Integral([](double z) { return 66.557 * (z - 4.0) * (5.0 - z); }, 4.0, 5.0);
@@ -409,15 +409,16 @@ TEST_F(StuetzeUnterAushub, AStrutBelowTheExcavationOfABlumStageTellsWhyThereIsNo
     EXPECT_TRUE(Zeilen({"Gesamte Wandl"}).empty());
 }
 
-// A wall held by one strut on a free earth support (Spundwand_Blum excavated to 4 m, the foot searched without
-// superposing the passive pressure, partial factors): at the shortest foot the earth support below would pull, because the load above the strut turns the
-// wall about it. Deeper, the active design load below the strut, 1.2 Kah (10 + 18 z), balances it: the beam on the
-// strut and the earth support is statically determinate, and the earth support pushes once the load's moment about
-// the strut, integral (10 + 18 z)(z - a) dz from 0 to zF = zF (6 zF^2 + (5 - 9 a) zF - 10 a), is no longer
-// negative. The search goes down to that foot, zF = [9 a - 5 + sqrt((5 - 9 a)^2 + 240 a)] / 12, where the strut
-// carries the whole load, 1.2 Kah (10 zF + 9 zF^2), and the soil nothing; the passive resistance there,
-// 33.279 t^2 kN/m, is far more. (The search stopped at its first foot and called the wall without equilibrium,
-// with a strut above, at or below the excavation level.)
+// A wall held by one strut on a free earth support (Spundwand_Blum excavated to 4 m, the foot searched
+// without superposing the passive pressure, partial factors): at the shortest foot the earth support below
+// would pull, because the load above the strut turns the wall about it. Deeper, the active design load below
+// the strut, 1.2 Kah (10 + 18 z), balances it: the beam on the strut and the earth support is statically
+// determinate, and the earth support pushes once the load's moment about the strut, integral (10 + 18 z)(z -
+// a) dz from 0 to zF = zF (6 zF^2 + (5 - 9 a) zF - 10 a), is no longer negative. The search goes down to that
+// foot, zF = [9 a - 5 + sqrt((5 - 9 a)^2 + 240 a)] / 12, where the strut carries the whole load, 1.2 Kah (10
+// zF + 9 zF^2), and the soil nothing; the passive resistance there, 33.279 t^2 kN/m, is far more. (The search
+// stopped at its first foot and called the wall without equilibrium, with a strut above, at or below the
+// excavation level.)
 TEST_F(StuetzeUnterAushub, AWallOnOneStrutGoesDownToTheFootWhereItsEarthSupportPushes) {
     for (const float a : {3.0f, 3.5f, 4.0f, 5.0f}) {
         SCOPED_TRACE(a);
@@ -431,7 +432,8 @@ TEST_F(StuetzeUnterAushub, AWallOnOneStrutGoesDownToTheFootWhereItsEarthSupportP
             for (int i = 0; i < zormc::St.AnzZeilen; ++i) {
                 const auto& r = zormc::St.ErgebnisTabelle[static_cast<std::size_t>(i)];
                 if (static_cast<int>(r[zormc::kArt]) == zormc::kAuflager)
-                    stuetzen.emplace_back(i == erdlager ? -r[zormc::kTiefe] : r[zormc::kTiefe], r[zormc::kP1 + 3]);
+                    stuetzen.emplace_back(i == erdlager ? -r[zormc::kTiefe] : r[zormc::kTiefe],
+                                          r[zormc::kP1 + 3]);
             }
             return zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
         };
