@@ -159,8 +159,7 @@ const Fall kFaelle[] = {
     // The section design of the piles finds no strain state: the strain that is no number is not printed.
     // The design follows the last load case: the message says so, not a load case the project lacks.
     {"DesignWithoutStrainState", "Bohrpfahlwand", [] { P.EBreiteM = 5000.0f; }, 1,
-     "Nach dem letzten Lastfall (Ergebnisse aller Lastfälle, Geländebruch, Bemessung) hat die Stufe "
-     "\"Nachweise und Bemessung\" keinen Zahlenwert ergeben "
+     "Nach dem letzten Lastfall (Ergebnisse aller Lastfälle, Geländebruch, Bemessung) hat die Stufe \"Nachweise und Bemessung\" keinen Zahlenwert ergeben "
      "für\n\n"
      "\"Betondehnung  eps1 = (keine Zahl) o/oo\" (Datei \"LPTZW\")."},
     {"KneeOfTheBlockFigureBelowTheExcavation", "Traegerbohlwand_verankert",
@@ -168,8 +167,7 @@ const Fall kFaelle[] = {
      "Kote z2 der Umlagerungsfigur im Aushubzustand 2 (Satz 7, UmZ2) = 45 m; zulässig"},
     // A stage excavated less deep than the one before keeps its supports below its excavation level: the foot
     // search starts below the deepest of them, so the stage calculates.
-    {"StageShallowerThanTheOneBefore", "Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; }, 0,
-     ""},
+    {"StageShallowerThanTheOneBefore", "Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; }, 0, ""},
     // Its anchor at 3 m then lies 1 m below the excavation: the free head above it turns the wall about it,
     // and the active pressure below it turns the wall back once the foot is deep enough (4.72 m), where the
     // earth support pushes. The stage calculates.
@@ -203,19 +201,10 @@ const Fall kFaelle[] = {
     // A given passive resistance that ends above the foot the search goes to (the page ends every list at the
     // foot, a file need not): no resistance is known below, the lists of the stage would end at different
     // depths. The input is named, not a routine.
-    {"GivenPassiveResistanceEndsAboveTheFoot", "Spundwand_frei",
-     [] {
-         VorgabeWiderstand({0.0f, 1.0f});
-     },
-     1,
-     "Tiefe t der letzten Zeile (2) des vorgegebenen Erdwiderstands im Aushubzustand 1 (Satz 41, TEphGeg) = "
-     "1 m; "
+    {"GivenPassiveResistanceEndsAboveTheFoot", "Spundwand_frei", [] { VorgabeWiderstand({0.0f, 1.0f}); }, 1,
+     "Tiefe t der letzten Zeile (2) des vorgegebenen Erdwiderstands im Aushubzustand 1 (Satz 41, TEphGeg) = 1 m; "
      "die Liste muß von t = 0 bis t = 95.5 m (Wandfuß, 99 m) reichen."},
-    {"GivenPassiveResistanceToTheFoot", "Spundwand_frei",
-     [] {
-         VorgabeWiderstand({0.0f, 1.0f, 99.0f});
-     },
-     0, ""},
+    {"GivenPassiveResistanceToTheFoot", "Spundwand_frei", [] { VorgabeWiderstand({0.0f, 1.0f, 99.0f}); }, 0, ""},
     {"FigureOnUnsupportedSoldierPileStage", "Traegerbohlwand_verankert", [] { Figur(1); }, 1,
      "Umlagerungsfigur im Aushubzustand 1 (Satz 7, UmFigur) = 1; ohne Anker oder Steife bei nicht gehaltenem "
      "Wandkopf ist nur 0 (keine Umlagerung) zulässig."},
