@@ -50,6 +50,24 @@ std::string allgemeinesItem(const std::string& wert) {
     return vb::WriteItem(wert).text();
 }
 
+// Line 11: the graphics window as the user last left it.
+std::string FensterZeile() {
+    const auto& P = zorm1::P;
+    std::string zeile;
+    for (const vb::WriteItem& w : {vb::WriteItem(P.GrafikFensterLinks), vb::WriteItem(P.GrafikFensterOben),
+                                   vb::WriteItem(P.GrafikFensterBreite), vb::WriteItem(P.GrafikFensterHoehe),
+                                   vb::WriteItem(P.GrafikFensterZustand)})
+        zeile += (zeile.empty() ? "" : ",") + w.text();
+    return zeile;
+}
+
+void Schreibfehler(const std::string& name, const std::exception& e) {
+    const std::string voll = zor::SchreibfehlerText(e);
+    zor::Melden("Die Einstellungen konnten nicht gespeichert werden:\n" + name +
+                    (voll.empty() ? voll : "\n\n" + voll) + "\n\nDie bisherige Datei bleibt unverändert.",
+                vb::vbExclamation);
+}
+
 } // namespace
 
 void PfadDateiLesen() {
@@ -132,8 +150,7 @@ bool PfadDateiSchreiben() {
                 vb::Write(f, int16_t{0}, P.HintergrundFarbe, P.VordergrundFarbe, int16_t{0});
                 vb::Write(f, P.RahmenEin, P.RahmenEin, P.RahmenEin, P.RahmenEin);
                 // after the ten lines an older version reads (and stops at): the graphics window
-                vb::Write(f, P.GrafikFensterLinks, P.GrafikFensterOben, P.GrafikFensterBreite,
-                          P.GrafikFensterHoehe, P.GrafikFensterZustand);
+                vb::Print(f, FensterZeile());
             } catch (...) {
                 vb::Close(f);
                 throw;
@@ -141,10 +158,34 @@ bool PfadDateiSchreiben() {
             vb::Close(f);
         });
     } catch (const std::exception& e) {
-        const std::string voll = zor::SchreibfehlerText(e);
-        zor::Melden("Die Einstellungen konnten nicht gespeichert werden:\n" + name +
-                        (voll.empty() ? voll : "\n\n" + voll) + "\n\nDie bisherige Datei bleibt unverändert.",
-                    vb::vbExclamation);
+        Schreibfehler(name, e);
+        return false;
+    }
+    return true;
+}
+
+bool FensterplatzSchreiben() {
+    if (!(zorm1::P.GrafikFensterBreite > 0)) return true; // no place kept
+    std::string name = zorm1::P.WurzelOrdner + kEinstellungsDatei;
+    std::string datei;
+    try {
+        if (!DateiExistiert(name)) return true;
+        datei = vb::ReadFileBytes(name);
+    } catch (...) {
+        return true; // nothing that could be read: nothing to keep beside
+    }
+    // the first ten lines as they stand
+    std::size_t ende = 0;
+    for (int zeile = 0; zeile < 10; ++zeile) {
+        ende = datei.find('\n', ende);
+        if (ende == std::string::npos) return true;
+        ++ende;
+    }
+    const std::string neu = datei.substr(0, ende) + FensterZeile() + "\r\n";
+    try {
+        vb::SaveReplacingWhenChanged(name, [&](const std::string& temp) { vb::WriteFileBytes(temp, neu); });
+    } catch (const std::exception& e) {
+        Schreibfehler(name, e);
         return false;
     }
     return true;

@@ -24,6 +24,12 @@ void PfadDateiLesen();
 // when the file could not be written.
 bool PfadDateiSchreiben();
 
+// Keeps the graphics window's place in the settings file and nothing else: its first ten lines stay as
+// they are, the eleventh is written anew (an end of the program that saves nothing else). Without a place
+// kept, or without a settings file of ten lines, nothing is written. Returns false (after a message box) when
+// the file could not be written.
+bool FensterplatzSchreiben();
+
 // The defaults the start dialog applies right after reading the settings: project
 // folder, fonts, font sizes with their margins, and the default project "testzor" in the current folder, or
 // in the folder ZOR_PROJEKTORDNER names when it exists (the projects kept apart from the working files).

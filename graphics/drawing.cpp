@@ -649,12 +649,15 @@ void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd end
         return Frei(v, spiel, luecke) &&
                g.hindernisse.Frei({v.x1, v.y1, v.x2 - v.x1, v.y2 - v.y1}, stelle, durchsichtig, spiel);
     };
-    // the same text printed again over itself (the same value stated twice at one point) keeps its place
-    const bool nochmal = std::any_of(g.Beschriftungen.begin(), g.Beschriftungen.end(), [&](const Kasten& b) {
+    // the same text printed again on itself (the same value stated twice at one point) stands exactly where
+    // it stands already and shows as one: a few pixels beside it, "29,6" would read "229,66"
+    const auto nochmal = std::find_if(g.Beschriftungen.begin(), g.Beschriftungen.end(), [&](const Kasten& b) {
         return b.text == text && std::min(b.x2, best.x2) > std::max(b.x1, best.x1) &&
                std::min(b.y2, best.y2) > std::max(b.y1, best.y1);
     });
-    if (!nochmal && !frei(best)) {
+    if (nochmal != g.Beschriftungen.end()) {
+        best = {nochmal->x1, nochmal->y1, nochmal->x1 + w, nochmal->y1 + h, text};
+    } else if (!frei(best)) {
         // the nearest free place, to the side in steps of a sixteenth of its width (at least half its height)
         const double schritt = std::max(th / 2, w / 16);
         double dx = 0, dy = 0;

@@ -73,8 +73,8 @@ void frmZorG1::Form_Load() {
         Form_Resize();
     };
     // as the user last left it, else sized for the orientation; in either case large enough for labels as
-    // large as the report's text
-    zorg::GrafikFensterOeffnen(*this);
+    // large as the report's text, and clear of the report window's title and menu bar
+    zorg::GrafikFensterOeffnen(*this, zorg::BerichtsLeisten());
     Show();
     if (vb::IsRegistered("frmStartSeite")) vb::FormByName("frmStartSeite").Show();
     if (folge_.anf.Ende) return;

@@ -103,29 +103,36 @@ double Lesbar() {
     return LesbareKurzeSeite(Anzeigen::BerichtSchirmSchrift(), vb::Screen::TwipsPerPixelY());
 }
 
-// Moves the window to (links, oben) at (breite x hoehe), each side raised to what the labels need and the
-// whole kept within the screen (W x H); where the screen is too small for it, the window is maximised.
-void Setzen(vb::Form& f, float links, float oben, float breite, float hoehe) {
+// Moves the window to (links, oben) at (breite x hoehe), each side raised to what the labels need, the whole
+// kept within the screen (W x H) and below the title and menu bars of `frei` where it reaches over them.
+// Where the screen is too small for the labels, the window is maximised; where that would cover the bars of
+// `frei`, it takes the screen below them instead.
+void Setzen(vb::Form& f, float links, float oben, float breite, float hoehe, const Anzeigen::Bereich& frei) {
     const float W = vb::Screen::Width(), H = vb::Screen::Height();
     if (f.WindowState() != vb::vbNormal) f.setWindowState(vb::vbNormal);
-    const double seite = Lesbar();
-    breite = std::max(breite, static_cast<float>(seite) + 2 * vb::Form::FrameTwips);
-    f.Move(links, oben, std::min(breite, W), std::max(std::min(hoehe, H), 1000.0f));
-    // the height: the client area below the menu rows at this width
-    if (f.clientHeight() < seite) {
-        const float noetig = f.Height() + static_cast<float>(seite) - f.clientHeight();
-        f.Move(links, oben, f.Width(), std::min(noetig, H));
-    }
-    // within the screen
-    links = std::clamp(f.Left(), 0.0f, std::max(0.0f, W - f.Width()));
-    oben = std::clamp(f.Top(), 0.0f, std::max(0.0f, H - f.Height()));
-    if (links != f.Left() || oben != f.Top()) f.Move(links, oben, f.Width(), f.Height());
-    if (f.clientWidth() < seite || f.clientHeight() < seite) f.setWindowState(vb::vbMaximized);
+    const auto seite = static_cast<float>(Lesbar());
+    breite = std::min(std::max(breite, seite + 2 * vb::Form::FrameTwips), W);
+    links = std::clamp(links, 0.0f, std::max(0.0f, W - breite));
+    const float obenMin =
+        std::min(Anzeigen::ObenFrei(links, links + breite, H, {frei}), std::max(0.0f, H - 1000));
+    // the height: at least what the labels need below the title and the menu rows at this width
+    f.Move(links, obenMin, breite, std::max(hoehe, 1000.0f));
+    const float rand = f.Height() - f.clientHeight();
+    hoehe = std::max(std::min(std::max(hoehe, seite + rand), H - obenMin), 1000.0f);
+    oben = std::clamp(oben, obenMin, std::max(obenMin, H - hoehe));
+    f.Move(links, oben, breite, hoehe);
+    if (obenMin == 0 && (f.clientWidth() < seite || f.clientHeight() < seite))
+        f.setWindowState(vb::vbMaximized);
 }
 
 } // namespace
 
-void GrafikFensterFormat(vb::Form& f) {
+Anzeigen::Bereich BerichtsLeisten() {
+    const vb::Form* bericht = vb::LoadedForm("frmAnzeigen");
+    return bericht ? Anzeigen::TitelUndMenue(*bericht) : Anzeigen::Bereich{};
+}
+
+void GrafikFensterFormat(vb::Form& f, const Anzeigen::Bereich& frei) {
     const float W = vb::Screen::Width(), H = vb::Screen::Height();
     const float leiste = vb::form<frmHeft504B>().Height();
     float top = 0, breite = 0;
@@ -139,25 +146,26 @@ void GrafikFensterFormat(vb::Form& f) {
         top = leiste;
     }
     // a maximised window comes back to the size of the orientation; below the header strip where the labels
-    // can be as large as the report's text there, else at the screen's full height
+    // can be as large as the report's text there, else at the screen's full height (below the bars of `frei`)
     if (f.WindowState() != vb::vbNormal) f.setWindowState(vb::vbNormal);
     const float w = std::min(std::max(breite, static_cast<float>(Lesbar()) + 2 * vb::Form::FrameTwips), W);
+    top = std::max(top, Anzeigen::ObenFrei(0, w, H, {frei}));
     f.Move(0, top, w, std::max(H - top - 500, 1000.0f));
     const bool tiefGenug = f.clientHeight() >= Lesbar();
-    Setzen(f, 0, tiefGenug ? top : 0, w, tiefGenug ? f.Height() : H);
+    Setzen(f, 0, tiefGenug ? top : 0, w, tiefGenug ? f.Height() : H, frei);
     GrafikFensterMerken(f);
 }
 
-void GrafikFensterOeffnen(vb::Form& f) {
+void GrafikFensterOeffnen(vb::Form& f, const Anzeigen::Bereich& frei) {
     if (!(P.GrafikFensterBreite > 0) || !(P.GrafikFensterHoehe > 0)) {
-        GrafikFensterFormat(f);
+        GrafikFensterFormat(f, frei);
         return;
     }
     f.setCaption(P.Querformat != 0 ? "Grafik anzeigen; Ausdruck im Querformat"
                                    : "Grafik anzeigen; Ausdruck im Hochformat");
     const int16_t zustand = P.GrafikFensterZustand;
     Setzen(f, static_cast<float>(P.GrafikFensterLinks), static_cast<float>(P.GrafikFensterOben),
-           static_cast<float>(P.GrafikFensterBreite), static_cast<float>(P.GrafikFensterHoehe));
+           static_cast<float>(P.GrafikFensterBreite), static_cast<float>(P.GrafikFensterHoehe), frei);
     if (zustand == vb::vbMaximized) f.setWindowState(vb::vbMaximized);
     GrafikFensterMerken(f);
 }
@@ -438,7 +446,7 @@ void GrafikEinstellungen::cmdOKSchrift_Click() {
 
 void GrafikEinstellungen::Ausrichtung(int16_t quer) {
     P.Querformat = quer;
-    GrafikFensterFormat(fenster_);
+    GrafikFensterFormat(fenster_, BerichtsLeisten());
     if (vb::IsRegistered("frmStartSeite")) vb::FormByName("frmStartSeite").Show();
 }
 

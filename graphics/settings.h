@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/forms/forms.h"
+#include "windows/window_routines.h"
 
 namespace zorg {
 
@@ -37,12 +38,18 @@ bool SchriftVorhanden(const std::string& vorher);
 // of the orientation (0.35 or 0.5 of the screen's width) and the height below the header strip, each as large
 // as the labels need to be at least as large as the report's text on the screen (LesbareKurzeSeite); where
 // the place below the strip is too low for that, the window takes the screen's height, and where the screen
-// is too small for it, the whole screen (maximised).
-void GrafikFensterFormat(vb::Form& fenster);
+// is too small for it, the whole screen (maximised). In every case it leaves the title and menu bars in
+// `frei` (the report window's) free: it opens below them where it would reach over them, and where the
+// screen is too small, it takes the screen below them rather than the whole screen.
+void GrafikFensterFormat(vb::Form& fenster, const Anzeigen::Bereich& frei);
 // Opens the graphics window at the place, size and state the user last left it in (kept in the settings),
-// each side at least what the labels need and within the screen; without one kept, as GrafikFensterFormat
-// sizes it.
-void GrafikFensterOeffnen(vb::Form& fenster);
+// each side at least what the labels need and within the screen, and below the bars in `frei` where it would
+// reach over them (a window kept maximised opens maximised); without one kept, as GrafikFensterFormat sizes
+// it.
+void GrafikFensterOeffnen(vb::Form& fenster, const Anzeigen::Bereich& frei);
+// The title and menu bars of the report window while it is shown (else empty): what the graphics window
+// leaves free.
+Anzeigen::Bereich BerichtsLeisten();
 // Keeps the window's place and size of its normal state and its state (normal or maximised) for the settings.
 void GrafikFensterMerken(const vb::Form& fenster);
 

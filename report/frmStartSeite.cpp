@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "frame/page_header_texts.h"
 #include "frame/project_data.h"
@@ -54,8 +55,13 @@ frmStartSeite::frmStartSeite() : vb::Form("frmStartSeite") {
 }
 
 void frmStartSeite::Form_Load() {
-    // Beside the strip of the header texts (created hidden when it is not there).
-    Move(vb::form<frmHeft504B>().Width(), 0, Width(), Height());
+    // At the top of the screen at its right edge, below the title and menu bars of the windows it stands over
+    // (the report and the graphics window): their menus stay in reach while it is open.
+    std::vector<Anzeigen::Bereich> leisten;
+    for (const vb::Form* f : vb::Forms())
+        if (f != this) leisten.push_back(Anzeigen::TitelUndMenue(*f));
+    const float links = std::max(0.0f, vb::Screen::Width() - Width());
+    Move(links, Anzeigen::ObenFrei(links, links + Width(), Height(), leisten), Width(), Height());
     txtStartSeite.setText(Anzeigen::H504.txtStartSeite);
     txtVorsatz.setText(Anzeigen::H504.txtVorsatz);
 }

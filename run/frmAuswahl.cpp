@@ -19,6 +19,7 @@
 #include "run/program.h"
 #include "run/working_files.h"
 #include "windows/unload_dialogs.h"
+#include "windows/window_routines.h"
 
 using zorm1::P;
 
@@ -68,13 +69,12 @@ frmAuswahl::frmAuswahl() : vb::Form("frmAuswahl") {
     lblSonder.setCaption("Sonderfälle:");
     lblSonder.Move(240, 2580, 2000, 285);
     lblSonder.setFontBold(true);
-    // Counts (display) beside their topics, and the numbers to edit.
+    // Counts beside their topics (shown, never read back: display fields), and the numbers to edit.
     const std::pair<int16_t, float> anzahl[] = {{4, 660}, {0, 1020}, {2, 1380}};
     for (auto [i, top] : anzahl) {
         auto& t = txtAushub.add(i, &Frame1);
         t.Move(2940, top, 600, 315);
-        t.Locked = true;
-        t.TabStop = false;
+        Anzeigen::Anzeigefeld(t, Frame1);
         t.Alignment = vb::vbRightJustify;
     }
     for (auto [i, top] : {std::pair<int16_t, float>{1, 1020}, {3, 1380}}) {
@@ -155,8 +155,9 @@ void frmAuswahl::Form_QueryUnload(int16_t& Cancel, int16_t /*UnloadMode*/) {
 }
 
 void frmAuswahl::Form_Unload(int16_t& /*Cancel*/) {
-    // The close box ends the program at once; nothing is saved, and the working files of the runs go as at
-    // every end of the program.
+    // The close box ends the program at once; nothing is saved but the graphics window's place, and the
+    // working files of the runs go as at every end of the program.
+    zorrun::GrafikFensterplatzBehalten(true);
     zorm1::DateienLoeschen();
     vb::End();
 }
@@ -290,6 +291,7 @@ void frmAuswahl::Lasten() {
 }
 
 bool frmAuswahl::EingabeSpeichern() {
+    zorrun::GrafikFensterplatzBehalten(false); // with the settings, as it stands now
     if (!zorm1::EingabeSchreiben(P.GanzerName)) return false;
     if (!Anzeigen::PfadDateiSchreiben()) return false;
     zorm1::MaskenEntladen();
@@ -315,7 +317,8 @@ void frmAuswahl::cmdEnd_Click() {
 }
 
 void frmAuswahl::cmdEsc_Click() {
-    zorm1::DateienLoeschen(); // nothing is saved; the working files of the runs go
+    zorrun::GrafikFensterplatzBehalten(true); // nothing else is saved; the working files of the runs go
+    zorm1::DateienLoeschen();
     vb::End();
 }
 

@@ -18,6 +18,7 @@
 #include "run/frmAuswahl.h"
 #include "run/frmDListe.h"
 #include "run/frmDateiwahl.h"
+#include "run/program.h"
 #include "windows/window_routines.h"
 
 using zorm1::P;
@@ -550,5 +551,6 @@ void frmTitel::cmdOK_Click() {
 
 void frmTitel::cmdEsc_Click() {
     vb::Unload(*this);
+    zorrun::GrafikFensterplatzBehalten(true); // back from the main window, its pictures may still be open
     vb::End();
 }

@@ -5,6 +5,8 @@
 
 #include "dialogs/project/project_dialogs.h"
 #include "dialogs/stages/stage_dialogs.h"
+#include "frame/settings.h"
+#include "graphics/settings.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -27,6 +29,11 @@ bool ArbeitsordnerFreigeben() {
     const bool gehalten = sperre && sperre->gehalten();
     sperre.reset();
     return gehalten;
+}
+
+void GrafikFensterplatzBehalten(bool schreiben) {
+    if (vb::Form* g = vb::LoadedForm("frmZorG1")) zorg::GrafikFensterMerken(*g);
+    if (schreiben) Anzeigen::FensterplatzSchreiben(); // a failure is told; the program ends all the same
 }
 
 int ProgrammAusfuehren() {

@@ -17,6 +17,11 @@ inline constexpr int kProgrammOrdnerBelegt = 3; // another instance runs in the 
 bool ArbeitsordnerBelegen();
 bool ArbeitsordnerFreigeben();
 
+// The graphics window's place, however the program ends: an open graphics window's place as it stands now
+// (the user may have moved it) goes into the settings data; with `schreiben` (an end that saves nothing
+// else) the settings file keeps it (only its line of the graphics window changes, and only when it differs).
+void GrafikFensterplatzBehalten(bool schreiben);
+
 // Runs the program on the installed backend (the Qt windows, or the headless backend of the tests) and
 // returns its exit status; the code of "End" where the program ends by it.
 int ProgrammAusfuehren();

@@ -84,6 +84,7 @@ struct Statikstufe {
     float ewidH = 0.0f;
     std::string keinGleichgewicht; // the reason when a pass finds no equilibrium (Statikergebnis)
     std::vector<Bodenreaktion> abgehoben; // the soil the last solution left out (Statikergebnis)
+    bool erdauflagerZieht = false;        // its earth support pulls under a wall the supports do not hold
 };
 
 // The statics stage of load case P.LFNr and stage P.AushNr. status:

@@ -758,8 +758,9 @@ std::string HaltText() {
     return zs > 0.0f ? StuetzeText(zs) : std::string("am Wandkopf");
 }
 
-// A free earth support that would pull, under a wall that its supports do not hold alone: the soil in front can
-// only push, and the soil behind the foot, which could hold it, a free earth support does not know.
+// A free earth support that would pull at every foot the search tried, under a wall that its supports do not
+// hold alone: the soil in front can only push, and the soil behind the foot, which could hold it, a free
+// earth support does not know.
 void ZugImErdauflagerFeststellen(Statikstufe& stufe) {
     stufe.keinGleichgewicht = KeinGleichgewichtKopf() + "Die Wand ist nur " + HaltText() +
                               " gehalten; das Erdauflager darunter müsste ziehen. Den Wandfuß vorgeben oder "
@@ -888,21 +889,34 @@ void FedernNurDruck(Statikstufe& stufe) {
 
 // Solves the beam of the iteration on its supports and its soil, which only pushes, at every level of the
 // supports: an earth support that would pull is left out where the supports hold the wall without it (the
-// foot then stays at the least embedment of the search), and otherwise the stage has no equilibrium. The springs
-// of a bedded foot push only where the supports hold the wall (FedernNurDruck); under a wall that they do not
-// hold (a cantilever, a wall on one support), the springs the wall presses back below its point of rotation are
-// its fixity in the soil (the counter-pressure behind the foot that Blum's force C stands for) and act both
-// ways. stufe.abgehoben lists what was left out. False when nothing was
-// solved: the solver stopped ("STOP"), or the stage has no equilibrium (stufe.keinGleichgewicht).
+// foot then stays at the least embedment of the search). Otherwise the soil cannot hold the wall at this
+// foot: under a closed wall the search goes deeper (stufe.erdauflagerZieht), where the load below the
+// supports turns the wall back onto the soil in front; a soldier-pile wall has no equilibrium. The springs of
+// a bedded foot push only where the supports hold the wall (FedernNurDruck); under a wall that they do not
+// hold (a cantilever, a wall on one support), the springs the wall presses back below its point of rotation
+// are its fixity in the soil (the counter-pressure behind the foot that Blum's force C stands for) and act
+// both ways. stufe.abgehoben lists what was left out. False when nothing was solved: the solver stopped
+// ("STOP"), or the stage has no equilibrium (stufe.keinGleichgewicht).
 bool Loesen(Statikstufe& stufe) {
     stufe.abgehoben.clear();
+    stufe.erdauflagerZieht = false;
     const Liste lastbild = St.Lastbild, bettung = St.BettFeder;
     if (!Durchlauf(stufe, true)) return false;
-    if (P.Wandfuss == 1 && St.BettungStufe == 0 && ErdauflagerZug() > kKeinZug) {
-        if (!StuetzenHaltenWand()) {
+    if (P.Wandfuss == 1 && St.BettungStufe == 0 && !StuetzenHaltenWand()) {
+        // Under a closed wall its supports do not hold, a foot whose earth support pulls at all is too short:
+        // the search goes on to a foot where it pushes.
+        if (P.Wandart != 1 && ErdauflagerZug() > 0.0f) {
+            stufe.erdauflagerZieht = true;
+            return St.StatikStatus != zor::Laufstatus::Stop;
+        }
+        // Soldier piles carry no load below the excavation level: a deeper foot only lengthens the lever of
+        // the earth support, whose pull keeps its sign.
+        if (P.Wandart == 1 && ErdauflagerZug() > kKeinZug) {
             ZugImErdauflagerFeststellen(stufe);
             return false;
         }
+    }
+    if (P.Wandfuss == 1 && St.BettungStufe == 0 && ErdauflagerZug() > kKeinZug) {
         const float z = St.ZErdauflager;
         St.Lastbild = lastbild;
         St.BettFeder = bettung;
@@ -1298,6 +1312,11 @@ void StatikBerechnen(Statikstufe& stufe) {
             St.Bh = St.AbgeschnDruck + St.Bh;
             r = St.Bh - St.Eph;
         }
+        // An earth support that would pull holds no wall: this foot is too short.
+        if (stufe.erdauflagerZieht) {
+            St.Bh = -ErdauflagerZug();
+            r = -St.Bh;
+        }
 
         if (St.IterZaehler >= 40 || St.FussUntenBegrenzt == 1) {
             St.KeineKonvergenz = 20000;
@@ -1324,6 +1343,8 @@ void StatikBerechnen(Statikstufe& stufe) {
                 L.IterZustand = 3;
                 continue;
             }
+        } else if (stufe.erdauflagerZieht) {
+            schrittSteuerung = true;
         } else if (P.Wandart == 1 && (P.Wandfuss == 1 || P.Wandfuss == 3)) {
             St.FussRest = std::max(r, rP);
             if (std::fabs(St.FussRest) <= St.ToleranzFussTBW)
@@ -1370,6 +1391,11 @@ void StatikBerechnen(Statikstufe& stufe) {
             St.FussRestAlt = St.FussRest;
             L.IterZustand = 4;
         }
+    }
+    // A search that ends on a foot whose earth support pulls found no foot the soil holds.
+    if (stufe.erdauflagerZieht) {
+        ZugImErdauflagerFeststellen(stufe);
+        return;
     }
     // Final block.
     CKraftZusatz(stufe);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a program on a virtual X display of 1280 x 1024 pixels (Xvfb) with a window manager (openbox),
-# as the program's windows appear on a real screen; the display and the window manager end with it.
+# Runs a program on a virtual X display of 1280 x 1024 pixels (Xvfb; ZOR_SCHIRM_GROESSE gives another, e.g.
+# 1024x768) with a window manager (openbox), as the program's windows appear on a real screen; the display
+# and the window manager end with it.
 # Exit status 77 (skipped) when Xvfb or openbox is not installed (tools/install-deps.sh installs both).
 # ZOR_SCHIRM_ORDNER: Xvfb keeps its screen there as the file Xvfb_screen0 (XWD), which shows the screen as a
 # user sees it while the program runs (e.g. "convert xwd:Xvfb_screen0 schirm.png").
@@ -18,12 +19,14 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-# Xvfb picks a free display number and writes it to the file.
+# Xvfb picks a free display number and writes it to the file once it takes connections; the window manager
+# touches a file once it has taken the display. Each may take many seconds on a busy machine: the waits end
+# when they are done, at the latest after a minute.
 fb=()
 [ -n "${ZOR_SCHIRM_ORDNER:-}" ] && mkdir -p "$ZOR_SCHIRM_ORDNER" && fb=(-fbdir "$ZOR_SCHIRM_ORDNER")
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "${fb[@]}" 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${ZOR_SCHIRM_GROESSE:-1280x1024}x24" -nolisten tcp "${fb[@]}" 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   [ -s "$tmp/display" ] && break
   sleep 0.1
 done
@@ -40,7 +43,7 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # The program starts once the window manager has taken the display (its start-up command has run).
 openbox --startup "touch $tmp/wm-ready" >"$tmp/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   [ -e "$tmp/wm-ready" ] && break
   sleep 0.1
 done

@@ -1,5 +1,6 @@
 #include "windows/window_routines.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/file_routines.h"
@@ -44,6 +45,33 @@ void MausAufSteuerelement(vb::Control& ctl) {
 void MausAufSteuerelement(vb::Form& frm) {
     int x, y;
     if (zielpunkt(frm.ScaleWidth(), frm.ScaleHeight(), x, y)) vb::MovePointer(frm, x, y);
+}
+
+void Anzeigefeld(vb::TextBox& box, const vb::Control& rahmen) {
+    box.Locked = true;
+    box.TabStop = false;
+    box.setBackColor(rahmen.BackColor());
+}
+
+Bereich TitelUndMenue(const vb::Form& f) {
+    if (!f.Visible() || f.WindowState() == vb::vbMinimized) return {};
+    const float leisten = vb::Form::TitleTwips + static_cast<float>(f.menuBarRows()) * vb::Form::MenuBarTwips;
+    if (f.WindowState() == vb::vbMaximized) return {0, 0, vb::Screen::Width(), leisten};
+    return {f.Left(), f.Top(), f.Left() + f.Width(), f.Top() + leisten};
+}
+
+float ObenFrei(float links, float rechts, float hoehe, const std::vector<Bereich>& unter) {
+    float oben = 0;
+    for (bool verschoben = true; verschoben;) { // each bar moves it at most once: the top only grows
+        verschoben = false;
+        for (const Bereich& b : unter)
+            if (!b.leer() && links < b.rechts && rechts > b.links && oben < b.unten &&
+                oben + hoehe > b.oben) {
+                oben = b.unten;
+                verschoben = true;
+            }
+    }
+    return oben;
 }
 
 void FormZentrieren(vb::Form& frm) {

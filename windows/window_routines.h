@@ -1,8 +1,9 @@
 #pragma once
 // The window routines every dialog shares: the key filter of the numeric boxes, the mouse pointer
-// onto the control to use next, centring a window, the screen metrics, the pattern list of the file
-// dialog and the screen-wide hourglass.
+// onto the control to use next, display fields, the bars a window leaves free, centring a window, the screen
+// metrics, the pattern list of the file dialog and the screen-wide hourglass.
 #include <cstdint>
+#include <vector>
 
 #include "platform/forms/forms.h"
 
@@ -25,6 +26,23 @@ void ZahlTaste(int16_t& KeyAscii);
 // half to even), so that it lands on the right-hand part of a button.
 void MausAufSteuerelement(vb::Control& ctl);
 void MausAufSteuerelement(vb::Form& frm); // a window: the same point of its client area
+
+// A box that shows a value and is never read back (a count): locked, out of the tab order and in the colour
+// of the frame around it, so that it does not look like a box to type into.
+void Anzeigefeld(vb::TextBox& box, const vb::Control& rahmen);
+
+// A rectangle of the screen in twips; empty when it has no height.
+struct Bereich {
+    float links = 0, oben = 0, rechts = 0, unten = 0;
+    bool leer() const { return !(unten > oben) || !(rechts > links); }
+};
+// The title bar and the menu bar of a window as it stands on the screen (empty while it is not shown or
+// minimised): what a window opened over it leaves free, so that its menus stay in reach.
+Bereich TitelUndMenue(const vb::Form& f);
+// The highest top a window reaching from links to rechts and hoehe high (twips) can have without covering
+// any of the title and menu bars in `unter`: 0, or just below the bars it would cover there (and below those
+// it then meets).
+float ObenFrei(float links, float rechts, float hoehe, const std::vector<Bereich>& unter);
 
 // Centres the window on the screen (twips, not rounded).
 void FormZentrieren(vb::Form& frm);

@@ -3,6 +3,7 @@
 #include "dialogs/project/page.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/vbnum.h"
+#include "windows/window_routines.h"
 
 EinfuegenLoeschenSeite::EinfuegenLoeschenSeite(const Art& art) : vb::Form(art.name), art_(art) {
     setCaption(art.titel);
@@ -21,11 +22,8 @@ EinfuegenLoeschenSeite::EinfuegenLoeschenSeite(const Art& art) : vb::Form(art.na
         t.Move(4300, 270 + 360 * i, 700, 285);
         Seite::Tastenfilter(t);
     }
-    // The count is shown, never read back: a display field, locked, out of the tab order and in the
-    // frame's colour, so that it does not look like a box to type into.
-    Text1(0).Locked = true;
-    Text1(0).TabStop = false;
-    Text1(0).setBackColor(Frame1.BackColor());
+    // The count is shown, never read back.
+    Anzeigen::Anzeigefeld(Text1(0), Frame1);
     Label1.add(3, &Frame1).setCaption("Keine Eingabe: nichts ändern.");
     Label1(3).Move(480, 1440, 4000, 240);
     cmdOK.setCaption("OK");

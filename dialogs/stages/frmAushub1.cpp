@@ -83,10 +83,13 @@ frmAushub1::frmAushub1() : vb::Form("frmAushub1") {
         t.Move(120 + 810 * (i - 1), 1500, 760, 285);
         Seite::Zahlbox(t, P.ZAnker[i]);
     }
+    // OK stores a support typed at the excavation level 3 mm above it: the pages show it so afterwards
+    lblAnkerSohle.setCaption("Eine Ankerkote gleich zS wird 3 mm höher gespeichert ( zS - 0.003 ).");
+    lblAnkerSohle.Move(120, 1890, 6500, 240);
 
     Frame2.setCaption("Nächstes Auflager anmelden          ( 99 : nicht anmelden, v = 0.00 )");
-    Frame2.Move(120, 2580, 6720, 1140);
-    Frame1.setHeight(1950);
+    Frame2.Move(120, 2880, 6720, 1140);
+    Frame1.setHeight(2250);
     txtZNextAnker.Move(120, 300, 840, 285);
     Label2.add(0, &Frame2).setCaption("Kote des nach diesem Aushub zu setzenden Auflagers (A./St.)");
     Label2(0).Move(1080, 330, 5500, 240);
@@ -146,7 +149,7 @@ frmAushub1::frmAushub1() : vb::Form("frmAushub1") {
 
     cmdOK.setCaption("OK");
     cmdOK.Move(W - 1920, 7560, 1800, 500);
-    Frame5.setTop(3840);
+    Frame5.setTop(4140);
     setClientSize(W, 8180);
 
     Seite::Zahlbox(txtZAush, [this](const std::string&) { txtZAush_LostFocus(); });

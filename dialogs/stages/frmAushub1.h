@@ -40,6 +40,8 @@ public:
     vb::TextBox txtAnzAnker{*this, "txtAnzAnker", &Frame1};
     vb::Label lblZAnker{*this, "lblZAnker", &Frame1};
     vb::ControlArray<vb::TextBox> txtZAnker{*this, "txtZAnker"};
+    // the note on a support typed at the excavation level
+    vb::Label lblAnkerSohle{*this, "lblAnkerSohle", &Frame1};
     vb::Frame Frame2{*this, "Frame2"}; // next support
     vb::ControlArray<vb::Label> Label2{*this, "Label2"};
     vb::TextBox txtZNextAnker{*this, "txtZNextAnker", &Frame2};

@@ -39,6 +39,7 @@
 #include <iostream>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "platform/draw/fonts.h"
 #include "platform/forms/forms.h"
@@ -86,6 +87,13 @@ void rethrowPending() {
 
 class Backend;
 Backend* theBackend = nullptr;
+
+// The outer frame of a top-level window on the screen, as its native window has it from the window manager.
+// The widget's own frameGeometry() and pos() keep frame margins taken while the window manager was still
+// building the frame (1 x 1 pixels, on a busy machine) until the window next moves or changes its size.
+QRect RahmenAufSchirm(const QWidget& w) {
+    return w.windowHandle() ? w.windowHandle()->frameGeometry() : w.frameGeometry();
+}
 
 // The top-level Qt window of a model window.
 class WindowWidget : public QWidget {
@@ -925,11 +933,13 @@ public:
         w->raise();
         w->activateWindow();
         syncFocus();
+        vorgemerktenZeigerSetzen(f);
     }
     void formHidden(Form& f) override {
         if (WindowWidget* w = view(f)) w->hide();
     }
     void formUnloading(Form& f) override {
+        if (zeigerVorgemerkt.form == &f) zeigerVorgemerkt = {};
         WindowWidget* w = view(f);
         windows.erase(&f);
         surfaces.erase(&f);
@@ -1033,6 +1043,7 @@ public:
         return slot;
     }
     void controlDestroyed(Control& c) override {
+        if (zeigerVorgemerkt.control == &c) zeigerVorgemerkt = {};
         auto it = widgets.find(&c);
         if (it != widgets.end() && view(c.form())) it->second->deleteLater();
         forget(c);
@@ -1073,31 +1084,67 @@ public:
         i.fonts = draw::ScreenFonts();
         return i;
     }
+    // A control of a window that is not shown yet (a page that places the pointer in its Form_Load and is
+    // shown after it, as a modal page is) takes the pointer once its window shows: on Windows the window has
+    // its place before it is shown, and the pointer goes there at once.
     void movePointer(Control& c, int x, int y) override {
+        zeigerVorgemerkt = {};
+        if (!c.form().Visible()) {
+            zeigerVorgemerkt = {&c.form(), &c, QPoint(x, y)};
+            return;
+        }
         QWidget* w = nullptr;
         if (auto it = widgets.find(&c); it != widgets.end()) w = it->second;
         if (!w || !w->isVisible()) return;
         zeigerSetzen(w, QPoint(x, y));
     }
     void movePointer(Form& f, int x, int y) override {
+        zeigerVorgemerkt = {};
+        if (!f.Visible()) {
+            zeigerVorgemerkt = {&f, nullptr, QPoint(x, y)};
+            return;
+        }
         WindowWidget* w = view(f);
         if (!w || !w->isVisible()) return;
         zeigerSetzen(w->client, QPoint(x, y));
     }
+    // A move into a window not shown yet: made when it shows (dropped when a later move comes first, or the
+    // window or the control goes).
+    struct Vormerkung {
+        Form* form = nullptr;
+        Control* control = nullptr; // nullptr: the window's client area
+        QPoint punkt;
+    } zeigerVorgemerkt;
+    void vorgemerktenZeigerSetzen(Form& f) {
+        if (zeigerVorgemerkt.form != &f) return;
+        const Vormerkung v = std::exchange(zeigerVorgemerkt, {});
+        QWidget* w = nullptr;
+        if (v.control) {
+            if (auto it = widgets.find(v.control); it != widgets.end()) w = it->second;
+        } else if (WindowWidget* ww = view(f)) {
+            w = ww->client;
+        }
+        if (w && w->isVisible()) zeigerSetzen(w, v.punkt);
+    }
     // The pointer onto a point of a widget. A window just shown is not framed by the window manager yet
     // (X11): once it is, its client area lies lower by the title bar, and a pointer put there before would
-    // stand above the control. The move waits until the window is shown, framed and at rest (at most 2 s); a
-    // later move takes the place of one still waiting. Where the window system refuses, nothing happens.
+    // stand above the control. The move waits until the window is shown, framed and at rest; after 2 s
+    // without that (a busy machine, or no window manager) the pointer is put where the control is then, and
+    // while the window manager frames or moves the window within the next 8 s it follows the control, as
+    // long as the user has not taken it. A later move takes the place of one still waiting. Where the window
+    // system refuses, nothing happens.
     QPointer<QWidget> zeigerZiel;
-    QPoint zeigerPunkt;
+    QPoint zeigerPunkt, zeigerStelle;
     QRect zeigerRahmen;
     int zeigerVersuche = 0;
+    bool zeigerGesetzt = false;
     QObject zeigerUhr;
     void zeigerSetzen(QWidget* w, QPoint p) {
         zeigerZiel = w;
         zeigerPunkt = p;
         zeigerRahmen = QRect();
         zeigerVersuche = 0;
+        zeigerGesetzt = false;
         zeigerPruefen();
     }
     void zeigerPruefen() {
@@ -1106,13 +1153,30 @@ public:
         QWidget* win = w->window();
         const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
         const bool gezeigt = win->windowHandle() && win->windowHandle()->isExposed();
-        const bool gerahmt = win->frameGeometry() != win->geometry() ||
-                             (win->windowFlags() & (Qt::FramelessWindowHint | Qt::Popup));
-        const bool ruhig = win->frameGeometry() == zeigerRahmen;
-        zeigerRahmen = win->frameGeometry();
-        if (!x11 || (gezeigt && gerahmt && ruhig) || ++zeigerVersuche > 80) {
+        const QRect rahmen = RahmenAufSchirm(*win);
+        const bool gerahmt =
+            rahmen != win->geometry() || (win->windowFlags() & (Qt::FramelessWindowHint | Qt::Popup));
+        const bool ruhig = rahmen == zeigerRahmen;
+        zeigerRahmen = rahmen;
+        bool fertig = !x11 || (gezeigt && gerahmt && ruhig);
+        const QPoint ziel = w->mapToGlobal(zeigerPunkt);
+        if (!zeigerGesetzt) {
+            if (fertig || ++zeigerVersuche > 80) {
+                QCursor::setPos(ziel);
+                zeigerStelle = ziel;
+                zeigerGesetzt = true;
+            }
+        } else {
+            ++zeigerVersuche;
+            if (QCursor::pos() != zeigerStelle) {
+                fertig = true; // the user has taken it
+            } else if (ziel != zeigerStelle) {
+                QCursor::setPos(ziel);
+                zeigerStelle = ziel;
+            }
+        }
+        if ((zeigerGesetzt && fertig) || zeigerVersuche > 400) {
             zeigerZiel = nullptr;
-            QCursor::setPos(w->mapToGlobal(zeigerPunkt));
             return;
         }
         QTimer::singleShot(25, &zeigerUhr, [this] { zeigerPruefen(); });
@@ -1164,7 +1228,8 @@ void WindowWidget::moveEvent(QMoveEvent* e) {
     if (!form_ || !theBackend || theBackend->syncing || syncing || !isVisible()) return;
     if (form_->WindowState() != vbNormal) return;
     const float tpp = vb::Screen::TwipsPerPixelX();
-    const float l = x() * tpp, t = y() * tpp;
+    const QPoint rahmen = RahmenAufSchirm(*this).topLeft();
+    const float l = rahmen.x() * tpp, t = rahmen.y() * tpp;
     if (std::abs(l - form_->Left()) < tpp && std::abs(t - form_->Top()) < tpp) return;
     Form* f = form_;
     guarded([&] { f->Move(l, t, f->Width(), f->Height()); });

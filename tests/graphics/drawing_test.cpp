@@ -267,11 +267,12 @@ TEST_F(GrafikTest, LabelsMoveInsideTheFrameAndOffEachOther) {
         {"AB", 0, 0, false, 0, 0},                        // free: stays
         {"CD", 0.1, 0.1, false, 0.1, 0.1 + 0.75 * zeile}, // on "AB": three quarters of a line down
         {"AB", 0, 0, false, 0, 0},                        // the same label once more over itself
-        {"AB", 0.05, 0.05, false, 0.05, 0.05},            // the same value again at one point: over itself
-        {"EFGH", 10.5, 2, false, 11 - 4 * zeichen, 2},    // beyond the right edge: ends at it
-        {"IJ", 0, -6.9, false, 0, -6.75},                 // above the top edge: below it
-        {"XY", 12, 0, false, 12, 0},                      // wholly outside: not shown, stays
-        {"KL", 0.1, 0.1, true, 0.1, 0.1},                 // a table's column keeps its place
+        {"AB", 0.05, 0.05, false, 0,
+         0}, // the same value again a little beside it: exactly on it, read as one
+        {"EFGH", 10.5, 2, false, 11 - 4 * zeichen, 2}, // beyond the right edge: ends at it
+        {"IJ", 0, -6.9, false, 0, -6.75},              // above the top edge: below it
+        {"XY", 12, 0, false, 12, 0},                   // wholly outside: not shown, stays
+        {"KL", 0.1, 0.1, true, 0.1, 0.1},              // a table's column keeps its place
     };
     for (const auto& f : faelle) {
         fenster_->ClearLog();

@@ -8,7 +8,9 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "platform/runtime/vbfile.h"
+#include "platform/runtime/winfs.h"
 #include "plot_writer.h"
+#include "report/frmAnzeigen.h"
 #include "report/frmColours.h"
 
 using zorm1::P;
@@ -276,6 +278,71 @@ TEST_F(Fenster, AtAFirstStartTheWindowTakesTheScreensHeight) {
     });
     vb::script::close("frmZorG1");
     vb::FormByName("frmZorG1");
+}
+
+// The report window stands where the calculation shows it (0.4 of the screen's width, at the top; its title
+// bar 345 twips, its one row of menus 300 twips): the graphics window opens just below them, so that the
+// report's menus stay in reach, and the numbering dialog shown over both stands at the screen's right edge
+// below the bars of the windows it would cover. The settings of a first start as above (the picture's shorter
+// side 886 pixels):
+// - on 1280 x 1024 pixels the window opens at 645 twips (43 pixels) and reaches the screen's foot, its
+// picture
+//   1024 - 43 - 23 - 20 - 4 = 934 pixels high: its labels as large as the report's text;
+// - a place kept at the top of the screen (as the window opened before) opens there too, its height less by
+//   the bars;
+// - on 1024 x 768 pixels no place gives 886 pixels: the window is not maximised over the report's menus but
+//   takes the screen below them, 894 pixels wide; the dialog, at 1024 - 328 pixels over both windows,
+//   stands below the graphics window's bars too (43 + 23 + 20 pixels).
+TEST_F(Fenster, OpensBelowTheReportWindowsTitleAndMenuBar) {
+    P.GrafikFontName = "Courier New";
+    P.GrafikFontSize = 6.75f;
+    P.GrafikRandLinks = 20, P.GrafikRandOben = 10, P.GrafikRandRechts = 5, P.GrafikRandUnten = 5;
+    vb::WriteFileBytes("LPTZW", "Bericht\r\n");
+    P.GanzerNameOhneExt = "Baugrube";
+    const float px = 15;
+    struct Fall {
+        int breite, hoehe;          // the screen in pixels
+        int32_t obenGemerkt;        // the kept place's top in pixels, -1: none kept
+        float oben, unten, fbreite; // the window in pixels, as it should open
+        float seiteOben;            // the numbering dialog's top in pixels
+    };
+    const Fall faelle[] = {{1280, 1024, -1, 43, 1024, 886 + 8, 43},
+                           {1280, 1024, 0, 43, 1024, 886 + 8, 43},
+                           {1024, 768, -1, 43, 768, 886 + 8, 43 + 23 + 20}};
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(std::to_string(c.breite) + " x " + std::to_string(c.hoehe) + ", kept " +
+                     std::to_string(c.obenGemerkt));
+        vb::headless::ResetForms();
+        vb::headless::SetScreen(c.breite, c.hoehe);
+        P.GrafikFensterBreite = P.GrafikFensterHoehe = 0;
+        if (c.obenGemerkt >= 0) {
+            P.GrafikFensterLinks = 0, P.GrafikFensterOben = c.obenGemerkt * 15;
+            P.GrafikFensterBreite = (886 + 8) * 15, P.GrafikFensterHoehe = c.hoehe * 15;
+            P.GrafikFensterZustand = vb::vbNormal;
+        }
+        auto& bericht = vb::form<frmAnzeigen>();
+        bericht.Show();
+        ASSERT_FLOAT_EQ(bericht.Top(), 0);
+        ASSERT_FLOAT_EQ(bericht.Left(), 0.4f * c.breite * px);
+        Lauf(1, 1);
+        vb::script::call([&] {
+            auto& f = *static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"));
+            EXPECT_EQ(f.WindowState(), vb::vbNormal);
+            EXPECT_FLOAT_EQ(f.Left(), 0);
+            EXPECT_FLOAT_EQ(f.Top(), c.oben * px);
+            EXPECT_FLOAT_EQ(f.Top() + f.Height(), c.unten * px);
+            EXPECT_FLOAT_EQ(f.Width(), c.fbreite * px);
+            if (c.breite == 1280) {
+                EXPECT_NEAR(f.clientHeight(), 934 * px, 1);
+            }
+            auto& seite = *vb::LoadedForm("frmStartSeite");
+            EXPECT_TRUE(seite.Visible());
+            EXPECT_FLOAT_EQ(seite.Left() + seite.Width(), c.breite * px);
+            EXPECT_FLOAT_EQ(seite.Top(), c.seiteOben * px);
+        });
+        vb::script::close("frmZorG1");
+        vb::FormByName("frmZorG1");
+    }
 }
 
 TEST_F(Fenster, JumpMenuIsShownFromSixPicturesOnAndTheBoxTakesAnyNumber) {

@@ -180,7 +180,12 @@ TEST_F(Fenster, BoxesOnShowTheStripAndTheNumberingDialogAndRestartTheCounter) {
     for (const auto& n : vb::headless::loadedForms())
         strips += n == "frmHeft504B";
     EXPECT_EQ(strips, 1);
-    EXPECT_EQ(vb::form<frmStartSeite>().Left(), vb::form<frmHeft504B>().Width());
+    // the numbering dialog at the screen's right edge, at the top just below the report window's title bar
+    // (345 twips) and its one row of menus (300 twips): the report's menus stay in reach
+    const auto& seite = vb::form<frmStartSeite>();
+    EXPECT_EQ(vb::form<frmAnzeigen>().Top(), 0);
+    EXPECT_EQ(seite.Left() + seite.Width(), vb::Screen::Width());
+    EXPECT_EQ(seite.Top(), 345 + 300);
     user::menu("frmAnzeigen.mnuH504aus");
     EXPECT_EQ(P.H504Ein, 0);
     EXPECT_FALSE(vb::isLoaded<frmHeft504B>());

@@ -115,7 +115,8 @@ TEST_F(Ruhedruck, TwoStrutsSetTogetherAreHeldWhereTheWallStoodAndEachStageWarnsO
     const auto statik = stufen.WandStatik;
     stufen.WandStatik = [&](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
         statik(w, status);
-        if (status == zor::Laufstatus::Weiter) balken[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten();
+        if (status == zor::Laufstatus::Weiter)
+            balken[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten(w.statik);
     };
     const auto bericht = Rechnen();
     ASSERT_FALSE(bericht.empty());

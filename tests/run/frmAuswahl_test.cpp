@@ -2,6 +2,7 @@
 // housekeeping routines (unloading the pages, deleting the working files).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -80,6 +81,34 @@ TEST_F(Hauptfenster, ShowsCountsAndTheLast35CharactersOfTheFileNameAndSitsBottom
     vb::user::click("frmAuswahl.optAuswahl(4)");
     EXPECT_FALSE(f.txtAushub(1).Enabled());
     EXPECT_TRUE(f.txtAushub(3).Enabled());
+}
+
+// The counts of layers, stages and load cases beside their topics are shown, never read: display fields in
+// the frame's colour (not the white of a box to type into), passed by the Tab key, and what is typed there
+// does not reach them.
+TEST_F(Hauptfenster, TheCountsAreDisplaysThatTakeNoTyping) {
+    auto& f = Fenster();
+    const int32_t rahmen = f.Frame1.BackColor();
+    for (int16_t i : {0, 2, 4}) {
+        SCOPED_TRACE(i);
+        const std::string box = "frmAuswahl.txtAushub(" + std::to_string(i) + ")";
+        EXPECT_NE(f.txtAushub(i).BackColor(), 0xFFFFFF);
+        EXPECT_EQ(f.txtAushub(i).BackColor(), rahmen);
+        const std::string vorher = f.txtAushub(i).Text();
+        vb::user::focus(box);
+        vb::user::key(vb::vbKeyBack);
+        vb::user::type("7");
+        EXPECT_EQ(f.txtAushub(i).Text(), vorher);
+    }
+    for (int n = 0; n < 30; ++n) {
+        vb::user::tab();
+        for (int16_t i : {0, 2, 4})
+            EXPECT_NE(vb::headless::focused(), "frmAuswahl.txtAushub(" + std::to_string(i) + ")");
+    }
+    EXPECT_EQ(P.AnzErd, 2);
+    EXPECT_EQ(P.AnzAush, 3);
+    EXPECT_EQ(P.AnzLF, 1);
+    EXPECT_TRUE(Geladen().empty());
 }
 
 TEST_F(Hauptfenster, ATypedNumberAboveTheCountMakesOneNewStageOrLoadCaseWithinTheLimits) {
@@ -329,6 +358,60 @@ TEST_F(Beenden, ARestartThatCannotStartIsToldAndTheProgramStaysOpen) {
     EXPECT_NE(vb::headless::Log()[0].prompt.find("nicht neu gestartet"), std::string::npos);
     EXPECT_TRUE(f.loaded());
     EXPECT_NE(vb::ReadFileBytes((projekt / "baugrube").string()).find("gespeichert"), std::string::npos);
+}
+
+// The graphics window's place is kept in the settings however the program ends while the window is open and
+// the user has moved it since it opened (its size as it was): "Programm beenden" and "ZOR neu starten" save
+// it with all settings; "Abbruch", the main window's close box and the start dialog's "Eingabe abbrechen"
+// (back from the main window through "aktueller Dateiname; ändern in......"), which save nothing else, keep
+// the settings file's ten lines as they were and write its line of the graphics window anew.
+TEST_F(Beenden, TheGraphicsWindowsPlaceIsKeptHoweverTheProgramEndsWhileItIsOpen) {
+    RegisterFrameRunWindows();
+    const std::string einstellungen = (wurzel / "ZORPFAD.DAT").string();
+    const char* const wege[] = {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdEsc",
+                                "Schliessfeld", "frmTitel.cmdEsc"};
+    for (const std::string weg : wege) {
+        SCOPED_TRACE(weg);
+        vb::headless::ResetForms();
+        ASSERT_TRUE(zorm1::EingabeLesen(P.GanzerName));
+        // the settings as the last calculation wrote them, with the window's place of an earlier start (its
+        // labels as large as the report's text there: Arial 8 with margins of 10 mm)
+        P.GrafikFontName = "Arial", P.GrafikFontSize = 8;
+        P.GrafikRandLinks = P.GrafikRandRechts = P.GrafikRandOben = P.GrafikRandUnten = 10;
+        P.GrafikFensterLinks = 150, P.GrafikFensterOben = 300, P.GrafikFensterBreite = 13290,
+        P.GrafikFensterHoehe = 15000, P.GrafikFensterZustand = 0;
+        ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
+        const std::string vorher = vb::ReadFileBytes(einstellungen);
+        Fenster();
+        // the pictures wait (without plot files only the first one, until the window is closed); the user
+        // drags the window to (2400, 1800) twips and ends the program
+        vb::script::call([&] {
+            vb::Form* g = vb::LoadedForm("frmZorG1");
+            ASSERT_NE(g, nullptr);
+            ASSERT_FLOAT_EQ(g->Left(), 150);
+            ASSERT_FLOAT_EQ(g->Width(), 13290);
+            g->Move(2400, 1800, g->Width(), g->Height());
+        });
+        if (weg == "Schliessfeld") {
+            vb::script::close("frmAuswahl");
+        } else if (weg == "frmTitel.cmdEsc") {
+            vb::script::click("frmAuswahl.cmdNeustart2");
+            vb::script::click("frmTitel.cmdEsc");
+        } else {
+            vb::script::click(weg);
+        }
+        EXPECT_THROW(vb::FormByName("frmZorG1"), vb::ProgramEnd);
+        const std::string nachher = vb::ReadFileBytes(einstellungen);
+        // the eleventh line: the place it was moved to, its size and its normal state
+        const std::size_t elf = nachher.find("2400,1800,13290,15000,0\r\n");
+        ASSERT_NE(elf, std::string::npos) << nachher;
+        EXPECT_EQ(elf + std::string("2400,1800,13290,15000,0\r\n").size(), nachher.size());
+        if (weg == "frmAuswahl.cmdEsc" || weg == "Schliessfeld" || weg == "frmTitel.cmdEsc") {
+            EXPECT_EQ(nachher.substr(0, elf), vorher.substr(0, vorher.find("150,300,13290,15000,0")));
+        }
+        EXPECT_EQ(std::count(nachher.begin(), nachher.end(), '\n'), 11);
+        fs::remove(einstellungen);
+    }
 }
 
 TEST_F(Beenden, BackToTheStartDialogKeepsTheProjectsNamesAgainstTheSettingsFile) {

@@ -168,11 +168,10 @@ const Fall kFaelle[] = {
     // A stage excavated less deep than the one before keeps its supports below its excavation level: the foot
     // search starts below the deepest of them, so the stage calculates.
     {"StageShallowerThanTheOneBefore", "Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; }, 0, ""},
-    // Its anchor at 3 m then lies 1 m below the excavation: only a push of the anchor could hold the free head
-    // above it, so the stage ends without equilibrium, naming the anchor.
-    {"StageShallowerThanTheOneBeforeOnPiles", "Bohrpfahlwand", [] { P.Aushubstufen[2].zAush = 2.0f; }, 1,
-     "Lastfall 1, Aushub 2: kein Gleichgewicht, nicht nachgewiesen. Die Wand ist nur in 3,00 m (Anker- bzw. "
-     "Steifenlage 1) gehalten"},
+    // Its anchor at 3 m then lies 1 m below the excavation: the free head above it turns the wall about it,
+    // and the active pressure below it turns the wall back once the foot is deep enough (4.72 m), where the
+    // earth support pushes. The stage calculates.
+    {"StageShallowerThanTheOneBeforeOnPiles", "Bohrpfahlwand", [] { P.Aushubstufen[2].zAush = 2.0f; }, 0, ""},
     {"SupportBelowTheGivenFoot", "Spundwand_verankert",
      [] {
          P.Aushubstufen[2].Wandfuss = 2, P.Aushubstufen[2].ZWandfuss = 8.0f;

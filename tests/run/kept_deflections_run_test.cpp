@@ -39,7 +39,9 @@ struct Aushub {
     float zAush;
     std::vector<float> stuetzen;
     float naechste = 99.0f;
-    int16_t wandfuss = 1; // free earth support; 4 fixed after Blum
+    int16_t wandfuss = 1;   // free earth support; 4 fixed after Blum; 2 given at zWandfuss
+    float zWandfuss = 0.0f; // the given foot
+    bool gebettet = false;  // the given foot bedded below the excavation level with 20 MN/m3
 };
 
 bool Gleich(double a, double b) {
@@ -55,12 +57,18 @@ class GesetzteStuetzen : public zortest::LaufTest {
 protected:
     // A strutted sheet pile wall AZ 26 (EI = 2.1e8 kN/m2 x 55 510 cm4/m = 116.57 MNm2/m) in sand (phi 32.5,
     // gamma 18 / 10 kN/m3, delta_a = 2/3 phi, delta_p = -phi/2) under 10 kN/m2, on a free earth support in
-    // every stage, global safety 1.5; `lastfaelle` load cases with the same load.
-    void Projekt(const std::vector<Aushub>& stufen, int lastfaelle = 1) {
+    // every stage unless it says otherwise, global safety 1.5; `lastfaelle` load cases with the same load.
+    // With a layer boundary, a looser sand below it (phi 27.5, gamma 19 / 10 kN/m3, delta_a 18.33, delta_p
+    // -13.75).
+    void Projekt(const std::vector<Aushub>& stufen, int lastfaelle = 1, float schichtgrenze = 0.0f) {
         stufen_ = stufen;
         zortest::Spundwand("Steifen", "53", 4);
-        zortest::Bodenschichten({{30.0f, 32.5f, 18.0f, 10.0f, 21.67f, -16.25f}});
-        P.SchichtEI[1] = 116.57f;
+        if (schichtgrenze > 0.0f)
+            zortest::Bodenschichten({{schichtgrenze, 32.5f, 18.0f, 10.0f, 21.67f, -16.25f},
+                                     {30.0f - schichtgrenze, 27.5f, 19.0f, 10.0f, 18.33f, -13.75f}});
+        else
+            zortest::Bodenschichten({{30.0f, 32.5f, 18.0f, 10.0f, 21.67f, -16.25f}});
+        P.SchichtEI[1] = P.SchichtEI[2] = 116.57f;
         P.AnzLF = static_cast<int16_t>(lastfaelle);
         for (int lf = 1; lf <= lastfaelle; ++lf)
             zortest::Flaechenlast(lf, 1, 10.0f, 0.0f, 999.0f);
@@ -71,7 +79,12 @@ protected:
             for (std::size_t k = 0; k < stufen[s].stuetzen.size(); ++k)
                 P.ZAnker[k + 1] = stufen[s].stuetzen[k];
             P.ZNextAnker = stufen[s].naechste;
+            if (stufen[s].wandfuss == 2) P.ZWandfuss = stufen[s].zWandfuss;
             zormcom::AushubSpeichern(nr);
+            if (stufen[s].gebettet) {
+                P.kzUeb[nr] = 0;
+                zortest::BettungSetzen(nr, {{0.0f, 20.0f}, {93.0f, 20.0f}});
+            }
         }
         P.AnzAush = static_cast<int16_t>(stufen.size());
         Anker::AnkerAktualisieren();
@@ -93,7 +106,7 @@ protected:
         stufen.WandStatik = [&, statik](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
             statik(w, status);
             if (status == zor::Laufstatus::Weiter)
-                balken_[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten();
+                balken_[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten(w.statik);
         };
         const int ende = zorrun::ProjektRechnen("K1");
         if (frei && ende != zorrun::kLaufFertig) return {};
@@ -262,6 +275,43 @@ TEST_F(GesetzteStuetzen, ASupportSetAgainTakesTheWallAnewAndEachLoadCaseStartsFr
         EXPECT_GT(tabelle.size(), 10u);
         EXPECT_EQ(Tabelle(bericht, 2, s), tabelle) << "stage " << s;
     }
+}
+
+// A third support swept through a later stage, where the soil's rules meet the kept deflections. Stage 1 (a
+// strut at 1.0 m, excavated to 4.0 m) leaves the wall where stage 2 sets its struts at 2.5 m and z (1.0 m
+// kept); stage 2 is excavated to 7.0 m above a layer boundary at 8.0 m, its foot on a free earth support,
+// after Blum, given at 10.0 m, or given there and bedded. z stands 3 mm above the excavation level (where the
+// stage page stores a level typed there) and 3 mm below it, 1 mm to either side of the layer boundary, 1 m
+// and 3 mm above the given foot. Every force of both state tables equals own beams of both stages (each
+// support held where the wall stood when it was set, the earth support and the springs of a wall its supports
+// hold only pushing, the soil the solution left out put back for the own beam to find whether it acts); a
+// stage that is not verified says why.
+TEST_F(GesetzteStuetzen, ASupportSweptThroughALaterStageEqualsOwnBeamsWithKeptDeflectionsAndSoilThatPushes) {
+    int gerechnet = 0, ohneErdauflager = 0;
+    for (const char* fuss : {"frei", "Blum", "gegeben", "gebettet"}) {
+        for (const float z : {6.997f, 7.003f, 7.999f, 8.001f, 9.0f, 9.997f}) {
+            SCOPED_TRACE(std::string(fuss) + ", " + std::to_string(z));
+            Aushub zwei{7.0f, {1.0f, 2.5f, z}};
+            if (fuss[1] == 'l') zwei.wandfuss = 4;
+            if (fuss[1] == 'e') zwei.wandfuss = 2, zwei.zWandfuss = 10.0f, zwei.gebettet = fuss[2] == 'b';
+            Projekt({{4.0f, {1.0f}, 2.5f}, zwei}, 1, 8.0f);
+            const auto bericht = Rechnen(true);
+            if (bericht.empty()) {
+                std::string m;
+                for (const auto& b : vb::headless::Log())
+                    m += b.prompt;
+                EXPECT_NE(m.find("Lastfall 1, Aushub 2: "), std::string::npos) << m;
+                EXPECT_NE(m.find("nicht nachgewiesen"), std::string::npos) << m;
+                continue;
+            }
+            ++gerechnet;
+            ohneErdauflager += !Balken(1, 2).abgehoben.empty();
+            GegenEigeneBalken(bericht, 1);
+            EXPECT_GT(Balken(1, 2).Gehalten(2.5), 0.05); // set where stage 1 left the wall
+        }
+    }
+    EXPECT_GE(gerechnet, 23);       // 23 of 24: the strut 3 mm above the given foot makes a couple with it
+    EXPECT_GE(ohneErdauflager, 13); // an earth support left out (12), springs left out (1)
 }
 
 // A sweep over generated sequences of three stages, each deeper than the one before, with struts at random

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frame/project_data.h"
+#include "statics/stage.h"
 #include "statics/state.h"
 #include "tests/support/own_beam.h"
 
@@ -23,12 +24,17 @@ namespace zortest {
 
 // The beam of the last pass of a stage as its row table holds it (the fields with their length, stiffness
 // and load, the springs, the supports), with the head and foot codes, and the deflections kept for the
-// supports that the stage was solved with.
+// supports that the stage was solved with; and the soil, which only pushes: the row of its earth support, the
+// soil the solution left out because it would have pulled, and whether the springs of a bedded foot only push
+// (they do under a wall its supports hold: at two depths, or at one with the head's rotation held).
 struct Stufenbalken {
     std::vector<zormc::Ergebniszeile> zeilen;
     std::array<int16_t, 3> kopf{}, fuss{};
     std::array<float, 21> senkung{}, senkungZ{};
     int anzAuflager = 0;
+    int erdauflagerZeile = -1;
+    std::vector<zormc::Bodenreaktion> abgehoben;
+    bool federnNurDruck = false;
 
     // The deflection the program held a support row at depth z at: the first kept level within 1 mm, else 0.
     double Gehalten(double z) const {
@@ -52,25 +58,43 @@ struct Stufenbalken {
     }
 };
 
-// Call right after the statics of a stage.
-inline Stufenbalken StufenbalkenFesthalten() {
+// Call right after the statics of a stage, with its result.
+inline Stufenbalken StufenbalkenFesthalten(const zormc::Statikergebnis& ergebnis = {}) {
     const auto& St = zormc::St;
+    const auto& P = zorm1::P;
+    std::vector<float> gehalten;
+    const auto halten = [&](float z) {
+        if (std::none_of(gehalten.begin(), gehalten.end(),
+                         [z](float v) { return std::fabs(v - z) < 0.001f; }))
+            gehalten.push_back(z);
+    };
+    if (P.WandKopf == 2 || P.WandKopf == 3) halten(0.0f);
+    for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
+        halten(P.ZAnker[static_cast<std::size_t>(i)]);
+    const bool kopfDreht = P.WandKopf == 3 || P.WandKopf == 4;
     return {{St.ErgebnisTabelle.begin(), St.ErgebnisTabelle.begin() + St.AnzZeilen},
             St.KopfUnbekannte,
             St.FussBedingung,
             St.AuflagerSenkung,
             St.AuflagerSenkungZ,
-            zorm1::P.AnzAnkerGesamt};
+            P.AnzAnkerGesamt,
+            St.ErdauflagerZeile,
+            ergebnis.Abgehoben,
+            St.BettungStufe == 1 && (gehalten.size() >= 2 || (gehalten.size() == 1 && kopfDreht))};
 }
 
 // The own beam of those rows: a node at every field end and at each depth of `knoten` inside a field (the
 // field split there, its load linear over both parts), a spring where a row has one, each support row held
 // at gehalten(z) (mm); each field's load linear from p0 to p0 + dp. The head and the foot held as the codes
-// of the stage say.
+// of the stage say. The soil only pushes: the earth support (held at 0) and, where the stage says so, the
+// springs; the soil the solution left out stands at its depth again, for the own beam to find whether it
+// acts.
 inline EigenerBalken EigenerBalkenAus(const Stufenbalken& e, const std::function<double(double)>& gehalten,
                                       const std::vector<double>& knoten = {}) {
     using namespace zormc;
     std::vector<double> innen = knoten;
+    for (const Bodenreaktion& r : e.abgehoben)
+        innen.push_back(r.z);
     std::sort(innen.begin(), innen.end());
     EigenerBalken b;
     b.knoten.push_back(EigenerBalken::Knoten::Bei(0.0));
@@ -92,11 +116,26 @@ inline EigenerBalken EigenerBalkenAus(const Stufenbalken& e, const std::function
         } else if (art == kPunkt) {
             EXPECT_EQ(r[kP1 + 3], 0.0f) << "a wall load at " << r[kTiefe];
             b.knoten.back().feder += r[kP1 + 4];
+            b.knoten.back().nurDruck = b.knoten.back().nurDruck || (r[kP1 + 4] > 0.0f && e.federnNurDruck);
         } else if (art == kAuflager) {
-            b.knoten.back().w = gehalten(r[kTiefe]);
+            const bool erdauflager = &r - e.zeilen.data() == e.erdauflagerZeile;
+            b.knoten.back().w = erdauflager ? 0.0 : gehalten(r[kTiefe]);
+            b.knoten.back().nurDruck = b.knoten.back().nurDruck || erdauflager;
         } else {
             EXPECT_TRUE(art == kKopf || art == kKopfMarke) << "row kind " << art;
         }
+    }
+    for (const Bodenreaktion& r : e.abgehoben) {
+        const auto k = std::find_if(b.knoten.begin(), b.knoten.end(), [&](const EigenerBalken::Knoten& n) {
+            return std::fabs(n.z - r.z) < 1e-6;
+        });
+        EXPECT_NE(k, b.knoten.end()) << "left-out soil at " << r.z;
+        if (k == b.knoten.end()) continue;
+        k->nurDruck = true;
+        if (r.feder > 0.0f)
+            k->feder = r.feder;
+        else
+            k->w = 0.0;
     }
     b.kopfW = e.kopf[1] == 1 || e.kopf[2] == 1;
     b.kopfPhi = e.kopf[1] == 2 || e.kopf[2] == 2;
@@ -157,17 +196,19 @@ inline std::vector<std::pair<double, double>> Auflagerkraefte(const std::vector<
     return out;
 }
 
-// The forces of a state table (Auflagerkraefte) against the own beam b: as many as b has held nodes, each at
-// a held node within 6 mm of its depth, and equal to its force there within absolut + relativ |force|.
+// The forces of a state table (Auflagerkraefte) against the own beam b: as many as b has held nodes that act
+// (soil that only pushes may not), each at a held node within 6 mm of its depth, and equal to its force there
+// within absolut + relativ |force|.
 inline void WieEigenerBalken(const std::vector<std::pair<double, double>>& kraefte, const EigenerBalken& b,
                              double absolut, double relativ) {
     int gehalten = 0;
-    for (const auto& n : b.knoten)
-        gehalten += n.w.has_value();
+    for (std::size_t i = 0; i < b.knoten.size(); ++i)
+        gehalten += b.knoten[i].w.has_value() && (i >= b.wirkt.size() || b.wirkt[i]);
     EXPECT_EQ(static_cast<int>(kraefte.size()), gehalten);
     for (const auto& [z, kraft] : kraefte) {
         std::size_t i = 0;
-        while (i < b.knoten.size() && !(b.knoten[i].w && std::fabs(b.knoten[i].z - z) < 0.006))
+        while (i < b.knoten.size() && !(b.knoten[i].w && (i >= b.wirkt.size() || b.wirkt[i]) &&
+                                        std::fabs(b.knoten[i].z - z) < 0.006))
             ++i;
         ASSERT_LT(i, b.knoten.size()) << "a support at " << z;
         EXPECT_NEAR(kraft, b.Sprung(i), absolut + relativ * std::fabs(b.Sprung(i))) << "support at " << z;

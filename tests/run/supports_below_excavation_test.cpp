@@ -386,12 +386,13 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings)
     EXPECT_NEAR(zormd::AB.AnkerAhMax[2], r[1], 0.001 * std::fabs(r[1]));
 }
 
-// Cantilevered after Blum (Spundwand_Blum, excavated to 4 m) with a strut 1 m below the excavation. Held at the
-// strut alone, the wall turns about it: the active design load's moment about 5 m, integral 1.2 Kah (10 + 18 z)
-// (5 - z) dz = 167.63 kNm/m, could only be taken by soil in front above the strut, whose passive design
+// Cantilevered after Blum (Spundwand_Blum, excavated to 4 m) with a strut 1 m below the excavation. Held at
+// the strut alone, the wall turns about it: the active design load's moment about 5 m, integral 1.2 Kah (10 +
+// 18 z) (5 - z) dz = 167.63 kNm/m, could only be taken by soil in front above the strut, whose passive design
 // pressure gives at most integral 66.557 (z - 4)(5 - z) dz = 11.09 kNm/m; below the strut the soil in front
-// pushes the same way. No foot after Blum or on a free earth support holds it: the stage ends "nicht
-// nachgewiesen", and no message says "Programm-Abbruch" while results follow.
+// pushes the same way, and the stage superposes it with the active pressure, so that the net load below the
+// strut pushes the same way too, however deep the foot. No foot after Blum or on a free earth support holds
+// it: the stage ends "nicht nachgewiesen", and no message says "Programm-Abbruch" while results follow.
 TEST_F(StuetzeUnterAushub, AStrutBelowTheExcavationOfABlumStageTellsWhyThereIsNoEquilibrium) {
     const double aktiv = Integral([](double z) { return 1.2 * kKah * (kQ + kGamma * z) * (5.0 - z); }, 0.0, 5.0);
     const double passiv = Integral([](double z) { return 66.557 * (z - 4.0) * (5.0 - z); }, 4.0, 5.0);
@@ -406,6 +407,56 @@ TEST_F(StuetzeUnterAushub, AStrutBelowTheExcavationOfABlumStageTellsWhyThereIsNo
     EXPECT_EQ(m.find("Programm-Abbruch"), std::string::npos) << m;
     EXPECT_TRUE(Zeilen({"ZUSTANDS-GR"}).empty());
     EXPECT_TRUE(Zeilen({"Gesamte Wandl"}).empty());
+}
+
+// A wall held by one strut on a free earth support (Spundwand_Blum excavated to 4 m, the foot searched
+// without superposing the passive pressure, partial factors): at the shortest foot the earth support below
+// would pull, because the load above the strut turns the wall about it. Deeper, the active design load below
+// the strut, 1.2 Kah (10 + 18 z), balances it: the beam on the strut and the earth support is statically
+// determinate, and the earth support pushes once the load's moment about the strut, integral (10 + 18 z)(z -
+// a) dz from 0 to zF = zF (6 zF^2 + (5 - 9 a) zF - 10 a), is no longer negative. The search goes down to that
+// foot, zF = [9 a - 5 + sqrt((5 - 9 a)^2 + 240 a)] / 12, where the strut carries the whole load, 1.2 Kah (10
+// zF + 9 zF^2), and the soil nothing; the passive resistance there, 33.279 t^2 kN/m, is far more. (The search
+// stopped at its first foot and called the wall without equilibrium, with a strut above, at or below the
+// excavation level.)
+TEST_F(StuetzeUnterAushub, AWallOnOneStrutGoesDownToTheFootWhereItsEarthSupportPushes) {
+    for (const float a : {3.0f, 3.5f, 4.0f, 5.0f}) {
+        SCOPED_TRACE(a);
+        float zF = 0.0f;
+        std::vector<std::pair<float, float>> stuetzen; // depth, force of the support rows
+        int erdlager = -1;
+        zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
+            zF = zormcom::Lauf.zFuss;
+            erdlager = zormc::St.ErdauflagerZeile;
+            stuetzen.clear();
+            for (int i = 0; i < zormc::St.AnzZeilen; ++i) {
+                const auto& r = zormc::St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+                if (static_cast<int>(r[zormc::kArt]) == zormc::kAuflager)
+                    stuetzen.emplace_back(i == erdlager ? -r[zormc::kTiefe] : r[zormc::kTiefe],
+                                          r[zormc::kP1 + 3]);
+            }
+            return zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
+        };
+        const int r = Rechnen("Spundwand_Blum", [&] {
+            auto& t = P.Aushubstufen[1];
+            t.Wandfuss = 1;
+            t.ZWandfuss = 4.01f;
+            P.kzUeb[1] = 0;
+            Stuetze(t, 1, a);
+        });
+        ASSERT_EQ(r, zorrun::kLaufFertig) << Meldungen();
+        const double b = 9.0 * a - 5.0, zHand = (b + std::sqrt(b * b + 240.0 * a)) / 12.0;
+        EXPECT_GE(zF, zHand - 0.001);
+        EXPECT_LE(zF, zHand + 0.01);
+        ASSERT_EQ(stuetzen.size(), 2u);
+        EXPECT_NEAR(stuetzen[0].first, a, 1e-4);
+        EXPECT_LT(stuetzen[1].first, 0.0f) << "the earth support";
+        const double last = 1.2 * kKah * (10.0 * zF + 9.0 * zF * zF), B = stuetzen[1].second;
+        EXPECT_GE(B, 0.0);
+        EXPECT_LT(B, 0.01 * last);
+        EXPECT_NEAR(stuetzen[0].second, last - B, 0.001 * last);
+        EXPECT_TRUE(Zeilen({"kein Gleichgewicht"}).empty());
+    }
 }
 
 // A redistribution figure reaches down to the excavation level (or the load zero point); a strut below it

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +57,7 @@
 #include "run/connect_windows.h"
 #include "run/frmDListe.h"
 #include "run/frmTitel.h"
+#include "run/program.h"
 #include "run/windows.h"
 #include "tests/app/qt_script.h"
 #include "tests/run/new_project_script.h"
@@ -79,6 +82,23 @@ void Lassen(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// Lets the window system and the program work until `fertig` holds, at most ms milliseconds; whether it
+// holds. What the window manager does takes its time, and on a busy machine much more of it.
+bool LassenBis(const std::function<bool()>& fertig, int ms = 30000) {
+    QElapsedTimer t;
+    t.start();
+    while (!fertig() && t.elapsed() < ms)
+        Lassen(20);
+    return fertig();
+}
+
+// The frame of a window on the screen, as its native window has it. The widget's own frameGeometry() keeps
+// frame margins it took while the window manager was still building the frame (a frame of 1 x 1 pixels on a
+// busy machine) until the window moves or changes its size; the native window's are the window manager's.
+QRect Rahmen(const QWidget* w) {
+    return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry();
+}
+
 // What the screen shows in a rectangle of the root window.
 QImage Bildschirm(const QRect& r) {
     return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
@@ -94,6 +114,70 @@ std::map<QRgb, int> Farben(const QImage& bild, const QRect& teil) {
     return n;
 }
 
+// The menus of a window that the screen does not show where its bar has them, each named by its caption: a
+// menu on the screen shows (nearly) the same pixels there as its bar draws itself; one that another window
+// covers shows that window. A menu beyond the screen's edge counts as hidden too. ZOR_BILD_ORDNER keeps
+// the whole screen as ganzer_schirm_<name>.png.
+std::vector<std::string> VerdeckteMenues(const std::string& name, QWidget* win) {
+    std::vector<std::string> verdeckt;
+    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    const QImage alles = Bildschirm(schirm);
+    if (const char* o = std::getenv("ZOR_BILD_ORDNER"))
+        alles.save(QString::fromStdString((fs::path(o) / ("ganzer_schirm_" + name + ".png")).string()));
+    int menues = 0;
+    for (QMenuBar* bar : win->findChildren<QMenuBar*>()) {
+        if (!bar->isVisible()) continue;
+        const QImage selbst = bar->grab().toImage();
+        for (QAction* a : bar->actions()) {
+            const QRect r = bar->actionGeometry(a);
+            if (r.isEmpty() || !a->isVisible()) continue;
+            ++menues;
+            const QRect aufSchirm(bar->mapToGlobal(r.topLeft()), r.size());
+            const QString text = a->text();
+            if (!schirm.contains(aufSchirm)) {
+                verdeckt.push_back(text.toStdString() + " (beyond the screen)");
+                continue;
+            }
+            const double dpr = selbst.devicePixelRatio();
+            int gleich = 0, alle = 0;
+            for (int y = 0; y < r.height(); ++y)
+                for (int x = 0; x < r.width(); ++x) {
+                    const QPoint s = aufSchirm.topLeft() + QPoint(x, y);
+                    const QPoint b(static_cast<int>((r.left() + x) * dpr),
+                                   static_cast<int>((r.top() + y) * dpr));
+                    if (!selbst.rect().contains(b)) continue;
+                    ++alle;
+                    gleich += (alles.pixel(s) & 0xFFFFFF) == (selbst.pixel(b) & 0xFFFFFF);
+                }
+            if (alle == 0 || gleich < 0.95 * alle)
+                verdeckt.push_back(text.toStdString() + " (" + std::to_string(gleich) + " of " +
+                                   std::to_string(alle) + " pixels as its bar draws them)");
+        }
+    }
+    if (menues == 0) verdeckt.push_back("no menu on the bar");
+    return verdeckt;
+}
+
+// Every menu of the windows in view, once the screen shows them drawn (at most 30 s).
+void MenuesPruefen(const std::vector<std::string>& fenster) {
+    auto verdeckt = [&] {
+        std::vector<std::string> v;
+        for (const std::string& name : fenster) {
+            vb::Form* f = vb::LoadedForm(name);
+            if (!f) {
+                v.push_back(name + " is not open");
+                continue;
+            }
+            for (const auto& m : VerdeckteMenues(name, vb::qtforms::WindowOf(*f)))
+                v.push_back(name + ": the menu " + m + " is not in view");
+        }
+        return v;
+    };
+    LassenBis([&] { return verdeckt().empty(); });
+    for (const std::string& v : verdeckt())
+        ADD_FAILURE() << v;
+}
+
 // Captures every window as the screen shows it and checks it. Its own timers and the script's steps
 // wait while it captures.
 class Kamera {
@@ -101,11 +185,12 @@ public:
     bool beschaeftigt = false;
     std::set<std::string> aufgenommen;
     std::map<std::string, QImage> bilder;
-    // The input pages whose opening leaves the pointer on their OK button.
+    // The input pages whose opening leaves the pointer on their OK button (the safety pages too, which the
+    // start dialog shows after their loading has placed it).
     std::set<std::string> zeigerAufOk = {
-        "frmWand1",   "frmBoden1",  "frmBoden2",  "frmBoden3",  "frmAushub1", "frmAushub1b",
-        "frmAushub2", "frmAushub3", "frmAushub4", "frmAushub6", "frmAushub7", "frmAushub8",
-        "frmLast1",   "frmLast2",   "frmLast4",   "frmAnker1",  "frmAusgabe"};
+        "frmWand1",   "frmBoden1",  "frmBoden2",  "frmBoden3",  "frmAushub1", "frmAushub1b", "frmAushub2",
+        "frmAushub3", "frmAushub4", "frmAushub6", "frmAushub7", "frmAushub8", "frmLast1",    "frmLast2",
+        "frmLast4",   "frmAnker1",  "frmAusgabe", "frmBTeilSi", "frmBTeilSi2"};
 
     // The window (a Qt window with a frame of the window manager) once it is shown, framed and drawn.
     // ok: the button that must lie inside the capture (nullptr: the window has none).
@@ -117,32 +202,68 @@ public:
         } frei{beschaeftigt};
         EXPECT_TRUE(w && w->isVisible()) << name;
         if (!w || !w->isVisible()) return {};
-        // mapped, framed by the window manager, painted; then the frame as it stays
-        QElapsedTimer t;
+        // The window manager maps, frames and places the window, and it is drawn: on a busy machine any of
+        // these may take seconds, and a frame at rest for a moment is not yet the frame it keeps. So the
+        // capture waits until the screen shows what is checked (the window framed, exposed, at rest for
+        // 300 ms, and each check below met), at most 30 s; only then are the checks reported.
+        QElapsedTimer t, ruhig;
         t.start();
+        ruhig.start();
         QRect vorher;
-        int ruhig = 0;
-        while (t.elapsed() < 4000) {
+        QImage bild;
+        std::vector<std::string> fehler;
+        do {
             Lassen(50);
-            const bool gerahmt = w->frameGeometry() != w->geometry() || (w->windowFlags() & Qt::Popup);
+            const bool gerahmt = Rahmen(w) != w->geometry() || (w->windowFlags() & Qt::Popup);
             const bool gezeigt = w->windowHandle() && w->windowHandle()->isExposed();
-            ruhig = (gerahmt && gezeigt && w->frameGeometry() == vorher) ? ruhig + 1 : 0;
-            vorher = w->frameGeometry();
-            if (ruhig >= 4) break;
+            if (Rahmen(w) != vorher || !gerahmt || !gezeigt) ruhig.restart();
+            vorher = Rahmen(w);
+            if (ruhig.elapsed() < 300) continue;
+            bild = Bildschirm(Rahmen(w));
+            fehler = Pruefen(w, ok, bild);
+            if (fehler.empty()) break;
+            ruhig.restart();
+        } while (t.elapsed() < 30000);
+        if (bild.isNull()) {
+            bild = Bildschirm(Rahmen(w));
+            fehler = Pruefen(w, ok, bild);
         }
-        Lassen(100);
-        const QRect rahmen = w->frameGeometry();
-        const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+        const QRect rahmen = Rahmen(w);
         if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
-            std::fprintf(stderr, "%s: Rahmen %d,%d %dx%d, Fenster %d,%d %dx%d\n", name.c_str(), rahmen.x(),
-                         rahmen.y(), rahmen.width(), rahmen.height(), w->geometry().x(), w->geometry().y(),
-                         w->geometry().width(), w->geometry().height());
-        const QImage bild = Bildschirm(rahmen);
+            std::fprintf(stderr, "%s: Rahmen %d,%d %dx%d, Fenster %d,%d %dx%d nach %lld ms\n", name.c_str(),
+                         rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height(), w->geometry().x(),
+                         w->geometry().y(), w->geometry().width(), w->geometry().height(),
+                         static_cast<long long>(t.elapsed()));
+        for (const std::string& f : fehler)
+            ADD_FAILURE() << name << ": " << f;
         aufgenommen.insert(name);
         bilder[name] = bild;
         if (const char* o = std::getenv("ZOR_BILD_ORDNER"))
             bild.save(QString::fromStdString((fs::path(o) / ("schirm_" + name + ".png")).string()));
+        // an input page puts the pointer onto its OK button, where a click takes it (once the window manager
+        // has framed the window: later on a busy machine)
+        if (ok && zeigerAufOk.count(name)) {
+            const QRect knopf(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            QElapsedTimer warten;
+            warten.start();
+            while (!knopf.contains(QCursor::pos()) && warten.elapsed() < 30000)
+                Lassen(50);
+            if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
+                std::fprintf(stderr, "%s: Zeiger %d,%d, OK %d,%d %dx%d\n", name.c_str(), QCursor::pos().x(),
+                             QCursor::pos().y(), knopf.x(), knopf.y(), knopf.width(), knopf.height());
+            EXPECT_TRUE(knopf.contains(QCursor::pos()))
+                << name << ": the pointer stands at " << QCursor::pos().x() << "," << QCursor::pos().y()
+                << ", the OK button at " << knopf.x() << "," << knopf.y() << " " << knopf.width() << "x"
+                << knopf.height();
+        }
+        return bild;
+    }
 
+    // What is wrong with a window as the screen shows it (bild: the screen in its frame).
+    static std::vector<std::string> Pruefen(QWidget* w, QWidget* ok, const QImage& bild) {
+        std::vector<std::string> f;
+        const QRect rahmen = Rahmen(w);
+        const QRect schirm = QGuiApplication::primaryScreen()->geometry();
         // the frame's top edge on the screen (a maximised window's border may lie just beyond the screen's
         // edge, as the window manager places it: there its window itself is checked). The window manager
         // may have laid the window out maximised before Qt reports the state, so a frame as wide or as high
@@ -152,50 +273,39 @@ public:
         const bool maximiert = w->isMaximized() || (w->windowState() & Qt::WindowMaximized) ||
                                rahmen.width() >= schirm.width() || rahmen.height() >= schirm.height();
         const QRect kante = maximiert ? w->geometry() : rahmen;
-        EXPECT_GE(kante.top(), schirm.top()) << name;
-        EXPECT_LT(kante.top(), schirm.bottom()) << name;
-        EXPECT_GE(w->geometry().left(), schirm.left()) << name;
-        EXPECT_LT(w->geometry().left(), schirm.right()) << name;
-        EXPECT_LE(w->geometry().left() - rahmen.left(), 8) << name << ": the frame's border";
+        if (kante.top() < schirm.top() || kante.top() >= schirm.bottom())
+            f.push_back("the frame's top edge lies off the screen, at " + std::to_string(kante.top()));
+        if (w->geometry().left() < schirm.left() || w->geometry().left() >= schirm.right())
+            f.push_back("the window's left edge lies off the screen, at " +
+                        std::to_string(w->geometry().left()));
+        if (w->geometry().left() - rahmen.left() > 8)
+            f.push_back("the frame's border is wider than 8 pixels");
         // drawn: the client area shows more than one colour and is not mostly black
         const QRect client(w->geometry().topLeft() - rahmen.topLeft(), w->geometry().size());
         const auto farben = Farben(bild, client);
         int schwarz = 0, alle = 0;
-        for (auto [f, n] : farben) {
+        for (auto [farbe, n] : farben) {
             alle += n;
-            if (f == 0) schwarz = n;
+            if (farbe == 0) schwarz = n;
         }
-        EXPECT_GT(farben.size(), 1u) << name << ": the screen shows one colour";
-        EXPECT_LT(schwarz, alle / 2) << name << ": the screen shows it black";
+        if (farben.size() <= 1) f.push_back("the screen shows one colour");
+        if (schwarz >= alle / 2) f.push_back("the screen shows it black");
         // the caption: a title bar of the window manager above the client area, with its text drawn
         if (!(w->windowFlags() & Qt::Popup)) {
             const QRect titel(0, 0, rahmen.width(), w->geometry().top() - rahmen.top());
-            EXPECT_GE(titel.height(), 10) << name << ": no title bar";
-            EXPECT_GT(Farben(bild, titel).size(), 2u) << name << ": the title bar shows no caption";
+            if (titel.height() < 10)
+                f.push_back("no title bar");
+            else if (Farben(bild, titel).size() <= 2)
+                f.push_back("the title bar shows no caption");
         }
         // the OK button inside the capture and on the screen
         if (ok) {
             const QRect knopf(ok->mapToGlobal(QPoint(0, 0)), ok->size());
-            if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
-                std::fprintf(stderr, "%s: Zeiger %d,%d, OK %d,%d %dx%d\n", name.c_str(), QCursor::pos().x(),
-                             QCursor::pos().y(), knopf.x(), knopf.y(), knopf.width(), knopf.height());
-            EXPECT_TRUE(ok->isVisible()) << name;
-            EXPECT_TRUE(rahmen.contains(knopf)) << name << ": the OK button lies outside the window";
-            // an input page puts the pointer onto its OK button, where a click takes it
-            if (zeigerAufOk.count(name)) {
-                // the pointer is put once the window manager has framed the window (later on a busy machine)
-                QElapsedTimer warten;
-                warten.start();
-                while (!knopf.contains(QCursor::pos()) && warten.elapsed() < 3000)
-                    Lassen(50);
-                EXPECT_TRUE(knopf.contains(QCursor::pos()))
-                    << name << ": the pointer stands at " << QCursor::pos().x() << "," << QCursor::pos().y()
-                    << ", the OK button at " << knopf.x() << "," << knopf.y() << " " << knopf.width() << "x"
-                    << knopf.height();
-            }
-            EXPECT_TRUE(schirm.contains(knopf)) << name << ": the OK button lies outside the screen";
+            if (!ok->isVisible()) f.push_back("the OK button is not shown");
+            if (!rahmen.contains(knopf)) f.push_back("the OK button lies outside the window");
+            if (!schirm.contains(knopf)) f.push_back("the OK button lies outside the screen");
         }
-        return bild;
+        return f;
     }
 
     // A window of the program, with its OK button when it has one.
@@ -288,6 +398,30 @@ protected:
 
 bool MeldungOffen() {
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+}
+
+// "Berechnung starten", and while the pictures wait, `blick` looks at the windows every 50 ms (one look at a
+// time: a capture lets the events run, and with them the timer) until it says that the looking is done, at
+// most two minutes; then the graphics window is closed and the request returns. Whether the looking was done.
+bool BilderAnsehen(const std::function<bool(frmZorG1*)>& blick) {
+    QElapsedTimer uhr;
+    uhr.start();
+    bool imGang = false, fertig = false;
+    QObject zeitgeber;
+    std::function<void()> schritt = [&] {
+        if (imGang || fertig) return;
+        imGang = true;
+        auto* g = static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"));
+        const bool abgelaufen = uhr.elapsed() > 120000;
+        fertig = abgelaufen || blick(g);
+        if (fertig && g) vb::user::close("frmZorG1");
+        imGang = false;
+        if (!fertig) QTimer::singleShot(50, &zeitgeber, schritt);
+        EXPECT_FALSE(abgelaufen) << "the pictures did not come";
+    };
+    QTimer::singleShot(50, &zeitgeber, schritt);
+    vb::user::click("frmAuswahl.cmdStart");
+    return fertig;
 }
 
 TEST_F(Anzeige, OnAFirstStartAProjectTypedByItsNameIsReadFromTheCurrentFolder) {
@@ -426,7 +560,6 @@ TEST_F(Anzeige, EveryWindowOfANewProjectAndItsCalculationIsDrawnOnTheScreenWithI
                             // opened as a click on it opens it: below its place on the bar
                             const QRect r = bar->actionGeometry(m);
                             m->menu()->popup(bar->mapToGlobal(r.bottomLeft()));
-                            Lassen(200);
                             kamera.Aufnehmen("frmAnzeigen_Einstellungen", m->menu(), nullptr);
                             m->menu()->close();
                         }
@@ -534,24 +667,15 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
     // then maximises the graphics window to read the result picture: it is drawn anew to the whole screen,
     // and its labels are at least as large as the report window's text.
     int schritt = 0, weiter = 0, gezeichnet = 0;
+    QElapsedTimer gezogen;
     auto mitschrift = vb::draw::RecordingSurface::Screen();
     int berichtPixel = 0;
-    QElapsedTimer uhr;
-    uhr.start();
     QImage bild1;
     std::string bericht;
-    bool imGang = false;
-    QObject zeitgeber;
-    std::function<void()> blick = [&] {
-        if (imGang || schritt >= 5) return;
-        imGang = true;
-        auto* g = static_cast<frmZorG1*>(vb::LoadedForm("frmZorG1"));
+    BilderAnsehen([&](frmZorG1* g) {
         const bool bereit =
             g && g->Visible() && !g->Folge().verlauf.empty() && !kamera.beschaeftigt && !MeldungOffen();
-        if (uhr.elapsed() > 120000) {
-            ADD_FAILURE() << "the pictures did not come (step " << schritt << ")";
-            schritt = 5;
-        } else if (bereit && schritt == 0 && g->Folge().BildNr == 1) {
+        if (bereit && schritt == 0 && g->Folge().BildNr == 1) {
             // picture 1 waits beside the report
             kamera.AlleFenster();
             bild1 = kamera.bilder["frmZorG1"];
@@ -568,9 +692,20 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
                     textPixel = QFontInfo(text->font()).pixelSize();
             EXPECT_GT(textPixel, 0);
             EXPECT_EQ(g->WindowState(), vb::vbNormal);
-            EXPECT_LE(win->frameGeometry().top(), schirm.top() + 1);
-            EXPECT_GE(win->frameGeometry().bottom(), schirm.bottom() - 2); // the screen's height
-            EXPECT_LT(win->frameGeometry().width(), schirm.width());       // not the whole screen
+            // from just below the report window's title and menu bar to the screen's foot
+            int berichtLeisten = 0;
+            if (vb::Form* a = vb::LoadedForm("frmAnzeigen"))
+                for (QMenuBar* bar : vb::qtforms::WindowOf(*a)->findChildren<QMenuBar*>())
+                    if (bar->isVisible())
+                        berichtLeisten =
+                            std::max(berichtLeisten, bar->mapToGlobal(QPoint(0, bar->height())).y());
+            EXPECT_GT(berichtLeisten, 0);
+            EXPECT_GE(Rahmen(win).top(), berichtLeisten);
+            EXPECT_LE(Rahmen(win).top(), berichtLeisten + 8);
+            EXPECT_GE(Rahmen(win).bottom(), schirm.bottom() - 2);
+            EXPECT_LT(Rahmen(win).width(), schirm.width()); // not the whole screen
+            // the menus of both windows in reach as they open, with the numbering dialog in front
+            MenuesPruefen({"frmAnzeigen", "frmZorG1"});
             if (std::getenv("ZOR_ANZEIGE_PROTOKOLL"))
                 std::fprintf(stderr, "Grafikfenster beim Öffnen: Bild %.0f x %.0f Pixel\n",
                              g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX(),
@@ -612,21 +747,25 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             vb::qtforms::WindowOf(*g)->showMaximized();
             ++schritt;
         } else if (bereit && schritt == 3 && static_cast<int>(g->Folge().verlauf.size()) > gezeichnet &&
-                   vb::qtforms::WindowOf(*g)->isMaximized()) {
-            Lassen(300);
+                   vb::qtforms::WindowOf(*g)->isMaximized() &&
+                   Rahmen(vb::qtforms::WindowOf(*g)).width() >=
+                       QGuiApplication::primaryScreen()->availableGeometry().width() - 2 &&
+                   std::abs(g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX() -
+                            vb::qtforms::WindowOf(*g)->width()) <= 4) {
+            // maximised by the window manager, and the picture drawn anew to that size
             g->surface().SetTap(nullptr);
             QWidget* win = vb::qtforms::WindowOf(*g);
             const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
             EXPECT_EQ(g->WindowState(), vb::vbMaximized);
-            EXPECT_GE(win->frameGeometry().width(), frei.width() - 2);
-            EXPECT_GE(win->frameGeometry().height(), frei.height() - 2);
+            EXPECT_GE(Rahmen(win).width(), frei.width() - 2);
+            EXPECT_GE(Rahmen(win).height(), frei.height() - 2);
             // the picture on show is the result picture, drawn anew to the window's new size
             EXPECT_EQ(g->Folge().verlauf.back().art, zorg::kErgebnis);
             EXPECT_NEAR(g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX(), win->width(), 4);
             const QImage gross = kamera.Aufnehmen("frmZorG1_maximiert", win, nullptr);
             EXPECT_GT(gross.width(), 1000);
             // every label in pixels of the screen (its em) against the report window's text
-            ASSERT_GT(berichtPixel, 0);
+            EXPECT_GT(berichtPixel, 0);
             int labels = 0;
             for (const auto& r : mitschrift->Records()) {
                 if (r.op != vb::draw::RecordOp::Print && r.op != vb::draw::RecordOp::Rotated) continue;
@@ -650,33 +789,39 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
             for (std::size_t i = 0; i < felder.size(); ++i)
                 for (std::size_t j = i + 1; j < felder.size(); ++j) {
                     const QRectF u = felder[i].r.intersected(felder[j].r);
-                    const bool gleich = felder[i].text == felder[j].text; // printed again over itself
+                    // the same text printed again exactly on itself shows as one
+                    const bool gleich =
+                        felder[i].text == felder[j].text &&
+                        (felder[i].r.topLeft() - felder[j].r.topLeft()).manhattanLength() <= 15;
                     EXPECT_FALSE(!gleich && u.width() > 15 && u.height() > 15)
                         << "\"" << felder[i].text << "\" on \"" << felder[j].text << "\"";
                 }
             // back to its size, then its frame dragged to 900 x 900 pixels: drawn anew to that size
             gezeichnet = static_cast<int>(g->Folge().verlauf.size());
             win->showNormal();
-            Lassen(300);
-            EXPECT_EQ(g->WindowState(), vb::vbNormal);
+            EXPECT_TRUE(LassenBis([&] { return g->WindowState() == vb::vbNormal; }));
+            // dragged (the window manager may bring the window back to its size only after the drag: then it
+            // is dragged again)
             win->resize(900, 900);
+            gezogen.start();
             ++schritt;
+        } else if (bereit && schritt == 4 && vb::qtforms::WindowOf(*g)->size() != QSize(900, 900) &&
+                   gezogen.elapsed() > 2000) {
+            // the window manager laid its restored size over the drag (a busy machine): dragged again
+            vb::qtforms::WindowOf(*g)->resize(900, 900);
+            gezogen.start();
         } else if (bereit && schritt == 4 && static_cast<int>(g->Folge().verlauf.size()) > gezeichnet &&
-                   vb::qtforms::WindowOf(*g)->width() == 900) {
-            Lassen(300);
+                   vb::qtforms::WindowOf(*g)->size() == QSize(900, 900) &&
+                   std::abs(g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX() - 900) <= 4) {
+            // the frame dragged by the window manager, and the picture drawn anew to that size
             QWidget* win = vb::qtforms::WindowOf(*g);
-            EXPECT_EQ(win->height(), 900);
             EXPECT_NEAR(g->surface().DeviceWidthTwips() / g->surface().TwipsPerPixelX(), 900, 4);
             EXPECT_NEAR(g->clientWidth() / vb::Screen::TwipsPerPixelX(), 900, 4);
             kamera.Aufnehmen("frmZorG1_gezogen", win, nullptr);
             ++schritt;
         }
-        if (schritt >= 5 && g) vb::user::close("frmZorG1");
-        imGang = false;
-        if (schritt < 5) QTimer::singleShot(50, &zeitgeber, blick);
-    };
-    QTimer::singleShot(50, &zeitgeber, blick);
-    vb::user::click("frmAuswahl.cmdStart");
+        return schritt >= 5;
+    });
     meldungen.Ende();
     EXPECT_EQ(schritt, 5);
     EXPECT_EQ(meldungen.gesehen.size(), 1u); // the calculation asks nothing
@@ -695,12 +840,11 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
 
 namespace {
 
-// After every page the main window opens, its ways out come back on the screen too (where the window
-// manager, not the program, says which window is active): the wall page, then the pages that insert and
-// delete layers, stages and load cases, each closed by its OK.
-TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
-    Kamera kamera;
-    Meldungen meldungen(kamera);
+// The first start with the example typed by its name in the start dialog (it lies in the working folder,
+// and is saved over there as the user confirms: `meldungen` answers from now on), through the safety pages
+// (the second, with partial factors, confirmed as it comes): whether the main window and the wall page stand
+// open.
+bool BeispielOeffnen(Kamera& kamera, Meldungen& meldungen) {
     meldungen.antworten["Datei bereits vorhanden"] = "Ja";
     meldungen.Beobachten();
     neuprojekt::Skript sk;
@@ -714,7 +858,6 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
     skript.vorher = [&](const Schritt& s) {
         if (std::getenv("ZOR_ANZEIGE_PROTOKOLL")) std::fprintf(stderr, "Schritt %s\n", s.pfad.c_str());
     };
-    // the second safety page, with partial factors: confirmed as it comes
     QObject zeitgeber;
     std::function<void()> zweite = [&] {
         if (vb::Form* f = vb::LoadedForm("frmBTeilSi2"); f && f->Visible() && !MeldungOffen()) {
@@ -726,17 +869,30 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
     QTimer::singleShot(100, &zeitgeber, zweite);
     vb::FormByName("frmZOR0");
     skript.alle();
-    ASSERT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
+    return vb::LoadedForm("frmAuswahl") != nullptr;
+}
+
+// After every page the main window opens, its ways out come back on the screen too (where the window
+// manager, not the program, says which window is active): the wall page, then the pages that insert and
+// delete layers, stages and load cases, each closed by its OK.
+TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
+    Kamera kamera;
+    Meldungen meldungen(kamera);
+    ASSERT_TRUE(BeispielOeffnen(kamera, meldungen));
     const char* const knoepfe[] = {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdNeustart2"};
+    QWidget* ende = vb::qtforms::WidgetOf(vb::control("frmAuswahl.cmdEnd"));
+    ASSERT_NE(ende, nullptr);
     auto wegeFrei = [&](const std::string& nach) {
-        Lassen(500); // the window manager activates a window after the page went
+        // the window manager activates the main window after the page went (later on a busy machine)
+        LassenBis([&] {
+            return std::all_of(std::begin(knoepfe), std::end(knoepfe),
+                               [](const char* k) { return vb::headless::enabled(k); }) &&
+                   ende->isEnabled();
+        });
         for (const char* k : knoepfe)
             EXPECT_TRUE(vb::headless::enabled(k)) << k << " after " << nach;
-        QWidget* ende = vb::qtforms::WidgetOf(vb::control("frmAuswahl.cmdEnd"));
-        ASSERT_NE(ende, nullptr);
         EXPECT_TRUE(ende->isEnabled()) << "on the screen, after " << nach;
     };
-    Lassen(300);
     vb::user::click("frmWand1.cmdOK");
     wegeFrei("frmWand1");
     for (int16_t thema : {11, 12, 13}) {
@@ -744,7 +900,6 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
         if (thema == 13 && P.AnzLF < 2) continue;
         vb::user::click("frmAuswahl.optAuswahl(" + std::to_string(thema) + ")");
         vb::user::click("frmAuswahl.cmdOK");
-        Lassen(500);
         ASSERT_NE(vb::LoadedForm(seite), nullptr) << seite;
         kamera.Fenster(seite);
         vb::user::click(seite + ".cmdOK");
@@ -752,6 +907,65 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
     }
     meldungen.Ende();
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
+}
+
+// "Berechnung starten": the report window and the graphics window with its first picture open with the
+// numbering dialog in front, and every menu of both windows is in view where its bar has it, so that a click
+// reaches it at once (on the screen of the display test, 1280 x 1024 pixels, and on one of 1024 x 768,
+// ZOR_SCHIRM_GROESSE). The graphics window stands below the report window's bars, and the report window's
+// left edge and the dialog lie on the screen. Then the user drags the graphics window elsewhere: the end of
+// the program keeps the place it was moved to in the settings file (twips, 15 a pixel).
+TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
+    Kamera kamera;
+    Meldungen meldungen(kamera);
+    ASSERT_TRUE(BeispielOeffnen(kamera, meldungen));
+    int schritt = 0;
+    QPoint ziel;
+    BilderAnsehen([&](frmZorG1* g) {
+        const bool bereit = g && g->Visible() && !g->Folge().verlauf.empty() && g->Folge().BildNr == 1 &&
+                            !kamera.beschaeftigt && !MeldungOffen();
+        const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+        if (bereit && schritt == 0) {
+            kamera.AlleFenster(); // each window framed by the window manager and drawn
+            for (const char* f : {"frmAnzeigen", "frmZorG1", "frmStartSeite"})
+                EXPECT_TRUE(kamera.aufgenommen.count(f)) << f;
+            QWidget* grafik = vb::qtforms::WindowOf(*g);
+            QWidget* bericht = vb::qtforms::WindowOf(*vb::LoadedForm("frmAnzeigen"));
+            QWidget* seite = vb::qtforms::WindowOf(*vb::LoadedForm("frmStartSeite"));
+            MenuesPruefen({"frmAnzeigen", "frmZorG1"});
+            int leisten = 0;
+            for (QMenuBar* bar : bericht->findChildren<QMenuBar*>())
+                if (bar->isVisible())
+                    leisten = std::max(leisten, bar->mapToGlobal(QPoint(0, bar->height())).y());
+            EXPECT_GE(Rahmen(grafik).top(), leisten);
+            EXPECT_GE(Rahmen(grafik).bottom(), schirm.bottom() - 2); // down to the screen's foot
+            EXPECT_EQ(g->WindowState(), vb::vbNormal);
+            EXPECT_TRUE(schirm.contains(seite->geometry()));
+            EXPECT_GE(bericht->geometry().left(), schirm.left());
+            // the user drags the graphics window 40 pixels to the right and 30 down
+            ziel = Rahmen(grafik).topLeft() + QPoint(40, 30);
+            grafik->move(ziel);
+            ++schritt;
+        } else if (g && schritt == 1 && Rahmen(vb::qtforms::WindowOf(*g)).topLeft() == ziel &&
+                   g->Left() == ziel.x() * vb::Screen::TwipsPerPixelX()) {
+            // what every end of the program does for the graphics window; then it is closed
+            zorrun::GrafikFensterplatzBehalten(true);
+            const std::vector<std::string> zeilen =
+                zortest::Zeilen(arbeit / "daten" / "JyRootJy" / "ZORPFAD.DAT");
+            EXPECT_EQ(zeilen.size(), 11u);
+            const float tpp = vb::Screen::TwipsPerPixelX();
+            if (zeilen.size() == 11) {
+                EXPECT_EQ(zeilen[10].substr(0, zeilen[10].find(',', zeilen[10].find(',') + 1)),
+                          std::to_string(static_cast<int>(ziel.x() * tpp)) + "," +
+                              std::to_string(static_cast<int>(ziel.y() * tpp)));
+            }
+            ++schritt;
+        }
+        return schritt >= 2;
+    });
+    meldungen.Ende();
+    EXPECT_EQ(schritt, 2);
+    EXPECT_THROW(vb::user::click("frmAuswahl.cmdEsc"), vb::ProgramEnd);
 }
 
 } // namespace

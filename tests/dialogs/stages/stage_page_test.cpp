@@ -122,6 +122,34 @@ TEST_F(Stufenseite, OkKeepsSupportsBelowTheHeadAndAboveTheBottomAndTheFootBelowT
     }
 }
 
+// A support typed at the excavation level is stored 3 mm above it (8 - 0.003 = 7.997), and the page that
+// takes it says so beside the support levels, where the 7.997 shows when the stage is opened again.
+TEST_F(Stufenseite, ANoteBesideTheSupportsSaysALevelAtTheExcavationLevelIsStored3mmAbove) {
+    P.Aushubstufen.fill(zorm1::Aushubstufe{});
+    Aktuell(1, 1);
+    vb::FormByName("frmAushub1");
+    Tippen("frmAushub1.txtZAush", "8");
+    Tippen("frmAushub1.txtAnzAnker", "1");
+    Tippen("frmAushub1.txtZAnker(1)", "8");
+    Tippen("frmAushub1.txtZNextAnker", "99");
+    vb::user::click("frmAushub1.cmdOK");
+    EXPECT_FLOAT_EQ(P.Aushubstufen[1].ZAnker[1], 7.997f);
+    vb::headless::ResetForms();
+    Aktuell(1, 1);
+    vb::FormByName("frmAushub1");
+    EXPECT_EQ(vb::headless::text("frmAushub1.txtZAnker(1)"), "7.997");
+    const auto& hinweis = static_cast<const vb::Label&>(vb::control("frmAushub1.lblAnkerSohle"));
+    EXPECT_TRUE(vb::headless::visible("frmAushub1.lblAnkerSohle"));
+    EXPECT_NE(hinweis.Caption().find("zS wird 3 mm höher gespeichert"), std::string::npos)
+        << hinweis.Caption();
+    // in the frame of the supports, below their level boxes
+    const auto& rahmen = vb::control("frmAushub1.Frame1");
+    EXPECT_EQ(hinweis.Container(), &rahmen);
+    const auto& box = vb::control("frmAushub1.txtZAnker(1)");
+    EXPECT_GE(hinweis.Top(), box.Top() + box.Height());
+    EXPECT_LE(hinweis.Top() + hinweis.Height(), rahmen.Height());
+}
+
 // With the foot given (mode 2, or 3 in rock) a support below the wall foot holds nothing: OK refuses it with the
 // calculation's message and stays on the page; a support at the foot level is taken.
 TEST_F(Stufenseite, OkRefusesASupportBelowTheGivenFootAndTakesOneAtIt) {

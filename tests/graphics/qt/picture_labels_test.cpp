@@ -1,7 +1,8 @@
 // Every label of every picture of every example, of the anchored sheet pile wall as a new project in ground
 // water and of a few small and large projects stands free, on the graphics window at the size it opens with
-// on a screen of 1280 x 1024 pixels, on the window maximised there, and on the printed page (portrait, and
-// landscape with the header boxes): no two labels overlap, none stands on the line of another less than a
+// on a screen of 1280 x 1024 pixels and of 1024 x 768, on the window maximised there, and on the printed page
+// (portrait, and landscape with the header boxes): no two labels overlap (the same text printed again counts
+// as one only where it stands exactly on itself), none stands on the line of another less than a
 // fifth of a line's height beside it (so that "-2,6" and "0,00 OK Wand" cannot read "-2,60,00 OK Wand"), none
 // crosses the picture's frame, none lies on a depth scale (its ticks and its numbers), none lies under a box
 // filled after it (a legend's white frame), and no line crosses a label: no line drawn after it, nor one
@@ -199,9 +200,12 @@ std::vector<std::string> Fehler(Geraet& g) {
     for (const auto& k : Kaesten(g)) {
         const bool aussen = k.x2 <= l + t || k.x1 >= r - t || k.y2 <= o + t || k.y1 >= u - t;
         if (aussen) continue;
-        // the same text printed again over itself (the same value stated twice at one point) shows as one
+        // the same text printed again over itself (the same value stated twice at one point) shows as one;
+        // printed again beside itself, on itself, it reads as another text ("29,6" twice 5 pixels apart reads
+        // "229,66") and is an overlap like any other
         const bool nochmal = std::any_of(sichtbar.begin(), sichtbar.end(), [&](const Kasten& v) {
-            return v.text == k.text && Ueberdeckung(v, k) > 0;
+            return v.text == k.text && v.cosA == k.cosA && v.sinA == k.sinA && std::fabs(v.x0 - k.x0) <= t &&
+                   std::fabs(v.y0 - k.y0) <= t;
         });
         if (nochmal) continue;
         if (k.x1 < l - t || k.x2 > r + t || k.y1 < o - t || k.y2 > u + t)
@@ -369,12 +373,15 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
     P.Querformat = 0;
     P.H504Ein = 0;
     // the devices: the picture of the window as it opens at a first start and maximised, as the display test
-    // finds them on a screen of 1280 x 1024 pixels under openbox (a picture of 886 x 977 pixels, the window
-    // at the screen's height; 1280 x 1005 with one row of menus of 20 pixels), and the printed page (A4 less
-    // 5 mm on every side, 600 dpi)
+    // finds them on a screen of 1280 x 1024 pixels under openbox (a picture of 886 x 934 pixels, the window
+    // from below the report window's title and menu bar, 43 pixels, to the screen's foot; 1280 x 1005 with
+    // one row of menus of 20 pixels), the picture as the window opens on a screen of 1024 x 768 pixels (the
+    // same width, 768 - 43 - 23 - 20 - 4 = 678 pixels high: its labels smaller), and the printed page (A4
+    // less 5 mm on every side, 600 dpi)
     std::vector<Geraet> geraete;
-    geraete.reserve(3); // each measures through its own image: they stay where they are
-    geraete.emplace_back(RecordingSurface::Screen(886, 977), 96, "Fenster");
+    geraete.reserve(4); // each measures through its own image: they stay where they are
+    geraete.emplace_back(RecordingSurface::Screen(886, 934), 96, "Fenster");
+    geraete.emplace_back(RecordingSurface::Screen(886, 678), 96, "Fenster 1024 x 768");
     geraete.emplace_back(RecordingSurface::Screen(1280, 1005 - 20), 96, "maximiert");
     geraete.emplace_back(RecordingSurface::Printer(), 600, "Druck");
     vb::draw::SetPrinter(geraete.back().s.get());
@@ -426,8 +433,10 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
                 vb::draw::SetPrinter(geraete.back().s.get());
             }
             if (std::getenv("ZOR_BILD_ORDNER"))
-                for (auto [b, h, n] :
-                     {std::tuple{886, 977, "Fenster"}, {1280, 985, "maximiert"}, {756, 1084, "A4"}}) {
+                for (auto [b, h, n] : {std::tuple{886, 934, "Fenster"},
+                                       {886, 678, "Fenster_klein"},
+                                       {1280, 985, "maximiert"},
+                                       {756, 1084, "A4"}}) {
                     vb::draw::qt::ImageSurface bild(b, h);
                     zorg::BildZeichnen(bild, art, stufe, lf);
                     bild.SavePng(

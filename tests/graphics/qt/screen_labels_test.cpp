@@ -81,8 +81,11 @@ std::vector<std::string> NeueUeberdeckungen(const std::vector<Feld>& schirm,
             const auto pa = p.find(a->first), pc = p.find(c->first);
             if (pa == p.end() || pc == p.end()) continue; // drawn on one device only (cut at its frame)
             if (!Ueber(schirm[a->second], schirm[c->second], 15)) continue;
-            // the same text printed again over itself shows as one label
-            if (a->first.first == c->first.first) continue;
+            // the same text printed again exactly on itself shows as one label
+            const Feld &fa = schirm[a->second], &fc = schirm[c->second];
+            if (a->first.first == c->first.first && std::fabs(fa.x - fc.x) <= 15 &&
+                std::fabs(fa.y - fc.y) <= 15)
+                continue;
             if (Ueber(papier[pa->second], papier[pc->second], 0)) continue;
             fehler.push_back("\"" + a->first.first + "\" / \"" + c->first.first + "\"");
         }
