@@ -425,7 +425,7 @@ TEST_F(StuetzeUnterAushub, AWallOnOneStrutGoesDownToTheFootWhereItsEarthSupportP
         float zF = 0.0f;
         std::vector<std::pair<float, float>> stuetzen; // depth, force of the support rows
         int erdlager = -1;
-        zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
+        zorrun::Stufen().Nachweise = [&](zorrun::Stufenwerte& w) {
             zF = zormcom::Lauf.zFuss;
             erdlager = zormc::St.ErdauflagerZeile;
             stuetzen.clear();
@@ -435,7 +435,7 @@ TEST_F(StuetzeUnterAushub, AWallOnOneStrutGoesDownToTheFootWhereItsEarthSupportP
                     stuetzen.emplace_back(i == erdlager ? -r[zormc::kTiefe] : r[zormc::kTiefe],
                                           r[zormc::kP1 + 3]);
             }
-            return zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
+            return zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
         };
         const int r = Rechnen("Spundwand_Blum", [&] {
             auto& t = P.Aushubstufen[1];
