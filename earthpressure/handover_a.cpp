@@ -305,14 +305,19 @@ zormcom::Aushubdatei AushSchreiben() {
     return d;
 }
 
-void GlfrSchreiben() {
+zormcom::Ankerlagendatei GlfrSchreiben() {
     PruefeUebergabeGrenzen();
+    zormcom::Ankerlagendatei a{P.EtaGl, P.AnzAnkerGesamt, {}};
     vb::FileGuard d("ZORGLFR", vb::OpenMode::Output);
     const int16_t f = d.nr();
-    vb::Write(f, P.EtaGl, P.AnzAnkerGesamt);
-    for (int i = 1; i <= P.AnzAnkerGesamt; ++i)
-        vb::Write(f, P.ZAuflager[i], P.AnkerNeigungGrad[i], P.AnkerLmin[i], P.AnkerLmax[i]);
+    vb::WriteGelesen(f, a.EtaGl, a.AnzAnkerGesamt);
+    for (int i = 1; i <= P.AnzAnkerGesamt; ++i) {
+        zormcom::Ankerlage& l = a.Lagen.emplace_back(
+            zormcom::Ankerlage{P.ZAuflager[i], P.AnkerNeigungGrad[i], P.AnkerLmin[i], P.AnkerLmax[i]});
+        vb::WriteGelesen(f, l.Z, l.NeigungGrad, l.Lmin, l.Lmax);
+    }
     d.Close();
+    return a;
 }
 
 zormcom::Schichtdatei Z11Schreiben() {

@@ -11,9 +11,10 @@
 //              earth-pressure stage restores its layer table from it at the start of every pass)
 //   "ZORZ12"   buoyant unit weights (Auftriebsdatei; the statics' seepage iteration starts from them)
 //   "zorz10"   the seepage iteration before its first pass (Sickerzustand; handed on by the statics)
+//   "ZORGLFR"  the support levels with their inclinations and length ranges (Ankerlagendatei; the verification
+//              stage's deep slip plane and anchor bookkeeping)
 // and the working copy "WEXASAVE." of the input, whose head the earth-pressure stage restores for its trial
-// slip planes (Eingabekopf). Besides, it writes "ZORGLFR", the anchors of the deep slip plane, which only the
-// verification stage reads. Item files: integers without a point, singles with up to seven significant digits.
+// slip planes (Eingabekopf). Item files: integers without a point, singles with up to seven significant digits.
 //
 // The values the loaders set for the current load case and stage, and the passive list built from user-given
 // points, live in zormcom::Lauf (earthpressure/state.h).
@@ -93,6 +94,19 @@ struct Sickerzustand {
     std::vector<std::array<float, 2>> Schichten; // with Geaendert 1: the buoyant unit weights per layer
 };
 
+// ---- "ZORGLFR": the project's support levels, for the deep slip plane and the anchor bookkeeping of the
+// verification stage
+struct Ankerlage {
+    float Z = 0.0f;           // level (m)
+    float NeigungGrad = 0.0f; // inclination (degrees)
+    float Lmin = 0.0f, Lmax = 0.0f; // length range (m); 0 and 0: a strut
+};
+struct Ankerlagendatei {
+    float EtaGl = 0.0f; // required safety of the deep slip plane
+    int16_t AnzAnkerGesamt = 0;
+    std::vector<Ankerlage> Lagen; // level 1 first
+};
+
 // ---- the head of the working copy "WEXASAVE.": slopes, general switches, texts, layers as entered
 struct Eingabekopf {
     int16_t AnzBoesch = 0;
@@ -117,6 +131,7 @@ struct Eingabewerte {
     Auftriebsdatei Auftrieb;
     Sickerzustand Sicker;
     Eingabekopf Kopf;
+    Ankerlagendatei Ankerlagen;
 };
 
 // Loads load case lc into the current-load-case values: H, M, pv and ph are cleared first (wall loads 1..10,
@@ -153,7 +168,7 @@ namespace zorma {
 // refused with zor::CalcAbort before the file is opened (see PruefeUebergabeGrenzen).
 zormcom::Lastdatei LastSchreiben();        // "ZORLAST"
 zormcom::Aushubdatei AushSchreiben();      // "ZORAUSH"
-void GlfrSchreiben();                      // "ZORGLFR"
+zormcom::Ankerlagendatei GlfrSchreiben();  // "ZORGLFR"
 zormcom::Schichtdatei Z11Schreiben();      // "ZORZ11"
 zormcom::Auftriebsdatei Z12Schreiben();    // "ZORZ12"
 zormcom::Sickerzustand SickerAnfang();     // "zorz10" before the first pass

@@ -11,9 +11,11 @@
 //   "ZORZ4"   limited-load pressure and earth-pressure sum on common depths
 //   "ZORGZ"   the additional vertical stress from slopes and unlimited loads (depth, stress)
 //   "ZOREPP." the passive list of the trial slip planes, or the flag that there is none
+//   "ZZZPLOTE" the earth pressure of the pass for the plot records (the verification stage's)
 // Item files: one write statement per line, items separated by commas, "." as separator.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "earthpressure/diagrams.h"
@@ -38,6 +40,14 @@ struct Erdwiderstandsliste {
     std::vector<std::array<float, 4>> Zeilen; // depth, ordinate (characteristic), angle, resultant
 };
 
+// "ZZZPLOTE": the earth pressure of the pass for the plot records of the verification stage, which copy its lines
+// unchanged: AnzLF, LFNr, AnzAush, AushNr, n / per point the depth, the earth-pressure sum, its part without the
+// limited loads and the limited loads (kN/m2).
+struct Erddruckplot {
+    bool Geschrieben = false;        // the pass wrote it
+    std::vector<std::string> Zeilen; // its lines, without their line ends
+};
+
 // What the earth-pressure stage of a pass hands over.
 struct Erddruckergebnis {
     Schichttafel Schichten;       // "ZORZ2"
@@ -46,6 +56,7 @@ struct Erddruckergebnis {
     zor::Ordinatenliste ESumme;   //   whose points stand at 1..BegrLast.n
     zor::Ordinatenliste Gz;       // "ZORGZ"
     Erdwiderstandsliste Epp;      // "ZOREPP."
+    Erddruckplot Plot;            // "ZZZPLOTE"
 };
 
 // Restores the layer table (AnzErd, the three records per layer with the given coefficients, the last

@@ -212,7 +212,7 @@ zormcom::Eingabewerte EingabeAuswerten() {
     // 14. Hand-over files of loads, stages and anchors.
     werte.Lasten = LastSchreiben();
     werte.Aushub = AushSchreiben();
-    GlfrSchreiben();
+    werte.Ankerlagen = GlfrSchreiben();
 
     // 15. The stage loop of the driver starts with load case 1, stage 1.
     L.IterZustand = 0;

@@ -147,12 +147,20 @@ void SummeNachBegrLast(const zor::Ordinatenliste& A) {
     ListeKopieren(B.ESumme, B.BegrLast);
 }
 
-void PloteSchreiben() {
+// "ZZZPLOTE", and its lines.
+Erddruckplot PloteSchreiben() {
+    Erddruckplot p;
+    p.Geschrieben = true;
     vb::FileGuard d("ZZZPLOTE", vb::OpenMode::Output);
-    vb::Write(d.nr(), P.AnzLF, P.LFNr, P.AnzAush, P.AushNr, B.BegrLast.n);
+    const auto zeile = [&](std::string z) {
+        vb::Print(d.nr(), z);
+        p.Zeilen.push_back(std::move(z));
+    };
+    zeile(vb::WriteText(P.AnzLF, P.LFNr, P.AnzAush, P.AushNr, B.BegrLast.n));
     for (int i = 1; i <= B.BegrLast.n; ++i)
-        vb::Write(d.nr(), B.ESumme.z[i], B.ESumme.e[i], B.ESumme.e[i] - B.BegrLast.e[i], B.BegrLast.e[i]);
+        zeile(vb::WriteText(B.ESumme.z[i], B.ESumme.e[i], B.ESumme.e[i] - B.BegrLast.e[i], B.BegrLast.e[i]));
     d.Close();
+    return p;
 }
 
 } // namespace
@@ -347,7 +355,7 @@ Erddruckergebnis ErddruckBerechnen(const zormcom::Eingabewerte& eingabe, const z
     }
 
     // 22.-24. Hand-over files.
-    PloteSchreiben();
+    erg.Plot = PloteSchreiben();
     L.IterZustand = 0;
     Z4Schreiben(erg.BegrLast, erg.ESumme);
     if (zormcom::Lauf.kzStroem == 0) B.SickerKonv = 1;

@@ -282,6 +282,7 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
     } zurueck;
     std::vector<Laufausgang> laeufe;
     std::vector<std::string> nichtNachgewiesen; // the stages of the last run that it went past unverified
+    zormd::Gleitfugenspeicher gleitfugen;        // the deep slip plane of the first run, for the second
     for (const Laufauftrag& auftrag : plan.laeufe) {
         if (!laeufe.empty() &&
             (laeufe.back() == Laufausgang::Abgebrochen || laeufe.back() == Laufausgang::NichtNachgewiesen))
@@ -290,7 +291,7 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
         zormcom::Vorgaben = auftrag.vorgaben;
         if (nachgeben) nachgeben(); // the only yield of a request: pending repaints and clicks
         nichtNachgewiesen.clear();
-        laeufe.push_back(Rechnen(&nichtNachgewiesen));
+        laeufe.push_back(Rechnen(gleitfugen, &nichtNachgewiesen));
     }
 
     const auto hat = [&](Laufausgang a) { return std::find(laeufe.begin(), laeufe.end(), a) != laeufe.end(); };
@@ -309,7 +310,7 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
     return Anfrageausgang::Fertig;
 }
 
-Laufausgang Rechnen(std::vector<std::string>* nichtNachgewiesen) {
+Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, std::vector<std::string>* nichtNachgewiesen) {
     // No value that is no number leaves a stage: the files of the run refuse one (vbfile.h), and the stage
     // that produced it is named with its load case and excavation stage.
     const vb::ZahlenwerteWaechter waechter;
@@ -350,6 +351,12 @@ Laufausgang Rechnen(std::vector<std::string>* nichtNachgewiesen) {
 
         // 4.-6. Stage a; the values the stages hand to one another, held for the stage in hand.
         Stufenwerte werte;
+        struct Speicher {
+            zormd::Gleitfugenspeicher& plan;
+            zormd::Gleitfugenspeicher& lauf;
+            ~Speicher() { plan.swap(lauf); }
+        } speicher{gleitfugen, werte.nachweis.Gleitfugen};
+        gleitfugen.swap(werte.nachweis.Gleitfugen);
         Aufruf(Stufen().EingabeAuswerten, werte);
 
         // 7. Earth pressure, statics and verifications per load case (outer) and stage (inner).
@@ -388,7 +395,7 @@ Laufausgang Rechnen(std::vector<std::string>* nichtNachgewiesen) {
             // Next stage, next load case.
             P.AushNr = static_cast<int16_t>(P.AushNr + 1);
             if (P.AushNr > P.AnzAush) {
-                if (P.AnzAnker > 0) Aufruf(Stufen().LastfallAbschliessen);
+                if (P.AnzAnker > 0) Aufruf(Stufen().LastfallAbschliessen, werte);
                 P.AushNr = 1;
                 P.LFNr = static_cast<int16_t>(P.LFNr + 1);
                 if (P.LFNr > P.AnzLF) break;

@@ -15,7 +15,7 @@
 // - partial factors: one run (ErsterLauf 1, the anchor lengths by the deep slip plane switched on, Etap :=
 //   gamRe, or gamRered where a reduction is in force, on the run's copy);
 // - global safety: a first run with pure active pressure and no slip circle (ErsterLauf 1), then, when the
-//   project has an at-rest share or the slip circle, a second run with them (ErsterLauf 0) that reads the anchor
+//   project has an at-rest share or the slip circle, a second run with them (ErsterLauf 0) that takes the anchor
 //   lengths the first one kept; pure earth pressure at rest (Erddruckart 2) makes exactly one run, of the first
 //   kind, with the project's own share and slip-circle switch.
 //
@@ -24,9 +24,10 @@
 // deletes the result files of earlier runs (the slip-circle input "wexasave.GL1" and "ANKMAX.-12" included, so
 // that a run that stops early leaves no stale copy), then makes the runs: each starts from its copy of the
 // project and its factors; the second run follows only when the first ended with "ENDE" or at the wall-foot
-// check. The project data in memory are the caller's again when it returns; what a run leaves for the report
-// window, the pictures and the next run is in the run state of the folders (their state.h) and the factors of
-// the last run stay in zormcom::Vorgaben.
+// check, and takes what the first kept of its deep slip plane in memory (zormd::Gleitfugenspeicher, held by the
+// calculation from the first run to the second). The project data in memory are the caller's again when it
+// returns; what a run leaves for the report window and the pictures is in the run state of the folders (their
+// state.h) and the factors of the last run stay in zormcom::Vorgaben.
 //
 // One run (Rechnen): stage a, then per load case (outer) and stage (inner) the earth pressure and the statics,
 // repeated while the statics asks for it (the seepage iteration), and the verifications; after the last stage
@@ -50,6 +51,7 @@
 #include "frame/messages.h"
 #include "frame/project_data.h"
 #include "frame/run_status.h"
+#include "verification/deep_slip_section.h"
 
 namespace zorrun {
 
@@ -128,6 +130,8 @@ bool LastenVerschieben();
 // One run on the project data in place (zorm1::P, the factors in zormcom::Vorgaben). The project data are left
 // as the run changed them: the caller puts the project back. nichtNachgewiesen, when given, receives the stages
 // that the run went past unverified ("Lastfall 1, Aushub 2").
-Laufausgang Rechnen(std::vector<std::string>* nichtNachgewiesen = nullptr);
+// The deep slip plane of the stages of the plan's first run (gleitfugen) goes into the run and comes back with
+// what the run kept of its own stages.
+Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, std::vector<std::string>* nichtNachgewiesen = nullptr);
 
 } // namespace zorrun

@@ -34,10 +34,8 @@ Laufstufen Standard() {
         w.statik = zormc::WandStatik(w.eingabe, w.erddruck, w.sicker, status);
         w.sicker = w.statik.Sicker;
     };
-    s.Nachweise = [](const Stufenwerte& w) {
-        return zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
-    };
-    s.LastfallAbschliessen = zormd::AnkerMaximaLastfall;
+    s.Nachweise = [](Stufenwerte& w) { return zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis); };
+    s.LastfallAbschliessen = [](Stufenwerte& w) { zormd::AnkerMaximaLastfall(w.nachweis.Ankerbuch); };
     s.LaufAbschliessen = LaufAbschliessen;
     return s;
 }
@@ -91,10 +89,10 @@ void LaufAbschliessen() {
     if (P.AnzLF > 1 && P.AnzAnker > 0) zormd::AnkerMaximaGesamt();
     UebergabeDateienSchreiben();
     if (P.GelaendebruchEin != 0) {
-        Zormg::GleitkreisRechnen(); // closes every file, the report too
+        const std::vector<Zormg::Kreisergebnis> kreise = Zormg::GleitkreisRechnen(); // closes every file
         zorma::Bericht.Einrueckung = std::string(13, ' ');
         zorma::BerichtAnhaengen();
-        zormd::GleitkreisTabelle();
+        zormd::GleitkreisTabelle(kreise);
     }
     zorma::Leerzeilen();
     zormd::Bemessung();
@@ -106,7 +104,7 @@ void StatikPlatzhalter(Stufenwerte&, zor::Laufstatus& status) {
     status = zor::Laufstatus::Weiter;
 }
 
-zormd::Nachweisausgang NachweisePlatzhalter(const Stufenwerte&) {
+zormd::Nachweisausgang NachweisePlatzhalter(Stufenwerte&) {
     vb::CloseAll();
     return zormd::Nachweisausgang::Weiter;
 }

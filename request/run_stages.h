@@ -41,14 +41,17 @@ struct Stufenwerte {
     zormcom::Sickerzustand sicker;   // the seepage state the last pass left (stage a's before the first)
     zormb::Erddruckergebnis erddruck; // the earth-pressure stage's result of the pass
     zormc::Statikergebnis statik;    // the statics' result of the stage
+    // What the verifications keep from one stage to the next (the anchor bookkeeping of the run), and the deep
+    // slip plane of the stages of the plan's first run, which a second run takes.
+    zormd::Nachweisstand nachweis;
 };
 
 struct Laufstufen {
     std::function<void(Stufenwerte& werte)> EingabeAuswerten;
     std::function<void(Stufenwerte& werte)> ErddruckBerechnen;
     std::function<void(Stufenwerte& werte, zor::Laufstatus& status)> WandStatik;
-    std::function<zormd::Nachweisausgang(const Stufenwerte& werte)> Nachweise;
-    std::function<void()> LastfallAbschliessen;
+    std::function<zormd::Nachweisausgang(Stufenwerte& werte)> Nachweise;
+    std::function<void(Stufenwerte& werte)> LastfallAbschliessen;
     std::function<void()> LaufAbschliessen;
 };
 
@@ -67,7 +70,7 @@ void LaufAbschliessen();
 void StatikPlatzhalter(Stufenwerte& werte, zor::Laufstatus& status);
 
 // Stand-in of the verifications: every stage goes on.
-zormd::Nachweisausgang NachweisePlatzhalter(const Stufenwerte& werte);
+zormd::Nachweisausgang NachweisePlatzhalter(Stufenwerte& werte);
 
 // Stand-in of the end of a run: writes "wexasave.GL1" (the header line of the slip-circle input and a copy of
 // "WEXASAVE").

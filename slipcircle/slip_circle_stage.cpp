@@ -34,12 +34,13 @@ public:
     Sperre& operator=(const Sperre&) = delete;
 };
 
-void Anhaengen() {
+// The records of the load case; the one of "DIDUVU.ERG" as its reader gets it.
+Kreisergebnis Anhaengen() {
     Daten& d = D();
+    Kreisergebnis e{d.Lastfall, d.GkAushub, d.xMKrit, d.zMKrit, d.RKrit, d.etaMin, d.Abbruch, P.TiefeMittelpunkte};
     const int16_t fn = vb::FreeFile();
     vb::Open(kErgebnis, vb::OpenMode::Append, fn);
-    vb::Write(fn, d.Lastfall, d.GkAushub, d.xMKrit, d.zMKrit, d.RKrit, d.etaMin, d.Abbruch,
-              P.TiefeMittelpunkte);
+    vb::WriteGelesen(fn, e.Lastfall, e.Aushub, e.xM, e.zM, e.R, e.eta, e.Abbruch, e.TiefeMittelpunkte);
     vb::Close(fn);
     vb::Open(kPlot, vb::OpenMode::Append, fn);
     vb::Write(fn, d.Lastfall, d.GkAushub, d.KritPunktzahl);
@@ -47,6 +48,7 @@ void Anhaengen() {
     for (int i = 1; i <= d.KritPunktzahl; ++i)
         vb::Write(fn, d.KritLinieX[i], d.KritLinieZ[i]);
     vb::Close(fn);
+    return e;
 }
 
 void LastfallZeigen() {
@@ -61,8 +63,9 @@ void LastfallZeigen() {
 
 } // namespace
 
-void GleitkreisRechnen() {
+std::vector<Kreisergebnis> GleitkreisRechnen() {
     Daten& d = D();
+    std::vector<Kreisergebnis> ergebnisse;
     // The input reader sets the load case and stage of the blocks it reads; the run's own stage counters
     // (they tell the run driver that the run reached its end) are given back however the stage ends.
     struct StufeZurueck {
@@ -109,10 +112,11 @@ void GleitkreisRechnen() {
         } else {
             MittelpunktIteration();
         }
-        Anhaengen();
+        ergebnisse.push_back(Anhaengen());
     }
     (void)sperre;
     (void)stufe;
+    return ergebnisse;
 }
 
 } // namespace Zormg

@@ -13,6 +13,7 @@
 // Depths in m below the wall head, pressures in kN/m2, forces in kN/m, deflections in mm.
 // "***" report lines of the statics collect in St.Hinweise over the passes of a stage; WandStatik prints them
 // into the report (file 6) when the stage's statics ends, each once, and clears them.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,22 @@
 
 namespace zormc {
 
+// "ZORBETTU": the bedding of the stage's foot as the bedding check left it.
+struct Bettungsdatei {
+    bool Geschrieben = false; // the stage wrote it (a bedded foot, or the bedding check switched on)
+    bool Reduziert = false;   // the bedding check reduced a modulus in the stage (St.BettungReduziert)
+    float zFuss = 0.0f;       // the foot level
+    std::vector<std::array<float, 3>> Zeilen; // per row: depth (m), modulus given and modulus reduced (MN/m3)
+};
+
+// "zzzplotw": the factored net water pressure of the stage, cut at the foot, for the plot records of the
+// verification stage, which copy its lines unchanged: n + 1 / per point depth (m) and ordinate (kN/m2, positive
+// towards the excavation) / the last depth again with 0.
+struct Wasserplot {
+    bool Geschrieben = false;        // a pass of the stage wrote it
+    std::vector<std::string> Zeilen; // its lines, without their line ends
+};
+
 // Soil the solution of a stage left out because it would have pulled: the earth support (feder 0) or a spring of
 // the bedding (its stiffness, MN/m2), at depth z (m).
 struct Bodenreaktion {
@@ -32,11 +49,14 @@ struct Bodenreaktion {
 };
 
 // What the statics of a stage hands on: the seepage state for the next pass of the stage or the next stage
-// ("zorz10"), and the passive list as the stage leaves it ("ZOREPP."; the verification stage's). Singles as a
-// reader of the files gets them.
+// ("zorz10"), the passive list as the stage leaves it ("ZOREPP."; the verification stage's), the bedding table
+// ("ZORBETTU") and the water pressure of the plot records ("zzzplotw"). Singles as a reader of the files gets
+// them; the water pressure as the lines of its file.
 struct Statikergebnis {
     zormcom::Sickerzustand Sicker;
     zormb::Erdwiderstandsliste Epp;
+    Bettungsdatei Bettung;
+    Wasserplot Wasser;
     // Not empty: the stage is not verified and has no state table: the wall has no equilibrium, or only a
     // safety that is short, or a C force outside its model (the reason, in the user's words, naming the support).
     std::string KeinGleichgewicht;
@@ -56,6 +76,8 @@ struct Statikstufe {
     bool eppGeaendert = false;
     bool plotwGeaendert = false;
     zor::Ordinatenliste plotw;
+    Wasserplot wasser; // what "zzzplotw" holds, once written
+    Bettungsdatei bettung;
     bool ewidGeaendert = false; // "ZOREwid." + DateiEndung: name, list and the level HUmlagerung
     std::string ewidName;
     zor::Ordinatenliste ewid;
@@ -115,7 +137,8 @@ void BettungsfedernLaden();
 void BettungIterieren();
 void ErdwiderstandsKurve();
 void BettungBegrenzen(int16_t& reduziert);
-void BettungSchreiben();
+// "ZORBETTU" and "ZOREwidVerw." + DateiEndung; the values of "ZORBETTU" as a reader gets them.
+Bettungsdatei BettungSchreiben();
 
 // The deepest support in force of the stage (P.ZAnker(1..AnzAnker), m; 0 without one).
 float TiefsteStuetze();

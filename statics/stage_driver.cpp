@@ -143,6 +143,9 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     }
     StufendateienSchreiben(stufe);
     ergebnis.Epp = std::move(stufe.epp);
+    ergebnis.Wasser = std::move(stufe.wasser);
+    ergebnis.Bettung = std::move(stufe.bettung);
+    ergebnis.Bettung.Reduziert = St.BettungReduziert != 0;
     ergebnis.KeinGleichgewicht = std::move(stufe.keinGleichgewicht);
     ergebnis.Abgehoben = std::move(stufe.abgehoben);
     return ergebnis;
@@ -273,10 +276,10 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
 
     // Bedding files.
     if (P.BettungPruefen != 0) {
-        BettungSchreiben();
+        stufe.bettung = BettungSchreiben();
     } else if (St.BettungStufe == 1) {
         ErdwiderstandsKurve();
-        BettungSchreiben();
+        stufe.bettung = BettungSchreiben();
     }
     // Passive-pressure copy cut at the foot.
     {
@@ -503,7 +506,7 @@ void BettungIterieren() {
         St.BettungWiederholen = 0;
 }
 
-void BettungSchreiben() {
+Bettungsdatei BettungSchreiben() {
     const int s = P.AushNr;
     Liste anfang;
     if (s >= 0 && s <= 15)
@@ -515,15 +518,19 @@ void BettungSchreiben() {
     for (int i = 1; i <= anfang.n; ++i)
         TiefeEinfuegenListe(St.BettFeder, anfang.z[i]);
     const Liste& b = St.BettFeder;
+    Bettungsdatei t;
+    t.Geschrieben = true;
+    t.zFuss = zormcom::Lauf.zFuss;
     {
         Datei d("ZORBETTU", vb::OpenMode::Output);
-        vb::Write(d.nr(), zormcom::Lauf.zFuss);
+        vb::WriteGelesen(d.nr(), t.zFuss);
         for (int i = 1; i <= b.n; ++i) {
             const float z = St.HUmlagerung + b.z[i];
             if (z > zormcom::Lauf.zFuss) continue;
             float k0 = 0.0f;
             if (anfang.n >= 1) Interpolieren(anfang, b.z[i], k0);
-            vb::Write(d.nr(), z, k0, b.e[i]);
+            auto& r = t.Zeilen.emplace_back(std::array<float, 3>{z, k0, b.e[i]});
+            vb::WriteGelesen(d.nr(), r[0], r[1], r[2]);
         }
         d.Close();
     }
@@ -536,6 +543,7 @@ void BettungSchreiben() {
         vb::Write(d.nr(), z, w * b.e[i] * St.EpFaktor);
     }
     d.Close();
+    return t;
 }
 
 // ---- hydraulic heave

@@ -533,13 +533,19 @@ void StufendateienSchreiben(Statikstufe& D) {
     if (D.plotwGeaendert) {
         D.plotwGeaendert = false;
         const Liste& w = D.plotw;
+        Wasserplot plot;
+        plot.Geschrieben = true;
         Datei d("zzzplotw", vb::OpenMode::Output);
-        const int16_t f = d.nr();
-        vb::Write(f, static_cast<int16_t>(w.n + 1));
+        const auto zeile = [&](std::string z) {
+            vb::Print(d.nr(), z);
+            plot.Zeilen.push_back(std::move(z));
+        };
+        zeile(vb::WriteText(static_cast<int16_t>(w.n + 1)));
         for (int i = 1; i <= w.n; ++i)
-            vb::Write(f, w.z[i], w.e[i]);
-        vb::Write(f, w.n >= 1 ? w.z[w.n] : 0.0f, int16_t{0});
+            zeile(vb::WriteText(w.z[i], w.e[i]));
+        zeile(vb::WriteText(w.n >= 1 ? w.z[w.n] : 0.0f, int16_t{0}));
         d.Close();
+        D.wasser = std::move(plot);
     }
 }
 

@@ -21,55 +21,59 @@ namespace {
 
 using zorm1::P;
 
-void AnzahlPruefen(int16_t n, const char* datei) {
-    if (n < 0 || n > kMaxAnkerSlots)
-        throw zor::CalcAbort(std::string("Zu viele Ankerlagen in \"") + datei + "\": " + std::to_string(n));
+[[noreturn]] void AnzahlPruefen(int16_t n, const char* datei) {
+    throw zor::CalcAbort(std::string("Zu viele Ankerlagen in \"") + datei + "\": " + std::to_string(n));
 }
 
 } // namespace
 
-void GlfrDateiLesen() {
-    const int16_t f = vb::FreeFile();
-    vb::Open("ZORGLFR", vb::OpenMode::Input, f);
-    int16_t n = 0;
-    vb::Input(f, P.EtaGl, n);
-    if (n < 0 || n > kMaxAnkerSlots) {
-        vb::Close(f);
-        AnzahlPruefen(n, "ZORGLFR");
-    }
+void GlfrLesen(const zormcom::Ankerlagendatei& a) {
+    const int16_t n = a.AnzAnkerGesamt;
+    if (n < 0 || n > kMaxAnkerSlots || static_cast<std::size_t>(n) > a.Lagen.size()) AnzahlPruefen(n, "ZORGLFR");
+    P.EtaGl = a.EtaGl;
     P.AnzAnkerGesamt = n;
     for (int i = 1; i <= n; ++i) {
-        float grad = 0.0f;
-        vb::Input(f, P.ZAuflager[i], grad, AB.AnkerLminD[i], AB.AnkerLmaxD[i]);
-        AB.AnkerNeigungRad[i] = grad * P.GradZuRad;
+        const zormcom::Ankerlage& l = a.Lagen[static_cast<std::size_t>(i - 1)];
+        P.ZAuflager[i] = l.Z;
+        AB.AnkerNeigungRad[i] = l.NeigungGrad * P.GradZuRad;
+        AB.AnkerLminD[i] = l.Lmin;
+        AB.AnkerLmaxD[i] = l.Lmax;
     }
-    vb::Close(f);
 }
 
-void GlfSchreiben() {
+Ankerbuchdatei GlfSchreiben() {
+    Ankerbuchdatei buch{P.EtaGl, P.AnzAnkerGesamt, N.GlfMaxAushub, N.GlfMaxGesamt, {}};
     const int16_t f = vb::FreeFile();
     vb::Open("ZORGLF.", vb::OpenMode::Output, f);
-    vb::Write(f, P.EtaGl, P.AnzAnkerGesamt, N.GlfMaxAushub, N.GlfMaxGesamt);
-    for (int i = 1; i <= P.AnzAnkerGesamt && i <= kMaxAnkerSlots; ++i)
-        vb::Write(f, P.ZAuflager[i], AB.AnkerNeigungRad[i], AB.AnkerLminD[i], AB.AnkerLmaxD[i],
-                  AB.AnkerGlfWert[i], AB.AnkerKraftMax[i], AB.AnkerAhMax[i], AB.AnkerLaengeBem[i]);
+    vb::WriteGelesen(f, buch.EtaGl, buch.AnzAnkerGesamt, buch.GlfMaxAushub, buch.GlfMaxGesamt);
+    for (int i = 1; i <= P.AnzAnkerGesamt && i <= kMaxAnkerSlots; ++i) {
+        auto& l = buch.Lagen.emplace_back(std::array<float, 8>{
+            P.ZAuflager[i], AB.AnkerNeigungRad[i], AB.AnkerLminD[i], AB.AnkerLmaxD[i], AB.AnkerGlfWert[i],
+            AB.AnkerKraftMax[i], AB.AnkerAhMax[i], AB.AnkerLaengeBem[i]});
+        vb::WriteGelesen(f, l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]);
+    }
     vb::Close(f);
+    return buch;
 }
 
-void GlfLesen() {
-    const int16_t f = vb::FreeFile();
-    vb::Open("ZORGLF.", vb::OpenMode::Input, f);
-    int16_t n = 0;
-    vb::Input(f, P.EtaGl, n, N.GlfMaxAushub, N.GlfMaxGesamt);
-    if (n < 0 || n > kMaxAnkerSlots) {
-        vb::Close(f);
-        AnzahlPruefen(n, "ZORGLF.");
-    }
+void GlfLesen(const Ankerbuchdatei& buch) {
+    const int16_t n = buch.AnzAnkerGesamt;
+    if (n < 0 || n > kMaxAnkerSlots || static_cast<std::size_t>(n) > buch.Lagen.size()) AnzahlPruefen(n, "ZORGLF.");
+    P.EtaGl = buch.EtaGl;
     P.AnzAnkerGesamt = n;
-    for (int i = 1; i <= n; ++i)
-        vb::Input(f, P.ZAuflager[i], AB.AnkerNeigungRad[i], AB.AnkerLminD[i], AB.AnkerLmaxD[i],
-                  AB.AnkerGlfWert[i], AB.AnkerKraftMax[i], AB.AnkerAhMax[i], AB.AnkerLaengeBem[i]);
-    vb::Close(f);
+    N.GlfMaxAushub = buch.GlfMaxAushub;
+    N.GlfMaxGesamt = buch.GlfMaxGesamt;
+    for (int i = 1; i <= n; ++i) {
+        const auto& l = buch.Lagen[static_cast<std::size_t>(i - 1)];
+        P.ZAuflager[i] = l[0];
+        AB.AnkerNeigungRad[i] = l[1];
+        AB.AnkerLminD[i] = l[2];
+        AB.AnkerLmaxD[i] = l[3];
+        AB.AnkerGlfWert[i] = l[4];
+        AB.AnkerKraftMax[i] = l[5];
+        AB.AnkerAhMax[i] = l[6];
+        AB.AnkerLaengeBem[i] = l[7];
+    }
     for (int i = 1; i <= n; ++i) {
         const float c = std::cos(AB.AnkerNeigungRad[i]);
         const float g = zormc::St.gamMittel != 0.0f ? zormc::St.gamMittel : 1.0f;
@@ -80,7 +84,7 @@ void GlfLesen() {
     }
 }
 
-void AnkerbuchVorher() {
+void AnkerbuchVorher(const zormcom::Ankerlagendatei& lagen, Ankerbuchdatei& buch) {
     if (P.AushNr == 1 && P.LFNr == 1) {
         for (int i = 1; i <= kMaxAnkerSlots; ++i) {
             AB.AnkerAhMax[i] = -9999.0f;
@@ -88,14 +92,14 @@ void AnkerbuchVorher() {
         }
     }
     if (P.AushNr == 1) {
-        GlfrDateiLesen();
+        GlfrLesen(lagen);
         for (int i = 1; i <= kMaxAnkerSlots; ++i) {
             AB.AnkerKraftMax[i] = -9999.0f;
             AB.AnkerGlfWert[i] = 0.0f;
         }
-        GlfSchreiben();
+        buch = GlfSchreiben();
     }
-    GlfLesen();
+    GlfLesen(buch);
     for (int j = 1; j <= P.AnzAnkerGesamt; ++j) {
         AB.AnkerKraftMax[j] = std::max(AB.AnkerKraftMax[j], N.AnkerAh[j]);
         if (AB.AnkerAhMax[j] < N.AnkerAh[j]) {
@@ -104,11 +108,11 @@ void AnkerbuchVorher() {
             AB.AnkerMaxAushub[j] = P.AushNr;
         }
     }
-    GlfSchreiben();
-    if (P.AushNr != 1) GlfLesen();
+    buch = GlfSchreiben();
+    if (P.AushNr != 1) GlfLesen(buch);
 }
 
-void AnkerbuchNachher() {
+void AnkerbuchNachher(Ankerbuchdatei& buch) {
     for (int n = 1; n <= N.AnzAnkerGlf; ++n)
         for (int j = 1; j <= P.AnzAnkerGesamt; ++j)
             if (N.GlfAnkerZ[n] == P.ZAuflager[j]) AB.AnkerGlfWert[j] = N.AnkerLaenge[n];
@@ -117,7 +121,7 @@ void AnkerbuchNachher() {
         AB.AnkerAhMax[j] = std::max(AB.AnkerAhMax[j], AB.AnkerKraftMax[j]);
         AB.AnkerLaengeBem[j] = std::max(AB.AnkerLaengeBem[j], AB.AnkerGlfWert[j]);
     }
-    GlfSchreiben();
+    buch = GlfSchreiben();
 }
 
 } // namespace zormd

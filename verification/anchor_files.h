@@ -1,19 +1,21 @@
 #pragma once
-// Anchor bookkeeping per project support level (1..13): level data from "ZORGLFR" (written by the
-// input evaluation), the largest anchor forces over the stages and load cases, the anchor lengths the
-// deep slip plane found, and the working file "ZORGLF." that holds them between the calls of the
-// verification stage.
+// Anchor bookkeeping per project support level (1..13): the level data stage a hands over ("ZORGLFR"), the
+// largest anchor forces over the stages and load cases, the anchor lengths the deep slip plane found, and what
+// the verification stage keeps of them from one call to the next within a run. It keeps them in memory
+// (Ankerbuchdatei, held by the run) and writes them to the working file "ZORGLF." as their record, each value as
+// a reader of that file gets it back.
 //
 // "ZORGLFR":  EtaGl, AnzAnkerGesamt / per level: level, inclination (degrees), lmin, lmax.
 // "ZORGLF.":  EtaGl, AnzAnkerGesamt, GlfMaxAushub, GlfMaxGesamt / per level: level, inclination
 //             (radians), lmin, lmax, length found, largest force of the load case, largest force
 //             of the run, largest length of the run.
 // EtaGl, AnzAnkerGesamt and ZAuflager live in zorm1::P; GlfMaxAushub, GlfMaxGesamt, AnkerKraft and
-// the stage's forces AnkerAh in zormd::N. More than 13 levels in either file abandon the calculation
-// (zor::CalcAbort); a missing file is a vb::RuntimeError.
+// the stage's forces AnkerAh in zormd::N. More than 13 levels abandon the calculation (zor::CalcAbort).
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "earthpressure/handover_a.h"
 #include "verification/state.h"
 
 namespace zormd {
@@ -34,17 +36,29 @@ extern Ankerbuchzustand AB;
 // Back to the state at program start.
 void AnkerbuchZuruecksetzen();
 
-// Reads "ZORGLFR" (inclination converted to radians).
-void GlfrDateiLesen();
-// Writes "ZORGLF." (replacing it) from memory.
-void GlfSchreiben();
-// Reads "ZORGLF." back and derives AnkerKraft and, in a purely active run with global safety,
-// AnkerKraftAktiv.
-void GlfLesen();
+// What "ZORGLF." holds, as its reader gets it: what the bookkeeping keeps from one call to the next.
+struct Ankerbuchdatei {
+    float EtaGl = 0.0f; // the required safety in force (a stage's own value carries on in its load case)
+    int16_t AnzAnkerGesamt = 0;
+    float GlfMaxAushub = 0.0f, GlfMaxGesamt = 0.0f;
+    // per level: level, inclination (radians), lmin, lmax, length found, largest force of the load case,
+    // largest force of the run, largest length of the run
+    std::vector<std::array<float, 8>> Lagen;
+};
 
-// Bookkeeping before the deep-slip-plane section of a call (resets at stage 1, running maxima).
-void AnkerbuchVorher();
-// Bookkeeping after the check of the stage: lengths found per level, maxima, rewrite of "ZORGLF.".
-void AnkerbuchNachher();
+// The support levels stage a handed over: EtaGl, AnzAnkerGesamt and ZAuflager into the project data, the
+// inclinations (converted to radians) and the length ranges into the bookkeeping.
+void GlfrLesen(const zormcom::Ankerlagendatei& a);
+// Writes "ZORGLF." (replacing it) from memory and returns what a reader of it gets; memory stays as it is.
+Ankerbuchdatei GlfSchreiben();
+// Takes the bookkeeping kept (as "ZORGLF." holds it) back into memory and derives AnkerKraft and, in a purely
+// active run with global safety, AnkerKraftAktiv.
+void GlfLesen(const Ankerbuchdatei& buch);
+
+// Bookkeeping before the deep-slip-plane section of a call (resets at stage 1, running maxima); what it keeps
+// goes to buch.
+void AnkerbuchVorher(const zormcom::Ankerlagendatei& lagen, Ankerbuchdatei& buch);
+// Bookkeeping after the check of the stage: lengths found per level, maxima; what it keeps goes to buch.
+void AnkerbuchNachher(Ankerbuchdatei& buch);
 
 } // namespace zormd

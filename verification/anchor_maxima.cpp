@@ -61,8 +61,8 @@ bool FaktorAktiv() {
 
 } // namespace
 
-void AnkerMaximaLastfall() {
-    GlfLesen();
+void AnkerMaximaLastfall(const Ankerbuchdatei& buch) {
+    GlfLesen(buch);
     Leerzeilen();
     ZeileDrucken(Einzug(), "MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE IM   LF  ", P.LFNr);
     ZeileDrucken(Einzug(), std::string(53, '-'));

@@ -7,11 +7,13 @@
 // verification/anchor_files.h). A level without a length found is a strut row; an anchor row also
 // shows the inclination, the length and the anchor force A = f Ah / cos(inclination) (a vertical
 // anchor, cos 0, prints "***" there). The report (file 6) must be open.
+#include "verification/anchor_files.h"
+
 namespace zormd {
 
-// Load-case table: reads the bookkeeping back from "ZORGLF." (GlfLesen), then the lines of the load
+// Load-case table: takes the bookkeeping kept over the stages back (GlfLesen), then the lines of the load
 // case LFNr (forces AnkerKraftMax, lengths AnkerGlfWert).
-void AnkerMaximaLastfall();
+void AnkerMaximaLastfall(const Ankerbuchdatei& buch);
 
 // Overall table of the run (forces AnkerAhMax, lengths AnkerLaengeBem) from the bookkeeping in memory.
 void AnkerMaximaGesamt();

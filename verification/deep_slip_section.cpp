@@ -153,58 +153,85 @@ void TiefeGleitfuge() {
     LaengenSuche(P.EtaGl);
 }
 
-std::string GlfCacheDatei() {
-    return "DOVUDUvozud." + zormcom::Lauf.DateiEndung;
-}
-
-void GlfCacheSchreiben() {
+Gleitfugencache GlfCacheSchreiben() {
+    Gleitfugencache c{.Anker = {}, .PunktFolge = GF.GlfPunktFolge, .EtaGlf = N.EtaGlf};
     const int16_t f = vb::FreeFile();
-    vb::Open(GlfCacheDatei(), vb::OpenMode::Output, f);
+    vb::Open("DOVUDUvozud." + zormcom::Lauf.DateiEndung, vb::OpenMode::Output, f);
     for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
-        if (GF.GlfSummeAh[n] > 0.0f)
-            vb::Write(f, N.GlfAnkerZ[n], N.AnkerLaenge[n], GF.GlfSummeAh[n], GF.GlfWertAnker[n],
-                      GF.GlfEtaAnker[n]);
-        else
-            vb::Write(f, N.GlfAnkerZ[n], N.AnkerLaenge[n], GF.GlfSummeAh[n], GF.GlfWertAnker[n],
-                      int16_t{888});
+        auto& a = c.Anker.emplace_back(std::array<float, 5>{N.GlfAnkerZ[n], N.AnkerLaenge[n], GF.GlfSummeAh[n],
+                                                            GF.GlfWertAnker[n], GF.GlfEtaAnker[n]});
+        if (GF.GlfSummeAh[n] > 0.0f) {
+            vb::WriteGelesen(f, a[0], a[1], a[2], a[3], a[4]);
+        } else {
+            int16_t keineKraft = 888; // no anchor force summed
+            vb::WriteGelesen(f, a[0], a[1], a[2], a[3], keineKraft);
+            a[4] = keineKraft;
+        }
     }
-    vb::Write(f, GF.GlfPunktFolge, N.EtaGlf);
-    vb::Write(f, N.GlfEavAW, N.GlfEahAW, N.GlfEahWand, N.GlfEavWand, N.GlfSumCh, N.GlfSumCv, N.GlfQhMoegl,
-              N.GlfQvMoegl, N.GlfSumG, N.GlfAhMoegl, N.GlfAvMoegl);
-    vb::Write(f, N.GlfXSchwerpunkt, N.GlfZEahWand, N.GlfZEahAW, N.GlfXQMoegl, N.GlfQh, N.GlfQv, N.GlfSumAh,
-              N.GlfSumAv, N.GlfXQ);
+    vb::WriteGelesen(f, c.PunktFolge, c.EtaGlf);
+    auto& k = c.Krafteck1;
+    k = {N.GlfEavAW, N.GlfEahAW, N.GlfEahWand, N.GlfEavWand, N.GlfSumCh, N.GlfSumCv, N.GlfQhMoegl,
+         N.GlfQvMoegl, N.GlfSumG, N.GlfAhMoegl, N.GlfAvMoegl};
+    vb::WriteGelesen(f, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8], k[9], k[10]);
+    auto& m = c.Krafteck2;
+    m = {N.GlfXSchwerpunkt, N.GlfZEahWand, N.GlfZEahAW, N.GlfXQMoegl, N.GlfQh, N.GlfQv, N.GlfSumAh, N.GlfSumAv,
+         N.GlfXQ};
+    vb::WriteGelesen(f, m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
     // Our own line: the substitute anchor wall and the wedge reach of the stage, and whether the overall
     // rounds ended without meeting the check.
-    vb::Write(f, GF.xAW, GF.zAW, N.GlfMaxAushub, static_cast<int16_t>(GF.GlfGesamtNichtErfuellt ? 1 : 0));
+    c.xAW = GF.xAW;
+    c.zAW = GF.zAW;
+    c.GlfMaxAushub = N.GlfMaxAushub;
+    int16_t nichtErfuellt = GF.GlfGesamtNichtErfuellt ? 1 : 0;
+    vb::WriteGelesen(f, c.xAW, c.zAW, c.GlfMaxAushub, nichtErfuellt);
+    c.GesamtNichtErfuellt = nichtErfuellt != 0;
     vb::Close(f);
+    return c;
 }
 
-bool GlfCacheLesen() {
-    if (!vb::FileExists(GlfCacheDatei())) return false;
-    const int16_t f = vb::FreeFile();
-    vb::Open(GlfCacheDatei(), vb::OpenMode::Input, f);
-    for (int n = 1; n <= N.AnzAnkerGlf; ++n)
-        vb::Input(f, N.GlfAnkerZ[n], N.AnkerLaenge[n], GF.GlfSummeAh[n], GF.GlfWertAnker[n],
-                  GF.GlfEtaAnker[n]);
-    vb::Input(f, GF.GlfPunktFolge, N.EtaGlf);
-    vb::Input(f, N.GlfEavAW, N.GlfEahAW, N.GlfEahWand, N.GlfEavWand, N.GlfSumCh, N.GlfSumCv, N.GlfQhMoegl,
-              N.GlfQvMoegl, N.GlfSumG, N.GlfAhMoegl, N.GlfAvMoegl);
-    vb::Input(f, N.GlfXSchwerpunkt, N.GlfZEahWand, N.GlfZEahAW, N.GlfXQMoegl, N.GlfQh, N.GlfQv, N.GlfSumAh,
-              N.GlfSumAv, N.GlfXQ);
-    GF.GlfGesamtNichtErfuellt = false;
-    if (!vb::Eof(f)) vb::Input(f, GF.xAW, GF.zAW, N.GlfMaxAushub);
-    if (!vb::Eof(f)) {
-        int16_t nichtErfuellt = 0;
-        vb::Input(f, nichtErfuellt);
-        GF.GlfGesamtNichtErfuellt = nichtErfuellt != 0;
+void GlfCacheLesen(const Gleitfugencache& c) {
+    const int n = std::min<int>(N.AnzAnkerGlf, static_cast<int>(c.Anker.size()));
+    for (int i = 1; i <= n; ++i) {
+        const auto& a = c.Anker[static_cast<std::size_t>(i - 1)];
+        N.GlfAnkerZ[i] = a[0];
+        N.AnkerLaenge[i] = a[1];
+        GF.GlfSummeAh[i] = a[2];
+        GF.GlfWertAnker[i] = a[3];
+        GF.GlfEtaAnker[i] = a[4];
     }
-    vb::Close(f);
-    return true;
+    GF.GlfPunktFolge = c.PunktFolge;
+    N.EtaGlf = c.EtaGlf;
+    const auto& k = c.Krafteck1;
+    N.GlfEavAW = k[0];
+    N.GlfEahAW = k[1];
+    N.GlfEahWand = k[2];
+    N.GlfEavWand = k[3];
+    N.GlfSumCh = k[4];
+    N.GlfSumCv = k[5];
+    N.GlfQhMoegl = k[6];
+    N.GlfQvMoegl = k[7];
+    N.GlfSumG = k[8];
+    N.GlfAhMoegl = k[9];
+    N.GlfAvMoegl = k[10];
+    const auto& m = c.Krafteck2;
+    N.GlfXSchwerpunkt = m[0];
+    N.GlfZEahWand = m[1];
+    N.GlfZEahAW = m[2];
+    N.GlfXQMoegl = m[3];
+    N.GlfQh = m[4];
+    N.GlfQv = m[5];
+    N.GlfSumAh = m[6];
+    N.GlfSumAv = m[7];
+    N.GlfXQ = m[8];
+    GF.xAW = c.xAW;
+    GF.zAW = c.zAW;
+    N.GlfMaxAushub = c.GlfMaxAushub;
+    GF.GlfGesamtNichtErfuellt = c.GesamtNichtErfuellt;
 }
 
-Gleitfugenwerte TiefeGleitfugeBerechnen() {
+Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand) {
     Gleitfugenwerte w;
-    AnkerbuchVorher();
+    AnkerbuchVorher(lagen, stand.Ankerbuch);
     // 1. Anchors of the check and struts.
     N.AnzAnkerGlf = 0;
     N.AnzSteifen = 0;
@@ -234,20 +261,21 @@ Gleitfugenwerte TiefeGleitfugeBerechnen() {
         return w;
     }
     w.Nachweis = true;
-    w.AusCache = zormcom::Vorgaben.ErsterLauf != 1 && vb::FileExists(GlfCacheDatei());
+    const auto erster = stand.Gleitfugen.find(zormcom::Lauf.DateiEndung);
+    w.AusCache = zormcom::Vorgaben.ErsterLauf != 1 && erster != stand.Gleitfugen.end();
     // 4. Results of the stage.
     const bool teil = P.TeilsicherheitenAn != 0;
     const float etaGlProjekt = P.EtaGl;
     if (teil) P.EtaGl = 1.0f;
     if (!w.AusCache) {
         TiefeGleitfuge();
-        GlfCacheSchreiben();
+        stand.Gleitfugen[zormcom::Lauf.DateiEndung] = GlfCacheSchreiben();
     } else {
-        GlfCacheLesen();
+        GlfCacheLesen(erster->second);
     }
     if (teil) P.EtaGl = etaGlProjekt;
     // 5. Bookkeeping per level.
-    AnkerbuchNachher();
+    AnkerbuchNachher(stand.Ankerbuch);
     // 6.
     N.GlfAnkerKombination = N.AnzAnkerGlf < 2 ? std::string("91") : GF.GlfPunktFolge;
     return w;
@@ -389,8 +417,8 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w) {
     Leerzeilen(2);
 }
 
-void TiefeGleitfugeBericht() {
-    TiefeGleitfugeDrucken(TiefeGleitfugeBerechnen());
+void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand) {
+    TiefeGleitfugeDrucken(TiefeGleitfugeBerechnen(lagen, stand));
 }
 
 } // namespace zormd

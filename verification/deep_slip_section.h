@@ -1,9 +1,16 @@
 #pragma once
 // Report section of the deep slip plane for the current load case and stage: the anchors of the
 // check from the stage's supports, the length search (or, in the second run of the global safety
-// concept, the cache "DOVUDUvozud." + DateiEndung of the first run), the anchor bookkeeping, and
-// the report lines (head, one row per anchor, the overall block, the closing lines) to file 6.
+// concept, the results the first run kept of the stage), the anchor bookkeeping, and the report lines
+// (head, one row per anchor, the overall block, the closing lines) to file 6. The results of a stage that
+// computes them are also written to "DOVUDUvozud." + DateiEndung, as their record.
+#include <array>
+#include <map>
 #include <string>
+#include <vector>
+
+#include "earthpressure/handover_a.h"
+#include "verification/anchor_files.h"
 
 namespace zormd {
 
@@ -11,27 +18,49 @@ namespace zormd {
 void TiefeGleitfuge();
 
 // What the computing step tells the report lines: whether the stage has a check (anchors with length
-// ranges and AnkerLaengen 1; otherwise nothing is printed), and whether its values came from the cache.
+// ranges and AnkerLaengen 1; otherwise nothing is printed), and whether its values came from the first run.
 struct Gleitfugenwerte {
     bool Nachweis = false;
     bool AusCache = false;
 };
 
-// The anchors of the check and the struts, the length search or the cache, the anchor bookkeeping and
-// the anchor combination of plot record "C"; prints nothing.
-Gleitfugenwerte TiefeGleitfugeBerechnen();
+// The results of a stage's check as "DOVUDUvozud." + DateiEndung holds them (the values as its reader gets
+// them): besides the values of the report the substitute anchor wall, the wedge reach and whether the overall
+// rounds ended without meeting the check, so that the run taking them prints its "***" line too.
+struct Gleitfugencache {
+    // per anchor of the check: level, length, Summ.Ah, possible force, safety (888: no anchor force summed)
+    std::vector<std::array<float, 5>> Anker;
+    std::string PunktFolge;
+    float EtaGlf = 0.0f;
+    std::array<float, 11> Krafteck1{}; // the force polygon in the order of plot record "C"
+    std::array<float, 9> Krafteck2{};
+    float xAW = 0.0f, zAW = 0.0f, GlfMaxAushub = 0.0f;
+    bool GesamtNichtErfuellt = false;
+};
+// The results of the stages of a plan's first run, by DateiEndung; the second run of the plan takes them.
+using Gleitfugenspeicher = std::map<std::string, Gleitfugencache>;
+
+// What the verification stage keeps from one call to the next: the anchor bookkeeping of the run, and the
+// deep slip plane of the stages of the plan's first run (a plan's two runs share it).
+struct Nachweisstand {
+    Ankerbuchdatei Ankerbuch;
+    Gleitfugenspeicher Gleitfugen;
+};
+
+// The anchors of the check and the struts, the length search or the results of the first run, the anchor
+// bookkeeping and the anchor combination of plot record "C"; prints nothing. A run that computes the check
+// keeps the results of the stage in stand.Gleitfugen.
+Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand);
 
 // The report lines from the values the computing step left (N, the search's state); changes nothing.
 void TiefeGleitfugeDrucken(const Gleitfugenwerte& w);
 
 // The whole section (slot 11): computed, then printed.
-void TiefeGleitfugeBericht();
+void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand);
 
-// Cache of the stage: name, write, read (false when the file does not exist). Besides the values of the
-// report it keeps the substitute anchor wall, the wedge reach and whether the overall rounds ended without
-// meeting the check, so that the run reading it prints its "***" line too.
-std::string GlfCacheDatei();
-void GlfCacheSchreiben();
-bool GlfCacheLesen();
+// The results of the stage: written to "DOVUDUvozud." + DateiEndung (replacing it) and returned as its
+// reader gets them; and taken back into the state of the check.
+Gleitfugencache GlfCacheSchreiben();
+void GlfCacheLesen(const Gleitfugencache& c);
 
 } // namespace zormd

@@ -5,7 +5,6 @@
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "platform/runtime/vbfile.h"
-#include "platform/runtime/winfs.h"
 #include "statics/state.h"
 #include "verification/state.h"
 
@@ -16,16 +15,15 @@ namespace zormd {
 
 namespace {
 
-// Every line of `quelle` printed into the open file `ziel`; nothing when it is missing.
-void Kopieren(const char* quelle, int16_t ziel) {
-    if (!vb::FileExists(quelle)) return;
-    vb::FileGuard ein(quelle, vb::OpenMode::Input);
-    while (!vb::Eof(ein.nr()))
-        vb::Print(ziel, vb::LineInput(ein.nr()));
+// The lines of a block of an earlier stage, printed unchanged.
+void Block(int16_t f, bool geschrieben, const std::vector<std::string>& zeilen) {
+    if (!geschrieben) return;
+    for (const std::string& z : zeilen)
+        vb::Print(f, z);
 }
 
-void SatzA(int16_t f) {
-    Kopieren("zzzplote", f);
+void SatzA(int16_t f, const Plotbloecke& q) {
+    Block(f, q.Erddruck.Geschrieben, q.Erddruck.Zeilen);
     const int16_t n = St.AnzAuflagerAlle < 0 ? int16_t{0}
                       : St.AnzAuflagerAlle > zormc::Statikzustand::kMaxSigmaVKopie
                           ? int16_t{zormc::Statikzustand::kMaxSigmaVKopie}
@@ -53,7 +51,7 @@ void SatzB(int16_t f, bool normalkraft) {
     }
 }
 
-void SatzC(int16_t f, bool kurz) {
+void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke) {
     const int a = N.AnzAnkerGlf < 0 ? 0 : N.AnzAnkerGlf > kMaxAnkerGlf ? kMaxAnkerGlf : N.AnzAnkerGlf;
     vb::Write(f, P.LFNr, P.AushNr, static_cast<int16_t>(a));
     for (int i = 1; i <= a; ++i) {
@@ -79,7 +77,7 @@ void SatzC(int16_t f, bool kurz) {
             const auto k = static_cast<std::size_t>(i);
             vb::Write(f, eph.z[k], eph.e[k], N.EphWinkel[k], N.EphGegAktE[k]);
         }
-    Kopieren("zzzplotw", f);
+    Block(f, bloecke.Wasser.Geschrieben, bloecke.Wasser.Zeilen);
     // V(k) per metre of wall: the summary keeps it per pile for a soldier pile wall.
     const float vk = P.Wandart == 1 && P.ABohl != 0.0f ? N.SummeVk / P.ABohl : N.SummeVk;
     vb::Write(f, N.SummeVd, vk, zormd::N.zEndeStatik, zormd::N.Rhd, zormd::N.RdFuss, zormd::N.EdFuss,
@@ -104,15 +102,15 @@ void SatzC(int16_t f, bool kurz) {
 
 } // namespace
 
-void PlotSatzAnhaengen(const std::string& art, const std::string& datei) {
+void PlotSatzAnhaengen(const std::string& art, const std::string& datei, const Plotbloecke& bloecke) {
     if (art != "A" && art != "B" && art != "C") return;
     vb::FileGuard d(datei, vb::OpenMode::Append);
     if (art == "A")
-        SatzA(d.nr());
+        SatzA(d.nr(), bloecke);
     else if (art == "B")
         SatzB(d.nr(), datei == "zzzplot2");
     else
-        SatzC(d.nr(), datei == "wexasave.gl2");
+        SatzC(d.nr(), datei == "wexasave.gl2", bloecke);
     d.Close();
 }
 

@@ -4,21 +4,34 @@
 // a prefix of the "zzzplot2" one: record "B" without the normal-force line behind each grid point,
 // record "C" ends after the line of EppArt and AnzEph.
 //
-//   "A": every line of "zzzplote" (earth-pressure plot block of the stage), then LFNr, AushNr,
-//        AnzAuflagerAlle and the statics' point list St.SigmaVKopie (depth, value).
+//   "A": the earth-pressure plot block of the stage ("zzzplote": AnzLF, LFNr, AnzAush, AushNr, n / per point
+//        depth, sum, soil, limited loads), then LFNr, AushNr, AnzAuflagerAlle and the statics' point list
+//        St.SigmaVKopie (depth, value).
 //   "B": LFNr, AushNr, AnzKoten, DeltaT (raised to 0 when negative, in St), foot = last grid point +
 //        DeltaT; per grid point z, load, w / gamMittel, M, Q (and N in "zzzplot2").
 //   "C": the deep slip plane (anchors, slip line, struts), water and additional stresses, the passive
-//        list (points only with EppArt not 0), "zzzplotw", the wall results, the load-diagram copy and
-//        the force polygon of the deep slip plane, its last line closed by the run's partial factors on the
-//        earth pressure and on the resistance (gamEWirk, gamReWirk; 0 with global safety).
-// A missing or empty copied file adds no lines. AnkerLaengeMax keeps the largest anchor length written
-// in a record "C" of the run.
+//        list (points only with EppArt not 0), the stage's water pressure ("zzzplotw": n + 1 / per point depth,
+//        value / the last depth and 0; nothing when the stage's statics wrote none), the wall results, the
+//        load-diagram copy and the force polygon of the deep slip plane, its last line closed by the run's partial
+//        factors on the earth pressure and on the resistance (gamEWirk, gamReWirk; 0 with global safety).
+// The blocks of the earlier stages are copied unchanged from the lines they handed on, which are those of their
+// files; a block its stage did not write adds no lines.
+// AnkerLaengeMax keeps the largest anchor length written in a record "C" of the run.
 #include <string>
+
+#include "earthpressure/handover_b.h"
+#include "statics/stage.h"
 
 namespace zormd {
 
+// What the records take from the earlier stages of the pass: the earth pressure's plot block (record "A") and
+// the statics' water pressure (record "C").
+struct Plotbloecke {
+    const zormb::Erddruckplot& Erddruck;
+    const zormc::Wasserplot& Wasser;
+};
+
 // kind "A", "B" or "C" (any other writes nothing), appended to the file `datei` (opened and closed here).
-void PlotSatzAnhaengen(const std::string& art, const std::string& datei);
+void PlotSatzAnhaengen(const std::string& art, const std::string& datei, const Plotbloecke& bloecke);
 
 } // namespace zormd

@@ -7,7 +7,6 @@
 #include "frame/project_data.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
-#include "platform/runtime/winfs.h"
 #include "verification/state.h"
 
 namespace zormd {
@@ -28,15 +27,14 @@ std::string Rechts(const std::string& s, std::size_t breite) {
 
 } // namespace
 
-Gleitkreisergebnisse GleitkreisErgebnisseLesen() {
+Gleitkreisergebnisse GleitkreisErgebnisse(const std::vector<Zormg::Kreisergebnis>& kreise) {
     Gleitkreisergebnisse g;
     g.resize(static_cast<std::size_t>(P.AnzLF > 0 ? P.AnzLF : 0));
-    if (!vb::FileExists("DIDUVU.ERG")) return g;
-    vb::FileGuard d("DIDUVU.ERG", vb::OpenMode::Input);
+    std::size_t k = 0;
     for (auto& e : g) {
-        if (vb::Eof(d.nr())) break;
-        vb::Input(d.nr(), e.lf, e.aushub, e.xM, e.zM, e.R, e.eta, e.status, e.tief);
-        e.vorhanden = true;
+        if (k >= kreise.size()) break;
+        const Zormg::Kreisergebnis& r = kreise[k++];
+        e = {true, r.Lastfall, r.Aushub, r.xM, r.zM, r.R, r.eta, r.Abbruch, r.TiefeMittelpunkte};
         P.TiefeMittelpunkte = e.tief;
     }
     return g;
@@ -125,8 +123,8 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g) {
     Leerzeilen(2);
 }
 
-void GleitkreisTabelle() {
-    GleitkreisTabelleDrucken(GleitkreisErgebnisseLesen());
+void GleitkreisTabelle(const std::vector<Zormg::Kreisergebnis>& kreise) {
+    GleitkreisTabelleDrucken(GleitkreisErgebnisse(kreise));
 }
 
 } // namespace zormd

@@ -701,24 +701,18 @@ void KraftbilanzMelden(const Kraftbilanz& b) {
     zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
 }
 
-Bettungstabelle BettungsTabelleLesen() {
+Bettungstabelle BettungsTabelle(const zormc::Bettungsdatei& b) {
     Bettungstabelle t;
-    if (St.BettungReduziert == 0) return t;
+    if (!b.Reduziert || !b.Geschrieben) return t;
+    if (b.Zeilen.size() > 250)
+        throw zor::CalcAbort("Die Bettungsdatei \"ZORBETTU\" hat mehr als 250 Zeilen; die Berechnung "
+                             "wird abgebrochen.");
     t.Da = true;
-    {
-        vb::FileGuard d("ZORBETTU", vb::OpenMode::Input);
-        vb::Input(d.nr(), zormcom::Lauf.zFuss);
-        while (!vb::Eof(d.nr())) {
-            std::array<float, 3> r{};
-            vb::Input(d.nr(), r[0], r[1], r[2]);
-            if (t.Zeilen.size() > 250)
-                throw zor::CalcAbort("Die Bettungsdatei \"ZORBETTU\" hat mehr als 250 Zeilen; die Berechnung "
-                                     "wird abgebrochen.");
-            t.Zeilen.push_back(r);
-            if (r[1] - r[2] > 0.01f) t.Letzte = static_cast<int>(t.Zeilen.size() - 1);
-        }
+    for (const auto& r : b.Zeilen) {
+        t.Zeilen.push_back(r);
+        if (r[1] - r[2] > 0.01f) t.Letzte = static_cast<int>(t.Zeilen.size() - 1);
     }
-    t.zFuss = zormcom::Lauf.zFuss;
+    t.zFuss = b.zFuss;
     N.AnzBettung = static_cast<int16_t>(t.Zeilen.size() - 1);
     St.BettungReduziert = 0;
     return t;

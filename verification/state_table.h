@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "earthpressure/handover_a.h"
+#include "statics/stage.h"
 #include "statics/state.h"
 
 namespace zormd {
@@ -123,18 +124,18 @@ Kraftbilanz KraftbilanzPruefen(const Fusszeile& f);
 // same as a message to the user. Nothing otherwise.
 void KraftbilanzMelden(const Kraftbilanz& b);
 
-// The bedding table of "ZORBETTU" (rows 1..: depth, given and reduced modulus; row 0 unused), read when
-// the statics reduced a spring (St.BettungReduziert; Da false otherwise): the file's foot level, which
-// becomes zormcom::Lauf.zFuss, and the last row reduced by more than 0.01.
+// The bedding table of the stage (rows 1..: depth, given and reduced modulus; row 0 unused), when the statics
+// reduced a spring (Da false otherwise): the table's foot level, and the last row reduced by more than 0.01.
 struct Bettungstabelle {
     bool Da = false;
     float zFuss = 0.0f;
     std::vector<std::array<float, 3>> Zeilen = std::vector<std::array<float, 3>>(1);
     int Letzte = 0;
 };
-// Reads it, sets N.AnzBettung and clears the flag. More than 250 lines abandon the calculation
-// (zor::CalcAbort).
-Bettungstabelle BettungsTabelleLesen();
+// From the table the statics handed on ("ZORBETTU"); sets N.AnzBettung and clears the statics' flag of the
+// reduction (St.BettungReduziert). More than 250 rows abandon the calculation (zor::CalcAbort). The run's
+// foot level (zormcom::Lauf.zFuss) stays as the statics found it.
+Bettungstabelle BettungsTabelle(const zormc::Bettungsdatei& b);
 // Prints the table (nothing without one); changes nothing.
 void BettungsTabelleDrucken(const Bettungstabelle& t);
 

@@ -56,9 +56,9 @@ template <class... A> void Aufrufen(const std::function<void(A...)>& f, A... a) 
     if (f) f(a...);
 }
 
-void PlotSatz(const char* art) {
-    PlotSatzAnhaengen(art, "zzzplot2");
-    PlotSatzAnhaengen(art, "wexasave.gl2");
+void PlotSatz(const char* art, const Plotbloecke& bloecke) {
+    PlotSatzAnhaengen(art, "zzzplot2", bloecke);
+    PlotSatzAnhaengen(art, "wexasave.gl2", bloecke);
 }
 
 // Passive list of the stage: user-given points, or the list of the earth-pressure stage as the statics left it
@@ -119,7 +119,7 @@ void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     zormcom::AushubLaden(P.AushNr);
     // 6.-8.
     if (Lauf.IterZustand == 3) P.Wandfuss = 1;
-    Aufrufen(Abschnitte().GlfrLesen);
+    if (Abschnitte().GlfrLesen) Abschnitte().GlfrLesen(eingabe.Ankerlagen);
     N.MaxHDruck = 0.0f;
     St.BettungStufe =
         P.AushNr >= 0 && P.AushNr <= 20 ? P.FussGebettet[static_cast<std::size_t>(P.AushNr)] : 0;
@@ -156,10 +156,12 @@ void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     N.Rhd = -flaeche / teiler;
 }
 
-Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp,
-                          const std::string& keinGleichgewicht) {
-    NachweiseVorbereiten(eingabe, epp);
+Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erddruckergebnis& erddruck,
+                          const zormc::Statikergebnis& statik, Nachweisstand& stand) {
+    NachweiseVorbereiten(eingabe, statik.Epp);
     auto& s = Abschnitte();
+    const std::string& keinGleichgewicht = statik.KeinGleichgewicht;
+    const Plotbloecke bloecke{erddruck.Plot, statik.Wasser};
 
     Aufrufen(s.Erdwiderstand); // 1
     if (!keinGleichgewicht.empty()) {
@@ -174,7 +176,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     AuflagerSenkungenMerken(eingabe.Aushub, P.AushNr);
     const Fusszeile fuss = FussZeileBerechnen();
     const Kraftbilanz bilanz = KraftbilanzPruefen(fuss);
-    if (bilanz.Geschlossen) PlotSatz("A");
+    if (bilanz.Geschlossen) PlotSatz("A", bloecke);
     Aufrufen(s.Einbindung, !bilanz.Geschlossen); // 2
     ZustandsgroessenDrucken(tabelle); // 3
     FussZeileDrucken(fuss);           // 4
@@ -183,24 +185,21 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
         return Nachweisausgang::NichtNachgewiesen;
     }
     const bool ohneKonvergenz = FussSucheOhneKonvergenz();
-    BettungsTabelleDrucken(BettungsTabelleLesen());                 // 5
+    BettungsTabelleDrucken(BettungsTabelle(statik.Bettung));       // 5
     Aufrufen(s.Gleichgewicht);                                      // 6
     Aufrufen(s.VertikalGleichgewicht);                              // 7
     Aufrufen(s.Bemessungsschnitte);                                 // 8
-    PlotSatz("B");                                                  // the grid as section 8 left it
+    PlotSatz("B", bloecke);                                         // the grid as section 8 left it
     if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung()) // 9
         return Nachweisausgang::WandfussOberhalb;
     if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch); // 10
-    Aufrufen(s.TiefeGleitfuge);                                            // 11
-    PlotSatz("C");                                                         // 12
+    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand);     // 11
+    PlotSatz("C", bloecke);                                                // 12
     const bool unbestimmbar = (N.DtHGesucht && !N.DtHBestimmbar) || (St.DeltaTBestimmbar == 0 && St.CKraft != 0.0f);
     return ohneKonvergenz || unbestimmbar ? Nachweisausgang::Unvollstaendig : Nachweisausgang::Weiter;
 }
 
 // ---- sections that other parts of the program fill in
-void GlfrLesen() {
-    GlfrDateiLesen();
-}
 void ErdwiderstandAbschnitt() {
     ErdwiderstandDrucken();
 }
@@ -237,7 +236,7 @@ void HydraulischerGrundbruchAbschnitt() {
             N.GrundbruchPlot[m] = w.Wert[m][0];
     HydraulischerGrundbruchDrucken(w);
 }
-void TiefeGleitfugeAbschnitt() {
-    TiefeGleitfugeBericht();
+void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand) {
+    TiefeGleitfugeBericht(lagen, stand);
 }
 } // namespace zormd

@@ -2,9 +2,13 @@
 // The verification stage of a calculation run: one call per excavation stage of every load case
 // (load cases outer, stages inner), after the statics has solved the stage.
 //
-// A call prepares the stage's working values, appends the stage's report sections in their fixed
-// order to the report "LPTZW" (file 6, opened for appending; it stays open for the run's next steps) and
-// writes the plot records "A", "B", "C" to "zzzplot2" and "wexasave.gl2". It answers whether the run goes on
+// A call takes what the earlier stages handed on (stage a's values, the earth pressure's and the statics' results
+// of the stage) and what it kept itself from the calls before (Nachweisstand: the anchor bookkeeping of the run
+// and the deep slip plane of the plan's first run); it reads no file of the run. It prepares the stage's working
+// values, appends the stage's report sections in their fixed order to the report "LPTZW" (file 6, opened for
+// appending; it stays open for the run's next steps) and writes the plot records "A", "B", "C" to "zzzplot2" and
+// "wexasave.gl2", and the records of what it keeps ("ZORGLF.", "DOVUDUvozud." + stage). It answers whether the
+// run goes on
 // (Unvollstaendig: it goes on, but the stage's verdicts read "nicht nachgewiesen" for want of a converged foot
 // search or of a determinable extra embedment):
 // WandfussOberhalb when the required-embedment section finds the wall foot above the load zero point (after
@@ -23,12 +27,13 @@
 
 #include "earthpressure/handover_a.h"
 #include "earthpressure/handover_b.h"
-
+#include "statics/stage.h"
+#include "verification/deep_slip_section.h"
 
 namespace zormd {
 
 struct Nachweisabschnitte {
-    std::function<void()> GlfrLesen;             // anchor data of the deep slip plane ("ZORGLFR")
+    std::function<void(const zormcom::Ankerlagendatei&)> GlfrLesen; // anchor data of the deep slip plane
     std::function<void()> Erdwiderstand;         // 1: earth resistance in front of the wall
     std::function<void(bool bilanzOffen)> Einbindung; // 2: embedment iteration, earth-support safety (printed;
                                                  // the driver computes it with the state table first)
@@ -47,7 +52,8 @@ struct Nachweisabschnitte {
     std::function<bool()>
         ErforderlicheEinbindung; // 9: true when the wall foot lies above the load zero point
     std::function<void()> HydraulischerGrundbruch; // 10: hydraulic heave
-    std::function<void()> TiefeGleitfuge;          // 11: anchor maxima, deep slip plane, anchor lengths
+    // 11: anchor maxima, deep slip plane, anchor lengths
+    std::function<void(const zormcom::Ankerlagendatei&, Nachweisstand&)> TiefeGleitfuge;
 };
 
 // Whether the run goes on after the verifications of a stage.
@@ -64,18 +70,19 @@ Nachweisabschnitte& Abschnitte();
 // Every slot back to its named function.
 void AbschnitteStandard();
 
-// The verifications of load case LFNr and stage AushNr, from stage a's hand-over and the passive list the
-// statics of the stage left ("ZOREPP.").
-Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp,
-                          const std::string& keinGleichgewicht = {});
+// The verifications of load case LFNr and stage AushNr, from stage a's hand-over, the earth pressure's and the
+// statics' results of the stage (the passive list as the statics left it, the reason of a stage without
+// equilibrium, the bedding table, the plot blocks) and what the calls before kept (stand, which the call
+// updates).
+Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erddruckergebnis& erddruck,
+                          const zormc::Statikergebnis& statik, Nachweisstand& stand);
 
 // Preparation steps of a call (also used by tests): files closed, anchor forces and extremes cleared,
 // report opened, load case and stage loaded, C force and extra embedment cleaned, the statics' heave
 // values of step 0 taken for plot record "C", passive list taken, Rhd computed.
 void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp);
 
-// ---- the slots' named functions; those not built yet do nothing
-void GlfrLesen();
+// ---- the slots' named functions (GlfrLesen: verification/anchor_files.h); those not built yet do nothing
 void ErdwiderstandAbschnitt();
 void EinbindungAbschnitt(bool bilanzOffen); // prints what EinbindungBerechnen computed
 // The stage without equilibrium: the statics' reason in the report and as a message; the run ends there.
@@ -87,6 +94,6 @@ void MassgebendeSchnitteAbschnitt();     // nothing until the design stage insta
 bool ErforderlicheEinbindungAbschnitt(); // false: the run goes on
 // The heave values computed, then printed; what the section shows of step 0 goes to plot record "C".
 void HydraulischerGrundbruchAbschnitt();
-void TiefeGleitfugeAbschnitt();
+void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand);
 
 } // namespace zormd

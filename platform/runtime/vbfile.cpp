@@ -1,5 +1,6 @@
 #include "platform/runtime/vbfile.h"
 
+#include "platform/runtime/access_log.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbstring.h"
@@ -460,6 +461,7 @@ void Open(std::string_view name, OpenMode mode, int16_t fn) {
     }
     f->dev = st.st_dev;
     f->ino = st.st_ino;
+    ZugriffNotieren(f->path, mode == OpenMode::Input || mode == OpenMode::Binary);
     slot = std::move(f);
     t.end = std::max(t.end, static_cast<size_t>(fn) + 1);
 }
@@ -716,19 +718,31 @@ std::string WieGelesen(std::string_view text) {
     return FromCp1252(ToCp1252(std::string_view(item).substr(1, item.size() - 2)));
 }
 
-void WriteItems(int16_t fn, std::span<const WriteItem> items) {
-    OpenFile& f = getWritable(fn);
-    thread_local std::string line;
-    line.clear();
+namespace {
+void itemsJoin(std::span<const WriteItem> items, std::string& line) {
     bool first = true;
     for (const WriteItem& it : items) {
         if (!first) line += ',';
         line += it.text();
         first = false;
     }
+}
+} // namespace
+
+void WriteItems(int16_t fn, std::span<const WriteItem> items) {
+    OpenFile& f = getWritable(fn);
+    thread_local std::string line;
+    line.clear();
+    itemsJoin(items, line);
     line += "\r\n";
     writeRaw(f, line);
     f.column = 1;
+}
+
+std::string WriteLine(std::initializer_list<WriteItem> items) {
+    std::string line;
+    itemsJoin(std::span<const WriteItem>(items.begin(), items.size()), line);
+    return line;
 }
 
 void InputItem(int16_t fn, std::string& v) {

@@ -166,6 +166,11 @@ void WriteItems(int16_t fn, std::span<const WriteItem> items);
 template <class... Items> void Write(int16_t fn, const Items&... items) {
     WriteItems(fn, {WriteItem(items)...});
 }
+// The line Write # writes of the items, without its line end: Print # of it writes the same bytes.
+std::string WriteLine(std::initializer_list<WriteItem> items);
+template <class... Items> std::string WriteText(const Items&... items) {
+    return WriteLine({WriteItem(items)...});
+}
 
 // ---- what a reader of a written item gets -------------------------------------------------------
 // The value Input # gives a variable of the same type for the item Write # writes of v: a single rounded to the

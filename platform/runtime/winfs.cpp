@@ -1,5 +1,6 @@
 #include "platform/runtime/winfs.h"
 
+#include "platform/runtime/access_log.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/folder_lock.h"
 #include "platform/runtime/vbstring.h"
@@ -436,6 +437,10 @@ void FileCopy(std::string_view src, std::string_view dst) {
         fail(76, "Path not found: " + std::string(dst));
     // Copied by hand: the library's copy reports a full disk as an input/output error.
     const int fehler = copyBytes(from, to);
+    if (fehler == 0 || fehler == ENOSPC || fehler == EDQUOT) {
+        ZugriffNotieren(from, true);
+        ZugriffNotieren(to, false);
+    }
     if (fehler == ENOSPC || fehler == EDQUOT) throw WriteError(true, to.string());
     if (fehler != 0) fail(75, "Path/File access error: " + std::string(dst));
 }
@@ -450,6 +455,7 @@ void Name(std::string_view oldName, std::string_view newName) {
     if (present(to)) to = to.parent_path() / CleanName(fs::path(std::string(newName)).filename().string());
     fs::rename(from, to, ec);
     if (ec) fail(75, "Path/File access error: " + std::string(newName));
+    ZugriffNotieren(to, false);
 }
 
 void MkDir(std::string_view path) {
@@ -804,6 +810,7 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
             }
             fs::remove(neu, ec);
             syncPath(folder.empty() ? fs::path(".") : folder, true);
+            ZugriffNotieren(final, false);
             return;
         }
         if (vorhanden) {
@@ -829,6 +836,7 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
             if (ec) fail(75, "Path/File access error: " + std::string(target));
         }
         sperre.Abschliessen();
+        ZugriffNotieren(final, false);
     } catch (...) {
         detail::CloseFilesOnPath(temp);
         fs::remove(temp, ec);
@@ -883,6 +891,7 @@ std::string ReadFileBytes(std::string_view name) {
     detail::FlushFilesOnPath(p);
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail(75, "Path/File access error: " + std::string(name));
+    ZugriffNotieren(p, true);
     struct stat st {};
     std::string bytes;
     size_t have = 0;
@@ -908,6 +917,7 @@ void WriteFileBytes(std::string_view name, std::string_view bytes) {
     fs::path p = Resolve(name);
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     if (!out) fail(75, "Path/File access error: " + std::string(name));
+    ZugriffNotieren(p, false);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) fail(75, "Path/File access error: " + std::string(name));
 }

@@ -312,10 +312,22 @@ TEST_F(Uebergabe, Z12AndGLFRHoldTheirValuesInOrder) {
     P.AnkerLmax[1] = 12.0f;
     P.ZAuflager[2] = 4.0f;
     P.AnkerNeigungGrad[2] = 0.0f;
+    P.AnkerLmin[2] = 1.0f / 3.0f; // held to the file's seven digits
     zorma::Z12Schreiben();
-    zorma::GlfrSchreiben();
+    const zormcom::Ankerlagendatei a = zorma::GlfrSchreiben();
     EXPECT_EQ(Text(Datei("ZORZ12")), "2\r\n10.5,11\r\n9,8.5\r\n");
-    EXPECT_EQ(Text(Datei("ZORGLFR")), "1.5,2\r\n1.5,25,6,12\r\n4,0,0,0\r\n");
+    EXPECT_EQ(Text(Datei("ZORGLFR")), "1.5,2\r\n1.5,25,6,12\r\n4,0,.3333333,0\r\n");
+    // What the verification stage takes: the values as the file gives them.
+    EXPECT_EQ(a.EtaGl, 1.5f);
+    EXPECT_EQ(a.AnzAnkerGesamt, 2);
+    ASSERT_EQ(a.Lagen.size(), 2u);
+    EXPECT_EQ(a.Lagen[0].Z, 1.5f);
+    EXPECT_EQ(a.Lagen[0].NeigungGrad, 25.0f);
+    EXPECT_EQ(a.Lagen[0].Lmin, 6.0f);
+    EXPECT_EQ(a.Lagen[0].Lmax, 12.0f);
+    EXPECT_EQ(a.Lagen[1].Z, 4.0f);
+    EXPECT_EQ(a.Lagen[1].Lmin, 0.3333333f);
+    EXPECT_NE(a.Lagen[1].Lmin, 1.0f / 3.0f);
 }
 
 TEST_F(Uebergabe, GivenPassivePointsStartWithAJumpAtTheExcavationLevel) {

@@ -145,4 +145,52 @@ TEST_F(ExampleProjects, StruttedDiaphragmWallWithGroundWater) {
     EXPECT_EQ(P.Kommentar[6], "Grundwasser 3,0 m unter GOK, Absenkung innen 0,5 m unter Aushubsohle");
 }
 
+// Statement 63 of a stored file, field by field in the order of the file's table: bored-pile diameters and spacing,
+// the allowed steel stresses, the anchor steel (bars, tensile and yield strength) and the shift of the pictures'
+// origin. The stored soldier pile wall has its own anchor bars (St 835/1030) there; the same file with ten values
+// of its own in that line, each in its place, is read and saved again byte for byte, so that two fields read or
+// written in each other's place show.
+TEST_F(ExampleProjects, Statement63HoldsPilesSteelStressesAnchorSteelAndThePictureOrigin) {
+    Lesen("Traegerbohlwand_verankert");
+    EXPECT_EQ(P.BPfDUeb, 0.0f);
+    EXPECT_EQ(P.BPfD, 0.0f);
+    EXPECT_EQ(P.BPfAbstand, 0.0f);
+    EXPECT_EQ(P.ZulSigma, 323.0f);
+    EXPECT_EQ(P.ZulTau, 186.0f);
+    EXPECT_EQ(P.StahlStaebe, 1);
+    EXPECT_EQ(P.AnkerStahlFliess, 1030.0f); // tensile strength
+    EXPECT_EQ(P.AnkerStahlStreck, 835.0f);  // yield strength
+    EXPECT_EQ(P.xNull, 0.0f);
+    EXPECT_EQ(P.zNull, 0.0f);
+
+    const std::string satz = "0,0,0,323,186,1,1030,835,0,0\r\n";
+    std::string text = vb::ReadFileBytes(std::string(ZOR_TEST_DATA) + "/Traegerbohlwand_verankert");
+    const std::size_t stelle = text.find("\r\n" + satz);
+    ASSERT_NE(stelle, std::string::npos);
+    ASSERT_EQ(text.find("\r\n" + satz, stelle + 1), std::string::npos); // the line is the statement's alone
+    text.replace(stelle + 2, satz.size(), ".62,.88,1.35,240,139,0,1230,1080,2.5,-1.25\r\n");
+    vb::WriteFileBytes("satz63", text);
+    ResetProjectData();
+    P.GradZuRad = 3.141593f / 180.0f;
+    ASSERT_TRUE(zorm1::EingabeLesen("satz63"));
+    EXPECT_EQ(P.BPfDUeb, 0.62f);
+    EXPECT_EQ(P.BPfD, 0.88f);
+    EXPECT_EQ(P.BPfAbstand, 1.35f);
+    EXPECT_EQ(P.ZulSigma, 240.0f);
+    EXPECT_EQ(P.ZulTau, 139.0f);
+    EXPECT_EQ(P.StahlStaebe, 0);
+    EXPECT_EQ(P.AnkerStahlFliess, 1230.0f);
+    EXPECT_EQ(P.AnkerStahlStreck, 1080.0f);
+    EXPECT_EQ(P.xNull, 2.5f);
+    EXPECT_EQ(P.zNull, -1.25f);
+    // The statements around it keep theirs: 62 before (wall type, d1, seepage switch), 64 after (the anchor
+    // spacing of the first level).
+    EXPECT_EQ(P.Wandtyp, 1);
+    EXPECT_EQ(P.d1Rand, 7.0f);
+    EXPECT_EQ(P.kzStroemEin, 0);
+    EXPECT_EQ(P.AnkerAbstand[1], 2.0f);
+    ASSERT_TRUE(zorm1::EingabeSchreiben("satz63_kopie"));
+    EXPECT_EQ(vb::ReadFileBytes("satz63_kopie"), text);
+}
+
 } // namespace

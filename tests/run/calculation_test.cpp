@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,12 +19,15 @@
 #include "frame/project_data.h"
 #include "frame/project_file.h"
 #include "frame/run_status.h"
+#include "frame/stage_table.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/winfs.h"
 #include "request/calculation.h"
 #include "request/headless_run.h"
+#include "request/project_preparation.h"
 #include "request/run_stages.h"
 #include "request/safety_factors.h"
+#include "statics/stage.h"
 #include "tests/run/run_fixture.h"
 
 namespace {
@@ -56,11 +62,11 @@ protected:
             folge.push_back("c" + Stelle());
             st = zor::Laufstatus::Weiter;
         };
-        s.Nachweise = [this](const zorrun::Stufenwerte&) {
+        s.Nachweise = [this](zorrun::Stufenwerte&) {
             folge.push_back("d" + Stelle());
             return Stelle() == halt ? ausgangBeiHalt : Nachweisausgang::Weiter;
         };
-        s.LastfallAbschliessen = [this] { folge.push_back("m"); };
+        s.LastfallAbschliessen = [this](zorrun::Stufenwerte&) { folge.push_back("m"); };
         s.LaufAbschliessen = [this] {
             folge.push_back("ende " + std::to_string(P.LFNr) + "/" + std::to_string(P.AushNr));
         };
@@ -288,6 +294,120 @@ TEST_F(Rechnung, TheRunsWorkInTheFolderAndTellTheSinkTheyAreGiven) {
     EXPECT_EQ(senke.texte[0].rfind("Die Berechnung ist nicht möglich: Eingabe", 0), 0u) << senke.texte[0];
     EXPECT_EQ(fs::current_path(), hier);
     EXPECT_EQ(&zor::AngeschlosseneMeldungen(), vorher);
+}
+
+// The strutted diaphragm wall in ground water with seepage, calculated with the program's stages. While the
+// seepage iteration of a stage changes the unit weights, the statics asks for the stage again, and each pass must
+// start from the seepage state the pass before handed on (a stage from the state the stage before left). The
+// iteration settles when the water's unit weight changes by less than 0.05 kN/m3 from one pass to the next, so the
+// gradients the report prints with the earth pressure of the stage (the pass that settled) are within 0.005 of
+// those of the foot the stage ends with. By hand, for vertical seepage around the foot: ia = 0.7 dh / (te +
+// sqrt(te tx)) and ip = -0.7 dh / (tx + sqrt(te tx)), dh the lowering of the water inside, te and tx the
+// seepage paths below the water levels outside and inside down to the foot, tx the water height over the foot
+// that the heave section prints (hWu), te = tx + dh. A state handed on stale repeats the stage from the start
+// values: the iteration never settles, the earth pressure of the stage is never printed and the statics' bound
+// ends the stage with a "***" line.
+TEST_F(Rechnung, ASeepageStagePassStartsFromTheStateThePassBeforeLeftAndTheReportShowsTheSettledGradients) {
+    Lesen("Schlitzwand_gesteift_GW");
+    zorrun::RechnungVorbereiten(); // as the start dialog's OK: the wall page sets the seepage and heave switches
+    ASSERT_EQ(P.kzStroemEin, 1);
+    ASSERT_EQ(P.kzHydGrBrEin, 1);
+    // The lowering of the water inside per stage.
+    std::vector<float> absenkung(static_cast<std::size_t>(P.AnzAush) + 1, 0.0f);
+    for (int s = 1; s <= P.AnzAush; ++s) {
+        zormcom::AushubLaden(static_cast<int16_t>(s));
+        absenkung[static_cast<std::size_t>(s)] = P.ZWasserLuft - P.ZWasserErd;
+    }
+    const zorrun::Vorbereitung v = zorrun::LaufPlanen(P);
+    ASSERT_EQ(v.hindernis, zorrun::Planhindernis::Keins);
+
+    struct Durchgang {
+        std::string stelle;
+        zormcom::Sickerzustand rein, raus;
+    };
+    std::vector<Durchgang> durchgaenge;
+    auto& s = zorrun::Stufen();
+    s.ErddruckBerechnen = [&durchgaenge, erddruck = s.ErddruckBerechnen](zorrun::Stufenwerte& w) {
+        durchgaenge.push_back({Stelle(), w.sicker, {}});
+        erddruck(w);
+    };
+    s.WandStatik = [&durchgaenge, statik = s.WandStatik](zorrun::Stufenwerte& w, zor::Laufstatus& st) {
+        statik(w, st);
+        durchgaenge.back().raus = w.statik.Sicker;
+    };
+    Senke senke;
+    ASSERT_EQ(zorrun::Berechnen(v.plan, fs::current_path(), senke), Anfrageausgang::Fertig);
+    EXPECT_TRUE(senke.texte.empty());
+
+    const auto gleich = [](const zormcom::Sickerzustand& a, const zormcom::Sickerzustand& b) {
+        return a.Geaendert == b.Geaendert && a.Konv == b.Konv && a.WasserwichteErd == b.WasserwichteErd &&
+               a.WasserwichteLuft == b.WasserwichteLuft && a.GefaelleErd == b.GefaelleErd &&
+               a.GefaelleLuft == b.GefaelleLuft && a.Schichten == b.Schichten;
+    };
+    std::map<std::string, int> paesse;
+    for (std::size_t k = 0; k < durchgaenge.size(); ++k) {
+        ++paesse[durchgaenge[k].stelle];
+        if (k > 0) {
+            EXPECT_TRUE(gleich(durchgaenge[k].rein, durchgaenge[k - 1].raus))
+                << "pass " << k << " (" << durchgaenge[k].stelle << ") starts from another seepage state";
+        }
+    }
+    // The stages with a lowering repeat (a pass that changes the unit weights, one that settles, and the pass
+    // that prints); the others are done in one.
+    for (int lf = 1; lf <= P.AnzLF; ++lf)
+        for (int st = 1; st <= P.AnzAush; ++st) {
+            const std::string stelle = std::to_string(lf) + "." + std::to_string(st);
+            if (absenkung[static_cast<std::size_t>(st)] >= 0.01f) {
+                EXPECT_GE(paesse[stelle], 2) << stelle;
+                EXPECT_LT(paesse[stelle], zormc::kMaxSickerDurchlaeufe) << stelle;
+            } else {
+                EXPECT_EQ(paesse[stelle], 1) << stelle;
+            }
+        }
+
+    // The report: per stage the gradients printed with its earth pressure and the water height over the foot
+    // printed by its heave section.
+    const std::string bericht = vb::ReadTextFile("LPTZW");
+    EXPECT_EQ(bericht.find("nicht konvergiert"), std::string::npos);
+    static const std::regex kopf(R"(^ +LASTFALL +(\d+) +AUSHUB +(\d+)\r?$)");
+    static const std::regex ia(R"(aktiv +ia = +(-?\d+,\d+))"), ip(R"(passiv +ip = +(-?\d+,\d+))"),
+        hwu(R"(hWu = +(-?\d+,\d+) m)");
+    const auto zahl = [](std::string t) {
+        std::replace(t.begin(), t.end(), ',', '.');
+        return std::stod(t);
+    };
+    struct Werte {
+        double ia = 99, ip = 99, hwu = -1;
+    };
+    std::map<std::string, Werte> werte;
+    std::string stelle;
+    std::istringstream zeilen(bericht);
+    for (std::string z; std::getline(zeilen, z);) {
+        std::smatch m;
+        if (std::regex_search(z, m, kopf))
+            stelle = m[1].str() + "." + m[2].str();
+        else if (std::regex_search(z, m, ia))
+            werte[stelle].ia = zahl(m[1]);
+        else if (std::regex_search(z, m, ip))
+            werte[stelle].ip = zahl(m[1]);
+        else if (std::regex_search(z, m, hwu))
+            werte[stelle].hwu = zahl(m[1]);
+    }
+    int mitSickerung = 0;
+    for (int lf = 1; lf <= P.AnzLF; ++lf)
+        for (int st = 1; st <= P.AnzAush; ++st) {
+            const std::string stelle = std::to_string(lf) + "." + std::to_string(st);
+            const double dh = absenkung[static_cast<std::size_t>(st)];
+            if (dh < 0.01) continue;
+            ++mitSickerung;
+            SCOPED_TRACE(stelle);
+            const Werte& w = werte[stelle];
+            ASSERT_GT(w.hwu, 0.0) << "no heave section";
+            const double tx = w.hwu, te = tx + dh, wurzel = std::sqrt(te * tx);
+            EXPECT_NEAR(w.ia, 0.7 * dh / (te + wurzel), 0.005);
+            EXPECT_NEAR(w.ip, -0.7 * dh / (tx + wurzel), 0.005);
+        }
+    EXPECT_EQ(mitSickerung, 4);
 }
 
 // A whole headless run with the slip circle: the slip circle closes every file, the report too, and its table

@@ -358,7 +358,7 @@ TEST_F(TiefeGleitfugeLauf, TheAnchorWorkingFileEqualsTheValuesInMemoryAfterEvery
             laengste[j] = static_cast<float>(r[7]);
         }
     };
-    zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
+    zorrun::Stufen().Nachweise = [&](zorrun::Stufenwerte& w) {
         const int lf = P.LFNr, aushub = P.AushNr;
         const zormd::Nachweisausgang ausgang = echt(w);
         pruefen(lf, aushub);

@@ -126,10 +126,11 @@ protected:
         });
     }
     // Calls fn at the start of the second run, before its stage a.
-    static void VorDemZweitenLauf(std::function<void()> fn) {
+    // fn before the second run, with what the run holds (what the first run kept of its deep slip plane).
+    static void VorDemZweitenLauf(std::function<void(zorrun::Stufenwerte&)> fn) {
         zorrun::Stufen().EingabeAuswerten = [fn = std::move(fn),
                                              weiter = zorrun::Stufen().EingabeAuswerten](zorrun::Stufenwerte& w) {
-            if (zormcom::Vorgaben.ErsterLauf == 0) fn();
+            if (zormcom::Vorgaben.ErsterLauf == 0) fn(w);
             weiter(w);
         };
     }
@@ -141,7 +142,7 @@ TEST_F(Laeufe, TheFirstRunKeepsTheDeepSlipPlaneOfEveryStageAndTheSecondPrintsItW
     std::map<std::string, std::string> cache;
     std::vector<std::string> ersterBericht;
     std::vector<std::string> ersteSaetze;
-    VorDemZweitenLauf([&] {
+    VorDemZweitenLauf([&](zorrun::Stufenwerte&) {
         cache = Dateien("DOVUDUvozud.");
         ersterBericht = zortest::Zeilen("LPTZW");
         ersteSaetze = zortest::Zeilen("wexasave.gl2");
@@ -218,22 +219,31 @@ TEST_F(Laeufe, TheFirstRunKeepsTheDeepSlipPlaneOfEveryStageAndTheSecondPrintsItW
     }
 }
 
-TEST_F(Laeufe, TheSecondRunPrintsWhatTheCacheHoldsAndComputesTheCheckWhereNoCacheIsLeft) {
+// The second run takes what the first run kept of each stage in memory: a length changed there is printed, a
+// stage whose values are gone is computed anew. The records "DOVUDUvozud." + stage are not read: a record
+// changed or deleted between the runs changes nothing.
+TEST_F(Laeufe, TheSecondRunPrintsWhatTheFirstKeptAndComputesTheCheckWhereNothingIsKept) {
     const std::string projekt = GlobalMitRuhedruck();
     ASSERT_FALSE(projekt.empty());
-    VorDemZweitenLauf([] {
-        // Load case 1, stage 2: the upper anchor's length changed; load case 2, stage 3: the file gone.
-        auto zeilen = zortest::ZeilenAus(vb::ReadFileBytes("DOVUDUvozud.21"));
+    VorDemZweitenLauf([](zorrun::Stufenwerte& w) {
+        // Load case 1, stage 2: the upper anchor's length changed; load case 2, stage 3: nothing kept.
+        auto& gleitfugen = w.nachweis.Gleitfugen;
+        ASSERT_EQ(gleitfugen.count("21"), 1u);
+        ASSERT_FALSE(gleitfugen["21"].Anker.empty());
+        gleitfugen["21"].Anker[0][1] = 12.34f;
+        ASSERT_EQ(gleitfugen.erase("32"), 1u);
+        // The record of load case 2, stage 2 changed: not read.
+        auto zeilen = zortest::ZeilenAus(vb::ReadFileBytes("DOVUDUvozud.22"));
         ASSERT_FALSE(zeilen.empty());
         auto items = zortest::Gl2Items(zeilen[0]);
         ASSERT_EQ(items.size(), 5u);
-        items[1] = "12.34";
+        items[1] = "56.78";
         zeilen[0] = items[0] + "," + items[1] + "," + items[2] + "," + items[3] + "," + items[4];
         std::string text;
         for (const auto& z : zeilen)
             text += z + "\r\n";
-        vb::WriteFileBytes("DOVUDUvozud.21", text);
-        vb::Kill("DOVUDUvozud.32");
+        vb::WriteFileBytes("DOVUDUvozud.22", text);
+        vb::Kill("DOVUDUvozud.31");
     });
     ASSERT_EQ(zorrun::ProjektRechnen(projekt), zorrun::kLaufFertig);
     const auto abschnitte = Gleitfugen(zortest::Zeilen("LPTZW"));
@@ -248,9 +258,11 @@ TEST_F(Laeufe, TheSecondRunPrintsWhatTheCacheHoldsAndComputesTheCheckWhereNoCach
             EXPECT_FALSE(g.hier); // computed in this run, with its own at-rest share
         } else {
             EXPECT_TRUE(g.hier);
+            EXPECT_NE(g.zeilen[0].substr(13 + 5, 9), "    56,78");
         }
     }
     EXPECT_TRUE(vb::FileExists("DOVUDUvozud.32")); // written by the run that computed it
+    EXPECT_FALSE(vb::FileExists("DOVUDUvozud.31")); // the second run takes its values, writes no record
 }
 
 // The built program on the global copy with the slip circle switched on: two runs, the report copy with the
@@ -300,9 +312,9 @@ TEST_F(Laeufe, EveryStageLeavesTheResultFilesItsSectionsName) {
             bool summeHNegativ = false, wasser = false, zusatz = false;
         };
         std::map<std::pair<int, int>, Stufe> stufen;
-        zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
+        zorrun::Stufen().Nachweise = [&](zorrun::Stufenwerte& w) {
             const std::pair<int, int> lfAushub{P.LFNr, P.AushNr};
-            const zormd::Nachweisausgang ausgang = zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
+            const zormd::Nachweisausgang ausgang = zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
             stufen[lfAushub] = {P.Wandart == 1 &&
                                 zormd::N.SummeH1<0.0f, P.ZWasserLuft != P.ZWasserErd, P.AnzZusatzSpannung> 0};
             return ausgang;

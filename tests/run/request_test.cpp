@@ -341,7 +341,7 @@ TEST_F(Anfrage, ARunEndedAtAStageNotVerifiedShowsItsReportButNoPictures) {
     for (const auto a : {zormd::Nachweisausgang::NichtNachgewiesen, zormd::Nachweisausgang::Unvollstaendig}) {
         Platzhalterstufen();
         vb::WriteFileBytes("LPTZW", "Bericht\r\n");
-        zorrun::Stufen().Nachweise = [a](const zorrun::Stufenwerte& w) {
+        zorrun::Stufen().Nachweise = [a](zorrun::Stufenwerte& w) {
             zorrun::NachweisePlatzhalter(w);
             return P.LFNr == 1 && P.AushNr == 2 ? a : zormd::Nachweisausgang::Weiter;
         };
@@ -449,7 +449,7 @@ TEST_F(Anfrage, OldResultFilesGoBeforeTheRunsSoAStopAtTheWallFootCopiesNoStaleSl
         vb::WriteFileBytes(alt, "alt");
     vb::WriteFileBytes("DIDUVU.ERG", "alt");
     // The verification stops at once at the wall-foot check.
-    zorrun::Stufen().Nachweise = [](const zorrun::Stufenwerte&) { return zormd::Nachweisausgang::WandfussOberhalb; };
+    zorrun::Stufen().Nachweise = [](zorrun::Stufenwerte&) { return zormd::Nachweisausgang::WandfussOberhalb; };
     EXPECT_EQ(zorrun::cmdStart_Click(), Anfrageausgang::WandfussOberhalb);
     for (const char* alt : {"wexasave.GL1", "ANKMAX.-12", "ZOREwid.11", "ZOREwidVerw.11", "DOVUDUvozud.11",
                             "zorglfr", "ZOReP0.11"})
@@ -554,7 +554,7 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
         // Stages that add stages as the run goes never let it end: the bound of the verification calls.
         {"stages without end",
          [](zorrun::Laufstufen& s) {
-             s.Nachweise = [](const zorrun::Stufenwerte&) {
+             s.Nachweise = [](zorrun::Stufenwerte&) {
                  ++P.AnzAush;
                  return zormd::Nachweisausgang::Weiter;
              };

@@ -201,7 +201,7 @@ protected:
         const std::string v = zortest::BeispielKopieren(beispiel);
         ASSERT_FALSE(v.empty());
         Zuruecksetzen();
-        zorrun::Stufen().Nachweise = [this](const zorrun::Stufenwerte& w) {
+        zorrun::Stufen().Nachweise = [this](zorrun::Stufenwerte& w) {
             if (P.LFNr == 1) Pruefen();
             return zorrun::NachweisePlatzhalter(w);
         };

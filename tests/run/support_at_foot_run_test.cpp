@@ -44,7 +44,7 @@ protected:
         EXPECT_TRUE(zorm1::EingabeSchreiben(v));
         zortest::LaufUmgebungZuruecksetzen();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
-        zorrun::Stufen().Nachweise = [this](const zorrun::Stufenwerte& w) {
+        zorrun::Stufen().Nachweise = [this](zorrun::Stufenwerte& w) {
             if (P.LFNr == 1 && P.AushNr == 2) {
                 zeilen_.assign(St.ErgebnisTabelle.begin(), St.ErgebnisTabelle.begin() + St.AnzZeilen);
                 grund_ = w.statik.KeinGleichgewicht;

@@ -247,10 +247,10 @@ protected:
         Ergebnis e;
         e.z = gespeichert;
         bool gesehen = false;
-        zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
+        zorrun::Stufen().Nachweise = [&](zorrun::Stufenwerte& w) {
             gesehen = true;
             Pruefen(w.statik, e);
-            return zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
+            return zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
         };
         zorrun::Vorbereitung v = zorrun::LaufPlanen(P);
         EXPECT_EQ(v.hindernis, zorrun::Planhindernis::Keins);

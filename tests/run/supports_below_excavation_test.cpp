@@ -425,7 +425,7 @@ TEST_F(StuetzeUnterAushub, AWallOnOneStrutGoesDownToTheFootWhereItsEarthSupportP
         float zF = 0.0f;
         std::vector<std::pair<float, float>> stuetzen; // depth, force of the support rows
         int erdlager = -1;
-        zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
+        zorrun::Stufen().Nachweise = [&](zorrun::Stufenwerte& w) {
             zF = zormcom::Lauf.zFuss;
             erdlager = zormc::St.ErdauflagerZeile;
             stuetzen.clear();
@@ -435,7 +435,7 @@ TEST_F(StuetzeUnterAushub, AWallOnOneStrutGoesDownToTheFootWhereItsEarthSupportP
                     stuetzen.emplace_back(i == erdlager ? -r[zormc::kTiefe] : r[zormc::kTiefe],
                                           r[zormc::kP1 + 3]);
             }
-            return zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
+            return zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
         };
         const int r = Rechnen("Spundwand_Blum", [&] {
             auto& t = P.Aushubstufen[1];
@@ -466,7 +466,7 @@ TEST_F(StuetzeUnterAushub, AWallOnOneStrutGoesDownToTheFootWhereItsEarthSupportP
 // over the strut put 2 m before 1.18 m).
 TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
     std::vector<std::string> unsortiert;
-    zorrun::Stufen().Nachweise = [&](const zorrun::Stufenwerte& w) {
+    zorrun::Stufen().Nachweise = [&](zorrun::Stufenwerte& w) {
         float z = 0.0f;
         for (int i = 1; i < zormc::St.AnzZeilen; ++i) {
             const float t = zormc::St.ErgebnisTabelle[static_cast<std::size_t>(i)][zormc::kTiefe];
@@ -475,7 +475,7 @@ TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
                                      std::to_string(t) + " after " + std::to_string(z));
             z = std::max(z, t);
         }
-        return zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
+        return zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
     };
     ASSERT_EQ(Rechnen("Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; }), zorrun::kLaufFertig)
         << Meldungen();

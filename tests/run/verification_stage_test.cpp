@@ -65,7 +65,7 @@ protected:
         ASSERT_FALSE(v.empty());
         Zuruecksetzen();
         vb::SetDecimalSeparator('.');
-        zorrun::Stufen().Nachweise = [this](const zorrun::Stufenwerte& w) {
+        zorrun::Stufen().Nachweise = [this](zorrun::Stufenwerte& w) {
             Stufe s;
             s.lf = P.LFNr;
             s.aush = P.AushNr;
@@ -76,7 +76,7 @@ protected:
                 if (art == zormc::kFeld) s.last += r[3] * (r[5] + r[6] / 2.0f);
                 ++s.zeilen;
             }
-            const zormd::Nachweisausgang ausgang = zormd::Nachweise(w.eingabe, w.statik.Epp, w.statik.KeinGleichgewicht);
+            const zormd::Nachweisausgang ausgang = zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
             s.summeAnker = zormd::N.SummeAnkerAh;
             stufen.push_back(s);
             return ausgang;

@@ -148,9 +148,10 @@ protected:
             statik(w, status);
             zortest::SickerzustandPruefen(w.statik.Sicker);
             zortest::ErdwiderstandslistePruefen(w.statik.Epp);
+            zortest::StatikdateienPruefen(w.statik);
             Festhalten(pass);
         };
-        s.Nachweise = [&](const zorrun::Stufenwerte& w) {
+        s.Nachweise = [&](zorrun::Stufenwerte& w) {
             offen = Durchgang("d");
             return nachweise(w);
         };

@@ -1,7 +1,9 @@
 // The slip-circle stage end to end on hand-made hand-over files: result files per load case, what the
 // progress observer hears (load case and stage, texts, the progress line, yields), cancelling through it,
 // damaged input.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,10 +93,27 @@ protected:
 
 TEST_F(Stufe, ThreeLoadCasesGiveThreeRecordsInOrderAndTheObserverHearsEach) {
     D().YieldAbstandMs = 1000000; // only the yield after the texts of each load case
-    Zormg::GleitkreisRechnen();
+    const std::vector<Zormg::Kreisergebnis> kreise = Zormg::GleitkreisRechnen();
 
     const auto erg = Saetze("DIDUVU.ERG");
     ASSERT_EQ(erg.size(), 3u);
+    // The records handed to the run's result table are those a reader of the file gets, bit for bit.
+    ASSERT_EQ(kreise.size(), 3u);
+    {
+        vb::FileGuard d("DIDUVU.ERG", vb::OpenMode::Input);
+        for (const Zormg::Kreisergebnis& k : kreise) {
+            Zormg::Kreisergebnis f;
+            vb::Input(d.nr(), f.Lastfall, f.Aushub, f.xM, f.zM, f.R, f.eta, f.Abbruch, f.TiefeMittelpunkte);
+            EXPECT_EQ(k.Lastfall, f.Lastfall);
+            EXPECT_EQ(k.Aushub, f.Aushub);
+            EXPECT_EQ(std::bit_cast<uint32_t>(k.xM), std::bit_cast<uint32_t>(f.xM));
+            EXPECT_EQ(std::bit_cast<uint32_t>(k.zM), std::bit_cast<uint32_t>(f.zM));
+            EXPECT_EQ(std::bit_cast<uint32_t>(k.R), std::bit_cast<uint32_t>(f.R));
+            EXPECT_EQ(std::bit_cast<uint32_t>(k.eta), std::bit_cast<uint32_t>(f.eta));
+            EXPECT_EQ(k.Abbruch, f.Abbruch);
+            EXPECT_EQ(k.TiefeMittelpunkte, f.TiefeMittelpunkte);
+        }
+    }
     for (int lc = 1; lc <= 3; ++lc) {
         const auto& r = erg[static_cast<std::size_t>(lc - 1)];
         ASSERT_EQ(r.size(), 8u);

@@ -3,7 +3,9 @@
 // handed to the statics. Sand gamma 18, phi 30, no wall friction: Ka = 1/3, Kp = 3 (global safety,
 // Etap 1.5: design passive ordinate 36 (z - zAush)), EI 50 MNm2/m, free head, dry.
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "earthpressure/report_file.h"
 #include "earthpressure/stage_a.h"
@@ -62,6 +64,50 @@ protected:
         return best;
     }
     static float KopfW() { return St.ErgebnisTabelle[1][zormc::kW]; }
+
+    // The hand-over of stage a for stage 1 of the project as the test set it, written by hand: one load case
+    // without loads, dry (buoyant unit weights 10). No stage a runs, no file is written.
+    static zormcom::Eingabewerte EingabeAusWerten() {
+        zormcom::Eingabewerte e;
+        e.Lasten.AnzLF = 1;
+        e.Lasten.Faelle.resize(1);
+        e.Aushub.AnzAush = 1;
+        zormcom::Aushubsatz stufe;
+        stufe.stufe = P.Aushubstufen[1];
+        stufe.kzUebAkt = P.kzUeb[1];
+        e.Aushub.Stufen.push_back(stufe);
+        e.Auftrieb = {1, {{10.0f, 10.0f}}};
+        return e;
+    }
+    // The earth-pressure stage's result for the dry sand, written by hand: phi 30 in radians, Ka 1/3, Kp 3,
+    // gamma 18; the active pressure 18 z / 3 = 6 z, no loads, no additional stress, no trial-plane list.
+    static zormb::Erddruckergebnis ErddruckAusWerten() {
+        zormb::Erddruckergebnis e;
+        zormcom::Schichtsatz sand;
+        sand.KaAnteil = 1.0f / 3.0f;
+        sand.Dicke = 99.0f;
+        sand.Phi = 30.0f * stageb_test::kGrad;
+        sand.GammaAush = sand.Gamma = 18.0f;
+        sand.GammaAuftriebAush = sand.GammaAuftrieb = 10.0f;
+        sand.EI = 50.0f;
+        sand.Kagh = 1.0f / 3.0f;
+        sand.Kpgh = 3.0f;
+        e.Schichten = {1, {sand}, 99.0f, 99.0f};
+        e.Eah = Gerade({{0.0f, 0.0f}, {99.0f, 594.0f}});
+        e.BegrLast = Gerade({{0.0f, 0.0f}, {99.0f, 0.0f}});
+        e.ESumme = e.Eah;
+        return e;
+    }
+    // A list of straight pieces through the given points (depth, ordinate).
+    static zor::Ordinatenliste Gerade(std::initializer_list<std::pair<float, float>> punkte) {
+        zor::Ordinatenliste l;
+        for (const auto& [z, e] : punkte) {
+            ++l.n;
+            l.z[l.n] = z;
+            l.e[l.n] = e;
+        }
+        return l;
+    }
 };
 
 } // namespace statik_test

@@ -20,52 +20,7 @@ namespace {
 using namespace statik_test;
 namespace fs = std::filesystem;
 
-// A list of straight pieces through the given points (depth, ordinate).
-zor::Ordinatenliste Liste(std::initializer_list<std::pair<float, float>> punkte) {
-    zor::Ordinatenliste l;
-    for (const auto& [z, e] : punkte) {
-        ++l.n;
-        l.z[l.n] = z;
-        l.e[l.n] = e;
-    }
-    return l;
-}
-
-class StatikAusWerten : public SandStatik {
-protected:
-    // The stage of the project as stage a hands it over, one load case without loads.
-    zormcom::Eingabewerte Eingabe() const {
-        zormcom::Eingabewerte e;
-        e.Lasten.AnzLF = 1;
-        e.Lasten.Faelle.resize(1);
-        e.Aushub.AnzAush = 1;
-        zormcom::Aushubsatz stufe;
-        stufe.stufe = P.Aushubstufen[1];
-        stufe.kzUebAkt = P.kzUeb[1];
-        e.Aushub.Stufen.push_back(stufe);
-        e.Auftrieb = {1, {{10.0f, 10.0f}}};
-        return e;
-    }
-    // The earth-pressure stage's result for the dry sand: phi 30 in radians, Ka 1/3, Kp 3, gamma 18; the
-    // active pressure 18 z / 3 = 6 z, no loads, no additional stress, no trial-plane list.
-    static zormb::Erddruckergebnis Erddruck() {
-        zormb::Erddruckergebnis e;
-        zormcom::Schichtsatz sand;
-        sand.KaAnteil = 1.0f / 3.0f;
-        sand.Dicke = 99.0f;
-        sand.Phi = 30.0f * stageb_test::kGrad;
-        sand.GammaAush = sand.Gamma = 18.0f;
-        sand.GammaAuftriebAush = sand.GammaAuftrieb = 10.0f;
-        sand.EI = 50.0f;
-        sand.Kagh = 1.0f / 3.0f;
-        sand.Kpgh = 3.0f;
-        e.Schichten = {1, {sand}, 99.0f, 99.0f};
-        e.Eah = Liste({{0.0f, 0.0f}, {99.0f, 594.0f}});
-        e.BegrLast = Liste({{0.0f, 0.0f}, {99.0f, 0.0f}});
-        e.ESumme = e.Eah;
-        return e;
-    }
-};
+using StatikAusWerten = SandStatik;
 
 // Blum, zAush 4, superposed: net load 144 - 30 z below 4 m, zero point 4.8; the foot moment of the net load
 // vanishes at 4 6^(1/3) / (6^(1/3) - 1) = 8.8952; C = 48 + [144 z - 15 z^2] from 4 to the foot = -194.2;
@@ -76,8 +31,8 @@ TEST_F(StatikAusWerten, BlumFootOfACantileverWithoutEarlierStagesOrAWorkingFile)
     P.kzUeb[1] = 1;
     zormcom::AushubSpeichern(1);
     ASSERT_TRUE(fs::is_empty(fs::current_path()));
-    const zormcom::Eingabewerte eingabe = Eingabe();
-    const zormb::Erddruckergebnis erddruck = Erddruck();
+    const zormcom::Eingabewerte eingabe = EingabeAusWerten();
+    const zormb::Erddruckergebnis erddruck = ErddruckAusWerten();
     const zormcom::Sickerzustand sicker;
     zor::Laufstatus status = zor::Laufstatus::Offen;
     const zormc::Statikergebnis ergebnis = zormc::WandStatik(eingabe, erddruck, sicker, status);

@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "earthpressure/handover_a.h"
 #include "earthpressure/handover_b.h"
 #include "frame/stage_table.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
+#include "statics/stage.h"
 
 namespace zortest {
 
@@ -80,7 +82,21 @@ inline void Schicht(Leser& l, const zormcom::Schichtsatz& r, int i, bool vorgabe
 
 } // namespace uebergabe_detail
 
-// Stage a's hand-over against "ZORLAST", "ZORAUSH", "ZORZ11", "ZORZ12", "zorz10" and the head of "WEXASAVE.".
+// A block handed on as the lines of its file against the file's lines.
+inline void BlockPruefen(const char* datei, const std::vector<std::string>& zeilen) {
+    std::vector<std::string> soll;
+    const std::string text = vb::ReadTextFile(datei);
+    for (std::size_t a = 0; a < text.size();) {
+        std::size_t z = text.find("\r\n", a);
+        if (z == std::string::npos) z = text.size();
+        soll.push_back(text.substr(a, z - a));
+        a = z + 2;
+    }
+    EXPECT_EQ(zeilen, soll) << datei;
+}
+
+// Stage a's hand-over against "ZORLAST", "ZORAUSH", "ZORZ11", "ZORZ12", "zorz10", "ZORGLFR" and the head of
+// "WEXASAVE.".
 inline void EingabewertePruefen(const zormcom::Eingabewerte& w) {
     using uebergabe_detail::Leser;
     using uebergabe_detail::Nr;
@@ -170,6 +186,17 @@ inline void EingabewertePruefen(const zormcom::Eingabewerte& w) {
         l.Ende();
     }
     {
+        Leser l("ZORGLFR");
+        const auto& a = w.Ankerlagen;
+        l.Gleich(a.EtaGl, "EtaGl");
+        l.Gleich(a.AnzAnkerGesamt, "AnzAnkerGesamt");
+        int i = 0;
+        for (const auto& x : a.Lagen)
+            for (const float v : {x.Z, x.NeigungGrad, x.Lmin, x.Lmax})
+                l.Gleich(v, Nr("level", ++i));
+        l.Ende();
+    }
+    {
         // The head of the working copy, as far as it is handed over.
         Leser l("WEXASAVE.");
         const auto& k = w.Kopf;
@@ -221,7 +248,8 @@ inline void ErdwiderstandslistePruefen(const zormb::Erdwiderstandsliste& epp) {
     l.Ende();
 }
 
-// The earth-pressure stage's result against "ZORZ2", "ZORZ3", "ZORZ4", "ZORGZ" and "ZOREPP.".
+// The earth-pressure stage's result against "ZORZ2", "ZORZ3", "ZORZ4", "ZORGZ", "ZOREPP." and the lines of
+// "ZZZPLOTE".
 inline void ErddruckergebnisPruefen(const zormb::Erddruckergebnis& e) {
     using uebergabe_detail::Leser;
     using uebergabe_detail::Nr;
@@ -264,6 +292,26 @@ inline void ErddruckergebnisPruefen(const zormb::Erddruckergebnis& e) {
         l.Ende();
     }
     ErdwiderstandslistePruefen(e.Epp);
+    BlockPruefen("ZZZPLOTE", e.Plot.Zeilen);
+}
+
+// What the statics of a stage wrote for the verification stage against "ZORBETTU" and the lines of "zzzplotw",
+// where the stage wrote them.
+inline void StatikdateienPruefen(const zormc::Statikergebnis& e) {
+    using uebergabe_detail::Leser;
+    using uebergabe_detail::Nr;
+    if (e.Bettung.Geschrieben) {
+        Leser l("ZORBETTU");
+        l.Gleich(e.Bettung.zFuss, "foot");
+        int i = 0;
+        for (const auto& r : e.Bettung.Zeilen) {
+            ++i;
+            for (const float v : r)
+                l.Gleich(v, Nr("row", i));
+        }
+        l.Ende();
+    }
+    if (e.Wasser.Geschrieben) BlockPruefen("zzzplotw", e.Wasser.Zeilen);
 }
 
 // The seepage state the statics handed on against "zorz10".

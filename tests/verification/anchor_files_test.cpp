@@ -1,10 +1,12 @@
-// Anchor bookkeeping per support level and its working files.
+// Anchor bookkeeping per support level: the levels stage a hands over, the maxima and lengths it keeps from one
+// call of the verification stage to the next in memory, and its record "ZORGLF.".
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 
+#include "earthpressure/handover_a.h"
 #include "frame/project_data.h"
+#include "platform/runtime/access_log.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
 #include "statics/state.h"
@@ -27,14 +29,15 @@ protected:
         zormc::St.gamMittel = 1.0f;
         zormd::NachweisZustandZuruecksetzen();
         zormd::AnkerbuchZuruecksetzen();
-        // An anchor at 1.5 m (20 deg, 8..20 m) and a strut at 4 m.
-        std::ofstream("ZORGLFR") << "1.5,2\r\n1.5,20,8,20\r\n4,0,0,0\r\n";
     }
+    // An anchor at 1.5 m (20 deg, 8..20 m) and a strut at 4 m, as stage a hands them over.
+    zormcom::Ankerlagendatei lagen{1.5f, 2, {{1.5f, 20.0f, 8.0f, 20.0f}, {4.0f, 0.0f, 0.0f, 0.0f}}};
+    zormd::Ankerbuchdatei buch;
     zortest::WorkingFolder ordner;
 };
 
 TEST_F(AnchorFiles, LevelsFromTheInputEvaluation) {
-    zormd::GlfrDateiLesen();
+    zormd::GlfrLesen(lagen);
     EXPECT_FLOAT_EQ(P.EtaGl, 1.5f);
     EXPECT_EQ(P.AnzAnkerGesamt, 2);
     EXPECT_FLOAT_EQ(P.ZAuflager[1], 1.5f);
@@ -44,37 +47,45 @@ TEST_F(AnchorFiles, LevelsFromTheInputEvaluation) {
 }
 
 TEST_F(AnchorFiles, MoreThanThirteenLevelsAbandonTheCalculation) {
-    std::ofstream("ZORGLFR") << "1.5,14\r\n";
-    EXPECT_THROW(zormd::GlfrDateiLesen(), zor::CalcAbort);
-    // The working file of the run: its count in the head line, after the safety.
-    std::ofstream("ZORGLF.") << "1.5,14,0,0\r\n";
+    lagen.AnzAnkerGesamt = 14;
+    lagen.Lagen.resize(14);
+    EXPECT_THROW(zormd::GlfrLesen(lagen), zor::CalcAbort);
+    // What the bookkeeping kept: its count after the safety.
+    buch.AnzAnkerGesamt = 14;
+    buch.Lagen.resize(14);
     try {
-        zormd::GlfLesen();
+        zormd::GlfLesen(buch);
         ADD_FAILURE() << "no abandon";
     } catch (const zor::CalcAbort& e) {
         EXPECT_NE(std::string(e.what()).find("ZORGLF."), std::string::npos);
     }
-    EXPECT_EQ(vb::FreeFile(), 1); // the file is closed before the message
 }
 
-TEST_F(AnchorFiles, MaximaOverStagesAndLoadCasesTravelThroughTheWorkingFile) {
+// The maxima over the stages and load cases travel in memory from one call to the next, each value as the record
+// "ZORGLF." gives it back (seven digits: 100.1234567 comes back as 100.1235), and no call reads a file.
+TEST_F(AnchorFiles, MaximaOverStagesAndLoadCasesTravelInMemoryAsTheRecordHoldsThem) {
     // Load case 1: forces 100 then 80 at the anchor, -5 then 30 at the strut.
-    const float kraefte[3][2] = {{100.0f, -5.0f}, {80.0f, 30.0f}, {120.0f, 10.0f}};
+    const float kraefte[3][2] = {{100.1234567f, -5.0f}, {80.0f, 30.0f}, {120.0f, 10.0f}};
     const int16_t stufe[3][2] = {{1, 1}, {1, 2}, {2, 1}}; // (load case, stage)
+    vb::Zugriffsprotokoll protokoll;
     for (int s = 0; s < 3; ++s) {
         P.LFNr = stufe[s][0];
         P.AushNr = stufe[s][1];
         N.AnkerAh[1] = kraefte[s][0];
         N.AnkerAh[2] = kraefte[s][1];
-        zormd::AnkerbuchVorher();
+        zormd::AnkerbuchVorher(lagen, buch);
         if (s == 0) {
             EXPECT_FLOAT_EQ(AB.AnkerKraftMax[2], -5.0f); // a negative force still raises -9999
+        }
+        if (s == 1) {
+            EXPECT_EQ(AB.AnkerAhMax[1], 100.1235f); // the value of load case 1, stage 1 as the record holds it
         }
         N.AnzAnkerGlf = 1;
         N.GlfAnkerZ[1] = 1.5f;
         N.AnkerLaenge[1] = s == 1 ? 9.5f : 8.0f;
-        zormd::AnkerbuchNachher();
+        zormd::AnkerbuchNachher(buch);
     }
+    EXPECT_EQ(protokoll.Lesungen(), 0);
     // Load case 2 starts afresh per load case but keeps the run's maxima.
     EXPECT_FLOAT_EQ(AB.AnkerKraftMax[1], 120.0f);
     EXPECT_FLOAT_EQ(AB.AnkerAhMax[1], 120.0f);
@@ -83,22 +94,50 @@ TEST_F(AnchorFiles, MaximaOverStagesAndLoadCasesTravelThroughTheWorkingFile) {
     EXPECT_FLOAT_EQ(AB.AnkerGlfWert[1], 8.0f);
     EXPECT_FLOAT_EQ(AB.AnkerLaengeBem[1], 9.5f);
     // Force along the anchor: 120 / cos 20 deg.
-    zormd::GlfLesen();
+    zormd::GlfLesen(buch);
     EXPECT_NEAR(N.AnkerKraft[1], 120.0 / std::cos(20.0 * std::acos(-1.0) / 180.0), 0.01);
     EXPECT_NEAR(AB.AnkerKraftAktiv[1], N.AnkerKraft[1], 1e-4);
-    // The file equals memory after the write.
+    // The record holds what memory holds after the write, item by item as its reader gets them.
     const auto z = zortest::Zeilen(ordner / "ZORGLF.");
     ASSERT_EQ(z.size(), 3u);
     EXPECT_EQ(z[2], "4,0,0,0,0,10,30,0"); // the strut of load case 2: 10 in it, 30 over the run
+    vb::FileGuard d("ZORGLF.", vb::OpenMode::Input);
+    float eta = 0.0f, max1 = 0.0f, max2 = 0.0f;
+    int16_t n = 0;
+    vb::Input(d.nr(), eta, n, max1, max2);
+    EXPECT_EQ(eta, buch.EtaGl);
+    EXPECT_EQ(n, buch.AnzAnkerGesamt);
+    ASSERT_EQ(buch.Lagen.size(), 2u);
+    for (const auto& lage : buch.Lagen)
+        for (const float v : lage) {
+            float f = 0.0f;
+            vb::Input(d.nr(), f);
+            EXPECT_EQ(f, v);
+        }
+}
+
+// A stage's own required safety carries on to the next stage of its load case through what the bookkeeping
+// keeps; stage 1 of the next load case starts from the project's value again.
+TEST_F(AnchorFiles, AStagesOwnSafetyCarriesOnInItsLoadCaseOnly) {
+    const int16_t stufe[3][2] = {{1, 1}, {1, 2}, {2, 1}};
+    const float soll[3] = {1.5f, 1.3f, 1.5f};
+    for (int s = 0; s < 3; ++s) {
+        P.LFNr = stufe[s][0];
+        P.AushNr = stufe[s][1];
+        zormd::GlfrLesen(lagen); // at the start of every call
+        zormd::AnkerbuchVorher(lagen, buch);
+        EXPECT_EQ(P.EtaGl, soll[s]) << s;
+        if (s == 0) P.EtaGl = 1.3f; // the deviating value of stage 1
+        zormd::AnkerbuchNachher(buch);
+    }
 }
 
 TEST_F(AnchorFiles, AtRestShareLeavesTheActiveForceAlone) {
-    zormd::GlfrDateiLesen();
+    zormd::GlfrLesen(lagen);
     AB.AnkerAhMax[1] = 50.0f;
     AB.AnkerKraftAktiv[1] = 7.0f;
     P.RuheProz = 25.0f;
-    zormd::GlfSchreiben();
-    zormd::GlfLesen();
+    zormd::GlfLesen(zormd::GlfSchreiben());
     EXPECT_FLOAT_EQ(AB.AnkerKraftAktiv[1], 7.0f);
     EXPECT_GT(N.AnkerKraft[1], 50.0f);
 }

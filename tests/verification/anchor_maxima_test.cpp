@@ -1,7 +1,6 @@
 // The anchor and strut maxima of a load case and of the run, fed through the anchor bookkeeping stage
 // by stage as the deep-slip-plane section feeds it.
-#include <fstream>
-
+#include "earthpressure/handover_a.h"
 #include "fixture.h"
 #include "statics/state.h"
 #include "verification/anchor_files.h"
@@ -16,30 +15,31 @@ class Maxima : public Bericht {
 protected:
     void SetUp() override {
         Bericht::SetUp();
-        // Anchors at 1.5 and 4.0 m, both at 15 deg.
-        std::ofstream("ZORGLFR") << "1.5,2\r\n1.5,15,6,12\r\n4,15,8,14\r\n";
         zormc::St.AnkerFaktor = 1.0f;
     }
+    // Anchors at 1.5 and 4.0 m, both at 15 deg, as stage a hands them over; the bookkeeping the calls keep.
+    zormcom::Ankerlagendatei lagen{1.5f, 2, {{1.5f, 15.0f, 6.0f, 12.0f}, {4.0f, 15.0f, 8.0f, 14.0f}}};
+    zormd::Ankerbuchdatei buch;
     // One stage: the forces of the stage, the lengths the deep slip plane found (8 and 10 m).
-    static void Stufe(int16_t lf, int16_t aush, float ah1, float ah2) {
+    void Stufe(int16_t lf, int16_t aush, float ah1, float ah2) {
         P.LFNr = lf;
         P.AushNr = aush;
         N.AnkerAh[1] = ah1;
         N.AnkerAh[2] = ah2;
-        zormd::AnkerbuchVorher();
+        zormd::AnkerbuchVorher(lagen, buch);
         N.AnzAnkerGlf = 2;
         N.GlfAnkerZ[1] = 1.5f;
         N.GlfAnkerZ[2] = 4.0f;
         N.AnkerLaenge[1] = 8.0f;
         N.AnkerLaenge[2] = 10.0f;
-        zormd::AnkerbuchNachher();
+        zormd::AnkerbuchNachher(buch);
     }
-    static void Lastfall1() {
+    void Lastfall1() {
         Stufe(1, 1, 0.0f, 0.0f);
         Stufe(1, 2, 85.2f, 0.0f);
         Stufe(1, 3, 60.4f, 140.7f);
     }
-    static void Lastfall2() {
+    void Lastfall2() {
         Stufe(2, 1, 0.0f, 0.0f);
         Stufe(2, 2, 95.0f, 0.0f);
         Stufe(2, 3, 70.1f, 180.3f);
@@ -53,10 +53,10 @@ const std::string kKopf2 = E + "  (m)     (kN/m)                      (°)      
 // max A = max Ah / cos 15 deg: 85.2 -> 88.21, 140.7 -> 145.66; then 95.0 -> 98.35, 180.3 -> 186.66.
 TEST_F(Maxima, LoadCaseTablesByHand) {
     Lastfall1();
-    zormd::AnkerMaximaLastfall();
+    zormd::AnkerMaximaLastfall(buch);
     Lastfall2();
     P.LFNr = 2;
-    zormd::AnkerMaximaLastfall();
+    zormd::AnkerMaximaLastfall(buch);
     const std::vector<std::string> lf1 = {
         "",
         E + "MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE IM   LF   1 ",
@@ -90,7 +90,7 @@ TEST_F(Maxima, OverallTableAndTheFactorRows) {
     zormc::St.AnkerFaktor = 1.15f;
     P.TeilsicherheitenAn = 1;
     P.Bemessungssituation = 2;
-    zormd::AnkerMaximaLastfall();
+    zormd::AnkerMaximaLastfall(buch);
     zormd::AnkerMaximaGesamt();
     const auto z = Zeilen();
     EXPECT_EQ(Mit(z, "GZ STR.").size(), 1u);
@@ -122,11 +122,11 @@ TEST_F(Maxima, StrutRowsWithoutLengths) {
         P.AushNr = s;
         N.AnkerAh[1] = s == 2 ? 50.0f : 0.0f;
         N.AnkerAh[2] = 0.0f;
-        zormd::AnkerbuchVorher();
+        zormd::AnkerbuchVorher(lagen, buch);
         N.AnzAnkerGlf = 0;
-        zormd::AnkerbuchNachher();
+        zormd::AnkerbuchNachher(buch);
     }
-    zormd::AnkerMaximaLastfall();
+    zormd::AnkerMaximaLastfall(buch);
     const auto z = Zeilen();
     EXPECT_EQ(Mit(z, "Steife").size(), 3u); // the head line and two rows
     EXPECT_FALSE(Mit(z, E + " 1.50      50.00   Steife").empty());

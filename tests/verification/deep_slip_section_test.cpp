@@ -1,15 +1,17 @@
 // Report section of the deep slip plane on the single anchor in dry sand (hand values: possible
-// force 276.05 kN/m, eta 2.76 with Ah = 100), its cache for the second run and its bookkeeping.
+// force 276.05 kN/m, eta 2.76 with Ah = 100), what it keeps for the second run and its bookkeeping.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 
+#include "earthpressure/handover_a.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
+#include "platform/runtime/access_log.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbstring.h"
@@ -30,8 +32,15 @@ using zormd::N;
 
 class DeepSlipSection : public ::testing::Test {
 protected:
-    void SetUp() override { Projekt(100.0f, "1.5,1\r\n1.5,15,10,10\r\n"); }
-    void Projekt(float ah, const char* glfr) {
+    void SetUp() override { Projekt(100.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}})); }
+    // The support levels as stage a hands them over: the required safety and per level z, inclination, lmin, lmax.
+    static zormcom::Ankerlagendatei Lagen(float etaGl, std::vector<zormcom::Ankerlage> l) {
+        return {etaGl, static_cast<int16_t>(l.size()), std::move(l)};
+    }
+    // A run's project; the bookkeeping starts afresh, what the plan's first run kept stays.
+    void Projekt(float ah, const zormcom::Ankerlagendatei& lagen) {
+        lagen_ = lagen;
+        stand_.Ankerbuch = {};
         P = zorm1::ProjectData{};
         zor::ErddruckLaufZuruecksetzen();
         zormd::NachweisZustandZuruecksetzen();
@@ -66,13 +75,12 @@ protected:
         L.EhListe = {0.0f, 0.0f, 42.0f, 42.0f};
         L.EvListe = {0.0f, 0.0f, 0.0f, 0.0f};
         L.Ze1Fig6Wirksam = 99.0f;
-        std::ofstream("ZORGLFR") << glfr;
     }
     std::vector<std::string> Bericht() {
         vb::SetDecimalSeparator('.');
         zorma::TexteBelegen();
         vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-        zormd::TiefeGleitfugeBericht();
+        zormd::TiefeGleitfugeBericht(lagen_, stand_);
         vb::Close(zorma::kBerichtDateiNr);
         return zortest::Zeilen(ordner / "LPTZW");
     }
@@ -81,6 +89,8 @@ protected:
             if (l.find(t) != std::string::npos) return true;
         return false;
     }
+    zormcom::Ankerlagendatei lagen_;
+    zormd::Nachweisstand stand_;
     zortest::WorkingFolder ordner;
 };
 
@@ -104,7 +114,7 @@ TEST_F(DeepSlipSection, SingleAnchorRowAndClosingLines) {
 // The search runs once, before the report lines; the lines, printed twice from its values, are the same
 // and change neither the anchor values of plot record "C" nor the bookkeeping.
 TEST_F(DeepSlipSection, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
-    const auto w = zormd::TiefeGleitfugeBerechnen();
+    const auto w = zormd::TiefeGleitfugeBerechnen(lagen_, stand_);
     ASSERT_TRUE(w.Nachweis);
     EXPECT_FALSE(w.AusCache);
     const auto drucken = [&] {
@@ -131,19 +141,37 @@ TEST_F(DeepSlipSection, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
 TEST_F(DeepSlipSection, SecondRunPrintsTheCachedValuesOfItsOwnStage) {
     const auto erster = Bericht();
     const float xAW = GF.xAW;
+    // The values the first run kept, some with more digits than the record holds.
+    const std::vector<float> erstWerte{GF.GlfWertAnker[1], N.GlfSumG,  N.GlfXSchwerpunkt, N.GlfZEahAW,
+                                       N.GlfQvMoegl,       N.GlfXQ,    GF.zAW};
+    const auto zweitWerte = [] {
+        return std::vector<float>{GF.GlfWertAnker[1], N.GlfSumG, N.GlfXSchwerpunkt, N.GlfZEahAW,
+                                  N.GlfQvMoegl,       N.GlfXQ,   GF.zAW};
+    };
+    ASSERT_TRUE(std::any_of(erstWerte.begin(), erstWerte.end(), [](float v) { return v != vb::WieGelesen(v); }));
     // Second run with an at-rest share: the memory holds other values, the cache the first run's.
-    Projekt(100.0f, "1.5,1\r\n1.5,15,10,10\r\n");
+    Projekt(100.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
     zormcom::Vorgaben.ErsterLauf = 0;
     P.RuheProz = 25.0f;
     N.AnkerAh[1] = 130.0f;
     GF.xAW = 55.0f;
-    const auto zweiter = Bericht();
+    // The first run's values come from memory, as its record "DOVUDUvozud.11" gives them back; no file is read.
+    std::filesystem::remove(ordner / "DOVUDUvozud.11");
+    std::vector<std::string> zweiter;
+    {
+        vb::Zugriffsprotokoll protokoll;
+        zweiter = Bericht();
+        EXPECT_EQ(protokoll.Lesungen(), protokoll.Lesungen("LPTZW")); // only this test's reading of the report
+    }
     EXPECT_TRUE(Enthaelt(zweiter, "             Die Kräfte wurden HIER mit  0 %  Ruhedruck ermittelt."));
     EXPECT_TRUE(Enthaelt(zweiter, "              1.50    10.00     100.00    276.0"));
-    EXPECT_FLOAT_EQ(GF.xAW, xAW);
-    // A run without a cache computes the check itself and says nothing of the at-rest share.
-    std::filesystem::remove(ordner / "DOVUDUvozud.11");
-    Projekt(100.0f, "1.5,1\r\n1.5,15,10,10\r\n");
+    EXPECT_FLOAT_EQ(GF.xAW, vb::WieGelesen(xAW));
+    const std::vector<float> zweit = zweitWerte();
+    for (std::size_t i = 0; i < erstWerte.size(); ++i)
+        EXPECT_EQ(zweit[i], vb::WieGelesen(erstWerte[i])) << i;
+    // A run without the first run's values computes the check itself and says nothing of the at-rest share.
+    stand_.Gleitfugen.clear();
+    Projekt(100.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
     zormcom::Vorgaben.ErsterLauf = 0;
     P.RuheProz = 25.0f;
     const auto dritter = Bericht();
@@ -153,7 +181,7 @@ TEST_F(DeepSlipSection, SecondRunPrintsTheCachedValuesOfItsOwnStage) {
 
 TEST_F(DeepSlipSection, VerdictMarks) {
     // eta below the required safety: 276.05 / 200 = 1.38 < 1.5 is marked.
-    Projekt(200.0f, "1.5,1\r\n1.5,15,10,10\r\n");
+    Projekt(200.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
     auto z = Bericht();
     EXPECT_TRUE(Enthaelt(z, "   1.38 UNZUL.<---"));
     bool linie = false;
@@ -161,7 +189,7 @@ TEST_F(DeepSlipSection, VerdictMarks) {
         linie = linie || l == std::string(51, ' ') + std::string(22, '=');
     EXPECT_TRUE(linie);
     // A level that differs from the project level is neither anchor nor strut: no section lines.
-    Projekt(100.0f, "1.5,1\r\n1.5,15,10,10\r\n");
+    Projekt(100.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
     P.ZAnker[1] = 1.5001f;
     z = Bericht();
     EXPECT_TRUE(z.empty());
@@ -175,18 +203,16 @@ TEST_F(DeepSlipSection, VerdictMarks) {
 TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNotMarked) {
     Bericht();
     const float eta = GF.GlfWertAnker[1] / GF.GlfSummeAh[1];
-    // The required safety comes with the levels' file, printed with nine digits.
+    // The required safety as stage a hands it over.
     for (const auto& [etaGl, mark] : {std::pair{eta, false}, std::pair{eta + 0.00001f, true}}) {
-        char kopf[32];
-        std::snprintf(kopf, sizeof kopf, "%.9g,1\r\n", static_cast<double>(etaGl));
-        Projekt(100.0f, (kopf + std::string("1.5,15,10,10\r\n")).c_str());
+        Projekt(100.0f, Lagen(etaGl, {{1.5f, 15.0f, 10.0f, 10.0f}}));
         const auto z = Bericht();
         EXPECT_EQ(P.EtaGl, etaGl);
         EXPECT_EQ(Enthaelt(z, "UNZUL.<---"), mark);
     }
 
     auto teil = [this](float ah) {
-        Projekt(ah, "1.5,1\r\n1.5,15,10,10\r\n");
+        Projekt(ah, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
         P.TeilsicherheitenAn = 1;
         zormc::St.gamMittel = 1.2f;
         zormcom::Vorgaben.gamEWirk = 1.2f;
@@ -206,7 +232,7 @@ TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNot
 // An anchor force of 0 puts no force into the slip body: the row shows the sum 0.00, the possible force
 // 0.00 and a note, and neither the stand-in 99999.00 nor a safety.
 TEST_F(DeepSlipSection, NoAnchorForceInTheSlipBodyPrintsZerosAndANote) {
-    Projekt(0.0f, "1.5,1\r\n1.5,15,10,10\r\n");
+    Projekt(0.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
     const auto z = Bericht();
     EXPECT_TRUE(
         Enthaelt(z, "              1.50    10.00       0.00      0.00  ohne Ankerkraft im Gleitkörper"));
@@ -220,7 +246,7 @@ TEST_F(DeepSlipSection, NoAnchorForceInTheSlipBodyPrintsZerosAndANote) {
 }
 
 TEST_F(DeepSlipSection, PartialFactorsPrintTheUtilisation) {
-    Projekt(120.0f, "1.5,1\r\n1.5,15,10,10\r\n");
+    Projekt(120.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
     P.TeilsicherheitenAn = 1;
     zormc::St.gamMittel = 1.2f;
     zormcom::Vorgaben.gamEWirk = 1.2f;
@@ -239,14 +265,14 @@ namespace {
 
 TEST_F(DeepSlipSection, TooSteepAtTheLongestAnchorIsMarkedInBothRuns) {
     // A 2 m anchor (lmin = lmax): its slip line rises at 75 deg > 60 deg.
-    Projekt(100.0f, "1.5,1\r\n1.5,15,2,2\r\n");
+    Projekt(100.0f, Lagen(1.5f, {{1.5f, 15.0f, 2.0f, 2.0f}}));
     const auto erster = Bericht();
     const std::string zeile = "              1.50     2.00       0.00      0.00 UNZUL.<---";
     EXPECT_TRUE(Enthaelt(erster, zeile));
     const auto cache = zortest::Zeilen(ordner / "DOVUDUvozud.11");
     ASSERT_FALSE(cache.empty());
     EXPECT_EQ(cache[0].substr(cache[0].size() - 4), ",888");
-    Projekt(100.0f, "1.5,1\r\n1.5,15,2,2\r\n");
+    Projekt(100.0f, Lagen(1.5f, {{1.5f, 15.0f, 2.0f, 2.0f}}));
     zormcom::Vorgaben.ErsterLauf = 0;
     const auto zweiter = Bericht();
     EXPECT_TRUE(Enthaelt(zweiter, zeile));
@@ -255,7 +281,7 @@ TEST_F(DeepSlipSection, TooSteepAtTheLongestAnchorIsMarkedInBothRuns) {
 TEST_F(DeepSlipSection, WaterLevelSplitsTheLayerItLiesIn) {
     // Two layers (0 and 5 m); a water level at 3 m splits the upper one, at 5 m splits nothing.
     for (float zw : {3.0f, 5.0f}) {
-        Projekt(100.0f, "1.5,1\r\n1.5,15,10,10\r\n");
+        Projekt(100.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
         P.AnzErd = 2;
         zormcom::Lauf.SchichtKote[2] = 5.0f;
         zormcom::Lauf.SchichtKote[3] = 99.0f;
@@ -283,7 +309,7 @@ namespace {
 // slip body carries, the lower one 8 m long. The overall rounds lengthen only the lower anchor (after 20
 // rounds without a change beyond its range), and the upper one stays on the overall slip line.
 TEST_F(DeepSlipSection, OverallRoundsEndAtTheirBoundWithAStarLineInBothRuns) {
-    const char* glfr = "1.5,2\r\n1.5,5,30,30\r\n4,15,8,8\r\n";
+    const zormcom::Ankerlagendatei glfr = Lagen(1.5f, {{1.5f, 5.0f, 30.0f, 30.0f}, {4.0f, 15.0f, 8.0f, 8.0f}});
     const auto zweiAnker = [&] {
         Projekt(5000.0f, glfr);
         P.AnzAnker = 2;
@@ -310,9 +336,9 @@ TEST_F(DeepSlipSection, OverallRoundsEndAtTheirBoundWithAStarLineInBothRuns) {
     const auto zweiter = Bericht();
     EXPECT_EQ(std::count(zweiter.begin(), zweiter.end(), stern), 1);
     // A check met in the first run leaves no line in the second.
-    Projekt(100.0f, "1.5,1\r\n1.5,15,10,10\r\n");
+    Projekt(100.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
     Bericht();
-    Projekt(100.0f, "1.5,1\r\n1.5,15,10,10\r\n");
+    Projekt(100.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
     GF.GlfGesamtNichtErfuellt = true; // left from an earlier stage
     zormcom::Vorgaben.ErsterLauf = 0;
     P.RuheProz = 50.0f;

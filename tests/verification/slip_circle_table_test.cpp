@@ -1,4 +1,5 @@
-// Slip-circle result table from the result file of the slip circle.
+// Slip-circle result table from the records the slip circle hands on (written here as the lines of its result
+// file "DIDUVU.ERG").
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -25,10 +26,22 @@ protected:
         vb::SetDecimalSeparator('.');
         zorma::TexteBelegen();
     }
+    // The records of the lines of a result file.
+    static std::vector<Zormg::Kreisergebnis> Kreise(const char* erg) {
+        std::ofstream("kreise") << erg;
+        std::vector<Zormg::Kreisergebnis> k;
+        vb::FileGuard d("kreise", vb::OpenMode::Input);
+        while (!vb::Eof(d.nr())) {
+            Zormg::Kreisergebnis e;
+            vb::Input(d.nr(), e.Lastfall, e.Aushub, e.xM, e.zM, e.R, e.eta, e.Abbruch, e.TiefeMittelpunkte);
+            k.push_back(e);
+        }
+        return k;
+    }
     std::vector<std::string> Tabelle(const char* erg) {
-        std::ofstream("DIDUVU.ERG") << erg;
+        const auto kreise = Kreise(erg);
         vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-        zormd::GleitkreisTabelle();
+        zormd::GleitkreisTabelle(kreise);
         vb::Close(zorma::kBerichtDateiNr);
         return zortest::Zeilen(ordner / "LPTZW");
     }
@@ -66,12 +79,11 @@ TEST_F(SlipCircleTable, ResultLinesStarredLinesAndAnchorList) {
     EXPECT_TRUE(anker);
 }
 
-// The result file is read once; the table printed twice from the records is the same and leaves the
-// project's deep-centre flag as the reading set it.
-TEST_F(SlipCircleTable, ReadOnceThenPrintedTwiceTheSame) {
+// The records are taken once; the table printed twice from them is the same and leaves the project's
+// deep-centre flag as taking them set it.
+TEST_F(SlipCircleTable, TakenOnceThenPrintedTwiceTheSame) {
     P.AnzLF = 2;
-    std::ofstream("DIDUVU.ERG") << "1,1,2,3,4,1.25,0,1\r\n";
-    const auto g = zormd::GleitkreisErgebnisseLesen();
+    const auto g = zormd::GleitkreisErgebnisse(Kreise("1,1,2,3,4,1.25,0,1\r\n"));
     ASSERT_EQ(g.size(), 2u);
     EXPECT_TRUE(g[0].vorhanden);
     EXPECT_FALSE(g[1].vorhanden);

@@ -480,23 +480,21 @@ TEST_F(Zustandstabelle, TheDepthGridSubdividesFieldsOfOneMetreAndOneDecimetreBut
 
 class Bettung : public Bericht {
 protected:
+    // The bedding table the statics hands on after it reduced a modulus ("ZORBETTU").
     void Datei(float fuss, const std::vector<std::array<float, 3>>& zeilen) {
-        vb::FileGuard d("ZORBETTU", vb::OpenMode::Output);
-        vb::Write(d.nr(), fuss);
-        for (const auto& r : zeilen)
-            vb::Write(d.nr(), r[0], r[1], r[2]);
-        d.Close();
+        bettung_ = {true, true, fuss, zeilen};
         St.BettungReduziert = 1;
         zormc::St.HUmlagerung = 1.0f;
     }
     std::vector<std::string> Tabelle() {
-        zormd::BettungsTabelleDrucken(zormd::BettungsTabelleLesen());
+        zormd::BettungsTabelleDrucken(zormd::BettungsTabelle(bettung_));
         EXPECT_EQ(St.BettungReduziert, 0);
         std::vector<std::string> out;
         for (const auto& z : Zeilen())
             if (z.size() > 14 && std::isdigit(static_cast<unsigned char>(z[16]))) out.push_back(z);
         return out;
     }
+    zormc::Bettungsdatei bettung_;
 };
 
 TEST_F(Bettung, TheListEndsOneRowBelowTheLastReductionOverOneHundredthAndStarsFromFiveThousandths) {
@@ -518,14 +516,18 @@ TEST_F(Bettung, WithoutReductionTheFirstNodeAndTheNotesAndAtTheFootNoNotes) {
     EXPECT_TRUE(Mit(Zeilen(), "Ab hier").empty());
 }
 
-// The file is read once (the flag cleared then); the table printed twice from what was read is the same
-// both times (it used to clear the flag while printing, so a second print showed nothing).
-TEST_F(Bettung, ReadOnceThenPrintedTwiceTheSame) {
-    Datei(5.0f, {{1.0f, 10, 5}, {2.0f, 10, 10}});
-    const auto t = zormd::BettungsTabelleLesen();
+// The table is taken once (the flag cleared then); the table printed twice from it is the same both times (it
+// used to clear the flag while printing, so a second print showed nothing). The run's foot level stays the
+// statics' own, more exact than the table's seven digits.
+TEST_F(Bettung, TakenOnceThenPrintedTwiceTheSame) {
+    zormcom::Lauf.zFuss = 5.0000005f;
+    Datei(vb::WieGelesen(zormcom::Lauf.zFuss), {{1.0f, 10, 5}, {2.0f, 10, 10}});
+    ASSERT_EQ(bettung_.zFuss, 5.0f);
+    const auto t = zormd::BettungsTabelle(bettung_);
     EXPECT_EQ(St.BettungReduziert, 0);
     EXPECT_EQ(N.AnzBettung, 2);
-    EXPECT_EQ(zormcom::Lauf.zFuss, 5.0f);
+    EXPECT_EQ(zormcom::Lauf.zFuss, 5.0000005f);
+    EXPECT_EQ(t.zFuss, 5.0f);
     zormd::BettungsTabelleDrucken(t); // the report is open from the fixture
     const auto erst = Zeilen();
     vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
@@ -540,7 +542,10 @@ TEST_F(Bettung, MoreThanTwoHundredFiftyLinesAbandonTheCalculation) {
     for (int i = 1; i <= 251; ++i)
         zeilen.push_back({0.01f * static_cast<float>(i), 10, 10});
     Datei(5.0f, zeilen);
-    EXPECT_THROW(zormd::BettungsTabelleLesen(), zor::CalcAbort);
+    EXPECT_THROW(zormd::BettungsTabelle(bettung_), zor::CalcAbort);
+    zeilen.pop_back(); // 250 rows are a table
+    Datei(5.0f, zeilen);
+    EXPECT_NO_THROW(zormd::BettungsTabelle(bettung_));
 }
 
 } // namespace

@@ -36,7 +36,7 @@ protected:
                 log.push_back(std::to_string(P.LFNr) + ":" + std::to_string(P.AushNr) + " " + name);
             };
         };
-        s.GlfrLesen = notiere("GlfrLesen");
+        s.GlfrLesen = [notiere](const zormcom::Ankerlagendatei&) { notiere("GlfrLesen")(); };
         s.Erdwiderstand = notiere("Erdwiderstand");
         s.Einbindung = [notiere](bool) { notiere("Einbindung")(); };
         s.Gleichgewicht = notiere("Gleichgewicht");
@@ -47,7 +47,9 @@ protected:
             return P.LFNr == stopLF && P.AushNr == stopAush;
         };
         s.HydraulischerGrundbruch = notiere("Grundbruch");
-        s.TiefeGleitfuge = notiere("Gleitfuge");
+        s.TiefeGleitfuge = [notiere](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&) {
+            notiere("Gleitfuge")();
+        };
     }
     void TearDown() override {
         vb::CloseAll();
@@ -81,7 +83,9 @@ protected:
                 P.AushNr = s;
                 vb::CloseAll();
                 const zormb::Erddruckergebnis erddruck = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker);
-                out.push_back(zormd::Nachweise(eingabe_, erddruck.Epp));
+                zormc::Statikergebnis statik;
+                statik.Epp = erddruck.Epp;
+                out.push_back(zormd::Nachweise(eingabe_, erddruck, statik, stand_));
                 if (out.back() != zormd::Nachweisausgang::Weiter) return out;
             }
         return out;
@@ -90,6 +94,7 @@ protected:
     std::vector<std::string> log;
     int stopLF = 0, stopAush = 0;
     zormcom::Eingabewerte eingabe_;
+    zormd::Nachweisstand stand_;
     zortest::WorkingFolder dir_;
 };
 
@@ -257,7 +262,12 @@ TEST_F(Vorbereitung, APassiveListOfMoreThanTwoHundredFiftyPointsAbandonsTheCalcu
     EXPECT_THROW(Vorbereiten(), zor::CalcAbort);
 }
 
-class Plotsatz : public Bericht {};
+class Plotsatz : public Bericht {
+protected:
+    zormb::Erddruckplot plote_;
+    zormc::Wasserplot plotw_;
+    void Satz(const char* art, const char* datei) { zormd::PlotSatzAnhaengen(art, datei, {plote_, plotw_}); }
+};
 
 TEST_F(Plotsatz, RecordBHasTwoLinesPerPointInTheGraphicsFileAndOneInTheSlipCircleFile) {
     P.LFNr = 2;
@@ -271,9 +281,9 @@ TEST_F(Plotsatz, RecordBHasTwoLinesPerPointInTheGraphicsFileAndOneInTheSlipCircl
     N.KotenM = {0.0f, 0.0f, -12.0f};
     N.KotenQKopie = {0.0f, 3.0f, 4.0f};
     N.KotenN = {0.0f, -1.0f, -2.0f};
-    zormd::PlotSatzAnhaengen("B", "zzzplot2");
-    zormd::PlotSatzAnhaengen("B", "wexasave.gl2");
-    zormd::PlotSatzAnhaengen("X", "wexasave.gl2");
+    Satz("B", "zzzplot2");
+    Satz("B", "wexasave.gl2");
+    Satz("X", "wexasave.gl2");
     EXPECT_EQ(St.DeltaT, 0.0f);
     EXPECT_EQ(zortest::Zeilen("zzzplot2"),
               (std::vector<std::string>{"2,3,2,0,6.5", "0,1,4,0,3", "-1", "6.5,2,2,-12,4", "-2"}));
@@ -281,16 +291,18 @@ TEST_F(Plotsatz, RecordBHasTwoLinesPerPointInTheGraphicsFileAndOneInTheSlipCircl
               (std::vector<std::string>{"2,3,2,0,6.5", "0,1,4,0,3", "6.5,2,2,-12,4"}));
 }
 
+// Record "A" begins with the lines of the earth pressure's plot block as the earth-pressure stage handed them on
+// ("zzzplote"), unchanged; a stage without one adds no lines.
 TEST_F(Plotsatz, RecordAWithoutAPlotBlockHoldsTheCountLineAndThePoints) {
     St.AnzAuflagerAlle = 2;
     St.SigmaVKopie[1] = {0.0f, 1.5f, 10.0f};
     St.SigmaVKopie[2] = {0.0f, 3.0f, 20.0f};
-    zormd::PlotSatzAnhaengen("A", "zzzplot2");
+    Satz("A", "zzzplot2");
     EXPECT_EQ(zortest::Zeilen("zzzplot2"), (std::vector<std::string>{"1,1,2", "1.5,10", "3,20"}));
-    vb::WriteFileBytes("zzzplote", "\"E\",1\r\n");
-    zormd::PlotSatzAnhaengen("A", "wexasave.gl2");
-    EXPECT_EQ(zortest::Zeilen("wexasave.gl2"),
-              (std::vector<std::string>{"\"E\",1", "1,1,2", "1.5,10", "3,20"}));
+    plote_ = {true, {"2,1,3,2,2", "0,0,0,0", "4.5,27.25,27,.25"}};
+    Satz("A", "wexasave.gl2");
+    EXPECT_EQ(zortest::Zeilen("wexasave.gl2"), (std::vector<std::string>{"2,1,3,2,2", "0,0,0,0", "4.5,27.25,27,.25",
+                                                                        "1,1,2", "1.5,10", "3,20"}));
 }
 
 TEST_F(Plotsatz, RecordCWithATrialPlaneListOnlyFromItsStageAndTheLongestAnchorOfTheRun) {
@@ -305,15 +317,26 @@ TEST_F(Plotsatz, RecordCWithATrialPlaneListOnlyFromItsStageAndTheLongestAnchorOf
     N.GlfAnkerAh[1] = 120.0f;
     N.EppArt = 0;
     Lauf.Eph.n = 3;
-    zormd::PlotSatzAnhaengen("C", "wexasave.gl2");
+    Satz("C", "wexasave.gl2");
     EXPECT_EQ(zortest::Zeilen("wexasave.gl2"),
               (std::vector<std::string>{"1,2,1", "2.5,9.5,120", "0,\"91\",0,6,0,0,0,0,4", "0", "99,99,0,0",
                                         "0,3"}));
-    zormd::PlotSatzAnhaengen("C", "zzzplot2");
+    Satz("C", "zzzplot2");
     const auto z = zortest::Zeilen("zzzplot2");
     ASSERT_EQ(z.size(), 6u + 4u); // no passive points, no water block, then the four closing lines
     EXPECT_EQ(z[5], "0,3");
     EXPECT_EQ(z[6], "0,0,0,0,0,0,0,0,0,6,99");
+    // The statics' water pressure of the stage ("zzzplotw"): the count of its lines, the points, and the
+    // last depth again with 0.
+    plotw_ = {true, {"3", "3,0", "6,37.5", "6,0"}};
+    vb::Kill("zzzplot2");
+    Satz("C", "zzzplot2");
+    const auto w = zortest::Zeilen("zzzplot2");
+    ASSERT_EQ(w.size(), 6u + 4u + 4u);
+    EXPECT_EQ((std::vector<std::string>(w.begin() + 6, w.begin() + 10)),
+              (std::vector<std::string>{"3", "3,0", "6,37.5", "6,0"}));
+    EXPECT_EQ(w[10], "0,0,0,0,0,0,0,0,0,6,99");
+    plotw_ = {};
     EXPECT_EQ(N.AnkerLaengeMax, 9.5f);
     // A soldier pile wall at 2.5 m: the summary's V(k) of 50 kN per pile is 20 kN/m in the record.
     P.Wandart = 1;
@@ -321,7 +344,7 @@ TEST_F(Plotsatz, RecordCWithATrialPlaneListOnlyFromItsStageAndTheLongestAnchorOf
     N.SummeVd = 8.0f;
     N.SummeVk = 50.0f;
     vb::Kill("zzzplot2");
-    zormd::PlotSatzAnhaengen("C", "zzzplot2");
+    Satz("C", "zzzplot2");
     EXPECT_EQ(zortest::Zeilen("zzzplot2")[6], "8,20,0,0,0,0,0,0,0,6,99");
     N.GlfMaxGesamt = 30.0f;
     zor::LaufZuruecksetzen(); // a new run starts without the anchor length and slip-plane extent of the last
@@ -335,7 +358,7 @@ TEST_F(Plotsatz, RecordCClosesWithTheRunsPartialFactorsForThePictures) {
     N.GlfXQ = 4.5f;
     zormcom::Vorgaben.gamEWirk = 1.2f;
     zormcom::Vorgaben.gamReWirk = 1.3f;
-    zormd::PlotSatzAnhaengen("C", "zzzplot2");
+    Satz("C", "zzzplot2");
     const auto z = zortest::Zeilen("zzzplot2");
     ASSERT_FALSE(z.empty());
     // the nine values of the slip plane's points (the last its x of Q), then the two factors

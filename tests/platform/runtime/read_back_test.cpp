@@ -92,4 +92,23 @@ TEST_F(Zurueckgelesen, WriteGelesenWritesWhatWriteWritesAndLeavesWhatInputReads)
     EXPECT_EQ(a, 0.3333333f);
 }
 
+// The text of a Write line, printed, is the line Write writes (a record that copies a block's lines unchanged).
+TEST_F(Zurueckgelesen, WriteTextPrintedIsTheLineWriteWrites) {
+    const float a = 1.0f / 3.0f, b = -2.5e-7f;
+    const int16_t n = -7;
+    const std::string t = "Baugrube \"Süd\"";
+    const std::string zeile = vb::WriteText(n, a, b, t, 1234567.0f);
+    EXPECT_EQ(zeile, "-7,.3333333,-2.5E-07,\"Baugrube 'Süd'\",1234567");
+    {
+        vb::FileGuard d("zeilen", vb::OpenMode::Output);
+        vb::Write(d.nr(), n, a, b, t, 1234567.0f);
+        vb::Print(d.nr(), zeile);
+        d.Close();
+    }
+    const std::string inhalt = vb::ReadFileBytes("zeilen");
+    const std::size_t mitte = inhalt.find("\r\n");
+    ASSERT_NE(mitte, std::string::npos);
+    EXPECT_EQ(inhalt.substr(0, mitte + 2), inhalt.substr(mitte + 2));
+}
+
 } // namespace
