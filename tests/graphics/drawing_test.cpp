@@ -289,9 +289,9 @@ TEST_F(GrafikTest, LabelsMoveInsideTheFrameAndOffEachOther) {
     // of 0.3387 m standing on the frame's bottom moves up a line, the nearest place clear of the tag's box
     auto drucker = RecordingSurface::Printer();
     drucker->SetMeasure(Einfach);
-    zorg::Grafik().Kennung = "B101 zu /daten/Baugrube.zor";
+    zorg::Grafik().Kennung = {"B101", "/daten/Baugrube.zor"};
     ASSERT_TRUE(zorg::MassstabEinrichten(*drucker));
-    zorg::Grafik().Kennung.clear();
+    zorg::Grafik().Kennung = {};
     const double unten = zorg::Grafik().BildUnten, links = zorg::Grafik().BildLinks;
     drucker->SetCurrentX(links + 0.1);
     drucker->SetCurrentY(unten - zeile);
