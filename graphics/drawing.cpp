@@ -241,7 +241,8 @@ bool MassstabEinrichten(Flaeche& z) {
         // the tag's box in the frame's lower left corner with its outline, a line of one pixel drawn after
         // the labels: they keep clear of the outline as they keep clear of the picture's lines
         const Kennzeichnung k = KennungAufSeite(z, g.Kennung.bild, g.Kennung.pfad);
-        const double x1 = z.ToTwipsX(k.x1), x2 = z.ToTwipsX(k.x2), y1 = z.ToTwipsY(k.y1), y2 = z.ToTwipsY(k.y2);
+        const double x1 = z.ToTwipsX(k.x1), x2 = z.ToTwipsX(k.x2), y1 = z.ToTwipsY(k.y1),
+                     y2 = z.ToTwipsY(k.y2);
         const double halb = z.TwipsPerPixelX() / 2;
         g.Beschriftungen.push_back({std::min(x1, x2) - halb, std::min(y1, y2) - halb, std::max(x1, x2) + halb,
                                     std::max(y1, y2) + halb, k.text});

@@ -106,11 +106,11 @@ bool MassstabEinrichten(Flaeche& z);
 // On the printer only: white bands outside the frame, then the frame.
 void GrafikRandLoeschen(Flaeche& z);
 
-// The tag of a printed picture, "<bild> zu <pfad>", as it stands in the frame's lower left corner in the small
-// print of the paper (6 pt of the graphics font): its text and its box (user units), which holds the text 4
-// units from its left and right sides and one unit above it, and begins at the frame's left edge. Where the
-// box would reach beyond the frame, the path gives up characters from its middle (PfadGekuerzt), as few as
-// let it fit.
+// The tag of a printed picture, "<bild> zu <pfad>", as it stands in the frame's lower left corner in the
+// small print of the paper (6 pt of the graphics font): its text and its box (user units), which holds the
+// text 4 units from its left and right sides and one unit above it, and begins at the frame's left edge.
+// Where the box would reach beyond the frame, the path gives up characters from its middle (PfadGekuerzt), as
+// few as let it fit.
 struct Kennzeichnung {
     std::string text;
     double x1, y1, x2, y2;
@@ -120,7 +120,8 @@ Kennzeichnung KennungAufSeite(Flaeche& z, const std::string& bild, const std::st
 void KennungDrucken(Flaeche& z, const Kennzeichnung& k);
 // A path of more than n characters shortened to n: "..." in place of characters from its middle. Its file
 // name (with the separator before it) stays whole as far as n allows; the characters left are shared between
-// the path's start (one more where they are odd) and the folders before the file name. Below 3, n gives "...".
+// the path's start (one more where they are odd) and the folders before the file name. An n of 3 or less
+// gives "...".
 std::string PfadGekuerzt(const std::string& pfad, int32_t n);
 
 // The shorter side (twips) the picture area of the graphics window needs on a screen of twipsProPixel, so

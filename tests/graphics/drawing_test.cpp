@@ -391,5 +391,25 @@ TEST_F(GrafikTest, ARowOfATableMovesAsAWholeAndKeepsBelowTheRowBefore) {
     }
 }
 
+// A path shortened to n characters, worked by hand: n - 3 characters stay beside "..."; the file name with
+// its separator first, the rest shared between the start (one more where odd) and the folders before the
+// name. Characters, not bytes ("ß", "ü" count one each).
+TEST(PfadGekuerzt, TheMiddleGivesWayTheStartAndTheFileNameStay) {
+    const struct {
+        const char* pfad;
+        int32_t n;
+        const char* erwartet;
+    } faelle[] = {
+        {"/daten/Baugrube.zor", 19, "/daten/Baugrube.zor"},                 // fits: whole
+        {"C:\\Projekte\\Baugrube\\Nord.zor", 20, "C:\\P...rube\\Nord.zor"}, // 17: name 9, 4 + 4
+        {"/Bau/Straße/Süd.zor", 15, "/B...ße/Süd.zor"},                     // 12: name 8, 2 + 2
+        {"/Bau/Straße/Süd.zor", 14, "/B...e/Süd.zor"},                      // 11: name 8, 2 + 1
+        {"Baugrube_Nord_Variante_3.zor", 10, "...e_3.zor"},                 // a name longer than the room
+        {"/daten/Baugrube.zor", 3, "..."},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(zorg::PfadGekuerzt(f.pfad, f.n), f.erwartet) << f.pfad << " " << f.n;
+}
+
 } // namespace
 } // namespace grafik_test

@@ -518,7 +518,8 @@ void GrossGrundwasser() {
 }
 
 // The large project saved deep in a project tree: the path in the printed tag is longer than any frame is
-// wide (270 characters and more, at 6 pt about 1.2 mm each), whatever the working folder's own path.
+// wide, whatever the working folder's own path (more than 270 characters, some 340 mm at 6 pt; the widest
+// frame of an A4 page is less than 290 mm).
 constexpr const char* kLangerOrdner =
     "Projekte-Bauleitung-Nord/Baugrube-Hauptstrasse-12-bis-18-Traegerbohlwand-und-Spundwand/"
     "Variante-3-verankert-mit-zwei-Ankerlagen-und-Grundwasserabsenkung-nach-Gutachten-vom-2-April/"
@@ -526,21 +527,20 @@ constexpr const char* kLangerOrdner =
 
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, BildBeschriftung,
-    ::testing::Values(Projekt{ZOR_EXAMPLES "/Spundwand_Blum"}, Projekt{ZOR_EXAMPLES "/Spundwand_verankert"},
-                      Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker"},
-                      Projekt{ZOR_EXAMPLES "/Schlitzwand_Steife"}, Projekt{ZOR_EXAMPLES "/Bohrpfahlwand"},
-                      Projekt{ZOR_EXAMPLES "/Spundwand_verankert", "Spundwand_verankert_GW", Grundwasser},
-                      Projekt{KLEIN, "Klein_global", Global},
-                      Projekt{KLEIN, "Klein_gebettet_global", GlobalFussGebettet},
-                      Projekt{ZOR_TEST_DATA "/Neubau_Spundwand_von_Hand", "Neubau_Spundwand", nullptr},
-                      Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker", "Traegerbohlwand_teilsicher",
-                              Teilsicherheiten},
-                      Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert"},
-                      Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW"},
-                      Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "Schlitzwand_Figur8", Figur8},
-                      Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert", "gross", Gross},
-                      Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "gross_gw", GrossGrundwasser},
-                      Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert", "gross_tief_abgelegt", Gross, kLangerOrdner}));
+    ::testing::Values(
+        Projekt{ZOR_EXAMPLES "/Spundwand_Blum"}, Projekt{ZOR_EXAMPLES "/Spundwand_verankert"},
+        Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker"}, Projekt{ZOR_EXAMPLES "/Schlitzwand_Steife"},
+        Projekt{ZOR_EXAMPLES "/Bohrpfahlwand"},
+        Projekt{ZOR_EXAMPLES "/Spundwand_verankert", "Spundwand_verankert_GW", Grundwasser},
+        Projekt{KLEIN, "Klein_global", Global}, Projekt{KLEIN, "Klein_gebettet_global", GlobalFussGebettet},
+        Projekt{ZOR_TEST_DATA "/Neubau_Spundwand_von_Hand", "Neubau_Spundwand", nullptr},
+        Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker", "Traegerbohlwand_teilsicher", Teilsicherheiten},
+        Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert"},
+        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW"},
+        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "Schlitzwand_Figur8", Figur8},
+        Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert", "gross", Gross},
+        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "gross_gw", GrossGrundwasser},
+        Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert", "gross_tief", Gross, kLangerOrdner}));
 #undef KLEIN
 
 } // namespace
