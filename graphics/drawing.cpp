@@ -237,18 +237,78 @@ bool MassstabEinrichten(Flaeche& z) {
         // an empty client area: the surface keeps its scale (the window draws nothing visible)
     }
     if (!z.IsPrinter()) z.Cls();
-    if (z.IsPrinter() && !g.Kennung.empty()) {
-        // the tag's box in the frame's lower left corner, in the small font it is printed with
-        const vb::draw::FontSpec f = z.Font();
-        z.SetFontSize(6);
-        const double w = 8 * g.ZeichenEinheit + z.TextWidth(g.Kennung), h = z.TextHeight(g.Kennung);
-        z.SetFont(f);
-        const double x1 = z.ToTwipsX(g.BildLinks), x2 = z.ToTwipsX(g.BildLinks + w);
-        const double y1 = z.ToTwipsY(g.BildUnten - h - g.ZeichenEinheit), y2 = z.ToTwipsY(g.BildUnten);
-        g.Beschriftungen.push_back(
-            {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), g.Kennung});
+    if (z.IsPrinter() && !g.Kennung.bild.empty()) {
+        // the tag's box in the frame's lower left corner with its outline, a line of one pixel drawn after
+        // the labels: they keep clear of the outline as they keep clear of the picture's lines
+        const Kennzeichnung k = KennungAufSeite(z, g.Kennung.bild, g.Kennung.pfad);
+        const double x1 = z.ToTwipsX(k.x1), x2 = z.ToTwipsX(k.x2), y1 = z.ToTwipsY(k.y1),
+                     y2 = z.ToTwipsY(k.y2);
+        const double halb = z.TwipsPerPixelX() / 2;
+        g.Beschriftungen.push_back({std::min(x1, x2) - halb, std::min(y1, y2) - halb, std::max(x1, x2) + halb,
+                                    std::max(y1, y2) + halb, k.text});
     }
     return true;
+}
+
+std::string PfadGekuerzt(const std::string& pfad, int32_t n) {
+    const std::u32string p = vb::ToU32(pfad);
+    const auto laenge = static_cast<int32_t>(p.size());
+    if (laenge <= n) return pfad;
+    if (n <= 3) return "...";
+    const int32_t bleiben = n - 3;
+    const std::size_t trenner = p.find_last_of(U"/\\");
+    const int32_t name = trenner == std::u32string::npos ? laenge : laenge - static_cast<int32_t>(trenner);
+    const int32_t rest = std::max(0, bleiben - name);
+    const int32_t vorn = (rest + 1) / 2, hinten = bleiben - vorn;
+    return vb::FromU32(p.substr(0, static_cast<std::size_t>(vorn))) + "..." +
+           vb::FromU32(p.substr(static_cast<std::size_t>(laenge - hinten)));
+}
+
+namespace {
+
+// The tag's font: the graphics font at 6 pt.
+void KennungSchrift(Flaeche& z) {
+    GrafikSchriftSetzen(z);
+    z.SetFontSize(6);
+}
+
+} // namespace
+
+Kennzeichnung KennungAufSeite(Flaeche& z, const std::string& bild, const std::string& pfad) {
+    const auto& g = Grafik();
+    const vb::draw::FontSpec vorher = z.Font();
+    KennungSchrift(z);
+    const double u = g.ZeichenEinheit, breite = std::fabs(g.BildRechts - g.BildLinks) - 8 * u;
+    const std::string vor = bild + " zu ";
+    auto passt = [&](int32_t n) { return z.TextWidth(vor + PfadGekuerzt(pfad, n)) <= breite; };
+    std::string text = vor + pfad;
+    if (!passt(vb::Len(pfad))) {
+        // the most characters of the path that fit (the text grows with their number)
+        int32_t lo = 0, hi = vb::Len(pfad) - 1;
+        while (lo < hi) {
+            const int32_t mitte = (lo + hi + 1) / 2;
+            if (passt(mitte))
+                lo = mitte;
+            else
+                hi = mitte - 1;
+        }
+        text = vor + PfadGekuerzt(pfad, lo);
+    }
+    const double w = 8 * u + z.TextWidth(text), h = z.TextHeight(text);
+    z.SetFont(vorher);
+    return {text, g.BildLinks, g.BildUnten - h - u, g.BildLinks + w, g.BildUnten};
+}
+
+void KennungDrucken(Flaeche& z, const Kennzeichnung& k) {
+    const vb::draw::FontSpec vorher = z.Font();
+    KennungSchrift(z);
+    z.SetDrawWidth(1);
+    z.Line(k.x1, k.y1, k.x2, k.y2, vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
+    z.Line(k.x1, k.y1, k.x2, k.y2, vb::draw::vbBlack, vb::draw::LineKind::Box);
+    z.SetCurrentX(k.x1 + 4 * Grafik().ZeichenEinheit);
+    z.SetCurrentY(k.y1 + Grafik().ZeichenEinheit);
+    z.Print(k.text, vb::draw::PrintEnd::Stay);
+    z.SetFont(vorher);
 }
 
 void GrafikRandLoeschen(Flaeche& z) {

@@ -76,8 +76,11 @@ struct Zustand {
     // each label placed so far.
     const vb::draw::RecordingSurface* vorlauf = nullptr;
     std::vector<std::size_t> vorlaufStellen;
-    // the tag of the picture being printed ("B101 zu ..."): its corner of the frame is kept free of labels
-    std::string Kennung;
+    // the tag of the picture being printed, "<bild> zu <pfad>" ("B101" and the project file's path): its box
+    // in the frame's lower left corner is kept free of labels
+    struct KennungTeile {
+        std::string bild, pfad;
+    } Kennung;
     float SummeH = 0; // horizontal force sum of the last per-stage figure file read
     // fixed by the maxima pass
     float ZFussMax = 0; // deepest wall foot over all load cases and stages
@@ -102,6 +105,24 @@ bool MassstabEinrichten(Flaeche& z);
 
 // On the printer only: white bands outside the frame, then the frame.
 void GrafikRandLoeschen(Flaeche& z);
+
+// The tag of a printed picture, "<bild> zu <pfad>", as it stands in the frame's lower left corner in the
+// small print of the paper (6 pt of the graphics font): its text and its box (user units), which holds the
+// text 4 units from its left and right sides and one unit above it, and begins at the frame's left edge.
+// Where the box would reach beyond the frame, the path gives up characters from its middle (PfadGekuerzt), as
+// few as let it fit.
+struct Kennzeichnung {
+    std::string text;
+    double x1, y1, x2, y2;
+};
+Kennzeichnung KennungAufSeite(Flaeche& z, const std::string& bild, const std::string& pfad);
+// Prints the tag: its box filled white and framed by a line of one pixel, and its text.
+void KennungDrucken(Flaeche& z, const Kennzeichnung& k);
+// A path of more than n characters shortened to n: "..." in place of characters from its middle. Its file
+// name (with the separator before it) stays whole as far as n allows; the characters left are shared between
+// the path's start (one more where they are odd) and the folders before the file name. An n of 3 or less
+// gives "...".
+std::string PfadGekuerzt(const std::string& pfad, int32_t n);
 
 // The shorter side (twips) the picture area of the graphics window needs on a screen of twipsProPixel, so
 // that its labels are at least as many pixels high as a text of `punkte` points there (the report's text):

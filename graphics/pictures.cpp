@@ -101,27 +101,16 @@ bool BildDrucken(Flaeche& d, int16_t art, int16_t stufe, int16_t lf, int16_t bil
     const std::string tag = "B" + vb::Trim(vb::Str(static_cast<int16_t>(bildNr + 100)));
     d.SetDocumentName(P.GanzerName, tag);
     d.SetOrientation(P.Querformat != 0 ? vb::draw::vbPRORLandscape : vb::draw::vbPRORPortrait);
-    const std::string text = tag + " zu " + P.GanzerName;
-    Grafik().Kennung = text; // the labels keep the tag's corner free
+    Grafik().Kennung = {tag, P.GanzerName}; // the labels keep the tag's corner free
     const bool ok = BildZeichnen(d, art, stufe, lf);
-    Grafik().Kennung.clear();
+    Grafik().Kennung = {};
     if (!ok) {
         d.KillDoc();
         return false;
     }
     if (gezeichnet) gezeichnet();
     GrafikRandLoeschen(d);
-    SchriftKlein(d);
-    const float u = Grafik().ZeichenEinheit;
-    const double breite = 8 * u + d.TextWidth(text), h = d.TextHeight(text);
-    d.Line(Grafik().BildLinks, Grafik().BildUnten - h - u, Grafik().BildLinks + breite, Grafik().BildUnten,
-           vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
-    d.Line(Grafik().BildLinks, Grafik().BildUnten - h - u, Grafik().BildLinks + breite, Grafik().BildUnten,
-           vb::draw::vbBlack, vb::draw::LineKind::Box);
-    d.SetCurrentX(Grafik().BildLinks + 4 * u);
-    d.SetCurrentY(Grafik().BildUnten - h);
-    d.Print(text, vb::draw::PrintEnd::Stay);
-    SchriftNormal(d);
+    KennungDrucken(d, KennungAufSeite(d, tag, P.GanzerName));
     const Zustand& g = Grafik();
     const Anzeigen::GrafikSeite seite{g.BildLinks,      g.BildRechts, g.BildOben,       g.BildUnten,
                                       g.ZeichenEinheit, P.Massstab,   P.Querformat != 0};

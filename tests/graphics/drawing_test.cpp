@@ -289,9 +289,9 @@ TEST_F(GrafikTest, LabelsMoveInsideTheFrameAndOffEachOther) {
     // of 0.3387 m standing on the frame's bottom moves up a line, the nearest place clear of the tag's box
     auto drucker = RecordingSurface::Printer();
     drucker->SetMeasure(Einfach);
-    zorg::Grafik().Kennung = "B101 zu /daten/Baugrube.zor";
+    zorg::Grafik().Kennung = {"B101", "/daten/Baugrube.zor"};
     ASSERT_TRUE(zorg::MassstabEinrichten(*drucker));
-    zorg::Grafik().Kennung.clear();
+    zorg::Grafik().Kennung = {};
     const double unten = zorg::Grafik().BildUnten, links = zorg::Grafik().BildLinks;
     drucker->SetCurrentX(links + 0.1);
     drucker->SetCurrentY(unten - zeile);
@@ -389,6 +389,26 @@ TEST_F(GrafikTest, ARowOfATableMovesAsAWholeAndKeepsBelowTheRowBefore) {
         EXPECT_NEAR(xy->x1, 12, 2e-3) << f.y1;
         EXPECT_NEAR(xy->y1, 2, 2e-3) << f.y1;
     }
+}
+
+// A path shortened to n characters, worked by hand: n - 3 characters stay beside "..."; the file name with
+// its separator first, the rest shared between the start (one more where odd) and the folders before the
+// name. Characters, not bytes ("ß", "ü" count one each).
+TEST(PfadGekuerzt, TheMiddleGivesWayTheStartAndTheFileNameStay) {
+    const struct {
+        const char* pfad;
+        int32_t n;
+        const char* erwartet;
+    } faelle[] = {
+        {"/daten/Baugrube.zor", 19, "/daten/Baugrube.zor"},                 // fits: whole
+        {"C:\\Projekte\\Baugrube\\Nord.zor", 20, "C:\\P...rube\\Nord.zor"}, // 17: name 9, 4 + 4
+        {"/Bau/Straße/Süd.zor", 15, "/B...ße/Süd.zor"},                     // 12: name 8, 2 + 2
+        {"/Bau/Straße/Süd.zor", 14, "/B...e/Süd.zor"},                      // 11: name 8, 2 + 1
+        {"Baugrube_Nord_Variante_3.zor", 10, "...e_3.zor"},                 // a name longer than the room
+        {"/daten/Baugrube.zor", 3, "..."},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(zorg::PfadGekuerzt(f.pfad, f.n), f.erwartet) << f.pfad << " " << f.n;
 }
 
 } // namespace

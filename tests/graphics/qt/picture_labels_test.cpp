@@ -338,12 +338,15 @@ std::vector<std::string> Fehler(Geraet& g) {
 }
 
 // A project of the test: a project file, and what is changed in it before it is calculated (nullptr: as it
-// stands); a changed project is saved under its own name.
+// stands); a changed project is saved under its own name, in the folder `ordner` of the working folder where
+// one is given.
 struct Projekt {
     const char* datei;
     const char* name = nullptr; // nullptr: the file's
     void (*aendern)() = nullptr;
+    const char* ordner = nullptr;
     std::string Name() const { return name ? name : fs::path(datei).filename().string(); }
+    std::string Pfad() const { return ordner ? (fs::path(ordner) / Name()).string() : Name(); }
 };
 void PrintTo(const Projekt& p, std::ostream* os) {
     *os << p.Name();
@@ -355,21 +358,22 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
     zortest::WorkingFolder ordner;
     bild_test::Grundstellung(',');
     const Projekt& projekt = GetParam();
-    const std::string beispiel = projekt.Name();
+    const std::string beispiel = projekt.Name(), pfad = projekt.Pfad();
+    if (projekt.ordner) fs::create_directories(projekt.ordner);
     if (projekt.aendern) {
         zorm1::ResetProjectData();
         ASSERT_TRUE(zorm1::EingabeLesen(projekt.datei));
         projekt.aendern();
-        ASSERT_TRUE(zorm1::EingabeSchreiben(beispiel));
+        ASSERT_TRUE(zorm1::EingabeSchreiben(pfad));
     } else {
-        fs::copy_file(projekt.datei, beispiel);
+        fs::copy_file(projekt.datei, pfad);
     }
     const std::string befehl = "mkdir -p xdg && XDG_DATA_HOME=\"$PWD/xdg\" '" + std::string(ZOR_RUN_PROJECT) +
-                               "' '" + beispiel + "' 2> stderr.txt";
+                               "' '" + pfad + "' 2> stderr.txt";
     ASSERT_EQ(std::system(befehl.c_str()), 0) << std::ifstream("stderr.txt").rdbuf();
     ASSERT_TRUE(fs::exists("ZZZPLOT2"));
     // the settings of a first start, portrait
-    ASSERT_TRUE(bild_test::ProjektLesenErsterStart(beispiel));
+    ASSERT_TRUE(bild_test::ProjektLesenErsterStart(pfad));
     P.Querformat = 0;
     P.H504Ein = 0;
     // the devices: the picture of the window as it opens at a first start and maximised, as the display test
@@ -513,22 +517,30 @@ void GrossGrundwasser() {
     ASSERT_TRUE(zortest::GrossesProjektMitGrundwasser(ZOR_TEST_DATA "/Schlitzwand_gesteift_GW"));
 }
 
+// The large project saved deep in a project tree: the path in the printed tag is longer than any frame is
+// wide, whatever the working folder's own path (more than 270 characters, some 340 mm at 6 pt; the widest
+// frame of an A4 page is less than 290 mm).
+constexpr const char* kLangerOrdner =
+    "Projekte-Bauleitung-Nord/Baugrube-Hauptstrasse-12-bis-18-Traegerbohlwand-und-Spundwand/"
+    "Variante-3-verankert-mit-zwei-Ankerlagen-und-Grundwasserabsenkung-nach-Gutachten-vom-2-April/"
+    "Berechnungen-Stand-Mai-nach-Abstimmung-mit-Pruefingenieur-und-Bauherr";
+
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, BildBeschriftung,
-    ::testing::Values(Projekt{ZOR_EXAMPLES "/Spundwand_Blum"}, Projekt{ZOR_EXAMPLES "/Spundwand_verankert"},
-                      Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker"},
-                      Projekt{ZOR_EXAMPLES "/Schlitzwand_Steife"}, Projekt{ZOR_EXAMPLES "/Bohrpfahlwand"},
-                      Projekt{ZOR_EXAMPLES "/Spundwand_verankert", "Spundwand_verankert_GW", Grundwasser},
-                      Projekt{KLEIN, "Klein_global", Global},
-                      Projekt{KLEIN, "Klein_gebettet_global", GlobalFussGebettet},
-                      Projekt{ZOR_TEST_DATA "/Neubau_Spundwand_von_Hand", "Neubau_Spundwand", nullptr},
-                      Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker", "Traegerbohlwand_teilsicher",
-                              Teilsicherheiten},
-                      Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert"},
-                      Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW"},
-                      Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "Schlitzwand_Figur8", Figur8},
-                      Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert", "gross", Gross},
-                      Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "gross_gw", GrossGrundwasser}));
+    ::testing::Values(
+        Projekt{ZOR_EXAMPLES "/Spundwand_Blum"}, Projekt{ZOR_EXAMPLES "/Spundwand_verankert"},
+        Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker"}, Projekt{ZOR_EXAMPLES "/Schlitzwand_Steife"},
+        Projekt{ZOR_EXAMPLES "/Bohrpfahlwand"},
+        Projekt{ZOR_EXAMPLES "/Spundwand_verankert", "Spundwand_verankert_GW", Grundwasser},
+        Projekt{KLEIN, "Klein_global", Global}, Projekt{KLEIN, "Klein_gebettet_global", GlobalFussGebettet},
+        Projekt{ZOR_TEST_DATA "/Neubau_Spundwand_von_Hand", "Neubau_Spundwand", nullptr},
+        Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker", "Traegerbohlwand_teilsicher", Teilsicherheiten},
+        Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert"},
+        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW"},
+        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "Schlitzwand_Figur8", Figur8},
+        Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert", "gross", Gross},
+        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "gross_gw", GrossGrundwasser},
+        Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert", "gross_tief", Gross, kLangerOrdner}));
 #undef KLEIN
 
 } // namespace
