@@ -386,6 +386,7 @@ protected:
         RegisterStageDialogs();
         zorrun::FensterAnschliessen();
         zorm1::ResetProjectData();
+        Anzeigen::GrafikFensterplatz = {};
     }
     void TearDown() override {
         if (!AufX11()) return;
@@ -394,6 +395,7 @@ protected:
         vb::headless::ResetForms();
         vb::ClearRegistry();
         zorm1::ResetProjectData();
+        Anzeigen::GrafikFensterplatz = {};
     }
 };
 
