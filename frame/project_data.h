@@ -385,10 +385,6 @@ struct ProjectData {
     int32_t HintergrundFarbe = 0;
     int32_t VordergrundFarbe = 0;
     int16_t RahmenEin = 0;
-    // the graphics window as the user last left it (settings file, line 11): the outer place and size of its
-    // normal state in twips (width 0: none kept) and its state (0 normal, 2 maximised)
-    int32_t GrafikFensterLinks = 0, GrafikFensterOben = 0, GrafikFensterBreite = 0, GrafikFensterHoehe = 0;
-    int16_t GrafikFensterZustand = 0;
     int16_t BilderAlleDrucken = 0;
     int16_t KurzAusdruck = 0; // -1 while a short printout of the report runs
 

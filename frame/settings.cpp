@@ -51,12 +51,11 @@ std::string allgemeinesItem(const std::string& wert) {
 }
 
 // Line 11: the graphics window as the user last left it.
-std::string FensterZeile() {
-    const auto& P = zorm1::P;
+std::string FensterZeile(const Fensterplatz& platz) {
     std::string zeile;
-    for (const vb::WriteItem& w : {vb::WriteItem(P.GrafikFensterLinks), vb::WriteItem(P.GrafikFensterOben),
-                                   vb::WriteItem(P.GrafikFensterBreite), vb::WriteItem(P.GrafikFensterHoehe),
-                                   vb::WriteItem(P.GrafikFensterZustand)})
+    for (const vb::WriteItem& w :
+         {vb::WriteItem(platz.Links), vb::WriteItem(platz.Oben), vb::WriteItem(platz.Breite),
+          vb::WriteItem(platz.Hoehe), vb::WriteItem(platz.Zustand)})
         zeile += (zeile.empty() ? "" : ",") + w.text();
     return zeile;
 }
@@ -70,7 +69,9 @@ void Schreibfehler(const std::string& name, const std::exception& e) {
 
 } // namespace
 
-void PfadDateiLesen() {
+Fensterplatz GrafikFensterplatz;
+
+void PfadDateiLesen(Fensterplatz& platz) {
     auto& P = zorm1::P;
     try {
         std::string name = P.WurzelOrdner + kEinstellungsDatei;
@@ -108,11 +109,11 @@ void PfadDateiLesen() {
         for (int i = 0; i < 4; ++i)
             lesen(P.RahmenEin);
         // line 11, which older files lack: the graphics window as the user last left it
-        lesen(P.GrafikFensterLinks);
-        lesen(P.GrafikFensterOben);
-        lesen(P.GrafikFensterBreite);
-        lesen(P.GrafikFensterHoehe);
-        lesen(P.GrafikFensterZustand);
+        lesen(platz.Links);
+        lesen(platz.Oben);
+        lesen(platz.Breite);
+        lesen(platz.Hoehe);
+        lesen(platz.Zustand);
         vb::Close(kLeseNr);
     } catch (...) {
         // A missing or short file ends the reading quietly.
@@ -120,7 +121,7 @@ void PfadDateiLesen() {
     }
 }
 
-bool PfadDateiSchreiben() {
+bool PfadDateiSchreiben(const Fensterplatz& platz) {
     auto& P = zorm1::P;
     const std::string name = P.WurzelOrdner + kEinstellungsDatei;
 
@@ -150,7 +151,7 @@ bool PfadDateiSchreiben() {
                 vb::Write(f, int16_t{0}, P.HintergrundFarbe, P.VordergrundFarbe, int16_t{0});
                 vb::Write(f, P.RahmenEin, P.RahmenEin, P.RahmenEin, P.RahmenEin);
                 // after the ten lines an older version reads (and stops at): the graphics window
-                vb::Print(f, FensterZeile());
+                vb::Print(f, FensterZeile(platz));
             } catch (...) {
                 vb::Close(f);
                 throw;
@@ -164,8 +165,8 @@ bool PfadDateiSchreiben() {
     return true;
 }
 
-bool FensterplatzSchreiben() {
-    if (!(zorm1::P.GrafikFensterBreite > 0)) return true; // no place kept
+bool FensterplatzSchreiben(const Fensterplatz& platz) {
+    if (!(platz.Breite > 0)) return true; // no place kept
     std::string name = zorm1::P.WurzelOrdner + kEinstellungsDatei;
     std::string datei;
     try {
@@ -181,7 +182,7 @@ bool FensterplatzSchreiben() {
         if (ende == std::string::npos) return true;
         ++ende;
     }
-    const std::string neu = datei.substr(0, ende) + FensterZeile() + "\r\n";
+    const std::string neu = datei.substr(0, ende) + FensterZeile(platz) + "\r\n";
     try {
         vb::SaveReplacingWhenChanged(name, [&](const std::string& temp) { vb::WriteFileBytes(temp, neu); });
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/project_data.h"
+#include "frame/settings.h"
 #include "graphics/drawing.h"
 #include "graphics/pictures.h"
 #include "platform/draw/devices.h"
@@ -74,7 +75,8 @@ void frmZorG1::Form_Load() {
     };
     // as the user last left it, else sized for the orientation; in either case large enough for labels as
     // large as the report's text, and clear of the report window's title and menu bar
-    zorg::GrafikFensterOeffnen(*this, zorg::BerichtsLeisten());
+    zorg::GrafikFensterOeffnen(*this, zorg::BerichtsLeisten(), Anzeigen::GrafikFensterplatz);
+    PlatzMerken();
     Show();
     if (vb::IsRegistered("frmStartSeite")) vb::FormByName("frmStartSeite").Show();
     if (folge_.anf.Ende) return;
@@ -85,8 +87,12 @@ void frmZorG1::Form_Load() {
     folge_.Laufen(P.AnzLF, std::min<int16_t>(P.AnzAush, zorm1::MaxAushub), zAush);
 }
 
+void frmZorG1::PlatzMerken() {
+    Anzeigen::GrafikFensterplatz = zorg::GrafikFensterMerken(*this, Anzeigen::GrafikFensterplatz);
+}
+
 void frmZorG1::Form_Resize() {
-    zorg::GrafikFensterMerken(*this);
+    PlatzMerken();
     NeuZeichnen();
 }
 
@@ -96,7 +102,7 @@ void frmZorG1::NeuZeichnen() {
 }
 
 void frmZorG1::Form_Unload(int16_t&) {
-    zorg::GrafikFensterMerken(*this); // also where it was moved to
+    PlatzMerken(); // also where it was moved to
     folge_.anf.Ende = true;
     Anzeigen::GrafikFarbenNeu = nullptr; // a colour chosen now shows when the window is next loaded
 }

@@ -10,7 +10,8 @@
 //
 // The window can be resized and maximised; the picture on show is then drawn anew to the new size. It opens
 // at the place, size and state the user last left it in (kept in the settings file), at least as large as its
-// labels need to be as large as the report's text on the screen.
+// labels need to be as large as the report's text on the screen. Where the user leaves it (moved, resized,
+// maximised, closed) goes into the settings' Anzeigen::GrafikFensterplatz.
 #include <cstdint>
 #include <string>
 
@@ -21,7 +22,7 @@
 class frmZorG1 : public vb::Form {
 public:
     // the settings submenu (first on the menu bar) and its frames
-    zorg::GrafikEinstellungen einst{*this, [this] { NeuZeichnen(); }};
+    zorg::GrafikEinstellungen einst{*this, [this] { NeuZeichnen(); }, [this] { PlatzMerken(); }};
     vb::TextBox DruckOk{*this, "DruckOk"};
     vb::Frame frmBildNr{*this, "frmBildNr"};
     vb::TextBox txtBildNr{*this, "txtBildNr", &frmBildNr};
@@ -61,6 +62,8 @@ public:
 private:
     // The chosen colours on the window (when a background colour is chosen).
     void Farben();
+    // The window's place as it stands now, kept with the settings.
+    void PlatzMerken();
     // Says where the printed pictures not yet named went.
     void DruckeMelden();
     zorg::Bilderfolge folge_;

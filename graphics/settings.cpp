@@ -153,36 +153,36 @@ void GrafikFensterFormat(vb::Form& f, const Anzeigen::Bereich& frei) {
     f.Move(0, top, w, std::max(H - top - 500, 1000.0f));
     const bool tiefGenug = f.clientHeight() >= Lesbar();
     Setzen(f, 0, tiefGenug ? top : 0, w, tiefGenug ? f.Height() : H, frei);
-    GrafikFensterMerken(f);
 }
 
-void GrafikFensterOeffnen(vb::Form& f, const Anzeigen::Bereich& frei) {
-    if (!(P.GrafikFensterBreite > 0) || !(P.GrafikFensterHoehe > 0)) {
+void GrafikFensterOeffnen(vb::Form& f, const Anzeigen::Bereich& frei, Anzeigen::Fensterplatz platz) {
+    if (!(platz.Breite > 0) || !(platz.Hoehe > 0)) {
         GrafikFensterFormat(f, frei);
         return;
     }
     f.setCaption(P.Querformat != 0 ? "Grafik anzeigen; Ausdruck im Querformat"
                                    : "Grafik anzeigen; Ausdruck im Hochformat");
-    const int16_t zustand = P.GrafikFensterZustand;
-    Setzen(f, static_cast<float>(P.GrafikFensterLinks), static_cast<float>(P.GrafikFensterOben),
-           static_cast<float>(P.GrafikFensterBreite), static_cast<float>(P.GrafikFensterHoehe), frei);
-    if (zustand == vb::vbMaximized) f.setWindowState(vb::vbMaximized);
-    GrafikFensterMerken(f);
+    Setzen(f, static_cast<float>(platz.Links), static_cast<float>(platz.Oben),
+           static_cast<float>(platz.Breite), static_cast<float>(platz.Hoehe), frei);
+    if (platz.Zustand == vb::vbMaximized) f.setWindowState(vb::vbMaximized);
 }
 
-void GrafikFensterMerken(const vb::Form& f) {
+Anzeigen::Fensterplatz GrafikFensterMerken(const vb::Form& f, const Anzeigen::Fensterplatz& bisher) {
     if (f.WindowState() == vb::vbMinimized)
-        return; // a window brought back from the task bar keeps what it had
-    P.GrafikFensterZustand = f.WindowState();
-    if (f.WindowState() != vb::vbNormal) return;
+        return bisher; // a window brought back from the task bar keeps what it had
+    Anzeigen::Fensterplatz platz = bisher;
+    platz.Zustand = f.WindowState();
+    if (f.WindowState() != vb::vbNormal) return platz;
     auto ganz = [](float v) { return static_cast<int32_t>(std::lround(std::clamp(v, -1e9f, 1e9f))); };
-    P.GrafikFensterLinks = ganz(f.Left());
-    P.GrafikFensterOben = ganz(f.Top());
-    P.GrafikFensterBreite = ganz(f.Width());
-    P.GrafikFensterHoehe = ganz(f.Height());
+    platz.Links = ganz(f.Left());
+    platz.Oben = ganz(f.Top());
+    platz.Breite = ganz(f.Width());
+    platz.Hoehe = ganz(f.Height());
+    return platz;
 }
 
-GrafikEinstellungen::GrafikEinstellungen(vb::Form& f, std::function<void()> neuZeichnen)
+GrafikEinstellungen::GrafikEinstellungen(vb::Form& f, std::function<void()> neuZeichnen,
+                                         std::function<void()> verlegt)
     : mnuEinstellungen(f, "mnuEinstellungen"), mnuSchrift(f, "mnuSchrift", &mnuEinstellungen),
       mnuRaender(f, "mnuRaender", &mnuEinstellungen), mnuMassstab(f, "mnuMassstab", &mnuEinstellungen),
       mnuQuerein(f, "mnuQuerein", &mnuEinstellungen), mnuQueraus(f, "mnuQueraus", &mnuEinstellungen),
@@ -200,7 +200,7 @@ GrafikEinstellungen::GrafikEinstellungen(vb::Form& f, std::function<void()> neuZ
       txtZnull(f, "txtZnull", &frmNullpunkt), lblX0(f, "lblX0", &frmNullpunkt),
       lblX0Richtung(f, "lblX0Richtung", &frmNullpunkt), lblZ0(f, "lblZ0", &frmNullpunkt),
       lblZ0Richtung(f, "lblZ0Richtung", &frmNullpunkt), cmdxNullOK(f, "cmdxNullOK", &frmNullpunkt),
-      fenster_(f), neuZeichnen_(std::move(neuZeichnen)) {
+      fenster_(f), neuZeichnen_(std::move(neuZeichnen)), verlegt_(std::move(verlegt)) {
     // menu
     mnuEinstellungen.setCaption("Einstellungen...");
     mnuSchrift.setCaption("Schrift...");
@@ -447,6 +447,7 @@ void GrafikEinstellungen::cmdOKSchrift_Click() {
 void GrafikEinstellungen::Ausrichtung(int16_t quer) {
     P.Querformat = quer;
     GrafikFensterFormat(fenster_, BerichtsLeisten());
+    if (verlegt_) verlegt_();
     if (vb::IsRegistered("frmStartSeite")) vb::FormByName("frmStartSeite").Show();
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/settings.h"
 #include "platform/forms/forms.h"
 #include "windows/window_routines.h"
 
@@ -40,23 +41,28 @@ bool SchriftVorhanden(const std::string& vorher);
 // the place below the strip is too low for that, the window takes the screen's height, and where the screen
 // is too small for it, the whole screen (maximised). In every case it leaves the title and menu bars in
 // `frei` (the report window's) free: it opens below them where it would reach over them, and where the
-// screen is too small, it takes the screen below them rather than the whole screen.
+// screen is too small, it takes the screen below them rather than the whole screen. The window's place is
+// the caller's to keep (GrafikFensterMerken).
 void GrafikFensterFormat(vb::Form& fenster, const Anzeigen::Bereich& frei);
-// Opens the graphics window at the place, size and state the user last left it in (kept in the settings),
-// each side at least what the labels need and within the screen, and below the bars in `frei` where it would
-// reach over them (a window kept maximised opens maximised); without one kept, as GrafikFensterFormat sizes
-// it.
-void GrafikFensterOeffnen(vb::Form& fenster, const Anzeigen::Bereich& frei);
+// Opens the graphics window at the place, size and state the user last left it in (`platz`, kept in the
+// settings), each side at least what the labels need and within the screen, and below the bars in `frei`
+// where it would reach over them (a window kept maximised opens maximised); without one kept (width or height
+// 0), as GrafikFensterFormat sizes it. The place it opens at is the caller's to keep (GrafikFensterMerken).
+void GrafikFensterOeffnen(vb::Form& fenster, const Anzeigen::Bereich& frei, Anzeigen::Fensterplatz platz);
 // The title and menu bars of the report window while it is shown (else empty): what the graphics window
 // leaves free.
 Anzeigen::Bereich BerichtsLeisten();
-// Keeps the window's place and size of its normal state and its state (normal or maximised) for the settings.
-void GrafikFensterMerken(const vb::Form& fenster);
+// The place to keep for the settings as the window stands now: its place and size of its normal state and its
+// state (normal or maximised). A maximised window keeps the normal place and size of `bisher`; a minimised
+// one keeps `bisher` whole (as it is brought back from the task bar).
+Anzeigen::Fensterplatz GrafikFensterMerken(const vb::Form& fenster, const Anzeigen::Fensterplatz& bisher);
 
 class GrafikEinstellungen {
 public:
-    // Builds the menu and the frames on the window; neuZeichnen is the window's redraw request.
-    GrafikEinstellungen(vb::Form& fenster, std::function<void()> neuZeichnen);
+    // Builds the menu and the frames on the window; neuZeichnen is the window's redraw request, verlegt what
+    // the window does after the orientation entries have sized and placed it anew (keeps its place).
+    GrafikEinstellungen(vb::Form& fenster, std::function<void()> neuZeichnen,
+                        std::function<void()> verlegt = nullptr);
 
     vb::Menu mnuEinstellungen;
     vb::Menu mnuSchrift, mnuRaender, mnuMassstab, mnuQuerein, mnuQueraus, mnuNullpunkt;
@@ -112,6 +118,7 @@ private:
     void Ausrichtung(int16_t quer);
     vb::Form& fenster_;
     std::function<void()> neuZeichnen_;
+    std::function<void()> verlegt_;
 };
 
 } // namespace zorg

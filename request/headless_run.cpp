@@ -7,6 +7,7 @@
 #include "frame/project_file.h"
 #include "frame/project_list.h"
 #include "frame/report_copy.h"
+#include "frame/settings.h"
 #include "platform/runtime/winfs.h"
 #include "request/calculation.h"
 #include "request/project_preparation.h"
@@ -22,7 +23,8 @@ int ProjektRechnen(const std::string& projektDatei) {
     const auto sperre = ArbeitsordnerSperren(); // held until the run returns
     if (!sperre) return kOrdnerBelegt;          // said
     if (!Starten()) return kLaufNichtFertig;    // no folder for the settings: said
-    EinstellungenLaden();
+    Anzeigen::Fensterplatz grafikFenster;       // read with the settings; no window opens here
+    EinstellungenLaden(grafikFenster);
     NamenAusPfad(projektDatei);
     std::string ganz = P.GanzerName;
     if (!Anzeigen::DateiExistiert(ganz)) {

@@ -24,9 +24,9 @@ bool Starten() {
     return true;
 }
 
-void EinstellungenLaden() {
+void EinstellungenLaden(Anzeigen::Fensterplatz& grafikFenster) {
     P.GradZuRad = 3.141593f / 180.0f;
-    Anzeigen::PfadDateiLesen();
+    Anzeigen::PfadDateiLesen(grafikFenster);
     Anzeigen::StandardwerteSetzen();
 }
 

@@ -5,6 +5,8 @@
 // routines; the pages do the same when the user confirms them as they open.
 #include <string>
 
+#include "frame/settings.h"
+
 namespace zorrun {
 
 // The start window's "Weiter": the version text, the depth of the wall foot mark (TiefeUnendlich 99), the
@@ -12,8 +14,9 @@ namespace zorrun {
 // so): the program ends.
 bool Starten();
 
-// The start dialog's loading: the degree-to-radian factor, the settings file and its defaults.
-void EinstellungenLaden();
+// The start dialog's loading: the degree-to-radian factor, the settings file (its line of the graphics window
+// into `grafikFenster`) and its defaults.
+void EinstellungenLaden(Anzeigen::Fensterplatz& grafikFenster);
 
 // The names of the project file from the folder DateiPfad and the name DateiName (trimmed): NameOhneExt,
 // GanzerName, GanzerNameOhneExt.

@@ -190,7 +190,8 @@ Anfrageausgang Anfrage() {
             return Anfrageausgang::KeinLauf;
         }
         vb::CloseAll();
-        Anzeigen::PfadDateiSchreiben(); // a failure is told; the settings are not needed by the run
+        // a failure is told; the settings are not needed by the run
+        Anzeigen::PfadDateiSchreiben(Anzeigen::GrafikFensterplatz);
         gesichert = P;
     } catch (const vb::ScriptExhausted&) {
         throw;

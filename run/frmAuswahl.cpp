@@ -157,7 +157,7 @@ void frmAuswahl::Form_QueryUnload(int16_t& Cancel, int16_t /*UnloadMode*/) {
 void frmAuswahl::Form_Unload(int16_t& /*Cancel*/) {
     // The close box ends the program at once; nothing is saved but the graphics window's place, and the
     // working files of the runs go as at every end of the program.
-    zorrun::GrafikFensterplatzBehalten(true);
+    zorrun::GrafikFensterplatzBehalten(Anzeigen::GrafikFensterplatz, true);
     zorm1::DateienLoeschen();
     vb::End();
 }
@@ -291,9 +291,9 @@ void frmAuswahl::Lasten() {
 }
 
 bool frmAuswahl::EingabeSpeichern() {
-    zorrun::GrafikFensterplatzBehalten(false); // with the settings, as it stands now
+    zorrun::GrafikFensterplatzBehalten(Anzeigen::GrafikFensterplatz, false); // saved with the settings below
     if (!zorm1::EingabeSchreiben(P.GanzerName)) return false;
-    if (!Anzeigen::PfadDateiSchreiben()) return false;
+    if (!Anzeigen::PfadDateiSchreiben(Anzeigen::GrafikFensterplatz)) return false;
     zorm1::MaskenEntladen();
     return true;
 }
@@ -317,7 +317,8 @@ void frmAuswahl::cmdEnd_Click() {
 }
 
 void frmAuswahl::cmdEsc_Click() {
-    zorrun::GrafikFensterplatzBehalten(true); // nothing else is saved; the working files of the runs go
+    // nothing else is saved; the working files of the runs go
+    zorrun::GrafikFensterplatzBehalten(Anzeigen::GrafikFensterplatz, true);
     zorm1::DateienLoeschen();
     vb::End();
 }
@@ -343,9 +344,12 @@ void frmAuswahl::cmdNeustart_Click() {
 void frmAuswahl::cmdNeustart2_Click() {
     Hide();
     // The start dialog's load reads the settings file; the project in memory keeps its names and display
-    // settings, or OK could save this project over the file of the project saved last.
+    // settings, or OK could save this project over the file of the project saved last, and the graphics
+    // window's place stays where the user last left the window.
     const auto bisher = std::make_unique<zorm1::ProjectData>(P);
+    const Anzeigen::Fensterplatz platz = Anzeigen::GrafikFensterplatz;
     auto& titel = vb::form<frmTitel>();
     P = *bisher;
+    Anzeigen::GrafikFensterplatz = platz;
     titel.NurSpeichern();
 }

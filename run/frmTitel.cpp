@@ -211,7 +211,7 @@ void frmTitel::Form_Load() {
     vb::CloseAll();
     ::Anzeigen::BildschirmMasse();
     ::Anzeigen::FormZentrieren(*this);
-    zorrun::EinstellungenLaden();
+    zorrun::EinstellungenLaden(::Anzeigen::GrafikFensterplatz);
     txtEin(0).setText(P.DateiPfad);
     txtEin(2).setText(P.DateiPfad);
     txtEin(1).setText(P.DateiName);
@@ -298,7 +298,7 @@ void frmTitel::cmdLesen_Click(int16_t /*Index*/) {
         eigeneDatei_.clear();
         txtEin(0).setText("");
         txtEin(1).setText("");
-        ::Anzeigen::PfadDateiLesen();
+        ::Anzeigen::PfadDateiLesen(::Anzeigen::GrafikFensterplatz);
         P.StartSeite = P.NaechsteSeite;
         Fokus(txtEin(2));
     } else if (txtEin(0).Enabled()) {
@@ -551,6 +551,7 @@ void frmTitel::cmdOK_Click() {
 
 void frmTitel::cmdEsc_Click() {
     vb::Unload(*this);
-    zorrun::GrafikFensterplatzBehalten(true); // back from the main window, its pictures may still be open
+    // back from the main window, its pictures may still be open
+    zorrun::GrafikFensterplatzBehalten(::Anzeigen::GrafikFensterplatz, true);
     vb::End();
 }

@@ -31,9 +31,9 @@ bool ArbeitsordnerFreigeben() {
     return gehalten;
 }
 
-void GrafikFensterplatzBehalten(bool schreiben) {
-    if (vb::Form* g = vb::LoadedForm("frmZorG1")) zorg::GrafikFensterMerken(*g);
-    if (schreiben) Anzeigen::FensterplatzSchreiben(); // a failure is told; the program ends all the same
+void GrafikFensterplatzBehalten(Anzeigen::Fensterplatz& platz, bool schreiben) {
+    if (vb::Form* g = vb::LoadedForm("frmZorG1")) platz = zorg::GrafikFensterMerken(*g, platz);
+    if (schreiben) Anzeigen::FensterplatzSchreiben(platz); // a failure is told; the program ends all the same
 }
 
 int ProgrammAusfuehren() {

@@ -2,6 +2,8 @@
 // The program after its window backend is installed: every window registered by its name, the calculation
 // connected to the windows, the working folder locked for this instance (request/working_folder.h), the start
 // window, and the windows' loop until the last window is gone.
+#include "frame/settings.h"
+
 namespace zorrun {
 
 // Exit status of the program.
@@ -18,9 +20,10 @@ bool ArbeitsordnerBelegen();
 bool ArbeitsordnerFreigeben();
 
 // The graphics window's place, however the program ends: an open graphics window's place as it stands now
-// (the user may have moved it) goes into the settings data; with `schreiben` (an end that saves nothing
-// else) the settings file keeps it (only its line of the graphics window changes, and only when it differs).
-void GrafikFensterplatzBehalten(bool schreiben);
+// (the user may have moved it) goes into `platz`, the place the settings hold; with `schreiben` (an end that
+// saves nothing else) the settings file keeps it (only its line of the graphics window changes, and only when
+// it differs).
+void GrafikFensterplatzBehalten(Anzeigen::Fensterplatz& platz, bool schreiben);
 
 // Runs the program on the installed backend (the Qt windows, or the headless backend of the tests) and
 // returns its exit status; the code of "End" where the program ends by it.

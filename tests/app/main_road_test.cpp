@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "frame/project_data.h"
+#include "frame/settings.h"
 #include "platform/forms/headless.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -178,6 +179,7 @@ protected:
         vb::headless::ResetForms();
         vb::ClearRegistry();
         zorm1::ResetProjectData();
+        Anzeigen::GrafikFensterplatz = {};
         protokoll.clear();
         env.set("XDG_DATA_HOME", (arbeit / "xdg").string());
         fs::create_directories(arbeit / "xdg");

@@ -32,6 +32,8 @@ protected:
     void TearDown() override { zorm1::ResetProjectData(); }
     std::string wurzelDatei() const { return zorm1::P.WurzelOrdner + "ZORPFAD.DAT"; }
 
+    Anzeigen::Fensterplatz platz; // the graphics window's place, read and written with the settings
+
     zortest::WorkingFolder basis_;
 };
 
@@ -49,7 +51,7 @@ const char* const kVoll = "\"/daten/\",\"bg1\",\"/daten/bg1\"\r\n"
 
 TEST_F(Einstellungsdatei, ReadsEveryItem) {
     vb::WriteFileBytes(wurzelDatei(), kVoll);
-    Anzeigen::PfadDateiLesen();
+    Anzeigen::PfadDateiLesen(platz);
     const auto& P = zorm1::P;
     EXPECT_EQ(P.DateiPfad, "/daten/");
     EXPECT_EQ(P.DateiName, "bg1");
@@ -82,9 +84,9 @@ TEST_F(Einstellungsdatei, ReadsEveryItem) {
 
 TEST_F(Einstellungsdatei, WritesWhatItReads) {
     vb::WriteFileBytes(wurzelDatei(), kVoll);
-    Anzeigen::PfadDateiLesen();
+    Anzeigen::PfadDateiLesen(platz);
     fs::remove(wurzelDatei());
-    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
+    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben(platz));
     // Line 10 is written with RahmenEin four times; line 11 holds the graphics window, none kept from a file
     // of ten lines.
     std::string erwartet = kVoll;
@@ -98,15 +100,15 @@ TEST_F(Einstellungsdatei, WritesWhatItReads) {
 // stops after them, reads it as its own.
 TEST_F(Einstellungsdatei, TheGraphicsWindowInAnEleventhLineThatOlderVersionsDoNotRead) {
     vb::WriteFileBytes(wurzelDatei(), std::string(kVoll) + "150,300,13290,15360,2\r\n");
-    Anzeigen::PfadDateiLesen();
+    Anzeigen::PfadDateiLesen(platz);
     EXPECT_EQ(P.RahmenEin, -1);
-    EXPECT_EQ(P.GrafikFensterLinks, 150);
-    EXPECT_EQ(P.GrafikFensterOben, 300);
-    EXPECT_EQ(P.GrafikFensterBreite, 13290);
-    EXPECT_EQ(P.GrafikFensterHoehe, 15360);
-    EXPECT_EQ(P.GrafikFensterZustand, 2);
+    EXPECT_EQ(platz.Links, 150);
+    EXPECT_EQ(platz.Oben, 300);
+    EXPECT_EQ(platz.Breite, 13290);
+    EXPECT_EQ(platz.Hoehe, 15360);
+    EXPECT_EQ(platz.Zustand, 2);
     fs::remove(wurzelDatei());
-    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
+    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben(platz));
     std::string alt = kVoll;
     alt.replace(alt.find("0,0,0,-1"), 8, "-1,-1,-1,-1");
     const std::string neu = vb::ReadFileBytes(wurzelDatei());
@@ -114,12 +116,13 @@ TEST_F(Einstellungsdatei, TheGraphicsWindowInAnEleventhLineThatOlderVersionsDoNo
     EXPECT_EQ(neu.substr(0, alt.size()), alt); // the ten lines of an older version, unchanged
     // an older file: the window values stay as they were (none kept after a reset)
     zorm1::ResetProjectData();
+    platz = {};
     zorm1::P.WurzelOrdner = (basis_ / "JyRootJy").string() + "/";
     vb::WriteFileBytes(wurzelDatei(), kVoll);
-    Anzeigen::PfadDateiLesen();
+    Anzeigen::PfadDateiLesen(platz);
     EXPECT_EQ(P.RahmenEin, -1);
-    EXPECT_EQ(P.GrafikFensterBreite, 0);
-    EXPECT_EQ(P.GrafikFensterZustand, 0);
+    EXPECT_EQ(platz.Breite, 0);
+    EXPECT_EQ(platz.Zustand, 0);
 }
 
 // The run command keeps the projects apart from the working files: a first start proposes the folder it
@@ -143,7 +146,7 @@ TEST_F(Einstellungsdatei, FirstStartProposesTheProjectFolderOfTheRunCommand) {
 }
 
 TEST_F(Einstellungsdatei, FirstStartWithoutFile) {
-    Anzeigen::PfadDateiLesen(); // nothing there: no message, nothing changes
+    Anzeigen::PfadDateiLesen(platz); // nothing there: no message, nothing changes
     EXPECT_TRUE(zor::meldeprotokoll::Eintraege().empty());
     EXPECT_EQ(zorm1::P.DateiName, "");
     Anzeigen::StandardwerteSetzen();
@@ -165,7 +168,7 @@ TEST_F(Einstellungsdatei, FirstStartWithoutFile) {
     // The first save: empty reserved texts, the general item as nothing.
     zorm1::P.DateiPfad = "/x/";
     zorm1::P.GanzerName = "/x/testzor";
-    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
+    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben(platz));
     const std::string roh = vb::ReadFileBytes(wurzelDatei());
     EXPECT_EQ(roh, "\"/x/\",\"testzor\",\"/x/testzor\"\r\n"
                    "20,5,10,5\r\n"
@@ -182,16 +185,16 @@ TEST_F(Einstellungsdatei, FirstStartWithoutFile) {
 
 TEST_F(Einstellungsdatei, FileInCurrentFolderIsReadButSavedToRoot) {
     vb::WriteFileBytes("ZORPFAD.DAT", kVoll);
-    Anzeigen::PfadDateiLesen();
+    Anzeigen::PfadDateiLesen(platz);
     EXPECT_EQ(zorm1::P.DateiName, "bg1");
     zorm1::P.DateiName = "neu";
-    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
+    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben(platz));
     EXPECT_EQ(vb::ReadFileBytes("ZORPFAD.DAT"), kVoll);
     EXPECT_NE(vb::ReadFileBytes(wurzelDatei()).find("\"neu\""), std::string::npos);
     // An empty file in the root folder counts as none.
     vb::WriteFileBytes(wurzelDatei(), "");
     zorm1::P.DateiName.clear();
-    Anzeigen::PfadDateiLesen();
+    Anzeigen::PfadDateiLesen(platz);
     EXPECT_EQ(zorm1::P.DateiName, "bg1");
 }
 
@@ -206,7 +209,7 @@ TEST_F(Einstellungsdatei, ShortOrBrokenFileKeepsLaterValues) {
     P.RandOben = 0;
     P.HintergrundFarbe = 77;
     P.RahmenEin = -1;
-    Anzeigen::PfadDateiLesen();
+    Anzeigen::PfadDateiLesen(platz);
     EXPECT_EQ(P.GrafikFontName, "Times New Roman");
     EXPECT_EQ(P.TextFontSize, 9.75f);
     EXPECT_EQ(P.NaechsteSeite, 4);
@@ -220,7 +223,7 @@ TEST_F(Einstellungsdatei, ShortOrBrokenFileKeepsLaterValues) {
     zorm1::P.WurzelOrdner = (basis_ / "JyRootJy").string() + "/";
     P.GrafikRandRechts = 9;
     vb::WriteFileBytes(wurzelDatei(), "\"/a/\",\"b\",\"/a/b\"\r\n3,x,4,5\r\n");
-    Anzeigen::PfadDateiLesen();
+    Anzeigen::PfadDateiLesen(platz);
     EXPECT_EQ(P.DateiName, "b");
     EXPECT_EQ(P.GrafikRandLinks, 3);
     EXPECT_EQ(P.GrafikRandRechts, 9);
@@ -228,7 +231,7 @@ TEST_F(Einstellungsdatei, ShortOrBrokenFileKeepsLaterValues) {
     EXPECT_TRUE(zor::meldeprotokoll::Eintraege().empty());
     // The fixed file number is free again.
     vb::WriteFileBytes(wurzelDatei(), kVoll);
-    Anzeigen::PfadDateiLesen();
+    Anzeigen::PfadDateiLesen(platz);
     EXPECT_EQ(P.GrafikRandRechts, 6);
 }
 
@@ -244,7 +247,7 @@ TEST_F(Einstellungsdatei, MarginsInTwipsBecomeMillimetres) {
         P.GrafikRandOben = f.o;
         P.GrafikRandRechts = f.r;
         P.GrafikRandUnten = f.u;
-        ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
+        ASSERT_TRUE(Anzeigen::PfadDateiSchreiben(platz));
         EXPECT_EQ(P.GrafikRandLinks, f.L);
         EXPECT_EQ(P.GrafikRandOben, f.O);
         EXPECT_EQ(P.GrafikRandRechts, f.R);
@@ -260,11 +263,11 @@ TEST_F(Einstellungsdatei, MarginsInTwipsBecomeMillimetres) {
 TEST_F(Einstellungsdatei, NextPageTakenFromCurrentPage) {
     auto& P = zorm1::P;
     P.SeitenNr = 7;
-    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
+    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben(platz));
     EXPECT_EQ(P.NaechsteSeite, 7);
     EXPECT_NE(vb::ReadFileBytes(wurzelDatei()).find("\r\n7,0\r\n"), std::string::npos);
     P.SeitenNr = 9; // a page number already set stays
-    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
+    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben(platz));
     EXPECT_EQ(P.NaechsteSeite, 7);
 }
 
@@ -272,7 +275,7 @@ TEST_F(Einstellungsdatei, FailedSaveIsReportedAndKeepsOldFile) {
     vb::WriteFileBytes(wurzelDatei(), kVoll);
     const std::string wurzel = zorm1::P.WurzelOrdner;
     zorm1::P.WurzelOrdner = (basis_ / "fehlt").string() + "/";
-    EXPECT_FALSE(Anzeigen::PfadDateiSchreiben());
+    EXPECT_FALSE(Anzeigen::PfadDateiSchreiben(platz));
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
     EXPECT_NE(zor::meldeprotokoll::Eintraege()[0].text.find("ZORPFAD.DAT"), std::string::npos);
     EXPECT_EQ(vb::ReadFileBytes(wurzel + "ZORPFAD.DAT"), kVoll);
@@ -280,7 +283,7 @@ TEST_F(Einstellungsdatei, FailedSaveIsReportedAndKeepsOldFile) {
 
 TEST_F(Einstellungsdatei, DefaultsKeepValidValues) {
     vb::WriteFileBytes(wurzelDatei(), kVoll);
-    Anzeigen::PfadDateiLesen();
+    Anzeigen::PfadDateiLesen(platz);
     auto& P = zorm1::P;
     // The project file exists, its folder does not any more.
     vb::WriteFileBytes("bg1", "x");

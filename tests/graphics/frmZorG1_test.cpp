@@ -1,6 +1,7 @@
 // The graphics window driven by scripted menu choices on the headless backend.
 #include <functional>
 
+#include "frame/settings.h"
 #include "graphics/frmZorG1.h"
 #include "graphics_fixture.h"
 #include "platform/draw/devices.h"
@@ -221,13 +222,13 @@ TEST_F(Fenster, OpensWithLabelsAsLargeAsTheReportsTextAndAsTheUserLastLeftIt) {
         EXPECT_FLOAT_EQ(f.Height(), 15360 - 123 * px - 500);
         // 15360 twips less the strip (1845), 500, the title bar (345), the border (60) and a menu row (300)
         EXPECT_FLOAT_EQ(f.clientHeight(), 12310);
-        EXPECT_EQ(P.GrafikFensterBreite, static_cast<int32_t>((769 + 8) * px));
+        EXPECT_EQ(Anzeigen::GrafikFensterplatz.Breite, static_cast<int32_t>((769 + 8) * px));
         // the user maximises it
         f.setWindowState(vb::vbMaximized);
         f.Move(0, 0, vb::Screen::Width(), vb::Screen::Height());
     });
-    EXPECT_EQ(P.GrafikFensterZustand, vb::vbMaximized);
-    EXPECT_EQ(P.GrafikFensterBreite, static_cast<int32_t>((769 + 8) * px)); // its normal size stays kept
+    EXPECT_EQ(Anzeigen::GrafikFensterplatz.Zustand, vb::vbMaximized);
+    EXPECT_EQ(Anzeigen::GrafikFensterplatz.Breite, static_cast<int32_t>((769 + 8) * px)); // its normal size stays kept
     // the next calculation: maximised again; brought back, the size it had before; then dragged to 1000 x 900
     // pixels and moved
     oeffnen([&](frmZorG1& f) {
@@ -314,11 +315,9 @@ TEST_F(Fenster, OpensBelowTheReportWindowsTitleAndMenuBar) {
                      std::to_string(c.obenGemerkt));
         vb::headless::ResetForms();
         vb::headless::SetScreen(c.breite, c.hoehe);
-        P.GrafikFensterBreite = P.GrafikFensterHoehe = 0;
+        Anzeigen::GrafikFensterplatz.Breite = Anzeigen::GrafikFensterplatz.Hoehe = 0;
         if (c.obenGemerkt >= 0) {
-            P.GrafikFensterLinks = 0, P.GrafikFensterOben = c.obenGemerkt * 15;
-            P.GrafikFensterBreite = (886 + 8) * 15, P.GrafikFensterHoehe = c.hoehe * 15;
-            P.GrafikFensterZustand = vb::vbNormal;
+            Anzeigen::GrafikFensterplatz = {0, c.obenGemerkt * 15, (886 + 8) * 15, c.hoehe * 15, vb::vbNormal};
         }
         auto& bericht = vb::form<frmAnzeigen>();
         bericht.Show();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/project_data.h"
+#include "frame/settings.h"
 #include "graphics/drawing.h"
 #include "graphics/frmZorG1.h"
 #include "platform/draw/devices.h"
@@ -37,6 +38,7 @@ class GrafikTest : public ::testing::Test {
 protected:
     void SetUp() override {
         zorm1::ResetProjectData();
+        Anzeigen::GrafikFensterplatz = {};
         zorg::GrafikZuruecksetzen();
         zorm1::P.GrafikFontName = "Arial";
         zorm1::P.GrafikFontSize = 8.0f;

@@ -346,14 +346,14 @@ TEST_F(FensterEinstellungen, SettingsSurviveTheSettingsFileAndTheProjectFile) {
     click("frmZorG1.cmdxNullOK");
     close("frmZorG1");
     vb::FormByName("frmZorG1");
-    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
+    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben(Anzeigen::GrafikFensterplatz));
     const std::string projekt = (std::filesystem::current_path() / "einst.zor").string();
     ASSERT_TRUE(zorm1::EingabeSchreiben(projekt));
     const float groesse = P.GrafikFontSize;
     EXPECT_FLOAT_EQ(groesse, 12.0f); // 16 pixels exactly
     zorm1::ResetProjectData();
     P.WurzelOrdner = (std::filesystem::current_path() / "").string();
-    Anzeigen::PfadDateiLesen();
+    Anzeigen::PfadDateiLesen(Anzeigen::GrafikFensterplatz);
     EXPECT_EQ(P.GrafikRandOben, 12);
     EXPECT_EQ(P.GrafikRandUnten, 8);
     EXPECT_EQ(P.GrafikRandLinks, 10);

@@ -19,6 +19,7 @@
 #include "frame/project_data.h"
 #include "frame/project_file.h"
 #include "frame/run_state.h"
+#include "frame/settings.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/vbnum.h"
 #include "platform/runtime/winfs.h"
@@ -470,7 +471,7 @@ private:
 TEST_F(OhneFenster, WhereNoLockCanBeHadTheUserIsToldBeforeTheCalculation) {
     const std::string datei = Projekt("Spundwand_Blum", "P");
     ASSERT_TRUE(zorrun::Starten());
-    zorrun::EinstellungenLaden();
+    zorrun::EinstellungenLaden(Anzeigen::GrafikFensterplatz);
     zorrun::NamenAusPfad(datei);
     ASSERT_TRUE(zorrun::ProjektEinlesen());
     zorrun::RechnungVorbereiten();

@@ -378,9 +378,8 @@ TEST_F(Beenden, TheGraphicsWindowsPlaceIsKeptHoweverTheProgramEndsWhileItIsOpen)
         // labels as large as the report's text there: Arial 8 with margins of 10 mm)
         P.GrafikFontName = "Arial", P.GrafikFontSize = 8;
         P.GrafikRandLinks = P.GrafikRandRechts = P.GrafikRandOben = P.GrafikRandUnten = 10;
-        P.GrafikFensterLinks = 150, P.GrafikFensterOben = 300, P.GrafikFensterBreite = 13290,
-        P.GrafikFensterHoehe = 15000, P.GrafikFensterZustand = 0;
-        ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
+        Anzeigen::GrafikFensterplatz = {150, 300, 13290, 15000, 0};
+        ASSERT_TRUE(Anzeigen::PfadDateiSchreiben(Anzeigen::GrafikFensterplatz));
         const std::string vorher = vb::ReadFileBytes(einstellungen);
         Fenster();
         // the pictures wait (without plot files only the first one, until the window is closed); the user
@@ -414,6 +413,38 @@ TEST_F(Beenden, TheGraphicsWindowsPlaceIsKeptHoweverTheProgramEndsWhileItIsOpen)
     }
 }
 
+// The start dialog reads the settings file when it opens, also back from the main window through "aktueller
+// Dateiname; ändern in......": the graphics window's place there is the one the last calculation saved. Where
+// the user left the window since (dragged to (2400, 1800) twips at 13290 x 13000, then closed) still counts:
+// its next opening, and the start dialog's "Eingabe abbrechen", which keeps it in the settings file, take
+// that place.
+TEST_F(Beenden, BackToTheStartDialogTheGraphicsWindowKeepsWhereTheUserLeftIt) {
+    RegisterFrameRunWindows();
+    const std::string einstellungen = (wurzel / "ZORPFAD.DAT").string();
+    P.GrafikFontName = "Arial", P.GrafikFontSize = 8;
+    P.GrafikRandLinks = P.GrafikRandRechts = P.GrafikRandOben = P.GrafikRandUnten = 10;
+    Anzeigen::GrafikFensterplatz = {150, 300, 13290, 15000, 0};
+    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben(Anzeigen::GrafikFensterplatz));
+    Fenster();
+    vb::script::call([] { vb::LoadedForm("frmZorG1")->Move(2400, 1800, 13290, 13000); });
+    vb::script::close("frmZorG1");
+    vb::FormByName("frmZorG1");
+    ASSERT_NE(vb::ReadFileBytes(einstellungen).find("150,300,13290,15000,0\r\n"), std::string::npos);
+
+    vb::user::click("frmAuswahl.cmdNeustart2");
+    vb::script::call([] {
+        const vb::Form* g = vb::LoadedForm("frmZorG1");
+        ASSERT_NE(g, nullptr);
+        EXPECT_FLOAT_EQ(g->Left(), 2400);
+        EXPECT_FLOAT_EQ(g->Top(), 1800);
+    });
+    vb::script::close("frmZorG1");
+    vb::FormByName("frmZorG1");
+    EXPECT_THROW(vb::user::click("frmTitel.cmdEsc"), vb::ProgramEnd);
+    const std::string nachher = vb::ReadFileBytes(einstellungen);
+    EXPECT_EQ(nachher.substr(nachher.rfind("\n", nachher.size() - 3) + 1), "2400,1800,13290,13000,0\r\n");
+}
+
 TEST_F(Beenden, BackToTheStartDialogKeepsTheProjectsNamesAgainstTheSettingsFile) {
     // The settings file names another project (saved last) and other fonts.
     fs::copy_file(fs::path(ZOR_TEST_DATA) / "Traegerbohlwand_verankert", projekt / "andere");
@@ -422,7 +453,7 @@ TEST_F(Beenden, BackToTheStartDialogKeepsTheProjectsNamesAgainstTheSettingsFile)
     P.DateiName = "andere";
     P.GanzerName = P.DateiPfad + "andere";
     P.TextFontSize = 12;
-    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben());
+    ASSERT_TRUE(Anzeigen::PfadDateiSchreiben(Anzeigen::GrafikFensterplatz));
     P = eigen;
     P.TextFontSize = 9;
     auto& f = Fenster();

@@ -16,6 +16,7 @@
 #include "frame/project_file.h"
 #include "frame/report_copy.h"
 #include "frame/run_state.h"
+#include "frame/settings.h"
 #include "frame/stage_table.h"
 #include "platform/forms/headless.h"
 #include "platform/forms/msgbox.h"
@@ -46,6 +47,7 @@ protected:
         vb::headless::Reset();
         vb::SetDecimalSeparator(',');
         ResetProjectData();
+        Anzeigen::GrafikFensterplatz = {};
         Anzeigen::ResetH504();
         zor::LaufZuruecksetzen();
         zorrun::StufenStandard();
@@ -59,6 +61,7 @@ protected:
         zorrun::StufenStandard();
         zorrun::FensterStandard();
         ResetProjectData();
+        Anzeigen::GrafikFensterplatz = {};
         Anzeigen::ResetH504();
         zor::LaufZuruecksetzen();
     }

@@ -18,6 +18,7 @@
 #include "dialogs/stages/stage_dialogs.h"
 #include "frame/project_data.h"
 #include "frame/project_file.h"
+#include "frame/settings.h"
 #include "platform/forms/headless.h"
 #include "platform/forms/registry.h"
 #include "request/headless_run.h"
@@ -106,7 +107,7 @@ protected:
         EXPECT_FALSE(datei.empty());
         zortest::LaufUmgebungZuruecksetzen();
         EXPECT_TRUE(zorrun::Starten());
-        zorrun::EinstellungenLaden();
+        zorrun::EinstellungenLaden(Anzeigen::GrafikFensterplatz);
         zorrun::NamenAusPfad(datei);
         EXPECT_TRUE(zorrun::ProjektEinlesen());
         GetParam().aendern();

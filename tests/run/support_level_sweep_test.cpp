@@ -27,6 +27,7 @@
 #include "frame/messages.h"
 #include "frame/project_data.h"
 #include "frame/project_file.h"
+#include "frame/settings.h"
 #include "request/calculation.h"
 #include "request/project_preparation.h"
 #include "request/run_stages.h"
@@ -184,7 +185,7 @@ protected:
         zortest::LaufUmgebungZuruecksetzen();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
         ASSERT_TRUE(zorrun::Starten());
-        zorrun::EinstellungenLaden();
+        zorrun::EinstellungenLaden(Anzeigen::GrafikFensterplatz);
         zorrun::NamenAusPfad(v);
         ASSERT_TRUE(zorrun::ProjektEinlesen());
         zorrun::RechnungVorbereiten();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/project_data.h"
+#include "frame/settings.h"
 #include "platform/forms/headless.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -58,6 +59,7 @@ protected:
         vb::headless::ResetForms();
         vb::ClearRegistry();
         zorm1::ResetProjectData();
+        Anzeigen::GrafikFensterplatz = {};
         Zormg::FelderDimensionieren();
         Protokoll().clear();
         wurzel = arbeit / "JyRootJy";

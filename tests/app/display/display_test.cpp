@@ -41,6 +41,7 @@
 #include "dialogs/project/project_dialogs.h"
 #include "dialogs/stages/stage_dialogs.h"
 #include "frame/project_data.h"
+#include "frame/settings.h"
 #include "graphics/frmZorG1.h"
 #include "graphics/picture_sequence.h"
 #include "platform/draw/recorder.h"
@@ -385,6 +386,7 @@ protected:
         RegisterStageDialogs();
         zorrun::FensterAnschliessen();
         zorm1::ResetProjectData();
+        Anzeigen::GrafikFensterplatz = {};
     }
     void TearDown() override {
         if (!AufX11()) return;
@@ -393,6 +395,7 @@ protected:
         vb::headless::ResetForms();
         vb::ClearRegistry();
         zorm1::ResetProjectData();
+        Anzeigen::GrafikFensterplatz = {};
     }
 };
 
@@ -949,7 +952,7 @@ TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
         } else if (g && schritt == 1 && Rahmen(vb::qtforms::WindowOf(*g)).topLeft() == ziel &&
                    g->Left() == ziel.x() * vb::Screen::TwipsPerPixelX()) {
             // what every end of the program does for the graphics window; then it is closed
-            zorrun::GrafikFensterplatzBehalten(true);
+            zorrun::GrafikFensterplatzBehalten(Anzeigen::GrafikFensterplatz, true);
             const std::vector<std::string> zeilen =
                 zortest::Zeilen(arbeit / "daten" / "JyRootJy" / "ZORPFAD.DAT");
             EXPECT_EQ(zeilen.size(), 11u);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/project_data.h"
+#include "frame/settings.h"
 #include "graphics/drawing.h"
 #include "graphics/frmZorG1.h"
 #include "platform/draw/devices.h"
@@ -63,6 +64,7 @@ TEST(FensterBild, EnvelopeWithTheSettingsFramesOpenIsShownOnTheScreen) {
     vb::ClearRegistry();
     vb::draw::ResetDevices();
     zorm1::ResetProjectData();
+    Anzeigen::GrafikFensterplatz = {};
     zorg::GrafikZuruecksetzen();
     vb::SetDecimalSeparator(',');
     zorg::RegisterGraphicsWindows();
