@@ -62,9 +62,9 @@ struct Statikergebnis {
     std::string KeinGleichgewicht;
     // The soil the last solution left out because it would have pulled (its rows are not in the table).
     std::vector<Bodenreaktion> Abgehoben;
-    // The seepage iteration of the stage reached its bound (kMaxSickerDurchlaeufe) without settling: the earth
-    // and water pressure of the stage and its heave check rest on the values of the last pass, and the stage is
-    // not verified.
+    // The seepage iteration of the stage reached its bound (kMaxSickerDurchlaeufe) without settling: the
+    // earth and water pressure of the stage and its heave check rest on the values of the last pass, and the
+    // stage is not verified.
     bool SickerNichtKonvergiert = false;
 };
 

@@ -2,13 +2,16 @@
 // and the run says so; a project whose every stage settles still ends as complete.
 //
 // The iteration of a stage repeats its earth pressure and statics with the unit weights corrected by the
-// gradients of the foot the pass before found, and it settles when the water's unit weight behind the wall
-// changes by less than 0.05 kN/m3 from one pass to the next. The strutted diaphragm wall in ground water
-// settles in every stage. With the water in front lowered 1 m below the excavation (8.50 m in stage 2,
-// 13.00 m in stage 3 as it is) and the buoyant unit weight in front of the wall 3 kN/m3 in every layer, the
-// deepest stage of load case 1 swings between two feet (about 22 m and 34 m) and two unit weights of the water
-// (about 7.8 and 8.8 kN/m3) and never settles: its earth pressure, water pressure and heave check rest on the
-// last pass only.
+// gradients of the foot the pass before found; it settles when the water's unit weight behind the wall
+// changes by less than 0.05 kN/m3 from one pass to the next, and it stops after kMaxSickerDurchlaeufe passes.
+// The test records that unit weight pass by pass and judges each stage by this criterion itself.
+// - The strutted diaphragm wall in ground water settles in every stage.
+// - The same wall with the water in front lowered 1 m below the excavation (8.50 m in stage 2; 13.00 m in
+// stage
+//   3, as it is) and the buoyant unit weight in front of the wall 3 kN/m3 in every layer: in stage 3 of load
+//   case 1 the unit weight swings between two values a good deal more than 0.05 apart, pass after pass.
+// - The large project in ground water: its stages that swing so are those kGrossGrundwasserNichtNachgewiesen
+//   names, which the other whole-run tests expect the run to name.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,12 +23,13 @@
 #include "frame/project_data.h"
 #include "frame/stage_table.h"
 #include "platform/forms/headless.h"
+#include "platform/runtime/winfs.h"
 #include "request/headless_run.h"
 #include "request/run_stages.h"
 #include "statics/stage.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
-#include "tests/support/text_file.h"
+#include "tests/support/large_project.h"
 
 namespace {
 
@@ -48,28 +52,35 @@ class Sickerung : public zortest::LaufTest {};
 TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
     struct Fall {
         const char* name;
-        std::function<void()> setzen;
-        std::vector<std::string> ungesetzt; // the stages whose seepage does not settle ("1.3")
+        std::function<std::string()> schreiben; // the project file
+        std::string ungesetzt;                  // its stages that do not settle, as the run names them
     };
     const Fall faelle[] = {
-        {"Schlitzwand_gesteift_GW", [] {}, {}},
-        {"Schlitzwand_unterstroemt", UnterstroemungVerstaerken, {"1.3"}},
+        {"Schlitzwand_gesteift_GW", [] { return zortest::BeispielKopieren("Schlitzwand_gesteift_GW"); }, ""},
+        {"Schlitzwand_unterstroemt",
+         [] {
+             return zortest::VarianteSchreiben("Schlitzwand_gesteift_GW", "Schlitzwand_unterstroemt",
+                                               UnterstroemungVerstaerken);
+         },
+         "Lastfall 1, Aushub 3"},
+        {"gross_gw", [] { return zortest::ProjektSchreiben("gross_gw"); },
+         zortest::kGrossGrundwasserNichtNachgewiesen},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         zortest::LaufUmgebungZuruecksetzen();
-        const std::string v = zortest::VarianteSchreiben("Schlitzwand_gesteift_GW", f.name, f.setzen);
+        const std::string v = f.schreiben();
         ASSERT_FALSE(v.empty());
         zortest::LaufUmgebungZuruecksetzen();
 
-        // The water's unit weight behind the wall each counted pass of a stage hands on, and whether the
-        // statics' result of the stage's closing pass says the seepage did not settle.
-        std::map<std::string, std::vector<float>> wichten;
-        std::map<std::string, bool> nichtKonvergiert;
+        // Per stage (load case, stage): the water's unit weight behind the wall each counted pass hands on,
+        // and what the statics' result of its closing pass says.
+        std::map<std::pair<int, int>, std::vector<float>> wichten;
+        std::map<std::pair<int, int>, bool> nichtKonvergiert;
         auto& s = zorrun::Stufen();
         s.WandStatik = [&, statik = s.WandStatik](zorrun::Stufenwerte& w, zor::Laufstatus& st) {
             statik(w, st);
-            const std::string stelle = std::to_string(P.LFNr) + "." + std::to_string(P.AushNr);
+            const std::pair<int, int> stelle{P.LFNr, P.AushNr};
             if (st == zor::Laufstatus::Nochmal)
                 wichten[stelle].push_back(w.statik.Sicker.WasserwichteErd);
             else
@@ -78,34 +89,40 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
         const int ausgang = zorrun::ProjektRechnen(v);
         zorrun::StufenStandard();
 
-        // Settled or not by the criterion itself: the last two counted passes of a stage that settles differ
-        // by less than 0.05; one that does not ran all its passes.
-        std::vector<std::string> ungesetzt;
+        // A stage that settles: its last two counted passes differ by less than 0.05. One that does not: it
+        // ran every pass the bound allows.
+        std::string ungesetzt;
         for (const auto& [stelle, w] : wichten) {
-            ASSERT_GE(w.size(), 2u) << stelle;
+            const std::string name =
+                "Lastfall " + std::to_string(stelle.first) + ", Aushub " + std::to_string(stelle.second);
+            ASSERT_GE(w.size(), 2u) << name;
             const bool gesetzt = std::fabs(w[w.size() - 1] - w[w.size() - 2]) < 0.05f;
-            if (!gesetzt) {
-                ungesetzt.push_back(stelle);
-                EXPECT_EQ(static_cast<int>(w.size()), zormc::kMaxSickerDurchlaeufe) << stelle;
-            }
-            EXPECT_EQ(nichtKonvergiert[stelle], !gesetzt) << stelle;
+            EXPECT_EQ(nichtKonvergiert[stelle], !gesetzt) << name;
+            if (gesetzt) continue;
+            EXPECT_EQ(static_cast<int>(w.size()), zormc::kMaxSickerDurchlaeufe) << name;
+            ungesetzt += (ungesetzt.empty() ? "" : "; ") + name;
         }
         ASSERT_EQ(ungesetzt, f.ungesetzt);
 
-        const std::string bericht = vb::ReadTextFile("LPTZW");
-        std::string meldungen;
+        // Complete and silent, or through to the end with the stages named as not verified and a "***" line
+        // on the seepage of each in the report.
+        std::vector<std::string> meldungen;
         for (const auto& b : vb::headless::Log())
-            meldungen += b.prompt + "\n";
-        if (f.ungesetzt.empty()) {
+            meldungen.push_back(b.prompt);
+        const std::string bericht = vb::ReadTextFile("LPTZW");
+        if (ungesetzt.empty()) {
             EXPECT_EQ(ausgang, zorrun::kLaufFertig);
-            EXPECT_EQ(meldungen, "");
-            EXPECT_EQ(bericht.find("nicht konvergiert"), std::string::npos);
+            EXPECT_TRUE(meldungen.empty());
+            EXPECT_EQ(bericht.find("Sickerströmung ist nach"), std::string::npos);
         } else {
-            // The stage is named as not verified, and the report gives the reason in a "***" line.
             EXPECT_EQ(ausgang, zorrun::kLaufNichtFertig);
-            EXPECT_EQ(meldungen, "Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: Lastfall 1, Aushub 3."
-                                 "\r\n\r\nDie Gründe stehen im Bericht in den Zeilen mit \"***\".\n");
-            EXPECT_NE(bericht.find("*** Lastfall 1, Aushub 3: die Sickerströmung ist nach 30"), std::string::npos);
+            EXPECT_EQ(meldungen, std::vector<std::string>{zortest::NichtNachgewiesenMeldung(ungesetzt)});
+        }
+        for (const auto& [stelle, nicht] : nichtKonvergiert) {
+            if (!nicht) continue;
+            const std::string zeile = "*** Lastfall " + std::to_string(stelle.first) + ", Aushub " +
+                                      std::to_string(stelle.second) + ": die Sickerströmung";
+            EXPECT_NE(bericht.find(zeile), std::string::npos) << zeile;
         }
     }
 }

@@ -208,17 +208,18 @@ TEST_F(SandStatik, ACantileverSwitchedToAFreeFootStopsAsItsBoxSays) {
 
 namespace {
 
-// The seepage iteration counts its passes against kMaxSickerDurchlaeufe; the pass that settles the seepage (the
-// water's unit weight changing by less than 0.05 kN/m3) is one of them, the closing pass that follows is not. The
-// Blum cantilever with water 2 m behind and 6 m in front of the wall (excavation at 6 m) settles after a few
-// passes. Started with passes already counted, it settles exactly at the bound when as many are left as it needs
-// (settled: no "***" line, the result says so), and stops one pass short when one fewer is left (not settled).
+// The seepage iteration counts its passes against kMaxSickerDurchlaeufe; the pass that settles the seepage
+// (the water's unit weight changing by less than 0.05 kN/m3) is one of them, the closing pass that follows is
+// not. The Blum cantilever with water 2 m behind and 6 m in front of the wall (excavation at 6 m) settles
+// after a few passes. Started with passes already counted, it settles exactly at the bound when as many are
+// left as it needs (settled: no "***" line, the result says so), and stops one pass short when one fewer is
+// left (not settled).
 class Sickerbegrenzung : public SandStatik {
 protected:
     struct Stufenende {
-        int paesse = 0;          // calls of the statics until the stage is done
-        bool nichtKonvergiert;   // what the stage's result says
-        bool hinweis;            // the "***" line on the seepage
+        int paesse = 0;        // calls of the statics until the stage is done
+        bool nichtKonvergiert; // what the stage's result says
+        bool hinweis;          // the "***" line on the seepage
     };
     // The stage from a fresh start, with `gezaehlt` seepage passes already counted against the bound.
     Stufenende Rechnen(int gezaehlt) {
@@ -247,7 +248,8 @@ protected:
 TEST_F(Sickerbegrenzung, APassThatSettlesAtTheBoundCountsAsSettled) {
     constexpr int kGrenze = zormc::kMaxSickerDurchlaeufe;
     const Stufenende frei = Rechnen(0);
-    ASSERT_GE(frei.paesse, 3); // at least one pass that changes the unit weights, the one that settles, the close
+    // At least a pass that changes the unit weights, the one that settles and the closing one.
+    ASSERT_GE(frei.paesse, 3);
     EXPECT_FALSE(frei.nichtKonvergiert);
     EXPECT_FALSE(frei.hinweis);
     const int noetig = frei.paesse - 1; // the counted passes, the one that settles included
