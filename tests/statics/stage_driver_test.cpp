@@ -217,19 +217,14 @@ namespace {
 class Sickerbegrenzung : public SandStatik {
 protected:
     struct Stufenende {
-        int paesse = 0;        // calls of the statics until the stage is done
-        bool nichtKonvergiert; // what the stage's result says
-        bool hinweis;          // the "***" line on the seepage
+        int paesse = 0;                // calls of the statics until the stage is done
+        bool nichtKonvergiert = false; // what the stage's result says
+        bool hinweis = false;          // the "***" line on the seepage
     };
     // The stage from a fresh start, with `gezaehlt` seepage passes already counted against the bound.
     Stufenende Rechnen(int gezaehlt) {
         SetUp();
-        P.Wandfuss = 4;
-        P.ZWandfuss = 6.0f;
-        P.zAush = 6.0f;
-        P.ZWasserErd = 2.0f;
-        P.ZWasserLuft = 6.0f;
-        P.kzStroemEin = zormcom::Lauf.kzStroem = 1;
+        Unterstroemt();
         St.SickerDurchlaeufe = static_cast<int16_t>(gezaehlt);
         Stufenende e{};
         std::string status = SandStatik::Rechnen();
