@@ -7,9 +7,8 @@
 // The test records that unit weight pass by pass and judges each stage by this criterion itself.
 // - The strutted diaphragm wall in ground water settles in every stage.
 // - The same wall with the water in front lowered 1 m below the excavation (8.50 m in stage 2; 13.00 m in
-// stage
-//   3, as it is) and the buoyant unit weight in front of the wall 3 kN/m3 in every layer: in stage 3 of load
-//   case 1 the unit weight swings between two values a good deal more than 0.05 apart, pass after pass.
+//   stage 3, as it is) and the buoyant unit weight in front of the wall 3 kN/m3 in every layer: in stage 3 of
+//   load case 1 the unit weight swings between two values a good deal more than 0.05 apart, pass after pass.
 // - The large project in ground water: its stages that swing so are those kGrossGrundwasserNichtNachgewiesen
 //   names, which the other whole-run tests expect the run to name.
 #include <gtest/gtest.h>
