@@ -70,8 +70,14 @@ void GanzerLauf(benchmark::State& state, bool grundwasser) {
         zorm1::ResetProjectData();
         zor::LaufZuruecksetzen();
         Zormg::ZustandZuruecksetzen();
+        meldungen.anzahl = 0;
+        meldungen.erste.clear();
         const int code = zorrun::ProjektRechnen("gross");
-        if (code != zorrun::kLaufFertig || meldungen.anzahl > 0) {
+        // The form in ground water goes through to its end past the stages it does not verify, and says so.
+        const bool ungeprueft =
+            grundwasser && code == zorrun::kLaufNichtFertig && meldungen.anzahl == 1 &&
+            meldungen.erste.find(zortest::kGrossGrundwasserNichtNachgewiesen) != std::string::npos;
+        if (!ungeprueft && (code != zorrun::kLaufFertig || meldungen.anzahl > 0)) {
             state.SkipWithError(("the run did not end (load case " + std::to_string(lfZuletzt) + ", stage " +
                                  std::to_string(stufeZuletzt) + "): " + meldungen.erste)
                                     .c_str());

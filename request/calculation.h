@@ -59,7 +59,7 @@ namespace zorrun {
 enum class Laufausgang {
     Ende,              // after the last stage of the last load case
     Unvollstaendig,    // after the last stage too, but a stage is not verified (its foot search did not converge,
-                       // or its extra embedment is not determinable)
+                       // its extra embedment is not determinable, or its seepage did not settle)
     WandfussOberhalb,  // early: the wall foot lies above the load zero point
     NichtNachgewiesen, // early: a stage without equilibrium, or whose forces do not close
     Abgebrochen,       // abandoned (see above)

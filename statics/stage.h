@@ -62,6 +62,10 @@ struct Statikergebnis {
     std::string KeinGleichgewicht;
     // The soil the last solution left out because it would have pulled (its rows are not in the table).
     std::vector<Bodenreaktion> Abgehoben;
+    // The seepage iteration of the stage reached its bound (kMaxSickerDurchlaeufe) without settling: the
+    // earth and water pressure of the stage and its heave check rest on the values of the last pass, and the
+    // stage is not verified.
+    bool SickerNichtKonvergiert = false;
 };
 
 // The working values of one stage's statics: its input, and what its trial foot levels write to "ZOREPP.",
@@ -85,6 +89,7 @@ struct Statikstufe {
     std::string keinGleichgewicht; // the reason when a pass finds no equilibrium (Statikergebnis)
     std::vector<Bodenreaktion> abgehoben; // the soil the last solution left out (Statikergebnis)
     bool erdauflagerZieht = false;        // its earth support pulls under a wall the supports do not hold
+    bool sickerNichtKonvergiert = false;  // the seepage passes ended at their bound (Statikergebnis)
 };
 
 // The statics stage of load case P.LFNr and stage P.AushNr. status:
@@ -92,7 +97,8 @@ struct Statikstufe {
 //   "D"    the stage is done,
 //   "STOP" the beam of a pass was singular (the solver has shown its box); returned at once.
 // The seepage passes of a stage are bounded (kMaxSickerDurchlaeufe): at the bound the stage closes
-// with the last values and a "***" line.
+// with the last values and a "***" line, and its result says so (SickerNichtKonvergiert). A pass that settles
+// the seepage within the bound, the last one included, closes the stage as settled.
 Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erddruckergebnis& erddruck,
                           const zormcom::Sickerzustand& sicker, zor::Laufstatus& status);
 

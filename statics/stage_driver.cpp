@@ -148,6 +148,7 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     ergebnis.Bettung.Reduziert = St.BettungReduziert != 0;
     ergebnis.KeinGleichgewicht = std::move(stufe.keinGleichgewicht);
     ergebnis.Abgehoben = std::move(stufe.abgehoben);
+    ergebnis.SickerNichtKonvergiert = stufe.sickerNichtKonvergiert;
     return ergebnis;
 }
 
@@ -328,7 +329,8 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
         status = zor::Laufstatus::Nochmal;
         return weiter;
     }
-    if (zormcom::Lauf.kzStroem != 0 && B.SickerKonv == 0)
+    stufe.sickerNichtKonvergiert = zormcom::Lauf.kzStroem != 0 && B.SickerKonv == 0;
+    if (stufe.sickerNichtKonvergiert)
         St.Hinweise.push_back("*** " + Stelle() + ": die Sickerströmung ist nach " +
                               std::to_string(kMaxSickerDurchlaeufe) +
                               " Durchläufen nicht konvergiert; es gelten die Werte des letzten Durchlaufs.");

@@ -196,7 +196,8 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand);     // 11
     PlotSatz("C", bloecke);                                                // 12
     const bool unbestimmbar = (N.DtHGesucht && !N.DtHBestimmbar) || (St.DeltaTBestimmbar == 0 && St.CKraft != 0.0f);
-    return ohneKonvergenz || unbestimmbar ? Nachweisausgang::Unvollstaendig : Nachweisausgang::Weiter;
+    return ohneKonvergenz || unbestimmbar || statik.SickerNichtKonvergiert ? Nachweisausgang::Unvollstaendig
+                                                                           : Nachweisausgang::Weiter;
 }
 
 // ---- sections that other parts of the program fill in

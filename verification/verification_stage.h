@@ -9,8 +9,9 @@
 // appending; it stays open for the run's next steps) and writes the plot records "A", "B", "C" to "zzzplot2" and
 // "wexasave.gl2", and the records of what it keeps ("ZORGLF.", "DOVUDUvozud." + stage). It answers whether the
 // run goes on
-// (Unvollstaendig: it goes on, but the stage's verdicts read "nicht nachgewiesen" for want of a converged foot
-// search or of a determinable extra embedment):
+// (Unvollstaendig: it goes on, but the stage is not verified: its verdicts read "nicht nachgewiesen" for want
+// of a converged foot search or of a determinable extra embedment, or its seepage did not settle within its
+// passes, which the statics' "***" line says):
 // WandfussOberhalb when the required-embedment section finds the wall foot above the load zero point (after
 // that section); NichtNachgewiesen, with the reason in the report and as a message naming load case and stage,
 // when the statics found no equilibrium for the stage (keinGleichgewicht, its reason, after section 1), or when
@@ -61,8 +62,9 @@ enum class Nachweisausgang {
     Weiter,
     WandfussOberhalb,  // the wall foot lies above the load zero point: the run ends here
     NichtNachgewiesen, // no equilibrium, or forces that do not close: the run ends here
-    Unvollstaendig,    // the run goes on, but the stage is not verified: its foot search did not converge, or its
-                       // extra embedment (for Summe H or the C force) is not determinable
+    Unvollstaendig,    // the run goes on, but the stage is not verified: its foot search did not converge,
+                       // its extra embedment (for Summe H or the C force) is not determinable, or its seepage
+                       // did not settle (statik.SickerNichtKonvergiert)
 };
 
 // The slots the driver calls.

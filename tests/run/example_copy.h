@@ -1,9 +1,12 @@
 #pragma once
 // The example projects of tests/data as the whole-run tests use them, and the reset of everything a run leaves.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "frame/page_header_texts.h"
 #include "frame/project_data.h"
@@ -12,6 +15,7 @@
 #include "platform/forms/headless.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/vbnum.h"
+#include "request/headless_run.h"
 #include "slipcircle/state.h"
 #include "tests/support/large_project.h"
 
@@ -132,6 +136,27 @@ inline std::string ProjektSchreiben(const std::string& name) {
     const bool ok = zorm1::EingabeSchreiben(name);
     ResetProjectData();
     return ok ? name : "";
+}
+
+// The message of a run that went through to its end past the stages `stellen` it did not verify
+// ("Lastfall 1, Aushub 3; ...").
+inline std::string NichtNachgewiesenMeldung(const std::string& stellen) {
+    return "Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: " + stellen +
+           ".\r\n\r\nDie Gründe stehen im Bericht in den Zeilen mit \"***\".";
+}
+
+// How the headless run of a project that ProjektSchreiben writes ends (its exit status `status`, the message
+// boxes of the headless backend): complete and without a message, but for the large project in ground water,
+// which goes through to its end past the stages of kGrossGrundwasserNichtNachgewiesen and says so.
+inline void LaufendePruefen(const std::string& name, int status) {
+    const bool ungeprueft = name == "gross_gw";
+    EXPECT_EQ(status, ungeprueft ? zorrun::kLaufNichtFertig : zorrun::kLaufFertig) << name;
+    std::vector<std::string> meldungen;
+    for (const auto& b : vb::headless::Log())
+        meldungen.push_back(b.prompt);
+    std::vector<std::string> erwartet;
+    if (ungeprueft) erwartet.push_back(NichtNachgewiesenMeldung(kGrossGrundwasserNichtNachgewiesen));
+    EXPECT_EQ(meldungen, erwartet) << name;
 }
 
 } // namespace zortest

@@ -103,9 +103,7 @@ TEST_P(Uebergaben, NoStageReadsAFileOfTheCalculationToReceiveAValue) {
         f();
         protokoll.Abschnitt("");
     };
-    EXPECT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufFertig);
-    for (const auto& b : vb::headless::Log())
-        ADD_FAILURE() << b.title << ": " << b.prompt;
+    zortest::LaufendePruefen(name, zorrun::ProjektRechnen(datei));
 
     // The files a stage wrote, and every later read of one of them by a stage.
     std::set<fs::path> geschrieben;

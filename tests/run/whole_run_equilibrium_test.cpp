@@ -60,9 +60,7 @@ TEST_P(Gleichgewicht, SummeH1ClosesWhereThePassiveResistanceIsMobilised) {
                           N.Ed00, zormd::N.Rhd});
     };
     umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
-    ASSERT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufFertig);
-    for (const auto& b : vb::headless::Log())
-        ADD_FAILURE() << b.title << ": " << b.prompt;
+    zortest::LaufendePruefen(GetParam(), zorrun::ProjektRechnen(datei));
     ASSERT_FALSE(stufen.empty());
     for (const auto& s : stufen) {
         SCOPED_TRACE("load case " + std::to_string(s.lf) + ", stage " + std::to_string(s.aush));

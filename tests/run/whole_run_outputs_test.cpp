@@ -159,10 +159,8 @@ protected:
             abschluss();
             nachweisFesthalten();
         };
-        EXPECT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufFertig);
+        zortest::LaufendePruefen(name, zorrun::ProjektRechnen(datei));
         EXPECT_EQ(offen, "");
-        for (const auto& b : vb::headless::Log())
-            ADD_FAILURE() << b.title << ": " << b.prompt;
         vb::ResetRuntime();
         Festhalten("ende");
         return ausgaben_;

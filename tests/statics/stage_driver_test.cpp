@@ -205,3 +205,59 @@ TEST_F(SandStatik, ACantileverSwitchedToAFreeFootStopsAsItsBoxSays) {
 }
 
 } // namespace
+
+namespace {
+
+// The seepage iteration counts its passes against kMaxSickerDurchlaeufe; the pass that settles the seepage
+// (the water's unit weight changing by less than 0.05 kN/m3) is one of them, the closing pass that follows is
+// not. The Blum cantilever with water 2 m behind and 6 m in front of the wall (excavation at 6 m) settles
+// after a few passes. Started with passes already counted, it settles exactly at the bound when as many are
+// left as it needs (settled: no "***" line, the result says so), and stops one pass short when one fewer is
+// left (not settled).
+class Sickerbegrenzung : public SandStatik {
+protected:
+    struct Stufenende {
+        int paesse = 0;                // calls of the statics until the stage is done
+        bool nichtKonvergiert = false; // what the stage's result says
+        bool hinweis = false;          // the "***" line on the seepage
+    };
+    // The stage from a fresh start, with `gezaehlt` seepage passes already counted against the bound.
+    Stufenende Rechnen(int gezaehlt) {
+        SetUp();
+        Unterstroemt();
+        St.SickerDurchlaeufe = static_cast<int16_t>(gezaehlt);
+        Stufenende e{};
+        std::string status = SandStatik::Rechnen();
+        for (e.paesse = 1; status == "B" && e.paesse < 40; ++e.paesse)
+            status = Durchlauf();
+        EXPECT_EQ(status, "D");
+        e.nichtKonvergiert = statik_.SickerNichtKonvergiert;
+        const std::string bericht = vb::FileExists("LPTZW") ? vb::ReadTextFile("LPTZW") : "";
+        e.hinweis = bericht.find("Durchläufen nicht konvergiert") != std::string::npos;
+        for (const std::string& h : St.Hinweise)
+            e.hinweis = e.hinweis || h.find("Durchläufen nicht konvergiert") != std::string::npos;
+        return e;
+    }
+};
+
+TEST_F(Sickerbegrenzung, APassThatSettlesAtTheBoundCountsAsSettled) {
+    constexpr int kGrenze = zormc::kMaxSickerDurchlaeufe;
+    const Stufenende frei = Rechnen(0);
+    // At least a pass that changes the unit weights, the one that settles and the closing one.
+    ASSERT_GE(frei.paesse, 3);
+    EXPECT_FALSE(frei.nichtKonvergiert);
+    EXPECT_FALSE(frei.hinweis);
+    const int noetig = frei.paesse - 1; // the counted passes, the one that settles included
+
+    const Stufenende amRand = Rechnen(kGrenze - noetig);
+    EXPECT_EQ(amRand.paesse, frei.paesse);
+    EXPECT_FALSE(amRand.nichtKonvergiert);
+    EXPECT_FALSE(amRand.hinweis);
+
+    const Stufenende zuKurz = Rechnen(kGrenze - noetig + 1);
+    EXPECT_EQ(zuKurz.paesse, frei.paesse - 1); // the bound ends the passes before the one that would settle
+    EXPECT_TRUE(zuKurz.nichtKonvergiert);
+    EXPECT_TRUE(zuKurz.hinweis);
+}
+
+} // namespace

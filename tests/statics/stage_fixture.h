@@ -36,6 +36,16 @@ protected:
         sicker_ = Eingabe().Sicker;
         return Durchlauf();
     }
+    // Stage 1 a cantilever fixed after Blum, excavated to 6 m, under seepage from the water 2 m below the head
+    // behind the wall to the excavation level in front of it.
+    static void Unterstroemt() {
+        P.Wandfuss = 4;
+        P.ZWandfuss = 6.0f;
+        P.zAush = 6.0f;
+        P.ZWasserErd = 2.0f;
+        P.ZWasserLuft = 6.0f;
+        P.kzStroemEin = zormcom::Lauf.kzStroem = 1;
+    }
     // Earth pressure and statics of the stage once more, from the seepage state the last pass left, as the
     // run hands them on.
     std::string Durchlauf() {

@@ -245,12 +245,7 @@ TEST_F(Stufenteile, MoreThanFiftyPassivePointsAreRefused) {
 // weight behind the wall changes, then once more after it has converged, then "D"; the closing pass
 // resets the seepage file with the gradients of the stage.
 TEST_F(SandStatik, SeepageIterationOfAStage) {
-    P.Wandfuss = 4;
-    P.ZWandfuss = 6.0f;
-    P.zAush = 6.0f;
-    P.ZWasserErd = 2.0f;
-    P.ZWasserLuft = 6.0f;
-    P.kzStroemEin = zormcom::Lauf.kzStroem = 1;
+    Unterstroemt();
     zor::Laufstatus status = Rechnen() == "B" ? zor::Laufstatus::Nochmal : zor::Laufstatus::Weiter;
     int durchlaeufe = 1;
     while (status == zor::Laufstatus::Nochmal && durchlaeufe < 40) {

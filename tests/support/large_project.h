@@ -18,6 +18,13 @@
 
 namespace zortest {
 
+// The stages of the project in ground water that its run goes through without verifying them, as the run
+// names them: in the first two load cases the seepage of stage 14 (excavation at 11.0 m) swings between two
+// states and never settles (tests/run/seepage_run_test.cpp finds them by the settling criterion). Every other
+// stage of both forms is verified.
+inline constexpr const char* kGrossGrundwasserNichtNachgewiesen =
+    "Lastfall 1, Aushub 14; Lastfall 2, Aushub 14";
+
 inline constexpr int kGrossSchichten = 12, kGrossBoeschungen = 8, kGrossAuflager = 7, kGrossStufen = 15,
                      kGrossLastfaelle = 8;
 

@@ -12,6 +12,8 @@
 // its text without blanks at its ends, measured in its font on that device (turned texts turned with it).
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <QImage>
 #include <algorithm>
 #include <array>
@@ -370,7 +372,22 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
     }
     const std::string befehl = "mkdir -p xdg && XDG_DATA_HOME=\"$PWD/xdg\" '" + std::string(ZOR_RUN_PROJECT) +
                                "' '" + pfad + "' 2> stderr.txt";
-    ASSERT_EQ(std::system(befehl.c_str()), 0) << std::ifstream("stderr.txt").rdbuf();
+    // Every project runs to its end; the large one in ground water past stages it does not verify, which it
+    // says.
+    const int rc = std::system(befehl.c_str());
+    std::ostringstream ausgabe;
+    ausgabe << std::ifstream("stderr.txt").rdbuf();
+    const std::string meldungen = ausgabe.str();
+    if (beispiel == "gross_gw") {
+        ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << meldungen;
+        ASSERT_NE(
+            meldungen.find(std::string("[ZOR] Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: ") +
+                           zortest::kGrossGrundwasserNichtNachgewiesen + "."),
+            std::string::npos)
+            << meldungen;
+    } else {
+        ASSERT_EQ(rc, 0) << meldungen;
+    }
     ASSERT_TRUE(fs::exists("ZZZPLOT2"));
     // the settings of a first start, portrait
     ASSERT_TRUE(bild_test::ProjektLesenErsterStart(pfad));
