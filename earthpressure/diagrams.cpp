@@ -2,10 +2,10 @@
 // routines on lists and lines that the whole calculation shares.
 #include "earthpressure/diagrams.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
@@ -105,7 +105,8 @@ void addieren(std::span<const float> eA, std::span<float> eB, std::span<float> e
 
     // The merge reads the lists as they came in and builds the result aside; the lists
     // are written only at the end, so they are untouched when the call is rejected.
-    std::vector<float> zNeu(grenze + 2), eNeu(grenze + 2), bNeu(grenze + 2);
+    // (grenze is at most kMaxOrdinaten; each entry 1..k is written before it is read)
+    std::array<float, zor::kMaxOrdinaten + 2> zNeu, eNeu, bNeu;
     const std::span<const float> eb(eB.data(), eB.size());
     const std::span<const float> zb(zB.data(), zB.size());
 

@@ -1,6 +1,9 @@
 #include "frame/report_copy.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "frame/file_routines.h"
 #include "frame/messages.h"
@@ -16,29 +19,54 @@ std::string DruckDatei;
 namespace {
 constexpr const char* kBericht = "LPTZW";
 
+constexpr std::size_t kStueck = 65536; // the report is read and written in pieces of about this size
+
 // Writes the lines of a text as Line Input # reads them (ended by CR LF, LF or CR; the last one also by
 // the end of the text) to file fn as Print # writes them, each with CR LF: the bytes between the line ends
-// stay as they are.
-void MitCrLfSchreiben(int16_t fn, const std::string& text) {
-    std::string stueck; // written out in pieces of about 64 KB
-    stueck.reserve(65536 + 2);
-    const char* p = text.data();
-    const char* const ende = p + text.size();
-    while (p < ende) {
-        const char* z = p;
-        while (z < ende && *z != '\r' && *z != '\n')
-            ++z;
-        stueck.append(p, z);
-        stueck += "\r\n";
-        if (z < ende && *z++ == '\r' && z < ende && *z == '\n') ++z; // CR LF, LF or CR
-        p = z;
-        if (stueck.size() >= 65536) {
-            vb::PutBytes(fn, stueck);
-            stueck.clear();
+// stay as they are. The text comes piece by piece; a CR LF may be split between two pieces.
+class MitCrLf {
+public:
+    explicit MitCrLf(int16_t fn) : fn_(fn) { stueck_.reserve(2 * kStueck + 2); }
+    void Schreiben(std::string_view text) {
+        std::size_t i = 0;
+        if (nachCr_ && !text.empty()) {
+            nachCr_ = false;
+            if (text[0] == '\n') i = 1; // the LF of a CR LF
+        }
+        while (i < text.size()) {
+            std::size_t e = i;
+            while (e < text.size() && text[e] != '\r' && text[e] != '\n')
+                ++e;
+            stueck_.append(text.substr(i, e - i));
+            if (e == text.size()) break;
+            stueck_ += "\r\n";
+            i = e + 1;
+            if (text[e] == '\r') {
+                if (i == text.size())
+                    nachCr_ = true;
+                else if (text[i] == '\n')
+                    ++i;
+            }
+        }
+        if (!text.empty()) offen_ = text.back() != '\r' && text.back() != '\n';
+        if (stueck_.size() >= kStueck) {
+            vb::PutBytes(fn_, stueck_);
+            stueck_.clear();
         }
     }
-    vb::PutBytes(fn, stueck);
-}
+    // The end of the text: its last line, ended.
+    void Schliessen() {
+        if (offen_) stueck_ += "\r\n";
+        vb::PutBytes(fn_, stueck_);
+        stueck_.clear();
+    }
+
+private:
+    int16_t fn_;
+    std::string stueck_;
+    bool nachCr_ = false; // the last byte was a CR: an LF that follows belongs to it
+    bool offen_ = false;  // the last line has no line end yet
+};
 } // namespace
 
 KopieErgebnis DruckDateiKopieren() {
@@ -52,9 +80,10 @@ KopieErgebnis DruckDateiKopieren() {
     }
     try {
         vb::SaveReplacing(DruckDatei, [&](const std::string& temp) {
-            const std::string bericht = vb::ReadFileBytes(kBericht);
             vb::FileGuard ziel(temp, vb::OpenMode::Output);
-            MitCrLfSchreiben(ziel.nr(), bericht);
+            MitCrLf kopie(ziel.nr());
+            vb::ReadFilePieces(kBericht, kStueck, [&](std::string_view stueck) { kopie.Schreiben(stueck); });
+            kopie.Schliessen();
             ziel.Close();
         });
     } catch (const vb::WriteError& e) {

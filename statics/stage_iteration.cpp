@@ -129,6 +129,26 @@ float Tan(float w) {
     return static_cast<float>(std::tan(static_cast<double>(w)));
 }
 
+// Tan of a layer's angle, taken again for the next point of the same layer: the points of a list run
+// through the layers one after the other.
+template <class Winkel>
+class SchichtTangens {
+public:
+    explicit SchichtTangens(const Winkel& winkel) : winkel_(winkel) {}
+    float operator()(int j) {
+        if (j != schicht_) {
+            schicht_ = j;
+            wert_ = Tan(winkel_[static_cast<std::size_t>(j)]);
+        }
+        return wert_;
+    }
+
+private:
+    const Winkel& winkel_;
+    int schicht_ = -1;
+    float wert_ = 0.0f;
+};
+
 int16_t Schicht(int i, const Liste& l) {
     const int16_t j = zormb::SchichtVonPunkt(static_cast<int16_t>(i), l.z);
     return static_cast<int16_t>(std::clamp<int>(j, 1, 100));
@@ -963,15 +983,16 @@ bool Iteration(Statikstufe& stufe) {
         St.EvListe = St.EhListe;
         St.EhListeZ = St.EhListe;
         St.ESummeKopie = es;
+        SchichtTangens tanDeltaA(P.SchichtDeltaA);
         for (int i = 1; i <= es.n; ++i) {
             const int j = Schicht(i, es);
+            const float tanDelta = tanDeltaA(j);
             St.EhListeZ[i] = es.z[i];
             St.EhListe[i] = es.e[i];
-            St.EvListe[i] = es.e[i] * Tan(P.SchichtDeltaA[j]);
+            St.EvListe[i] = es.e[i] * tanDelta;
             const float s = zormcom::Lauf.SchichtK0Anteil[j] + zormcom::Lauf.SchichtKaAnteil[j];
-            St.ESummeKopie.e[i] = (P.Erddruckart == 1 && s != 0.0f) ? zormcom::Lauf.SchichtKaAnteil[j] / s *
-                                                                          es.e[i] * Tan(P.SchichtDeltaA[j])
-                                                                    : 0.0f;
+            St.ESummeKopie.e[i] =
+                (P.Erddruckart == 1 && s != 0.0f) ? zormcom::Lauf.SchichtKaAnteil[j] / s * es.e[i] * tanDelta : 0.0f;
         }
         St.E0 = Flaeche(es, zA);
         St.AbgeschnDruck = 0.0f;
@@ -1520,9 +1541,10 @@ void ErdwiderstandIteration(Statikstufe& stufe) {
     St.EphKopie = -Flaeche(eph, zF);
     Liste ev = eph;
     St.EphKopieListe = eph;
+    SchichtTangens tanDeltaP(P.SchichtDeltaP);
     for (int i = 1; i <= eph.n; ++i) {
         const int j = Schicht(i, eph);
-        ev.e[i] = -eph.e[i] * Tan(P.SchichtDeltaP[std::min(j, 30)]);
+        ev.e[i] = -eph.e[i] * tanDeltaP(std::min(j, 30));
         St.EphKopieListe.e[i] = P.Etap * ev.e[i];
     }
     St.EpvWand = Flaeche(ev, zF);

@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
@@ -884,7 +885,9 @@ void ReplaceWorkingFile(std::string_view target, const std::function<void(const 
 }
 
 // ---- whole files -------------------------------------------------------------------------------
-std::string ReadFileBytes(std::string_view name) {
+namespace {
+// The descriptor of file `name` opened for reading, after what file numbers still hold for it is written out.
+int openForReading(std::string_view name) {
     fs::path p = Resolve(name);
     std::error_code ec;
     if (name.empty() || !fs::is_regular_file(p, ec)) fail(53, "File not found: " + std::string(name));
@@ -892,25 +895,56 @@ std::string ReadFileBytes(std::string_view name) {
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail(75, "Path/File access error: " + std::string(name));
     ZugriffNotieren(p, true);
+    return fd;
+}
+
+// Closes a descriptor when it goes.
+struct Descriptor {
+    int fd;
+    ~Descriptor() { ::close(fd); }
+};
+
+// Reads up to `want` bytes into `into`: the number read (0 at the end of the file).
+size_t readSome(int fd, char* into, size_t want, std::string_view name) {
+    for (;;) {
+        const ssize_t n = ::read(fd, into, want);
+        if (n >= 0) return static_cast<size_t>(n);
+        if (errno != EINTR) fail(75, "Path/File access error: " + std::string(name));
+    }
+}
+} // namespace
+
+std::string ReadFileBytes(std::string_view name) {
+    const Descriptor d{openForReading(name)};
+    const int fd = d.fd;
     struct stat st {};
     std::string bytes;
     size_t have = 0;
     size_t want = (::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0) + 1;
     for (;;) {
         bytes.resize(have + want);
-        const ssize_t n = ::read(fd, bytes.data() + have, want);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            fail(75, "Path/File access error: " + std::string(name));
-        }
-        have += static_cast<size_t>(n);
-        if (static_cast<size_t>(n) < want) break; // the end of the file
+        const size_t n = readSome(fd, bytes.data() + have, want, name);
+        have += n;
+        if (n < want) break; // the end of the file
         want = std::max<size_t>(want, 65536);
     }
-    ::close(fd);
     bytes.resize(have);
     return bytes;
+}
+
+void ReadFilePieces(std::string_view name, size_t stueck, const std::function<void(std::string_view)>& nimm) {
+    stueck = std::max<size_t>(stueck, 1);
+    const std::unique_ptr<char[]> puffer = std::make_unique_for_overwrite<char[]>(stueck);
+    const Descriptor d{openForReading(name)};
+    const int fd = d.fd;
+    for (;;) {
+        size_t have = 0, n = 0;
+        // a short read is no end yet: the piece is filled as far as the file goes
+        while (have < stueck && (n = readSome(fd, puffer.get() + have, stueck - have, name)) > 0)
+            have += n;
+        if (have > 0) nimm(std::string_view(puffer.get(), have));
+        if (have < stueck) return;
+    }
 }
 
 void WriteFileBytes(std::string_view name, std::string_view bytes) {

@@ -101,6 +101,9 @@ bool ReplaceDurably(const std::filesystem::path& temp, const std::filesystem::pa
 
 // ---- whole files (tests and small helpers) -------------------------------------------------
 std::string ReadFileBytes(std::string_view name);                   // raw bytes; missing: error 53
+// The raw bytes of a file handed to `nimm` in order, in pieces of at most `stueck` bytes (one buffer, used
+// again for each piece); missing: error 53.
+void ReadFilePieces(std::string_view name, size_t stueck, const std::function<void(std::string_view)>& nimm);
 void WriteFileBytes(std::string_view name, std::string_view bytes); // creates or overwrites
 std::string ReadTextFile(std::string_view name); // Windows-1252 -> UTF-8, line ends kept as they are
 

@@ -49,6 +49,24 @@ TEST_F(Berichtskopie, TheReportIsCopiedBesideTheProjectFileWithCrLf) {
               "a\r\nb\r\n\r\nc\r\n\x81\x8d\x80\xff\0z\tq\r\n\r\nx\r\n"s);
 }
 
+// A long report is copied in pieces: a line end next to where one piece ends and the next begins is turned
+// into CR LF as anywhere else (a CR LF stays one line end, CR CR, LF LF and LF CR two).
+TEST_F(Berichtskopie, LineEndsAtTheBordersOfThePiecesOfALongReport) {
+    struct Fall {
+        std::string zeilenenden, erwartet;
+    };
+    const Fall faelle[] = {
+        {"\r\n", "\r\n"}, {"\r\r", "\r\n\r\n"}, {"\n\n", "\r\n\r\n"}, {"\n\r", "\r\n\r\n"}, {"\r", "\r\n"}};
+    for (const std::size_t vorne : {65534u, 65535u, 65536u, 131071u})
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::to_string(vorne) + " bytes before the line ends " + std::to_string(f.zeilenenden.size()));
+            const std::string text(vorne, 'a');
+            vb::WriteFileBytes("LPTZW", text + f.zeilenenden + "x");
+            ASSERT_EQ(Anzeigen::DruckDateiKopieren(), KopieErgebnis::Ok);
+            EXPECT_TRUE(vb::ReadFileBytes(Anzeigen::DruckDatei) == text + f.erwartet + "x\r\n");
+        }
+}
+
 TEST_F(Berichtskopie, TheCopyGoesBesideTheFileReadWhateverFullNameTheFileHolds) {
     // The project file's own full name (statement 4) is printed in the report's head, but it is no name to
     // write: from the Windows program, a name leading out of the folder, a name elsewhere on this machine.
