@@ -458,6 +458,21 @@ Kasten GedrehterKasten(double x, double y, double w, double h, int32_t winkel) {
     return k;
 }
 
+// Whether a box (twips) lies wholly outside the frame: nothing of it would show.
+bool Aussen(const Kasten& k, const Kasten& rahmen) {
+    return k.x2 <= rahmen.x1 || k.x1 >= rahmen.x2 || k.y2 <= rahmen.y1 || k.y1 >= rahmen.y2;
+}
+
+// A text not printed: the pen moves as printing it would move it (a text of one line).
+void Uebergehen(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende) {
+    if (ende == vb::draw::PrintEnd::Stay) {
+        z.SetCurrentX(z.CurrentX() + z.TextWidth(text));
+    } else {
+        z.SetCurrentY(z.CurrentY() + z.TextHeight(text));
+        z.SetCurrentX(z.ScaleLeft());
+    }
+}
+
 } // namespace
 
 void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text, int16_t schrift,
@@ -469,6 +484,16 @@ void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::strin
         if (P.TextFontSize > 0) f.size = Schriftgroesse(z, P.TextFontSize);
         f.bold = P.TextFontBold != 0;
         z.SetFont(f);
+    }
+    // a text that would lie wholly outside the frame is not printed (nothing of it would show)
+    if (text.find_first_not_of(' ') != std::string::npos) {
+        const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
+        const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx);
+        const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(text)) - ty);
+        if (Aussen(GedrehterKasten(tx, ty, w, h, winkel), RahmenTwips(z))) {
+            if (schrift == 1) z.SetFont(vorher);
+            return;
+        }
     }
     // its place is kept free for the labels printed after it
     TextGedrehtFreihalten(z, winkel, x, zt, text);
@@ -490,8 +515,7 @@ void TextGedrehtFreihalten(Flaeche& z, int32_t winkel, float x, float zt, const 
     const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx);
     const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(text)) - ty);
     const Zustand::Kasten k = GedrehterKasten(tx, ty, w, h, winkel);
-    const Zustand::Kasten r = RahmenTwips(z);
-    if (!(k.x2 <= r.x1 || k.x1 >= r.x2 || k.y2 <= r.y1 || k.y1 >= r.y2)) Grafik().Beschriftungen.push_back(k);
+    if (!Aussen(k, RahmenTwips(z))) Grafik().Beschriftungen.push_back(k);
 }
 
 void BereichSetzen(Flaeche& z, float x1, float y1, float x2, float y2) {
@@ -528,8 +552,7 @@ void SkalenText(Flaeche& z, const std::string& t, double x, double oben) {
     const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(oben);
     const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(t)) - tx),
                  h = std::fabs(z.ToTwipsY(oben + z.TextHeight(t)) - ty);
-    const Kasten r = RahmenTwips(z);
-    if (tx + w <= r.x1 || tx >= r.x2 || ty + h <= r.y1 || ty >= r.y2) return; // not on the picture
+    if (Aussen({tx, ty, tx + w, ty + h, {}}, RahmenTwips(z))) return; // not on the picture
     g.Beschriftungen.push_back({tx, ty, tx + w, ty + h, t});
     g.Skalenzahlen.push_back({x, oben, t, z.Font()});
 }
@@ -693,9 +716,12 @@ void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd end
     const double th = std::fabs(z.ToTwipsY(y + z.TextHeight(text)) - ty), h = th + darunter;
     const Kasten rahmen = RahmenTwips(z), r = Spielraum(z);
     Kasten k{tx + vor, ty, tx + vor + w, ty + h, text};
-    const bool aussen = k.x2 <= rahmen.x1 || k.x1 >= rahmen.x2 || k.y2 <= rahmen.y1 || k.y1 >= rahmen.y2;
-    if (aussen || fest || !(w > 0) || !(h > 0)) {
-        if (!aussen) g.Beschriftungen.push_back(k);
+    if (Aussen(k, rahmen)) {
+        Uebergehen(z, text, ende); // nothing of it would show
+        return;
+    }
+    if (fest || !(w > 0) || !(h > 0)) {
+        g.Beschriftungen.push_back(k);
         z.Print(text, ende);
         return;
     }
@@ -768,6 +794,7 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
     };
     std::vector<Teil> teile;
     double h = 0;
+    bool sichtbar = false; // a line of the note shows at its place
     Kasten huelle{1e300, 1e300, -1e300, -1e300, {}};
     for (const Textzeile& l : zeilen) {
         double vor = 0, w = 0;
@@ -775,12 +802,21 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
         const double tx = z.ToTwipsX(l.x) + vor, ty = z.ToTwipsY(l.y);
         const double th = std::fabs(z.ToTwipsY(l.y + z.TextHeight(l.text)) - ty);
         const Kasten k{tx, ty, tx + w, ty + th, l.text};
-        const bool aussen = k.x2 <= rahmen.x1 || k.x1 >= rahmen.x2 || k.y2 <= rahmen.y1 || k.y1 >= rahmen.y2;
-        teile.push_back({k, vor, !leer && !aussen && w > 0 && th > 0});
+        teile.push_back({k, vor, !leer && w > 0 && th > 0});
         if (!teile.back().zeigen) continue;
+        sichtbar = sichtbar || !Aussen(k, rahmen);
         h = std::max(h, th);
         huelle.x1 = std::min(huelle.x1, k.x1), huelle.y1 = std::min(huelle.y1, k.y1);
         huelle.x2 = std::max(huelle.x2, k.x2), huelle.y2 = std::max(huelle.y2, k.y2);
+    }
+    // a note none of whose lines would show is not printed; one that shows at all shows whole
+    if (!sichtbar) {
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            z.SetCurrentX(zeilen[i].x);
+            z.SetCurrentY(zeilen[i].y);
+            Uebergehen(z, zeilen[i].text, vb::draw::PrintEnd::Stay);
+        }
+        return;
     }
     double dx = 0, dy = 0;
     if (h > 0) {
@@ -825,7 +861,11 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
             z.SetCurrentX(zeilen[i].x);
             z.SetCurrentY(zeilen[i].y);
         }
-        z.Print(zeilen[i].text, vb::draw::PrintEnd::Stay);
+        const Kasten k{t.k.x1 + dx, t.k.y1 + dy, t.k.x2 + dx, t.k.y2 + dy, {}};
+        if (t.zeigen && Aussen(k, rahmen))
+            Uebergehen(z, zeilen[i].text, vb::draw::PrintEnd::Stay); // a note larger than the frame
+        else
+            z.Print(zeilen[i].text, vb::draw::PrintEnd::Stay);
     }
 }
 
@@ -838,6 +878,7 @@ double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::str
     struct Teil {
         double x, w, h;
         bool zeigen; // drawn inside the frame
+        bool aussen; // a text wholly outside the frame: not printed
     };
     std::vector<Teil> teile;
     double h = 0;
@@ -846,8 +887,8 @@ double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::str
         const bool leer = !Sichtbar(z, t, x, vor, w);
         const double tx = z.ToTwipsX(x) + vor;
         const double th = std::fabs(z.ToTwipsY(y + z.TextHeight(t)) - ty);
-        const bool aussen = tx + w <= r.x1 || tx >= r.x2 || ty + th <= r.y1 || ty >= r.y2;
-        teile.push_back({tx, w, th, !leer && !aussen && w > 0 && th > 0});
+        const bool aussen = Aussen({tx, ty, tx + w, ty + th, {}}, r);
+        teile.push_back({tx, w, th, !leer && !aussen && w > 0 && th > 0, !leer && aussen});
         if (teile.back().zeigen) h = std::max(h, th);
     }
     // the nearest depth where the whole row stands free: half a line up or down at a time, up first
@@ -888,7 +929,10 @@ double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::str
         if (t.zeigen) g.Beschriftungen.push_back({t.x, ny, t.x + t.w, ny + t.h, zeile[i].second});
         z.SetCurrentX(zeile[i].first);
         z.SetCurrentY(t.zeigen ? neu : y);
-        z.Print(zeile[i].second, vb::draw::PrintEnd::Stay);
+        if (t.aussen)
+            Uebergehen(z, zeile[i].second, vb::draw::PrintEnd::Stay);
+        else
+            z.Print(zeile[i].second, vb::draw::PrintEnd::Stay);
     }
     return neu;
 }
@@ -902,10 +946,9 @@ void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const
     const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(text)) - ty);
     const double a = winkel / 10.0 * 3.14159265358979 / 180.0, c = std::cos(a), sn = std::sin(a);
     const Kasten rahmen = RahmenTwips(z), r = Spielraum(z);
-    const Kasten k0 = GedrehterKasten(tx, ty, w, h, winkel);
-    const bool aussen = k0.x2 <= rahmen.x1 || k0.x1 >= rahmen.x2 || k0.y2 <= rahmen.y1 || k0.y1 >= rahmen.y2;
+    if (Aussen(GedrehterKasten(tx, ty, w, h, winkel), rahmen)) return; // nothing of it would show
     double bx = tx, by = ty;
-    if (!aussen && w > 0 && h > 0) {
+    if (w > 0 && h > 0) {
         const double spiel = Spiel(z);
         const bool durchsichtig = true; // a turned text shows what lies under it
         // across the text (its cell's height downward) and along it

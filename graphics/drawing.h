@@ -155,12 +155,13 @@ void PfeilspitzeFest(Flaeche& z, float x1, float z1, float x2, float z2);
 // Text turned counter-clockwise by winkel tenths of a degree about its top left corner at (x, z);
 // schrift 0: graphics font, 1: the report text font. deckend: a text turned by a multiple of 90 degrees
 // stands on a box of the surface's background colour, which covers the lines drawn before it (as the
-// background of a label printed with FontTransparent off).
+// background of a label printed with FontTransparent off). A text wholly outside the frame is not printed.
 void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text, int16_t schrift,
                  bool deckend = false);
 // A text turned as TextGedreht turns it (graphics font) as a label of the picture: where it would lie on a
 // label printed before, on a line drawn after it or before it, or under a box filled after it, it moves to
 // the nearest free place across and along its direction (as Beschriften moves a label), inside the frame.
+// One wholly outside the frame is not printed.
 void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text);
 // Keeps the place of a turned text free of the labels printed from now on, as TextGedreht does when it draws
 // the text (in the current font): a caption drawn after the labels around it claims its place first.
@@ -205,8 +206,9 @@ void PufferDrucken(Flaeche& z);
 // a fifth of a line's height beside it), on a line of the picture drawn after it (or before it, when its
 // background is transparent) or under a box filled after it (the picture's lines and boxes as its first run
 // found them, see Grafik().hindernisse) is moved to the nearest free place (above or below first, then to
-// the side). Blanks at the text's ends take no place. A label wholly outside the frame stays where it is (it
-// is not shown). fest: the label stays where it is (a column of a table) and only keeps its place free.
+// the side). Blanks at the text's ends take no place. A label wholly outside the frame (of something the
+// picture does not reach) is not printed; the pen moves as printing it would move it. fest: the label stays
+// where it is (a column of a table) and only keeps its place free.
 void Beschriften(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende = vb::draw::PrintEnd::Stay,
                  bool fest = false);
 
@@ -214,10 +216,12 @@ void Beschriften(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende = 
 // as the text; the label keeps the line's room free as its own.
 void BeschriftenUnterstrichen(Flaeche& z, const std::string& text);
 
-// Prints lines of text, each at its (x, y), as one label of the picture: where any of them would not stand
-// free (as Beschriften sees it), the lines move together to the nearest place where all of them do, so that a
-// note keeps its lines in their order and places; where there is none, they stay where they are (moved inside
-// the frame). Blank lines take no place.
+// Prints lines of text, each at its (x, y), as one label of the picture, a note that shows whole or not at
+// all: where any of its lines lies inside the frame at its place, all of them are printed, moved together
+// inside the frame (where the note reaches beyond it, its last line ends at the frame's edge) and, where any
+// of them would not stand free there (as Beschriften sees it), to the nearest place where all of them do, so
+// that the note keeps its lines in their order and places; where there is none, they stay inside the frame.
+// A note none of whose lines would lie inside the frame is not printed. Blank lines take no place.
 struct Textzeile {
     double x, y;
     std::string text;
@@ -234,7 +238,7 @@ std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, doubl
 // on a label printed before or reach beyond the frame's top or bottom moves up or down as a whole, half a
 // line at a time, to the nearest depth where all its texts stand free and not above yMin (the rows of a
 // table keep their order); where there is none, each text is placed alone as Beschriften places it. Texts
-// wholly outside the frame stay where they are (they are not shown). Returns the depth of the row's top.
+// wholly outside the frame are not printed. Returns the depth of the row's top.
 double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::string>>& zeile, double y,
                         double yMin);
 

@@ -120,8 +120,10 @@ void WasserAnkerZeichnen(Flaeche& z, int16_t stufe) {
             for (int j = 2; j <= n; j += 4)
                 z.Line(xb + j * u, zq, xb + j * u, ztop);
         }
+        // its value over the part of it that the frame shows (a load reaching beyond the left edge)
         const std::string t = vb::Trim(vb::Str(w.SohlLastQ[k]));
-        Drucke(z, (xa + xb) / 2 - z.TextWidth(t) / 2, zq - 1.2 * z.TextHeight(t), t);
+        const float mitte = xa > xL ? (xa + std::max(xb, xL)) / 2 : (xa + xb) / 2;
+        Drucke(z, mitte - z.TextWidth(t) / 2, zq - 1.2 * z.TextHeight(t), t);
     }
 }
 

@@ -271,7 +271,6 @@ TEST_F(GrafikTest, LabelsMoveInsideTheFrameAndOffEachOther) {
          0}, // the same value again a little beside it: exactly on it, read as one
         {"EFGH", 10.5, 2, false, 11 - 4 * zeichen, 2}, // beyond the right edge: ends at it
         {"IJ", 0, -6.9, false, 0, -6.75},              // above the top edge: below it
-        {"XY", 12, 0, false, 12, 0},                   // wholly outside: not shown, stays
         {"KL", 0.1, 0.1, true, 0.1, 0.1},              // a table's column keeps its place
     };
     for (const auto& f : faelle) {
@@ -284,6 +283,15 @@ TEST_F(GrafikTest, LabelsMoveInsideTheFrameAndOffEachOther) {
         EXPECT_NEAR(r->x1, f.xErwartet, 2e-3) << f.text;
         EXPECT_NEAR(r->y1, f.yErwartet, 2e-3) << f.text;
     }
+    // wholly outside the frame, beyond its right edge: nothing of it would show, it is not printed; the pen
+    // stands behind it as printing would leave it (two characters to the right)
+    fenster_->ClearLog();
+    fenster_->SetCurrentX(12);
+    fenster_->SetCurrentY(0);
+    zorg::Beschriften(*fenster_, "XY");
+    EXPECT_EQ(Text("XY"), nullptr);
+    EXPECT_NEAR(fenster_->CurrentX(), 12 + 2 * zeichen, 2e-3);
+    EXPECT_NEAR(fenster_->CurrentY(), 0, 1e-9);
     // a label where the printed picture's tag goes ("B101 zu /daten/Baugrube.zor", 28 characters at 6 pt:
     // 144 twips high, 0.254 m at 1 : 100 on paper (567 twips per m), one unit of 0.025 m above it): a label
     // of 0.3387 m standing on the frame's bottom moves up a line, the nearest place clear of the tag's box
@@ -357,7 +365,7 @@ TEST_F(GrafikTest, LabelsKeepClearOfAScaleAndOfACaptionStillToCome) {
 // - a strip over the frame's whole height: no depth for the row; "AB" (at x -1) keeps its place and "CD"
 //   alone moves sideways as Beschriften places it: to the right it must start at 1.5 - 0.0265 at least (two
 //   line heights, x 1.6772), to the left end at 0.5265 at most (three line heights): x 1.6772.
-// "XY", outside the frame, stays at depth 2 in every case.
+// "XY", wholly outside the frame, is not printed in any case.
 TEST_F(GrafikTest, ARowOfATableMovesAsAWholeAndKeepsBelowTheRowBefore) {
     P.Massstab = 100;
     const double zeile = 192.0 / 567;
@@ -380,14 +388,53 @@ TEST_F(GrafikTest, ARowOfATableMovesAsAWholeAndKeepsBelowTheRowBefore) {
         const double y =
             zorg::ZeileBeschriften(*fenster_, {{f.xAB, "AB"}, {1.0, "CD"}, {12.0, "XY"}}, 2, f.yMin);
         EXPECT_NEAR(y, f.y1 < -6 ? 2 : f.y, 2e-3) << f.y1;
-        const Record *ab = Text("AB"), *cd = Text("CD"), *xy = Text("XY");
-        ASSERT_TRUE(ab && cd && xy);
+        const Record *ab = Text("AB"), *cd = Text("CD");
+        ASSERT_TRUE(ab && cd);
+        EXPECT_EQ(Text("XY"), nullptr) << f.y1;
         EXPECT_NEAR(ab->x1, f.xAB, 2e-3) << f.y1;
         EXPECT_NEAR(ab->y1, f.y1 < -6 ? 2 : f.y, 2e-3) << f.y1;
         EXPECT_NEAR(cd->x1, f.xCD, 2e-3) << f.y1;
         EXPECT_NEAR(cd->y1, f.y, 2e-3) << f.y1;
-        EXPECT_NEAR(xy->x1, 12, 2e-3) << f.y1;
-        EXPECT_NEAR(xy->y1, 2, 2e-3) << f.y1;
+    }
+}
+
+// A note of four lines one below the other (a line 0.3386 m high; the frame from z -6.75 to 8.25, window and
+// metrics as above) shows whole wherever any of its lines would show at its place, its lines in their order
+// and distances: moved up as a whole so that its last line ends at the frame's foot (8.25 - 4 x 0.3386 =
+// 6.8956 for its first line), or down so that its first starts at the frame's top (-6.75). A note none of
+// whose lines would show is not printed.
+TEST_F(GrafikTest, ANoteShowsWholeOrNotAtAll) {
+    P.Massstab = 100;
+    const double zeile = 192.0 / 567;
+    const char* texte[4] = {"AAAA", "BBBBBB", "CC", "DDD"};
+    const struct {
+        double y;         // the first line's place
+        bool gezeigt;     // printed at all
+        double yErwartet; // where its first line stands
+    } faelle[] = {
+        {1.0, true, 1.0},                     // inside: stays
+        {7.9, true, 8.25 - 4 * zeile},        // the first line inside, the three below it outside
+        {-7.5, true, -6.75},                  // the first two above the top, the third across it
+        {8.3, false, 0},                      // below the frame
+        {-6.75 - 4 * zeile - 0.01, false, 0}, // above it
+    };
+    for (const auto& f : faelle) {
+        ASSERT_TRUE(zorg::MassstabEinrichten(*fenster_));
+        fenster_->ClearLog();
+        std::vector<zorg::Textzeile> notiz;
+        for (int i = 0; i < 4; ++i)
+            notiz.push_back({0.5, f.y + i * zeile, texte[i]});
+        zorg::BlockBeschriften(*fenster_, notiz);
+        for (int i = 0; i < 4; ++i) {
+            const Record* r = Text(texte[i]);
+            if (!f.gezeigt) {
+                EXPECT_EQ(r, nullptr) << f.y << " " << texte[i];
+                continue;
+            }
+            ASSERT_NE(r, nullptr) << f.y << " " << texte[i];
+            EXPECT_NEAR(r->x1, 0.5, 2e-3) << f.y << " " << texte[i];
+            EXPECT_NEAR(r->y1, f.yErwartet + i * zeile, 2e-3) << f.y << " " << texte[i];
+        }
     }
 }
 

@@ -121,6 +121,35 @@ TEST_F(Stufe, BottomLoadsAreClippedOnCopiesAndScaledToTheLargest) {
                 1e-5); // the left edge, less the wall thickness
 }
 
+// A bottom load's value stands centred over the part of the load that the frame shows. The wall is 0.5 m
+// thick and the frame's left edge at x = -9 (a window of 200 mm at 1 : 100); a load's ends are measured from
+// the wall face, so it is drawn 0.5 m further left, and its box ends at the left edge less the wall
+// thickness. By hand: from -2 to -3 the box spans -2.5 .. -3.5, its value centred on -3.0; from -2 to -500 it
+// spans -2.5 .. -9.5, of which -2.5 .. -9 shows: its value centred on -5.75 (on the whole box it would stand
+// at -6.0, a quarter metre nearer the edge, for the box's part beyond it); a load from -20 to -30 lies wholly
+// left of the frame, nothing of it shows, nor its value. The load stands at 4 m, clear of the labels of the
+// excavation level (5 m) and of the support (3 m).
+TEST_F(Stufe, ABottomLoadsValueStandsOverThePartOfItThatShows) {
+    const struct {
+        float x1, x2;
+        bool gezeigt;
+        double mitte;
+    } faelle[] = {{-2, -3, true, -3.0}, {-2, -500, true, -5.75}, {-20, -30, false, 0}};
+    for (const auto& f : faelle) {
+        auto& T = P.Aushubstufen[2];
+        T.AnzSohlLast = 1;
+        T.SohlLastX1[1] = f.x1, T.SohlLastX2[1] = f.x2, T.SohlLastQ[1] = 10, T.SohlLastZ[1] = 4;
+        ASSERT_TRUE(zorg::MassstabEinrichten(*fenster_));
+        fenster_->ClearLog();
+        zorg::WasserAnkerZeichnen(*fenster_, 2);
+        const Record* r = Text("10");
+        ASSERT_EQ(r != nullptr, f.gezeigt) << f.x2;
+        if (r) {
+            EXPECT_NEAR(r->x1 + fenster_->TextWidth("10") / 2, f.mitte, 1e-3) << f.x2;
+        }
+    }
+}
+
 } // namespace
 } // namespace grafik_test
 

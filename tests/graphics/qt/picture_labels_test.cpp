@@ -1,15 +1,16 @@
 // Every label of every picture of every example, of the anchored sheet pile wall as a new project in ground
 // water and of a few small and large projects stands free, on the graphics window at the size it opens with
 // on a screen of 1280 x 1024 pixels and of 1024 x 768, on the window maximised there, and on the printed page
-// (portrait, and landscape with the header boxes): no two labels overlap (the same text printed again counts
-// as one only where it stands exactly on itself), none stands on the line of another less than a
-// fifth of a line's height beside it (so that "-2,6" and "0,00 OK Wand" cannot read "-2,60,00 OK Wand"), none
-// crosses the picture's frame, none lies on a depth scale (its ticks and its numbers), none lies under a box
-// filled after it (a legend's white frame), and no line crosses a label: no line drawn after it, nor one
-// drawn before it that shows through it (its background transparent, and no box filled over the line where it
-// stands). Each project is calculated by the headless program; its picture sequence runs through (no one
-// waits) and every picture is drawn on the devices. A label's box is its recorded position with the extent of
-// its text without blanks at its ends, measured in its font on that device (turned texts turned with it).
+// (portrait, and landscape with the header boxes): every text of the picture lies wholly inside its frame (a
+// note's last line too), no two labels overlap (the same text printed again counts as one only where it
+// stands exactly on itself), none stands on the line of another less than a fifth of a line's height beside
+// it (so that "-2,6" and "0,00 OK Wand" cannot read "-2,60,00 OK Wand"), none lies on a depth scale (its
+// ticks and its numbers), none lies under a box filled after it (a legend's white frame), and no line
+// crosses a label: no line drawn after it, nor one drawn before it that shows through it (its background
+// transparent, and no box filled over the line where it stands). Each project is calculated by the headless
+// program; its picture sequence runs through (no one waits) and every picture is drawn on the devices. A
+// label's box is its recorded position with the extent of its text without blanks at its ends, measured in
+// its font on that device (turned texts turned with it).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -178,17 +179,34 @@ std::vector<Kasten> Kaesten(Geraet& g) {
     return v;
 }
 
+// The notes of several lines the pictures of these projects print, line by line as the program words them
+// ("*" in front: a line ending so, the rest of it a value): a note shows whole or not at all, its lines one
+// below the other in their order.
+const std::vector<std::vector<std::string>> kNotizen = {
+    {"Für den Gesamt-Erdwiderstand maßgebende", "Gleitflächenwinkel bei den einzelnen Tiefen.",
+     "Jeder Gleitkeil wird unabhängig berechnet;", "deshalb sind Überschneidungen denkbar."},
+    {"*UK Wand mit Rammtiefenzuschlag;", "zur Aufnahme der C-Kraft bzw. wegen Summe H = 0"},
+};
+bool IstZeile(const std::string& text, const std::string& muster) {
+    if (muster.front() == '*')
+        return text.size() >= muster.size() - 1 &&
+               text.compare(text.size() - (muster.size() - 1), std::string::npos, muster, 1) == 0;
+    return text == muster;
+}
+
 // Whether a text is a number of a scale (digits with an optional minus).
 bool Zahl(const std::string& t) {
     const std::size_t a = t[0] == '-' ? 1 : 0;
     return t.size() > a && t.find_first_not_of("0123456789", a) == std::string::npos;
 }
 
-// What is wrong with the labels of the picture just drawn on the device: pairs that overlap or run into
-// each other on one line, labels that cross the frame (a label wholly outside it is not shown and counts
-// for nothing), labels on a depth scale (its ticks and its numbers), labels under a box drawn after them
-// and labels that a line crosses (one drawn after the label, or one drawn before it that shows through it).
-std::vector<std::string> Fehler(Geraet& g) {
+// What is wrong with the labels of the picture just drawn on the device: texts of the picture (the first
+// `bild` drawing calls) that do not lie wholly inside the frame (outside it nothing shows: the window shows
+// the frame, the printer blanks what lies around it), pairs that overlap or run into each other on one line,
+// texts of the page around the picture (its number, the header boxes) that cross the frame, labels on a depth
+// scale (its ticks and its numbers), labels under a box drawn after them and labels that a line crosses (one
+// drawn after the label, or one drawn before it that shows through it).
+std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
     const auto& gr = zorg::Grafik();
     auto& s = *g.s;
     const auto& alle = s.Records();
@@ -199,8 +217,25 @@ std::vector<std::string> Fehler(Geraet& g) {
     const double t = g.toleranz;
     std::vector<std::string> f;
     std::vector<Kasten> sichtbar;
-    for (const auto& k : Kaesten(g)) {
+    const std::vector<Kasten> texte = Kaesten(g);
+    // the notes: whole or not at all, each line below the one before
+    for (const auto& notiz : kNotizen) {
+        std::vector<const Kasten*> zeilen;
+        for (const auto& m : notiz) {
+            const auto k = std::find_if(texte.begin(), texte.end(),
+                                        [&](const Kasten& k) { return k.nr < bild && IstZeile(k.text, m); });
+            zeilen.push_back(k == texte.end() ? nullptr : &*k);
+        }
+        const auto da = std::count(zeilen.begin(), zeilen.end(), nullptr);
+        if (da != 0 && da != static_cast<long>(zeilen.size()))
+            f.push_back("the note \"" + notiz.front() + "\" lacks lines");
+        for (std::size_t i = 1; da == 0 && i < zeilen.size(); ++i)
+            if (!(zeilen[i]->y1 >= zeilen[i - 1]->y2 - t))
+                f.push_back("the note \"" + notiz.front() + "\" out of order: \"" + zeilen[i]->text + "\"");
+    }
+    for (const auto& k : texte) {
         const bool aussen = k.x2 <= l + t || k.x1 >= r - t || k.y2 <= o + t || k.y1 >= u - t;
+        if (aussen && k.nr < bild) f.push_back("\"" + k.text + "\" outside the frame");
         if (aussen) continue;
         // the same text printed again over itself (the same value stated twice at one point) shows as one;
         // printed again beside itself, on itself, it reads as another text ("29,6" twice 5 pixels apart reads
@@ -415,13 +450,17 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
             // on the printer the whole printout: the picture, its tag in the frame's lower left corner and
             // the page number
             const auto nr = static_cast<int16_t>(bilder);
+            // the drawing calls of the picture: on the printer those before the page around it
+            std::size_t bild = 0;
+            auto gezeichnet = [&bild, &geraete] { bild = geraete.back().s->Records().size(); };
             for (auto& g : geraete) {
                 g.s->ClearLog();
                 if (g.s->IsPrinter())
-                    ASSERT_TRUE(zorg::BildDrucken(*g.s, art, stufe, lf, nr));
+                    ASSERT_TRUE(zorg::BildDrucken(*g.s, art, stufe, lf, nr, gezeichnet));
                 else
                     ASSERT_TRUE(zorg::BildZeichnen(*g.s, art, stufe, lf));
-                for (const auto& e : Fehler(g))
+                if (!g.s->IsPrinter()) bild = g.s->Records().size();
+                for (const auto& e : Fehler(g, bild))
                     fehler.push_back("B" + std::to_string(100 + bilder) + " " + g.name + ": " + e);
             }
             // printed in landscape with the header and footer boxes as well
@@ -429,8 +468,8 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
             P.Querformat = -1;
             P.H504Ein = -1;
             d.ClearLog();
-            ASSERT_TRUE(zorg::BildDrucken(d, art, stufe, lf, nr));
-            for (const auto& e : Fehler(geraete.back()))
+            ASSERT_TRUE(zorg::BildDrucken(d, art, stufe, lf, nr, gezeichnet));
+            for (const auto& e : Fehler(geraete.back(), bild))
                 fehler.push_back("B" + std::to_string(100 + bilder) + " Druck quer: " + e);
             P.Querformat = 0;
             P.H504Ein = 0;
