@@ -92,6 +92,11 @@ struct Sickerzustand {
     int16_t Konv = 0;      // 1: the iteration has converged
     float WasserwichteErd = 10.0f, WasserwichteLuft = 10.0f, GefaelleErd = 0.0f, GefaelleLuft = 0.0f;
     std::vector<std::array<float, 2>> Schichten; // with Geaendert 1: the buoyant unit weights per layer
+    // The pass that takes this state is the last the bound of the iteration allows (settled or not): the stage
+    // closes with it, so it prints its earth pressure. Not in the file, which keeps its layout.
+    bool Letzter = false;
+
+    bool operator==(const Sickerzustand&) const = default;
 };
 
 // ---- "ZORGLFR": the project's support levels, for the deep slip plane and the anchor bookkeeping of the

@@ -52,8 +52,10 @@ void SickerzustandLaden(const zormcom::Sickerzustand& sicker) {
     }
 }
 
-int16_t DruckLastfallBestimmen() {
-    return (zormcom::Lauf.kzStroem == 1 && B.SickerKonv == 0) ? 0 : 1;
+// A seepage pass prints when it has converged or when it is the last one its bound allows (letzter): the
+// stage closes with the pressures of that pass, whether they settled or not.
+int16_t DruckLastfallBestimmen(bool letzter) {
+    return (zormcom::Lauf.kzStroem == 1 && B.SickerKonv == 0 && !letzter) ? 0 : 1;
 }
 
 // Coefficients of layer i with the changed wall friction angles of the stage. Returns what the
@@ -211,8 +213,8 @@ Erddruckergebnis ErddruckBerechnen(const zormcom::Eingabewerte& eingabe, const z
         zormcom::Lauf.kzStroem = 0;
     }
 
-    // 8.-9. Does this pass print? The seepage iteration prints only its converged pass.
-    B.DruckLastfall = DruckLastfallBestimmen();
+    // 8.-9. Does this pass print? The seepage iteration prints only its converged pass, or its last one.
+    B.DruckLastfall = DruckLastfallBestimmen(sicker.Letzter);
     if (B.DruckLastfall == 1) KopfLastfall();
 
     // 10. Layers whose wall friction changes in this stage.
@@ -296,7 +298,7 @@ Erddruckergebnis ErddruckBerechnen(const zormcom::Eingabewerte& eingabe, const z
     erg.Schichten = Z2Schreiben();
 
     // 18.-19. Section head.
-    B.DruckLastfall = DruckLastfallBestimmen();
+    B.DruckLastfall = DruckLastfallBestimmen(sicker.Letzter);
     if (B.DruckLastfall == 1) {
         SickerHinweis();
         KopfErddruck(nE > 0);

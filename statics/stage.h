@@ -98,7 +98,9 @@ struct Statikstufe {
 //   "STOP" the beam of a pass was singular (the solver has shown its box); returned at once.
 // The seepage passes of a stage are bounded (kMaxSickerDurchlaeufe): at the bound the stage closes
 // with the last values and a "***" line, and its result says so (SickerNichtKonvergiert). A pass that settles
-// the seepage within the bound, the last one included, closes the stage as settled.
+// the seepage within the bound, the last one included, closes the stage as settled. The state handed on by the
+// pass that reaches the bound says that the next pass is the last (Sickerzustand::Letzter), so that the earth
+// pressure of the closing pass is printed as that of a settled one.
 Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erddruckergebnis& erddruck,
                           const zormcom::Sickerzustand& sicker, zor::Laufstatus& status);
 

@@ -97,10 +97,11 @@ void HinweiseDrucken() {
     St.Hinweise.clear();
 }
 
-// "zorz10" for the next pass, and its values as a reader gets them.
+// "zorz10" for the next pass, and its values as a reader gets them; `letzter`: the next pass is the last one the
+// iteration's bound allows (a value only, not in the file).
 zormcom::Sickerzustand Z10Schreiben(int16_t geaendert, int16_t konv, float wE, float wL, float iE, float iL,
-                                   bool schichten) {
-    zormcom::Sickerzustand z{geaendert, konv, wE, wL, iE, iL, {}};
+                                   bool schichten, bool letzter) {
+    zormcom::Sickerzustand z{geaendert, konv, wE, wL, iE, iL, {}, letzter};
     Datei d("zorz10", vb::OpenMode::Output);
     vb::WriteGelesen(d.nr(), z.Geaendert, z.Konv, z.WasserwichteErd, z.WasserwichteLuft, z.GefaelleErd,
                      z.GefaelleLuft);
@@ -323,8 +324,10 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
             P.SchichtGammaAuftriebAush[i] += 10.0f * B.GefaelleLuftWirksam;
             if (P.SchichtGammaAuftriebAush[i] < 0.001f) P.SchichtGammaAuftriebAush[i] = 0.001f;
         }
+        // The pass after the one that reaches the bound closes the stage, settled or not.
         zormcom::Sickerzustand weiter = Z10Schreiben(1, B.SickerKonv, St.WasserwichteErd, St.WasserwichteLuft,
-                                                     B.GefaelleErd, B.GefaelleLuft, true);
+                                                     B.GefaelleErd, B.GefaelleLuft, true,
+                                                     St.SickerDurchlaeufe >= kMaxSickerDurchlaeufe);
         // The notes of the seepage passes stand once, with those of the pass that closes the stage.
         status = zor::Laufstatus::Nochmal;
         return weiter;
@@ -336,7 +339,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
                               " Durchläufen nicht konvergiert; es gelten die Werte des letzten Durchlaufs.");
     St.SickerDurchlaeufe = 0;
     if (zormcom::Lauf.kzHydGrBr != 0 && P.ZWasserLuft - P.ZWasserErd > 0.01f) HydraulischerGrundbruch(50);
-    zormcom::Sickerzustand weiter = Z10Schreiben(0, 0, 10.0f, 10.0f, B.GefaelleErd, B.GefaelleLuft, false);
+    zormcom::Sickerzustand weiter = Z10Schreiben(0, 0, 10.0f, 10.0f, B.GefaelleErd, B.GefaelleLuft, false, false);
     HinweiseDrucken();
     status = zor::Laufstatus::Weiter;
     return weiter;

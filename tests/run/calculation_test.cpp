@@ -339,16 +339,11 @@ TEST_F(Rechnung, ASeepageStagePassStartsFromTheStateThePassBeforeLeftAndTheRepor
     ASSERT_EQ(zorrun::Berechnen(v.plan, fs::current_path(), senke), Anfrageausgang::Fertig);
     EXPECT_TRUE(senke.texte.empty());
 
-    const auto gleich = [](const zormcom::Sickerzustand& a, const zormcom::Sickerzustand& b) {
-        return a.Geaendert == b.Geaendert && a.Konv == b.Konv && a.WasserwichteErd == b.WasserwichteErd &&
-               a.WasserwichteLuft == b.WasserwichteLuft && a.GefaelleErd == b.GefaelleErd &&
-               a.GefaelleLuft == b.GefaelleLuft && a.Schichten == b.Schichten;
-    };
     std::map<std::string, int> paesse;
     for (std::size_t k = 0; k < durchgaenge.size(); ++k) {
         ++paesse[durchgaenge[k].stelle];
         if (k > 0) {
-            EXPECT_TRUE(gleich(durchgaenge[k].rein, durchgaenge[k - 1].raus))
+            EXPECT_TRUE(durchgaenge[k].rein == durchgaenge[k - 1].raus)
                 << "pass " << k << " (" << durchgaenge[k].stelle << ") starts from another seepage state";
         }
     }

@@ -11,9 +11,15 @@
 //   load case 1 the unit weight swings between two values a good deal more than 0.05 apart, pass after pass.
 // - The large project in ground water: its stages that swing so are those kGrossGrundwasserNichtNachgewiesen
 //   names, which the other whole-run tests expect the run to name.
+// Every stage, settled or not, prints the earth pressure of the pass it closes with, once: a settled stage that
+// of the pass after the one that settles, one that does not settle that of the last pass its bound allows.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+#include <utility>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,6 +34,7 @@
 #include "statics/stage.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/golden_outputs.h"
 #include "tests/support/large_project.h"
 
 namespace {
@@ -44,6 +51,85 @@ void UnterstroemungVerstaerken() {
         if (std::fabs(P.ZWasserErd - P.ZWasserLuft) >= 0.01f) P.ZWasserLuft = P.zAush + 1.0f;
         zormcom::AushubSpeichern(static_cast<int16_t>(s));
     }
+}
+
+// The earth-pressure sections of load case `lf`, stage `st` in the report, each from the head the section
+// prints ("LASTFALL  1  AUSHUB  3" between two rules) to the next head of a stage's section.
+std::vector<std::vector<std::string>> Erddruckabschnitte(const std::string& bericht, int lf, int st) {
+    const auto kopf = [](int l, int s) {
+        char t[40];
+        std::snprintf(t, sizeof t, "LASTFALL %2d  AUSHUB %2d", l, s);
+        return std::string(22, ' ') + t;
+    };
+    std::vector<std::vector<std::string>> abschnitte;
+    bool drin = false;
+    std::istringstream ein(bericht);
+    for (std::string zeile; std::getline(ein, zeile);) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        if (zeile == kopf(lf, st)) {
+            abschnitte.emplace_back();
+            drin = true;
+        } else if (zeile.find("ZUSTANDS-GR") != std::string::npos ||
+                   zeile.rfind(std::string(22, ' ') + "LASTFALL ", 0) == 0) {
+            drin = false;
+        }
+        if (drin) abschnitte.back().push_back(zeile);
+    }
+    return abschnitte;
+}
+
+// The earth-pressure sum a section prints at depth z: of its first row there, or of its last (two rows at a
+// layer boundary or a water level: the one above, the one below).
+std::optional<double> Erddruck(const std::vector<std::string>& abschnitt, double z, bool letzte) {
+    std::optional<double> e;
+    for (const std::string& zeile : abschnitt) {
+        const auto w = zortest::golden_detail::Woerter(zeile);
+        if (w.size() != 4) continue;
+        std::optional<double> zahlen[4];
+        bool alle = true;
+        for (std::size_t i = 0; i < 4; ++i)
+            alle = alle && (zahlen[i] = zortest::golden_detail::Zahl(w[i])).has_value();
+        if (!alle || std::fabs(*zahlen[0] - z) > 1e-6) continue;
+        e = zahlen[1];
+        if (!letzte) break;
+    }
+    return e;
+}
+
+using Stelle = std::pair<int, int>; // load case, stage
+
+// A run of a project with its seepage passes recorded.
+struct Sickerlauf {
+    int ausgang = 0;
+    // Per stage: the water's unit weight behind the wall each counted pass hands on, and what the statics'
+    // result of its closing pass says.
+    std::map<Stelle, std::vector<float>> wichten;
+    std::map<Stelle, bool> nichtKonvergiert;
+    std::string bericht;
+    std::vector<std::string> meldungen;
+};
+
+Sickerlauf Rechnen(const std::string& projekt) {
+    Sickerlauf lauf;
+    auto& s = zorrun::Stufen();
+    s.WandStatik = [&lauf, statik = s.WandStatik](zorrun::Stufenwerte& w, zor::Laufstatus& st) {
+        statik(w, st);
+        const Stelle stelle{P.LFNr, P.AushNr};
+        if (st == zor::Laufstatus::Nochmal)
+            lauf.wichten[stelle].push_back(w.statik.Sicker.WasserwichteErd);
+        else
+            lauf.nichtKonvergiert[stelle] = w.statik.SickerNichtKonvergiert;
+    };
+    lauf.ausgang = zorrun::ProjektRechnen(projekt);
+    zorrun::StufenStandard();
+    for (const auto& b : vb::headless::Log())
+        lauf.meldungen.push_back(b.prompt);
+    lauf.bericht = vb::ReadTextFile("LPTZW");
+    return lauf;
+}
+
+std::string Name(const Stelle& stelle) {
+    return "Lastfall " + std::to_string(stelle.first) + ", Aushub " + std::to_string(stelle.second);
 }
 
 class Sickerung : public zortest::LaufTest {};
@@ -71,59 +157,70 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
         const std::string v = f.schreiben();
         ASSERT_FALSE(v.empty());
         zortest::LaufUmgebungZuruecksetzen();
-
-        // Per stage (load case, stage): the water's unit weight behind the wall each counted pass hands on,
-        // and what the statics' result of its closing pass says.
-        std::map<std::pair<int, int>, std::vector<float>> wichten;
-        std::map<std::pair<int, int>, bool> nichtKonvergiert;
-        auto& s = zorrun::Stufen();
-        s.WandStatik = [&, statik = s.WandStatik](zorrun::Stufenwerte& w, zor::Laufstatus& st) {
-            statik(w, st);
-            const std::pair<int, int> stelle{P.LFNr, P.AushNr};
-            if (st == zor::Laufstatus::Nochmal)
-                wichten[stelle].push_back(w.statik.Sicker.WasserwichteErd);
-            else
-                nichtKonvergiert[stelle] = w.statik.SickerNichtKonvergiert;
-        };
-        const int ausgang = zorrun::ProjektRechnen(v);
-        zorrun::StufenStandard();
+        const Sickerlauf lauf = Rechnen(v);
 
         // A stage that settles: its last two counted passes differ by less than 0.05. One that does not: it
         // ran every pass the bound allows.
         std::string ungesetzt;
-        for (const auto& [stelle, w] : wichten) {
-            const std::string name =
-                "Lastfall " + std::to_string(stelle.first) + ", Aushub " + std::to_string(stelle.second);
-            ASSERT_GE(w.size(), 2u) << name;
+        for (const auto& [stelle, w] : lauf.wichten) {
+            ASSERT_GE(w.size(), 2u) << Name(stelle);
             const bool gesetzt = std::fabs(w[w.size() - 1] - w[w.size() - 2]) < 0.05f;
-            EXPECT_EQ(nichtKonvergiert[stelle], !gesetzt) << name;
+            EXPECT_EQ(lauf.nichtKonvergiert.at(stelle), !gesetzt) << Name(stelle);
             if (gesetzt) continue;
-            EXPECT_EQ(static_cast<int>(w.size()), zormc::kMaxSickerDurchlaeufe) << name;
-            ungesetzt += (ungesetzt.empty() ? "" : "; ") + name;
+            EXPECT_EQ(static_cast<int>(w.size()), zormc::kMaxSickerDurchlaeufe) << Name(stelle);
+            ungesetzt += (ungesetzt.empty() ? "" : "; ") + Name(stelle);
         }
         ASSERT_EQ(ungesetzt, f.ungesetzt);
 
         // Complete and silent, or through to the end with the stages named as not verified and a "***" line
         // on the seepage of each in the report.
-        std::vector<std::string> meldungen;
-        for (const auto& b : vb::headless::Log())
-            meldungen.push_back(b.prompt);
-        const std::string bericht = vb::ReadTextFile("LPTZW");
         if (ungesetzt.empty()) {
-            EXPECT_EQ(ausgang, zorrun::kLaufFertig);
-            EXPECT_TRUE(meldungen.empty());
-            EXPECT_EQ(bericht.find("Sickerströmung ist nach"), std::string::npos);
+            EXPECT_EQ(lauf.ausgang, zorrun::kLaufFertig);
+            EXPECT_TRUE(lauf.meldungen.empty());
+            EXPECT_EQ(lauf.bericht.find("Sickerströmung ist nach"), std::string::npos);
         } else {
-            EXPECT_EQ(ausgang, zorrun::kLaufNichtFertig);
-            EXPECT_EQ(meldungen, std::vector<std::string>{zortest::NichtNachgewiesenMeldung(ungesetzt)});
+            EXPECT_EQ(lauf.ausgang, zorrun::kLaufNichtFertig);
+            EXPECT_EQ(lauf.meldungen, std::vector<std::string>{zortest::NichtNachgewiesenMeldung(ungesetzt)});
         }
-        for (const auto& [stelle, nicht] : nichtKonvergiert) {
+        // Every stage, settled or not, shows the earth pressure its statics used: its section stands once.
+        for (const auto& [stelle, nicht] : lauf.nichtKonvergiert) {
+            EXPECT_EQ(Erddruckabschnitte(lauf.bericht, stelle.first, stelle.second).size(), 1u) << Name(stelle);
             if (!nicht) continue;
-            const std::string zeile = "*** Lastfall " + std::to_string(stelle.first) + ", Aushub " +
-                                      std::to_string(stelle.second) + ": die Sickerströmung";
-            EXPECT_NE(bericht.find(zeile), std::string::npos) << zeile;
+            const std::string zeile = "*** " + Name(stelle) + ": die Sickerströmung";
+            EXPECT_NE(lauf.bericht.find(zeile), std::string::npos) << zeile;
         }
     }
+}
+
+// The stage that does not settle closes with the unit weights the last counted pass handed on, and its
+// printed earth pressure is that of those weights. Layer 2 of the wall (2 m to 8 m; 19 kN/m3 moist,
+// 11 kN/m3 buoyant) has the water behind the wall at 3 m: within the layer the pressure grows by k * 19 per
+// metre above the water and by k * g' below it, with one coefficient k (its at-rest share and partial factors
+// included), where g' = 11 + 10 * ia and the gradient ia = 1 - gw / 10 of the water's unit weight gw that pass
+// handed on. So e(8) = e(3) + 5 * (e(3) - e(2)) * (21 - gw) / 19. Printed: e(2) = 14.69 (below the boundary),
+// e(3) = 20.75; gw = 8.77, g' = 12.23: e(8) = 20.75 + 5 * 6.06 * 12.23 / 19 = 40.25 (printed 40.27; the
+// printed values' rounding allows 0.04). With the unit weight of the pass before, gw = 7.84 (g' = 13.16), it
+// would be 41.73.
+TEST_F(Sickerung, TheStageThatDoesNotSettlePrintsTheEarthPressureOfItsLastPass) {
+    const std::string v = zortest::VarianteSchreiben("Schlitzwand_gesteift_GW", "Schlitzwand_unterstroemt",
+                                                     UnterstroemungVerstaerken);
+    ASSERT_FALSE(v.empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    const Sickerlauf lauf = Rechnen(v);
+    const Stelle stelle{1, 3};
+    ASSERT_TRUE(lauf.nichtKonvergiert.at(stelle));
+    const std::vector<float>& w = lauf.wichten.at(stelle);
+    ASSERT_EQ(static_cast<int>(w.size()), zormc::kMaxSickerDurchlaeufe);
+    const double gw = w.back();
+    // The passes swing: the pass before handed on a unit weight that would print another pressure.
+    ASSERT_GT(std::fabs(gw - w[w.size() - 2]), 0.5);
+
+    const auto abschnitte = Erddruckabschnitte(lauf.bericht, stelle.first, stelle.second);
+    ASSERT_EQ(abschnitte.size(), 1u);
+    const auto e2 = Erddruck(abschnitte[0], 2.0, true), e3 = Erddruck(abschnitte[0], 3.0, false),
+               e8 = Erddruck(abschnitte[0], 8.0, false);
+    ASSERT_TRUE(e2 && e3 && e8);
+    EXPECT_NEAR(*e8, *e3 + 5.0 * (*e3 - *e2) * (21.0 - gw) / 19.0, 0.05) << "gw = " << gw;
 }
 
 } // namespace

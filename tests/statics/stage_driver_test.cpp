@@ -213,13 +213,14 @@ namespace {
 // not. The Blum cantilever with water 2 m behind and 6 m in front of the wall (excavation at 6 m) settles
 // after a few passes. Started with passes already counted, it settles exactly at the bound when as many are
 // left as it needs (settled: no "***" line, the result says so), and stops one pass short when one fewer is
-// left (not settled).
+// left (not settled). Either way the pass it closes with, and only that one, prints the earth pressure.
 class Sickerbegrenzung : public SandStatik {
 protected:
     struct Stufenende {
         int paesse = 0;                // calls of the statics until the stage is done
         bool nichtKonvergiert = false; // what the stage's result says
         bool hinweis = false;          // the "***" line on the seepage
+        int erddruckAbschnitte = 0;    // earth-pressure sections in the report
     };
     // The stage from a fresh start, with `gezaehlt` seepage passes already counted against the bound.
     Stufenende Rechnen(int gezaehlt) {
@@ -234,6 +235,9 @@ protected:
         e.nichtKonvergiert = statik_.SickerNichtKonvergiert;
         const std::string bericht = vb::FileExists("LPTZW") ? vb::ReadTextFile("LPTZW") : "";
         e.hinweis = bericht.find("Durchläufen nicht konvergiert") != std::string::npos;
+        for (std::size_t p = bericht.find("ERDDRUCK (m , kN/m2)"); p != std::string::npos;
+             p = bericht.find("ERDDRUCK (m , kN/m2)", p + 1))
+            ++e.erddruckAbschnitte;
         for (const std::string& h : St.Hinweise)
             e.hinweis = e.hinweis || h.find("Durchläufen nicht konvergiert") != std::string::npos;
         return e;
@@ -247,17 +251,20 @@ TEST_F(Sickerbegrenzung, APassThatSettlesAtTheBoundCountsAsSettled) {
     ASSERT_GE(frei.paesse, 3);
     EXPECT_FALSE(frei.nichtKonvergiert);
     EXPECT_FALSE(frei.hinweis);
+    EXPECT_EQ(frei.erddruckAbschnitte, 1);
     const int noetig = frei.paesse - 1; // the counted passes, the one that settles included
 
     const Stufenende amRand = Rechnen(kGrenze - noetig);
     EXPECT_EQ(amRand.paesse, frei.paesse);
     EXPECT_FALSE(amRand.nichtKonvergiert);
     EXPECT_FALSE(amRand.hinweis);
+    EXPECT_EQ(amRand.erddruckAbschnitte, 1);
 
     const Stufenende zuKurz = Rechnen(kGrenze - noetig + 1);
     EXPECT_EQ(zuKurz.paesse, frei.paesse - 1); // the bound ends the passes before the one that would settle
     EXPECT_TRUE(zuKurz.nichtKonvergiert);
     EXPECT_TRUE(zuKurz.hinweis);
+    EXPECT_EQ(zuKurz.erddruckAbschnitte, 1);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ protected:
     // Earth pressure and statics of the stage once more, from the seepage state the last pass left, as the
     // run hands them on.
     std::string Durchlauf() {
-        erddruck_ = Erddruck();
+        erddruck_ = zormb::ErddruckBerechnen(eingabe_, sicker_);
         vb::Close(zorma::kBerichtDateiNr);
         return Statik();
     }
