@@ -264,7 +264,7 @@ void OhneBemessung(Vorbereitung& v) {
 }
 
 Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordner, zor::Meldungen& meldungen,
-                         const std::function<void()>& nachgeben) {
+                         const std::function<void()>& nachgeben, zor::Befunde* befunde) {
     const Rechenumgebung umgebung(ordner, meldungen);
 
     // Slip-circle results of an earlier search and the result files of earlier runs.
@@ -281,8 +281,8 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
         ~Zurueck() { P = std::move(p); }
     } zurueck;
     std::vector<Laufausgang> laeufe;
-    std::vector<std::string> nichtNachgewiesen; // the stages of the last run that it went past unverified
-    zormd::Gleitfugenspeicher gleitfugen;        // the deep slip plane of the first run, for the second
+    zor::Befunde lauf;                    // what the last run did not verify
+    zormd::Gleitfugenspeicher gleitfugen; // the deep slip plane of the first run, for the second
     for (const Laufauftrag& auftrag : plan.laeufe) {
         if (!laeufe.empty() &&
             (laeufe.back() == Laufausgang::Abgebrochen || laeufe.back() == Laufausgang::NichtNachgewiesen))
@@ -290,9 +290,10 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
         P = auftrag.projekt;
         zormcom::Vorgaben = auftrag.vorgaben;
         if (nachgeben) nachgeben(); // the only yield of a request: pending repaints and clicks
-        nichtNachgewiesen.clear();
-        laeufe.push_back(Rechnen(gleitfugen, &nichtNachgewiesen));
+        lauf.clear();
+        laeufe.push_back(Rechnen(gleitfugen, &lauf));
     }
+    if (befunde) *befunde = lauf;
 
     const auto hat = [&](Laufausgang a) { return std::find(laeufe.begin(), laeufe.end(), a) != laeufe.end(); };
     if (hat(Laufausgang::Abgebrochen)) return Anfrageausgang::Abgebrochen;
@@ -300,8 +301,8 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
     if (hat(Laufausgang::WandfussOberhalb)) return Anfrageausgang::WandfussOberhalb;
     if (!laeufe.empty() && laeufe.back() == Laufausgang::Unvollstaendig) {
         std::string orte;
-        for (const std::string& o : nichtNachgewiesen)
-            orte += (orte.empty() ? "" : "; ") + o;
+        for (const zor::Befund& b : lauf)
+            if (b.ohneErgebnis) orte += (orte.empty() ? "" : "; ") + zor::BefundOrt(b);
         zor::Melden("Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: " + orte +
                         ".\r\n\r\nDie Gründe stehen im Bericht in den Zeilen mit \"***\".",
                     vb::vbExclamation);
@@ -310,7 +311,7 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
     return Anfrageausgang::Fertig;
 }
 
-Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, std::vector<std::string>* nichtNachgewiesen) {
+Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde) {
     // No value that is no number leaves a stage: the files of the run refuse one (vbfile.h), and the stage
     // that produced it is named with its load case and excavation stage.
     const vb::ZahlenwerteWaechter waechter;
@@ -388,8 +389,7 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, std::vector<std::stri
             if (nachweis == zormd::Nachweisausgang::NichtNachgewiesen) return Laufausgang::NichtNachgewiesen;
             if (nachweis == zormd::Nachweisausgang::Unvollstaendig) {
                 unvollstaendig = true;
-                if (nichtNachgewiesen)
-                    nichtNachgewiesen->push_back("Lastfall " + Zahl(P.LFNr) + ", Aushub " + Zahl(P.AushNr));
+                if (befunde) befunde->push_back({P.LFNr, P.AushNr, "", "", true});
             }
 
             // Next stage, next load case.

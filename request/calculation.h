@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "earthpressure/state.h"
+#include "frame/findings.h"
 #include "frame/messages.h"
 #include "frame/project_data.h"
 #include "frame/run_status.h"
@@ -116,9 +117,10 @@ Vorbereitung LaufPlanen(zorm1::ProjectData projekt);
 void OhneBemessung(Vorbereitung& v);
 
 // The runs of a plan in the working folder (empty: the current one), telling the user through the sink given;
-// nachgeben, when given, is called before each run (the request's yield to the window system).
+// nachgeben, when given, is called before each run (the request's yield to the window system). befunde, when
+// given, receives what the last run did not verify (frame/findings.h), for the pictures.
 Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordner, zor::Meldungen& meldungen,
-                         const std::function<void()>& nachgeben = {});
+                         const std::function<void()>& nachgeben = {}, zor::Befunde* befunde = nullptr);
 
 // On the project data in place. Moves every wall load of every load case that lies less than 0.005 m from a
 // support level of any stage (the eight support levels ZAnker of every stage, as the anchor page lists them)
@@ -128,10 +130,10 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
 bool LastenVerschieben();
 
 // One run on the project data in place (zorm1::P, the factors in zormcom::Vorgaben). The project data are left
-// as the run changed them: the caller puts the project back. nichtNachgewiesen, when given, receives the stages
-// that the run went past unverified ("Lastfall 1, Aushub 2").
+// as the run changed them: the caller puts the project back. befunde, when given, receives what the run did not
+// verify (frame/findings.h).
 // The deep slip plane of the stages of the plan's first run (gleitfugen) goes into the run and comes back with
 // what the run kept of its own stages.
-Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, std::vector<std::string>* nichtNachgewiesen = nullptr);
+Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde = nullptr);
 
 } // namespace zorrun

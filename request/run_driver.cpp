@@ -209,8 +209,9 @@ Anfrageausgang Anfrage() {
     DListe::Aktualisieren(P.GanzerName);
 
     // 14.-17. The runs; the project as saved in step 12 comes back after the last.
+    zor::Befunde befunde;
     const Anfrageausgang ausgang =
-        Berechnen(v.plan, {}, zor::AngeschlosseneMeldungen(), [&F] { Aufruf(F.Nachgeben); });
+        Berechnen(v.plan, {}, zor::AngeschlosseneMeldungen(), [&F] { Aufruf(F.Nachgeben); }, &befunde);
     P = gesichert;
     if (ausgang == Anfrageausgang::Abgebrochen) {
         Freigeben();
@@ -233,7 +234,7 @@ Anfrageausgang Anfrage() {
     Aufruf(F.EndeFokus);
     const bool bericht = !F.BerichtFensterZeigen || F.BerichtFensterZeigen();
     // A run that ended at a stage not verified has pictures of the stages before it only; the report says why.
-    if (ausgang != Anfrageausgang::NichtNachgewiesen) Aufruf(F.GrafikFensterLaden);
+    if (ausgang != Anfrageausgang::NichtNachgewiesen) Aufruf(F.GrafikFensterLaden, befunde);
     return MitKopien(ausgang, gleitkreis && bericht);
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "frame/findings.h"
+
 namespace zorrun {
 
 struct Fensteraufrufe {
@@ -34,8 +36,9 @@ struct Fensteraufrufe {
     // as ".AUS". False when that copy could not be written (Anzeigen::NichtGeschrieben; the window has said
     // so).
     std::function<bool()> BerichtFensterZeigen;
-    // After a run: the graphics window loaded, which runs the picture sequence.
-    std::function<void()> GrafikFensterLaden;
+    // After a run: the graphics window loaded, which runs the picture sequence; what the run did not verify
+    // decides which pictures are marked "nicht nachgewiesen" and which stages show no result.
+    std::function<void(const zor::Befunde&)> GrafikFensterLaden;
     // A picture sequence that waits for the user is ended (the click that loaded the graphics window then
     // returns); false when no sequence waits.
     std::function<bool()> GrafikFolgeBeenden;

@@ -52,7 +52,7 @@ Fensteraufrufe Standard() {
         bericht.Show();
         return bericht.KopieGeschrieben();
     };
-    f.GrafikFensterLaden = [] { Laden("frmZorG1"); };
+    f.GrafikFensterLaden = [](const zor::Befunde&) { Laden("frmZorG1"); };
     f.Nachgeben = [] { vb::DoEvents(); };
     f.GrafikFolgeBeenden = [] {
         if (!vb::LoadedForm("frmZorG1") || !vb::HasCall("frmZorG1.FolgeBeenden")) return false;

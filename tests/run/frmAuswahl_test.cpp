@@ -601,7 +601,7 @@ TEST_F(HauptfensterNachRechnung, TheWaysOutComeBackAfterAPageOpenedWhileThePictu
     vb::form<frmAuswahl>();
     const char* const wege[] = {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdNeustart2"};
     int seiten = 0;
-    zorrun::Fenster().GrafikFensterLaden = [&] {
+    zorrun::Fenster().GrafikFensterLaden = [&](const zor::Befunde&) {
         ASSERT_TRUE(zorrun::AnfrageLaeuft());
         ASSERT_FALSE(zorrun::AnfrageRechnet());
         for (const char* w : wege)

@@ -110,9 +110,12 @@ protected:
                  {&f.AnkerDialogEntladen, "AnkerDialogEntladen"},
                  {&f.AnkerDialogLaden, "AnkerDialogLaden"},
                  {&f.ProfilListeLaden, "ProfilListeLaden"},
-                 {&f.MaskenEntladen, "MaskenEntladen"},
-                 {&f.GrafikFensterLaden, "GrafikFensterLaden"}})
+                 {&f.MaskenEntladen, "MaskenEntladen"}})
             *slot = [this, name = std::string(name)] { fenster.push_back(name); };
+        f.GrafikFensterLaden = [this](const zor::Befunde& b) {
+            fenster.push_back("GrafikFensterLaden");
+            befunde = b;
+        };
         f.ErgebnisFensterEntladen = [this] {
             fenster.push_back("ErgebnisFensterEntladen");
             return true;
@@ -148,6 +151,7 @@ protected:
     std::map<std::string, bool> knoepfe;         // main window buttons
     bool sanduhr = false;
     std::vector<std::string> fenster; // window slots called
+    zor::Befunde befunde;             // what the graphics window was handed
 };
 
 } // namespace runtest

@@ -277,7 +277,7 @@ TEST_F(Anfrage, ARequestWhileThePicturesWaitRunsAfterTheWaitEnds) {
     Platzhalterstufen();
     std::vector<Anfrageausgang> innen;
     int bilder = 0;
-    zorrun::Fenster().GrafikFensterLaden = [&] {
+    zorrun::Fenster().GrafikFensterLaden = [&](const zor::Befunde&) {
         fenster.push_back("GrafikFensterLaden");
         if (++bilder > 1) return;
         for (bool warten : {false, true}) {
@@ -351,6 +351,11 @@ TEST_F(Anfrage, ARunEndedAtAStageNotVerifiedShowsItsReportButNoPictures) {
                   ende ? Anfrageausgang::NichtNachgewiesen : Anfrageausgang::Unvollstaendig);
         EXPECT_TRUE(Aufgerufen("BerichtFensterZeigen"));
         EXPECT_EQ(Aufgerufen("GrafikFensterLaden"), !ende);
+        // The pictures learn which stage has no valid result.
+        if (!ende) {
+            EXPECT_TRUE(zor::OhneErgebnis(befunde, 1, 2));
+            EXPECT_FALSE(zor::NichtNachgewiesen(befunde, 1, 1));
+        }
         ErwarteFreigegeben();
     }
 }
@@ -701,7 +706,7 @@ TEST_F(Anfrage, TheCloseBoxIsRefusedWhileTheRequestCalculatesAndEndsTheProgramWh
         vb::user::close("frmAuswahl");
         offen = vb::isLoaded<frmAuswahl>();
     };
-    zorrun::Fenster().GrafikFensterLaden = [] {
+    zorrun::Fenster().GrafikFensterLaden = [](const zor::Befunde&) {
         vb::script::close("frmAuswahl"); // the user closes the main window while the pictures wait
         vb::WaitUntil([] { return false; }, "Bilder warten auf den Benutzer");
     };
