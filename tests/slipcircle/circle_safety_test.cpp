@@ -457,10 +457,7 @@ TEST(LamellenWerte, SlicesUnderAWallsBottomAboveTheFirstSoilLineTakeTheSoilsValu
     const std::vector<Kreis> kreise{{-0.2, 4.0, {11, 12, 13, 14}, false}, {-1.0, -2.0, {14, 15}, true}};
     int sandUnter = 0, tonUnter = 0;
     for (const double grenze : {12.0, 9.001, 9.0}) {
-        fussfix::Baugrube b;
-        b.d = 0.6;
-        b.zA = 6;
-        b.zF = 9;
+        fussfix::Baugrube b = Pfahlwand();
         b.schichten = {{grenze, 19, 30, 2}, {99 - grenze, 20, 22.5, 3}};
         b.Modell();
         slipfix::Vorbereiten();
