@@ -193,4 +193,53 @@ TEST_F(ExampleProjects, Statement63HoldsPilesSteelStressesAnchorSteelAndThePictu
     EXPECT_EQ(vb::ReadFileBytes("satz63_kopie"), text);
 }
 
+// Statement 43 of a stored file, field by field: per layer the changed wall friction angles deltaA and
+// deltaP. The stored strutted diaphragm wall holds for its four layers the angles of their own (statement 5),
+// as the soil page writes them when nothing is changed. The same file with values of its own in every field
+// of statement 43, in the last line of statement 42 before it (three given coefficients of layer 4) and in
+// the first of statement 44 after it (the first stage with changed angles), each in its place, is read and
+// saved again byte for byte, so that two fields, or two layers, read or written in each other's place show.
+TEST_F(ExampleProjects, Statement43HoldsTheChangedWallFrictionAnglesOfEveryLayer) {
+    Lesen("Schlitzwand_gesteift_GW");
+    ASSERT_EQ(P.AnzErd, 4);
+    const float deltaA[] = {20.0f, 23.33f, 15.0f, 25.0f}, deltaP[] = {-15.0f, -17.5f, -11.25f, -18.75f};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(P.SchichtDeltaANeu[i], deltaA[i - 1]) << "layer " << i;
+        EXPECT_EQ(P.SchichtDeltaPNeu[i], deltaP[i - 1]) << "layer " << i;
+        EXPECT_EQ(P.SchichtDeltaA[i], deltaA[i - 1]) << "layer " << i;
+        EXPECT_EQ(P.SchichtDeltaP[i], deltaP[i - 1]) << "layer " << i;
+    }
+
+    // Statement 42 (four layers of given coefficients, none given), 43, and the first line of 44.
+    const std::string saetze = "\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n"
+                               "20,-15\r\n23.33,-17.5\r\n15,-11.25\r\n25,-18.75\r\n0\r\n";
+    std::string text = vb::ReadFileBytes(std::string(ZOR_TEST_DATA) + "/Schlitzwand_gesteift_GW");
+    const std::size_t stelle = text.find(saetze);
+    ASSERT_NE(stelle, std::string::npos);
+    ASSERT_EQ(text.find(saetze, stelle + 1), std::string::npos);
+    text.replace(stelle, saetze.size(),
+                 "\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n.28,.05,3.9,0\r\n"
+                 "17.5,-12.5\r\n21,-8.75\r\n12.25,-6\r\n27.5,-20\r\n3\r\n");
+    vb::WriteFileBytes("satz43", text);
+    ResetProjectData();
+    P.GradZuRad = 3.141593f / 180.0f;
+    ASSERT_TRUE(zorm1::EingabeLesen("satz43"));
+    const float neuA[] = {17.5f, 21.0f, 12.25f, 27.5f}, neuP[] = {-12.5f, -8.75f, -6.0f, -20.0f};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(P.SchichtDeltaANeu[i], neuA[i - 1]) << "layer " << i;
+        EXPECT_EQ(P.SchichtDeltaPNeu[i], neuP[i - 1]) << "layer " << i;
+        // Statement 5 keeps the layer's own angles.
+        EXPECT_EQ(P.SchichtDeltaA[i], deltaA[i - 1]) << "layer " << i;
+        EXPECT_EQ(P.SchichtDeltaP[i], deltaP[i - 1]) << "layer " << i;
+    }
+    EXPECT_EQ(P.SchichtKaghVorgabe[4], 0.28f);
+    EXPECT_EQ(P.SchichtKachVorgabe[4], 0.05f);
+    EXPECT_EQ(P.SchichtKpchVorgabe[4], 3.9f);
+    EXPECT_EQ(P.SchichtKpghVorgabe[4], 0.0f); // statement 23 holds it too
+    EXPECT_EQ(P.DeltaNeuAushub[1], 3);
+    EXPECT_EQ(P.DeltaNeuAushub[2], 0);
+    ASSERT_TRUE(zorm1::EingabeSchreiben("satz43_kopie"));
+    EXPECT_EQ(vb::ReadFileBytes("satz43_kopie"), text);
+}
+
 } // namespace

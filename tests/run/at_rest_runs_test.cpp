@@ -18,7 +18,7 @@
 #include "statics/state.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
-#include "tests/run/stage_beam.h"
+#include "tests/statics/stage_beam.h"
 #include "tests/support/text_file.h"
 
 namespace {

@@ -424,3 +424,129 @@ TEST(KreisSicherheit, CirclesUnderTheWallsBottomChangeLittleFromCentreToCentre) 
 }
 
 } // namespace
+
+namespace {
+
+// The wall of Pfahlwand, its bottom at 9 m above the first soil line: sand (gamma 19, phi 30, c 2) down to
+// `grenze`, clay (gamma 20, phi 22.5, c 3) below. Two circles through the foot (0, 9) that pass under the
+// wall's bottom, their slices between the wall's faces (x = -0.6 .. 0) worked out by hand:
+//   - centre (-0.2, 4), R = sqrt(0.2^2 + 5^2) = 5.004: the arc's points j = 11, 12, 13, 14 at
+//     a = -30 + 2.3 j = -4.7, -2.4, -0.1, 2.2 degrees (x = -0.2 + R sin a, z = 4 + R cos a), the circle's
+//     second crossing of the foot level (-0.4, 9), the foot, and the face x = -0.6 on the chord from point
+//     11 to point 12. Over -0.6 .. -0.4 the circle runs above the bottom, in the wall; from -0.4 to 0 it
+//     dips up to 4 mm under it (9.00399 at x = -0.2087).
+//   - centre (-1, -2), R = sqrt(1 + 11^2) = 11.0454: points j = 14, 15 (a = 2.2, 4.5 degrees; x = -0.576,
+//     -0.133), the circle's point under the excavation face (-0.6, -2 + sqrt(R^2 - 0.4^2) = 9.0381) and the
+//     foot: the whole width lies under the bottom, 11 to 38 mm deep.
+// A slice in the wall takes the wall's values (phi 45, c 999) and weighs 25 kN/m3 down to its base; a slice
+// under the wall takes the values of the soil its base lies in (at the middle of its base) and weighs 25 x 9
+// for the wall plus the soil between the bottom and its base, each layer by the mean of its thickness at the
+// slice's two ends where that mean exceeds 1 mm. The soil line lies 3 m below the bottom (every slice under
+// the wall in the sand), 1 mm below it (the slip line crosses it: the slices whose base lies more than 1 mm
+// under the bottom in the clay, the others in the sand), or at the bottom itself (all in the clay).
+TEST(LamellenWerte, SlicesUnderAWallsBottomAboveTheFirstSoilLineTakeTheSoilsValuesByHand) {
+    const double grad = std::numbers::pi / 180;
+    struct Punkt {
+        double x, z;
+    };
+    struct Kreis {
+        double xM, zM;
+        std::vector<int> bogen; // the arc's points near the wall, the first left of the excavation face
+        bool stirn;             // the vertex under the excavation face (else the second crossing)
+    };
+    const std::vector<Kreis> kreise{{-0.2, 4.0, {11, 12, 13, 14}, false}, {-1.0, -2.0, {14, 15}, true}};
+    int sandUnter = 0, tonUnter = 0;
+    for (const double grenze : {12.0, 9.001, 9.0}) {
+        fussfix::Baugrube b = Pfahlwand();
+        b.schichten = {{grenze, 19, 30, 2}, {99 - grenze, 20, 22.5, 3}};
+        b.Modell();
+        slipfix::Vorbereiten();
+        for (const Kreis& k : kreise) {
+            SCOPED_TRACE("sand down to " + std::to_string(grenze) + ", centre " + std::to_string(k.xM) + " " +
+                         std::to_string(k.zM));
+            const double R = std::hypot(k.xM, 9.0 - k.zM);
+            const auto bogen = [&](int j) {
+                const double a = (-30.0 + 2.3 * j) * grad;
+                return Punkt{k.xM + R * std::sin(a), k.zM + R * std::cos(a)};
+            };
+            // The vertices between the faces, left to right.
+            std::vector<Punkt> p;
+            for (int j : k.bogen)
+                if (bogen(j).x > -0.6 && bogen(j).x < 0) p.push_back(bogen(j));
+            if (k.stirn) {
+                p.push_back({-0.6, k.zM + std::sqrt(R * R - (-0.6 - k.xM) * (-0.6 - k.xM))});
+            } else {
+                const Punkt a = bogen(k.bogen[0]), e = bogen(k.bogen[1]);
+                p.push_back({-0.6, a.z + (e.z - a.z) * (-0.6 - a.x) / (e.x - a.x)});
+                p.push_back({2 * k.xM, 9.0});
+            }
+            p.push_back({0.0, 9.0});
+            std::sort(p.begin(), p.end(), [](const Punkt& a, const Punkt& c) { return a.x < c.x; });
+            // And where a chord crosses the soil line (at its depth in single precision).
+            const double linie = static_cast<float>(grenze);
+            for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+                const Punkt a = p[i], e = p[i + 1];
+                if (!((a.z - linie) * (e.z - linie) < 0)) continue;
+                p.insert(p.begin() + static_cast<long>(i) + 1,
+                         {a.x + (e.x - a.x) * (linie - a.z) / (e.z - a.z), linie});
+                ++i;
+            }
+
+            slipfix::Kreis(static_cast<float>(k.xM), static_cast<float>(k.zM));
+            const auto& s = Zormg::Z();
+            const auto& d = D();
+            ASSERT_NEAR(d.Radius, R, 1e-4);
+            const int n = s.AnzLinien + 1;
+            std::size_t i = 0; // the hand slice from p[i] to p[i + 1]
+            int inWand = 0, darunter = 0;
+            for (int j = d.ErsteLamelle; j < d.LetzteLamelle; ++j) {
+                const double x1 = s.LinieX(n, j), x2 = s.LinieX(n, j + 1);
+                if (x1 < -0.6 - 1e-6 || x2 > 1e-6 || x2 - x1 < 1e-6) continue; // outside, or the faces
+                ASSERT_LT(i + 1, p.size()) << "a slice more from " << x1;
+                const Punkt a = p[i], e = p[i + 1];
+                ++i;
+                // (A crossing of the soil line on a chord as flat as 1 in 50 moves 5E-5 m with a depth
+                // rounded to single precision.)
+                EXPECT_NEAR(x1, a.x, 1e-4);
+                EXPECT_NEAR(x2, e.x, 1e-4);
+                EXPECT_NEAR(s.LinieZ(n, j), a.z, 2e-5) << x1;
+                EXPECT_NEAR(s.LinieZ(n, j + 1), e.z, 2e-5) << x2;
+                const double breite = e.x - a.x, mitte = (a.z + e.z) / 2;
+                // The values, and the weight per metre of the slice's width.
+                double phi = 0, c = 0, saeule = 0;
+                if (mitte < 9.0 - 1e-4) {
+                    ++inWand;
+                    phi = 45, c = 999;
+                    saeule = 25 * mitte;
+                } else {
+                    ++darunter;
+                    const bool sand = mitte < linie;
+                    ++(sand ? sandUnter : tonUnter);
+                    phi = sand ? 30 : 22.5;
+                    c = sand ? 2 : 3;
+                    // The soil between the bottom and the base, layer by layer at the two ends.
+                    const auto dicke = [&](double oben, double unten) {
+                        const double h =
+                            (std::clamp(a.z, oben, unten) - oben + std::clamp(e.z, oben, unten) - oben) / 2;
+                        return h > 0.001 ? h : 0.0;
+                    };
+                    saeule = 25 * 9.0 + 19 * dicke(9.0, linie) + 20 * dicke(linie, 99.0);
+                }
+                EXPECT_NEAR(d.LamBreite[j], breite, 1e-4);
+                EXPECT_NEAR(d.LamPhi[j], phi * grad, 1e-6) << "slice " << x1 << " .. " << x2;
+                EXPECT_FLOAT_EQ(d.LamC[j], static_cast<float>(c)) << "slice " << x1 << " .. " << x2;
+                EXPECT_NEAR(d.LamGewicht[j] / d.LamBreite[j], saeule, 1e-4 * saeule)
+                    << "slice " << x1 << " .. " << x2;
+            }
+            EXPECT_EQ(i + 1, p.size()) << "slices between the faces";
+            EXPECT_EQ(inWand, k.stirn ? 0 : 2);
+            EXPECT_GE(darunter, 3);
+        }
+    }
+    // Under the wall 10 slices in the sand (6 above the deep soil line, 4 above the near one) and 11 in the
+    // clay (5 under the near soil line, 6 under the one at the bottom).
+    EXPECT_EQ(sandUnter, 10);
+    EXPECT_EQ(tonUnter, 11);
+}
+
+} // namespace

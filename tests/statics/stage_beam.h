@@ -114,7 +114,9 @@ inline EigenerBalken EigenerBalkenAus(const Stufenbalken& e, const std::function
             b.felder.push_back({r[kP1 + 1], p(z0), p0 + dp, 0.0, 0.0});
             b.knoten.push_back(EigenerBalken::Knoten::Bei(za + L));
         } else if (art == kPunkt) {
-            EXPECT_EQ(r[kP1 + 3], 0.0f) << "a wall load at " << r[kTiefe];
+            // A wall load: its force the jump of the shear (a force in +w lowers it); no moment.
+            EXPECT_EQ(r[kP1 + 2], 0.0f) << "a wall moment at " << r[kTiefe];
+            b.knoten.back().kraft -= r[kP1 + 3];
             b.knoten.back().feder += r[kP1 + 4];
             b.knoten.back().nurDruck = b.knoten.back().nurDruck || (r[kP1 + 4] > 0.0f && e.federnNurDruck);
         } else if (art == kAuflager) {
