@@ -337,10 +337,9 @@ BesterKreis WeitereSuchen(const Feld& f, int16_t teileX, int16_t teileZ) {
 // cut the wall). Grid and rings, whose points leave a slanting edge at once to its high side, stop on it
 // or never reach the corner. So along the edge of every anchor that holds with a force, the circles
 // through the fixed point are searched that pass just below the anchor's end (by RandAbstand, more than
-// the 50 chords of the arc lie inside it), their centres within the region the grid of further start
-// fields covers: radii from half the distance between the fixed point and the end upwards in steps of
-// kRandSchritt of the radius, then finer around the least. The least circle evaluated is the minimum of
-// the search.
+// the 50 chords of the arc lie inside it), their centres within the region the search may reach: radii
+// from half the distance between the fixed point and the end upwards in steps of kRandSchritt of the
+// radius, then finer around the least. The least circle evaluated is the minimum of the search.
 constexpr double kRandSchritt = 0.01;
 
 double RandAbstand(double R) {
@@ -366,13 +365,15 @@ bool RandMitte(double fx, double fz, double ex, double ez, double R, double& x, 
     return true;
 }
 
-// The edges of the anchors' ends, for centres within the region of the field f that the coarse grid covers.
+// The edges of the anchors' ends, for centres within the field f, or, where the field may shift, within the
+// region its shifts could reach (that of the coarse grid).
 void AnkerRandSuche(const Feld& f) {
     Daten& d = D();
     Zustand& z = Z();
     const float wx = f.xe - f.xa, wz = f.ze - f.za;
-    const double xMin = f.xa - kReichweite * wx, xMax = f.xe + kReichweite * wx;
-    const double zMin = f.za - kReichweite * wz, zMax = f.ze + kReichweite * wz;
+    const int weite = d.FeldVerschieben != 0 ? kReichweite : 0;
+    const double xMin = f.xa - weite * wx, xMax = f.xe + weite * wx;
+    const double zMin = f.za - weite * wz, zMax = f.ze + weite * wz;
     int16_t index = 0;
     PunktSuchen(d.FestPunkt, index);
     const double fx = z.PunktX[index], fz = z.PunktZ[index];
