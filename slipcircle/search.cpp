@@ -331,6 +331,92 @@ BesterKreis WeitereSuchen(const Feld& f, int16_t teileX, int16_t teileZ) {
     return bester;
 }
 
+// Where an anchor ends just inside the sliding body, a circle a little smaller lets the anchor leave the
+// body, where it counts: the safety jumps there, and the least safety of the circles beside the anchor's
+// end lies on that edge of the centres, often in its corner with another edge (where the circles begin to
+// cut the wall). Grid and rings, whose points leave a slanting edge at once to its high side, stop on it
+// or never reach the corner. So along the edge of every anchor that holds with a force, the circles
+// through the fixed point are searched that pass just below the anchor's end (by RandAbstand, more than
+// the 50 chords of the arc lie inside it), their centres within the region the search may reach: radii
+// from half the distance between the fixed point and the end upwards in steps of kRandSchritt of the
+// radius, then finer around the least. The least circle evaluated is the minimum of the search.
+constexpr double kRandSchritt = 0.01;
+
+double RandAbstand(double R) {
+    return 0.002 + 2.5e-4 * R;
+}
+
+// The centre of the circle of radius R through F that passes at R - RandAbstand(R) from E, on the side of
+// the line F-E away from the ground (z smaller); false where there is none.
+bool RandMitte(double fx, double fz, double ex, double ez, double R, double& x, double& zz) {
+    const double dx = ex - fx, dz = ez - fz, dd = std::sqrt(dx * dx + dz * dz);
+    const double r2 = R - RandAbstand(R);
+    if (!(dd > 0.0) || r2 <= 0.0) return false;
+    const double a = (R * R - r2 * r2 + dd * dd) / (2 * dd);
+    const double h2 = R * R - a * a;
+    if (!(h2 >= 0.0)) return false;
+    const double ux = dx / dd, uz = dz / dd;
+    // The normal to F-E pointing up.
+    double vx = -uz, vz = ux;
+    if (vz > 0.0) vx = -vx, vz = -vz;
+    const double h = std::sqrt(h2);
+    x = fx + a * ux + h * vx;
+    zz = fz + a * uz + h * vz;
+    return true;
+}
+
+// The edges of the anchors' ends, for centres within the field f, or, where the field may shift, within the
+// region its shifts could reach (that of the coarse grid).
+void AnkerRandSuche(const Feld& f) {
+    Daten& d = D();
+    Zustand& z = Z();
+    const float wx = f.xe - f.xa, wz = f.ze - f.za;
+    const int weite = d.FeldVerschieben != 0 ? kReichweite : 0;
+    const double xMin = f.xa - weite * wx, xMax = f.xe + weite * wx;
+    const double zMin = f.za - weite * wz, zMax = f.ze + weite * wz;
+    int16_t index = 0;
+    PunktSuchen(d.FestPunkt, index);
+    const double fx = z.PunktX[index], fz = z.PunktZ[index];
+    for (int j = 1; j <= d.AnzGkAnker; ++j) {
+        if (z.GkAnkerLaenge[j] < 0.01f || !(z.GkAnkerKraft[j] > 0.0f)) continue;
+        const double ni = z.GkAnkerNeigung[j];
+        const double ex = z.GkAnkerX[j] + z.GkAnkerLaenge[j] * std::cos(ni);
+        const double ez = z.GkAnkerZ[j] + z.GkAnkerLaenge[j] * std::sin(ni);
+        // The safety of the circle of radius R on the edge; kStartMinimum outside the region or without one.
+        const auto kreis = [&](double R, bool& drin) -> float {
+            double x = 0.0, zz = 0.0;
+            drin = RandMitte(fx, fz, ex, ez, R, x, zz) && x >= xMin && x <= xMax && zz >= zMin && zz <= zMax;
+            if (!drin) return kStartMinimum;
+            Mittelpunkt(static_cast<float>(x), static_cast<float>(zz));
+            return d.eta < kUngueltig ? d.eta : kStartMinimum;
+        };
+        double bestR = 0.0;
+        float bestEta = kStartMinimum;
+        // The centre rises along the edge as the radius grows; from the region's foot to its top.
+        bool gesehen = false;
+        for (double R = 0.5 * std::hypot(ex - fx, ez - fz) + 0.01; R < 1e4; R *= 1.0 + kRandSchritt) {
+            bool drin = false;
+            const float e = kreis(R, drin);
+            if (SucheEnde()) return;
+            if (!drin && gesehen) break;
+            gesehen = gesehen || drin;
+            if (e < bestEta) bestEta = e, bestR = R;
+        }
+        if (!(bestEta < kUngueltig)) continue;
+        for (double schritt = kRandSchritt / 5; schritt >= kRandSchritt / 200; schritt /= 5) {
+            const double mitte = bestR;
+            for (int i = -4; i <= 4; ++i) {
+                if (i == 0) continue;
+                bool drin = false;
+                const double R = mitte * (1.0 + i * schritt);
+                const float e = kreis(R, drin);
+                if (SucheEnde()) return;
+                if (e < bestEta) bestEta = e, bestR = R;
+            }
+        }
+    }
+}
+
 } // namespace
 
 void WinkelInBogenmass() {
@@ -499,6 +585,18 @@ void MittelpunktIteration() {
         d.FeldTeileZ = endeTeileZ;
     }
     bester.Einsetzen(d);
+    if (d.Abbruch == 0 || d.Abbruch == 2) {
+        // Along the edges where an anchor leaves the body. The status of the search stays unless a circle
+        // there has a safety below 0.7 or the user cancels; its circle replaces the search's only where it
+        // lowers the safety the report shows.
+        const int16_t status = d.Abbruch;
+        d.Abbruch = 0;
+        AnkerRandSuche(start);
+        if (d.Abbruch == 0) {
+            d.Abbruch = status;
+            if (!Tiefer(d.etaMin, bester.eta)) bester.Einsetzen(d);
+        }
+    }
     WinkelInGrad();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Search of the critical slip circle of one load case: a grid of centres, rings of finer steps around the
-// best centre, and shifts of the centre field while the best centre lies on its edge.
+// best centre, shifts of the centre field while the best centre lies on its edge, and the circles along the
+// edges where an anchor leaves the sliding body.
 #include <cstdint>
 
 namespace Zormg {
@@ -18,7 +19,13 @@ namespace Zormg {
 // reach), and their best circle replaces the first one where it lowers the safety as the report shows
 // it (two decimals of the safety, or of the utilisation with partial factors) or where the first found
 // no valid circle; a safety below 0.7 (status 1) or a cancel (3) found there is taken as it is. The field,
-// FeldTeileX/Z and Verschiebungen stay as the first search left them.
+// FeldTeileX/Z and Verschiebungen stay as the first search left them. Then, unless the search ended with
+// status 1 or 3, the edges of the anchors' ends: for every anchor with a length and a positive force, the
+// circles through FestPunkt that pass just below its end (the anchor wholly in the body, by 2 mm plus
+// 0.025 % of the radius, more than the chords of the arc lie inside it), with their centres in the region
+// of that coarse grid (in the field itself when FeldVerschieben is 0), radii in steps of 1 % and then finer
+// around the least; the least of them replaces the best circle under the same rule as the further start
+// fields.
 // Results: the best circle, xMKrit, zMKrit, RKrit, etaMin (999 when no circle had a body; 888 when
 // every circle was invalid), its slip line, and Abbruch (0, 1 a safety below 0.7, 2 given up, 3
 // cancelled by closing the progress window). The angles are degrees again at the end. Global concept:

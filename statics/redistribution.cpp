@@ -72,22 +72,26 @@ void UmlagerungIteration(float& /*z1*/, float& /*z2*/, float& eps, int16_t& /*fi
         eps = 1.0f;
         return;
     }
+    // Bisection on the centroid ratio at the midpoint, which rises with eps: the half whose ends bracket
+    // the target is kept until eps is fixed to 1e-4 (14 halvings; a bound of 40 guards the loop).
     S.UmlZaehler = 0;
     for (;;) {
-        const float mitte = (S.EpsUnten + S.EpsOben) / 2.0f;
-        // The mean of the two bound ratios decides which half is kept.
-        if ((S.SchwerUnten + S.SchwerOben) / 2.0f <= t) {
-            S.EpsUnten = mitte;
-            Schwerpunkt2(S.EpsUnten);
-        } else {
-            S.EpsOben = mitte;
-            Schwerpunkt3(S.EpsOben);
-        }
         eps = (S.EpsUnten + S.EpsOben) / 2.0f;
         Schwerpunkt1(eps);
-        if (std::fabs(S.SchwerAktuell - t) <= 0.001f) return;
+        if (S.SchwerAktuell == t) return;
+        if (S.SchwerAktuell < t) {
+            S.EpsUnten = eps;
+            S.SchwerUnten = S.SchwerAktuell;
+        } else {
+            S.EpsOben = eps;
+            S.SchwerOben = S.SchwerAktuell;
+        }
         ++S.UmlZaehler;
-        if (S.UmlZaehler > 10) return;
+        if (S.EpsOben - S.EpsUnten <= 1e-4f || S.UmlZaehler >= 40) {
+            eps = (S.EpsUnten + S.EpsOben) / 2.0f;
+            Schwerpunkt1(eps);
+            return;
+        }
     }
 }
 

@@ -20,8 +20,9 @@ namespace zormcom {
 void UmlagerungEB69(float& z1, float& z2, float& eps, int16_t& figur);
 
 // eps of the trapezoid 0 - 1 - 1 - eps over 0, z1, z2, H (St.ProbeH) whose centroid ratio zs / H
-// comes within 0.001 of the target St.ProbeZiel (at most 11 halvings; 0 or 1 when the target lies
-// beyond). figur is not used.
+// equals the target St.ProbeZiel: bisection on the ratio at the midpoint until eps is bracketed
+// within 1e-4; St.SchwerAktuell holds the ratio of the eps returned. 0 or 1 when the target lies
+// beyond. figur is not used.
 void UmlagerungIteration(float& z1, float& z2, float& eps, int16_t& figur);
 
 // Set the last ordinate of the trial figure to eps and store its centroid ratio into the current

@@ -947,6 +947,44 @@ bool Loesen(Statikstufe& stufe) {
     return St.StatikStatus != zor::Laufstatus::Stop;
 }
 
+const Ergebniszeile* Endzeile() {
+    for (int i = 0; i < St.AnzZeilen; ++i)
+        if (static_cast<int>(St.ErgebnisTabelle[i][kArt]) == kEnde) return &St.ErgebnisTabelle[i];
+    return nullptr;
+}
+
+// The reaction of a foot hinged in rock in the solved rows (kN/m; positive where the rock pushes the wall
+// towards the earth side): minus the shear of the end row.
+float Felslager() {
+    const Ergebniszeile* e = Endzeile();
+    return e ? -(*e)[kQ] : 0.0f;
+}
+
+// A foot hinged in rock with the passive resistance in front of it as a load of the beam: the soil in front
+// gives what equilibrium needs, up to its design value, and the rock only pushes. Where the whole passive
+// resistance would make the rock pull, the passive diagram is scaled by the factor that leaves the rock
+// without force (the rock's reaction is linear in the factor: it is found from the solutions with the whole
+// passive resistance and without it, and the beam is solved once more with it). The factor aims at a push
+// of 0.002 kN/m, less than a force the report shows, so that rounding never leaves a pull. Where the rock
+// would pull even without any passive resistance, none is applied. ohneErdwiderstand is the load diagram
+// without the passive resistance. False when nothing was solved.
+bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand) {
+    constexpr double kZiel = 0.002;
+    const double mit = Felslager();
+    if (mit > -kKeinZug) return true;
+    const Liste bettung = St.BettFeder;
+    St.Lastbild = ohneErdwiderstand;
+    if (!Loesen(stufe)) return false;
+    const double ohne = Felslager();
+    const double faktor = ohne > kZiel ? (ohne - kZiel) / (ohne - mit) : 0.0;
+    Liste eph = zormcom::Lauf.Eph;
+    for (int i = 1; i <= eph.n; ++i)
+        eph.e[i] = static_cast<float>(eph.e[i] * faktor);
+    St.Lastbild = Verbinden(ohneErdwiderstand, eph, 1);
+    St.BettFeder = bettung;
+    return Loesen(stufe);
+}
+
 // ---- one iteration at zormcom::Lauf.zFuss; false when the solver stopped
 bool Iteration(Statikstufe& stufe) {
     const float zA = P.zAush;
@@ -1063,17 +1101,14 @@ bool Iteration(Statikstufe& stufe) {
             if (P.Bemessungssituation == 2) St.AnkerFaktor = MaxWert(St.AnkerFaktor, g);
         }
         if (P.Wandart == 1) SoldatenpfahlAbschneiden();
-        if (P.Wandfuss == 4 || (P.Wandfuss == 3 && zormcom::Lauf.kzUebAkt == 1 && St.BettungStufe == 0))
-            St.Lastbild = Verbinden(St.Lastbild, zormcom::Lauf.Eph, 1);
+        const bool felsMitErdwiderstand =
+            P.Wandfuss == 3 && zormcom::Lauf.kzUebAkt == 1 && St.BettungStufe == 0;
+        const Liste ohneErdwiderstand = St.Lastbild;
+        if (P.Wandfuss == 4 || felsMitErdwiderstand) St.Lastbild = Verbinden(St.Lastbild, zormcom::Lauf.Eph, 1);
         ErdwiderstandDatei(stufe);
-        return Loesen(stufe);
+        if (!Loesen(stufe)) return false;
+        return !felsMitErdwiderstand || FelslagerNurDruck(stufe, ohneErdwiderstand);
     }
-}
-
-const Ergebniszeile* Endzeile() {
-    for (int i = 0; i < St.AnzZeilen; ++i)
-        if (static_cast<int>(St.ErgebnisTabelle[i][kArt]) == kEnde) return &St.ErgebnisTabelle[i];
-    return nullptr;
 }
 
 void ProtokollSchreiben() {
@@ -1135,7 +1170,8 @@ void CKraftZusatz(const Statikstufe& stufe) {
     const Ergebniszeile* e = Endzeile();
     St.CKraft = e ? -(*e)[kQ] : 0.0f;
     if (e) St.AnzZeilen = static_cast<int16_t>(e - &St.ErgebnisTabelle[0] + 1);
-    if (St.CKraft > 0.0f) St.CKraft = 0.0f;
+    // A foot hinged in rock has its reaction from the rock, not a force C from soil behind the foot.
+    if (St.CKraft > 0.0f || P.Wandfuss == 3) St.CKraft = 0.0f;
     const float sigma = SpannungAmFuss(stufe);
     St.SohlSpannungFuss = sigma;
     int j = 1;

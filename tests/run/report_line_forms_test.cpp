@@ -19,6 +19,7 @@
 #include "platform/runtime/vbstring.h"
 #include "request/headless_run.h"
 #include "request/run_stages.h"
+#include "request/support_levels.h"
 #include "tests/run/example_copy.h"
 #include "tests/support/environment.h"
 #include "tests/support/report_line_forms.h"
@@ -170,14 +171,20 @@ TEST_F(WeiteFormen, SoldierPileEarthSupportOfBothShares) {
     WeitUndErlaubt(b, " (deltap <> 0) + ");
 }
 
-// The strutted diaphragm wall in ground water with its last stage hinged in rock (foot mode 3) and the
-// adjustment factor 0.80: the degree of mobilisation is negative and its line grows by the signs
-// ("-0,39 * 0,80 = -0,31 wegen etaAnpassFaktor = 0,80", 81 columns).
+// The strutted diaphragm wall in ground water with its last stage hinged in rock (foot mode 3), held above it
+// by one strut at 11.5 m only, and the adjustment factor 0.80: the load above the strut levers the foot
+// against the rock, which pulls even without passive resistance; the degree of mobilisation is negative and
+// its line grows by the signs ("-0,08 * 0,80 = -0,06 wegen etaAnpassFaktor = 0,80", 81 columns).
 TEST_F(WeiteFormen, MobilisationOfAFootHingedInRock) {
     const auto b = Rechnen("Schlitzwand_gesteift_GW", [] {
         auto& P = zorm1::P;
         P.EtaAnpass = 0.8f;
-        P.Aushubstufen[P.AnzAush].Wandfuss = 3;
+        auto& t = P.Aushubstufen[P.AnzAush];
+        t.Wandfuss = 3;
+        t.AnzAnker = 1;
+        t.ZAnker = {};
+        t.ZAnker[1] = 11.5f;
+        Anker::AnkerAktualisieren();
     });
     WeitUndErlaubt(b, "   wegen etaAnpassFaktor = ");
 }

@@ -349,3 +349,58 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Fussprojekt>& i) { return std::string(i.param.name); });
 
 } // namespace
+
+namespace {
+
+// An anchored soldier pile wall (HEB 300 at 2 m: 0.3 m deep, its steel spread over it 1.95 kN/m3) excavated to
+// 8 m in 2 m of sand (phi 30) over soft clay (phi 17.5, c 2), 10 kN/m2 variable behind it; the upper anchor at
+// 1.5 m (8 m long at 25 degrees, 150 kN/m), the lower at 4.5 m, 14 m long with 300 kN/m, its end at the
+// critical circles: at 15 degrees with the foot at 12 m, at 25 degrees (its end deeper) with the foot at 14 m.
+// A circle that passes under the lower anchor's end keeps the anchor in the body, where it does not count; a
+// circle 1 cm smaller lets it leave the body, and the safety jumps by a quarter. The least of the circles
+// beside the end lies on that edge of the centres, in its corner with the edge where the circles begin to cut
+// the wall (centres 0.15 m behind the wall's earth side). Least of the sums (15 degrees) 1.3411 at
+// (-0.15, -13.01), where the rings stopped on the edge 1.3 m away with 1.3497 (printed 1,35, 0.6 % above);
+// (25 degrees) 1.5280 at (-0.16, -9.76).
+struct Ankerende {
+    const char* name;
+    double neigung, zF;
+};
+
+void PrintTo(const Ankerende& a, std::ostream* os) {
+    *os << a.name;
+}
+
+class AnkerEnde : public ::testing::TestWithParam<Ankerende> {};
+
+// The least by the sums of the fixture (slices of 1 cm on the true circle): single circles on a grid of
+// 0.25 m over the region of the wall's circles (slices of 10 cm), then of 0.05 m and of 0.01 m around the best
+// centre of the coarser grid, and of 0.01 m around the centre the search found. The safety the report prints
+// lies at most 0.5 % above that least, the search's circle not more than 0.5 % below it.
+TEST_P(AnkerEnde, TheLeastCircleBesideTheAnchorsEndIsFoundInItsCornerWithTheWall) {
+    const Ankerende& a = GetParam();
+    const fussfix::Baugrube b = Projekt(0.3, 1.95, 8, a.zF, {{2, 19, 30, 0}, {98, 19, 17.5, 2}},
+                                        {{1.5, 8, 25, 150}, {4.5, 14, a.neigung, 300}}, 10, 0);
+    b.Modell();
+    auto& d = D();
+    Zormg::MittelpunktIteration();
+    ASSERT_EQ(d.Abbruch, 0);
+    const double eta = d.etaMin, gedruckt = std::floor(100 * eta + 0.5) / 100;
+
+    const auto grob = b.Scan(-4, 0.5, -20, b.zA + 2, 0.25, 0.1);
+    const auto mittel = b.Scan(grob[1] - 0.5, grob[1] + 0.5, grob[2] - 0.5, grob[2] + 0.5, 0.05, 0.05);
+    auto fein = b.Scan(mittel[1] - 0.05, mittel[1] + 0.05, mittel[2] - 0.05, mittel[2] + 0.05, 0.01);
+    const auto dort = b.Scan(d.xMKrit - 0.03, d.xMKrit + 0.03, d.zMKrit - 0.03, d.zMKrit + 0.03, 0.01);
+    if (dort[0] < fein[0]) fein = dort;
+    SCOPED_TRACE("least of the sums " + std::to_string(fein[0]) + " at " + std::to_string(fein[1]) + " " +
+                 std::to_string(fein[2]) + "; search " + std::to_string(eta) + " at " +
+                 std::to_string(d.xMKrit) + " " + std::to_string(d.zMKrit));
+    EXPECT_LE(gedruckt, 1.005 * fein[0]);
+    EXPECT_GE(eta, 0.995 * fein[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Verankert, AnkerEnde,
+                         ::testing::Values(Ankerende{"Neigung15", 15, 12}, Ankerende{"Neigung25", 25, 14}),
+                         [](const ::testing::TestParamInfo<Ankerende>& i) { return std::string(i.param.name); });
+
+} // namespace

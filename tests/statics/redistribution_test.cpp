@@ -97,18 +97,72 @@ TEST_F(Umlagerung, ParametersByWallKindAndSupports) {
     EXPECT_EQ(p.fig, -5);
 }
 
-// Struts at 2, 5 and 8 m, zAush 11, diaphragm wall: trapezoid from 5 to 8; the centroid
-// (41.333 + 15 eps) / (7 + 1.5 eps) = 0.55 H gives eps = 0.1716 by hand.
+// The centroid search of the trapezoid 0 - 1 - 1 - eps over 0, a, b, H. By hand: area
+// A = a/2 + (b - a) + (H - b)(1 + eps)/2 and moment about the head
+// M = a^2/3 + (b^2 - a^2)/2 + (H - b)(b (1 + eps)/2 + (H - b)(1 + 2 eps)/6), both linear in eps;
+// M = t H A gives eps = (t H A0 - M0) / (M1 - t H A1). Each row is worked out below.
 TEST_F(Umlagerung, CentroidSearchPutsTheCentroidAtTheTargetShare) {
+    struct Fall {
+        const char* name;
+        int16_t wandart, kopf;
+        float zAush;
+        std::vector<float> anker;
+        float z1, z2, ziel;
+        double eps; // by hand
+    };
+    const Fall faelle[] = {
+        // A0 = 1.5 + 2.5 + 1.25 = 5.25, A1 = 1.25, M0 = 3 + 10.625 + 6.875 + 1.041667 = 21.541667,
+        // M1 = 6.875 + 2.083333 = 8.958333: eps = (23.1 - 21.541667) / (8.958333 - 5.5) = 0.450602.
+        // (A mean of the bound ratios compared with the target stops at 0.500.)
+        {"three supports: hinged head, struts 3.0 and 5.5", 3, 2, 8.0f, {3.0f, 5.5f}, 3.0f, 5.5f, 0.55f, 0.450602},
+        // A0 = 7, A1 = 1.5, M0 = 8.333333 + 19.5 + 12 + 1.5 = 41.333333, M1 = 12 + 3 = 15:
+        // eps = (42.35 - 41.333333) / (15 - 9.075) = 0.171589.
+        {"three struts 2, 5, 8", 3, 1, 11.0f, {2.0f, 5.0f, 8.0f}, 5.0f, 8.0f, 0.55f, 0.171589},
+        // Four supports, the trapezoid ends at the third: a = 3.5, b = 5.5. A0 = 1.75 + 2 + 2.25 = 6,
+        // A1 = 2.25, M0 = 4.083333 + 9 + 12.375 + 3.375 = 28.833333, M1 = 12.375 + 6.75 = 19.125:
+        // eps = (33 - 28.833333) / (19.125 - 12.375) = 0.617284.
+        {"four struts 1.5, 3.5, 5.5, 7.5", 3, 1, 10.0f, {1.5f, 3.5f, 5.5f, 7.5f}, 3.5f, 5.5f, 0.55f, 0.617284},
+        // Soldier piles, target 0.475: a = 2, b = 3.5. A0 = 1 + 1.5 + 2.25 = 4.75, A1 = 2.25,
+        // M0 = 1.333333 + 4.125 + 7.875 + 3.375 = 16.708333, M1 = 7.875 + 6.75 = 14.625:
+        // eps = (18.05 - 16.708333) / (14.625 - 8.55) = 0.220850.
+        {"soldier piles, three struts 1, 2, 3.5", 1, 1, 8.0f, {1.0f, 2.0f, 3.5f}, 2.0f, 3.5f, 0.475f, 0.220850},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        P.Wandart = f.wandart;
+        P.WandKopf = f.kopf;
+        P.zAush = f.zAush;
+        Anker(f.anker);
+        const Param p = EB69();
+        EXPECT_EQ(p.z1, f.z1) << f.name;
+        EXPECT_EQ(p.z2, f.z2) << f.name;
+        EXPECT_EQ(p.fig, 4) << f.name;
+        EXPECT_NEAR(p.eps, f.eps, 2e-4) << f.name;
+        const double a = f.z1, b = f.z2, H = f.zAush, e = p.eps;
+        const double A = a / 2 + (b - a) + (H - b) * (1 + e) / 2;
+        const double M = a * a / 3 + (b * b - a * a) / 2 + (H - b) * (b * (1 + e) / 2 + (H - b) * (1 + 2 * e) / 6);
+        EXPECT_NEAR(M / (H * A), f.ziel, 2e-5) << f.name;
+        EXPECT_NEAR(St.SchwerAktuell, f.ziel, 2e-5) << f.name;
+    }
+    // The figure of the first row carries E = 100 kN/m: e0 = 100 / (5.25 + 1.25 * 0.450602) = 17.2021,
+    // 0.450602 * e0 = 7.7514 at H.
+    SetUp();
+    P.WandKopf = 2;
+    P.zAush = 8.0f;
+    Anker({3.0f, 5.5f});
+    St.LastResultierendeOben = 100.0f;
+    St.UmlagerungsTiefe = 8.0f;
+    St.Lastbild.n = 1;
+    St.Lastbild.z[1] = 0.0f;
+    St.Lastbild.e[1] = 0.0f;
+    UmlagerungEAB();
+    ASSERT_EQ(St.Lastbild.n, 4);
+    EXPECT_NEAR(St.Lastbild.e[2], 17.2021, 0.003);
+    EXPECT_NEAR(St.Lastbild.e[3], 17.2021, 0.003);
+    EXPECT_NEAR(St.Lastbild.e[4], 7.7514, 0.003);
+    EXPECT_NEAR(Flaeche(St.Lastbild, 8.0f), 100.0f, 1e-3);
+    SetUp();
     P.zAush = 11.0f;
-    Anker({2.0f, 5.0f, 8.0f});
-    const Param p = EB69();
-    EXPECT_EQ(p.z1, 5.0f);
-    EXPECT_EQ(p.z2, 8.0f);
-    EXPECT_EQ(p.fig, 4);
-    EXPECT_NEAR(p.eps, 0.1716, 0.001);
-    EXPECT_NEAR((41.3333 + 15.0 * p.eps) / (11.0 * (7.0 + 1.5 * p.eps)), 0.55, 0.001);
-    EXPECT_NEAR(St.SchwerAktuell, 0.55, 0.001);
     // Four supports on a soldier-pile wall end the trapezoid at the fourth, on other walls at the third.
     Anker({1.0f, 3.0f, 5.0f, 7.0f});
     P.Wandart = 1;
