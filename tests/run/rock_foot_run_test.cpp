@@ -28,7 +28,7 @@
 #include "request/headless_run.h"
 #include "request/support_levels.h"
 #include "tests/run/run_fixture.h"
-#include "tests/run/stage_beam.h"
+#include "tests/statics/stage_beam.h"
 #include "tests/support/project_builder.h"
 
 namespace {
