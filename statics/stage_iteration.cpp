@@ -510,13 +510,16 @@ void Zusatzspannungen(float zE) {
     }
     const int n = std::min<int>(P.AnzZusatzSpannung, 15);
     St.ZusSpannungV.assign(static_cast<std::size_t>(n) + 3, 0.0f);
-    Liste w;
+    std::vector<float> werte(static_cast<std::size_t>(n) + 1, 0.0f);
     for (int j = 1; j <= n; ++j) {
-        Anhaengen(w, P.ZusZ[j], St.ZspSkala * P.ZusSpannung[j]);
+        const auto k = static_cast<std::size_t>(j);
+        werte[k] = St.ZspSkala * P.ZusSpannung[j];
         // Vertical share in proportion to the earth pressure; none without earth pressure.
-        St.ZusSpannungV[j] =
-            (zormcom::Lauf.kzWasserenth != 0 || St.EahErd == 0.0f) ? 0.0f : St.EahErdV / St.EahErd * w.e[w.n];
+        St.ZusSpannungV[k] =
+            (zormcom::Lauf.kzWasserenth != 0 || St.EahErd == 0.0f) ? 0.0f : St.EahErdV / St.EahErd * werte[k];
     }
+    // The resultant of the load the beam gets.
+    Liste w = Zusatzspannungsbild(werte);
     St.EahZusatz = Flaeche(w, zE);
     KurveKappen(w, zormcom::Lauf.zFuss);
     if (w.n >= 1 && w.z[1] > 0.001f) {
@@ -527,11 +530,19 @@ void Zusatzspannungen(float zE) {
             Anhaengen(v, w.z[i], w.e[i]);
         w = v;
     }
-    if (w.n >= 1 && w.z[w.n] < zormcom::Lauf.zFuss - 0.001f) Anhaengen(w, zormcom::Lauf.zFuss, w.e[w.n]);
     St.Lastbild = Verbinden(w, St.Lastbild, 1);
 }
 
 } // namespace
+
+Liste Zusatzspannungsbild(std::span<const float> werte) {
+    Liste w;
+    const int n = std::min<int>({P.AnzZusatzSpannung, 15, static_cast<int>(werte.size()) - 1});
+    for (int j = 1; j <= n; ++j)
+        Anhaengen(w, P.ZusZ[j], werte[static_cast<std::size_t>(j)]);
+    if (w.n >= 1 && w.z[w.n] < zormcom::Lauf.zFuss - 0.001f) Anhaengen(w, zormcom::Lauf.zFuss, w.e[w.n]);
+    return w;
+}
 
 void StufendateienSchreiben(Statikstufe& D) {
     if (D.eppGeaendert) {

@@ -9,6 +9,7 @@
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "platform/runtime/vbnum.h"
+#include "statics/stage.h"
 #include "statics/state.h"
 #include "verification/section_tools.h"
 #include "verification/state.h"
@@ -50,10 +51,7 @@ void VertikalWerteBilden() {
     N.EavZusatz = 0.0f;
     const int nz = P.AnzZusatzSpannung;
     if (nz > 0 && static_cast<int>(St.ZusSpannungV.size()) > nz) {
-        float fz = 0.0f, ez = 0.0f;
-        zormc::Integrieren(std::span<const float>(St.ZusSpannungV), std::span<const float>(P.ZusZ),
-                           static_cast<int16_t>(nz), zEnde, fz, ez);
-        N.EavZusatz = fz / gm;
+        N.EavZusatz = Flaeche(zormc::Zusatzspannungsbild(St.ZusSpannungV), zEnde) / gm;
     } else if (nz <= 0) {
         St.EahZusatz = 0.0f;
     }

@@ -1,19 +1,25 @@
-// The vertical loads of whole runs against hand figures taken from the report's own lines.
+// The loads of the equilibrium tables of whole runs against hand figures: the vertical force of soldier
+// piles, additional stresses whose table ends above the wall foot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "platform/forms/headless.h"
 #include "request/headless_run.h"
+#include "statics/state.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/run/stage_beam.h"
 #include "tests/support/text_file.h"
+#include "verification/state.h"
+#include "verification/verification_stage.h"
 
 namespace {
 
@@ -32,10 +38,13 @@ bool Beginnt(const std::string& zeile, const std::string& text) {
     return zeile.rfind(std::string(13, ' ') + text, 0) == 0;
 }
 
-// Writes the anchored soldier pile wall with the change `setzen`, runs it without windows and returns the
-// report (empty, with the failure added, when the run did not end without a message).
-template <class F> std::vector<std::string> Rechnen(const std::string& name, F setzen) {
-    const std::string v = zortest::VarianteSchreiben("Traegerbohlwand_verankert", name, setzen);
+// Writes the example `beispiel` (by default the anchored soldier pile wall) with the change `setzen`, runs it
+// without windows and returns the report (empty, with the failure added, when the run did not end without a
+// message).
+template <class F>
+std::vector<std::string> Rechnen(const std::string& name, F setzen,
+                                 const std::string& beispiel = "Traegerbohlwand_verankert") {
+    const std::string v = zortest::VarianteSchreiben(beispiel, name, setzen);
     EXPECT_FALSE(v.empty());
     if (v.empty()) return {};
     zortest::LaufUmgebungZuruecksetzen();
@@ -108,6 +117,123 @@ TEST_F(Pfahlabstand, TheVerticalForceOfThePilesIsTheirMobilisedForceTurnedVertic
             block.reset();
         }
         EXPECT_EQ(geprueft, 6); // two load cases of three stages
+    }
+}
+
+// What the equilibrium sections of a stage leave: the end depth zE of the resultants, the factor gamQ of the
+// additional stresses, the horizontal and vertical resultants of earth pressure and additional stresses, Summe
+// H1 with the possible and the acting passive force, and the two sums of the vertical loads (the vertical
+// table's Summe V2(d), -N at the foot of the depth grid).
+struct Gleichgewichtswerte {
+    int lf = 0, aushub = 0;
+    float zE = 0, gamQ = 0, eah = 0, eav = 0, zusH = 0, zusV = 0, h1 = 0, rhd = 0, ed = 0, v2d = 0, vd = 0;
+    // The deep slip plane: the earth pressure on the wall down to its limit zlim (with the stresses), and the
+    // same by hand: the area of the earth-pressure sum down to zlim plus 5 zlim, divided by gamMittel.
+    bool gleitfuge = false;
+    float glfEah = 0, glfEahHand = 0;
+};
+
+// Area of the points (z, e) 1..n from the first down to z0 (trapezoids; a jump adds nothing).
+double Flaeche(const std::vector<float>& e, const std::vector<float>& z, int n, double z0) {
+    double a = 0.0;
+    for (int i = 1; i < n; ++i) {
+        const double z1 = z[static_cast<std::size_t>(i)], z2 = z[static_cast<std::size_t>(i) + 1];
+        if (z1 >= z0 || z2 <= z1) continue;
+        const double e1 = e[static_cast<std::size_t>(i)], e2 = e[static_cast<std::size_t>(i) + 1];
+        const double b = std::min(z2, z0);
+        a += (b - z1) * (e1 + (e1 + (e2 - e1) * (b - z1) / (z2 - z1))) / 2.0;
+    }
+    return a;
+}
+
+class Zusatzspannungen : public zortest::LaufTest {
+protected:
+    void TearDown() override {
+        zormd::AbschnitteStandard();
+        LaufTest::TearDown();
+    }
+};
+
+// Additional stresses of 5 kN/m2 given in the project file in the rows (0 m, 5) and (1 m, 5), the table ending
+// 1 m below the head and above every wall foot (the pages always end it at 99, the foot). The beam carries the
+// last row's value on down to the foot, and so must the equilibrium tables: the horizontal resultant is
+// 5 gamQ zE (zE the excavation level for soldier piles, the foot for other walls), and Summe H1 closes with
+// the beam, the possible minus the acting passive force (Rhd - Ed; 0 below 0.5 kN/m). The vertical share of
+// the stresses is that of the earth pressure (Eav / Eah of the same tables), and the normal force at the foot
+// closes with Summe V2(d). (The tables stopped at the last row: 5 gamQ instead of 5 gamQ zE, and the soldier
+// pile wall printed "Summe H1(d)" as met with more load on the beam than in its sum.)
+TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) {
+    for (const char* beispiel : {"Traegerbohlwand_verankert", "Spundwand_frei"}) {
+        SCOPED_TRACE(beispiel);
+        std::vector<Gleichgewichtswerte> stufen;
+        zormd::Abschnitte().VertikalGleichgewicht = [&] {
+            zormd::VertikalGleichgewichtAbschnitt();
+            const float gm = zormc::St.gamMittel != 0.0f && P.TeilsicherheitenAn != 0 ? zormc::St.gamMittel : 1.0f;
+            Gleichgewichtswerte w;
+            w.lf = P.LFNr;
+            w.aushub = P.AushNr;
+            w.zE = P.Wandart == 1 ? P.zAush : zormcom::Lauf.zFuss;
+            w.gamQ = P.TeilsicherheitenAn != 0 ? P.gamQ : 1.0f;
+            w.eah = zormc::St.EahErd;
+            w.eav = zormc::St.EahErdV * gm;
+            w.zusH = zormc::St.EahZusatz;
+            w.zusV = zormd::N.EavZusatz * gm;
+            w.h1 = zormd::N.SummeH1;
+            w.rhd = zormd::N.Rhd;
+            w.ed = zormd::N.Ed00;
+            w.v2d = zormd::N.SummeV2d;
+            stufen.push_back(w);
+        };
+        zormd::Abschnitte().Bemessungsschnitte = [&] {
+            zormd::BemessungsschnitteAbschnitt();
+            stufen.back().vd = zormd::N.SummeVd;
+        };
+        zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei& l, zormd::Nachweisstand& st) {
+            zormd::N.GlfEahWand = -1.0f;
+            zormd::TiefeGleitfugeAbschnitt(l, st);
+            if (zormd::N.GlfEahWand == -1.0f) return; // no deep slip plane computed in this stage
+            const auto& S = zormc::St;
+            const float gm = S.gamMittel != 0.0f && P.TeilsicherheitenAn != 0 ? S.gamMittel : 1.0f;
+            const float zlim = std::min(zormd::N.zGLF, S.Ze1Fig6Wirksam);
+            auto& w = stufen.back();
+            w.gleitfuge = true;
+            w.glfEah = zormd::N.GlfEahWand;
+            w.glfEahHand =
+                static_cast<float>((Flaeche(S.EhListe, S.EhListeZ, S.AnzGlfListe, zlim) + 5.0 * zlim) / gm);
+        };
+        const auto bericht = Rechnen(
+            std::string("Z_") + beispiel,
+            [] {
+                for (int s = 1; s <= P.AnzAush; ++s) {
+                    auto& t = P.Aushubstufen[s];
+                    t.AnzZusatzSpannung = 2.0f;
+                    t.ZusZ[1] = 0.0f;
+                    t.ZusZ[2] = 1.0f;
+                    t.ZusSpannung[1] = t.ZusSpannung[2] = 5.0f;
+                    P.kzWasserenthAush[s] = 0;
+                }
+            },
+            beispiel);
+        ASSERT_FALSE(bericht.empty());
+        ASSERT_FALSE(stufen.empty());
+        for (const auto& w : stufen) {
+            SCOPED_TRACE("load case " + std::to_string(w.lf) + ", stage " + std::to_string(w.aushub));
+            ASSERT_GT(w.zE, 1.5f);
+            EXPECT_NEAR(w.zusH, 5.0f * w.gamQ * w.zE, 0.01f);
+            if (w.h1 != 0.0f) {
+                EXPECT_NEAR(w.h1, w.rhd - w.ed, 0.02f);
+            } else {
+                EXPECT_LT(std::fabs(w.rhd - w.ed), 0.5f);
+            }
+            ASSERT_NE(w.eah, 0.0f);
+            EXPECT_NEAR(w.zusV, w.zusH * w.eav / w.eah, 0.01f);
+            EXPECT_NEAR(w.vd, w.v2d, 0.1f);
+            if (w.gleitfuge) {
+                EXPECT_NEAR(w.glfEah, w.glfEahHand, 0.02f);
+            }
+        }
+        EXPECT_GT(std::count_if(stufen.begin(), stufen.end(), [](const auto& w) { return w.gleitfuge; }),
+                  std::string(beispiel) == "Spundwand_frei" ? -1 : 1);
     }
 }
 
