@@ -1,5 +1,6 @@
 // The loads of the equilibrium tables of whole runs against hand figures: the vertical force of soldier
-// piles, additional stresses whose table ends above the wall foot.
+// piles, the vertical earth pressure with an at-rest share, additional stresses whose table ends above the
+// wall foot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -234,6 +235,84 @@ TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) 
         }
         EXPECT_GT(std::count_if(stufen.begin(), stufen.end(), [](const auto& w) { return w.gleitfuge; }),
                   std::string(beispiel) == "Spundwand_frei" ? -1 : 1);
+    }
+}
+
+class Ruhedruckanteil : public zortest::LaufTest {
+protected:
+    void TearDown() override {
+        zormd::AbschnitteStandard();
+        LaufTest::TearDown();
+    }
+};
+
+// The cantilevered sheet pile wall (two sand layers: 0-1.5 m phi 30, deltaA 20, gamma 18; below phi 32.5,
+// deltaA 21.67, gamma 19; dry, no loads) under BS-T, without and with an at-rest share of 25 %. Only the
+// active share (1 - r) Kah carries wall friction, and its design factor is gamG 1.20; the at-rest share
+// r (1 - sin phi) has gamE0g 1.10 and no vertical component. By hand, with the foot zF of the run and
+// Coulomb's Kah = cos^2 phi / (1 + sqrt(sin(phi + delta) sin phi / cos delta))^2 (0.27939 and 0.25035):
+//   Eah(d) = sum over the layers of (1.20 (1 - r) Kah + 1.10 r (1 - sin phi)) int sigma_v dz,
+//   Eav(d) = 1.20 sum of (1 - r) Kah tan(deltaA) int sigma_v dz,
+// and the characteristic row is the design row over gamGdk = Eah(d) / Eah(k) as before: the share of the
+// coefficients at the mean factor of the whole pressure. Summe V2(d) takes the design row, and the normal
+// force at the foot closes with it. (With r = 25 % the design row was the characteristic one times gamGdk:
+// 31.03 instead of 32.04 kN/m.)
+TEST_F(Ruhedruckanteil, TheVerticalEarthPressureIsTheActiveShareAtItsOwnFactor) {
+    for (float r : {0.0f, 0.25f}) {
+        SCOPED_TRACE("at-rest share " + std::to_string(r));
+        struct {
+            float zF = 0, gG = 0, gE0 = 0, eahD = 0, eavD = 0, eavK = 0, v2d = 0, vd = 0;
+        } w;
+        zormd::Abschnitte().VertikalGleichgewicht = [&] {
+            zormd::VertikalGleichgewichtAbschnitt();
+            w.zF = zormcom::Lauf.zFuss;
+            w.gG = P.gamG;
+            w.gE0 = P.gamE0g;
+            w.eahD = zormc::St.EahErd;
+            w.eavK = zormc::St.EahErdV;
+            w.eavD = zormc::St.EahErdV * zormd::N.EavFaktor;
+            w.v2d = zormd::N.SummeV2d;
+        };
+        zormd::Abschnitte().Bemessungsschnitte = [&] {
+            zormd::BemessungsschnitteAbschnitt();
+            w.vd = zormd::N.SummeVd;
+        };
+        const auto bericht = Rechnen(
+            "R" + std::to_string(static_cast<int>(r * 100)),
+            [&] {
+                P.RuheProz = r * 100.0f;
+                for (int lc = 1; lc <= P.AnzLF; ++lc)
+                    P.AnzLastErdLF[lc] = 0;
+            },
+            "Spundwand_frei");
+        ASSERT_FALSE(bericht.empty());
+        ASSERT_EQ(w.gG, 1.20f);
+        ASSERT_EQ(w.gE0, 1.10f);
+        ASSERT_GT(w.zF, 1.5f);
+        const double grad = 3.14159265358979 / 180.0;
+        const auto kah = [&](double phi, double delta) {
+            phi *= grad;
+            delta *= grad;
+            const double t = 1.0 + std::sqrt(std::sin(phi + delta) * std::sin(phi) / std::cos(delta));
+            return std::cos(phi) * std::cos(phi) / (t * t);
+        };
+        const struct {
+            double phi, delta, flaeche; // int sigma_v dz over the layer down to the foot
+        } schichten[] = {{30.0, 20.0, 18.0 * 1.5 * 1.5 / 2.0},
+                         {32.5, 21.666666, 27.0 * (w.zF - 1.5) + 19.0 * (w.zF - 1.5) * (w.zF - 1.5) / 2.0}};
+        double eahD = 0, eahK = 0, eavD = 0, eavMittel = 0;
+        for (const auto& s : schichten) {
+            const double ka = (1.0 - r) * kah(s.phi, s.delta), k0 = r * (1.0 - std::sin(s.phi * grad));
+            const double tan = std::tan(s.delta * grad);
+            eahD += (1.20 * ka + 1.10 * k0) * s.flaeche;
+            eahK += (ka + k0) * s.flaeche;
+            eavD += 1.20 * ka * tan * s.flaeche;
+            eavMittel += (1.20 * ka + 1.10 * k0) * ka / (ka + k0) * tan * s.flaeche;
+        }
+        EXPECT_NEAR(w.eahD, eahD, 1e-4 * eahD);
+        EXPECT_NEAR(w.eavD, eavD, 1e-4 * eavD);
+        EXPECT_NEAR(w.eavK, eavMittel / (eahD / eahK), 1e-4 * eavD);
+        EXPECT_NEAR(w.vd, w.v2d, 0.05f);
     }
 }
 
