@@ -1051,7 +1051,8 @@ bool Iteration(Statikstufe& stufe) {
         if (P.Wandart == 1 && P.Erddruckart == 1) {
             St.AbgeschnDruck = Flaeche(es, zF) - Flaeche(es, zA);
             St.AbgeschnDruckV = Flaeche(St.ESummeKopie, zF) - Flaeche(St.ESummeKopie, zA);
-            St.AbgeschnDruckVZuschlag = Flaeche(St.ESummeKopieZuschlag, zF) - Flaeche(St.ESummeKopieZuschlag, zA);
+            St.AbgeschnDruckVZuschlag =
+                Flaeche(St.ESummeKopieZuschlag, zF) - Flaeche(St.ESummeKopieZuschlag, zA);
         }
         const float zE = P.Wandart == 1 ? zA : zF;
         St.EahErdV = eahErdV;

@@ -51,7 +51,8 @@ void VertikalWerteBilden() {
         faktor = zuschlag != 0.0f && k != 0.0f ? d / k : gm;
         return k;
     };
-    St.EahErdV = kennwert(Flaeche(St.ESummeKopie, zEnde), Flaeche(St.ESummeKopieZuschlag, zEnde), N.EavFaktor);
+    St.EahErdV =
+        kennwert(Flaeche(St.ESummeKopie, zEnde), Flaeche(St.ESummeKopieZuschlag, zEnde), N.EavFaktor);
     St.AbgeschnDruckV = kennwert(St.AbgeschnDruckV, St.AbgeschnDruckVZuschlag, N.AbgeschnVFaktor);
     N.EavZusatz = 0.0f;
     const int nz = P.AnzZusatzSpannung;

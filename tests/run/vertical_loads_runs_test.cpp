@@ -121,10 +121,10 @@ TEST_F(Pfahlabstand, TheVerticalForceOfThePilesIsTheirMobilisedForceTurnedVertic
     }
 }
 
-// What the equilibrium sections of a stage leave: the end depth zE of the resultants, the factor gamQ of the
-// additional stresses, the horizontal and vertical resultants of earth pressure and additional stresses, Summe
-// H1 with the possible and the acting passive force, and the two sums of the vertical loads (the vertical
-// table's Summe V2(d), -N at the foot of the depth grid).
+// What the equilibrium sections of a stage leave: the end depth zE of the resultants, the factor gamQ of
+// the additional stresses, the horizontal and vertical resultants of earth pressure and additional
+// stresses, Summe H1 with the possible and the acting passive force, and the two sums of the vertical
+// loads (the vertical table's Summe V2(d), -N at the foot of the depth grid).
 struct Gleichgewichtswerte {
     int lf = 0, aushub = 0;
     float zE = 0, gamQ = 0, eah = 0, eav = 0, zusH = 0, zusV = 0, h1 = 0, rhd = 0, ed = 0, v2d = 0, vd = 0;
@@ -155,21 +155,23 @@ protected:
     }
 };
 
-// Additional stresses of 5 kN/m2 given in the project file in the rows (0 m, 5) and (1 m, 5), the table ending
-// 1 m below the head and above every wall foot (the pages always end it at 99, the foot). The beam carries the
-// last row's value on down to the foot, and so must the equilibrium tables: the horizontal resultant is
-// 5 gamQ zE (zE the excavation level for soldier piles, the foot for other walls), and Summe H1 closes with
-// the beam, the possible minus the acting passive force (Rhd - Ed; 0 below 0.5 kN/m). The vertical share of
-// the stresses is that of the earth pressure (Eav / Eah of the same tables), and the normal force at the foot
-// closes with Summe V2(d). (The tables stopped at the last row: 5 gamQ instead of 5 gamQ zE, and the soldier
-// pile wall printed "Summe H1(d)" as met with more load on the beam than in its sum.)
+// Additional stresses of 5 kN/m2 given in the project file in the rows (0 m, 5) and (1 m, 5), the table
+// ending 1 m below the head and above every wall foot (the pages always end it at 99, the foot). The beam
+// carries the last row's value on down to the foot, and so must the equilibrium tables: the horizontal
+// resultant is 5 gamQ zE (zE the excavation level for soldier piles, the foot for other walls), and Summe H1
+// closes with the beam, the possible minus the acting passive force (Rhd - Ed; 0 below 0.5 kN/m). The
+// vertical share of the stresses is that of the earth pressure (Eav / Eah of the same tables), the normal
+// force at the foot closes with Summe V2(d), and the deep slip plane takes the stresses down to its limit.
+// (The tables stopped at the last row: 5 gamQ instead of 5 gamQ zE, and Summe H1 showed more resistance
+// left than the beam leaves.)
 TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) {
     for (const char* beispiel : {"Traegerbohlwand_verankert", "Spundwand_frei"}) {
         SCOPED_TRACE(beispiel);
         std::vector<Gleichgewichtswerte> stufen;
         zormd::Abschnitte().VertikalGleichgewicht = [&] {
             zormd::VertikalGleichgewichtAbschnitt();
-            const float gm = zormc::St.gamMittel != 0.0f && P.TeilsicherheitenAn != 0 ? zormc::St.gamMittel : 1.0f;
+            const float gm =
+                zormc::St.gamMittel != 0.0f && P.TeilsicherheitenAn != 0 ? zormc::St.gamMittel : 1.0f;
             Gleichgewichtswerte w;
             w.lf = P.LFNr;
             w.aushub = P.AushNr;
@@ -189,7 +191,8 @@ TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) 
             zormd::BemessungsschnitteAbschnitt();
             stufen.back().vd = zormd::N.SummeVd;
         };
-        zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei& l, zormd::Nachweisstand& st) {
+        zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei& l,
+                                                 zormd::Nachweisstand& st) {
             zormd::N.GlfEahWand = -1.0f;
             zormd::TiefeGleitfugeAbschnitt(l, st);
             if (zormd::N.GlfEahWand == -1.0f) return; // no deep slip plane computed in this stage
