@@ -99,6 +99,12 @@ bool TbwBelastung() {
     return P.Wandtyp == 1 || P.Wandtyp == 5;
 }
 
+float EigenlastNormalkraft(float z) {
+    float n = -P.NKopf - P.DWand * z * P.GamWand;
+    if (z > P.ZWasserLuft) n += P.GamWand2 * P.DWand * (z - P.ZWasserLuft);
+    return n;
+}
+
 void KotenNormalkraftBilden() {
     const float gm = VertikalFaktorMittel(), gG = VertikalFaktorG();
     const bool tbw = TbwBelastung();
@@ -111,9 +117,7 @@ void KotenNormalkraftBilden() {
     float n = 0.0f;
     for (int k = 1; k <= N.AnzKoten; ++k) {
         const float z = Element(N.KotenListe, k);
-        n = -P.NKopf - P.DWand * z * P.GamWand;
-        if (z > P.ZWasserLuft) n += P.GamWand2 * P.DWand * (z - P.ZWasserLuft);
-        n *= gG;
+        n = EigenlastNormalkraft(z) * gG;
         n -= tbw && z > P.zAush ? e0 : Flaeche(St.ESummeKopie, z);
         n -= tbw && z > P.zAush ? s0 : Flaeche(zusatz, z);
         if (z >= P.zAush && P.Wandfuss != 3) {
