@@ -49,6 +49,7 @@ void KreisBemessen(float& AsMin, double& r, double& rs, double& d, double& delta
     K.Konvergiert = konvergiert;
 
     As = static_cast<float>(K.omega * K.fcd / K.fyd * kPi * K.r * K.r);
+    K.AsKraefte = As > 0.0f ? As : 0.0f;
     const bool mindest = As < K.AsMin;
     if (mindest) {
         As = K.AsMin;

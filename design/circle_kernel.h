@@ -36,7 +36,7 @@ inline constexpr int kGrenzeAbstieg = 1000;    // evaluations of the step-down o
 // search converged: 888 with N = 0, else 0, and K.Konvergiert is false. Leaves the strain state in
 // K.KreisErgD1..4: that of the reinforcement returned (of the minimum when it governs, of the plain
 // concrete when a compression needs no steel and the minimum is 0); K.MindestMassgebend tells whether As is
-// the minimum because the forces need less. Needs r > 0, rs > 0, fcd > 0,
+// the minimum because the forces need less, K.AsKraefte what the forces need. Needs r > 0, rs > 0, fcd > 0,
 // fyd > 0 (the caller checks).
 void KreisBemessen(float& AsMin, double& r, double& rs, double& d, double& delta, double& Ac, double& fcd,
                    double& fyd, float& N, float& M, float& As, float& rho);

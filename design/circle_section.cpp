@@ -23,6 +23,7 @@ void KreisBemessung(float& D, float& d1, float& M, float& V, float& N, float& As
     BW.KreisNichtKonvergiert = false;
     BW.KreisAswMindest = false;
     BW.KreisAsMindest = false;
+    BW.KreisAswKraefte = 0.0f;
     const float pi = static_cast<float>(zorm0::kPi);
 
     // Longitudinal reinforcement.
@@ -155,6 +156,7 @@ void KreisBemessung(float& D, float& d1, float& M, float& V, float& N, float& As
         asw = 999.0f;
         return;
     }
+    BW.KreisAswKraefte = asw;
     if (asw < P.AsQmin) mindestens();
 }
 

@@ -50,6 +50,8 @@ struct Kreiszustand {
     bool Konvergiert = false; // the last KreisBemessen found its equilibrium
     // The last KreisBemessen returned the minimum AsMin (> 0) because the forces need less.
     bool MindestMassgebend = false;
+    // The reinforcement the forces of the last KreisBemessen need, before the minimum (cm2, at least 0).
+    float AsKraefte = 0.0f;
     // Passes of the last searches for a given reinforcement that stopped at their bound.
     int32_t Abbrueche = 0;
 };
@@ -81,6 +83,9 @@ struct Bemessungswerte {
     bool KreisNichtKonvergiert = false;
     // true when the last KreisBemessung's asw is the minimum AsQmin because the minimum governs.
     bool KreisAswMindest = false;
+    // The shear reinforcement the forces of the last KreisBemessung need, before the minimum (cm2/m; 0 where
+    // the strain state leaves no shear design).
+    float KreisAswKraefte = 0.0f;
     // true when the last KreisBemessung's As is the minimum AsMmin (> 0) because the minimum governs.
     bool KreisAsMindest = false;
 
@@ -134,6 +139,11 @@ struct Schnittsatz {
     float D1 = 0.0f, D3 = 0.0f; // strains eps1, eps3 of a circular section (per mille)
     float B = 0.0f, C = 0.0f;   // width at the neutral axis b0, width of the compression zone bw (m)
     float G = 0.0f, A = 0.0f;   // lever arm z (m), reinforcement percentage (%)
+    // Where the minimum reinforcement is the key: which section of equal keys is stressed most, by what
+    // the forces alone need (As or asw before the minimum), then by the force itself (|M| of the
+    // longitudinal, |Q| of the shear record).
+    bool Mindest = false;
+    float Bedarf = 0.0f, Kraft = 0.0f;
 };
 
 // Working values of the design stage and the governing sections collected over a run.

@@ -15,6 +15,7 @@
 // into the report (file 6) when the stage's statics ends, each once, and clears them.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,13 @@ void ErdwiderstandsKurve();
 void BettungBegrenzen(int16_t& reduziert);
 // "ZORBETTU" and "ZOREwidVerw." + DateiEndung; the values of "ZORBETTU" as a reader gets them.
 Bettungsdatei BettungSchreiben();
+
+// The additional stresses of the stage as the wall carries them: the rows (P.ZusZ(i), werte[i]) for i = 1 ..
+// P.AnzZusatzSpannung (at most 15), and, when the last row lies above the wall foot zormcom::Lauf.zFuss, its
+// value on down to the foot (the pages end the table at 99, the foot: a table that ends higher keeps its last
+// value). The beam's load, the resultants of the equilibrium tables and the normal force all integrate this
+// one list. Empty without rows; werte holds the rows at their indices (at least the count + 1 elements).
+zor::Ordinatenliste Zusatzspannungsbild(std::span<const float> werte);
 
 // The deepest support in force of the stage (P.ZAnker(1..AnzAnker), m; 0 without one).
 float TiefsteStuetze();

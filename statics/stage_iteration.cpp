@@ -463,6 +463,7 @@ void UmlagerungNachher(bool wiederholt) {
                 E = St.AbgeschnUmlagern + St.E0;
                 St.AbgeschnDruck *= 1.0f - f;
                 St.AbgeschnDruckV *= 1.0f - f;
+                St.AbgeschnDruckVZuschlag *= 1.0f - f;
             }
         } else {
             E = Flaeche(St.Lastbild, tiefe);
@@ -510,13 +511,16 @@ void Zusatzspannungen(float zE) {
     }
     const int n = std::min<int>(P.AnzZusatzSpannung, 15);
     St.ZusSpannungV.assign(static_cast<std::size_t>(n) + 3, 0.0f);
-    Liste w;
+    std::vector<float> werte(static_cast<std::size_t>(n) + 1, 0.0f);
     for (int j = 1; j <= n; ++j) {
-        Anhaengen(w, P.ZusZ[j], St.ZspSkala * P.ZusSpannung[j]);
+        const auto k = static_cast<std::size_t>(j);
+        werte[k] = St.ZspSkala * P.ZusSpannung[j];
         // Vertical share in proportion to the earth pressure; none without earth pressure.
-        St.ZusSpannungV[j] =
-            (zormcom::Lauf.kzWasserenth != 0 || St.EahErd == 0.0f) ? 0.0f : St.EahErdV / St.EahErd * w.e[w.n];
+        St.ZusSpannungV[k] =
+            (zormcom::Lauf.kzWasserenth != 0 || St.EahErd == 0.0f) ? 0.0f : St.EahErdV / St.EahErd * werte[k];
     }
+    // The resultant of the load the beam gets.
+    Liste w = Zusatzspannungsbild(werte);
     St.EahZusatz = Flaeche(w, zE);
     KurveKappen(w, zormcom::Lauf.zFuss);
     if (w.n >= 1 && w.z[1] > 0.001f) {
@@ -527,11 +531,19 @@ void Zusatzspannungen(float zE) {
             Anhaengen(v, w.z[i], w.e[i]);
         w = v;
     }
-    if (w.n >= 1 && w.z[w.n] < zormcom::Lauf.zFuss - 0.001f) Anhaengen(w, zormcom::Lauf.zFuss, w.e[w.n]);
     St.Lastbild = Verbinden(w, St.Lastbild, 1);
 }
 
 } // namespace
+
+Liste Zusatzspannungsbild(std::span<const float> werte) {
+    Liste w;
+    const int n = std::min<int>({P.AnzZusatzSpannung, 15, static_cast<int>(werte.size()) - 1});
+    for (int j = 1; j <= n; ++j)
+        Anhaengen(w, P.ZusZ[j], werte[static_cast<std::size_t>(j)]);
+    if (w.n >= 1 && w.z[w.n] < zormcom::Lauf.zFuss - 0.001f) Anhaengen(w, zormcom::Lauf.zFuss, w.e[w.n]);
+    return w;
+}
 
 void StufendateienSchreiben(Statikstufe& D) {
     if (D.eppGeaendert) {
@@ -985,9 +997,41 @@ bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand) {
     return Loesen(stufe);
 }
 
+// The design value of the vertical component of the soil's active share. The soil pressure of a layer with an
+// at-rest share is gamG a + gamE0g b (a, b the active and the at-rest share, characteristic), and only a
+// carries wall friction: of the design pressure the share gamG Ka / (gamG Ka + gamE0g K0) is active, not the
+// share Ka / (Ka + K0) of the coefficients, which would give a the mean factor of the whole pressure. The
+// difference, on the points of the soil's pressure `boden`, goes to St.ESummeKopieZuschlag and is added to
+// St.ESummeKopie; the other loads keep the share of the coefficients. Nothing without partial factors, an
+// at-rest share or a difference of the two factors, and not for a pressure the user gives.
+void AktivenAnteilGewichten(const Liste& boden) {
+    St.ESummeKopieZuschlag = Liste{};
+    const auto& L = zormcom::Lauf;
+    const int s = P.AushNr;
+    if (P.TeilsicherheitenAn == 0 || P.Erddruckart != 1 || P.RuheProz <= 0.0f || P.gamG == P.gamE0g ||
+        P.gamG <= 0.0f || P.gamE0g <= 0.0f || std::floor(P.EahGeg(s, 0)) >= 1.0f || boden.n < 2)
+        return;
+    Liste z = boden;
+    bool wirksam = false;
+    SchichtTangens tanDeltaA(P.SchichtDeltaA);
+    for (int i = 1; i <= z.n; ++i) {
+        const int j = Schicht(i, boden);
+        const float ka = L.SchichtKaAnteil[j], k0 = L.SchichtK0Anteil[j];
+        const float s0 = ka + k0, sd = P.gamG * ka + P.gamE0g * k0;
+        const float f = s0 != 0.0f && sd != 0.0f ? (P.gamG * ka / sd - ka / s0) * tanDeltaA(j) : 0.0f;
+        z.e[i] = f * boden.e[i];
+        if (z.e[i] != 0.0f) wirksam = true;
+    }
+    if (!wirksam) return;
+    St.ESummeKopieZuschlag = z;
+    St.ESummeKopie = Verbinden(St.ESummeKopie, z, 1);
+}
+
 // ---- one iteration at zormcom::Lauf.zFuss; false when the solver stopped
 bool Iteration(Statikstufe& stufe) {
     const float zA = P.zAush;
+    // The soil's share of the earth-pressure sum (weight, cohesion, large-area loads).
+    Liste boden = St.Eah;
     // 2. Pressure-change rows.
     const int n = std::min<int>(P.AnzErddruckFaktor, 15);
     if (n > 0) {
@@ -1008,6 +1052,7 @@ bool Iteration(Statikstufe& stufe) {
             St.ErddruckAenderung[i] = {gemeinsam.z[i], e, gemeinsam.e[i]};
         }
         St.AnzErddruckAenderung = gemeinsam.n;
+        boden = gemeinsam;
         St.ESumme = Verbinden(St.BegrLast, gemeinsam, 1);
         (void)r;
     }
@@ -1032,17 +1077,23 @@ bool Iteration(Statikstufe& stufe) {
             St.ESummeKopie.e[i] =
                 (P.Erddruckart == 1 && s != 0.0f) ? zormcom::Lauf.SchichtKaAnteil[j] / s * es.e[i] * tanDelta : 0.0f;
         }
+        // The resultant of the active share as the vertical shares of the additional stresses take it.
+        const float eahErdV = Flaeche(St.ESummeKopie, P.Wandart == 1 ? zA : zF);
+        AktivenAnteilGewichten(boden);
         St.E0 = Flaeche(es, zA);
         St.AbgeschnDruck = 0.0f;
         St.AbgeschnDruckV = 0.0f;
+        St.AbgeschnDruckVZuschlag = 0.0f;
         St.AbgeschnUmlagern = 0.0f;
         if (P.Erddruckart == 2) LastbildAufbauen(St.Lastbild, St.ESumme, St.BegrLast);
         if (P.Wandart == 1 && P.Erddruckart == 1) {
             St.AbgeschnDruck = Flaeche(es, zF) - Flaeche(es, zA);
             St.AbgeschnDruckV = Flaeche(St.ESummeKopie, zF) - Flaeche(St.ESummeKopie, zA);
+            St.AbgeschnDruckVZuschlag =
+                Flaeche(St.ESummeKopieZuschlag, zF) - Flaeche(St.ESummeKopieZuschlag, zA);
         }
         const float zE = P.Wandart == 1 ? zA : zF;
-        St.EahErdV = Flaeche(St.ESummeKopie, zE);
+        St.EahErdV = eahErdV;
         St.EahErd = Flaeche(es, zE);
         // 4. Passive resistance.
         ErdwiderstandIteration(stufe);

@@ -161,9 +161,13 @@ struct Statikzustand {
     int16_t AnzErddruckAenderung = 0;
     std::vector<float> EhListe, EvListe, EhListeZ; // 1..AnzGlfListe
     int16_t AnzGlfListe = 0;
-    zor::Ordinatenliste ESummeKopie;   // vertical component of the active share
+    zor::Ordinatenliste ESummeKopie;   // vertical component of the active share (design)
+    // What ESummeKopie holds beyond the share of the coefficients: the soil's active share at gamG rather
+    // than at the mean factor of its pressure (an at-rest share with partial factors); empty otherwise.
+    zor::Ordinatenliste ESummeKopieZuschlag;
     zor::Ordinatenliste LastbildKopie; // unredistributed load diagram (graphics)
     float E0 = 0.0f, EahErd = 0.0f, EahErdV = 0.0f, AbgeschnDruckV = 0.0f;
+    float AbgeschnDruckVZuschlag = 0.0f; // the part of AbgeschnDruckV from ESummeKopieZuschlag
     // Passive resistance of an iteration.
     float GleitWinkel1 = 0.0f, GleitWinkel2 = 0.0f, GleitWinkelDatei = 0.0f, EWidh = 0.0f;
     float ERef = 0.0f;                 // flat-bottom reference of a sloped bottom (kN/m)

@@ -12,6 +12,7 @@
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
 #include "platform/runtime/winfs.h"
+#include "statics/stage.h"
 #include "statics/state.h"
 #include "verification/anchor_files.h"
 #include "verification/deep_slip_plane.h"
@@ -90,15 +91,11 @@ void TiefeGleitfuge() {
     N.GlfEahWand = a;
     N.GlfZEahWand = aG != 0.0f ? mG / aG : 0.0f;
     if (P.AnzZusatzSpannung > 0 && zormcom::Lauf.kzWasserenth == 0) {
-        zor::Ordinatenfeld e{}, z{};
-        const int k = std::min<int>(P.AnzZusatzSpannung, 15);
-        for (int i = 1; i <= k; ++i) {
-            e[i] = P.ZusSpannung[i];
-            z[i] = P.ZusZ[i];
-        }
+        // The stresses as the wall carries them (the last row's value on down to the foot).
+        const zor::Ordinatenliste zus = zormc::Zusatzspannungsbild(P.ZusSpannung);
         float A = 0.0f, mA = 0.0f, R = 0.0f, mR = 0.0f;
-        FlaecheBis(e, z, k, zlim, A, mA);
-        FlaecheBis(e, z, k, N.zGLF, R, mR);
+        FlaecheBis(zus.e, zus.z, zus.n, zlim, A, mA);
+        FlaecheBis(zus.e, zus.z, zus.n, N.zGLF, R, mR);
         if (N.GlfEahWand + A != 0.0f)
             N.GlfZEahWand = (N.GlfEahWand * N.GlfZEahWand + mR) / (N.GlfEahWand + A);
         N.GlfEahWand += A;

@@ -9,6 +9,7 @@
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
+#include "statics/stage.h"
 #include "statics/state.h"
 #include "verification/required_embedment.h"
 #include "verification/section_tools.h"
@@ -20,13 +21,11 @@ namespace zormd {
 
 namespace {
 
-float FlaecheZusatz(float z) {
+// The vertical share of the additional stresses as the wall carries them (empty without rows).
+zor::Ordinatenliste ZusatzVertikal() {
     const int nz = P.AnzZusatzSpannung;
-    if (nz <= 0 || static_cast<int>(St.ZusSpannungV.size()) <= nz) return 0.0f;
-    float f = 0.0f, e = 0.0f;
-    zormc::Integrieren(std::span<const float>(St.ZusSpannungV), std::span<const float>(P.ZusZ),
-                       static_cast<int16_t>(nz), z, f, e);
-    return f;
+    if (nz <= 0 || static_cast<int>(St.ZusSpannungV.size()) <= nz) return {};
+    return zormc::Zusatzspannungsbild(St.ZusSpannungV);
 }
 
 float& Element(std::vector<float>& v, int i) {
@@ -100,22 +99,27 @@ bool TbwBelastung() {
     return P.Wandtyp == 1 || P.Wandtyp == 5;
 }
 
+float EigenlastNormalkraft(float z) {
+    float n = -P.NKopf - P.DWand * z * P.GamWand;
+    if (z > P.ZWasserLuft) n += P.GamWand2 * P.DWand * (z - P.ZWasserLuft);
+    return n;
+}
+
 void KotenNormalkraftBilden() {
     const float gm = VertikalFaktorMittel(), gG = VertikalFaktorG();
     const bool tbw = TbwBelastung();
     const float aGesamt = Flaeche(St.EphKopieListe, zormcom::Lauf.zFuss + 0.0001f);
     const float e0 = Flaeche(St.ESummeKopie, P.zAush);
-    const float s0 = FlaecheZusatz(P.zAush);
+    const zor::Ordinatenliste zusatz = ZusatzVertikal();
+    const float s0 = Flaeche(zusatz, P.zAush);
     const float einbindung = zormcom::Lauf.zFuss - P.zAush;
     float minN = 0.0f;
     float n = 0.0f;
     for (int k = 1; k <= N.AnzKoten; ++k) {
         const float z = Element(N.KotenListe, k);
-        n = -P.NKopf - P.DWand * z * P.GamWand;
-        if (z > P.ZWasserLuft) n += P.GamWand2 * P.DWand * (z - P.ZWasserLuft);
-        n *= gG;
+        n = EigenlastNormalkraft(z) * gG;
         n -= tbw && z > P.zAush ? e0 : Flaeche(St.ESummeKopie, z);
-        n -= tbw && z > P.zAush ? s0 : FlaecheZusatz(z);
+        n -= tbw && z > P.zAush ? s0 : Flaeche(zusatz, z);
         if (z >= P.zAush && P.Wandfuss != 3) {
             // With no embedment the C force's vertical component acts whole below the excavation.
             const float anteil = einbindung > 0.0f ? (z - P.zAush) / einbindung : 1.0f;

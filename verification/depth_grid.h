@@ -27,6 +27,11 @@ void KotenZustandBilden();
 // (Wandtyp 1 and 5): their vertical earth pressure and additional stresses count down to zAush only.
 bool TbwBelastung();
 
+// The normal force of the wall's own loads at depth z (kN/m, characteristic, negative for compression):
+// the centric permanent head load, the wall's weight and, below the excavation-side water, its
+// buoyancy. The normal force of the grid takes it times gamG.
+float EigenlastNormalkraft(float z);
+
 // Step 3: the normal force at every grid point from the head load, the wall's weight and buoyancy,
 // the vertical earth pressure and additional stresses, the C force's vertical component spread
 // linearly over the embedment (taken whole when zFuss = zAush), the mobilised vertical passive

@@ -112,6 +112,9 @@ struct Nachweiszustand {
     bool DtHGesucht = false;   // the search for DtH ran in this stage
     bool DtHBestimmbar = true; // false: the remaining resistance never reaches the missing force
     float Wandgewicht = 0.0f, WandAuftrieb = 0.0f, EavZusatz = 0.0f;
+    // Factors of the rows of the earth pressure and the cut-off pressure in the vertical view (design over
+    // characteristic): gamMittel, or the factor of the active share where an at-rest share carries none.
+    float EavFaktor = 1.0f, AbgeschnVFaktor = 1.0f;
     float BvPfahl = 0.0f; // soldier piles' own Bv, kept aside for their vertical table
     float SummeV2d = 0.0f, SummeV2k = 0.0f;
     float MinDt = 0.0f; // partial factors: minimum extra embedment 0.1 t EinspErg / 100 (m)

@@ -9,6 +9,7 @@
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "platform/runtime/vbnum.h"
+#include "statics/stage.h"
 #include "statics/state.h"
 #include "verification/section_tools.h"
 #include "verification/state.h"
@@ -43,17 +44,20 @@ void VertikalWerteBilden() {
     N.WandAuftrieb = -P.DWand * P.GamWand2 * (zormcom::Lauf.zFuss - P.ZWasserLuft);
     if (N.WandAuftrieb > 0.0f) N.WandAuftrieb = 0.0f;
     const float zEnde = pfahl ? P.zAush : zormcom::Lauf.zFuss;
-    float flaeche = 0.0f, e = 0.0f;
-    zormc::Integrieren(St.ESummeKopie, zEnde, flaeche, e);
-    St.EahErdV = flaeche / gm;
-    St.AbgeschnDruckV /= gm;
+    // Characteristic: the design values over gamMittel, but for what the soil's active share gets at gamG
+    // beyond the mean factor (ESummeKopieZuschlag); each row's factor is its design over its characteristic.
+    const auto kennwert = [gm](float d, float zuschlag, float& faktor) {
+        const float k = (d - zuschlag) / gm;
+        faktor = zuschlag != 0.0f && k != 0.0f ? d / k : gm;
+        return k;
+    };
+    St.EahErdV =
+        kennwert(Flaeche(St.ESummeKopie, zEnde), Flaeche(St.ESummeKopieZuschlag, zEnde), N.EavFaktor);
+    St.AbgeschnDruckV = kennwert(St.AbgeschnDruckV, St.AbgeschnDruckVZuschlag, N.AbgeschnVFaktor);
     N.EavZusatz = 0.0f;
     const int nz = P.AnzZusatzSpannung;
     if (nz > 0 && static_cast<int>(St.ZusSpannungV.size()) > nz) {
-        float fz = 0.0f, ez = 0.0f;
-        zormc::Integrieren(std::span<const float>(St.ZusSpannungV), std::span<const float>(P.ZusZ),
-                           static_cast<int16_t>(nz), zEnde, fz, ez);
-        N.EavZusatz = fz / gm;
+        N.EavZusatz = Flaeche(zormc::Zusatzspannungsbild(St.ZusSpannungV), zEnde) / gm;
     } else if (nz <= 0) {
         St.EahZusatz = 0.0f;
     }
@@ -80,7 +84,9 @@ VertikalSicht VertikalSichtBilden() {
     v.Wandgewicht = N.Wandgewicht;
     v.WandAuftrieb = N.WandAuftrieb;
     v.EahErdV = St.EahErdV;
+    v.gEav = N.EavFaktor;
     v.AbgeschnDruckV = St.AbgeschnDruckV;
+    v.gAbgeschn = N.AbgeschnVFaktor;
     v.MitZusatz = St.EahZusatz != 0.0f;
     v.EavZusatz = N.EavZusatz;
     v.MitAnkern = N.SummeAnkerAh != 0.0f;
@@ -90,7 +96,11 @@ VertikalSicht VertikalSichtBilden() {
     v.CKraftDeltaGrad = P.GradZuRad != 0.0f ? St.CKraftDelta / P.GradZuRad : 0.0f;
     v.BvTBW = N.BvTBW;
     const float vk = v.AbgeschnDruckV + v.EahErdV + v.SummeAnkerAv + v.CKraftV + v.EavZusatz + v.BvTBW;
-    v.SummeV2d = vk * v.gm + (v.Wandgewicht + v.NKopf + v.WandAuftrieb) * v.gG;
+    const float rest = v.SummeAnkerAv + v.CKraftV + v.EavZusatz + v.BvTBW;
+    v.SummeV2d = v.gAbgeschn == v.gm && v.gEav == v.gm
+                     ? vk * v.gm + (v.Wandgewicht + v.NKopf + v.WandAuftrieb) * v.gG
+                     : v.AbgeschnDruckV * v.gAbgeschn + v.EahErdV * v.gEav + rest * v.gm +
+                           (v.Wandgewicht + v.NKopf + v.WandAuftrieb) * v.gG;
     v.SummeV2k = vk + (v.Wandgewicht + v.NKopf + v.WandAuftrieb);
     return v;
 }
@@ -110,11 +120,16 @@ void VertikalGleichgewicht(const VertikalSicht& v) {
         Zeile("Wand-Auftrieb      Gva  =  ", v.WandAuftrieb, v.gG);
         ZeileBeenden();
     }
-    Zeile("Erdseite           Eav  =  ", v.EahErdV, v.gm);
-    if (Teilsicherheiten()) Drucken(" (", vb::Format(v.gm, "0.000"), " = gamGdk)");
+    Zeile("Erdseite           Eav  =  ", v.EahErdV, v.gEav);
+    if (Teilsicherheiten()) {
+        if (v.gEav == v.gm)
+            Drucken(" (", vb::Format(v.gm, "0.000"), " = gamGdk)");
+        else
+            Drucken(" (aktiver Anteil)");
+    }
     ZeileBeenden();
     if (v.AbgeschnDruckV != 0.0f) {
-        Zeile("abgeschnittener Druck   =  ", v.AbgeschnDruckV, v.gm);
+        Zeile("abgeschnittener Druck   =  ", v.AbgeschnDruckV, v.gAbgeschn);
         ZeileBeenden();
     }
     if (v.MitZusatz) {
@@ -159,6 +174,7 @@ Vertikalwerte VertikalGleichgewichtBerechnen() {
         // The piles alone: a token cut-off pressure keeps its row, and Bv is the piles' own value, which
         // the depth grid takes from here.
         St.AbgeschnDruckV = 0.001f;
+        N.AbgeschnVFaktor = VertikalFaktorMittel();
         N.BvTBW = N.BvPfahl;
         w.Pfaehle = VertikalSichtBilden();
     }

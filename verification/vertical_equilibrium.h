@@ -15,10 +15,12 @@ float VertikalFaktorG();
 // Forms the working values of the stage (called once per stage, before the horizontal sum):
 // Wandgewicht, WandAuftrieb (0 when the foot lies above the excavation-side water), St.EahErdV and
 // N.EavZusatz as areas down to zAush (soldier pile wall) or zFuss, St.AbgeschnDruckV and
-// N.SummeAnkerAv divided by gamMittel, St.CKraftV = -CKraft tan(CKraftDelta) / gamMittel, and Bv:
-// other walls Bh EpvWand / Eph (0 when Eph is 0); soldier piles (EdFuss + AbgeschnDruck) Rvd / Rhd /
-// gamMittel (0 when Rhd is 0), the piles' own value kept in N.BvPfahl. A rock foot clears CKraftV,
-// Bv and EpvWand. Without additional-stress rows St.EahZusatz is cleared.
+// N.SummeAnkerAv divided by gamMittel (the earth-pressure and cut-off rows without what the soil's
+// active share gets at gamG beyond gamMittel, their factors in N.EavFaktor, N.AbgeschnVFaktor),
+// St.CKraftV = -CKraft tan(CKraftDelta) / gamMittel, and Bv: other walls Bh EpvWand / Eph (0 when Eph
+// is 0); soldier piles (EdFuss + AbgeschnDruck) Rvd / Rhd / gamMittel (0 when Rhd is 0), the piles'
+// own value kept in N.BvPfahl. A rock foot clears CKraftV, Bv and EpvWand. Without additional-stress
+// rows St.EahZusatz is cleared.
 void VertikalWerteBilden();
 
 // One view of the vertical equilibrium: its rows (characteristic, kN/m) as the stage's working values
@@ -26,6 +28,9 @@ void VertikalWerteBilden();
 struct VertikalSicht {
     float gm = 1.0f, gG = 1.0f; // VertikalFaktorMittel, VertikalFaktorG
     float NKopf = 0.0f, Wandgewicht = 0.0f, WandAuftrieb = 0.0f, EahErdV = 0.0f, AbgeschnDruckV = 0.0f;
+    // Factors of the earth-pressure and the cut-off rows: gm, or the active share's (N.EavFaktor,
+    // N.AbgeschnVFaktor) where an at-rest share carries no wall friction.
+    float gEav = 1.0f, gAbgeschn = 1.0f;
     bool MitZusatz = false; // additional stresses act (St.EahZusatz not 0): their row is shown
     float EavZusatz = 0.0f;
     bool MitAnkern = false; // supports carry a horizontal force: their row is shown

@@ -9,6 +9,7 @@
 #include "statics/state.h"
 #include "verification/section_tools.h"
 #include "verification/state.h"
+#include "verification/vertical_equilibrium.h"
 
 using zorma::Spalte;
 
@@ -20,8 +21,9 @@ void WeissenbachWerte() {
             St.MFuss != 0.0f ? St.EphPfahl / St.MFuss * zormcom::Vorgaben.Etap2 : zormcom::Vorgaben.Etap2;
     else
         N.ErdauflagerVerhaeltnis = St.EphPfahl != 0.0f ? St.MFuss / St.EphPfahl : 2.0f;
-    // Mobilised share of the vertical resistance; none when the piles have no resistance.
-    N.BvTBW = St.EphPfahl != 0.0f ? St.EpvWand * St.MFuss / St.EphPfahl : 0.0f;
+    // The vertical force of the mobilised pile force, characteristic; none when the piles have no
+    // resistance.
+    N.BvTBW = St.EWidh != 0.0f ? St.EpvWand * St.MFuss / St.EWidh / VertikalFaktorMittel() : 0.0f;
 }
 
 void Weissenbach() {
@@ -124,7 +126,7 @@ void Weissenbach() {
         ZeileDrucken(" * Tan(deltap)");
         Drucken(Spalte(14), "Epv2(k)=Bv(k) ...... =");
         ZahlDrucken(bv, 7, 2);
-        ZeileDrucken(" kN/m = Epv1(k) * ( Ed / Rd  TBW )");
+        ZeileDrucken(" kN/m = Epv1(k)*Ed/(EWidh(k)*gamGdk)");
         Drucken(Spalte(14), "Bv(d)=Bv(k)*gamGdk . =");
         ZahlDrucken(St.gamMittel * bv, 7, 2);
         ZeileDrucken(" kN/m ; bei Summe V2 (TBW) verwendet.");
@@ -136,7 +138,7 @@ void Weissenbach() {
         ZeileDrucken(" * Tan(deltap)");
         Drucken(Spalte(14), "Epv2 = Bv .......... =");
         ZahlDrucken(bv, 7, 2);
-        ZeileDrucken(" kN/m = Epv1(k) * (vorh.E / zul.E)");
+        ZeileDrucken(" kN/m = Epv1(k) * (vorh.E / EWidh)");
     }
     Leerzeilen();
     if (!teil) {

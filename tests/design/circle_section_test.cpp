@@ -17,44 +17,9 @@ using zorm1::P;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-struct Kraefte {
-    double N; // kN, tension positive
-    double M; // kNcm, positive with compression at the top
-};
-
-// Linear strain from eTop (depth 0) to eBottom (depth 2r), per mille. Steel stress 0.1 * Es * e, capped
-// at fyd (kN/cm2); only the tension side when nurZug.
-Kraefte Integriere(double eTop, double eBottom, double r, double rs, double As, double fcd, double fyd,
-                   double Es = 210000.0, bool mitBeton = true, bool nurZug = false) {
-    auto eps = [&](double y) { return eTop + (eBottom - eTop) * y / (2 * r); };
-    Kraefte k{0.0, 0.0};
-    const int n = 6000;
-    if (mitBeton) {
-        const double dy = 2 * r / n;
-        for (int i = 0; i < n; ++i) {
-            const double y = (i + 0.5) * dy;
-            const double b = 2 * std::sqrt(std::fmax(0.0, r * r - (r - y) * (r - y)));
-            const double e = eps(y);
-            const double s = e >= 0 ? 0.0 : (e > -2 ? fcd * (e + e * e / 4) : -fcd);
-            k.N += s * b * dy;
-            k.M -= s * b * dy * (r - y);
-        }
-    }
-    const double dth = 2 * kPi / n;
-    for (int i = 0; i < n; ++i) {
-        const double th = (i + 0.5) * dth;
-        const double y = r - rs * std::cos(th);
-        const double e = eps(y);
-        double s = std::fmax(-fyd, std::fmin(fyd, Es / 10000.0 * e));
-        if (nurZug && s < 0) s = 0;
-        const double dA = As / (2 * kPi) * dth;
-        k.N += s * dA;
-        k.M -= s * dA * (r - y);
-    }
-    return k;
-}
+using bemtest::Integriere;
+using bemtest::Kraefte;
+using bemtest::kPi;
 
 constexpr double r = 45.0, rs = 38.0, d = 83.0;
 

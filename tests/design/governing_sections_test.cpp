@@ -375,4 +375,78 @@ TEST_F(SchnitteTest, BoredPileBlockHasStrainAndMinimumLines) {
     EXPECT_TRUE(Teil(z, "            Druckz.-Breite  bw ="));
 }
 
+// Overlapped bored piles D 90 cm, d1 7 cm, C 25/30, per metre = per pile, gamG 1.20, no minimum
+// reinforcement. The own loads: a centric head load G0 alone (no wall weight, no water), so that at every
+// grid point the normal force N = -1.20 G0 of the grid holds them at gamG.
+void Bohrpfaehle(float G0) {
+    bemtest::BetonC25();
+    P.MitNormalkraft = 1;
+    P.Wandtyp = 4;
+    P.BPfDUeb = 0.9f;
+    P.d1Rand = 7.0f;
+    P.EBreiteM = P.EBreiteN = 1.0f;
+    P.gamG = 1.2f;
+    P.AsMmin = P.AsQmin = 0.0f;
+    P.NKopf = G0;
+    P.GamWand = 0.0f;
+    P.ZWasserLuft = 99.0f;
+    P.zAush = 10.0f;
+    P.LFNr = 1;
+    P.AushNr = 2;
+}
+
+// The head load and the wall's weight are permanent: gamG where they are unfavourable, 1.0 where they are
+// favourable. A pile under M 800 kNm and the head load 1000 kN: its compression reduces the
+// reinforcement, and with 1.0 on it (N -1000 instead of -1200) the section needs more; the record keeps
+// that N. Under M 300 kNm and 8000 kN the pile is compressed beyond the concrete's share, and gamG (N
+// -9600) needs more. Each As is the own integration of the section's stress block at its limit state
+// (within the kernel's 1.5 % under compression), and the other normal force needs clearly less.
+TEST_F(SchnitteTest, OwnLoadsTakeOneWhereTheyAreFavourableAndGammaGWhereNot) {
+    const double r = 45.0, rs = 38.0, fcd = 2.125 / 1.5, fyd = 50.0 / 1.15;
+    const struct Fall {
+        float G0, M;
+        float Nmassgebend, Nandere; // kN
+    } faelle[] = {{1000.0f, 800.0f, -1000.0f, -1200.0f}, {8000.0f, 300.0f, -9600.0f, -8000.0f}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.G0);
+        zortest::Zuruecksetzen();
+        Bohrpfaehle(f.G0);
+        Raster({{6.59f, f.M, 50.0f, -1.2f * f.G0}});
+        zormd::MassgebendeSchnitte();
+        ASSERT_EQ(BS.NichtBemessbar, 0);
+        const double AsMass = bemtest::GrenzBewehrung(f.Nmassgebend, f.M, r, rs, fcd, fyd);
+        const double AsAndere = bemtest::GrenzBewehrung(f.Nandere, f.M, r, rs, fcd, fyd);
+        ASSERT_GT(AsMass, 1.05 * AsAndere);
+        EXPECT_NEAR(BS.MaxLaengs, AsMass, 0.015 * AsMass);
+        EXPECT_FLOAT_EQ(BS.Laengs.N, f.Nmassgebend);
+        EXPECT_FLOAT_EQ(BS.Laengs.M, f.M);
+    }
+}
+
+// The minimum reinforcement (100 cm2, 20 cm2/m) governs at every grid point: the block shows the section
+// stressed most (M 400, Q 80 at 3.0 m), with the strain state of its minimum reinforcement and its strut
+// angle, not the first one examined (1.0 m, where the forces are smallest).
+TEST_F(SchnitteTest, WhereTheMinimumGovernsEverywhereTheSectionStressedMostIsShown) {
+    Bohrpfaehle(0.0f);
+    P.AsMmin = 100.0f;
+    P.AsQmin = 20.0f;
+    Raster({{1.0f, 50.0f, 10.0f, 0.0f}, {3.0f, 400.0f, 80.0f, 0.0f}, {5.0f, 200.0f, -40.0f, 0.0f}});
+    zormd::MassgebendeSchnitte();
+    EXPECT_FLOAT_EQ(BS.MaxLaengs, 100.0f);
+    EXPECT_FLOAT_EQ(BS.MaxQuer, 20.0f);
+    EXPECT_FLOAT_EQ(BS.Laengs.zs, 3.0f);
+    EXPECT_FLOAT_EQ(BS.Laengs.M, 400.0f);
+    EXPECT_FLOAT_EQ(BS.Quer.zs, 3.0f);
+    EXPECT_FLOAT_EQ(BS.Quer.Nx, 80.0f);
+    EXPECT_GT(BS.Laengs.G, 0.0f);   // lever arm
+    EXPECT_GT(BS.Laengs.Cot, 0.0f); // cot(theta)
+    EXPECT_LT(BS.Laengs.D1, 0.0f);  // concrete strain of the minimum reinforcement under M 400
+    // Genuinely equal values keep the upper section (the rule of the search), the minimum aside.
+    zortest::Zuruecksetzen();
+    Bohrpfaehle(0.0f);
+    Raster({{1.0f, 400.0f, 80.0f, 0.0f}, {3.0f, 400.0f, 80.0f, 0.0f}});
+    zormd::MassgebendeSchnitte();
+    EXPECT_FLOAT_EQ(BS.Laengs.zs, 1.0f);
+}
+
 } // namespace

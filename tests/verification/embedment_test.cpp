@@ -289,13 +289,20 @@ protected:
 };
 
 // Global: the verdict keeps a 2 % margin, so eta' 1.48 against 1.50 passes; partial: R = Ed / Rd.
+// The vertical force of the piles is the pile force turned vertical in the ratio Epv1 / EWidh of the
+// piles' own resistances (-60 / 222: the friction on the pile face, tan(deltap) times its share of the
+// resistance), whatever the safety the allowable resistance keeps: with partial factors characteristic,
+// the design pile force Ed divided by gamMittel.
 TEST_F(WeissenbachTest, VerdictsAndMobilisedVerticalResistance) {
-    St.EphPfahl = 148.0f;
-    St.MFuss = 150.0f; // R = 148 / 150 x 1.5 = 1.48; 1.02 x 1.48 = 1.5096 >= 1.50
+    St.EWidh = 222.0f;
+    St.EphPfahl = 148.0f; // 222 / 1.5
+    St.MFuss = 150.0f;    // R = 148 / 150 x 1.5 = 1.48; 1.02 x 1.48 = 1.5096 >= 1.50
     auto z = Drucken();
     EXPECT_TRUE(Enthaelt(z, "        ---> vorhandene Sicherheit      eta' =   1.48 >= 1.50"));
-    // Bv = Epv MFuss / EphPfahl = -60 x 150 / 148 = -60.81
-    EXPECT_NEAR(zormd::N.BvTBW, -60.8108f, 1e-3f);
+    // Bv = Epv1 vorh.E / EWidh = -60 x 150 / 222 = -40.54 (not -60 x 150 / 148 = -60.81, the safety 1.5 once
+    // more)
+    EXPECT_NEAR(zormd::N.BvTBW, -40.5405f, 1e-3f);
+    EXPECT_TRUE(Enthaelt(z, E + "Epv2 = Bv .......... = -40.54 kN/m = Epv1(k) * (vorh.E / EWidh)"));
     EXPECT_TRUE(Enthaelt(z, E + "         Großer lichter Druckwandabstand 0.00 > 0.00 wirks.Tiefe"));
 
     P.TeilsicherheitenAn = 1;
@@ -303,16 +310,19 @@ TEST_F(WeissenbachTest, VerdictsAndMobilisedVerticalResistance) {
         float mfuss;
         bool unzulaessig;
     };
-    St.EphPfahl = 100.0f;
+    St.EWidh = 140.0f;
+    St.EphPfahl = 100.0f; // 140 / 1.4
     for (const Fall& f : {Fall{101.0f, false}, Fall{103.0f, true}}) {
         St.MFuss = f.mfuss;
         z = Drucken();
         EXPECT_EQ(Anzahl(z, "---> Ausnutzung (TBW) ...... Ed / Rd =   1.0"), 1);
         EXPECT_EQ(Anzahl(z, "  > 1.00 UNZULÄSSIG!"), f.unzulaessig ? 1 : 0) << f.mfuss;
     }
-    // Bv(d) = gamMittel Bv = 1.2 x (-60 x 103 / 100) = -74.16
-    EXPECT_TRUE(Enthaelt(z, std::string(13, ' ') +
-                                "Bv(d)=Bv(k)*gamGdk . = -74.16 kN/m ; bei Summe V2 (TBW) verwendet."));
+    // Bv(k) = -60 x 103 / 140 / 1.2 = -36.786, Bv(d) = 1.2 x Bv(k) = -44.14 (not 1.2 x (-60 x 103 / 100) =
+    // -74.16)
+    EXPECT_NEAR(zormd::N.BvTBW, -36.7857f, 1e-3f);
+    EXPECT_TRUE(Enthaelt(z, E + "Epv2(k)=Bv(k) ...... = -36.79 kN/m = Epv1(k)*Ed/(EWidh(k)*gamGdk)"));
+    EXPECT_TRUE(Enthaelt(z, E + "Bv(d)=Bv(k)*gamGdk . = -44.14 kN/m ; bei Summe V2 (TBW) verwendet."));
 }
 
 // The soldier piles' verdicts where their printed numbers meet. Global, R = EphPfahl / MFuss x 1.5 against
