@@ -52,7 +52,10 @@ Fensteraufrufe Standard() {
         bericht.Show();
         return bericht.KopieGeschrieben();
     };
-    f.GrafikFensterLaden = [](const zor::Befunde&) { Laden("frmZorG1"); };
+    // the graphics window gets what the run did not verify before its loading runs the sequence
+    f.GrafikFensterLaden = [](const zor::Befunde& befunde) {
+        if (vb::HasCall("frmZorG1.Laden")) vb::CallByName<void(const zor::Befunde&)>("frmZorG1.Laden", befunde);
+    };
     f.Nachgeben = [] { vb::DoEvents(); };
     f.GrafikFolgeBeenden = [] {
         if (!vb::LoadedForm("frmZorG1") || !vb::HasCall("frmZorG1.FolgeBeenden")) return false;
