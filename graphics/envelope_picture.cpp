@@ -82,9 +82,9 @@ std::string Nr(int16_t n) {
 }
 
 // What the title adds for the stages an envelope leaves out, those without a valid result: of load case lf
-// (type 6) " ohne Aushub 3 (kein Ergebnis)", " ohne Aushub 3, 5 (kein Ergebnis)"; of every load case (type 7,
-// lf 0) " ohne Lastfall 1 Aushub 3 (kein Ergebnis)"; more than fit a title line are counted
-// (" ohne 4 Aushubzustände (kein Ergebnis)"). Empty when it leaves none out.
+// (type 6) "ohne Aushub 3 (kein Ergebnis)", "ohne Aushub 3, 5 (kein Ergebnis)"; of every load case (type 7,
+// lf 0) "ohne Lastfall 1 Aushub 3 (kein Ergebnis)"; more than fit a title line are counted
+// ("ohne 4 Aushubzustände (kein Ergebnis)"). Empty when it leaves none out.
 std::string OhneStufen(const zor::Befunde& befunde, int16_t lf) {
     std::vector<std::pair<int16_t, int16_t>> orte;
     for (const zor::Befund& b : befunde) {
@@ -104,7 +104,7 @@ std::string OhneStufen(const zor::Befunde& befunde, int16_t lf) {
         for (std::size_t i = 0; i < orte.size(); ++i)
             t += (i ? ", " : "") + std::to_string(orte[i].second);
     }
-    return " ohne " + t + " (kein Ergebnis)";
+    return "ohne " + t + " (kein Ergebnis)";
 }
 
 } // namespace
@@ -161,7 +161,8 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle, const zor::Befu
     if (!mxOk) mx = FallMaxima{};
     // the stages it leaves out, and whether what it takes in is verified (a finding of the load case's
     // stages, of the load case or of the whole run; for all load cases: any)
-    titel += OhneStufen(befunde, typ7 ? 0 : lf);
+    if (const std::string ohne = OhneStufen(befunde, typ7 ? 0 : lf); !ohne.empty())
+        titel += (titel.back() == ' ' ? "" : " ") + ohne;
     const bool nicht = std::any_of(befunde.begin(), befunde.end(), [&](const zor::Befund& b) {
         return typ7 || b.lastfall == 0 || b.lastfall == lf;
     });

@@ -116,7 +116,8 @@ bool Bilderfolge::SatzLesen(int16_t fn, int16_t lf, int16_t stufe) {
         for (int i = 1; i <= g.plot.AnzAnkerPlot; ++i)
             heben(g.plot.AnkerPlotZ[static_cast<size_t>(i)], g.plot.AnkerPlotAh[static_cast<size_t>(i)]);
         for (int i = 1; i <= g.plot.AnzAuflagerKraft; ++i)
-            heben(g.plot.AuflagerKraftZ[static_cast<size_t>(i)], g.plot.AuflagerKraft[static_cast<size_t>(i)]);
+            heben(g.plot.AuflagerKraftZ[static_cast<size_t>(i)],
+                  g.plot.AuflagerKraft[static_cast<size_t>(i)]);
     }
     // the record's maxima: the record of its own load case and stage
     const int nr = (g.plot.LFNr - 1) * anzAush_ + g.plot.AushNr;

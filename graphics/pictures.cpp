@@ -109,7 +109,11 @@ std::unique_ptr<vb::draw::RecordingSurface> Abbild(Flaeche& z) {
 } // namespace
 
 std::string TitelVermerk(const std::string& titel, bool nichtNachgewiesen) {
-    return nichtNachgewiesen ? titel + " \u2013 nicht nachgewiesen" : titel;
+    if (!nichtNachgewiesen) return titel;
+    std::string t = titel;
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t + " \u2013 nicht nachgewiesen";
 }
 
 bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf, const zor::Befunde& befunde) {

@@ -32,7 +32,8 @@ bool BildDrucken(Flaeche& d, int16_t art, int16_t stufe, int16_t lf, int16_t bil
                  const std::function<void()>& gezeichnet = nullptr, const zor::Befunde& befunde = {});
 
 // A picture's title with the mark of a stage or load case not verified behind it:
-// "Lastfall 1, Aushub 3 – nicht nachgewiesen"; the title as it is otherwise.
+// "Lastfall 1, Aushub 3 – nicht nachgewiesen" (blanks at the title's end dropped); the title as it is
+// otherwise.
 std::string TitelVermerk(const std::string& titel, bool nichtNachgewiesen);
 
 // Picture 1 (art 0) or the system part of the statics picture of stage stufe (art 1).

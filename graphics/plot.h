@@ -17,9 +17,9 @@
 namespace zorg {
 
 // Fixed limits the pictures rely on.
-constexpr int kMaxZusatz = 15;      // additional stresses of a record (C7)
-constexpr int kMaxGleitkeile = 100; // passive slip wedges (C9)
-constexpr int kMaxAnkerLagen = 13;  // support levels of a project
+constexpr int kMaxZusatz = 15;          // additional stresses of a record (C7)
+constexpr int kMaxGleitkeile = 100;     // passive slip wedges (C9)
+constexpr int kMaxAnkerLagen = 13;      // support levels of a project
 constexpr float kKeineKraft = -9999.0f; // the largest force of a support level that no stage reached
 
 // One plot record (lists used from index 1; index 0 and the closing entries as the pictures expect).

@@ -54,7 +54,8 @@ Fensteraufrufe Standard() {
     };
     // the graphics window gets what the run did not verify before its loading runs the sequence
     f.GrafikFensterLaden = [](const zor::Befunde& befunde) {
-        if (vb::HasCall("frmZorG1.Laden")) vb::CallByName<void(const zor::Befunde&)>("frmZorG1.Laden", befunde);
+        if (vb::HasCall("frmZorG1.Laden"))
+            vb::CallByName<void(const zor::Befunde&)>("frmZorG1.Laden", befunde);
     };
     f.Nachgeben = [] { vb::DoEvents(); };
     f.GrafikFolgeBeenden = [] {
