@@ -82,6 +82,8 @@ void frmZorG1::Form_Load() {
     PlatzMerken();
     Show();
     if (vb::IsRegistered("frmStartSeite")) vb::FormByName("frmStartSeite").Show();
+    // the main window keeps a piece in view beside the windows opened over it
+    if (vb::HasCall("frmAuswahl.ErreichbarHalten")) vb::CallByName<void()>("frmAuswahl.ErreichbarHalten");
     if (folge_.anf.Ende) return;
     mnuBildNr.setVisible(zorg::BildAnzahlVon(P.AnzLF, P.AnzAush) >= 6);
     std::vector<float> zAush(static_cast<size_t>(zorm1::MaxAushub) + 1, 0.0f);
