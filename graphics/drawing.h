@@ -94,6 +94,10 @@ struct Zustand {
     // per support level 1..13: the largest force of the load case so far and its stage
     std::array<float, kMaxAnkerLagen + 1> AnkerKraftMax{};
     std::array<int16_t, kMaxAnkerLagen + 1> AnkerMaxStufe{};
+    // per support level 1..13: the largest force of every load case so far, its load case and its stage
+    // (kKeineKraft: none reached the level); the stages without a valid result leave it alone
+    std::array<float, kMaxAnkerLagen + 1> AnkerKraftMaxAlle{};
+    std::array<int16_t, kMaxAnkerLagen + 1> AnkerMaxLFAlle{}, AnkerMaxStufeAlle{};
 };
 Zustand& Grafik();
 void GrafikZuruecksetzen();

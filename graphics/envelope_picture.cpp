@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/project_data.h"
 #include "graphics/drawing.h"
 #include "graphics/envelope_picture.h"
+#include "graphics/pictures.h"
 #include "graphics/pressure_figures.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
@@ -21,7 +24,6 @@ namespace zorg {
 namespace {
 
 constexpr float kSummeVStart = -99999.0f; // start value of the Sum V maxima: no record raised it
-constexpr float kKraftStart = -9999.0f;   // start value of the run's largest anchor forces
 constexpr int kMaxKnoten = 20000;         // node lines of one state beyond this mark a damaged file
 constexpr int kMaxLinealMeter = 1000;     // ruler ticks beyond this are not drawn
 
@@ -79,6 +81,32 @@ std::string Nr(int16_t n) {
     return vb::Str(n);
 }
 
+// What the title adds for the stages an envelope leaves out, those without a valid result: of load case lf
+// (type 6) "ohne Aushub 3 (kein Ergebnis)", "ohne Aushub 3, 5 (kein Ergebnis)"; of every load case (type 7,
+// lf 0) "ohne Lastfall 1 Aushub 3 (kein Ergebnis)"; more than fit a title line are counted
+// ("ohne 4 Aushubzustände (kein Ergebnis)"). Empty when it leaves none out.
+std::string OhneStufen(const zor::Befunde& befunde, int16_t lf) {
+    std::vector<std::pair<int16_t, int16_t>> orte;
+    for (const zor::Befund& b : befunde) {
+        const std::pair<int16_t, int16_t> ort{b.lastfall, b.aushub};
+        if (b.ohneErgebnis && b.aushub > 0 && (lf == 0 || b.lastfall == lf) &&
+            std::find(orte.begin(), orte.end(), ort) == orte.end())
+            orte.push_back(ort);
+    }
+    if (orte.empty()) return "";
+    std::string t;
+    if (orte.size() > (lf == 0 ? 1u : 3u)) {
+        t = std::to_string(orte.size()) + " Aushubzustände";
+    } else if (lf == 0) {
+        t = "Lastfall " + std::to_string(orte[0].first) + " Aushub " + std::to_string(orte[0].second);
+    } else {
+        t = "Aushub ";
+        for (std::size_t i = 0; i < orte.size(); ++i)
+            t += (i ? ", " : "") + std::to_string(orte[i].second);
+    }
+    return "ohne " + t + " (kein Ergebnis)";
+}
+
 } // namespace
 
 bool FallMaximaLesen(const std::string& datei, int nr, FallMaxima& m) {
@@ -110,7 +138,7 @@ Lineal LinealVon(float zFussMax) {
     return l;
 }
 
-void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle) {
+void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle, const zor::Befunde& befunde) {
     using vb::draw::PrintEnd;
     const bool typ7 = alle != 0;
     const bool teilsi = P.TeilsicherheitenAn != 0;
@@ -131,6 +159,14 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle) {
         titel = "Überlagerung Lastfall " + vb::Trim(vb::Str(lf));
     }
     if (!mxOk) mx = FallMaxima{};
+    // the stages it leaves out, and whether what it takes in is verified (a finding of the load case's
+    // stages, of the load case or of the whole run; for all load cases: any)
+    if (const std::string ohne = OhneStufen(befunde, typ7 ? 0 : lf); !ohne.empty())
+        titel += (titel.back() == ' ' ? "" : " ") + ohne;
+    const bool nicht = std::any_of(befunde.begin(), befunde.end(), [&](const zor::Befund& b) {
+        return typ7 || b.lastfall == 0 || b.lastfall == lf;
+    });
+    titel = TitelVermerk(titel, nicht);
     const float zuschlag = mx.ZFuss - mx.ZSigmaV;
 
     const float h = static_cast<float>(z.TextHeight("Ü"));
@@ -221,6 +257,7 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle) {
             Wandlinie wl;
             while (WandlinieLesen(f.nr(), wl)) {
                 if (!typ7 && wl.lf != lf) continue;
+                if (zor::OhneErgebnis(befunde, wl.lf, wl.stufe)) continue; // no result to take in
                 const int n = static_cast<int>(wl.z.size()) - 2;
                 const bool gebettet =
                     wl.stufe >= 1 && wl.stufe <= zorm1::MaxAushub && P.FussGebettet[wl.stufe] != 0;
@@ -274,14 +311,18 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle) {
         Schraffur(z, L + 8 * u, y, 2);
         const std::string koteT = KotenText(P.ZAuflager[i]);
         Drucken(z, L + 10 * u, y - k * z.TextHeight(koteT) / 2, koteT);
-        const float kraft = typ7 ? ab.AnkerAhMax[j] : g.AnkerKraftMax[j];
-        if (!(kraft > kKraftStart) || !std::isfinite(kraft)) continue; // no force reached this level
+        // all load cases: the run's maxima, unless they stem from a stage without a valid result; then the
+        // largest force of the stages with one, as the sequence read them
+        const bool ohne = typ7 && zor::OhneErgebnis(befunde, ab.AnkerMaxLF[j], ab.AnkerMaxAushub[j]);
+        const float kraft = ohne ? g.AnkerKraftMaxAlle[j] : typ7 ? ab.AnkerAhMax[j] : g.AnkerKraftMax[j];
+        if (!(kraft > kKeineKraft) || !std::isfinite(kraft)) continue; // no force reached this level
         const std::string ah =
             (teilsi ? "max.Ah(d) = " : "max.Ah = ") + vb::Trim(vb::Format(kraft, "#####0.0")) + " kN/m";
         Drucken(z, mitte - z.TextWidth(ah), y - k * z.TextHeight(ah) / 2, ah);
-        const std::string wo =
-            typ7 ? "(Lastfall" + Nr(ab.AnkerMaxLF[j]) + ", Aushub" + Nr(ab.AnkerMaxAushub[j]) + ")"
-                 : "(Aushub" + Nr(g.AnkerMaxStufe[j]) + ")";
+        const int16_t lfMax = ohne ? g.AnkerMaxLFAlle[j] : ab.AnkerMaxLF[j];
+        const int16_t stufeMax = ohne ? g.AnkerMaxStufeAlle[j] : ab.AnkerMaxAushub[j];
+        const std::string wo = typ7 ? "(Lastfall" + Nr(lfMax) + ", Aushub" + Nr(stufeMax) + ")"
+                                    : "(Aushub" + Nr(g.AnkerMaxStufe[j]) + ")";
         Drucken(z, mitte - z.TextWidth(wo), y + 2 * k * z.TextHeight(wo) / 3, wo);
     }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/findings.h"
 #include "graphics/drawing.h"
 #include "graphics/plot.h"
 
@@ -34,7 +35,12 @@ struct Lineal {
 };
 Lineal LinealVon(float zFussMax);
 
-// Draws the envelope on the surface (after the page set-up): (lf, 0) type 6, (0, 1) type 7.
-void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle);
+// Draws the envelope on the surface (after the page set-up): (lf, 0) type 6, (0, 1) type 7. befunde: what the
+// run did not verify. The states of the stages without a valid result are left out (their records add
+// nothing to the maxima files either, MaximaErmitteln), and the title names them; the title says "nicht
+// nachgewiesen" when the load case (type 6) or the run (type 7) has a finding. A support level whose largest
+// force of the run stems from a stage without a valid result shows the largest force of the stages with one
+// (Grafik().AnkerKraftMaxAlle).
+void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle, const zor::Befunde& befunde = {});
 
 } // namespace zorg

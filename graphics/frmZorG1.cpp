@@ -1,6 +1,8 @@
 #include "graphics/frmZorG1.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "frame/project_data.h"
 #include "frame/settings.h"
@@ -19,7 +21,7 @@
 
 using zorm1::P;
 
-frmZorG1::frmZorG1()
+frmZorG1::frmZorG1(zor::Befunde befunde)
     : vb::Form("frmZorG1"), folge_(zorg::Bilderfolge::Anschluesse{
                                 [this](int16_t, int16_t stufe, int16_t lf) { BildZeichnen(stufe, lf); },
                                 [this](int16_t, int16_t stufe, int16_t lf) { BildDrucken(stufe, lf); },
@@ -27,7 +29,8 @@ frmZorG1::frmZorG1()
                                     vb::WaitUntil([this, &fertig] { return folge_.anf.Ende || fertig(); },
                                                   "Grafik: Warten auf den Benutzer");
                                 },
-                                [](const std::string& m) { vb::MsgBox(m, vb::vbExclamation); }}) {
+                                [](const std::string& m) { vb::MsgBox(m, vb::vbExclamation); }}),
+      befunde_(std::move(befunde)) {
     setCaption("Grafik anzeigen; Ausdruck im Hochformat");
     setClientSize(12000, 9000);
     DruckOk.setText("Drucken");
@@ -79,12 +82,14 @@ void frmZorG1::Form_Load() {
     PlatzMerken();
     Show();
     if (vb::IsRegistered("frmStartSeite")) vb::FormByName("frmStartSeite").Show();
+    // the main window keeps a piece in view beside the windows opened over it
+    if (vb::HasCall("frmAuswahl.ErreichbarHalten")) vb::CallByName<void()>("frmAuswahl.ErreichbarHalten");
     if (folge_.anf.Ende) return;
     mnuBildNr.setVisible(zorg::BildAnzahlVon(P.AnzLF, P.AnzAush) >= 6);
     std::vector<float> zAush(static_cast<size_t>(zorm1::MaxAushub) + 1, 0.0f);
     for (int s = 1; s <= zorm1::MaxAushub; ++s)
         zAush[static_cast<size_t>(s)] = P.Aushubstufen[static_cast<size_t>(s)].zAush;
-    folge_.Laufen(P.AnzLF, std::min<int16_t>(P.AnzAush, zorm1::MaxAushub), zAush);
+    folge_.Laufen(P.AnzLF, std::min<int16_t>(P.AnzAush, zorm1::MaxAushub), zAush, befunde_);
 }
 
 void frmZorG1::PlatzMerken() {
@@ -145,7 +150,7 @@ void frmZorG1::BildZeichnen(int16_t stufe, int16_t lf) {
     if (!folge_.anf.AlleDrucken && !offen_.empty()) DruckeMelden();
     if (folge_.anf.Ende || !loaded()) return;
     einst.EinstellungenAnzeigen();
-    zorg::BildZeichnen(surface(), folge_.BildTyp, stufe, lf);
+    zorg::BildZeichnen(surface(), folge_.BildTyp, stufe, lf, befunde_);
 }
 
 void frmZorG1::BildDrucken(int16_t stufe, int16_t lf) {
@@ -156,10 +161,13 @@ void frmZorG1::BildDrucken(int16_t stufe, int16_t lf) {
     // pointer comes back (the platform's Sleep: headless runs count it and do not wait).
     setMousePointer(vb::vbHourglass);
     einst.EinstellungenAnzeigen();
-    const bool ok = zorg::BildDrucken(d, folge_.BildTyp, stufe, lf, folge_.BildNr, [this] {
-        vb::Sleep(1000);
-        setMousePointer(vb::vbDefault);
-    });
+    const bool ok = zorg::BildDrucken(
+        d, folge_.BildTyp, stufe, lf, folge_.BildNr,
+        [this] {
+            vb::Sleep(1000);
+            setMousePointer(vb::vbDefault);
+        },
+        befunde_);
     setMousePointer(vb::vbDefault);
     DruckOk.setVisible(false);
     if (!ok) {
@@ -188,5 +196,9 @@ void RegisterGraphicsWindows() {
                                  if (vb::Form* f = vb::LoadedForm("frmZorG1"))
                                      static_cast<frmZorG1*>(f)->FolgeBeenden();
                              }));
+    vb::RegisterCall<void(const zor::Befunde&)>(
+        "frmZorG1.Laden", std::function<void(const zor::Befunde&)>([](const zor::Befunde& befunde) {
+            vb::Load(std::make_unique<frmZorG1>(befunde));
+        }));
 }
 } // namespace zorg

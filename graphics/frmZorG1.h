@@ -12,9 +12,14 @@
 // at the place, size and state the user last left it in (kept in the settings file), at least as large as its
 // labels need to be as large as the report's text on the screen. Where the user leaves it (moved, resized,
 // maximised, closed) goes into the settings' Anzeigen::GrafikFensterplatz.
+//
+// What the run did not verify (frame/findings.h) comes with the window when it is loaded: a stage without a
+// valid result shows no result, and the pictures of a stage or load case not verified say so in their title
+// (see BildZeichnen, pictures.h).
 #include <cstdint>
 #include <string>
 
+#include "frame/findings.h"
 #include "graphics/picture_sequence.h"
 #include "graphics/settings.h"
 #include "platform/forms/forms.h"
@@ -34,7 +39,7 @@ public:
     vb::Menu mnuBildNr{*this, "mnuBildNr"};
     vb::Menu mnuWeiter{*this, "mnuWeiter"};
 
-    frmZorG1();
+    explicit frmZorG1(zor::Befunde befunde = {});
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int16_t& Cancel) override;
@@ -67,12 +72,14 @@ private:
     // Says where the printed pictures not yet named went.
     void DruckeMelden();
     zorg::Bilderfolge folge_;
+    const zor::Befunde befunde_; // what the run did not verify
     std::vector<std::string> ausdrucke_;
     std::vector<std::string> offen_; // printed, where not yet said
     int16_t stufe_ = 0, lf_ = 0;
 };
 
 namespace zorg {
-// Registers the window under "frmZorG1" and its routine "frmZorG1.FolgeBeenden".
+// Registers the window under "frmZorG1" and its routines "frmZorG1.FolgeBeenden" and "frmZorG1.Laden"
+// (void(const zor::Befunde&): the window loaded with what the run did not verify, which runs its sequence).
 void RegisterGraphicsWindows();
 } // namespace zorg

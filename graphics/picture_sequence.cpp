@@ -94,19 +94,31 @@ bool Bilderfolge::SatzLesen(int16_t fn, int16_t lf, int16_t stufe) {
         if (a_.meldung) a_.meldung(fehler);
         return false;
     }
-    // anchor maxima of the load case: support levels of the project, at most 13
+    // anchor maxima of the load case and of every load case: support levels of the project, at most 13;
+    // the forces of a stage without a valid result are none
     const int lagen = std::clamp<int>(zorm1::P.AnzAnkerGesamt, 0, kMaxAnkerLagen);
     auto heben = [&](float z, float kraft) {
-        for (int j = 1; j <= lagen; ++j)
-            if (z == zorm1::P.ZAuflager[j] && g.AnkerKraftMax[static_cast<size_t>(j)] < kraft) {
-                g.AnkerKraftMax[static_cast<size_t>(j)] = kraft;
-                g.AnkerMaxStufe[static_cast<size_t>(j)] = g.plot.AushNr;
+        for (int j = 1; j <= lagen; ++j) {
+            if (z != zorm1::P.ZAuflager[j]) continue;
+            const size_t k = static_cast<size_t>(j);
+            if (g.AnkerKraftMax[k] < kraft) {
+                g.AnkerKraftMax[k] = kraft;
+                g.AnkerMaxStufe[k] = g.plot.AushNr;
             }
+            if (g.AnkerKraftMaxAlle[k] < kraft) {
+                g.AnkerKraftMaxAlle[k] = kraft;
+                g.AnkerMaxLFAlle[k] = g.plot.LFNr;
+                g.AnkerMaxStufeAlle[k] = g.plot.AushNr;
+            }
+        }
     };
-    for (int i = 1; i <= g.plot.AnzAnkerPlot; ++i)
-        heben(g.plot.AnkerPlotZ[static_cast<size_t>(i)], g.plot.AnkerPlotAh[static_cast<size_t>(i)]);
-    for (int i = 1; i <= g.plot.AnzAuflagerKraft; ++i)
-        heben(g.plot.AuflagerKraftZ[static_cast<size_t>(i)], g.plot.AuflagerKraft[static_cast<size_t>(i)]);
+    if (!zor::OhneErgebnis(befunde_, lf, stufe)) {
+        for (int i = 1; i <= g.plot.AnzAnkerPlot; ++i)
+            heben(g.plot.AnkerPlotZ[static_cast<size_t>(i)], g.plot.AnkerPlotAh[static_cast<size_t>(i)]);
+        for (int i = 1; i <= g.plot.AnzAuflagerKraft; ++i)
+            heben(g.plot.AuflagerKraftZ[static_cast<size_t>(i)],
+                  g.plot.AuflagerKraft[static_cast<size_t>(i)]);
+    }
     // the record's maxima: the record of its own load case and stage
     const int nr = (g.plot.LFNr - 1) * anzAush_ + g.plot.AushNr;
     if (!MaximaLesen(nr, g.max)) {
@@ -125,15 +137,17 @@ bool Bilderfolge::SatzLesen(int16_t fn, int16_t lf, int16_t stufe) {
     return true;
 }
 
-void Bilderfolge::Laufen(int16_t anzLF, int16_t anzAush, const std::vector<float>& zAushStufe) {
+void Bilderfolge::Laufen(int16_t anzLF, int16_t anzAush, const std::vector<float>& zAushStufe,
+                         const zor::Befunde& befunde) {
     laeuft = true;
     anzAush_ = anzAush;
+    befunde_ = befunde;
     struct Ende {
         bool& b;
         ~Ende() { b = false; }
     } ende{laeuft};
     auto& g = Grafik();
-    const MaximaErgebnis m = MaximaErmitteln(anzLF, anzAush, zAushStufe);
+    const MaximaErgebnis m = MaximaErmitteln(anzLF, anzAush, zAushStufe, befunde_);
     g.ZFussMax = m.ZFussMax;
     g.StufeMaxAushub = m.StufeMaxAushub;
     g.AnkMaxWert2 = m.AnkMaxWert2;
@@ -162,6 +176,9 @@ void Bilderfolge::Laufen(int16_t anzLF, int16_t anzAush, const std::vector<float
             return;
         }
         bool neustart = false;
+        g.AnkerKraftMaxAlle.fill(kKeineKraft);
+        g.AnkerMaxLFAlle.fill(0);
+        g.AnkerMaxStufeAlle.fill(0);
         {
             vb::FileGuard plot("ZZZPLOT2", vb::OpenMode::Input);
             for (int16_t lf = 1; lf <= anzLF && !neustart; ++lf) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/findings.h"
+
 namespace zorg {
 
 // Picture kinds.
@@ -46,7 +48,11 @@ public:
     // Runs the sequence for anzLF load cases and anzAush stages: the maxima pass, then the pictures; the
     // plot records are read from "ZZZPLOT2" in the current folder. Returns when Ende is requested or the
     // records cannot be read. zAushStufe: the excavation level of every stage (index 1..anzAush).
-    void Laufen(int16_t anzLF, int16_t anzAush, const std::vector<float>& zAushStufe);
+    // befunde: what the run did not verify. A stage without a valid result keeps its two places in the
+    // sequence (the numbers of the pictures stay those of every run), but its record adds nothing to the
+    // maxima of the envelopes, to the largest support forces or to the deepest wall foot.
+    void Laufen(int16_t anzLF, int16_t anzAush, const std::vector<float>& zAushStufe,
+                const zor::Befunde& befunde = {});
 
     // The "zu Bild ..." box: any number; beyond the 16-bit range it is clamped, a text that is no number
     // gives 0. Sets ZielBild and the restart request.
@@ -72,6 +78,7 @@ private:
 
     Anschluesse a_;
     int16_t anzAush_ = 0;
+    zor::Befunde befunde_;
 };
 
 } // namespace zorg

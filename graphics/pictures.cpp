@@ -18,10 +18,42 @@ namespace zorg {
 
 namespace {
 
+// In the place of the statics picture or the result picture of a stage without a valid result: its title with
+// the mark, what it lacks and why as far as the findings say, and where the reasons stand.
+void OhneErgebnisZeichnen(Flaeche& z, int16_t art, int16_t lf, int16_t stufe, const zor::Befunde& befunde) {
+    const Zustand& g = Grafik();
+    const float u = g.ZeichenEinheit;
+    std::string grund;
+    for (const zor::Befund& b : befunde)
+        if (b.ohneErgebnis && b.lastfall == lf && b.aushub == stufe && !b.nachweis.empty()) {
+            const std::string teil = b.wert.empty() ? b.nachweis : b.nachweis + ", " + b.wert;
+            if (grund.find(teil) == std::string::npos) grund += (grund.empty() ? "" : "; ") + teil;
+        }
+    if (grund.empty()) grund = "Wandfuß oder Sickerströmung hat sich nicht eingestellt";
+    const std::vector<std::string> zeilen = {
+        TitelVermerk("Lastfall " + std::to_string(lf) + ", Aushub " + std::to_string(stufe), true),
+        "",
+        "Kein gültiges Ergebnis: " + grund + ".",
+        art == kStatik ? "Das Bild der Statik entfällt," : "Das Bild der Ergebnisse entfällt,",
+        "die Überlagerungen lassen diesen Aushubzustand aus.",
+        "Die Gründe stehen im Bericht."};
+    const double h = 1.2 * z.TextHeight("A");
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].empty()) continue;
+        z.SetCurrentX(g.BildLinks + 4 * u);
+        z.SetCurrentY(g.BildOben + static_cast<double>(i) * h);
+        Beschriften(z, zeilen[i]);
+    }
+}
+
 // The drawers of picture kind art after the page set-up.
-bool Zeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf) {
+bool Zeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf, const zor::Befunde& befunde) {
     if (!MassstabEinrichten(z)) return false;
-    switch (art) {
+    const bool ohne = (art == kStatik || art == kErgebnis) && zor::OhneErgebnis(befunde, lf, stufe);
+    switch (ohne ? 0 : art) {
+    case 0:
+        OhneErgebnisZeichnen(z, art, lf, stufe, befunde);
+        break;
     case kSystem:
         SystemZeichnen(z, 0, 0);
         break;
@@ -30,18 +62,18 @@ bool Zeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf) {
         SystemZeichnen(z, 1, stufe);
         LastenZeichnen(z, lf, stufe);
         WasserAnkerZeichnen(z, stufe);
-        StatikZeichnen(z, lf, stufe);
+        StatikZeichnen(z, lf, stufe, zor::NichtNachgewiesen(befunde, lf, stufe));
         if (zorm1::P.GelaendebruchEin != 0) GleitkreisZeichnen(z, lf, stufe);
         SkalenZahlenDrucken(z); // over the finished picture
         break;
     case kErgebnis:
-        ErgebnisseZeichnen(z, lf, stufe);
+        ErgebnisseZeichnen(z, lf, stufe, zor::NichtNachgewiesen(befunde, lf, stufe));
         break;
     case kHuelleLF:
-        UeberlagerungZeichnen(z, lf, 0);
+        UeberlagerungZeichnen(z, lf, 0, befunde);
         break;
     case kHuelleAlle:
-        UeberlagerungZeichnen(z, 0, 1);
+        UeberlagerungZeichnen(z, 0, 1, befunde);
         break;
     default:
         break;
@@ -76,7 +108,15 @@ std::unique_ptr<vb::draw::RecordingSurface> Abbild(Flaeche& z) {
 
 } // namespace
 
-bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf) {
+std::string TitelVermerk(const std::string& titel, bool nichtNachgewiesen) {
+    if (!nichtNachgewiesen) return titel;
+    std::string t = titel;
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t + " \u2013 nicht nachgewiesen";
+}
+
+bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf, const zor::Befunde& befunde) {
     // A first run on a recorder finds the picture's lines and filled boxes, which its labels then keep
     // clear of; the picture drawn anew gives the same lines (a drawing changes nothing it reads).
     auto& g = Grafik();
@@ -85,24 +125,24 @@ bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf) {
         const auto lauf = Abbild(z);
         g.vorlauf = lauf.get();
         g.vorlaufStellen.clear();
-        const bool ok = Zeichnen(*lauf, art, stufe, lf);
+        const bool ok = Zeichnen(*lauf, art, stufe, lf, befunde);
         g.vorlauf = nullptr;
         if (ok) g.hindernisse.Aufnehmen(*lauf, std::move(g.vorlaufStellen));
         g.vorlaufStellen.clear();
     }
-    const bool ok = Zeichnen(z, art, stufe, lf);
+    const bool ok = Zeichnen(z, art, stufe, lf, befunde);
     g.hindernisse.Leeren();
     return ok;
 }
 
 bool BildDrucken(Flaeche& d, int16_t art, int16_t stufe, int16_t lf, int16_t bildNr,
-                 const std::function<void()>& gezeichnet) {
+                 const std::function<void()>& gezeichnet, const zor::Befunde& befunde) {
     using zorm1::P;
     const std::string tag = "B" + vb::Trim(vb::Str(static_cast<int16_t>(bildNr + 100)));
     d.SetDocumentName(P.GanzerName, tag);
     d.SetOrientation(P.Querformat != 0 ? vb::draw::vbPRORLandscape : vb::draw::vbPRORPortrait);
     Grafik().Kennung = {tag, P.GanzerName}; // the labels keep the tag's corner free
-    const bool ok = BildZeichnen(d, art, stufe, lf);
+    const bool ok = BildZeichnen(d, art, stufe, lf, befunde);
     Grafik().Kennung = {};
     if (!ok) {
         d.KillDoc();

@@ -241,7 +241,8 @@ void FallFalten(FallMaxima& alle, const FallMaxima& f) {
 
 } // namespace
 
-MaximaErgebnis MaximaErmitteln(int16_t anzLF, int16_t anzAush, const std::vector<float>& zAushStufe) {
+MaximaErgebnis MaximaErmitteln(int16_t anzLF, int16_t anzAush, const std::vector<float>& zAushStufe,
+                               const zor::Befunde& befunde) {
     MaximaErgebnis e;
     // "ANKMAX.-12": three numbers; a missing or short file keeps the defaults
     if (vb::FileExists("ANKMAX.-12")) {
@@ -277,9 +278,11 @@ MaximaErgebnis MaximaErmitteln(int16_t anzLF, int16_t anzAush, const std::vector
                 e.saetze.push_back(m);
                 SchreibeMaxima(m1.nr(), m);
                 if (st == 1) fall = FallMaxima{};
-                Falten(fall, m);
-                Max(alle.SummeV, m.SummeV);
-                Max(alle.SummeV2, m.SummeV2);
+                if (!zor::OhneErgebnis(befunde, static_cast<int16_t>(lf), static_cast<int16_t>(st))) {
+                    Falten(fall, m);
+                    Max(alle.SummeV, m.SummeV);
+                    Max(alle.SummeV2, m.SummeV2);
+                }
                 if (st == anzAush) {
                     SchreibeFall(m2.nr(), fall);
                     FallFalten(alle, fall);

@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "frame/findings.h"
+
 namespace zorg {
 
 // Fixed limits the pictures rely on.
-constexpr int kMaxZusatz = 15;      // additional stresses of a record (C7)
-constexpr int kMaxGleitkeile = 100; // passive slip wedges (C9)
-constexpr int kMaxAnkerLagen = 13;  // support levels of a project
+constexpr int kMaxZusatz = 15;          // additional stresses of a record (C7)
+constexpr int kMaxGleitkeile = 100;     // passive slip wedges (C9)
+constexpr int kMaxAnkerLagen = 13;      // support levels of a project
+constexpr float kKeineKraft = -9999.0f; // the largest force of a support level that no stage reached
 
 // One plot record (lists used from index 1; index 0 and the closing entries as the pictures expect).
 struct PlotSatz {
@@ -99,7 +102,11 @@ struct MaximaErgebnis {
 // One pass over "ZZZPLOT2" (anzLF x anzAush records), reading "ANKMAX.-12" and the stages' excavation levels
 // (zAushStufe[1..anzAush]); writes "ZORGMAX.ZZZ", "ZORGMAX2.ZZZ" and "ZORGMAX3.ZZZ". A missing or short
 // plot file ends with ok = false and a message; a missing "ANKMAX.-12" keeps the defaults.
-MaximaErgebnis MaximaErmitteln(int16_t anzLF, int16_t anzAush, const std::vector<float>& zAushStufe);
+// A stage without a valid result (zor::OhneErgebnis of befunde) keeps its record in "ZORGMAX.ZZZ", but
+// adds nothing to the maxima of its load case, of all load cases or to ZFussMax: a load case none of
+// whose stages has one keeps the start values (foot 0, Sum V unraised).
+MaximaErgebnis MaximaErmitteln(int16_t anzLF, int16_t anzAush, const std::vector<float>& zAushStufe,
+                               const zor::Befunde& befunde = {});
 
 // Record nr (1-based) of "ZORGMAX.ZZZ"; false when the file is missing or shorter.
 bool MaximaLesen(int nr, SatzMaxima& m);

@@ -41,9 +41,9 @@ std::string F2(float v) {
 // One drawing of the picture: the surface, the record, its maxima and the layout.
 class Zeichnung {
 public:
-    Zeichnung(Flaeche& z, int16_t lf, int16_t stufe)
+    Zeichnung(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiesen)
         : z_(z), g_(Grafik()), s_(Grafik().plot), m_(Grafik().max), lf_(lf), stufe_(stufe),
-          u_(Grafik().ZeichenEinheit) {}
+          nichtNachgewiesen_(nichtNachgewiesen), u_(Grafik().ZeichenEinheit) {}
 
     ErgebnisLayout Zeichnen();
 
@@ -143,6 +143,7 @@ private:
     PlotSatz& s_;
     const SatzMaxima& m_;
     int16_t lf_, stufe_;
+    bool nichtNachgewiesen_; // the heading says so
     float u_;
     ErgebnisLayout L;
     int16_t wandfuss_ = 0;
@@ -450,7 +451,8 @@ void Zeichnung::Koten() {
 }
 
 void Zeichnung::Ueberschriften() {
-    const std::string kopf = "Lastfall " + vb::Str(lf_) + ", Aushub " + vb::Str(stufe_);
+    const std::string kopf =
+        TitelVermerk("Lastfall " + vb::Str(lf_) + ", Aushub " + vb::Str(stufe_), nichtNachgewiesen_);
     Drucke(kopf, Grafik().BildLinks + 4 * u_, Grafik().BildOben);
     const bool ts = Teilsicherheiten();
     const bool tbw = P.Wandart == 1;
@@ -1189,8 +1191,8 @@ void Zeichnung::Querkraft() {
 
 } // namespace
 
-ErgebnisLayout ErgebnisseZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
-    Zeichnung d(z, lf, stufe);
+ErgebnisLayout ErgebnisseZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiesen) {
+    Zeichnung d(z, lf, stufe, nichtNachgewiesen);
     return d.Zeichnen();
 }
 

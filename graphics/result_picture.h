@@ -38,7 +38,8 @@ struct ErgebnisLayout {
 
 // Draws the result picture of load case lf and stage stufe on the surface (after the page set-up) and
 // returns its layout. A record whose picture depth ZEndeKoten is 0 or less draws heading and captions
-// only. Files that are missing, short or do not fit the picture leave their figure out.
-ErgebnisLayout ErgebnisseZeichnen(Flaeche& z, int16_t lf, int16_t stufe);
+// only. Files that are missing, short or do not fit the picture leave their figure out. nichtNachgewiesen:
+// the heading says "nicht nachgewiesen" behind the stage.
+ErgebnisLayout ErgebnisseZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiesen = false);
 
 } // namespace zorg

@@ -254,7 +254,7 @@ Krafteck KrafteckZeichnen(Flaeche& z, const PlotSatz& s, float x0, float y0) {
     return k;
 }
 
-void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
+void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiesen) {
     const PlotSatz& s = Grafik().plot;
     const float u = Grafik().ZeichenEinheit;
     const float d = P.DWand;
@@ -527,7 +527,8 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     }
     // 11. title
     Drucke(z, xL + 2 * u, zT + 24 * u, "Lastfall " + std::to_string(lf));
-    Drucke(z, xL + 2 * u, zT + 24 * u + 1.1 * h, "Aushub " + std::to_string(stufe));
+    Drucke(z, xL + 2 * u, zT + 24 * u + 1.1 * h,
+           TitelVermerk("Aushub " + std::to_string(stufe), nichtNachgewiesen));
     Drucke(z, xL + 2 * u, zT + 24 * u + 2.2 * h, "M = 1 : " + vb::Trim(vb::Str(P.Massstab)));
     // 12. legend with the sliding body and the force polygon
     if (na < 1) return;

@@ -1,6 +1,8 @@
 #include "report/print_engine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string_view>
 
 #include "frame/project_data.h"
@@ -316,6 +318,84 @@ int16_t KurzDruckFlag(int16_t flag, const std::string& z, const std::string& vor
     return flag;
 }
 
+bool IstNichtErfuellt(const std::string& zeile) {
+    static constexpr std::string_view kImmer[] = {
+        "UNZUL",         "unzulässig",         "nicht zulässig", "nicht ausreichend",
+        "nicht erfüllt", "nicht nachgewiesen", "nicht erbracht", "überschritten",
+        "überlastet",    "Keine Konvergenz"};
+    static constexpr std::string_view kMitSternen[] = {"nicht bestimmbar", "konvergiert nicht",
+                                                       "nicht konvergiert", "nicht fest", "kein Ergebnis"};
+    for (auto t : kImmer)
+        if (Enthaelt(zeile, t)) return true;
+    if (!Enthaelt(zeile, "***")) return false;
+    for (auto t : kMitSternen)
+        if (Enthaelt(zeile, t)) return true;
+    return false;
+}
+
+namespace {
+
+std::string Getrimmt(const std::string& z) {
+    const auto a = z.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return z.substr(a, z.find_last_not_of(' ') - a + 1);
+}
+
+// A dashed rule: at least six "-" and nothing else but blanks.
+bool IstStrich(const std::string& z) {
+    const std::string t = Getrimmt(z);
+    return t.size() >= 6 && t.find_first_not_of('-') == std::string::npos;
+}
+
+} // namespace
+
+std::vector<std::string> KurzBehalten::Zeile(const std::string& zeile, bool aus) {
+    std::vector<std::string> raus;
+    const bool leer = Getrimmt(zeile).empty();
+    if (IstStrich(zeile) && !Getrimmt(vor_).empty() && !IstStrich(vor_)) {
+        if (IstStrich(vorVor_) && Enthaelt(vor_, "LASTFALL") && Enthaelt(vor_, "AUSHUB")) {
+            stufe_ = {{vorVor_, vor_, zeile}, !aus};
+            titel_ = kopf_ = {};
+        } else if (!absatz_.empty()) {
+            std::string letzte = Getrimmt(absatz_.back());
+            if (letzte.rfind("*** ", 0) == 0) letzte = Getrimmt(letzte.substr(4));
+            if (absatz_.size() <= 3 && vb::Len(letzte) == vb::Len(Getrimmt(zeile))) {
+                titel_ = {absatz_, !aus};
+                titel_.zeilen.push_back(zeile);
+                kopf_ = {};
+            } else {
+                // the head of a table: its last two lines at most
+                const std::size_t n = std::min<std::size_t>(absatz_.size(), 2);
+                kopf_ = {{absatz_.end() - static_cast<std::ptrdiff_t>(n), absatz_.end()}, !aus};
+                kopf_.zeilen.push_back(zeile);
+            }
+        }
+    }
+    if (aus) {
+        if (IstNichtErfuellt(zeile)) {
+            for (Kontext* k : {&stufe_, &titel_, &kopf_})
+                if (!k->gedruckt) {
+                    if (k != &kopf_) raus.push_back(""); // banner and heading stand apart
+                    raus.insert(raus.end(), k->zeilen.begin(), k->zeilen.end());
+                    k->gedruckt = true;
+                }
+            raus.push_back(zeile);
+            block_ = true;
+        } else if (block_ && !leer) {
+            raus.push_back(zeile);
+        }
+    }
+    if (leer || !aus) block_ = false;
+    if (leer) kopf_ = {}; // a table ends at an empty line
+    if (leer || IstStrich(zeile))
+        absatz_.clear();
+    else
+        absatz_.push_back(zeile);
+    vorVor_ = vor_;
+    vor_ = zeile;
+    return raus;
+}
+
 void SeiteZaehlen() {
     auto& P = zorm1::P;
     if (P.SeitenNr < 32767) ++P.SeitenNr;
@@ -474,9 +554,18 @@ bool DateiDrucken() {
             Druck.ZeileVor = Druck.ZeileAkt;
             Druck.ZeileAkt = vb::LineInput(fn);
             vb::DoEvents();
-            if (P.KurzAusdruck == -1)
+            if (P.KurzAusdruck == -1) {
                 Druck.DruckFlag =
                     KurzDruckFlag(Druck.DruckFlag, Druck.ZeileAkt, Druck.ZeileVor, Druck.ZeileVorVor);
+                // the lines of checks not met that the table leaves out, with what it takes to read them
+                const std::string zeile = Druck.ZeileAkt;
+                for (const std::string& z : Druck.Kurz.Zeile(zeile, Druck.DruckFlag != -1)) {
+                    Druck.ZeileAkt = z;
+                    ZeileDrucken();
+                    if (Druck.ZeilenZaehler > Druck.ZeilenProSeite) NeueSeite();
+                }
+                Druck.ZeileAkt = zeile;
+            }
             if (Druck.DruckFlag == -1) ZeileDrucken();
             if (Druck.ZeilenZaehler > Druck.ZeilenProSeite) NeueSeite();
         }

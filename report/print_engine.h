@@ -14,6 +14,39 @@
 
 namespace Anzeigen {
 
+// What the short printout keeps of the sections its table leaves out: every line that says a check is not
+// met (IstNichtErfuellt), with the lines after it up to the next empty line (the rest of its message, the
+// rule under a row of a table, the rows after it), and before the first such line of a section what is needed
+// to read it and has not been printed yet: the banner of its stage (the line with "LASTFALL" and "AUSHUB"
+// between two dashed rules), the heading of its section (a paragraph of at most three lines that ends in a
+// dashed rule as long as its last line, a leading "*** " not counted) and, where the line stands in a table,
+// the table's head (the last two lines at most above any other dashed rule, up to the next empty line), each
+// with its rule; banner and heading after an empty line. A banner starts a new stage without heading, a
+// heading a new section without table head.
+class KurzBehalten {
+public:
+    // The next line of the report; aus: the short-print table leaves it out. The lines to print for it, in
+    // order: nothing (it is printed as usual, or left out), or the context not yet printed followed by the
+    // line itself.
+    std::vector<std::string> Zeile(const std::string& zeile, bool aus);
+
+private:
+    struct Kontext {
+        std::vector<std::string> zeilen;
+        bool gedruckt = true;
+    };
+    Kontext stufe_, titel_, kopf_;
+    std::vector<std::string> absatz_; // the lines since the last empty line or rule
+    std::string vor_, vorVor_;
+    bool block_ = false; // inside a kept message, up to the next empty line
+};
+
+// Whether a line says that a check is not met: it contains "UNZUL", "unzulässig", "nicht zulässig", "nicht
+// ausreichend", "nicht erfüllt", "nicht nachgewiesen", "nicht erbracht", "überschritten", "überlastet" or
+// "Keine Konvergenz"; or it is a "***" line that says that a value is "nicht bestimmbar", that a search
+// "konvergiert nicht", is "nicht konvergiert" or stands "nicht fest", or that a check has "kein Ergebnis".
+bool IstNichtErfuellt(const std::string& zeile);
+
 // The geometry and line state of one printout (rebuilt by every printout).
 struct DruckZustand {
     int32_t SeiteBreite = 0, SeiteHoehe = 0; // printable area, twips
@@ -38,6 +71,7 @@ struct DruckZustand {
     float GroesseVorKlein = 0.0f; // the size KleinSchrift replaced (SchriftZurueck restores it)
     int16_t RandObenKopie = 0, RandUntenH504 = 0; // mm, handed to the header and footer boxes
     bool Laeuft = false;                          // a printout is in progress
+    KurzBehalten Kurz;                            // what the short printout keeps beyond its table
 };
 extern DruckZustand Druck;
 

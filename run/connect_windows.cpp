@@ -20,6 +20,11 @@ template <class C> C* Hauptfenster(const char* name, int16_t index = -1) {
     return f ? dynamic_cast<C*>(f->find(name, index)) : nullptr;
 }
 
+// The main window keeps a piece in view beside the windows opened over it (frmAuswahl::ErreichbarHalten).
+void HauptfensterErreichbar() {
+    if (vb::HasCall("frmAuswahl.ErreichbarHalten")) vb::CallByName<void()>("frmAuswahl.ErreichbarHalten");
+}
+
 // A window of the program loaded by its name; nothing when it is not part of the program yet.
 void Laden(const char* name) {
     if (vb::IsRegistered(name)) vb::FormByName(name);
@@ -50,9 +55,14 @@ Fensteraufrufe Standard() {
     f.BerichtFensterZeigen = [] {
         auto& bericht = vb::form<frmAnzeigen>();
         bericht.Show();
+        HauptfensterErreichbar(); // the report window opened over the main window
         return bericht.KopieGeschrieben();
     };
-    f.GrafikFensterLaden = [](const zor::Befunde&) { Laden("frmZorG1"); };
+    // the graphics window gets what the run did not verify before its loading runs the sequence
+    f.GrafikFensterLaden = [](const zor::Befunde& befunde) {
+        if (vb::HasCall("frmZorG1.Laden"))
+            vb::CallByName<void(const zor::Befunde&)>("frmZorG1.Laden", befunde);
+    };
     f.Nachgeben = [] { vb::DoEvents(); };
     f.GrafikFolgeBeenden = [] {
         if (!vb::LoadedForm("frmZorG1") || !vb::HasCall("frmZorG1.FolgeBeenden")) return false;

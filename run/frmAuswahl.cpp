@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "frame/project_data.h"
 #include "frame/project_file.h"
@@ -131,6 +133,26 @@ void frmAuswahl::Form_Load() {
     P.AnzAush = std::max<int16_t>(P.AnzAush, 1);
     P.AnzLF = std::max<int16_t>(P.AnzLF, 1);
     Show();
+}
+
+void frmAuswahl::ErreichbarHalten() {
+    if (!Visible() || WindowState() != vb::vbNormal) return;
+    std::vector<Anzeigen::Bereich> davor;
+    for (vb::Form* f : vb::Forms())
+        if (f != this) davor.push_back(Anzeigen::Rechteck(*f));
+    const Anzeigen::Bereich schirm{0, 0, vb::Screen::Width(), vb::Screen::Height()};
+    constexpr float kStueck = 300; // twips: 20 pixels, the height of a title bar
+    const float w = Width(), h = Height();
+    auto frei = [&](float x, float y) {
+        return Anzeigen::FreiesStueck({x, y, x + w, y + h}, davor, schirm, kStueck);
+    };
+    if (frei(Left(), Top())) return;
+    const float rechts = schirm.rechts - w, unten = schirm.unten - h;
+    for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {rechts, 0.0f}, {0.0f, unten}, {rechts, unten}})
+        if (frei(x, y)) {
+            Move(x, y, w, h);
+            return;
+        }
 }
 
 void frmAuswahl::Form_Activate() {

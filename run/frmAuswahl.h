@@ -57,6 +57,14 @@ public:
     // the writer's message) when a file could not be written; the project stays in memory.
     static bool EingabeSpeichern();
 
+    // After a calculation the windows of its results open over this window: where they leave no piece of it in
+    // view that a click reaches (on a screen of 1024 x 768 pixels the report window covers it whole), it moves
+    // to the first corner of the screen where it has one, the top left corner first, where its title bar
+    // stays in view beside the report window and above the graphics window. Every other window shown counts
+    // as in front of it. Where no corner has one (a window maximised over the screen), or while it is hidden
+    // or not in its normal state, it stays where it is. Reached by name as "frmAuswahl.ErreichbarHalten".
+    void ErreichbarHalten();
+
     // The program file "ZOR neu starten" starts: this program's own executable.
     static std::string ProgrammDatei();
 

@@ -1,5 +1,7 @@
 #include "run/windows.h"
 
+#include <functional>
+
 #include "graphics/frmZorG1.h"
 #include "platform/forms/registry.h"
 #include "run/frmAuswahl.h"
@@ -14,5 +16,8 @@ void RegisterFrameRunWindows() {
     vb::RegisterForm<frmTitel>("frmTitel");
     vb::RegisterForm<frmDateiwahl>("frmDateiwahl");
     vb::RegisterForm<frmAuswahl>("frmAuswahl");
+    vb::RegisterCall<void()>("frmAuswahl.ErreichbarHalten", std::function<void()>([] {
+                                 if (auto* h = vb::loadedInstance<frmAuswahl>()) h->ErreichbarHalten();
+                             }));
     zorg::RegisterGraphicsWindows();
 }

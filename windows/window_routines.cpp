@@ -74,6 +74,37 @@ float ObenFrei(float links, float rechts, float hoehe, const std::vector<Bereich
     return oben;
 }
 
+Bereich Rechteck(const vb::Form& f) {
+    if (!f.Visible() || f.WindowState() == vb::vbMinimized) return {};
+    if (f.WindowState() == vb::vbMaximized) return {0, 0, vb::Screen::Width(), vb::Screen::Height()};
+    return {f.Left(), f.Top(), f.Left() + f.Width(), f.Top() + f.Height()};
+}
+
+bool FreiesStueck(const Bereich& fenster, const std::vector<Bereich>& davor, const Bereich& schirm,
+                  float seite) {
+    const Bereich sichtbar{std::max(fenster.links, schirm.links), std::max(fenster.oben, schirm.oben),
+                           std::min(fenster.rechts, schirm.rechts), std::min(fenster.unten, schirm.unten)};
+    if (sichtbar.leer()) return false;
+    // A free square can slide left and up until it meets the edge of the visible part or the right or lower
+    // edge of a window in front: those edges are the only places to try.
+    std::vector<float> xs{sichtbar.links}, ys{sichtbar.oben};
+    for (const Bereich& d : davor) {
+        xs.push_back(d.rechts);
+        ys.push_back(d.unten);
+    }
+    for (float x : xs)
+        for (float y : ys) {
+            if (x < sichtbar.links || y < sichtbar.oben || x + seite > sichtbar.rechts ||
+                y + seite > sichtbar.unten)
+                continue;
+            const bool frei = std::none_of(davor.begin(), davor.end(), [&](const Bereich& d) {
+                return !d.leer() && x < d.rechts && x + seite > d.links && y < d.unten && y + seite > d.oben;
+            });
+            if (frei) return true;
+        }
+    return false;
+}
+
 void FormZentrieren(vb::Form& frm) {
     frm.Move((vb::Screen::Width() - frm.Width()) / 2, (vb::Screen::Height() - frm.Height()) / 2, frm.Width(),
              frm.Height());

@@ -44,6 +44,13 @@ Bereich TitelUndMenue(const vb::Form& f);
 // it then meets).
 float ObenFrei(float links, float rechts, float hoehe, const std::vector<Bereich>& unter);
 
+// The rectangle of a window on the screen (twips; empty while it is not shown or minimised; the screen when
+// maximised).
+Bereich Rechteck(const vb::Form& f);
+// Whether a square of `seite` twips of the window's rectangle `fenster` lies on the screen `schirm` and
+// outside every rectangle in `davor`: a piece of the window in view that a click reaches.
+bool FreiesStueck(const Bereich& fenster, const std::vector<Bereich>& davor, const Bereich& schirm, float seite);
+
 // Centres the window on the screen (twips, not rounded).
 void FormZentrieren(vb::Form& frm);
 

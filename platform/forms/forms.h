@@ -738,6 +738,13 @@ template <class F> bool isLoaded() {
 template <class F> void Load() {
     form<F>();
 }
+// Loads the window from an instance the caller built and handed what it needs before its Form_Load runs (a
+// window whose loading does its work, given its data first). A window of its kind that is loaded already
+// stays as it is, and the instance is dropped.
+template <class F> F& Load(std::unique_ptr<F> f) {
+    if (Form* g = detail::findLoaded(typeid(F))) return static_cast<F&>(*g);
+    return static_cast<F&>(detail::loadForm(typeid(F), std::move(f)));
+}
 // Unloads a window: QueryUnload and Unload run (either may cancel); a window that is not loaded is
 // left alone. Returns false when cancelled.
 bool Unload(Form& f);

@@ -64,6 +64,26 @@ TEST_F(Fenster, PrintingAPictureMakesOneDocumentTaggedWithPictureAndProject) {
     EXPECT_FALSE(vb::IsOpen(1));
 }
 
+// The window loaded as the request loads it, by name with what the run did not verify: the statics picture
+// of stage 2, which has no valid result, is the notice on paper too.
+TEST_F(Fenster, LoadedWithTheFindingsItPrintsTheNoticeOfAStageWithoutAResult) {
+    Lauf(1, 2);
+    for (int i = 0; i < 3; ++i)
+        vb::script::menu("frmZorG1.mnuWeiter"); // picture 4: the statics of stage 2
+    vb::script::menu("frmZorG1.mnuBildDrucken");
+    vb::script::close("frmZorG1");
+    vb::CallByName<void(const zor::Befunde&)>("frmZorG1.Laden",
+                                              zor::Befunde{{1, 2, "Fußsuche konvergiert nicht", "", true}});
+    EXPECT_EQ(drucker_->DocumentsEnded(), 1);
+    bool tag = false, hinweis = false;
+    for (const auto& t : GedruckteTexte()) {
+        tag |= t == "B104 zu /daten/Baugrube.zor";
+        hinweis |= t == "Lastfall 1, Aushub 2 \u2013 nicht nachgewiesen";
+    }
+    EXPECT_TRUE(tag);
+    EXPECT_TRUE(hinweis);
+}
+
 // A printer that notes the graphics window's mouse pointer and the time slept at the first line of each
 // document and when a document ends.
 class ZeugenDrucker : public RecordingSurface {
@@ -228,7 +248,8 @@ TEST_F(Fenster, OpensWithLabelsAsLargeAsTheReportsTextAndAsTheUserLastLeftIt) {
         f.Move(0, 0, vb::Screen::Width(), vb::Screen::Height());
     });
     EXPECT_EQ(Anzeigen::GrafikFensterplatz.Zustand, vb::vbMaximized);
-    EXPECT_EQ(Anzeigen::GrafikFensterplatz.Breite, static_cast<int32_t>((769 + 8) * px)); // its normal size stays kept
+    EXPECT_EQ(Anzeigen::GrafikFensterplatz.Breite,
+              static_cast<int32_t>((769 + 8) * px)); // its normal size stays kept
     // the next calculation: maximised again; brought back, the size it had before; then dragged to 1000 x 900
     // pixels and moved
     oeffnen([&](frmZorG1& f) {
@@ -317,7 +338,8 @@ TEST_F(Fenster, OpensBelowTheReportWindowsTitleAndMenuBar) {
         vb::headless::SetScreen(c.breite, c.hoehe);
         Anzeigen::GrafikFensterplatz.Breite = Anzeigen::GrafikFensterplatz.Hoehe = 0;
         if (c.obenGemerkt >= 0) {
-            Anzeigen::GrafikFensterplatz = {0, c.obenGemerkt * 15, (886 + 8) * 15, c.hoehe * 15, vb::vbNormal};
+            Anzeigen::GrafikFensterplatz = {0, c.obenGemerkt * 15, (886 + 8) * 15, c.hoehe * 15,
+                                            vb::vbNormal};
         }
         auto& bericht = vb::form<frmAnzeigen>();
         bericht.Show();

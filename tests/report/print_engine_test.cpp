@@ -202,6 +202,126 @@ TEST_F(DruckTest, ShortPrintoutKeepsOnlyTheChosenSections) {
     EXPECT_EQ(drucker_->LastDocumentFile(), (dir_ / "Projekt-Bericht.pdf").string());
 }
 
+// Which lines say that a check is not met: the words of a check not met anywhere in a line, the words of a
+// value or search that failed only in a "***" line; notes, headings and passed checks are none.
+TEST(KurzAusdruck, LinesOfChecksNotMetAreRecognisedByTheirWords) {
+    for (const char* t :
+         {"        ---> Ausnutzung ............ Ed / Rd =   4,41  >  1.00 UNZULÄSSIG!",
+          "              1,50    20,00       0,00      0,00 UNZUL.<---",
+          "         *** Negative Auflagerkraft V2 nicht zulässig; siehe Hinweis 1.",
+          "*** Lastfall 1, Aushub 3: hydraulischer Grundbruch bis 50 Schritte (je 0,2 m) nicht "
+          "ausreichend sicher.",
+          "         *** Summe H >= 0 ist nicht erfüllt. Größere Fußtiefe wählen", "  *** nicht nachgewiesen",
+          "*** LF  1: Suche ohne Ergebnis aufgegeben; Nachweis nicht erbracht.",
+          "           *** Die Querkrafttragfähigkeit der Druckstrebe ist überschritten.",
+          "*** Der Querschnitt ist überlastet: keine sinnvolle Bemessung möglich.",
+          "         *** Keine Konvergenz für die Fusstiefe!",
+          "*** Wandfuß liegt höher als Belastungs-Nullpunkt ( unzulässig ).",
+          "         *** Der Rammtiefenzuschlag wegen Summe H ist nicht bestimmbar:",
+          "*** Lastfall 1, Aushub 2: die Sickerströmung ist nach 30 Durchläufen nicht konvergiert",
+          "*** LF  2: kein Ergebnis des Geländebruchs vorhanden."})
+        EXPECT_TRUE(Anzeigen::IstNichtErfuellt(t)) << t;
+    for (const char* t : {"         *** ERFORDERLICHE EINBINDETIEFE:",
+                          "             Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt.",
+                          "         *** Negative Auflagerkraft zulässig ?  Bitte überprüfen.",
+                          "         *** Sehr große Verformung am Wandkopf.",
+                          "             Ausnutzung ............ Ed / Rd =   nicht bestimmbar",
+                          "             Bodens mit gap´(unter Auftrieb) = gap + ip * 10; ip = -0,3551  ***",
+                          "        ---> Ausnutzung (TBW) ...... Ed / Rd =   1,00", "unzulaessig"})
+        EXPECT_FALSE(Anzeigen::IstNichtErfuellt(t)) << t;
+}
+
+// A short printout keeps every line of a check not met that its table leaves out, with the rest of its
+// message up to the next empty line, and before the first of them in a section the banner of the stage and
+// the section's heading (a table's head where the line stands in a table, not where a message follows a table
+// after an empty line), each once and with its rules. A stage without such a line stays out whole; a line in
+// a section the table prints stands there once.
+TEST_F(DruckTest, ShortPrintoutKeepsTheLinesOfChecksNotMetWithTheirStageAndHeading) {
+    const std::string s64(64, '-');
+    std::vector<std::string> r = Kopf();
+    for (const std::string& z :
+         std::vector<std::string>{"ALLGEMEINE ANGABEN",
+                                  "weg 1",
+                                  "",
+                                  "",
+                                  s64,
+                                  "         LASTFALL  1  AUSHUB  1",
+                                  s64,
+                                  "",
+                                  "",
+                                  "SICHERHEIT DES ERDAUFLAGERS:",
+                                  std::string(28, '-'),
+                                  "Rd = 10,00",
+                                  "---> Ausnutzung ... Ed / Rd =   4,41  >  1.00 UNZULÄSSIG!",
+                                  "               Korrigierte Einbindetiefe s.u.",
+                                  "",
+                                  "Anmerkung ohne Befund",
+                                  "",
+                                  "ZUSTANDS-GRÖSSEN  LASTFALL  1,   AUSHUB  1",
+                                  std::string(42, '-'),
+                                  "Kote    Moment",
+                                  "z (m)   (kNm/m)",
+                                  std::string(20, '-'),
+                                  " 0,00    0,00",
+                                  "",
+                                  "*** Der Rammtiefenzuschlag wegen Summe H ist nicht bestimmbar:",
+                                  "    der Erdwiderstand reicht nicht aus.",
+                                  "",
+                                  "Fall ohne Kraft: nicht bestimmbar",
+                                  "*** Sehr große Verformung am Wandkopf.",
+                                  "",
+                                  "NACHWEIS DER TIEFEN GLEITFUGE",
+                                  std::string(29, '-'),
+                                  "Anker-   Anker-",
+                                  "Kote     Länge     Ed / Rd",
+                                  std::string(30, '-'),
+                                  " 1,50    20,00    1,39 UNZUL.<---",
+                                  "                  ========",
+                                  " 4,00    18,00    0,80",
+                                  "",
+                                  "nachher weg",
+                                  "",
+                                  "",
+                                  s64,
+                                  "         LASTFALL  1  AUSHUB  2",
+                                  s64,
+                                  "",
+                                  "ZUSTANDS-GRÖSSEN",
+                                  "----------------",
+                                  "alles gut",
+                                  "",
+                                  "MAXIMALWERTE AUS ALLEN LASTFAELLEN",
+                                  "*** Gesamt-Nachweis nicht erfüllt."})
+        r.push_back(z);
+    Bericht(r);
+    P.KurzAusdruck = -1;
+    ASSERT_TRUE(Anzeigen::DateiDrucken());
+    P.KurzAusdruck = 0;
+    std::vector<std::string> gedruckt;
+    bool kopf = true;
+    for (const auto& t : Texte()) {
+        const std::string z = vb::Trim(t.r.text);
+        if (kopf) {
+            kopf = z != "Kommentar 2";
+            continue;
+        }
+        if (!z.empty()) gedruckt.push_back(z);
+    }
+    // (the "---" of an arrow is a rule, as in every printout)
+    EXPECT_EQ(gedruckt,
+              (std::vector<std::string>{
+                  "LASTFALL  1  AUSHUB  1",
+                  "SICHERHEIT DES ERDAUFLAGERS:", "> Ausnutzung ... Ed / Rd =   4,41  >  1.00 UNZULÄSSIG!",
+                  "Korrigierte Einbindetiefe s.u.", "ZUSTANDS-GRÖSSEN  LASTFALL  1,   AUSHUB  1",
+                  "*** Der Rammtiefenzuschlag wegen Summe H ist nicht bestimmbar:",
+                  "der Erdwiderstand reicht nicht aus.", "NACHWEIS DER TIEFEN GLEITFUGE", "Anker-   Anker-",
+                  "Kote     Länge     Ed / Rd", "1,50    20,00    1,39 UNZUL.<", "4,00    18,00    0,80",
+                  "MAXIMALWERTE AUS ALLEN LASTFAELLEN", "*** Gesamt-Nachweis nicht erfüllt."}));
+    // the rules: the two around the banner, under the three headings and the table's head, the double rule
+    // under the row, and those of the two arrows (the table above the message after an empty line stays out)
+    EXPECT_EQ(Linien().size(), 9u);
+}
+
 TEST_F(DruckTest, AFontTooWideForTheBlockIsRefusedWithoutABlankPage) {
     P.TextFontSize = 40.0f; // 80 x 480 = 38400 twips
     P.RandOben = 35;

@@ -11,6 +11,7 @@
 #include "frame/project_file.h"
 #include "frame/settings.h"
 #include "frame/stage_table.h"
+#include "platform/forms/headless.h"
 #include "platform/runtime/folder_lock.h"
 #include "run/frmAuswahl.h"
 #include "run/frmTitel.h"
@@ -20,6 +21,8 @@
 #include "tests/run/request_fixture.h"
 #include "tests/run/window_fixture.h"
 #include "windows/unload_dialogs.h"
+#include "windows/window_routines.h"
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace fenstertest;
@@ -624,6 +627,50 @@ TEST_F(HauptfensterNachRechnung, TheWaysOutComeBackAfterAPageOpenedWhileThePictu
     };
     EXPECT_EQ(zorrun::cmdStart_Click(), zorrun::Anfrageausgang::Fertig);
     EXPECT_EQ(seiten, 3);
+}
+
+} // namespace
+
+namespace {
+
+// After a calculation the report window opens at 0.4 of the screen's width from the top down to 500 twips
+// above the screen's foot, as wide as it is designed; the main window sits at the bottom right. On a screen
+// of 1280 x 1024 pixels the report window ends left of the main window's right edge, and the main window
+// stays where it is; on one of 1024 x 768 (0.4 x 1024 = 409.6 pixels, 6144 twips, plus the report window's
+// width reach beyond the screen's right edge) nothing of it would stay in view: it moves to the screen's top
+// left corner, where its left part stays beside the report window.
+TEST_F(HauptfensterNachRechnung, TheMainWindowKeepsAPieceInViewBesideTheReportWindow) {
+    RegisterFrameRunWindows();
+    Beispiel("Spundwand_frei");
+    Platzhalterstufen();
+    vb::WriteFileBytes("LPTZW", "Bericht\r\n");
+    zorrun::FensterStandard();
+    for (const auto& [breite, hoehe] : {std::pair{1280, 1024}, {1024, 768}}) {
+        SCOPED_TRACE(breite);
+        vb::headless::SetScreen(breite, hoehe, 15);
+        auto& h = vb::form<frmAuswahl>();
+        // where it opens: at the bottom right, 500 twips above the screen's foot
+        h.Move(breite * 15.0f - h.Width(), hoehe * 15.0f - h.Height() - 500, h.Width(), h.Height());
+        const float links = h.Left(), oben = h.Top();
+        ASSERT_FLOAT_EQ(links + h.Width(), breite * 15.0f);
+        Anzeigen::Bereich bericht;
+        zorrun::Fenster().GrafikFensterLaden = [&](const zor::Befunde&) {
+            bericht = Anzeigen::Rechteck(*vb::LoadedForm("frmAnzeigen"));
+        };
+        ASSERT_EQ(zorrun::cmdStart_Click(), zorrun::Anfrageausgang::Fertig);
+        ASSERT_FLOAT_EQ(bericht.links, 0.4f * breite * 15.0f);
+        if (breite == 1280) {
+            EXPECT_LT(bericht.rechts, links + h.Width()); // its right part beyond the report window
+            EXPECT_FLOAT_EQ(h.Left(), links);
+            EXPECT_FLOAT_EQ(h.Top(), oben);
+        } else {
+            EXPECT_GE(bericht.rechts, links + h.Width()); // it would stand under the report window whole
+            EXPECT_FLOAT_EQ(h.Left(), 0.0f);
+            EXPECT_FLOAT_EQ(h.Top(), 0.0f);
+            EXPECT_GT(bericht.links, 300.0f); // a strip of it left of the report window
+        }
+    }
+    vb::headless::SetScreen(1280, 1024, 15);
 }
 
 } // namespace

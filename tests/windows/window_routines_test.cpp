@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/forms/headless.h"
 #include "platform/forms/msgbox.h"
@@ -127,6 +128,49 @@ TEST_F(AnzeigenFensterTest, MusterListeFuellenOffersEachExtensionOnce) {
     EXPECT_EQ(f.List1.ListCount(), 0);
     EXPECT_EQ(f.File1.Pattern(), "*.");
     fs::remove_all(dir);
+}
+
+// A piece of a window in view: a square of 300 twips of it on the screen and outside every window in front.
+// The rectangles in twips (15 a pixel) on a screen of 1024 x 768 pixels (15360 x 11520).
+TEST(FreiesStueck, ASquareOfTheWindowOnTheScreenOutsideEveryWindowInFront) {
+    using B = Anzeigen::Bereich;
+    const B schirm{0, 0, 15360, 11520};
+    // the main window at the bottom right; the report window from 0.4 of the width; the graphics window from
+    // below the report window's bars (645 twips) to the foot, 13300 twips wide
+    const B haupt{15360 - 7320, 11520 - 7000 - 500, 15360, 11520 - 500};
+    const B bericht{6144, 0, 6144 + 9330, 11520 - 500}, grafik{0, 645, 13300, 11520};
+    const B ecke{0, 0, 7320, 7000}; // the main window at the top left corner
+    struct Fall {
+        const char* was;
+        B fenster;
+        std::vector<B> davor;
+        float seite;
+        bool frei;
+    } faelle[] = {
+        {"under the report window whole", haupt, {bericht, grafik}, 300, false},
+        {"nothing in front", haupt, {}, 300, true},
+        {"at the top left corner: 645 twips above the graphics window, 6144 beside the report",
+         ecke,
+         {bericht, grafik},
+         300,
+         true},
+        {"a strip of 645 twips is too low for 700", ecke, {bericht, grafik}, 700, false},
+        {"a gap of exactly 300 between two windows",
+         {0, 0, 3000, 3000},
+         {{0, 0, 1000, 3000}, {1300, 0, 3000, 3000}},
+         300,
+         true},
+        {"a gap of 299", {0, 0, 3000, 3000}, {{0, 0, 1000, 3000}, {1299, 0, 3000, 3000}}, 300, false},
+        {"free only beyond the screen's edge", {15000, 0, 18000, 3000}, {{0, 0, 15360, 3000}}, 300, false},
+        {"free under the lower edge of one and right of another",
+         {0, 0, 3000, 3000},
+         {{0, 0, 3000, 2000}, {0, 0, 2000, 3000}},
+         300,
+         true},
+        {"a window not shown covers nothing", haupt, {B{}}, 300, true},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Anzeigen::FreiesStueck(f.fenster, f.davor, schirm, f.seite), f.frei) << f.was;
 }
 
 TEST_F(AnzeigenFensterTest, HourglassOverTheWholeScreenAndBack) {

@@ -179,6 +179,36 @@ void MenuesPruefen(const std::vector<std::string>& fenster) {
         ADD_FAILURE() << v;
 }
 
+// How much of a window's client area no other shown window of the program covers, and how many of those
+// pixels the screen shows as the window draws itself: a piece of the window in view, which a click brings to
+// the front.
+struct ImBlick {
+    int frei = 0, gleich = 0;
+};
+ImBlick SichtbarerTeil(const std::string& name) {
+    ImBlick b;
+    vb::Form* f = vb::LoadedForm(name);
+    if (!f) return b;
+    QWidget* w = vb::qtforms::WindowOf(*f);
+    std::vector<QRect> davor;
+    for (vb::Form* g : vb::Forms())
+        if (g != f && g->Visible()) davor.push_back(Rahmen(vb::qtforms::WindowOf(*g)));
+    const QImage selbst = w->grab().toImage();
+    const QRect client(w->mapToGlobal(QPoint(0, 0)), w->size());
+    const QImage schirm = Bildschirm(client);
+    const QRect bild = QGuiApplication::primaryScreen()->geometry();
+    for (int y = 0; y < client.height() && y < selbst.height() && y < schirm.height(); ++y)
+        for (int x = 0; x < client.width() && x < selbst.width() && x < schirm.width(); ++x) {
+            const QPoint p = client.topLeft() + QPoint(x, y);
+            if (!bild.contains(p) ||
+                std::any_of(davor.begin(), davor.end(), [&](const QRect& r) { return r.contains(p); }))
+                continue;
+            ++b.frei;
+            b.gleich += (schirm.pixel(x, y) & 0xFFFFFF) == (selbst.pixel(x, y) & 0xFFFFFF);
+        }
+    return b;
+}
+
 // Captures every window as the screen shows it and checks it. Its own timers and the script's steps
 // wait while it captures.
 class Kamera {
@@ -916,8 +946,11 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
 // numbering dialog in front, and every menu of both windows is in view where its bar has it, so that a click
 // reaches it at once (on the screen of the display test, 1280 x 1024 pixels, and on one of 1024 x 768,
 // ZOR_SCHIRM_GROESSE). The graphics window stands below the report window's bars, and the report window's
-// left edge and the dialog lie on the screen. Then the user drags the graphics window elsewhere: the end of
-// the program keeps the place it was moved to in the settings file (twips, 15 a pixel).
+// left edge and the dialog lie on the screen. A piece of the main window stays in view beside them, as the
+// main window draws itself, where a click brings it back (on the small screen, where the report window
+// would cover it whole, its title bar and the top of its client area at the screen's top left corner). Then
+// the user drags the graphics window elsewhere: the end of the program keeps the place it was moved to in
+// the settings file (twips, 15 a pixel).
 TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
     Kamera kamera;
     Meldungen meldungen(kamera);
@@ -945,6 +978,15 @@ TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
             EXPECT_EQ(g->WindowState(), vb::vbNormal);
             EXPECT_TRUE(schirm.contains(seite->geometry()));
             EXPECT_GE(bericht->geometry().left(), schirm.left());
+            // the main window in view: at least 20 x 20 pixels of it, each as it draws itself
+            auto imBlick = [] {
+                const ImBlick b = SichtbarerTeil("frmAuswahl");
+                return b.frei >= 400 && b.gleich >= 0.95 * b.frei;
+            };
+            LassenBis(imBlick);
+            const ImBlick haupt = SichtbarerTeil("frmAuswahl");
+            EXPECT_GE(haupt.frei, 400) << "pixels of the main window that no other window covers";
+            EXPECT_GE(haupt.gleich, 0.95 * haupt.frei) << "of " << haupt.frei << " pixels in view";
             // the user drags the graphics window 40 pixels to the right and 30 down
             ziel = Rahmen(grafik).topLeft() + QPoint(40, 30);
             grafik->move(ziel);
