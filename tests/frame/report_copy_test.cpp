@@ -71,7 +71,7 @@ TEST_F(Berichtskopie, TheCopyGoesBesideTheFileReadWhateverFullNameTheFileHolds) 
     // The project file's own full name (statement 4) is printed in the report's head, but it is no name to
     // write: from the Windows program, a name leading out of the folder, a name elsewhere on this machine.
     vb::WriteFileBytes("LPTZW", "Bericht\r\n");
-    P.DateiName = "Wand.v2"; // the copy drops the extension, as the start dialog's derived names do
+    P.DateiName = "Wand";
     for (const std::string& gespeichert :
          {"C:\\ZOR\\Projekte\\P1"s, "../../P1"s, (dir_ / "anderswo" / "P1").string(), ""s}) {
         SCOPED_TRACE(gespeichert);

@@ -362,14 +362,13 @@ TEST_F(Beenden, ARestartThatCannotStartIsToldAndTheProgramStaysOpen) {
 
 // The graphics window's place is kept in the settings however the program ends while the window is open and
 // the user has moved it since it opened (its size as it was): "Programm beenden" and "ZOR neu starten" save
-// it with all settings; "Abbruch", the main window's close box and the start dialog's "Eingabe abbrechen"
-// (back from the main window through "aktueller Dateiname; ändern in......"), which save nothing else, keep
-// the settings file's ten lines as they were and write its line of the graphics window anew.
+// it with all settings; "Abbruch" and the main window's close box, which save nothing else, keep the settings
+// file's ten lines as they were and write its line of the graphics window anew.
 TEST_F(Beenden, TheGraphicsWindowsPlaceIsKeptHoweverTheProgramEndsWhileItIsOpen) {
     RegisterFrameRunWindows();
     const std::string einstellungen = (wurzel / "ZORPFAD.DAT").string();
     const char* const wege[] = {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdEsc",
-                                "Schliessfeld", "frmTitel.cmdEsc"};
+                                "Schliessfeld"};
     for (const std::string weg : wege) {
         SCOPED_TRACE(weg);
         vb::headless::ResetForms();
@@ -393,9 +392,6 @@ TEST_F(Beenden, TheGraphicsWindowsPlaceIsKeptHoweverTheProgramEndsWhileItIsOpen)
         });
         if (weg == "Schliessfeld") {
             vb::script::close("frmAuswahl");
-        } else if (weg == "frmTitel.cmdEsc") {
-            vb::script::click("frmAuswahl.cmdNeustart2");
-            vb::script::click("frmTitel.cmdEsc");
         } else {
             vb::script::click(weg);
         }
@@ -405,7 +401,7 @@ TEST_F(Beenden, TheGraphicsWindowsPlaceIsKeptHoweverTheProgramEndsWhileItIsOpen)
         const std::size_t elf = nachher.find("2400,1800,13290,15000,0\r\n");
         ASSERT_NE(elf, std::string::npos) << nachher;
         EXPECT_EQ(elf + std::string("2400,1800,13290,15000,0\r\n").size(), nachher.size());
-        if (weg == "frmAuswahl.cmdEsc" || weg == "Schliessfeld" || weg == "frmTitel.cmdEsc") {
+        if (weg == "frmAuswahl.cmdEsc" || weg == "Schliessfeld") {
             EXPECT_EQ(nachher.substr(0, elf), vorher.substr(0, vorher.find("150,300,13290,15000,0")));
         }
         EXPECT_EQ(std::count(nachher.begin(), nachher.end(), '\n'), 11);
@@ -416,8 +412,8 @@ TEST_F(Beenden, TheGraphicsWindowsPlaceIsKeptHoweverTheProgramEndsWhileItIsOpen)
 // The start dialog reads the settings file when it opens, also back from the main window through "aktueller
 // Dateiname; ändern in......": the graphics window's place there is the one the last calculation saved. Where
 // the user left the window since (dragged to (2400, 1800) twips at 13290 x 13000, then closed) still counts:
-// its next opening, and the start dialog's "Eingabe abbrechen", which keeps it in the settings file, take
-// that place.
+// its next opening takes that place, and so does "Abbruch" after the start dialog's "Eingabe abbrechen" has
+// returned to the main window.
 TEST_F(Beenden, BackToTheStartDialogTheGraphicsWindowKeepsWhereTheUserLeftIt) {
     RegisterFrameRunWindows();
     const std::string einstellungen = (wurzel / "ZORPFAD.DAT").string();
@@ -440,7 +436,8 @@ TEST_F(Beenden, BackToTheStartDialogTheGraphicsWindowKeepsWhereTheUserLeftIt) {
     });
     vb::script::close("frmZorG1");
     vb::FormByName("frmZorG1");
-    EXPECT_THROW(vb::user::click("frmTitel.cmdEsc"), vb::ProgramEnd);
+    vb::user::click("frmTitel.cmdEsc");
+    EXPECT_THROW(vb::user::click("frmAuswahl.cmdEsc"), vb::ProgramEnd);
     const std::string nachher = vb::ReadFileBytes(einstellungen);
     EXPECT_EQ(nachher.substr(nachher.rfind("\n", nachher.size() - 3) + 1), "2400,1800,13290,13000,0\r\n");
 }
