@@ -12,6 +12,7 @@
 #include "frame/settings.h"
 #include "frame/stage_table.h"
 #include "platform/runtime/folder_lock.h"
+#include "platform/runtime/vbstring.h"
 #include "run/frmAuswahl.h"
 #include "run/frmTitel.h"
 #include "run/program.h"
@@ -19,6 +20,7 @@
 #include "run/working_files.h"
 #include "tests/run/request_fixture.h"
 #include "tests/run/window_fixture.h"
+#include "tests/support/project_data_fields.h"
 #include "windows/unload_dialogs.h"
 
 namespace fs = std::filesystem;
@@ -477,6 +479,61 @@ TEST_F(Beenden, BackToTheStartDialogKeepsTheProjectsNamesAgainstTheSettingsFile)
     vb::user::click("frmTitel.cmdOK");
     EXPECT_TRUE(f.Visible());
     EXPECT_FALSE(vb::LoadedForm("frmTitel"));
+}
+
+// The start dialog opened from the main window to save under another name, then left without OK by
+// "Eingabe abbrechen" or its close box: the main window comes back with the input as it was (changed since the
+// read and not saved), its name and titles unchanged whatever was typed in the dialog, and nothing written.
+// "Programm beenden" then saves that input. (At program start "Eingabe abbrechen" ends the program: the
+// start dialog's own test.)
+TEST_F(Beenden, LeavingTheStartDialogOpenedToRenameReturnsToTheMainWindowWithNothingChanged) {
+    const std::string datei = (projekt / "baugrube").string();
+    for (const char* weg : {"frmTitel.cmdEsc", "Schliessfeld"}) {
+        SCOPED_TRACE(weg);
+        vb::headless::ResetForms();
+        ASSERT_TRUE(zorm1::EingabeLesen(datei));
+        auto& f = Fenster();
+        P.KoteOKWand = 100; // as the wall page leaves it
+        P.ProjBez = "geändert";
+        const zorm1::ProjectData vorher = P;
+        vb::user::click("frmAuswahl.cmdNeustart2");
+        ASSERT_FALSE(f.Visible());
+        for (const auto& [box, text] : {std::pair<int, const char*>{3, "anders"}, {4, "anderer Titel"}}) {
+            vb::user::focus("frmTitel.txtEin(" + std::to_string(box) + ")");
+            vb::user::key(vb::vbKeyBack);
+            vb::user::type(text);
+        }
+        vb::user::focus("frmTitel.txtEin(5)");
+        ASSERT_EQ(P.DateiName, "anders");
+        ASSERT_EQ(P.ProjBez, "anderer Titel");
+        if (std::string(weg) == "Schliessfeld")
+            EXPECT_NO_THROW(vb::user::close("frmTitel"));
+        else
+            EXPECT_NO_THROW(vb::user::click(weg));
+        EXPECT_FALSE(vb::LoadedForm("frmTitel"));
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(P.DateiName, "baugrube");
+        EXPECT_EQ(P.GanzerName, datei);
+        EXPECT_EQ(P.ProjBez, "geändert");
+        EXPECT_EQ(P.KoteOKWand, 100.0f);
+        EXPECT_EQ(zortest::ProjektdatenUnterschiede(vorher, P), std::vector<std::string>{});
+        EXPECT_EQ(f.txtDateiName.Text(), vb::Right(datei, 35));
+        EXPECT_TRUE(vb::headless::enabled("frmAuswahl.cmdEnd"));
+        EXPECT_TRUE(vb::headless::Log().empty());
+        EXPECT_EQ(vb::ReadFileBytes(datei), original);
+        EXPECT_FALSE(fs::exists(projekt / "anders"));
+        EXPECT_FALSE(fs::exists(wurzel / "ZORPFAD.DAT"));
+        // the input is not lost: "Programm beenden" saves it under the project's name
+        EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
+        const zorm1::ProjectData gespeichert = P;
+        zorm1::ResetProjectData();
+        ASSERT_TRUE(zorm1::EingabeLesen(datei));
+        EXPECT_EQ(P.ProjBez, "geändert");
+        EXPECT_EQ(P.KoteOKWand, 100.0f);
+        P = gespeichert;
+        vb::WriteFileBytes(datei, original);
+        fs::remove(wurzel / "ZORPFAD.DAT");
+    }
 }
 
 TEST_F(Hauptfenster, MaskenEntladenUnloadsInItsOrderSkippingWhatIsNotLoadedEvenFromAPagesOwnOk) {
