@@ -722,8 +722,9 @@ bool vollenden(const fs::path& datei) {
 }
 
 // A file the user has made read-only: no write permission in its mode (for anyone), or none for this process.
+// (A file on a read-only disk is not: the disk is, and errno tells it, EROFS.)
 bool readOnly(const fs::path& p, const struct stat& st) {
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(p.c_str(), W_OK) != 0;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || (::access(p.c_str(), W_OK) != 0 && errno != EROFS);
 }
 
 // Every failure of a save names the file saved (as found, its links followed), never its temporary file, with
@@ -753,6 +754,7 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
     struct stat old {};
     const bool vorhanden = kept && ::stat(final.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     if (vorhanden && readOnly(final, old)) throw ReadOnlyFile(final.string());
+    if (vorhanden && ::access(final.c_str(), W_OK) != 0 && errno == EROFS) saveFailed(final, 75, EROFS);
     fs::path folder = final.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec)) saveFailed(final, 76, ENOENT);
     // One name per target, so that a save cut short leaves at most one temporary file, which the next
