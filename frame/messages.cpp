@@ -110,10 +110,8 @@ std::string SchreibfehlerText(const vb::FileError& e) {
 }
 
 std::string SchreibfehlerText(const std::exception& e) {
-    if (const auto* datei = dynamic_cast<const vb::FileError*>(&e)) return SchreibfehlerText(*datei);
-    if (const auto* fehler = dynamic_cast<const vb::RuntimeError*>(&e))
-        return "Die Datei konnte nicht geschrieben werden (Fehler Nr. " + std::to_string(fehler->number()) + ").";
-    return {};
+    const auto* datei = dynamic_cast<const vb::FileError*>(&e);
+    return datei ? SchreibfehlerText(*datei) : std::string();
 }
 
 } // namespace zor

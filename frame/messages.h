@@ -36,7 +36,8 @@ void Signalton();
 // temporary one) and why: the disk is full (or the quota on it reached), the file is read-only, a folder stands
 // under its name, its folder is missing, read-only or on a read-only disk, the device failed, ...
 std::string SchreibfehlerText(const vb::FileError& e);
-// The same for an error of any kind: for another run-time error its number; "" for an error of no file.
+// The same for an error of any kind: "" for one that is no failure of a file (vb::FileError); a save through
+// vb::SaveReplacing reports every failure as one.
 std::string SchreibfehlerText(const std::exception& e);
 
 // The recorder, which takes the messages while no sink is connected.

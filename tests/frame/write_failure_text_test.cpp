@@ -46,11 +46,10 @@ TEST(Schreibfehler, EveryReasonIsToldInGermanWithTheFileAndItsFolder) {
               "Der Datenträger ist voll: Im Ordner" + o + "ist kein Platz für die Datei \"P\".");
     EXPECT_EQ(zor::SchreibfehlerText(vb::WriteError(false, "/p/bau/P")),
               "Die Datei \"P\" im Ordner" + o + "konnte nicht geschrieben werden (Fehler des Datenträgers).");
-    // Taken as any error: another run-time error has its number, an error of no file no text.
+    // Taken as any error: an error that is no failure of a file has no such text.
     const std::exception& schreibgeschuetzt = vb::ReadOnlyFile("/p/bau/P.gl2");
     EXPECT_EQ(zor::SchreibfehlerText(schreibgeschuetzt), "Die Datei \"P.gl2\" im Ordner" + o + "ist schreibgeschützt.");
-    EXPECT_EQ(zor::SchreibfehlerText(static_cast<const std::exception&>(vb::RuntimeError(53, "File not found"))),
-              "Die Datei konnte nicht geschrieben werden (Fehler Nr. 53).");
+    EXPECT_EQ(zor::SchreibfehlerText(static_cast<const std::exception&>(vb::RuntimeError(9, "Subscript"))), "");
     EXPECT_EQ(zor::SchreibfehlerText(std::logic_error("x")), "");
 }
 
