@@ -15,8 +15,8 @@ namespace Anzeigen {
 // Trims name in place.
 int32_t DateiLaenge(std::string& name);
 
-// True when the file can be opened and holds at least 1 byte (DateiLaenge); a missing file, a folder, an empty
-// or invalid name and an empty file give false. Never throws. Trims name in place.
+// True when the file can be opened and holds at least 1 byte (DateiLaenge); a missing file, a folder, an
+// empty or invalid name and an empty file give false. Never throws. Trims name in place.
 bool DateiExistiert(std::string& name);
 
 // True when a folder (with or without a trailing separator) or a file exists under path. Never throws.

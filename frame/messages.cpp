@@ -79,14 +79,17 @@ std::string SchreibfehlerText(const vb::FileError& e) {
     const std::filesystem::path absolut = std::filesystem::absolute(e.path(), ec);
     const std::filesystem::path p = ec ? std::filesystem::path(e.path()) : absolut;
     const std::string datei = "\"" + p.filename().string() + "\"";
-    const std::string ordner = "   " + (p.has_parent_path() ? p.parent_path().string() : std::string(".")) + "   ";
-    if (dynamic_cast<const vb::ReadOnlyFile*>(&e)) return "Die Datei " + datei + " im Ordner" + ordner + "ist schreibgeschützt.";
+    const std::string ordner =
+        "   " + (p.has_parent_path() ? p.parent_path().string() : std::string(".")) + "   ";
+    if (dynamic_cast<const vb::ReadOnlyFile*>(&e))
+        return "Die Datei " + datei + " im Ordner" + ordner + "ist schreibgeschützt.";
     switch (e.systemError()) {
     case ENOSPC:
     case EDQUOT:
         return "Der Datenträger ist voll: Im Ordner" + ordner + "ist kein Platz für die Datei " + datei + ".";
     case EIO:
-        return "Die Datei " + datei + " im Ordner" + ordner + "konnte nicht geschrieben werden (Fehler des Datenträgers).";
+        return "Die Datei " + datei + " im Ordner" + ordner +
+               "konnte nicht geschrieben werden (Fehler des Datenträgers).";
     case EISDIR:
         return "Im Ordner" + ordner + "gibt es unter dem Namen " + datei + " einen Ordner, keine Datei.";
     case ENOENT:
@@ -94,7 +97,8 @@ std::string SchreibfehlerText(const vb::FileError& e) {
         return "Den Ordner" + ordner + "gibt es nicht.";
     case EACCES:
     case EPERM:
-        return "Der Ordner" + ordner + "ist schreibgeschützt: Die Datei " + datei + " kann dort nicht angelegt werden.";
+        return "Der Ordner" + ordner + "ist schreibgeschützt: Die Datei " + datei +
+               " kann dort nicht angelegt werden.";
     case EROFS:
         return "Der Datenträger des Ordners" + ordner + "ist schreibgeschützt.";
     case ENAMETOOLONG:

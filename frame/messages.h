@@ -33,8 +33,8 @@ int Melden(std::string_view text, int knoepfe = vb::vbOKOnly, std::string_view t
 void Signalton();
 
 // What a failed write, copy or save says, in German, naming the file and its folder (the file meant, never a
-// temporary one) and why: the disk is full (or the quota on it reached), the file is read-only, a folder stands
-// under its name, its folder is missing, read-only or on a read-only disk, the device failed, ...
+// temporary one) and why: the disk is full (or the quota on it reached), the file is read-only, a folder
+// stands under its name, its folder is missing, read-only or on a read-only disk, the device failed, ...
 std::string SchreibfehlerText(const vb::FileError& e);
 // The same for an error of any kind: "" for one that is no failure of a file (vb::FileError); a save through
 // vb::SaveReplacing reports every failure as one.

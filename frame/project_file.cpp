@@ -182,7 +182,8 @@ bool Schreiben(const std::string& dateiName, bool arbeitskopie) {
     } catch (const std::exception& e) {
         const std::string grund = zor::SchreibfehlerText(e);
         NichtGespeichert("Die Datei   " + gezeigt + "   konnte nicht gespeichert werden" +
-                         (grund.empty() ? " !" : ":\r\r" + grund) + "\r\rDie bisherige Datei bleibt unverändert.");
+                         (grund.empty() ? " !" : ":\r\r" + grund) +
+                         "\r\rDie bisherige Datei bleibt unverändert.");
         return false;
     } catch (...) {
         zor::Melden("Die Datei   " + gezeigt +

@@ -25,10 +25,11 @@ enum class KopieErgebnis {
 std::string KopieName(const std::string& dateiPfad, const std::string& dateiName);
 
 // DruckDatei := KopieName of the project file (P.DateiPfad and P.DateiName, the file read or the save place
-// chosen); the full name the project file holds (P.GanzerNameOhneExt, which the report's head prints) is never
-// a name to write. Then the lines of "LPTZW" (current folder) are written to it, each ended by CR LF, through a
-// temporary file in the same folder that replaces the old copy by a rename. Shows nothing; never throws. When
-// the copy cannot be written, `grund` (where given) receives why (frame/messages.h, SchreibfehlerText).
+// chosen); the full name the project file holds (P.GanzerNameOhneExt, which the report's head prints) is
+// never a name to write. Then the lines of "LPTZW" (current folder) are written to it, each ended by CR LF,
+// through a temporary file in the same folder that replaces the old copy by a rename. Shows nothing; never
+// throws. When the copy cannot be written, `grund` (where given) receives why (frame/messages.h,
+// SchreibfehlerText).
 KopieErgebnis DruckDateiKopieren(std::string* grund = nullptr);
 
 // Whether the copy could not be written (Schreibfehler, DatentraegerVoll): the previous copy stays beside the

@@ -134,7 +134,8 @@ void frmAnzeigen::Form_Load() {
     std::string grund;
     const auto kopie = Anzeigen::DruckDateiKopieren(&grund);
     kopieGeschrieben_ = !Anzeigen::NichtGeschrieben(kopie);
-    if (kopie != Anzeigen::KopieErgebnis::Ok) vb::MsgBox(Anzeigen::KopieMeldung(kopie, grund), vb::vbExclamation);
+    if (kopie != Anzeigen::KopieErgebnis::Ok)
+        vb::MsgBox(Anzeigen::KopieMeldung(kopie, grund), vb::vbExclamation);
     Move(0.4f * vb::Screen::Width(), 0, Width(), vb::Screen::Height() - 500);
     try {
         laenge_ = vb::FileExists(Anzeigen::DruckDatei) ? vb::FileLen(Anzeigen::DruckDatei) : 0;

@@ -65,7 +65,8 @@ int ProjektRechnen(const std::string& projektDatei) {
     const bool gleitkreis = GleitkreisEingabeNebenProjekt(P.GanzerName);
     std::string grund;
     const Anzeigen::KopieErgebnis kopie = Anzeigen::DruckDateiKopieren(&grund);
-    if (kopie != Anzeigen::KopieErgebnis::Ok) zor::Melden(Anzeigen::KopieMeldung(kopie, grund), vb::vbExclamation);
+    if (kopie != Anzeigen::KopieErgebnis::Ok)
+        zor::Melden(Anzeigen::KopieMeldung(kopie, grund), vb::vbExclamation);
     switch (MitKopien(ausgang, gleitkreis && !Anzeigen::NichtGeschrieben(kopie))) {
     case Anfrageausgang::Fertig:
         return kLaufFertig;

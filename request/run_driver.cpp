@@ -65,8 +65,8 @@ bool NebenProjektKopieren(const std::string& quelle, const std::string& ziel, bo
         if (grund.empty()) grund = e.what();
     }
     if (grund.empty()) return true;
-    zor::Melden("Die Datei \"" + quelle + "\" konnte nicht nach\r\n" + ziel + "\r\nkopiert werden:\r\n" + grund +
-                    "\r\nDie bisherige Datei bleibt unverändert.",
+    zor::Melden("Die Datei \"" + quelle + "\" konnte nicht nach\r\n" + ziel + "\r\nkopiert werden:\r\n" +
+                    grund + "\r\nDie bisherige Datei bleibt unverändert.",
                 vb::vbExclamation);
     return false;
 }

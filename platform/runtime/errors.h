@@ -25,12 +25,13 @@ private:
 // through a temporary file, the file it replaces, never the temporary one. `systemError` is the reason the
 // system gave, an errno value (EISDIR where a folder stands under the name, ENOENT where its folder is
 // missing, EACCES or EPERM where the folder or the file may not be written, EROFS for a read-only disk), or 0
-// where there was none. The number is the Visual-Basic one (75 path/file access error, 76 path not found ...).
+// where there was none. The number is the Visual-Basic one (75 path/file access error, 76 path not found).
 class FileError : public RuntimeError {
 public:
     FileError(int number, int systemError, const std::string& path)
         : FileError(number, systemError, path,
-                    std::string(systemError != 0 ? std::strerror(systemError) : "File error") + ": " + path) {}
+                    std::string(systemError != 0 ? std::strerror(systemError) : "File error") + ": " + path) {
+    }
     int systemError() const { return systemError_; }
     const std::string& path() const { return path_; }
 

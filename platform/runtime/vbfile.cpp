@@ -426,7 +426,8 @@ void Open(std::string_view name, OpenMode mode, int16_t fn) {
     const bool regular = present && S_ISREG(st.st_mode);
     std::error_code ec;
     fs::path parent = f->path.parent_path();
-    if (!regular && !parent.empty() && !fs::is_directory(parent, ec)) throw FileError(76, ENOENT, f->path.string());
+    if (!regular && !parent.empty() && !fs::is_directory(parent, ec))
+        throw FileError(76, ENOENT, f->path.string());
     switch (mode) {
     case OpenMode::Input: {
         if (!regular) fail(53, "File not found: " + std::string(name));

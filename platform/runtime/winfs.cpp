@@ -724,7 +724,8 @@ bool vollenden(const fs::path& datei) {
 // A file the user has made read-only: no write permission in its mode (for anyone), or none for this process.
 // (A file on a read-only disk is not: the disk is, and errno tells it, EROFS.)
 bool readOnly(const fs::path& p, const struct stat& st) {
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || (::access(p.c_str(), W_OK) != 0 && errno != EROFS);
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           (::access(p.c_str(), W_OK) != 0 && errno != EROFS);
 }
 
 // Every failure of a save names the file saved (as found, its links followed), never its temporary file, with
@@ -830,8 +831,7 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
         if (vorhanden) {
             // The new file keeps the old one's permissions (and, where this process may give them, its
             // owner), not those of a file made anew.
-            if (::chmod(temp.c_str(), old.st_mode & 07777) != 0)
-                saveFailed(final, 75, errno);
+            if (::chmod(temp.c_str(), old.st_mode & 07777) != 0) saveFailed(final, 75, errno);
             if (::geteuid() == 0 && ::chown(temp.c_str(), old.st_uid, old.st_gid) != 0) {
                 // a file system without owners keeps the new file's
             }

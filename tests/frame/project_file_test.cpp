@@ -1171,9 +1171,9 @@ TEST_F(ProjectFile, ALinkedProjectFileIsWrittenThrough) {
         EXPECT_EQ(e.path().filename().string().find(".~tmp"), std::string::npos) << e.path();
 }
 
-// A project named as a file the run writes would be overwritten by the run: the report copy of another project
-// beside it ("<project>.AUS"), or, in the working folder, a working file of the run in any spelling. Refused
-// before anything is written, with the reason; an existing file of that name stays as it is.
+// A project named as a file the run writes would be overwritten by the run: the report copy of another
+// project beside it ("<project>.AUS"), or, in the working folder, a working file of the run in any spelling.
+// Refused before anything is written, with the reason; an existing file of that name stays as it is.
 TEST_F(ProjectFile, ANameTheRunWritesIsRefusedBeforeAnythingIsWritten) {
     FillFull(1);
     fs::create_directory("projekte");
@@ -1183,8 +1183,9 @@ TEST_F(ProjectFile, ANameTheRunWritesIsRefusedBeforeAnythingIsWritten) {
         const char* grund; // nullptr: saved
     };
     const Fall faelle[] = {
-        {"wand.AUS", "Der Bericht jedes Rechenlaufs wird als \"<Projekt>.AUS\" neben die Projektdatei kopiert: "
-                     "Die Berechnung des Projekts \"wand\" würde diese Datei überschreiben."},
+        {"wand.AUS",
+         "Der Bericht jedes Rechenlaufs wird als \"<Projekt>.AUS\" neben die Projektdatei kopiert: "
+         "Die Berechnung des Projekts \"wand\" würde diese Datei überschreiben."},
         {"projekte/Wand.aus", "des Projekts \"Wand\" würde"},
         {"projekte/Wand.Aus.", "des Projekts \"Wand\" würde"},
         {"projekte/wand.x.aus", "des Projekts \"wand.x\" würde"},

@@ -93,8 +93,8 @@ TEST_F(Berichtskopie, TheCopyGoesBesideTheFileReadWhateverFullNameTheFileHolds) 
     EXPECT_EQ(namen, (std::vector<std::string>{"LPTZW", "projekte", "projekte/Wand.AUS"}));
 }
 
-// Two projects in one folder whose names differ only after a ".", and one without a ".": each run's report goes
-// into its own copy (the whole name + ".AUS"; the name up to its first "." would give all three
+// Two projects in one folder whose names differ only after a ".", and one without a ".": each run's report
+// goes into its own copy (the whole name + ".AUS"; the name up to its first "." would give all three
 // "Baugrube-7.AUS"), and none overwrites another's. A trailing "." is no part of a name.
 TEST_F(Berichtskopie, ProjectsWhoseNamesDifferAfterADotKeepTheirOwnCopies) {
     const std::pair<const char*, const char*> faelle[] = {{"Baugrube-7.0", "Baugrube-7.0.AUS"},
@@ -156,7 +156,8 @@ TEST_F(Berichtskopie, AFailedCopySaysWhyInGermanAndNamesTheCopy) {
              fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
              return !superuser; // the superuser writes there all the same
          },
-         "Der Ordner" + o + "ist schreibgeschützt: Die Datei \"Projekt.AUS\" kann dort nicht angelegt werden."},
+         "Der Ordner" + o +
+             "ist schreibgeschützt: Die Datei \"Projekt.AUS\" kann dort nicht angelegt werden."},
         {"a read-only disk",
          [&] {
              disk.emplace(ordner, 64);
@@ -170,7 +171,8 @@ TEST_F(Berichtskopie, AFailedCopySaysWhyInGermanAndNamesTheCopy) {
              disk.emplace(ordner, 4);
              if (!disk->montiert()) return false;
              vb::WriteFileBytes(kopie, "alt\r\n");
-             std::ofstream((ordner / "voll").string()) << std::string(8192, 'v'); // as much as there is room for
+             std::ofstream((ordner / "voll").string())
+                 << std::string(8192, 'v'); // as much as there is room for
              return true;
          },
          "Der Datenträger ist voll: Im Ordner" + o + "ist kein Platz für die Datei \"Projekt.AUS\".",

@@ -22,17 +22,21 @@ TEST(Schreibfehler, EveryReasonIsToldInGermanWithTheFileAndItsFolder) {
         {75, EISDIR, "Im Ordner" + o + "gibt es unter dem Namen \"P.AUS\" einen Ordner, keine Datei."},
         {76, ENOENT, "Den Ordner" + o + "gibt es nicht."},
         {75, ENOTDIR, "Den Ordner" + o + "gibt es nicht."},
-        {75, EACCES, "Der Ordner" + o + "ist schreibgeschützt: Die Datei \"P.AUS\" kann dort nicht angelegt werden."},
-        {75, EPERM, "Der Ordner" + o + "ist schreibgeschützt: Die Datei \"P.AUS\" kann dort nicht angelegt werden."},
+        {75, EACCES,
+         "Der Ordner" + o + "ist schreibgeschützt: Die Datei \"P.AUS\" kann dort nicht angelegt werden."},
+        {75, EPERM,
+         "Der Ordner" + o + "ist schreibgeschützt: Die Datei \"P.AUS\" kann dort nicht angelegt werden."},
         {75, EROFS, "Der Datenträger des Ordners" + o + "ist schreibgeschützt."},
         {75, ENOSPC, "Der Datenträger ist voll: Im Ordner" + o + "ist kein Platz für die Datei \"P.AUS\"."},
         {75, EDQUOT, "Der Datenträger ist voll: Im Ordner" + o + "ist kein Platz für die Datei \"P.AUS\"."},
-        {75, EIO, "Die Datei \"P.AUS\" im Ordner" + o + "konnte nicht geschrieben werden (Fehler des Datenträgers)."},
+        {75, EIO,
+         "Die Datei \"P.AUS\" im Ordner" + o + "konnte nicht geschrieben werden (Fehler des Datenträgers)."},
         {75, ENAMETOOLONG, "Der Name der Datei \"P.AUS\" im Ordner" + o + "ist zu lang."},
         {75, ELOOP, "Die Verknüpfung \"P.AUS\" im Ordner" + o + "führt im Kreis."},
         {75, EBUSY, "Die Datei \"P.AUS\" im Ordner" + o + "ist von einem anderen Programm gesperrt."},
-        {75, EXDEV, "Die Datei \"P.AUS\" im Ordner" + o + "konnte nicht geschrieben werden (Fehler Nr. " +
-                        std::to_string(EXDEV) + ")."},
+        {75, EXDEV,
+         "Die Datei \"P.AUS\" im Ordner" + o + "konnte nicht geschrieben werden (Fehler Nr. " +
+             std::to_string(EXDEV) + ")."},
         {75, 0, "Die Datei \"P.AUS\" im Ordner" + o + "konnte nicht geschrieben werden (Fehler Nr. 75)."},
     };
     for (const Fall& f : faelle) {
@@ -48,8 +52,10 @@ TEST(Schreibfehler, EveryReasonIsToldInGermanWithTheFileAndItsFolder) {
               "Die Datei \"P\" im Ordner" + o + "konnte nicht geschrieben werden (Fehler des Datenträgers).");
     // Taken as any error: an error that is no failure of a file has no such text.
     const std::exception& schreibgeschuetzt = vb::ReadOnlyFile("/p/bau/P.gl2");
-    EXPECT_EQ(zor::SchreibfehlerText(schreibgeschuetzt), "Die Datei \"P.gl2\" im Ordner" + o + "ist schreibgeschützt.");
-    EXPECT_EQ(zor::SchreibfehlerText(static_cast<const std::exception&>(vb::RuntimeError(9, "Subscript"))), "");
+    EXPECT_EQ(zor::SchreibfehlerText(schreibgeschuetzt),
+              "Die Datei \"P.gl2\" im Ordner" + o + "ist schreibgeschützt.");
+    EXPECT_EQ(zor::SchreibfehlerText(static_cast<const std::exception&>(vb::RuntimeError(9, "Subscript"))),
+              "");
     EXPECT_EQ(zor::SchreibfehlerText(std::logic_error("x")), "");
 }
 

@@ -340,8 +340,8 @@ TEST_F(OhneFenster, AFullProjectFolderIsToldAsAFullDiskAtEverySizeARunPassesThro
 
 // A copy beside the project file that cannot be written: the report's copy or either slip-circle input with a
 // folder in its way or read-only, or a project folder that takes no new file. The run says so for each, in
-// German, naming the copy (never its temporary file) and why; it writes the others, keeps what stood there, and
-// ends with its own exit status, not that of a complete run.
+// German, naming the copy (never its temporary file) and why; it writes the others, keeps what stood there,
+// and ends with its own exit status, not that of a complete run.
 TEST_F(OhneFenster, ACopyBesideTheProjectThatCannotBeWrittenIsToldWithWhyAndEndsTheRunWithItsOwnStatus) {
     const std::string projekt = Projekt("Traegerbohlwand_Anker", "P");
     const std::string o = "   " + projekte_.string() + "   ";
@@ -363,9 +363,11 @@ TEST_F(OhneFenster, ACopyBesideTheProjectThatCannotBeWrittenIsToldWithWhyAndEnds
         std::vector<std::string> meldungen;
     };
     const Fall faelle[] = {
-        {".AUS", [](const std::string& d) { fs::create_directory(d); },
+        {".AUS",
+         [](const std::string& d) { fs::create_directory(d); },
          {aus("Im Ordner" + o + "gibt es unter dem Namen \"P.AUS\" einen Ordner, keine Datei.")}},
-        {".gl1", [](const std::string& d) { fs::create_directory(d); },
+        {".gl1",
+         [](const std::string& d) { fs::create_directory(d); },
          {gl(".gl1", "Im Ordner" + o + "gibt es unter dem Namen \"P.gl1\" einen Ordner, keine Datei.")}},
         {".gl2", nurLesen, {gl(".gl2", "Die Datei \"P.gl2\" im Ordner" + o + "ist schreibgeschützt.")}},
     };
@@ -375,7 +377,8 @@ TEST_F(OhneFenster, ACopyBesideTheProjectThatCannotBeWrittenIsToldWithWhyAndEnds
         for (const char* e : {".AUS", ".gl1", ".gl2"})
             fs::remove(projekt + e);
         f.herrichten(projekt + f.endung);
-        const std::string vorher = fs::is_regular_file(projekt + f.endung) ? vb::ReadFileBytes(projekt + f.endung) : "";
+        const std::string vorher =
+            fs::is_regular_file(projekt + f.endung) ? vb::ReadFileBytes(projekt + f.endung) : "";
         Zuruecksetzen();
         EXPECT_EQ(zorrun::ProjektRechnen(projekt), zorrun::kKopieFehlt);
         std::vector<std::string> texte;
@@ -394,7 +397,8 @@ TEST_F(OhneFenster, ACopyBesideTheProjectThatCannotBeWrittenIsToldWithWhyAndEnds
 }
 
 // A project folder that takes no new file (a write-protected medium; for a user without the superuser's
-// rights also a read-only folder): each of the three copies is told, naming the copy, never its temporary file.
+// rights also a read-only folder): each of the three copies is told, naming the copy, never its temporary
+// file.
 TEST_F(OhneFenster, AReadOnlyProjectFolderIsToldForEachCopyWithItsOwnName) {
     const fs::path ordner = basis_ / "nurlesen";
     fs::create_directories(ordner);

@@ -103,7 +103,8 @@ protected:
         ::stat(datei.c_str(), &st);
         s.geaendert = st.st_mtim;
         for (const auto& e : fs::directory_iterator(projekte))
-            if (e.path() != datei) s.beiwerk[e.path().filename().string()] = vb::ReadFileBytes(e.path().string());
+            if (e.path() != datei)
+                s.beiwerk[e.path().filename().string()] = vb::ReadFileBytes(e.path().string());
         return s;
     }
     // The folder as the kill left it, the project file the same file (the record knows it by its inode).
@@ -191,7 +192,7 @@ TEST_F(AbgebrochenesSpeichern, EveryWayInFindsTheContentWholeAndNoRecordLeft) {
         return zorm1::EingabeSchreiben(datei);
     };
     const std::pair<const char*, std::function<bool()>> wege[] = {
-        {"typed name", typen},    {"list clean-up", aufraeumen}, {"list window", liste},
+        {"typed name", typen},        {"list clean-up", aufraeumen},        {"list window", liste},
         {"file dialog", dateidialog}, {"run without windows", ohneFenster}, {"next save", speichern}};
 
     // The save of the new input through the project's name, stopped before each of its system calls: what a

@@ -482,10 +482,10 @@ TEST_F(Beenden, BackToTheStartDialogKeepsTheProjectsNamesAgainstTheSettingsFile)
 }
 
 // The start dialog opened from the main window to save under another name, then left without OK by
-// "Eingabe abbrechen" or its close box: the main window comes back with the input as it was (changed since the
-// read and not saved), its name and titles unchanged whatever was typed in the dialog, and nothing written.
-// "Programm beenden" then saves that input. (At program start "Eingabe abbrechen" ends the program: the
-// start dialog's own test.)
+// "Eingabe abbrechen" or its close box: the main window comes back with the input as it was (changed since
+// the read and not saved), its name and titles unchanged whatever was typed in the dialog, and nothing
+// written. "Programm beenden" then saves that input. (At program start "Eingabe abbrechen" ends the program:
+// the start dialog's own test.)
 TEST_F(Beenden, LeavingTheStartDialogOpenedToRenameReturnsToTheMainWindowWithNothingChanged) {
     const std::string datei = (projekt / "baugrube").string();
     for (const char* weg : {"frmTitel.cmdEsc", "Schliessfeld"}) {

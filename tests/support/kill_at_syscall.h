@@ -1,6 +1,6 @@
 #pragma once
-// A piece of work cut short at a chosen system call, as a kill or a power failure would cut it: the work runs in
-// a child process under ptrace, which is killed before its n-th system call. The tests of saves go through
+// A piece of work cut short at a chosen system call, as a kill or a power failure would cut it: the work runs
+// in a child process under ptrace, which is killed before its n-th system call. The tests of saves go through
 // every call in turn (n = 1, 2, ... until the work ends by itself) and look at what the kill left.
 #include <signal.h>
 #include <sys/ptrace.h>
@@ -31,10 +31,11 @@ inline bool Umbenennung(uint64_t nr) {
     return false;
 }
 
-// Runs `tun` in a child process that stops at each of its system calls under ptrace. At the entry of each call
-// (counted from 1; with `nachUmbenennung` only the calls after its first rename, a save's record made, so that
-// call 1 is the one right after the rename) `halt`(the call's count) decides whether the child is killed there,
-// before the call is made. Fertig when the child ended by itself (with exit code 0: `tun` threw nothing).
+// Runs `tun` in a child process that stops at each of its system calls under ptrace. At the entry of each
+// call (counted from 1; with `nachUmbenennung` only the calls after its first rename, a save's record made,
+// so that call 1 is the one right after the rename) `halt`(the call's count) decides whether the child is
+// killed there, before the call is made. Fertig when the child ended by itself (with exit code 0: `tun` threw
+// nothing).
 inline Ende Verfolgen(const std::function<void()>& tun, const std::function<bool(int)>& halt,
                       bool nachUmbenennung = false) {
     const pid_t kind = ::fork();
@@ -86,12 +87,13 @@ inline Ende Verfolgen(const std::function<void()>& tun, const std::function<bool
 // `tun` killed before its n-th system call (n - 1 calls are let through; with `nachUmbenennung`, before the
 // n-th call after its first rename: n = 1 kills it at once after the rename). Fertig when it ended before.
 inline Ende BeimAufrufGetoetet(int n, const std::function<void()>& tun, bool nachUmbenennung = false) {
-    return Verfolgen(tun, [n](int aufruf) { return aufruf == n; }, nachUmbenennung);
+    return Verfolgen(
+        tun, [n](int aufruf) { return aufruf == n; }, nachUmbenennung);
 }
 
-// `tun` to its end, stopped before each of its system calls, where `ansehen`(the call's count) looks at what a
-// kill there would leave on the disk (the files as they stand: whatever the child holds in its memory alone is
-// lost with a kill). Fertig when it ended (then what it left is what a kill after its last call leaves).
+// `tun` to its end, stopped before each of its system calls, where `ansehen`(the call's count) looks at what
+// a kill there would leave on the disk (the files as they stand: whatever the child holds in its memory alone
+// is lost with a kill). Fertig when it ended (then what it left is what a kill after its last call leaves).
 inline Ende VorJedemAufruf(const std::function<void()>& tun, const std::function<void(int)>& ansehen) {
     return Verfolgen(tun, [&ansehen](int aufruf) {
         ansehen(aufruf);

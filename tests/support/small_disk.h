@@ -35,9 +35,8 @@ public:
     // The disk made read-only, with what it holds (a write-protected medium): every write on it is refused
     // (EROFS). False where it cannot be.
     bool Schreibschuetzen() {
-        return montiert_ &&
-               ::mount("zor-test", ordner_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
-                       nullptr) == 0;
+        return montiert_ && ::mount("zor-test", ordner_.c_str(), "tmpfs",
+                                    MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
     }
     const std::string& fehler() const { return fehler_; }
 
