@@ -1,5 +1,6 @@
 #include "frame/file_routines.h"
 
+#include "platform/runtime/folder_lock.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbstring.h"
 #include "platform/runtime/winfs.h"
@@ -9,22 +10,27 @@
 
 namespace Anzeigen {
 
-bool DateiExistiert(std::string& name) {
+int32_t DateiLaenge(std::string& name) {
     name = vb::Trim(name);
+    vb::CompleteCutSaveLocked(name);
     int16_t fn = 0;
     try {
         fn = vb::FreeFile();
         vb::Open(name, vb::OpenMode::Input, fn);
         int32_t length = vb::Lof(fn);
         vb::Close(fn);
-        return length >= 1;
+        return length;
     } catch (const std::exception&) {
         try {
             if (fn > 0) vb::Close(fn);
         } catch (const std::exception&) {
         }
-        return false;
+        return -1;
     }
+}
+
+bool DateiExistiert(std::string& name) {
+    return DateiLaenge(name) >= 1;
 }
 
 bool PfadExistiert(const std::string& path) {

@@ -3,12 +3,20 @@
 // start-up and the report: file and folder tests, folder paths, splitting names, the extensions the
 // file dialog leaves out, and character replacement. The folder separator is the platform's ("/").
 // Several routines trim the caller's variable in place before they work on it; callers rely on that.
+#include <cstdint>
 #include <string>
 
 namespace Anzeigen {
 
-// True when the file can be opened and holds at least 1 byte; a missing file, a folder, an empty or
-// invalid name and an empty file give false. Never throws. Trims name in place.
+// The length in bytes of the file, or -1 where none can be opened under the name (missing, a folder, an empty
+// or invalid name). A save of the file that was cut short is completed first (vb::CompleteCutSaveLocked), so
+// that every start of the program (the name typed, the list of project files and its clean-up, the settings'
+// last project, the run without windows) judges a project file by what its last save gave it. Never throws.
+// Trims name in place.
+int32_t DateiLaenge(std::string& name);
+
+// True when the file can be opened and holds at least 1 byte (DateiLaenge); a missing file, a folder, an
+// empty or invalid name and an empty file give false. Never throws. Trims name in place.
 bool DateiExistiert(std::string& name);
 
 // True when a folder (with or without a trailing separator) or a file exists under path. Never throws.

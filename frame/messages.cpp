@@ -1,5 +1,6 @@
 #include "frame/messages.h"
 
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 
@@ -73,22 +74,48 @@ void Zuruecksetzen() {
 
 } // namespace meldeprotokoll
 
-std::string SchreibfehlerText(const vb::WriteError& e) {
+std::string SchreibfehlerText(const vb::FileError& e) {
     std::error_code ec;
     const std::filesystem::path absolut = std::filesystem::absolute(e.path(), ec);
     const std::filesystem::path p = ec ? std::filesystem::path(e.path()) : absolut;
-    const std::string datei = p.filename().string();
-    const std::string ordner = p.has_parent_path() ? p.parent_path().string() : std::string(".");
-    if (e.diskFull())
-        return "Der Datenträger ist voll: Im Ordner   " + ordner + "   ist kein Platz für die Datei \"" + datei +
-               "\".";
-    return "Die Datei \"" + datei + "\" im Ordner   " + ordner +
-           "   konnte nicht geschrieben werden (Fehler des Datenträgers).";
+    const std::string datei = "\"" + p.filename().string() + "\"";
+    const std::string ordner =
+        "   " + (p.has_parent_path() ? p.parent_path().string() : std::string(".")) + "   ";
+    if (dynamic_cast<const vb::ReadOnlyFile*>(&e))
+        return "Die Datei " + datei + " im Ordner" + ordner + "ist schreibgeschützt.";
+    switch (e.systemError()) {
+    case ENOSPC:
+    case EDQUOT:
+        return "Der Datenträger ist voll: Im Ordner" + ordner + "ist kein Platz für die Datei " + datei + ".";
+    case EIO:
+        return "Die Datei " + datei + " im Ordner" + ordner +
+               "konnte nicht geschrieben werden (Fehler des Datenträgers).";
+    case EISDIR:
+        return "Im Ordner" + ordner + "gibt es unter dem Namen " + datei + " einen Ordner, keine Datei.";
+    case ENOENT:
+    case ENOTDIR:
+        return "Den Ordner" + ordner + "gibt es nicht.";
+    case EACCES:
+    case EPERM:
+        return "Der Ordner" + ordner + "ist schreibgeschützt: Die Datei " + datei +
+               " kann dort nicht angelegt werden.";
+    case EROFS:
+        return "Der Datenträger des Ordners" + ordner + "ist schreibgeschützt.";
+    case ENAMETOOLONG:
+        return "Der Name der Datei " + datei + " im Ordner" + ordner + "ist zu lang.";
+    case ELOOP:
+        return "Die Verknüpfung " + datei + " im Ordner" + ordner + "führt im Kreis.";
+    case EBUSY:
+        return "Die Datei " + datei + " im Ordner" + ordner + "ist von einem anderen Programm gesperrt.";
+    default:
+        return "Die Datei " + datei + " im Ordner" + ordner + "konnte nicht geschrieben werden (Fehler Nr. " +
+               std::to_string(e.systemError() != 0 ? e.systemError() : e.number()) + ").";
+    }
 }
 
 std::string SchreibfehlerText(const std::exception& e) {
-    const auto* schreibfehler = dynamic_cast<const vb::WriteError*>(&e);
-    return schreibfehler ? SchreibfehlerText(*schreibfehler) : std::string();
+    const auto* datei = dynamic_cast<const vb::FileError*>(&e);
+    return datei ? SchreibfehlerText(*datei) : std::string();
 }
 
 } // namespace zor

@@ -32,10 +32,12 @@ int Melden(std::string_view text, int knoepfe = vb::vbOKOnly, std::string_view t
 // The beep.
 void Signalton();
 
-// What a failed write says, naming the file and its folder: that the disk there is full (or the quota on it
-// reached), or that the device failed.
-std::string SchreibfehlerText(const vb::WriteError& e);
-// The same for an error of any kind: the text when it is a failed write, "" otherwise.
+// What a failed write, copy or save says, in German, naming the file and its folder (the file meant, never a
+// temporary one) and why: the disk is full (or the quota on it reached), the file is read-only, a folder
+// stands under its name, its folder is missing, read-only or on a read-only disk, the device failed, ...
+std::string SchreibfehlerText(const vb::FileError& e);
+// The same for an error of any kind: "" for one that is no failure of a file (vb::FileError); a save through
+// vb::SaveReplacing reports every failure as one.
 std::string SchreibfehlerText(const std::exception& e);
 
 // The recorder, which takes the messages while no sink is connected.

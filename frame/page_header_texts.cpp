@@ -93,13 +93,9 @@ bool H504DateiSchreiben(std::string* fehler) {
     } catch (const std::exception& e) {
         if (fehler) {
             *fehler = zor::SchreibfehlerText(e);
-            if (fehler->empty()) {
-                const std::string wo =
-                    "Die Datei \"" + std::string(H504Datei) + "\" im Ordner   " + vb::CurDir();
-                *fehler = dynamic_cast<const vb::ReadOnlyFile*>(&e)
-                              ? wo + "   ist schreibgeschützt."
-                              : wo + "   konnte nicht geschrieben werden (kein Zugriff).";
-            }
+            if (fehler->empty())
+                *fehler = "Die Datei \"" + std::string(H504Datei) + "\" im Ordner   " + vb::CurDir() +
+                          "   konnte nicht geschrieben werden.";
         }
         return false;
     }

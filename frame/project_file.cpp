@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
@@ -178,16 +179,11 @@ bool Schreiben(const std::string& dateiName, bool arbeitskopie) {
                          "   ist schreibgeschützt und wird nicht überschrieben.\r\rBitte den Schreibschutz "
                          "aufheben oder die Eingabe unter einem anderen Namen speichern.");
         return false;
-    } catch (const vb::WriteError& e) {
-        NichtGespeichert("Die Datei   " + gezeigt + "   konnte nicht gespeichert werden:\r\r" +
-                         zor::SchreibfehlerText(e) + "\r\rDie bisherige Datei bleibt unverändert.");
-        return false;
     } catch (const std::exception& e) {
-        const auto* rt = dynamic_cast<const vb::RuntimeError*>(&e);
-        const std::string fehler = rt ? " (Fehler " + std::to_string(rt->number()) + ")" : "";
-        zor::Melden("Die Datei   " + gezeigt + "   konnte nicht gespeichert werden" + fehler +
-                        " !\r\rDie bisherige Datei bleibt unverändert.",
-                    vb::vbOKOnly | vb::vbExclamation, "Speichern nicht möglich");
+        const std::string grund = zor::SchreibfehlerText(e);
+        NichtGespeichert("Die Datei   " + gezeigt + "   konnte nicht gespeichert werden" +
+                         (grund.empty() ? " !" : ":\r\r" + grund) +
+                         "\r\rDie bisherige Datei bleibt unverändert.");
         return false;
     } catch (...) {
         zor::Melden("Die Datei   " + gezeigt +
@@ -273,12 +269,14 @@ std::optional<std::string> ProjektNameFehler(const std::string& dateiName) {
     std::string ganz = vb::Trim(dateiName);
     std::string name = vb::CleanName(Anzeigen::NurDateiName(ganz));
     if (name.empty()) return std::nullopt;
-    // The report copy beside the project file.
-    std::string ohne = name;
-    const std::string kopie = Anzeigen::OhneErweiterung(ohne) + ".AUS";
-    if (vb::SameName(kopie, name))
-        return "Der Bericht jedes Rechenlaufs wird als \"" + kopie +
-               "\" neben die Projektdatei kopiert und würde sie überschreiben.";
+    // The report copy of another project beside it: "<project>.AUS".
+    constexpr std::string_view aus = ".AUS";
+    if (name.size() > aus.size() && vb::SameName(name.substr(name.size() - aus.size()), aus)) {
+        const std::string projekt = name.substr(0, name.size() - aus.size());
+        return "Der Bericht jedes Rechenlaufs wird als \"<Projekt>.AUS\" neben die Projektdatei kopiert: Die "
+               "Berechnung des Projekts \"" +
+               projekt + "\" würde diese Datei überschreiben.";
+    }
     // The files a save or a lock puts for a while beside what it saves or locks (the project file, its report
     // copy, the slip circle's input), under this name or the name of the file a link leads to.
     std::string ziel = name;
@@ -338,9 +336,7 @@ bool EingabeLesen(const std::string& dateiName) {
     }
     // A save of the file (a hard-linked one, written in place) that a killed program cut short is completed
     // first, by the lock of the file, unless another program holds it.
-    if (vb::CutSaveRecorded(dateiName)) {
-        const ProjektSperre sperre(dateiName);
-    }
+    vb::CompleteCutSaveLocked(dateiName);
     // Everything the reader may change, so that a failed read leaves no mixture of two projects.
     const ProjectData vorher = P;
     const Anzeigen::Heft504Daten h504Vorher = Anzeigen::H504;

@@ -26,13 +26,14 @@ namespace zorm1 {
 // false. A full disk is told with the folder that is full.
 bool EingabeSchreiben(const std::string& dateiName);
 
-// Why a project file of this name (folder and name) would be overwritten by a run, or nothing: its report
-// copy (the name up to the first "." + ".AUS" beside it) is the file itself; or its name, or the name of the
-// file a symbolic link leads to, has the form of the files a save or a lock puts beside the file it saves or
-// locks (vb::SaveCompanionName: "<stem>.AUS.~tmp", "<name>.gl1.~123.tmp", ...); or it lies in the working
-// folder (the current folder) under the name of a file the program writes there ("LPTZW", the working copy
-// "WEXASAVE", the header texts "zorH504.txt", ...), whatever the case of its letters and with or without a
-// trailing ".", or is such a file under another name (a hard or symbolic link). The reason names the file.
+// Why a project file of this name (folder and name) would be overwritten by a run, or nothing: its name has
+// the form of the report copy of another project beside it ("<project>.AUS", Anzeigen::KopieName); or its
+// name, or the name of the file a symbolic link leads to, has the form of the files a save or a lock puts
+// beside the file it saves or locks (vb::SaveCompanionName: "<stem>.AUS.~tmp", "<name>.gl1.~123.tmp", ...);
+// or it lies in the working folder (the current folder) under the name of a file the program writes there
+// ("LPTZW", the working copy "WEXASAVE", the header texts "zorH504.txt", ...), whatever the case of its
+// letters and with or without a trailing ".", or is such a file under another name (a hard or symbolic link).
+// The reason names the file.
 std::optional<std::string> ProjektNameFehler(const std::string& dateiName);
 // The message for it: "Die Datei   <name>   kann nicht als Projektdatei dienen:" with the reason.
 std::string ProjektNameMeldung(const std::string& dateiName, const std::string& grund);

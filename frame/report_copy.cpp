@@ -10,6 +10,7 @@
 #include "frame/project_data.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
+#include "platform/runtime/vbstring.h"
 #include "platform/runtime/winfs.h"
 
 namespace Anzeigen {
@@ -69,9 +70,12 @@ private:
 };
 } // namespace
 
-KopieErgebnis DruckDateiKopieren() {
-    std::string name = zorm1::P.DateiName;
-    DruckDatei = zorm1::P.DateiPfad + Anzeigen::OhneErweiterung(name) + ".AUS";
+std::string KopieName(const std::string& dateiPfad, const std::string& dateiName) {
+    return dateiPfad + vb::CleanName(vb::Trim(dateiName)) + ".AUS";
+}
+
+KopieErgebnis DruckDateiKopieren(std::string* grund) {
+    DruckDatei = KopieName(zorm1::P.DateiPfad, zorm1::P.DateiName);
     try {
         if (!vb::FileExists(kBericht)) return KopieErgebnis::BerichtFehlt;
         if (vb::FileLen(kBericht) < 1) return KopieErgebnis::BerichtLeer;
@@ -86,15 +90,17 @@ KopieErgebnis DruckDateiKopieren() {
             kopie.Schliessen();
             ziel.Close();
         });
-    } catch (const vb::WriteError& e) {
-        return e.diskFull() ? KopieErgebnis::DatentraegerVoll : KopieErgebnis::Schreibfehler;
+    } catch (const std::exception& e) {
+        if (grund) *grund = zor::SchreibfehlerText(e);
+        const auto* w = dynamic_cast<const vb::WriteError*>(&e);
+        return w && w->diskFull() ? KopieErgebnis::DatentraegerVoll : KopieErgebnis::Schreibfehler;
     } catch (...) {
         return KopieErgebnis::Schreibfehler;
     }
     return KopieErgebnis::Ok;
 }
 
-std::string KopieMeldung(KopieErgebnis e) {
+std::string KopieMeldung(KopieErgebnis e, const std::string& grund) {
     switch (e) {
     case KopieErgebnis::Ok:
         return {};
@@ -109,18 +115,10 @@ std::string KopieMeldung(KopieErgebnis e) {
                "Angezeigt wird " +
                DruckDatei + ".";
     case KopieErgebnis::Schreibfehler:
-        return "Die Ausgabe konnte nicht nach"
-               "\r\n" +
-               DruckDatei +
-               "\r\n"
-               "kopiert werden. Die bisherige Datei bleibt erhalten.";
     case KopieErgebnis::DatentraegerVoll:
         return "Die Ausgabe konnte nicht nach"
                "\r\n" +
-               DruckDatei +
-               "\r\n"
-               "kopiert werden:\r\n" +
-               zor::SchreibfehlerText(vb::WriteError(true, vb::Resolve(DruckDatei).string())) +
+               DruckDatei + "\r\nkopiert werden" + (grund.empty() ? "." : ":\r\n" + grund) +
                "\r\nDie bisherige Datei bleibt erhalten.";
     }
     return {};

@@ -1,6 +1,6 @@
 #pragma once
-// The copy of a run's report beside the project file: "LPTZW" of the current folder becomes
-// <project file without extension>.AUS, the file the report window shows and prints and the engineer keeps.
+// The copy of a run's report beside the project file: "LPTZW" of the current folder becomes <project>.AUS,
+// the file the report window shows and prints and the engineer keeps.
 // Window-free, so the headless run and the report window share it.
 #include <string>
 
@@ -17,12 +17,20 @@ enum class KopieErgebnis {
     DatentraegerVoll // the project's folder has no room for the copy: the previous copy stays
 };
 
-// DruckDatei := the project file's folder and name without extension (P.DateiPfad and P.DateiName, the file
-// read or the save place chosen) + ".AUS", beside the project file; the full name the project file holds
-// (P.GanzerNameOhneExt, which the report's head prints) is never a name to write. Then the lines of "LPTZW"
-// (current folder) are written to it, each ended by CR LF, through a temporary file in the same folder that
-// replaces the old copy by a rename. Shows nothing; never throws.
-KopieErgebnis DruckDateiKopieren();
+// The report copy of the project file `dateiPfad` + `dateiName`: beside it, under its name as the file has it
+// (trailing dots and blanks dropped) followed by ".AUS". A project file is as a rule named without a ".", and
+// its copy is <name>.AUS; a name with a "." keeps it whole ("Baugrube-7.0" gets "Baugrube-7.0.AUS", as its
+// slip-circle input is "Baugrube-7.0.gl1"), so that no two projects of one folder share a copy
+// ("Baugrube-7.0" and "Baugrube-7.5" would both have "Baugrube-7.AUS" by the name up to its first ".").
+std::string KopieName(const std::string& dateiPfad, const std::string& dateiName);
+
+// DruckDatei := KopieName of the project file (P.DateiPfad and P.DateiName, the file read or the save place
+// chosen); the full name the project file holds (P.GanzerNameOhneExt, which the report's head prints) is
+// never a name to write. Then the lines of "LPTZW" (current folder) are written to it, each ended by CR LF,
+// through a temporary file in the same folder that replaces the old copy by a rename. Shows nothing; never
+// throws. When the copy cannot be written, `grund` (where given) receives why (frame/messages.h,
+// SchreibfehlerText).
+KopieErgebnis DruckDateiKopieren(std::string* grund = nullptr);
 
 // Whether the copy could not be written (Schreibfehler, DatentraegerVoll): the previous copy stays beside the
 // project file, and the outcome of the run says so.
@@ -30,7 +38,7 @@ inline bool NichtGeschrieben(KopieErgebnis e) {
     return e == KopieErgebnis::Schreibfehler || e == KopieErgebnis::DatentraegerVoll;
 }
 
-// The message for a failed copy ("" for Ok), naming the files.
-std::string KopieMeldung(KopieErgebnis e);
+// The message for a failed copy ("" for Ok), naming the files, with the reason DruckDateiKopieren gave.
+std::string KopieMeldung(KopieErgebnis e, const std::string& grund = {});
 
 } // namespace Anzeigen

@@ -131,9 +131,11 @@ void frmAnzeigen::Form_Load() {
         Text2.setBackColor(P.HintergrundFarbe);
         Text2.setForeColor(P.VordergrundFarbe);
     }
-    const auto kopie = Anzeigen::DruckDateiKopieren();
+    std::string grund;
+    const auto kopie = Anzeigen::DruckDateiKopieren(&grund);
     kopieGeschrieben_ = !Anzeigen::NichtGeschrieben(kopie);
-    if (kopie != Anzeigen::KopieErgebnis::Ok) vb::MsgBox(Anzeigen::KopieMeldung(kopie), vb::vbExclamation);
+    if (kopie != Anzeigen::KopieErgebnis::Ok)
+        vb::MsgBox(Anzeigen::KopieMeldung(kopie, grund), vb::vbExclamation);
     Move(0.4f * vb::Screen::Width(), 0, Width(), vb::Screen::Height() - 500);
     try {
         laenge_ = vb::FileExists(Anzeigen::DruckDatei) ? vb::FileLen(Anzeigen::DruckDatei) : 0;

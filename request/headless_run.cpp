@@ -63,8 +63,10 @@ int ProjektRechnen(const std::string& projektDatei) {
     // What the request and the report window do after the runs: the slip-circle input and the report's copy
     // beside the project.
     const bool gleitkreis = GleitkreisEingabeNebenProjekt(P.GanzerName);
-    const Anzeigen::KopieErgebnis kopie = Anzeigen::DruckDateiKopieren();
-    if (kopie != Anzeigen::KopieErgebnis::Ok) zor::Melden(Anzeigen::KopieMeldung(kopie), vb::vbExclamation);
+    std::string grund;
+    const Anzeigen::KopieErgebnis kopie = Anzeigen::DruckDateiKopieren(&grund);
+    if (kopie != Anzeigen::KopieErgebnis::Ok)
+        zor::Melden(Anzeigen::KopieMeldung(kopie, grund), vb::vbExclamation);
     switch (MitKopien(ausgang, gleitkreis && !Anzeigen::NichtGeschrieben(kopie))) {
     case Anfrageausgang::Fertig:
         return kLaufFertig;

@@ -52,21 +52,23 @@ void Freigeben() {
 // Copies a run file beside the project file through a temporary file and a rename. A missing source is
 // skipped when `fehltStill`; a failure is told, the old file stays and the result is false.
 bool NebenProjektKopieren(const std::string& quelle, const std::string& ziel, bool fehltStill) {
+    std::string grund;
     try {
-        if (!vb::FileExists(quelle)) {
-            if (fehltStill) return true;
-            throw vb::RuntimeError(53, "Datei nicht gefunden");
-        }
-        vb::SaveReplacing(ziel, [&quelle](const std::string& temp) { vb::FileCopy(quelle, temp); });
+        if (vb::FileExists(quelle))
+            vb::SaveReplacing(ziel, [&quelle](const std::string& temp) { vb::FileCopy(quelle, temp); });
+        else if (fehltStill)
+            return true;
+        else
+            grund = "Die Berechnung hat sie nicht geschrieben.";
     } catch (const std::exception& e) {
-        const std::string voll = zor::SchreibfehlerText(e);
-        zor::Melden("Die Datei \"" + quelle + "\" konnte nicht nach\r\n" + ziel + "\r\nkopiert werden" +
-                        (voll.empty() ? " (" + std::string(e.what()) + ")." : ":\r\n" + voll) +
-                        "\r\nDie bisherige Datei bleibt unverändert.",
-                    vb::vbExclamation);
-        return false;
+        grund = zor::SchreibfehlerText(e);
+        if (grund.empty()) grund = e.what();
     }
-    return true;
+    if (grund.empty()) return true;
+    zor::Melden("Die Datei \"" + quelle + "\" konnte nicht nach\r\n" + ziel + "\r\nkopiert werden:\r\n" +
+                    grund + "\r\nDie bisherige Datei bleibt unverändert.",
+                vb::vbExclamation);
+    return false;
 }
 
 // The lock of the project file for a request: false, with the message, while another instance holds it;

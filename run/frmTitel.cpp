@@ -1,6 +1,8 @@
 #include "run/frmTitel.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,14 +32,10 @@ void Fokus(vb::Control& c) {
     if (c.canTakeFocusNow()) c.SetFocus();
 }
 
-// Length of a file in bytes; a missing file, a folder or one that cannot be read counts as 0.
-int32_t Laenge(const std::string& name) {
-    try {
-        if (!vb::FileExists(name)) return 0;
-        return vb::FileLen(name);
-    } catch (const std::exception&) {
-        return 0;
-    }
+// Length of a file in bytes, once a save of it that was cut short is completed; a missing file, a folder or
+// one that cannot be read counts as 0.
+int32_t Laenge(std::string name) {
+    return std::max<int32_t>(::Anzeigen::DateiLaenge(name), 0);
 }
 
 // A read name's file: long enough for a project file (10 bytes or more), missing, empty, or too short.
@@ -222,8 +220,18 @@ void frmTitel::Form_Load() {
     Fokus(cmdLesen(1));
 }
 
+frmTitel::~frmTitel() = default;
+
 void frmTitel::Form_Activate() {
     cmdOK.setEnabled(true);
+}
+
+void frmTitel::Form_Unload(int16_t& /*Cancel*/) {
+    // Opened from the main window and left without OK: back to it, nothing changed.
+    if (!zurueck_) return;
+    P = *zurueck_;
+    zurueck_.reset();
+    vb::form<frmAuswahl>().Show();
 }
 
 void frmTitel::NamenAbleiten() {
@@ -265,6 +273,7 @@ void frmTitel::NurSpeichern() {
     cmdDatei(0).setEnabled(false);
     cmdDatei(2).setEnabled(false);
     eigeneDatei_ = P.GanzerName;
+    zurueck_ = std::make_unique<zorm1::ProjectData>(P);
     Anzeigen();
     Fokus(txtEin(2));
 }
@@ -356,8 +365,9 @@ void frmTitel::cmdDatei_Click(int16_t Index) {
 }
 
 void frmTitel::txtEin_LostFocus(int16_t Index) {
-    // "Eingabe abbrechen" ends the program without reading or saving anything: a box left for it asks
-    // nothing (a question here would also take the button's click, so that it had to be clicked again).
+    // "Eingabe abbrechen" ends the program (or returns to the main window it was opened from) without reading
+    // or saving anything: a box left for it asks nothing (a question here would also take the button's click,
+    // so that it had to be clicked again).
     if (vb::FocusComing() == &cmdEsc) return;
     switch (Index) {
     case 0: {
@@ -529,6 +539,7 @@ void frmTitel::cmdOK_Click() {
     if (Laenge(P.GanzerName) > 0 && !EineDatei(P.GanzerName, eigeneDatei_) && !UeberschreibenBestaetigt())
         return;
     cmdOK.setEnabled(false);
+    zurueck_.reset(); // the names and titles as the dialog leaves them
     vb::Unload(*this);
 
     // The safety pages, then the project made ready for its calculation as the user confirmed them (without
@@ -550,6 +561,11 @@ void frmTitel::cmdOK_Click() {
 }
 
 void frmTitel::cmdEsc_Click() {
+    // Back from the main window: the unload returns there (Form_Unload).
+    if (zurueck_) {
+        vb::Unload(*this);
+        return;
+    }
     vb::Unload(*this);
     // back from the main window, its pictures may still be open
     zorrun::GrafikFensterplatzBehalten(::Anzeigen::GrafikFensterplatz, true);

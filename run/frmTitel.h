@@ -16,9 +16,11 @@
 // pages and the main window, OK makes the project ready for its calculation (request/project_preparation.h),
 // as the headless run does.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "frame/project_data.h"
 #include "platform/forms/forms.h"
 
 class frmTitel : public vb::Form {
@@ -40,8 +42,10 @@ public:
     vb::CommandButton cmdEsc{*this, "cmdEsc"};
 
     frmTitel();
+    ~frmTitel() override;
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload(int16_t& Cancel) override;
 
     void cmdOK_Click();
     void cmdOK_GotFocus();
@@ -64,7 +68,9 @@ public:
     static std::optional<std::string> SpeichernameFehler(const std::string& name);
 
     // Back from the main window to save under another name: the read part emptied and disabled, only the
-    // save place and the titles remain; the focus on the save folder.
+    // save place and the titles remain; the focus on the save folder. Left without OK ("Eingabe abbrechen" or
+    // the close box), the dialog returns to the main window with the project as it was when it opened: a
+    // dialog opened to change a name cancels that change, it does not end the program and lose the input.
     void NurSpeichern();
 
 private:
@@ -73,6 +79,8 @@ private:
     // The question whether the file GanzerName, which exists, is to be overwritten. Yes: it becomes the
     // project's own file, and the result is true. No: the focus goes to the save folder.
     bool UeberschreibenBestaetigt();
+    // Back from the main window: the project as it was when the dialog opened, for a return without OK.
+    std::unique_ptr<zorm1::ProjectData> zurueck_;
     // The file the project in memory belongs to: the file read, the one the user agreed to overwrite, or,
     // back from the main window, the project's file; empty for a new input.
     std::string eigeneDatei_;

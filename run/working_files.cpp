@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "frame/project_data.h"
+#include "frame/report_copy.h"
 #include "platform/runtime/winfs.h"
 
 namespace zorm1 {
@@ -29,8 +30,8 @@ void DateienLoeschen() {
     // The working folder may hold the projects too: the program's own working files go, the project's
     // own files stay even where a name of the list would take them.
     std::vector<fs::path> bleiben;
-    for (const std::string& n :
-         {P.GanzerName, P.GanzerNameOhneExt + ".AUS", P.GanzerName + ".gl1", P.GanzerName + ".gl2"}) {
+    for (const std::string& n : {P.GanzerName, Anzeigen::KopieName(P.DateiPfad, P.DateiName),
+                                 P.GanzerName + ".gl1", P.GanzerName + ".gl2"}) {
         if (n.empty()) continue;
         const fs::path p = vb::Resolve(n);
         if (fs::is_regular_file(p, ec)) bleiben.push_back(fs::canonical(p, ec));

@@ -1,5 +1,7 @@
 #pragma once
 // Errors of the runtime layer and of a calculation run.
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -19,27 +21,44 @@ private:
     int number_;
 };
 
-// A file could not be written out: its disk (or the user's quota on it) is full (61), or the device failed
-// (57). `path` is the file on disk.
-class WriteError : public RuntimeError {
+// A file could not be written, created or replaced. `path` is the file on disk that was meant: for a save
+// through a temporary file, the file it replaces, never the temporary one. `systemError` is the reason the
+// system gave, an errno value (EISDIR where a folder stands under the name, ENOENT where its folder is
+// missing, EACCES or EPERM where the folder or the file may not be written, EROFS for a read-only disk), or 0
+// where there was none. The number is the Visual-Basic one (75 path/file access error, 76 path not found).
+class FileError : public RuntimeError {
 public:
-    WriteError(bool diskFull, const std::string& path)
-        : RuntimeError(diskFull ? 61 : 57, (diskFull ? "Disk full: " : "Device I/O error: ") + path), path_(path) {}
-    bool diskFull() const { return number() == 61; }
+    FileError(int number, int systemError, const std::string& path)
+        : FileError(number, systemError, path,
+                    std::string(systemError != 0 ? std::strerror(systemError) : "File error") + ": " + path) {
+    }
+    int systemError() const { return systemError_; }
     const std::string& path() const { return path_; }
 
+protected:
+    FileError(int number, int systemError, const std::string& path, const std::string& what)
+        : RuntimeError(number, what), systemError_(systemError), path_(path) {}
+
 private:
+    int systemError_;
     std::string path_;
 };
 
-// A file the user keeps is to be replaced while it is read-only (no write permission in its mode) (70).
-class ReadOnlyFile : public RuntimeError {
+// A file could not be written out: its disk (or the user's quota on it) is full (61, ENOSPC), or the device
+// failed (57, EIO).
+class WriteError : public FileError {
 public:
-    explicit ReadOnlyFile(const std::string& path) : RuntimeError(70, "Read-only file: " + path), path_(path) {}
-    const std::string& path() const { return path_; }
+    WriteError(bool diskFull, const std::string& path)
+        : FileError(diskFull ? 61 : 57, diskFull ? ENOSPC : EIO, path,
+                    (diskFull ? "Disk full: " : "Device I/O error: ") + path) {}
+    bool diskFull() const { return number() == 61; }
+};
 
-private:
-    std::string path_;
+// A file the user keeps is to be replaced while it is read-only (no write permission in its mode, for anyone
+// or for this process) (70, EACCES).
+class ReadOnlyFile : public FileError {
+public:
+    explicit ReadOnlyFile(const std::string& path) : FileError(70, EACCES, path, "Read-only file: " + path) {}
 };
 
 // The program waited for the user and the headless backend's script had no action left (a test's fault,

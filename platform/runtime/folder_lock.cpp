@@ -212,6 +212,16 @@ DateiSperre::~DateiSperre() {
     eintraege().erase(it);
 }
 
+void CompleteCutSaveLocked(std::string_view name) noexcept {
+    try {
+        if (!CutSaveRecorded(name)) return;
+        const DateiSperre sperre{std::string(name)};
+        // (a lock this process held already has completed nothing when it was shared)
+        if (sperre.zustand() == OrdnerSperre::Zustand::Gehalten) CompleteCutSave(name);
+    } catch (...) {
+    }
+}
+
 namespace detail {
 
 SperrUebergabe::SperrUebergabe(const std::string& ziel, const std::string& neu) {

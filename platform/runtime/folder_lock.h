@@ -7,6 +7,7 @@
 // The lock file is created when missing and never deleted: deleting it would let a later instance lock a
 // new file of the same name while another still holds the old one. It holds nothing.
 #include <string>
+#include <string_view>
 
 namespace vb {
 
@@ -68,6 +69,15 @@ private:
     OrdnerSperre::Zustand zustand_ = OrdnerSperre::Zustand::NichtMoeglich;
     int eintrag_ = -1; // the process's lock this object shares
 };
+
+// Completes a save of the file that was cut short (a hard-linked file saved in place, winfs.h
+// CompleteCutSave) under the file's lock: where a record of such a save stands beside the file, the lock is
+// taken for the moment (or used, where this process holds it already), and the record's content goes into the
+// file. While another process holds the lock (it may be saving the file this very moment) nothing is done.
+// Whatever judges a file the user keeps by its content or its length goes through it first, so that the file
+// is judged by what its last save gave it, never by the empty or half-written state a kill left. Never
+// throws.
+void CompleteCutSaveLocked(std::string_view name) noexcept;
 
 namespace detail {
 // The lock's passage in a save that renames the file `neu` over `ziel` (paths on disk, `ziel` with its

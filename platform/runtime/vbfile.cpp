@@ -417,7 +417,7 @@ void Open(std::string_view name, OpenMode mode, int16_t fn) {
     bool present = false;
     f->path = detail::ResolveStat(name, st, present);
     f->mode = mode;
-    if (present && S_ISDIR(st.st_mode)) fail(75, "Path/File access error: " + std::string(name));
+    if (present && S_ISDIR(st.st_mode)) throw FileError(75, EISDIR, f->path.string());
     // a file open for writing cannot be opened again; one open for reading cannot be written
     if (present)
         for (auto& other : used())
@@ -427,7 +427,7 @@ void Open(std::string_view name, OpenMode mode, int16_t fn) {
     std::error_code ec;
     fs::path parent = f->path.parent_path();
     if (!regular && !parent.empty() && !fs::is_directory(parent, ec))
-        fail(76, "Path not found: " + std::string(name));
+        throw FileError(76, ENOENT, f->path.string());
     switch (mode) {
     case OpenMode::Input: {
         if (!regular) fail(53, "File not found: " + std::string(name));
@@ -436,7 +436,7 @@ void Open(std::string_view name, OpenMode mode, int16_t fn) {
             if (other && other->writes() && other->sameFile(st)) other->writeOut();
         f->fd = ::open(f->path.c_str(), O_RDONLY | O_CLOEXEC);
         if (f->fd < 0 || !readWhole(f->fd, st.st_size, f->data))
-            fail(75, "Path/File access error: " + std::string(name));
+            throw FileError(75, errno != 0 ? errno : EIO, f->path.string());
         break;
     }
     case OpenMode::Output:
@@ -446,17 +446,17 @@ void Open(std::string_view name, OpenMode mode, int16_t fn) {
         if (f->fd < 0) {
             // no room for a new file's entry or inode: the disk is full, as for a write
             if (errno == ENOSPC || errno == EDQUOT) throw WriteError(true, f->path.string());
-            fail(75, "Path/File access error: " + std::string(name));
+            throw FileError(75, errno, f->path.string());
         }
-        if (!regular && ::fstat(f->fd, &st) != 0) fail(75, "Path/File access error: " + std::string(name));
+        if (!regular && ::fstat(f->fd, &st) != 0) throw FileError(75, errno, f->path.string());
         if (mode == OpenMode::Output && regular) f->oldEnd = st.st_size;
         break;
     }
     case OpenMode::Binary:
         f->fp = std::fopen(f->path.c_str(), present ? "r+b" : "w+b");
         if (!f->fp && present) f->fp = std::fopen(f->path.c_str(), "rb");
-        if (!f->fp) fail(75, "Path/File access error: " + std::string(name));
-        if (::fstat(::fileno(f->fp), &st) != 0) fail(75, "Path/File access error: " + std::string(name));
+        if (!f->fp) throw FileError(75, errno, f->path.string());
+        if (::fstat(::fileno(f->fp), &st) != 0) throw FileError(75, errno, f->path.string());
         break;
     }
     f->dev = st.st_dev;

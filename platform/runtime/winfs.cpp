@@ -431,11 +431,12 @@ void FileCopy(std::string_view src, std::string_view dst) {
     std::error_code ec;
     if (src.empty() || !fs::is_regular_file(from, ec)) fail(53, "File not found: " + std::string(src));
     fs::path to = Resolve(dst);
-    if (dst.empty() || fs::is_directory(to, ec)) fail(75, "Path/File access error: " + std::string(dst));
+    if (dst.empty()) fail(75, "Path/File access error");
+    if (fs::is_directory(to, ec)) throw FileError(75, EISDIR, to.string());
     if (present(to) && fs::equivalent(from, to, ec)) return;
     detail::FlushFilesOnPath(from); // a file still open for writing is copied with all it holds
     if (!to.parent_path().empty() && !fs::is_directory(to.parent_path(), ec))
-        fail(76, "Path not found: " + std::string(dst));
+        throw FileError(76, ENOENT, to.string());
     // Copied by hand: the library's copy reports a full disk as an input/output error.
     const int fehler = copyBytes(from, to);
     if (fehler == 0 || fehler == ENOSPC || fehler == EDQUOT) {
@@ -443,7 +444,7 @@ void FileCopy(std::string_view src, std::string_view dst) {
         ZugriffNotieren(to, false);
     }
     if (fehler == ENOSPC || fehler == EDQUOT) throw WriteError(true, to.string());
-    if (fehler != 0) fail(75, "Path/File access error: " + std::string(dst));
+    if (fehler != 0) throw FileError(75, fehler, to.string());
 }
 
 void Name(std::string_view oldName, std::string_view newName) {
@@ -721,33 +722,42 @@ bool vollenden(const fs::path& datei) {
 }
 
 // A file the user has made read-only: no write permission in its mode (for anyone), or none for this process.
+// (A file on a read-only disk is not: the disk is, and errno tells it, EROFS.)
 bool readOnly(const fs::path& p, const struct stat& st) {
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(p.c_str(), W_OK) != 0;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           (::access(p.c_str(), W_OK) != 0 && errno != EROFS);
+}
+
+// Every failure of a save names the file saved (as found, its links followed), never its temporary file, with
+// the reason the system gave.
+[[noreturn]] void saveFailed(const fs::path& datei, int number, int grund) {
+    throw FileError(number, grund, datei.string());
 }
 
 void saveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write,
                    Replace how) {
     fs::path final = Resolve(target);
     std::error_code ec;
-    if (target.empty() || fs::is_directory(final, ec))
-        fail(75, "Path/File access error: " + std::string(target));
+    if (target.empty()) fail(75, "Path/File access error");
+    if (fs::is_directory(final, ec)) saveFailed(final, 75, EISDIR);
     const bool kept = how != Replace::Quickly; // a file the user keeps
     if (kept) {
         // A symbolic link stays: what it points to (through every link of a chain) gets the new bytes.
         for (int k = 0; fs::is_symlink(fs::symlink_status(final, ec)); ++k) {
             const fs::path to = fs::read_symlink(final, ec);
-            if (ec || k == 40) fail(75, "Path/File access error: " + std::string(target));
+            if (ec || k == 40) saveFailed(final, 75, ec ? ec.value() : ELOOP);
             final = to.is_absolute() ? to : final.parent_path() / to;
         }
-        if (fs::is_directory(final, ec)) fail(75, "Path/File access error: " + std::string(target));
+        if (fs::is_directory(final, ec)) saveFailed(final, 75, EISDIR);
     }
     // A save of the file with further hard links that was cut short is completed first.
-    if (kept && !vollenden(final)) fail(75, "Path/File access error: " + std::string(target));
+    if (kept && !vollenden(final)) saveFailed(final, 75, errno != 0 ? errno : EIO);
     struct stat old {};
     const bool vorhanden = kept && ::stat(final.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     if (vorhanden && readOnly(final, old)) throw ReadOnlyFile(final.string());
+    if (vorhanden && ::access(final.c_str(), W_OK) != 0 && errno == EROFS) saveFailed(final, 75, EROFS);
     fs::path folder = final.parent_path();
-    if (!folder.empty() && !fs::is_directory(folder, ec)) fail(76, "Path not found: " + std::string(target));
+    if (!folder.empty() && !fs::is_directory(folder, ec)) saveFailed(final, 76, ENOENT);
     // One name per target, so that a save cut short leaves at most one temporary file, which the next
     // save of the file removes.
     removeStaleTemps(folder, final.filename().string());
@@ -757,11 +767,15 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
             write(temp.string());
         } catch (const WriteError& e) {
             throw WriteError(e.diskFull(), final.string()); // the file that could not be saved
+        } catch (const FileError& e) {
+            saveFailed(final, e.number(), e.systemError());
+        } catch (const RuntimeError& e) {
+            saveFailed(final, e.number(), 0);
         }
         // a number the writer left open is closed here; a failure to write out its rest (a full
         // disk) must not put a cut file in place of the old one
         if (!detail::CloseFilesOnPath(temp)) throw WriteError(true, final.string());
-        if (!present(temp)) fail(75, "Path/File access error: " + std::string(target));
+        if (!present(temp)) saveFailed(final, 75, ENOENT);
         if (how == Replace::DurablyWhenChanged && present(final)) {
             const std::optional<std::string> neu = contentOf(temp);
             if (neu && neu == contentOf(final)) {
@@ -780,10 +794,10 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
             // no longer matches the file then, goes).
             const std::optional<Stand> alt = standVon(final);
             std::optional<std::string> bytes = contentOf(temp);
-            if (!alt || !bytes) fail(75, "Path/File access error: " + std::string(target));
+            if (!alt || !bytes) saveFailed(final, 75, errno != 0 ? errno : EIO);
             // the record: what it mends, then the new content (written into the temporary file anew)
             const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-            if (fd < 0) fail(75, "Path/File access error: " + std::string(target));
+            if (fd < 0) saveFailed(final, 75, errno);
             const std::string vermerk = vermerkKopf(*alt, *bytes) + *bytes;
             size_t done = 0;
             int fehler = 0;
@@ -799,11 +813,11 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
             if (fehler == 0 && ::fsync(fd) != 0) fehler = errno != 0 ? errno : EIO;
             if (::close(fd) != 0 && fehler == 0) fehler = errno != 0 ? errno : EIO;
             if (diskFull(fehler)) throw WriteError(true, final.string());
-            if (fehler != 0) fail(75, "Path/File access error: " + std::string(target));
+            if (fehler != 0) saveFailed(final, 75, fehler);
             const fs::path neu = neuName(final, old.st_ino);
             fs::rename(temp, neu, ec);
             if (ec && diskFull(ec.value())) throw WriteError(true, final.string());
-            if (ec) fail(75, "Path/File access error: " + std::string(target));
+            if (ec) saveFailed(final, 75, ec.value());
             syncPath(folder.empty() ? fs::path(".") : folder, true);
             if (!writeInPlace(final, *bytes)) {
                 if (writeInPlace(final, alt->bytes)) fs::remove(neu, ec);
@@ -817,8 +831,7 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
         if (vorhanden) {
             // The new file keeps the old one's permissions (and, where this process may give them, its
             // owner), not those of a file made anew.
-            if (::chmod(temp.c_str(), old.st_mode & 07777) != 0)
-                fail(75, "Path/File access error: " + std::string(target));
+            if (::chmod(temp.c_str(), old.st_mode & 07777) != 0) saveFailed(final, 75, errno);
             if (::geteuid() == 0 && ::chown(temp.c_str(), old.st_uid, old.st_gid) != 0) {
                 // a file system without owners keeps the new file's
             }
@@ -827,14 +840,14 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
         // half: the name shows the old content or the new one, whole. A lock this process holds on the file
         // passes to the new one (folder_lock.h).
         detail::SperrUebergabe sperre(final.string(), temp.string());
-        if (!sperre.ok()) fail(75, "Path/File access error: " + std::string(target));
+        if (!sperre.ok()) saveFailed(final, 75, EBUSY);
         if (how != Replace::Quickly) {
             const int fehler = replaceDurably(temp, final);
             if (diskFull(fehler)) throw WriteError(true, final.string());
-            if (fehler != 0) fail(75, "Path/File access error: " + std::string(target));
+            if (fehler != 0) saveFailed(final, 75, fehler);
         } else {
             fs::rename(temp, final, ec);
-            if (ec) fail(75, "Path/File access error: " + std::string(target));
+            if (ec) saveFailed(final, 75, ec.value());
         }
         sperre.Abschliessen();
         ZugriffNotieren(final, false);

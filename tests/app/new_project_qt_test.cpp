@@ -29,6 +29,7 @@
 #include "slipcircle/state.h"
 #include "tests/app/qt_script.h"
 #include "tests/run/new_project_script.h"
+#include "tests/support/run_reset.h"
 #include "tests/support/working_folder.h"
 
 namespace fs = std::filesystem;
@@ -86,7 +87,8 @@ protected:
         vb::qtforms::Install(false); // message boxes stay headless: none may come, and nothing blocks
         vb::ClearRegistry();
         vb::headless::Reset();
-        zorm1::ResetProjectData();
+        // nothing an earlier test of this program left in memory (the header texts of a project it read)
+        zortest::RechenzustandZuruecksetzen();
         Zormg::FelderDimensionieren();
         P.WurzelOrdner = (arbeit / "JyRootJy").string() + "/";
         P.TiefeUnendlich = 99;

@@ -1051,12 +1051,13 @@ TEST_F(ProjectFile, QuotesInTextsCannotBreakTheFile) {
 
 TEST_F(ProjectFile, FailedSaveShowsAMessageAndKeepsTheOldFile) {
     FillFull(1);
+    const std::string hier = fs::current_path().string();
     // The target folder does not exist.
     EXPECT_FALSE(zorm1::EingabeSchreiben("fehlt/projekt"));
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
     EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
-              "Die Datei   fehlt/projekt   konnte nicht gespeichert werden (Fehler 76) !\r\r"
-              "Die bisherige Datei bleibt unverändert.");
+              "Die Datei   fehlt/projekt   konnte nicht gespeichert werden:\r\rDen Ordner   " + hier +
+                  "/fehlt   gibt es nicht.\r\rDie bisherige Datei bleibt unverändert.");
     EXPECT_FALSE(fs::exists("fehlt"));
 
     // The target name is taken by a folder: nothing replaces it, and no temporary file stays behind.
@@ -1076,8 +1077,9 @@ TEST_F(ProjectFile, FailedSaveShowsAMessageAndKeepsTheOldFile) {
     EXPECT_FALSE(zorm1::ArbeitskopieSchreiben("WEXASAVE."));
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
     EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
-              "Die Datei   WEXASAVE   konnte nicht gespeichert werden (Fehler 75) !\r\r"
-              "Die bisherige Datei bleibt unverändert.");
+              "Die Datei   WEXASAVE   konnte nicht gespeichert werden:\r\rIm Ordner   " + hier +
+                  "   gibt es unter dem Namen \"WEXASAVE\" einen Ordner, keine Datei.\r\r"
+                  "Die bisherige Datei bleibt unverändert.");
 
     // A good save replaces the old file as a whole.
     vb::WriteFileBytes("alt", "alter Inhalt\r\n");
@@ -1169,9 +1171,9 @@ TEST_F(ProjectFile, ALinkedProjectFileIsWrittenThrough) {
         EXPECT_EQ(e.path().filename().string().find(".~tmp"), std::string::npos) << e.path();
 }
 
-// A project named as a file the run writes would be overwritten by the run: its report copy (the name up to
-// its first "." with ".AUS"), or, in the working folder, a working file of the run in any spelling. Refused
-// before anything is written, with the reason; an existing file of that name stays as it is.
+// A project named as a file the run writes would be overwritten by the run: the report copy of another
+// project beside it ("<project>.AUS"), or, in the working folder, a working file of the run in any spelling.
+// Refused before anything is written, with the reason; an existing file of that name stays as it is.
 TEST_F(ProjectFile, ANameTheRunWritesIsRefusedBeforeAnythingIsWritten) {
     FillFull(1);
     fs::create_directory("projekte");
@@ -1181,10 +1183,14 @@ TEST_F(ProjectFile, ANameTheRunWritesIsRefusedBeforeAnythingIsWritten) {
         const char* grund; // nullptr: saved
     };
     const Fall faelle[] = {
-        {"wand.AUS", "Der Bericht jedes Rechenlaufs wird als \"wand.AUS\" neben die Projektdatei kopiert"},
-        {"projekte/Wand.aus", "als \"Wand.AUS\" neben"},
-        {"projekte/Wand.Aus.", "als \"Wand.AUS\" neben"},
-        {"projekte/wand.x.aus", nullptr}, // its copy is wand.AUS
+        {"wand.AUS",
+         "Der Bericht jedes Rechenlaufs wird als \"<Projekt>.AUS\" neben die Projektdatei kopiert: "
+         "Die Berechnung des Projekts \"wand\" würde diese Datei überschreiben."},
+        {"projekte/Wand.aus", "des Projekts \"Wand\" würde"},
+        {"projekte/Wand.Aus.", "des Projekts \"Wand\" würde"},
+        {"projekte/wand.x.aus", "des Projekts \"wand.x\" würde"},
+        {"projekte/wand.aus.x", nullptr}, // its copy is wand.aus.x.AUS
+        {"projekte/.AUS", nullptr},
         {"LPTZW", "Jeder Rechenlauf schreibt im Arbeitsordner "},
         {"lptzw.", "die Datei \"LPTZW\"; sie würde die Projektdatei überschreiben."},
         {"WEXASAVE", "die Datei \"wexasave.*\""},

@@ -1,14 +1,21 @@
 // The copy of the report beside the project file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/project_data.h"
 #include "frame/report_copy.h"
 #include "platform/runtime/winfs.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/working_folder.h"
 
 using zorm1::P;
@@ -71,7 +78,7 @@ TEST_F(Berichtskopie, TheCopyGoesBesideTheFileReadWhateverFullNameTheFileHolds) 
     // The project file's own full name (statement 4) is printed in the report's head, but it is no name to
     // write: from the Windows program, a name leading out of the folder, a name elsewhere on this machine.
     vb::WriteFileBytes("LPTZW", "Bericht\r\n");
-    P.DateiName = "Wand.v2"; // the copy drops the extension, as the start dialog's derived names do
+    P.DateiName = "Wand";
     for (const std::string& gespeichert :
          {"C:\\ZOR\\Projekte\\P1"s, "../../P1"s, (dir_ / "anderswo" / "P1").string(), ""s}) {
         SCOPED_TRACE(gespeichert);
@@ -84,6 +91,120 @@ TEST_F(Berichtskopie, TheCopyGoesBesideTheFileReadWhateverFullNameTheFileHolds) 
         namen.push_back(fs::relative(e.path(), dir_.path()).string());
     std::sort(namen.begin(), namen.end());
     EXPECT_EQ(namen, (std::vector<std::string>{"LPTZW", "projekte", "projekte/Wand.AUS"}));
+}
+
+// Two projects in one folder whose names differ only after a ".", and one without a ".": each run's report
+// goes into its own copy (the whole name + ".AUS"; the name up to its first "." would give all three
+// "Baugrube-7.AUS"), and none overwrites another's. A trailing "." is no part of a name.
+TEST_F(Berichtskopie, ProjectsWhoseNamesDifferAfterADotKeepTheirOwnCopies) {
+    const std::pair<const char*, const char*> faelle[] = {{"Baugrube-7.0", "Baugrube-7.0.AUS"},
+                                                          {"Baugrube-7.5", "Baugrube-7.5.AUS"},
+                                                          {"Baugrube-7", "Baugrube-7.AUS"},
+                                                          {" Wand. ", "Wand.AUS"}};
+    for (const auto& [name, kopie] : faelle) {
+        P.DateiName = name;
+        vb::WriteFileBytes("LPTZW", std::string("Bericht von ") + name + "\r\n");
+        ASSERT_EQ(Anzeigen::DruckDateiKopieren(), KopieErgebnis::Ok) << name;
+        EXPECT_EQ(Anzeigen::DruckDatei, (dir_ / "projekte" / kopie).string());
+    }
+    for (const auto& [name, kopie] : faelle)
+        EXPECT_EQ(vb::ReadFileBytes((dir_ / "projekte" / kopie).string()),
+                  std::string("Bericht von ") + name + "\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "projekte"), fs::directory_iterator()), 4);
+}
+
+// Why a copy could not be written, in the words of the message: the file meant (the copy, never its temporary
+// file) and the cause. The previous copy stays as it was, and no temporary file is left.
+TEST_F(Berichtskopie, AFailedCopySaysWhyInGermanAndNamesTheCopy) {
+    const fs::path ordner = dir_ / "projekte";
+    const std::string o = "   " + ordner.string() + "   ";
+    const std::string kopie = (ordner / "Projekt.AUS").string();
+    vb::WriteFileBytes("LPTZW", "neu\r\n");
+    struct Fall {
+        const char* ursache;
+        std::function<bool()> herrichten; // false: not possible here
+        std::string grund;
+        KopieErgebnis ergebnis = KopieErgebnis::Schreibfehler;
+    };
+    std::optional<zortest::KleinerDatentraeger> disk;
+    const bool superuser = ::geteuid() == 0;
+    const Fall faelle[] = {
+        {"a folder of that name", [&] { return fs::create_directory(kopie); },
+         "Im Ordner" + o + "gibt es unter dem Namen \"Projekt.AUS\" einen Ordner, keine Datei."},
+        {"a read-only copy",
+         [&] {
+             vb::WriteFileBytes(kopie, "alt\r\n");
+             fs::permissions(kopie, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             return true;
+         },
+         "Die Datei \"Projekt.AUS\" im Ordner" + o + "ist schreibgeschützt."},
+        {"no such folder",
+         [&] {
+             P.DateiPfad = (dir_ / "fehlt").string() + "/";
+             return true;
+         },
+         "Den Ordner   " + (dir_ / "fehlt").string() + "   gibt es nicht."},
+        {"a name that leaves no room for the temporary file's ending",
+         [&] {
+             P.DateiName = std::string(248, 'x'); // the copy's name has 252 characters, its temporary one 257
+             return true;
+         },
+         "Der Name der Datei \"" + std::string(248, 'x') + ".AUS\" im Ordner" + o + "ist zu lang."},
+        {"a read-only folder",
+         [&] {
+             vb::WriteFileBytes(kopie, "alt\r\n");
+             fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
+             return !superuser; // the superuser writes there all the same
+         },
+         "Der Ordner" + o +
+             "ist schreibgeschützt: Die Datei \"Projekt.AUS\" kann dort nicht angelegt werden."},
+        {"a read-only disk",
+         [&] {
+             disk.emplace(ordner, 64);
+             if (!disk->montiert()) return false;
+             vb::WriteFileBytes(kopie, "alt\r\n");
+             return disk->Schreibschuetzen();
+         },
+         "Der Datenträger des Ordners" + o + "ist schreibgeschützt."},
+        {"a full disk",
+         [&] {
+             disk.emplace(ordner, 4);
+             if (!disk->montiert()) return false;
+             vb::WriteFileBytes(kopie, "alt\r\n");
+             std::ofstream((ordner / "voll").string())
+                 << std::string(8192, 'v'); // as much as there is room for
+             return true;
+         },
+         "Der Datenträger ist voll: Im Ordner" + o + "ist kein Platz für die Datei \"Projekt.AUS\".",
+         KopieErgebnis::DatentraegerVoll},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ursache);
+        if (!f.herrichten()) {
+            std::cout << "not here: " << f.ursache << "\n";
+        } else {
+            const std::string vorher = fs::is_regular_file(kopie) ? vb::ReadFileBytes(kopie) : "";
+            std::string grund;
+            EXPECT_EQ(Anzeigen::DruckDateiKopieren(&grund), f.ergebnis);
+            EXPECT_EQ(grund, f.grund);
+            EXPECT_EQ(Anzeigen::KopieMeldung(f.ergebnis, grund),
+                      "Die Ausgabe konnte nicht nach\r\n" + Anzeigen::DruckDatei + "\r\nkopiert werden:\r\n" +
+                          f.grund + "\r\nDie bisherige Datei bleibt erhalten.");
+            if (!vorher.empty()) {
+                EXPECT_EQ(vb::ReadFileBytes(kopie), vorher);
+            }
+            for (const auto& e : fs::directory_iterator(ordner)) {
+                EXPECT_EQ(e.path().string().find("~tmp"), std::string::npos) << e.path();
+            }
+        }
+        // back to an empty projects folder
+        disk.reset();
+        fs::permissions(ordner, fs::perms::owner_all);
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+        P.DateiPfad = ordner.string() + "/";
+        P.DateiName = "Projekt";
+    }
 }
 
 TEST_F(Berichtskopie, AFailedCopyLeavesThePreviousReport) {

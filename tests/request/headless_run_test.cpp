@@ -10,6 +10,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -336,26 +338,103 @@ TEST_F(OhneFenster, AFullProjectFolderIsToldAsAFullDiskAtEverySizeARunPassesThro
     EXPECT_EQ(volleDateien, (std::set<std::string>{"P.gl1", "P.gl2", "P.AUS"}));
 }
 
-// A copy beside the project file that cannot be written (a folder in its way): the report's copy or either
-// slip-circle input. The run says so, writes the others, and ends with its own exit status, not that of a
-// complete run.
-TEST_F(OhneFenster, ACopyBesideTheProjectThatCannotBeWrittenEndsTheRunWithItsOwnStatus) {
+// A copy beside the project file that cannot be written: the report's copy or either slip-circle input with a
+// folder in its way or read-only, or a project folder that takes no new file. The run says so for each, in
+// German, naming the copy (never its temporary file) and why; it writes the others, keeps what stood there,
+// and ends with its own exit status, not that of a complete run.
+TEST_F(OhneFenster, ACopyBesideTheProjectThatCannotBeWrittenIsToldWithWhyAndEndsTheRunWithItsOwnStatus) {
     const std::string projekt = Projekt("Traegerbohlwand_Anker", "P");
-    for (const std::string endung : {".AUS", ".gl1", ".gl2"}) {
-        SCOPED_TRACE(endung);
+    const std::string o = "   " + projekte_.string() + "   ";
+    const auto gl = [&projekt](const char* endung, const std::string& grund) {
+        return "Die Datei \"WEXASAVE" + std::string(endung) + "\" konnte nicht nach\r\n" + projekt + endung +
+               "\r\nkopiert werden:\r\n" + grund + "\r\nDie bisherige Datei bleibt unverändert.";
+    };
+    const auto aus = [&projekt](const std::string& grund) {
+        return "Die Ausgabe konnte nicht nach\r\n" + projekt + ".AUS\r\nkopiert werden:\r\n" + grund +
+               "\r\nDie bisherige Datei bleibt erhalten.";
+    };
+    const auto nurLesen = [](const std::string& datei) {
+        vb::WriteFileBytes(datei, "alt\r\n");
+        fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    };
+    struct Fall {
+        const char* endung; // the copy in the way
+        std::function<void(const std::string&)> herrichten;
+        std::vector<std::string> meldungen;
+    };
+    const Fall faelle[] = {
+        {".AUS",
+         [](const std::string& d) { fs::create_directory(d); },
+         {aus("Im Ordner" + o + "gibt es unter dem Namen \"P.AUS\" einen Ordner, keine Datei.")}},
+        {".gl1",
+         [](const std::string& d) { fs::create_directory(d); },
+         {gl(".gl1", "Im Ordner" + o + "gibt es unter dem Namen \"P.gl1\" einen Ordner, keine Datei.")}},
+        {".gl2", nurLesen, {gl(".gl2", "Die Datei \"P.gl2\" im Ordner" + o + "ist schreibgeschützt.")}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.endung);
         Leeren(arbeit_);
         for (const char* e : {".AUS", ".gl1", ".gl2"})
             fs::remove(projekt + e);
-        fs::create_directory(projekt + endung);
+        f.herrichten(projekt + f.endung);
+        const std::string vorher =
+            fs::is_regular_file(projekt + f.endung) ? vb::ReadFileBytes(projekt + f.endung) : "";
         Zuruecksetzen();
         EXPECT_EQ(zorrun::ProjektRechnen(projekt), zorrun::kKopieFehlt);
-        ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u) << Meldungen();
-        EXPECT_NE(zor::meldeprotokoll::Eintraege()[0].text.find(projekt + endung), std::string::npos)
-            << Meldungen();
+        std::vector<std::string> texte;
+        for (const auto& m : zor::meldeprotokoll::Eintraege())
+            texte.push_back(m.text);
+        EXPECT_EQ(texte, f.meldungen);
         for (const char* e : {".AUS", ".gl1", ".gl2"})
-            EXPECT_EQ(fs::is_regular_file(projekt + e), endung != e) << e;
-        fs::remove(projekt + endung);
+            if (e != std::string(f.endung)) {
+                EXPECT_TRUE(fs::is_regular_file(projekt + e)) << e;
+            }
+        if (!vorher.empty()) {
+            EXPECT_EQ(vb::ReadFileBytes(projekt + f.endung), vorher);
+        }
+        fs::remove_all(projekt + f.endung);
     }
+}
+
+// A project folder that takes no new file (a write-protected medium; for a user without the superuser's
+// rights also a read-only folder): each of the three copies is told, naming the copy, never its temporary
+// file.
+TEST_F(OhneFenster, AReadOnlyProjectFolderIsToldForEachCopyWithItsOwnName) {
+    const fs::path ordner = basis_ / "nurlesen";
+    fs::create_directories(ordner);
+    std::optional<zortest::KleinerDatentraeger> disk;
+    std::string grund;
+    if (::geteuid() == 0) {
+        disk.emplace(ordner, 256);
+        if (!disk->montiert()) GTEST_SKIP() << "no disk of its own can be mounted here: " << disk->fehler();
+        grund = "Der Datenträger des Ordners   " + ordner.string() + "   ist schreibgeschützt.";
+    }
+    const std::string projekt = Projekt("Traegerbohlwand_Anker", "P", ordner);
+    if (disk) {
+        ASSERT_TRUE(disk->Schreibschuetzen());
+    } else {
+        fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const auto ordnerGrund = [&](const char* datei) {
+        return disk ? grund
+                    : "Der Ordner   " + ordner.string() + "   ist schreibgeschützt: Die Datei \"" +
+                          std::string(datei) + "\" kann dort nicht angelegt werden.";
+    };
+    Zuruecksetzen();
+    EXPECT_EQ(zorrun::ProjektRechnen(projekt), zorrun::kKopieFehlt);
+    if (!disk) fs::permissions(ordner, fs::perms::owner_all);
+    std::vector<std::string> texte;
+    for (const auto& m : zor::meldeprotokoll::Eintraege())
+        texte.push_back(m.text);
+    const std::vector<std::string> soll = {
+        "Die Datei \"WEXASAVE.gl1\" konnte nicht nach\r\n" + projekt + ".gl1\r\nkopiert werden:\r\n" +
+            ordnerGrund("P.gl1") + "\r\nDie bisherige Datei bleibt unverändert.",
+        "Die Datei \"WEXASAVE.gl2\" konnte nicht nach\r\n" + projekt + ".gl2\r\nkopiert werden:\r\n" +
+            ordnerGrund("P.gl2") + "\r\nDie bisherige Datei bleibt unverändert.",
+        "Die Ausgabe konnte nicht nach\r\n" + projekt + ".AUS\r\nkopiert werden:\r\n" + ordnerGrund("P.AUS") +
+            "\r\nDie bisherige Datei bleibt erhalten."};
+    EXPECT_EQ(texte, soll);
+    EXPECT_EQ(Dateien(ordner), std::set<std::string>{"P"});
 }
 
 // ------------------------------------------------------------------------------------------------ messages

@@ -13,6 +13,7 @@
 #include "frame/stage_table.h"
 #include "platform/forms/headless.h"
 #include "platform/runtime/folder_lock.h"
+#include "platform/runtime/vbstring.h"
 #include "run/frmAuswahl.h"
 #include "run/frmTitel.h"
 #include "run/program.h"
@@ -20,6 +21,7 @@
 #include "run/working_files.h"
 #include "tests/run/request_fixture.h"
 #include "tests/run/window_fixture.h"
+#include "tests/support/project_data_fields.h"
 #include "windows/unload_dialogs.h"
 #include "windows/window_routines.h"
 #include <utility>
@@ -365,14 +367,13 @@ TEST_F(Beenden, ARestartThatCannotStartIsToldAndTheProgramStaysOpen) {
 
 // The graphics window's place is kept in the settings however the program ends while the window is open and
 // the user has moved it since it opened (its size as it was): "Programm beenden" and "ZOR neu starten" save
-// it with all settings; "Abbruch", the main window's close box and the start dialog's "Eingabe abbrechen"
-// (back from the main window through "aktueller Dateiname; ändern in......"), which save nothing else, keep
-// the settings file's ten lines as they were and write its line of the graphics window anew.
+// it with all settings; "Abbruch" and the main window's close box, which save nothing else, keep the settings
+// file's ten lines as they were and write its line of the graphics window anew.
 TEST_F(Beenden, TheGraphicsWindowsPlaceIsKeptHoweverTheProgramEndsWhileItIsOpen) {
     RegisterFrameRunWindows();
     const std::string einstellungen = (wurzel / "ZORPFAD.DAT").string();
     const char* const wege[] = {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdEsc",
-                                "Schliessfeld", "frmTitel.cmdEsc"};
+                                "Schliessfeld"};
     for (const std::string weg : wege) {
         SCOPED_TRACE(weg);
         vb::headless::ResetForms();
@@ -396,9 +397,6 @@ TEST_F(Beenden, TheGraphicsWindowsPlaceIsKeptHoweverTheProgramEndsWhileItIsOpen)
         });
         if (weg == "Schliessfeld") {
             vb::script::close("frmAuswahl");
-        } else if (weg == "frmTitel.cmdEsc") {
-            vb::script::click("frmAuswahl.cmdNeustart2");
-            vb::script::click("frmTitel.cmdEsc");
         } else {
             vb::script::click(weg);
         }
@@ -408,7 +406,7 @@ TEST_F(Beenden, TheGraphicsWindowsPlaceIsKeptHoweverTheProgramEndsWhileItIsOpen)
         const std::size_t elf = nachher.find("2400,1800,13290,15000,0\r\n");
         ASSERT_NE(elf, std::string::npos) << nachher;
         EXPECT_EQ(elf + std::string("2400,1800,13290,15000,0\r\n").size(), nachher.size());
-        if (weg == "frmAuswahl.cmdEsc" || weg == "Schliessfeld" || weg == "frmTitel.cmdEsc") {
+        if (weg == "frmAuswahl.cmdEsc" || weg == "Schliessfeld") {
             EXPECT_EQ(nachher.substr(0, elf), vorher.substr(0, vorher.find("150,300,13290,15000,0")));
         }
         EXPECT_EQ(std::count(nachher.begin(), nachher.end(), '\n'), 11);
@@ -419,8 +417,8 @@ TEST_F(Beenden, TheGraphicsWindowsPlaceIsKeptHoweverTheProgramEndsWhileItIsOpen)
 // The start dialog reads the settings file when it opens, also back from the main window through "aktueller
 // Dateiname; ändern in......": the graphics window's place there is the one the last calculation saved. Where
 // the user left the window since (dragged to (2400, 1800) twips at 13290 x 13000, then closed) still counts:
-// its next opening, and the start dialog's "Eingabe abbrechen", which keeps it in the settings file, take
-// that place.
+// its next opening takes that place, and so does "Abbruch" after the start dialog's "Eingabe abbrechen" has
+// returned to the main window.
 TEST_F(Beenden, BackToTheStartDialogTheGraphicsWindowKeepsWhereTheUserLeftIt) {
     RegisterFrameRunWindows();
     const std::string einstellungen = (wurzel / "ZORPFAD.DAT").string();
@@ -443,7 +441,8 @@ TEST_F(Beenden, BackToTheStartDialogTheGraphicsWindowKeepsWhereTheUserLeftIt) {
     });
     vb::script::close("frmZorG1");
     vb::FormByName("frmZorG1");
-    EXPECT_THROW(vb::user::click("frmTitel.cmdEsc"), vb::ProgramEnd);
+    vb::user::click("frmTitel.cmdEsc");
+    EXPECT_THROW(vb::user::click("frmAuswahl.cmdEsc"), vb::ProgramEnd);
     const std::string nachher = vb::ReadFileBytes(einstellungen);
     EXPECT_EQ(nachher.substr(nachher.rfind("\n", nachher.size() - 3) + 1), "2400,1800,13290,13000,0\r\n");
 }
@@ -483,6 +482,61 @@ TEST_F(Beenden, BackToTheStartDialogKeepsTheProjectsNamesAgainstTheSettingsFile)
     vb::user::click("frmTitel.cmdOK");
     EXPECT_TRUE(f.Visible());
     EXPECT_FALSE(vb::LoadedForm("frmTitel"));
+}
+
+// The start dialog opened from the main window to save under another name, then left without OK by
+// "Eingabe abbrechen" or its close box: the main window comes back with the input as it was (changed since
+// the read and not saved), its name and titles unchanged whatever was typed in the dialog, and nothing
+// written. "Programm beenden" then saves that input. (At program start "Eingabe abbrechen" ends the program:
+// the start dialog's own test.)
+TEST_F(Beenden, LeavingTheStartDialogOpenedToRenameReturnsToTheMainWindowWithNothingChanged) {
+    const std::string datei = (projekt / "baugrube").string();
+    for (const char* weg : {"frmTitel.cmdEsc", "Schliessfeld"}) {
+        SCOPED_TRACE(weg);
+        vb::headless::ResetForms();
+        ASSERT_TRUE(zorm1::EingabeLesen(datei));
+        auto& f = Fenster();
+        P.KoteOKWand = 100; // as the wall page leaves it
+        P.ProjBez = "geändert";
+        const zorm1::ProjectData vorher = P;
+        vb::user::click("frmAuswahl.cmdNeustart2");
+        ASSERT_FALSE(f.Visible());
+        for (const auto& [box, text] : {std::pair<int, const char*>{3, "anders"}, {4, "anderer Titel"}}) {
+            vb::user::focus("frmTitel.txtEin(" + std::to_string(box) + ")");
+            vb::user::key(vb::vbKeyBack);
+            vb::user::type(text);
+        }
+        vb::user::focus("frmTitel.txtEin(5)");
+        ASSERT_EQ(P.DateiName, "anders");
+        ASSERT_EQ(P.ProjBez, "anderer Titel");
+        if (std::string(weg) == "Schliessfeld")
+            EXPECT_NO_THROW(vb::user::close("frmTitel"));
+        else
+            EXPECT_NO_THROW(vb::user::click(weg));
+        EXPECT_FALSE(vb::LoadedForm("frmTitel"));
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(P.DateiName, "baugrube");
+        EXPECT_EQ(P.GanzerName, datei);
+        EXPECT_EQ(P.ProjBez, "geändert");
+        EXPECT_EQ(P.KoteOKWand, 100.0f);
+        EXPECT_EQ(zortest::ProjektdatenUnterschiede(vorher, P), std::vector<std::string>{});
+        EXPECT_EQ(f.txtDateiName.Text(), vb::Right(datei, 35));
+        EXPECT_TRUE(vb::headless::enabled("frmAuswahl.cmdEnd"));
+        EXPECT_TRUE(vb::headless::Log().empty());
+        EXPECT_EQ(vb::ReadFileBytes(datei), original);
+        EXPECT_FALSE(fs::exists(projekt / "anders"));
+        EXPECT_FALSE(fs::exists(wurzel / "ZORPFAD.DAT"));
+        // the input is not lost: "Programm beenden" saves it under the project's name
+        EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
+        const zorm1::ProjectData gespeichert = P;
+        zorm1::ResetProjectData();
+        ASSERT_TRUE(zorm1::EingabeLesen(datei));
+        EXPECT_EQ(P.ProjBez, "geändert");
+        EXPECT_EQ(P.KoteOKWand, 100.0f);
+        P = gespeichert;
+        vb::WriteFileBytes(datei, original);
+        fs::remove(wurzel / "ZORPFAD.DAT");
+    }
 }
 
 TEST_F(Hauptfenster, MaskenEntladenUnloadsInItsOrderSkippingWhatIsNotLoadedEvenFromAPagesOwnOk) {

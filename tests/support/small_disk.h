@@ -2,7 +2,8 @@
 // A small disk of its own for a test: a tmpfs of a given size mounted on a folder of the test, so that a
 // write finds the disk full exactly as on a real one (the system answers "no space left"). Mounting needs
 // the right to mount (root, as in CI, in a system that lets it); where it is refused the test is skipped.
-// The size counts whole pages of 4 KB; tmpfs takes 0 for "no limit", so the smallest disk has one page.
+// The size counts whole pages of 4 KB; tmpfs takes 0 for "no limit", so the smallest disk has one page. The
+// disk can be made read-only as well.
 #include <sys/mount.h>
 
 #include <cerrno>
@@ -31,6 +32,12 @@ public:
     KleinerDatentraeger& operator=(const KleinerDatentraeger&) = delete;
 
     bool montiert() const { return montiert_; }
+    // The disk made read-only, with what it holds (a write-protected medium): every write on it is refused
+    // (EROFS). False where it cannot be.
+    bool Schreibschuetzen() {
+        return montiert_ && ::mount("zor-test", ordner_.c_str(), "tmpfs",
+                                    MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
     const std::string& fehler() const { return fehler_; }
 
 private:

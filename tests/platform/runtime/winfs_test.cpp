@@ -3,13 +3,10 @@
 #include "platform/runtime/folder_lock.h"
 #include "platform/runtime/vbfile.h"
 #include "tests/platform/runtime/vb_error.h"
+#include "tests/support/kill_at_syscall.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/working_folder.h"
 
-#include <signal.h>
-#include <sys/ptrace.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -280,73 +277,8 @@ struct stat StatusVon(const std::string& name) {
     return st;
 }
 
-// How a save run by `BeimAufrufGetoetet` ended.
-enum class Ende { Getoetet, Fertig, KeinPtrace };
-
-// Whether a system call renames a file.
-bool Umbenennung(uint64_t nr) {
-#ifdef SYS_rename
-    if (nr == SYS_rename) return true;
-#endif
-#ifdef SYS_renameat
-    if (nr == SYS_renameat) return true;
-#endif
-#ifdef SYS_renameat2
-    if (nr == SYS_renameat2) return true;
-#endif
-    return false;
-}
-
-// Runs `tun` in a child process that stops at each of its system calls under ptrace and is killed before
-// the n-th (n - 1 calls are let through); with `nachUmbenennung`, before the n-th call after its first rename
-// (a save's record made: n = 1 kills it at once after the rename). Fertig when the child ended before that
-// call (with exit code 0: `tun` threw nothing).
-Ende BeimAufrufGetoetet(int n, const std::function<void()>& tun, bool nachUmbenennung = false) {
-    const pid_t kind = ::fork();
-    if (kind < 0) throw std::runtime_error("fork");
-    if (kind == 0) {
-        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(3);
-        ::raise(SIGSTOP);
-        try {
-            tun();
-        } catch (...) {
-            ::_exit(2);
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    if (::waitpid(kind, &status, 0) != kind) throw std::runtime_error("waitpid");
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return Ende::KeinPtrace;
-    if (!WIFSTOPPED(status)) throw std::runtime_error("the child did not stop");
-    // (system-call stops marked as such, so that the kernel tells entry and exit)
-    if (::ptrace(PTRACE_SETOPTIONS, kind, nullptr, PTRACE_O_TRACESYSGOOD) != 0)
-        throw std::runtime_error("PTRACE_SETOPTIONS");
-    // The calls are counted at their entry, where the child stops before the call is made; a stop that is
-    // no call's (a signal's) counts nothing.
-    int aufrufe = 0;
-    bool zaehlen = !nachUmbenennung, umbenennen = false;
-    for (;;) {
-        if (::ptrace(PTRACE_SYSCALL, kind, nullptr, nullptr) != 0) throw std::runtime_error("ptrace");
-        if (::waitpid(kind, &status, 0) != kind) throw std::runtime_error("waitpid");
-        if (WIFEXITED(status) || WIFSIGNALED(status)) {
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the save failed");
-            return Ende::Fertig;
-        }
-        __ptrace_syscall_info info{};
-        if (::ptrace(PTRACE_GET_SYSCALL_INFO, kind, sizeof info, &info) <= 0)
-            throw std::runtime_error("PTRACE_GET_SYSCALL_INFO");
-        if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
-            if (zaehlen && ++aufrufe == n) break;
-            umbenennen = Umbenennung(info.entry.nr);
-        } else if (info.op == PTRACE_SYSCALL_INFO_EXIT && umbenennen) {
-            zaehlen = true;
-            umbenennen = false;
-        }
-    }
-    ::kill(kind, SIGKILL);
-    ::waitpid(kind, &status, 0);
-    return Ende::Getoetet;
-}
+using zortest::BeimAufrufGetoetet;
+using zortest::Ende;
 
 void Speichern(const std::string& name, const std::string& bytes) {
     vb::SaveReplacing(name, [&bytes](const std::string& temp) {

@@ -250,10 +250,19 @@ TEST_F(BerichtPdf, ShortPrintoutKeepsTheChosenSections) {
     P.KurzAusdruck = 0;
     const std::string pdf = (dir_ / "Spundwand_frei-Kurzausdruck.pdf").string();
     const auto soll = Erwartet(ZeilenJeSeite(10), true);
-    Vergleichen(soll, PdfSeiten(pdf));
+    const auto ist = PdfSeiten(pdf);
+    Vergleichen(soll, ist);
     EXPECT_LT(soll.size(), Erwartet(ZeilenJeSeite(10), false).size());
-    const Seite& s1 = soll.front();
-    EXPECT_TRUE(std::find(s1.begin(), s1.end(), "Wandtyp: SPUNDWAND") != s1.end());
+    // The wall type is kept and the general data left out, on whichever page the report's head (which names
+    // the project's folder, of any length) lets them fall.
+    const auto irgendwo = [&ist](const std::string& text) {
+        return std::any_of(ist.begin(), ist.end(), [&text](const Seite& s) {
+            return std::any_of(s.begin(), s.end(),
+                               [&text](const std::string& z) { return z.find(text) != std::string::npos; });
+        });
+    };
+    EXPECT_TRUE(irgendwo("Wandtyp: SPUNDWAND"));
+    EXPECT_FALSE(irgendwo("ALLGEMEINE ANGABEN"));
 }
 
 TEST_F(BerichtPdf, BoxesFrameAndPageNumbersFrom12WithAPrefix) {
