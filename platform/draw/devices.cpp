@@ -40,8 +40,12 @@ void ResetDevices() {
 }
 
 std::string PrintFileName(std::string_view projectFile, std::string_view what) {
+    // The whole name of the project file (a project file has no extension: "Baugrube-7.0" and
+    // "Baugrube-7.5" are two projects), without trailing dots and blanks, as its other files beside it.
     std::filesystem::path p{std::string(projectFile)};
-    std::string stem = p.stem().string();
+    std::string stem = p.filename().string();
+    while (!stem.empty() && (stem.back() == '.' || stem.back() == ' '))
+        stem.pop_back();
     if (stem.empty()) stem = "ZOR";
     std::string name = stem + (what.empty() ? "" : "-" + std::string(what)) + ".pdf";
     return (p.parent_path() / name).string();

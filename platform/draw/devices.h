@@ -20,7 +20,8 @@ void ResetDevices();
 
 // The PDF file that stands in for a printout when no printer is set up: beside the project
 // file, named after the project and what was printed, e.g. for "/daten/Baugrube7" and
-// "Bericht" "/daten/Baugrube7-Bericht.pdf" (an extension of the project file is dropped).
+// "Bericht" "/daten/Baugrube7-Bericht.pdf". The project file's whole name counts (it has no extension: a
+// dot is part of the name), trailing dots and blanks dropped.
 std::string PrintFileName(std::string_view projectFile, std::string_view what);
 
 } // namespace vb::draw

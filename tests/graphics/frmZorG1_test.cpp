@@ -165,14 +165,14 @@ TEST_F(Fenster, PrintedPicturesSayWhichPdfFilesTheyWentTo) {
     const auto& log = vb::headless::Log();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(nachEinem, 1u);
-    EXPECT_EQ(log[0].prompt, "Der Ausdruck wurde als PDF-Datei gespeichert:\r\n/daten/Baugrube-B101.pdf");
+    EXPECT_EQ(log[0].prompt, "Der Ausdruck wurde als PDF-Datei gespeichert:\r\n/daten/Baugrube.zor-B101.pdf");
     EXPECT_EQ(log[0].buttons, vb::vbInformation);
     // pictures 2 to 8: seven files, the first three and the last three named
     EXPECT_EQ(log[1].prompt,
               "Die 7 Ausdrucke wurden als PDF-Dateien gespeichert:"
-              "\r\n/daten/Baugrube-B102.pdf\r\n/daten/Baugrube-B103.pdf\r\n/daten/Baugrube-B104.pdf"
-              "\r\n/daten/Baugrube-B105.pdf\r\n/daten/Baugrube-B106.pdf\r\n/daten/Baugrube-B107.pdf"
-              "\r\n/daten/Baugrube-B108.pdf");
+              "\r\n/daten/Baugrube.zor-B102.pdf\r\n/daten/Baugrube.zor-B103.pdf\r\n/daten/Baugrube.zor-B104.pdf"
+              "\r\n/daten/Baugrube.zor-B105.pdf\r\n/daten/Baugrube.zor-B106.pdf\r\n/daten/Baugrube.zor-B107.pdf"
+              "\r\n/daten/Baugrube.zor-B108.pdf");
 }
 
 // The user enlarges the window (its frame dragged, or maximised: the window system gives it the new size):

@@ -339,8 +339,11 @@ TEST(Devices, TheRecordingPrinterStandsInUntilOneIsInstalled) {
 
 TEST(Devices, PdfStandInIsNamedAfterTheProjectAndThePrintout) {
     EXPECT_EQ(PrintFileName("/daten/Baugrube7", "Bericht"), "/daten/Baugrube7-Bericht.pdf");
-    EXPECT_EQ(PrintFileName("/daten/Baugrube7.txt", "B101"), "/daten/Baugrube7-B101.pdf");
     EXPECT_EQ(PrintFileName("Baugrube7", ""), "Baugrube7.pdf");
+    // Two projects whose names differ only after a dot print to files of their own.
+    EXPECT_EQ(PrintFileName("/daten/Baugrube-7.0", "B101"), "/daten/Baugrube-7.0-B101.pdf");
+    EXPECT_EQ(PrintFileName("/daten/Baugrube-7.5", "B101"), "/daten/Baugrube-7.5-B101.pdf");
+    EXPECT_EQ(PrintFileName("/daten/Wand.", "Bericht"), "/daten/Wand-Bericht.pdf");
 }
 
 TEST(Fonts, WindowsNamesMapToTheLiberationFacesAndComeFirst) {
