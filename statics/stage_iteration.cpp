@@ -887,6 +887,7 @@ void FedernNurDruck(Statikstufe& stufe) {
         }
         if (wechsel.empty()) break;
         if (runde == kMaxLoesungen) {
+            stufe.federnNichtFest = true;
             Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
                     ": die Bettungsfedern, die ziehen müssten, stehen nach " + std::to_string(kMaxLoesungen) +
                     " Lösungen nicht fest; es gelten die Federn der letzten.");
@@ -920,6 +921,7 @@ void FedernNurDruck(Statikstufe& stufe) {
 bool Loesen(Statikstufe& stufe) {
     stufe.abgehoben.clear();
     stufe.erdauflagerZieht = false;
+    stufe.federnNichtFest = false;
     const Liste lastbild = St.Lastbild, bettung = St.BettFeder;
     if (!Durchlauf(stufe, true)) return false;
     if (P.Wandfuss == 1 && St.BettungStufe == 0 && !StuetzenHaltenWand()) {

@@ -45,6 +45,9 @@ Grundbruchwerte HydraulischerGrundbruchBerechnen() {
     w.WasserUnterFuss = zormcom::Lauf.zFuss + St.DeltaT < P.ZWasserLuft;
     if (w.WasserUnterFuss) return w;
     w.Schritte = St.HydrSchritte < 0 ? int16_t{0} : std::min<int16_t>(St.HydrSchritte, kGrundbruchSchritte);
+    // The statics checks the stages whose excavation-side water stands higher (its first step that is safe in
+    // all three models, -1 when none up to its limit).
+    w.NichtErfuellt = P.ZWasserLuft - P.ZWasserErd > 0.01f && St.HydrSchritte != 0;
     w.hF = St.hF;
     w.hWu = St.hWu;
     w.hr = St.hF - St.hWu;
@@ -59,7 +62,34 @@ Grundbruchwerte HydraulischerGrundbruchBerechnen() {
     return w;
 }
 
-void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w) {
+namespace {
+
+// The finding of a heave check not met: the model at the wall foot furthest from its requirement (eta >= 1.50,
+// or a utilisation <= 1.00 with partial factors; a model without a value counts as none).
+void GrundbruchBefund(const Grundbruchwerte& w, zor::Befunde* befunde) {
+    int massgebend = 0;
+    for (int m = 1; m <= 3; ++m) {
+        const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
+        if (v == 0.0f) continue;
+        const float bisher = massgebend ? w.Wert[static_cast<std::size_t>(massgebend - 1)][0] : 0.0f;
+        if (!massgebend || (w.Teilsicherheiten ? v > bisher : v < bisher)) massgebend = m;
+    }
+    std::string wert;
+    if (massgebend) {
+        const float v = w.Wert[static_cast<std::size_t>(massgebend - 1)][0];
+        const std::string modell = std::to_string(massgebend) + ")";
+        // The figure as the model's line prints it, where its digits show the sign.
+        if (w.Teilsicherheiten)
+            wert = zorma::Befundzahl("Ausn. " + modell, Vergleich(1.0f, 2, v, 2).groesser, 2, ">", 1.0f, 2);
+        else
+            wert = zorma::Befundzahl("eta " + modell, Vergleich(v, 2, 1.5f, 2).kleiner, 2, "<", 1.5f, 2);
+    }
+    Befund(befunde, "hydraulischer Grundbruch", wert);
+}
+
+} // namespace
+
+void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befunde) {
     const bool teil = w.Teilsicherheiten;
     const int16_t n = w.Schritte;
     const auto wertBei = [&w](int m, int k) {
@@ -99,6 +129,7 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w) {
         return;
     }
 
+    if (w.NichtErfuellt) GrundbruchBefund(w, befunde);
     Drucken(Einzug(), "  1)   =");
     Modellwert(w, 1);
     ZeileDrucken("  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3");

@@ -67,7 +67,7 @@ protected:
             return Stelle() == halt ? ausgangBeiHalt : Nachweisausgang::Weiter;
         };
         s.LastfallAbschliessen = [this](zorrun::Stufenwerte&) { folge.push_back("m"); };
-        s.LaufAbschliessen = [this] {
+        s.LaufAbschliessen = [this](zorrun::Stufenwerte&) {
             folge.push_back("ende " + std::to_string(P.LFNr) + "/" + std::to_string(P.AushNr));
         };
     }

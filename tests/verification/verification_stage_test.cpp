@@ -38,15 +38,15 @@ protected:
         };
         s.GlfrLesen = [notiere](const zormcom::Ankerlagendatei&) { notiere("GlfrLesen")(); };
         s.Erdwiderstand = notiere("Erdwiderstand");
-        s.Einbindung = [notiere](bool) { notiere("Einbindung")(); };
-        s.Gleichgewicht = notiere("Gleichgewicht");
-        s.VertikalGleichgewicht = notiere("Vertikal");
+        s.Einbindung = [notiere](bool, zor::Befunde&) { notiere("Einbindung")(); };
+        s.Gleichgewicht = [notiere](zor::Befunde&) { notiere("Gleichgewicht")(); };
+        s.VertikalGleichgewicht = [notiere](zor::Befunde&) { notiere("Vertikal")(); };
         s.Bemessungsschnitte = notiere("Schnitte");
         s.ErforderlicheEinbindung = [this] {
             log.push_back(std::to_string(P.LFNr) + ":" + std::to_string(P.AushNr) + " Einbindetiefe");
             return P.LFNr == stopLF && P.AushNr == stopAush;
         };
-        s.HydraulischerGrundbruch = notiere("Grundbruch");
+        s.HydraulischerGrundbruch = [notiere](zor::Befunde&) { notiere("Grundbruch")(); };
         s.TiefeGleitfuge = [notiere](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&) {
             notiere("Gleitfuge")();
         };
