@@ -82,9 +82,13 @@ void ZusatzEinbindungSummeH() {
 }
 
 // What governs a negative sum (Summe H1 < 0), said below the table: the extra embedment of a soldier pile wall,
-// the sum itself for a given foot (not met), the moments after Blum, the rock bearing, or the earth support.
+// the rock bearing, the safety of the earth support of a bedded foot or of a free earth support, the moments of a
+// foot fixed in the soil (after Blum, or a given foot with its degree of fixity and the force C); only a given
+// foot that stands free (no bedding, no fixity, no force C) has nothing but the sum, which is then not met.
 void NegativeSumme(zor::Befunde* befunde) {
     if (!(N.SummeH1 < 0.0f)) return;
+    const bool eingespannt = P.Wandfuss == 4 || St.CKraft != 0.0f || St.EinspErg != 0.0f;
+    const bool gebettet = St.BettungStufe == 1 || St.GebetteteKragwand != 0;
     if (P.Wandart == 1) {
         if (N.DtHGesucht && N.DtHBestimmbar) {
             ZeileDrucken(Einzug(), "Summe H1 < 0: das Gleichgewicht stellt der Rammtiefenzuschlag");
@@ -93,17 +97,17 @@ void NegativeSumme(zor::Befunde* befunde) {
             ZeileDrucken(Einzug(), "Summe H1 < 0: nicht erfüllt; der Rammtiefenzuschlag wegen Summe H");
             ZeileDrucken(Einzug(), "ist nicht bestimmbar (s. oben).");
         }
-    } else if (P.Wandfuss == 2) {
+    } else if (P.Wandfuss == 3) {
+        ZeileDrucken(Einzug(), "Summe H1 < 0: maßgebend ist das Felslager am Wandfuß.");
+    } else if (gebettet || (P.Wandfuss == 1 && !eingespannt)) {
+        ZeileDrucken(Einzug(), "Summe H1 < 0: maßgebend ist die Sicherheit des Erdauflagers (oben).");
+    } else if (eingespannt) {
+        ZeileDrucken(Einzug(), "Summe H1 < 0: maßgebend ist die Einspannung nach Blum über die");
+        ZeileDrucken(Einzug(), "Momente (Fußmoment = 0, Ersatzkraft C mit Rammtiefenzuschlag dt).");
+    } else {
         ZeileDrucken(Einzug(), "Summe H1 < 0: das horizontale Gleichgewicht ist nicht erfüllt.");
         Befund(befunde, "horizontales Gleichgewicht",
                zorma::Befundzahl(Teilsicherheiten() ? "Summe H1(d)" : "Summe H1", N.SummeH1, 2, "<", 0.0f, 0));
-    } else if (P.Wandfuss == 4) {
-        ZeileDrucken(Einzug(), "Summe H1 < 0: maßgebend ist der Nachweis nach Blum über die");
-        ZeileDrucken(Einzug(), "Momente (Fußmoment = 0, Ersatzkraft C mit Rammtiefenzuschlag dt).");
-    } else if (P.Wandfuss == 3) {
-        ZeileDrucken(Einzug(), "Summe H1 < 0: maßgebend ist das Felslager am Wandfuß.");
-    } else {
-        ZeileDrucken(Einzug(), "Summe H1 < 0: maßgebend ist die Sicherheit des Erdauflagers (oben).");
     }
 }
 
