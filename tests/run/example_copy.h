@@ -139,6 +139,19 @@ inline std::string ProjektSchreiben(const std::string& name) {
     return ok ? name : "";
 }
 
+// Whether a headless run (its exit status `status`, the message boxes of the headless backend) went through to
+// its end: complete without a message, or not verified with the one box that says so; any other message fails
+// the test unless `andereErlaubt`.
+inline bool Durchgelaufen(int status, bool andereErlaubt = false) {
+    const auto& log = vb::headless::Log();
+    for (const auto& b : log)
+        if (!andereErlaubt && b.prompt.rfind(kNichtNachgewiesenKopf, 0) != 0)
+            ADD_FAILURE() << b.title << ": " << b.prompt;
+    if (status == zorrun::kLaufFertig) return log.empty();
+    return status == zorrun::kLaufNichtFertig && log.size() == 1u &&
+           log[0].prompt.rfind(kNichtNachgewiesenKopf, 0) == 0;
+}
+
 // How the headless run of a project that ProjektSchreiben writes ends (its exit status `status`, the message
 // boxes of the headless backend): complete and without a message, or, for a project that does not meet every
 // check (tests/support/kept_findings.h), through to its end with the one box that lists what it did not verify.
