@@ -477,7 +477,8 @@ TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
         }
         return zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
     };
-    ASSERT_EQ(Rechnen("Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; }), zorrun::kLaufFertig)
+    // Through to its end (its vertical equilibrium is not met in stage 2).
+    ASSERT_TRUE(zortest::Durchgelaufen(Rechnen("Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; })))
         << Meldungen();
     for (const auto& u : unsortiert)
         ADD_FAILURE() << u;
@@ -768,7 +769,8 @@ TEST_F(StuetzeUnterAushub, AFigureWhoseOnlySupportLiesBelowItGivesTheAnswerWitho
                 if (zweite == 0) {
                     EXPECT_NE(m.find("kein Gleichgewicht, nicht nachgewiesen"), std::string::npos) << m;
                 } else {
-                    EXPECT_EQ(r, zorrun::kLaufFertig) << m;
+                    // Through to its end (its slip circle finds no valid circle: not verified).
+                    EXPECT_TRUE(zortest::Durchgelaufen(r)) << m;
                 }
             }
             EXPECT_EQ(antwort[5].first, antwort[0].first);
