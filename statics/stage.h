@@ -92,6 +92,8 @@ struct Statikstufe {
     std::string keinGleichgewicht; // the reason when a pass finds no equilibrium (Statikergebnis)
     std::vector<Bodenreaktion> abgehoben; // the soil the last solution left out (Statikergebnis)
     bool erdauflagerZieht = false;        // its earth support pulls under a wall the supports do not hold
+    bool blumFrei = false;                // fixed after Blum, it went on with a free foot (positive moment at
+                                          // the load zero point)
     bool sickerNichtKonvergiert = false;  // the seepage passes ended at their bound (Statikergebnis)
     bool federnNichtFest = false;         // the springs of the last solution did not settle (Statikergebnis)
 };
