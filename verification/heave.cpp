@@ -45,9 +45,6 @@ Grundbruchwerte HydraulischerGrundbruchBerechnen() {
     w.WasserUnterFuss = zormcom::Lauf.zFuss + St.DeltaT < P.ZWasserLuft;
     if (w.WasserUnterFuss) return w;
     w.Schritte = St.HydrSchritte < 0 ? int16_t{0} : std::min<int16_t>(St.HydrSchritte, kGrundbruchSchritte);
-    // The statics checks the stages whose excavation-side water stands higher (its first step that is safe in
-    // all three models, -1 when none up to its limit).
-    w.NichtErfuellt = P.ZWasserLuft - P.ZWasserErd > 0.01f && St.HydrSchritte != 0;
     w.hF = St.hF;
     w.hWu = St.hWu;
     w.hr = St.hF - St.hWu;
@@ -58,6 +55,13 @@ Grundbruchwerte HydraulischerGrundbruchBerechnen() {
             const float v = TabellenWert(m, k);
             w.Wert[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k)] =
                 w.Teilsicherheiten && v != 0.0f ? 1.0f / v : v;
+        }
+    // The statics checks the stages whose excavation-side water stands higher, and finds the wall foot safe
+    // when every model is: a safety of 1.50 at least, a utilisation of 1.00 at most.
+    if (P.ZWasserLuft - P.ZWasserErd > 0.01f)
+        for (const auto& modell : w.Wert) {
+            const float v = modell[0];
+            if (v != 0.0f && (w.Teilsicherheiten ? v > 1.0f : v < 1.5f)) w.NichtErfuellt = true;
         }
     return w;
 }

@@ -28,8 +28,9 @@ struct Grundbruchwerte {
     float gamGstb = 0.0f;         // partial factor of stabilising permanent actions
     float gamH = 0.0f;            // partial factor of the seepage force
     int16_t Schritte = 0;         // n: steps of the deeper-foot table, 0..80 (0: step 0 only)
-    // The statics checked the stage (its excavation-side water stands above the earth-side water) and found
-    // the wall foot itself (step 0) not safe in every model: the check is not met.
+    // The statics checked the stage (its excavation-side water stands higher than the earth-side water) and the
+    // wall foot itself (step 0) is not safe in one of the models (the criterion of the statics' steps): the
+    // check is not met.
     bool NichtErfuellt = false;
     float hF = 0.0f;              // potential head above the wall foot, excavation side (m)
     float hWu = 0.0f;             // water height above the wall foot, excavation side (m)
