@@ -90,7 +90,7 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befun
                                  : "  unter 1.0. Abhilfe: größere Einbindetiefe, längere Anker.");
             ZeileDrucken(E, "  Ein schmaler Bruchkörper ist ein Hinweis auf Grundbruchgefahr.");
             ZeileDrucken(E, "  Gesonderter Nachweis erforderlich.           ----------------");
-            befund(i, teil ? "Ausnutzung deutlich über 1,0" : "Sicherheit deutlich unter 1,0");
+            befund(i, teil ? "Ausnutzung deutlich über 1.0" : "Sicherheit deutlich unter 1.0");
             continue;
         }
         const bool gueltig = e.eta != 888.0f && e.eta != 999.0f && e.eta > 0.0f;
