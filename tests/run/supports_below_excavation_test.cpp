@@ -459,6 +459,41 @@ TEST_F(StuetzeUnterAushub, AWallOnOneStrutGoesDownToTheFootWhereItsEarthSupportP
     }
 }
 
+// The same wall on one strut at 3 m left fixed after Blum, its passive pressure superposed as the example has
+// it: the foot moment at the load zero point is positive, so Blum's fixity cannot hold the wall, and the free
+// foot it goes on with would need an earth support that pulls, as long as the passive pressure is superposed.
+// The reason says that Blum fails here and offers the free earth support without superposition; with that, the
+// wall is held (as above, by hand: zF = [22 + sqrt(22^2 + 720)] / 12 = 4.725 m, the strut 1.2 Kah (10 zF + 9
+// zF^2) = 83.20 kN/m).
+TEST_F(StuetzeUnterAushub, ABlumStageThatBlumCannotHoldSaysSoAndOffersTheFreeEarthSupport) {
+    EXPECT_EQ(Rechnen("Spundwand_Blum", [] { Stuetze(P.Aushubstufen[1], 1, 3.0f); }), zorrun::kLaufNichtFertig);
+    const std::string m = Meldungen();
+    for (const char* teil :
+         {"Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Nach Blum (Fuß im Boden eingespannt) ist "
+          "die Wand hier nicht zu berechnen: sie ist nur in 3,00 m (Anker- bzw. Steifenlage 1) gehalten, im "
+          "Lastnullpunkt ergibt sich ein positives Moment, und frei aufgelagert müsste das Erdauflager darunter "
+          "ziehen.",
+          "Als Wandfuß \"frei beweglich, zF gesucht\" ohne Überlagerung rechnen, den Wandfuß vorgeben oder "
+          "elastisch betten."})
+        EXPECT_NE(m.find(teil), std::string::npos) << m;
+
+    ASSERT_EQ(Rechnen("Spundwand_Blum",
+                      [] {
+                          auto& t = P.Aushubstufen[1];
+                          t.Wandfuss = 1;
+                          t.ZWandfuss = 4.01f;
+                          P.kzUeb[1] = 0;
+                          Stuetze(t, 1, 3.0f);
+                      }),
+              zorrun::kLaufFertig)
+        << Meldungen();
+    const double zF = (22.0 + std::sqrt(22.0 * 22.0 + 720.0)) / 12.0;
+    EXPECT_NEAR(zF, 4.725, 0.001);
+    const std::vector<double> strebe = Kraefte(" Auflag. ");
+    ASSERT_EQ(strebe.size(), 1u);
+    EXPECT_NEAR(strebe[0], 1.2 * kKah * (10.0 * zF + 9.0 * zF * zF), 0.05);
+}
+
 // A redistribution figure reaches down to the excavation level (or the load zero point); a strut below it
 // holds the wall under the figure and does not shape it. Stage 2 of the strutted diaphragm wall excavated to
 // 1 m only, its strut at 2 m: figure 1 has no support above its depth, the load zero point at 1.18 m, and is
