@@ -160,6 +160,31 @@ TEST_F(Nachweislauf, EveryStageOfEveryExampleRunsItsSectionsInOrderAndGoesOn) {
     }
 }
 
+// A stage whose beam has no valid solution (the push-only springs or the seepage did not settle within their
+// bounds) is not verified, and the run goes on: it is named first among the findings of the stage, marked as
+// without a result, before what its sections found (here a stand-in's finding of the horizontal equilibrium).
+// A stage without a finding goes on as verified.
+TEST_F(Nachweislauf, AStageWithoutAValidResultIsNamedFirstAmongItsFindings) {
+    Beispiel("Spundwand_frei");
+    zormd::Abschnitte().Gleichgewicht = [](zor::Befunde& b) { b.push_back({P.LFNr, P.AushNr, "x", "y", false}); };
+    P.LFNr = P.AushNr = 1;
+    const zormb::Erddruckergebnis erddruck = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker);
+    zormc::Statikergebnis statik;
+    statik.Epp = erddruck.Epp;
+    statik.FedernNichtFest = true;
+    statik.SickerNichtKonvergiert = true;
+    EXPECT_EQ(zormd::Nachweise(eingabe_, erddruck, statik, stand_), zormd::Nachweisausgang::Unvollstaendig);
+    EXPECT_EQ(stand_.Befunde, (zor::Befunde{{1, 1, "Sickerströmung ohne Konvergenz", "", true},
+                                            {1, 1, "Bettungsfedern ohne Konvergenz", "", true},
+                                            {1, 1, "x", "y", false}}));
+    vb::CloseAll();
+    zormd::Abschnitte().Gleichgewicht = [](zor::Befunde&) {};
+    stand_.Befunde.clear();
+    statik.FedernNichtFest = statik.SickerNichtKonvergiert = false;
+    EXPECT_EQ(zormd::Nachweise(eingabe_, erddruck, statik, stand_), zormd::Nachweisausgang::Weiter);
+    EXPECT_TRUE(stand_.Befunde.empty());
+}
+
 TEST_F(Nachweislauf, AWallFootAboveTheLoadZeroPointEndsTheRunAfterTheRequiredEmbedment) {
     Beispiel("Traegerbohlwand_verankert");
     stopLF = 1;
