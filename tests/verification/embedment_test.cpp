@@ -45,13 +45,6 @@ protected:
             zormd::EinbindungDrucken(false, &b);
         });
     }
-    // The findings as "check: figure" (load case and stage 0 in these tests).
-    std::vector<std::string> Befunde() const {
-        std::vector<std::string> out;
-        for (const zor::Befund& b : befunde)
-            out.push_back(b.nachweis + ": " + b.wert);
-        return out;
-    }
 };
 
 // Global: eta' = 300 / 180 x 1.5 = 2.50 >= 1.50; partial: Ed / Rd = 180 / 300 = 0.60 and

@@ -55,13 +55,6 @@ protected:
             zormd::HydraulischerGrundbruchDrucken(zormd::HydraulischerGrundbruchBerechnen(), &b);
         });
     }
-    // The findings as "check: figure".
-    std::vector<std::string> Befunde() const {
-        std::vector<std::string> out;
-        for (const zor::Befund& b : befunde)
-            out.push_back(b.nachweis + ": " + b.wert);
-        return out;
-    }
 };
 
 // The wall foot safe in every model meets the check; one model short of it does not: the finding names the

@@ -51,6 +51,13 @@ protected:
         return Zeilen(ordner.path() / "LPTZW");
     }
     zor::Befunde befunde;
+    // The findings of the last section, as "check: figure".
+    std::vector<std::string> Befunde() const {
+        std::vector<std::string> out;
+        for (const zor::Befund& b : befunde)
+            out.push_back(b.nachweis + ": " + b.wert);
+        return out;
+    }
     static bool Enthaelt(const std::vector<std::string>& z, const std::string& text) {
         return std::find(z.begin(), z.end(), text) != z.end();
     }
