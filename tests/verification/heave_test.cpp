@@ -68,7 +68,7 @@ TEST_F(Grundbruch, AFootNotSafeInOneModelIsAFindingOfTheModelFurthestFromItsRequ
         float m1, m2, m3; // the statics' safeties at the wall foot
         std::vector<std::string> befunde;
     };
-    for (const Fall& f : {Fall{0, 2.0f, 1.8f, 2.4f, {}},
+    for (const Fall& f : {Fall{0, 2.0f, 1.8f, 2.4f, {}}, Fall{0, 0.0f, 1.8f, 2.4f, {}}, // no value: none
                           Fall{0, 1.6f, 1.45f, 1.2f, {"hydraulischer Grundbruch: eta 3) = 1.20 < 1.50"}},
                           Fall{1, 1.1f, 1.05f, 1.5f, {}},
                           Fall{1, 0.8f, 0.9f, 1.5f, {"hydraulischer Grundbruch: Ausn. 1) = 1.25 > 1.00"}},
