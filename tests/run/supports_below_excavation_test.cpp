@@ -391,8 +391,9 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings)
 // 18 z) (5 - z) dz = 167.63 kNm/m, could only be taken by soil in front above the strut, whose passive design
 // pressure gives at most integral 66.557 (z - 4)(5 - z) dz = 11.09 kNm/m; below the strut the soil in front
 // pushes the same way, and the stage superposes it with the active pressure, so that the net load below the
-// strut pushes the same way too, however deep the foot. No foot after Blum or on a free earth support holds
-// it: the stage ends "nicht nachgewiesen", and no message says "Programm-Abbruch" while results follow.
+// strut pushes the same way too, however deep the foot. No foot after Blum or on a free earth support with that
+// superposition holds it: the stage ends "nicht nachgewiesen", saying that Blum fails here, and no message says
+// "Programm-Abbruch" while results follow. (Without the superposition the wall is held: the test below.)
 TEST_F(StuetzeUnterAushub, AStrutBelowTheExcavationOfABlumStageTellsWhyThereIsNoEquilibrium) {
     const double aktiv = Integral([](double z) { return 1.2 * kKah * (kQ + kGamma * z) * (5.0 - z); }, 0.0, 5.0);
     const double passiv = Integral([](double z) { return 66.557 * (z - 4.0) * (5.0 - z); }, 4.0, 5.0);
@@ -400,8 +401,9 @@ TEST_F(StuetzeUnterAushub, AStrutBelowTheExcavationOfABlumStageTellsWhyThereIsNo
     EXPECT_NEAR(passiv, 11.09, 0.01);
     EXPECT_NE(Rechnen("Spundwand_Blum", [] { Stuetze(P.Aushubstufen[1], 1, 5.0f); }), zorrun::kLaufFertig);
     const std::string m = Meldungen();
-    EXPECT_NE(m.find("Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Die Wand ist nur in 5,00 m "
-                     "(Anker- bzw. Steifenlage 1) gehalten"),
+    EXPECT_NE(m.find("Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Nach Blum (Fuß im Boden "
+                     "eingespannt) ist die Wand hier nicht zu berechnen: sie ist nur in 5,00 m (Anker- bzw. "
+                     "Steifenlage 1) gehalten"),
               std::string::npos)
         << m;
     EXPECT_EQ(m.find("Programm-Abbruch"), std::string::npos) << m;
