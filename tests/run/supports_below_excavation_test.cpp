@@ -464,8 +464,8 @@ TEST_F(StuetzeUnterAushub, AWallOnOneStrutGoesDownToTheFootWhereItsEarthSupportP
 // The same wall on one strut at 3 m left fixed after Blum, its passive pressure superposed as the example has
 // it: the foot moment at the load zero point is positive, so Blum's fixity cannot hold the wall, and the free
 // foot it goes on with would need an earth support that pulls, as long as the passive pressure is superposed.
-// The reason says that Blum fails here and offers the free earth support without superposition; with that, the
-// wall is held (as above, by hand: zF = [22 + sqrt(22^2 + 720)] / 12 = 4.725 m, the strut 1.2 Kah (10 zF + 9
+// The reason says that Blum fails here and offers the free earth support without superposition (a free earth
+// support chosen with the superposition left on is offered the same); with that, the wall is held (as above, by hand: zF = [22 + sqrt(22^2 + 720)] / 12 = 4.725 m, the strut 1.2 Kah (10 zF + 9
 // zF^2) = 83.20 kN/m).
 TEST_F(StuetzeUnterAushub, ABlumStageThatBlumCannotHoldSaysSoAndOffersTheFreeEarthSupport) {
     EXPECT_EQ(Rechnen("Spundwand_Blum", [] { Stuetze(P.Aushubstufen[1], 1, 3.0f); }), zorrun::kLaufNichtFertig);
@@ -478,6 +478,18 @@ TEST_F(StuetzeUnterAushub, ABlumStageThatBlumCannotHoldSaysSoAndOffersTheFreeEar
           "Als Wandfuß \"frei beweglich, zF gesucht\" ohne Überlagerung rechnen, den Wandfuß vorgeben oder "
           "elastisch betten."})
         EXPECT_NE(m.find(teil), std::string::npos) << m;
+    // The free earth support with the superposition left on: the same remedy.
+    EXPECT_EQ(Rechnen("Spundwand_Blum",
+                      [] {
+                          P.Aushubstufen[1].Wandfuss = 1;
+                          Stuetze(P.Aushubstufen[1], 1, 3.0f);
+                      }),
+              zorrun::kLaufNichtFertig);
+    EXPECT_NE(Meldungen().find("Die Wand ist nur in 3,00 m (Anker- bzw. Steifenlage 1) gehalten; das Erdauflager "
+                               "darunter müsste ziehen. Als Wandfuß \"frei beweglich, zF gesucht\" ohne Überlagerung "
+                               "rechnen, den Wandfuß vorgeben oder elastisch betten."),
+              std::string::npos)
+        << Meldungen();
 
     ASSERT_EQ(Rechnen("Spundwand_Blum",
                       [] {
