@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,10 @@ const Fall kFaelle[] = {
      {{"Bewehrung (örtliche N, M, Q), ", " Querschnitt(e) nicht bemessbar", {}},
       {"Bewehrung, Querschnitt überlastet", "", {}}}},
 };
+
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Urteil : public zortest::LaufTest, public ::testing::WithParamInterface<Fall> {};
 
