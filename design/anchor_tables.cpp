@@ -73,10 +73,11 @@ bool ImTabellenbereich(std::initializer_list<double> qs) {
     return true;
 }
 
-void ZuGrossZeile(int i, const std::string& was) {
+void ZuGrossZeile(int i, const std::string& was, zor::Befunde* befunde) {
     for (const std::string& z : zorma::HinweisZeilen(kEinzug, "*** Kote " + vb::Format(P.ZAuflager[i], "##0.00") +
                                                                   ": " + was))
         Zeile(z);
+    if (befunde) befunde->push_back({0, 0, "Anker in " + zorma::HinweisZahl(P.ZAuflager[i], 2) + " m", was, false});
 }
 
 // Strands of level i in every row the table prints for it fit the table.
@@ -175,7 +176,7 @@ void AusnutzungAnhaengen() {
     Zeile(AW.ZeilenPuffer);
 }
 
-void AnkerTabelle() {
+void AnkerTabelle(zor::Befunde* befunde) {
     const float fy = AW.fy, ft = AW.ft;
     Zeile(kEinzug + "für Einstabanker St " + vb::Format(fy, "####") + " / " + vb::Format(ft, "####") +
           " N/mm2");
@@ -197,7 +198,7 @@ void AnkerTabelle() {
             continue;
         }
         if (!StaebeImBereich(i, fy, ft)) {
-            ZuGrossZeile(i, "über 99 mm nötig, kein Einstabanker reicht aus");
+            ZuGrossZeile(i, "über 99 mm nötig, kein Einstabanker reicht aus", befunde);
             continue;
         }
         AnkerZeileLitze(i);
@@ -247,7 +248,7 @@ std::string Anzahl(int16_t n) {
     return vb::Format(n, "#") + (n < 10 ? " " : "");
 }
 
-void Litzentabelle() {
+void Litzentabelle(zor::Befunde* befunde) {
     Zeile(kEinzug + "für Litzenanker St 1570 / 1770 N/mm2 (0.6\" = 15,3 mm ; 140 mm2) ");
     Strichzeile(15);
     Zeile(kEinzug + "  Kote     Ah   Neig. Länge  Anker-   Anker-  Litzen  zul.A   Ausn.");
@@ -260,7 +261,7 @@ void Litzentabelle() {
             continue;
         }
         if (!LitzenImBereich(i)) {
-            ZuGrossZeile(i, "über 99 Litzen nötig, kein Litzenanker reicht aus");
+            ZuGrossZeile(i, "über 99 Litzen nötig, kein Litzenanker reicht aus", befunde);
             continue;
         }
         AnkerZeileLitze(i);
@@ -367,7 +368,7 @@ void Festlegekraefte() {
 
 } // namespace
 
-void AnkerNachweise() {
+void AnkerNachweise(zor::Befunde* befunde) {
     bool eine = false;
     for (int i = 1; i <= Ebenen(); ++i)
         eine = eine || NimmtTeil(i);
@@ -397,16 +398,16 @@ void AnkerNachweise() {
         Zeile(kEinzug + "Andernfalls Anker um (Abstand - Verpress-L. / 2) verlängern.");
         Zeile(kEinzug);
 
-        Litzentabelle();
+        Litzentabelle(befunde);
         if (P.StahlStaebe != 0) {
             AW.fy = 1080.0f;
             AW.ft = 1230.0f;
-            AnkerTabelle();
+            AnkerTabelle(befunde);
         }
         if (P.AnkerStahlStreck != 0.0f) {
             AW.fy = P.AnkerStahlStreck;
             AW.ft = P.AnkerStahlFliess;
-            AnkerTabelle();
+            AnkerTabelle(befunde);
         }
 
         Zeile(kEinzug + "  Ankerlängen gewählt:");

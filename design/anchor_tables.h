@@ -21,11 +21,14 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/findings.h"
+
 namespace zormd {
 
 // The whole anchor section; ends with two empty lines and P.DatenGelesen = -1 also when no level takes
-// part (then nothing else is printed).
-void AnkerNachweise();
+// part (then nothing else is printed). A level that no anchor of a table suffices for adds a finding of the
+// whole run to befunde, when given.
+void AnkerNachweise(zor::Befunde* befunde = nullptr);
 
 // Row builders on AW.ZeilenPuffer and AW.FeldPuffer (see the section's description above).
 void AnkerZeileLitze(int16_t& i);
@@ -35,7 +38,7 @@ void AnkerZeileBemessung(int16_t& i);
 void MaximaMerken();
 void AusnutzungAnhaengen();
 // The single-bar table for AW.fy and AW.ft.
-void AnkerTabelle();
+void AnkerTabelle(zor::Befunde* befunde = nullptr);
 
 // The text right-aligned in 6 characters (a longer text is not cut).
 std::string Rechtsbuendig6(const std::string& s);

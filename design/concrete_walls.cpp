@@ -83,7 +83,7 @@ void CotThetaZeile(std::string& zeile, float& cotTheta, std::string& einzug) {
     ZeileDrucken(einzug + "            --------------------------------");
 }
 
-void MeldungUeberlastet(float& As, float& asw) {
+void MeldungUeberlastet(float& As, float& asw, zor::Befunde* befunde) {
     if (As == 888.0f) return;
     if (As <= 900.0f && asw <= 900.0f && As != 0.0f && asw != 0.0f) return;
     if (As == 0.0f) As = 999.0f;
@@ -94,9 +94,10 @@ void MeldungUeberlastet(float& As, float& asw) {
     zor::Melden("Der Querschnitt ist überlastet !!! \r\nKeine sinnvolle Bemessung möglich.\r\n",
                 vb::vbExclamation);
     zorma::HinweisDrucken(kEinzug, "*** Der Querschnitt ist überlastet: keine sinnvolle Bemessung möglich.");
+    if (befunde) befunde->push_back({0, 0, "Bewehrung", "Querschnitt überlastet", false});
 }
 
-void MeldungKeineKonvergenz(float& As, float& asw) {
+void MeldungKeineKonvergenz(float& As, float& asw, zor::Befunde* befunde) {
     if (As != 888.0f) return;
     asw = 888.0f;
     BW.tau0 = 8.88f;
@@ -105,6 +106,7 @@ void MeldungKeineKonvergenz(float& As, float& asw) {
         "\r\n\r\nAuch eine ganz schwache Auslastung kann der Grund sein. ",
         vb::vbExclamation);
     zorma::HinweisDrucken(kEinzug, "*** Keine Konvergenz bei der Biegebemessung: nicht bemessen.");
+    if (befunde) befunde->push_back({0, 0, "Bewehrung", "Biegebemessung ohne Konvergenz", false});
 }
 
 void StaffelungHinweis() {
@@ -117,7 +119,7 @@ void StaffelungHinweis() {
     zorma::Leerzeilen();
 }
 
-void SchlitzwandBemessung() {
+void SchlitzwandBemessung(zor::Befunde* befunde) {
     if (Teilsicherheiten()) ZeileDrucken(zorma::Einzug(), "EAB 2006, Anhang A7:");
     ZeileDrucken(kEinzug + "Bemessung der Schlitzwand h =" + ZahlText(P.DWand * 100.0f, 3, 0) +
                  " cm; Bew. für Einflußbr.(MQ)= " + ZahlText(P.EBreiteM, 4, 2) + " m");
@@ -143,14 +145,14 @@ void SchlitzwandBemessung() {
                  " cm2   ;  Asd =" + Feld6(As2, "##0.0") + " cm2");
     QuerkraftZeile(BS.Einzug, Q, asw, BW.tau0);
     CotThetaZeile(BS.ZeilenPuffer, BW.CotTheta, BS.Einzug);
-    if (Teilsicherheiten()) BemessungErgebnis();
+    if (Teilsicherheiten()) BemessungErgebnis(befunde);
     zorma::Leerzeilen();
-    MeldungUeberlastet(As1, asw);
+    MeldungUeberlastet(As1, asw, befunde);
     StaffelungHinweis();
     zorma::Leerzeilen();
 }
 
-void BohrpfahlBemessung() {
+void BohrpfahlBemessung(zor::Befunde* befunde) {
     BS.BemQuerschnitt = P.Wandtyp == 4 ? P.BPfDUeb : P.BPfD;
     if (Teilsicherheiten()) ZeileDrucken(zorma::Einzug(), "EAB 2006, Anhang A7:");
     ZeileDrucken(kEinzug + "Bemessung der Bohrpfähle h = " + ZahlText(BS.BemQuerschnitt * 100.0f, 3, 0) +
@@ -171,8 +173,8 @@ void BohrpfahlBemessung() {
     zormd::KreisBemessung(D, d1, M, Q, N, As, asw);
     // A bending design without convergence may leave 0 in As: it is the no-convergence case all the same.
     if (M != 0.0f && BW.KreisNichtKonvergiert) As = 888.0f;
-    MeldungUeberlastet(As, asw);
-    MeldungKeineKonvergenz(As, asw);
+    MeldungUeberlastet(As, asw, befunde);
+    MeldungKeineKonvergenz(As, asw, befunde);
 
     ZeileDrucken(kEinzug + kSchubbemessung);
     if (!Teilsicherheiten()) {
@@ -191,7 +193,7 @@ void BohrpfahlBemessung() {
                  (BW.KreisAsMindest ? " cm2 (Mindestbew. maßgebend)" : " cm2 gleichmäßig verteilt"));
     QuerkraftZeile(BS.Einzug, Q, asw, BW.tau0);
     CotThetaZeile(BS.ZeilenPuffer, BW.CotTheta, BS.Einzug);
-    if (Teilsicherheiten()) BemessungErgebnis();
+    if (Teilsicherheiten()) BemessungErgebnis(befunde);
     zorma::Leerzeilen();
     StaffelungHinweis();
     zorma::Leerzeilen();

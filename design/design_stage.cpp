@@ -47,44 +47,49 @@ void KeinStahlprofilZeile() {
 }
 
 // Steel check and laggings of a soldier pile or sheet pile wall whose profile list matches.
-void StahlwandAbschnitte() {
+void StahlwandAbschnitte(zor::Befunde* befunde) {
     zormd::ProfilZeileZerlegen(P.ProfilName, P.ProfilText, P.ProfilWert3, P.ProfilWert5, P.ProfilWert1,
                                P.ProfilWert4, P.ProfilWert2);
     if (P.ProfilWert5 == 0.0f || P.ProfilWert1 == 0.0f || P.ProfilWert2 == 0.0f || P.ProfilWert4 == 0.0f) {
         KeinStahlprofilZeile();
         return;
     }
-    StahlprofilNachweis();
+    StahlprofilNachweis(befunde);
     if (P.Wandtyp != 1) return;
-    HolzUndStahlplattenAusfachung();
+    HolzUndStahlplattenAusfachung(befunde);
     const float abstand = P.BPfAbstand;
     const float breite = P.BPfD;
     P.BPfAbstand = P.ABohl;
     P.BPfD = P.BBohl;
-    Spritzbetonausfachung();
+    Spritzbetonausfachung(befunde);
     P.BPfAbstand = abstand;
     P.BPfD = breite;
     zorma::Leerzeilen();
 }
 
-void WandAbschnitte() {
+void WandAbschnitte(zor::Befunde* befunde) {
     const std::string& liste = BS.FeldPuffer;
     if (P.Wandtyp == 1 && liste != "TBW") {
         KeinStahlprofilZeile();
     } else if (P.Wandtyp == 2 && liste != "SPW") {
         KeinStahlprofilZeile();
     } else if (P.Wandtyp == 3) {
-        SchlitzwandBemessung();
+        SchlitzwandBemessung(befunde);
     } else if (P.Wandtyp == 4) {
-        BohrpfahlBemessung();
+        BohrpfahlBemessung(befunde);
     } else if (P.Wandtyp == 5 || P.Wandtyp == 6) {
-        BohrpfahlBemessung();
-        Spritzbetonausfachung();
+        BohrpfahlBemessung(befunde);
+        Spritzbetonausfachung(befunde);
     } else if (P.ProfilName.empty()) {
         if (P.Wandtyp == 1 || P.Wandtyp == 2) KeinStahlprofilZeile();
     } else if (P.Wandtyp == 1 || P.Wandtyp == 2) {
-        StahlwandAbschnitte();
+        StahlwandAbschnitte(befunde);
     }
+}
+
+// A finding of the whole run's design.
+void Befund(zor::Befunde* befunde, const std::string& nachweis, const std::string& wert) {
+    if (befunde) befunde->push_back({0, 0, nachweis, wert, false});
 }
 
 } // namespace
@@ -99,7 +104,7 @@ void Rechtsbuendig3(std::string& text) {
     Links(text, 3);
 }
 
-void Bemessung() {
+void Bemessung(zor::Befunde* befunde) {
     vb::CloseAll();
     AW.EtaStahlAktiv = 1.75f;
     zorma::BerichtAnhaengen();
@@ -107,19 +112,19 @@ void Bemessung() {
     P.ProfilName = vb::Trim(P.ProfilName);
     BS.FeldPuffer = vb::Right(P.ProfilName, 3);
 
-    if (P.BemessungEin == 1) WandAbschnitte();
+    if (P.BemessungEin == 1) WandAbschnitte(befunde);
 
     // The anchor section: it finds the levels to check itself and ends the stage.
     AnkerwerteUebernehmen();
     BS.Einzug = kEinzug;
-    AnkerNachweise();
+    AnkerNachweise(befunde);
 }
 
 void BemessungAnmelden() {
     Abschnitte().MassgebendeSchnitte = MassgebendeSchnitte;
 }
 
-void StahlprofilNachweis() {
+void StahlprofilNachweis(zor::Befunde* befunde) {
     zormd::N.BemMinNormalkraft = std::fabs(zormd::N.BemMinNormalkraft);
     const float M = zormd::N.BemMaxMoment;
     const float N = zormd::N.BemMinNormalkraft;
@@ -157,19 +162,28 @@ void StahlprofilNachweis() {
                  "        = " + Feld6(sigmaM, "###0.0") + " N/mm2");
     ZeileDrucken(kEinzug + "  sigma(N)   =   10 * " + Feld6(N, "###0.0") + " /" + Feld6(A, "###.0") +
                  "        = " + Feld6(sigmaN, "###0.0") + " N/mm2");
-    ZeileDrucken(kEinzug + "  sigma(M + N)                              = " +
-                 Feld6(GegenGrenze(summe, P.ZulSigma, 1), "###0.0") + " N/mm2" +
-                 (summe < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma));
+    const float sigmaGedruckt = GegenGrenze(summe, P.ZulSigma, 1), tauGedruckt = GegenGrenze(tau, P.ZulTau, 1);
+    ZeileDrucken(kEinzug + "  sigma(M + N)                              = " + Feld6(sigmaGedruckt, "###0.0") +
+                 " N/mm2" + (summe < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma));
     ZeileDrucken(kEinzug + "  tau (ca)   =   10 * " + Feld6(Q, "###0.0") + " /  " + Feld4(s, "0.00") + " / " +
-                 Feld4(h, "00.0") + " = " + Feld6(GegenGrenze(tau, P.ZulTau, 1), "###0.0") + " N/mm2" +
+                 Feld4(h, "00.0") + " = " + Feld6(tauGedruckt, "###0.0") + " N/mm2" +
                  (tau < P.ZulTau ? " <" : " >") + vb::Str(P.ZulTau));
     if (summe > P.ZulSigma || tau > P.ZulTau)
         ZeileDrucken(std::string(60, ' ') + "UNZULÄSSIG" + (P.MitNormalkraft != 0 ? " s. unten!" : ""));
-    BemessungErgebnis();
+    // The normal stress of the pre-design, with max M and max N of the whole run together, gives way to the
+    // design at every section with its own N where that was made (partial factors, "s. unten!"); the shear
+    // stress is that of the largest shear force either way.
+    const bool oertlich = P.MitNormalkraft != 0 && Teilsicherheiten();
+    if (summe > P.ZulSigma && !oertlich)
+        Befund(befunde, "Stahlprofil",
+               zorma::Befundzahl("sigma(M + N)", sigmaGedruckt, 1, ">", P.ZulSigma, zorma::kVoll) + " N/mm2");
+    if (tau > P.ZulTau)
+        Befund(befunde, "Stahlprofil", zorma::Befundzahl("tau", tauGedruckt, 1, ">", P.ZulTau, zorma::kVoll) + " N/mm2");
+    BemessungErgebnis(befunde);
     ZeileDrucken(kEinzug);
 }
 
-void HolzUndStahlplattenAusfachung() {
+void HolzUndStahlplattenAusfachung(zor::Befunde* befunde) {
     const float e = zormd::N.BemVerbauDruck;
     const float a = P.ABohl;
     const float bStrich = P.BBohl * 4.0f / 5.0f;
@@ -210,6 +224,7 @@ void HolzUndStahlplattenAusfachung() {
             kEinzug, "*** Ausfachung mit Stahlplatten: zul sigma = " + zorma::HinweisZahl(P.ZulSigma, 1) +
                          " N/mm2 nicht > 0, Plattendicke nicht bestimmbar.");
         zorma::Leerzeilen();
+        Befund(befunde, "Ausfachung mit Stahlplatten", "Plattendicke nicht bestimmbar");
         return;
     }
     float t = static_cast<float>(Aufrunden(std::sqrt(M * 6.0f / (P.ZulSigma / 10.0f)) * 10.0));
@@ -225,7 +240,7 @@ void HolzUndStahlplattenAusfachung() {
     zorma::Leerzeilen();
 }
 
-void Spritzbetonausfachung() {
+void Spritzbetonausfachung(zor::Befunde* befunde) {
     constexpr int kDicken = 46; // 10 cm to 100 cm in steps of 2 cm
     BW.SpritzbetonFlag = 1;
     const float a = P.BPfAbstand;
@@ -263,6 +278,7 @@ void Spritzbetonausfachung() {
     if (!gefunden) {
         zorma::HinweisDrucken(kEinzug, "*** Spritzbetonausfachung " + beton + " bis h = 100" + zwischen);
         ZeileDrucken(kEinzug + "    keine Dicke mit As / h <= 50 (0,5 %) bemessbar.");
+        Befund(befunde, "Spritzbetonausfachung", "bis h = 100 cm nicht bemessbar");
     } else {
         // The thickness goes up in steps of 2 cm; added up in single precision it strays from the step
         // (87.99998): it is printed in whole centimetres.

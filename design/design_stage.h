@@ -20,11 +20,19 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/findings.h"
+
 namespace zormd {
 
 // ---- the stage
 // The whole design stage (closes every file, opens the report for appending; the report stays open).
-void Bemessung();
+// Every check it prints as not met adds its finding to befunde, when given (and so do its sections below):
+// the stresses of a steel profile (of the pre-design, or of the governing section with its own normal force
+// where that is made), the comparison stress, the concrete strut, a section overloaded or whose bending
+// design did not converge, sections of the detailed design not designable, a lagging that cannot be sized,
+// an anchor level no anchor of a table suffices for. The findings of the pre-design belong to the whole run
+// (load case and stage 0), those of a governing section to its load case and stage.
+void Bemessung(zor::Befunde* befunde = nullptr);
 // Puts the governing-section search into the verification stage's slot (Abschnitte().MassgebendeSchnitte).
 // The run calls it when it sets up its stages; tests that run the verification stage with the design call it
 // too. The run calls Bemessung at its end.
@@ -38,17 +46,17 @@ void Rechtsbuendig3(std::string& text);
 // ---- sections of the stage (each prints its lines; used by Bemessung and by tests)
 // Stress check of the steel profile with max M, N, Q of the run (P.ProfilWert1..5 already parsed, none 0),
 // followed by the block of detailed results.
-void StahlprofilNachweis();
+void StahlprofilNachweis(zor::Befunde* befunde = nullptr);
 // Timber and steel-plate lagging between soldier piles for BemVerbauDruck over the clear span
 // ABohl - 0.8 BBohl. A steel plate with ZulSigma <= 0 gets a "***" line instead of a thickness.
-void HolzUndStahlplattenAusfachung();
+void HolzUndStahlplattenAusfachung(zor::Befunde* befunde = nullptr);
 // Shotcrete lagging between piles of spacing BPfAbstand and width BPfD. The thickness grows from 10 cm in
 // steps of 2 cm up to 1.00 m until As / h <= 50 (As cm2/m, h m) with a designed As (never 999); when no
 // thickness qualifies a "***" line stands in place of the design lines.
-void Spritzbetonausfachung();
+void Spritzbetonausfachung(zor::Befunde* befunde = nullptr);
 // Reinforcement of a diaphragm wall (Wandtyp 3) or of bored piles (Wandtyp 4, 5, 6).
-void SchlitzwandBemessung();
-void BohrpfahlBemessung();
+void SchlitzwandBemessung(zor::Befunde* befunde = nullptr);
+void BohrpfahlBemessung(zor::Befunde* befunde = nullptr);
 
 // ---- printers of the concrete sections
 // Prints the design heading and sets factor: global safety EtaBSt500 EBreiteM / 1.75, partial factors
@@ -60,14 +68,14 @@ void QuerkraftZeile(std::string& einzug, float& Q, float& asw, float& tau0);
 void CotThetaZeile(std::string& zeile, float& cotTheta, std::string& einzug);
 // A section that cannot be designed (As or asw above 900 or exactly 0, but not the 888 of no convergence):
 // markers 999 (and tau0 9.99) and the message box.
-void MeldungUeberlastet(float& As, float& asw);
+void MeldungUeberlastet(float& As, float& asw, zor::Befunde* befunde = nullptr);
 // As exactly 888: markers 888 and tau0 8.88, and the message box.
-void MeldungKeineKonvergenz(float& As, float& asw);
+void MeldungKeineKonvergenz(float& As, float& asw, zor::Befunde* befunde = nullptr);
 // The line for the chosen bars and the staggering hint.
 void StaffelungHinweis();
 
 // ---- the block of detailed results and its printers
-void BemessungErgebnis();
+void BemessungErgebnis(zor::Befunde* befunde = nullptr);
 void DehnungenZeilen(float& eps1, float& eps3, float& b0, float& bw, float& z, float& prozent);
 void SchnittgroessenZeile(float& zs, float& N, float& M, float& Q, int16_t& lastfall, int16_t& aushub);
 // Nothing with global safety. VEd = 0 prints W1 without W2.

@@ -30,16 +30,29 @@ bool Stahlwand() {
     return P.Wandtyp == 1 || P.Wandtyp == 2;
 }
 
-// Comparison stress sqrt(sigma^2 + 3 tau^2) and its line against 1.1 ZulSigma.
-std::string VergleichsZeile(float sigma, float tau) {
+// A finding of the design at the governing section s (its load case and stage).
+void Befund(zor::Befunde* befunde, const Schnittsatz& s, const std::string& nachweis, const std::string& wert) {
+    if (befunde) befunde->push_back({s.LF, s.Aushub, nachweis, wert, false});
+}
+
+// Comparison stress sqrt(sigma^2 + 3 tau^2) and its line against 1.1 ZulSigma; above it, a finding of the
+// section s.
+std::string VergleichsZeile(float sigma, float tau, const Schnittsatz& s, zor::Befunde* befunde) {
     const float sv = static_cast<float>(
         std::sqrt(static_cast<double>(sigma) * sigma + 3.0 * static_cast<double>(tau) * tau));
     const float grenze = static_cast<float>(1.1 * P.ZulSigma);
-    return std::string(42, ' ') + "sigma(V) = " + Feld6(GegenGrenze(sv, grenze, 1), "##0.0") + " N/mm2" +
+    const float gedruckt = GegenGrenze(sv, grenze, 1);
+    if (sv > grenze)
+        Befund(befunde, s, "Stahlprofil, Vergleichsspannung",
+               zorma::Befundzahl("sigma(V)", gedruckt, 1, ">", grenze, 1) + " N/mm2");
+    return std::string(42, ' ') + "sigma(V) = " + Feld6(gedruckt, "##0.0") + " N/mm2" +
            (sv < grenze ? " < 1.1 *" : " > 1.1 *") + vb::Str(P.ZulSigma);
 }
 
-void Druckstrebe() {
+void Druckstrebe(zor::Befunde* befunde) {
+    const auto befund = [befunde](const std::string& wert) {
+        if (befunde) befunde->push_back({0, 0, "Druckstrebe", wert, false});
+    };
     VRdCZeile(BW.VRdC, BS.BemQuerkraft);
     const float VEd = BS.BemQuerkraft;
     std::string v1 = kEinzug + "  Druckstrebe:    VEd / VRdmax = " + vb::Format(VEd, "####.0") + " / " +
@@ -48,9 +61,12 @@ void Druckstrebe() {
         // No strut resistance from a shear design: the ratio cannot be formed.
         zorma::HinweisDrucken("", v1 + "nicht bestimmbar");
         zorma::HinweisDrucken(kEinzug + "  ", "*** Ohne VRdmax ist die Druckstrebe nicht nachgewiesen.");
+        befund("VRdmax nicht bestimmbar");
     } else {
         const float r = VEd == 0.0f ? 0.0f : VEd / BW.VRdmax;
         ZeileDrucken(v1 + vb::Format(r, "0.00") + (r <= 1.0f ? " <= 1,00" : " UNZULÄSSIG"));
+        if (r > 1.0f)
+            befund(zorma::Befundzahl("VEd / VRdmax", zorma::Vergleich(1.0f, 2, r, 2).groesser, 2, ">", 1.0f, 2));
         if (static_cast<double>(r) > 1.01)
             ZeileDrucken("           *** Die Querkrafttragfähigkeit der Druckstrebe ist überschritten.");
     }
@@ -63,8 +79,8 @@ void Dehnungen(Schnittsatz& s) {
 
 } // namespace
 
-void BemessungErgebnis() {
-    if (!Stahlwand()) Druckstrebe();
+void BemessungErgebnis(zor::Befunde* befunde) {
+    if (!Stahlwand()) Druckstrebe(befunde);
     if (P.MitNormalkraft == 0) return;
 
     zorma::Leerzeilen();
@@ -75,20 +91,28 @@ void BemessungErgebnis() {
         ZeileDrucken(kEinzug + "  Mindest-Längsbewehrung = " + ZahlText(P.AsMmin, 6, 2) + " cm2");
         ZeileDrucken(kEinzug + "  Mindest-Wendelbewerung = " + ZahlText(P.AsQmin, 6, 2) + " cm2/m");
     }
-    if (BS.NichtBemessbar > 0)
+    if (BS.NichtBemessbar > 0) {
         zorma::HinweisDrucken(kEinzug + "  ",
                               "*** " + std::to_string(BS.NichtBemessbar) +
                                   " Querschnitt(e) nicht bemessbar (überlastet oder ohne Konvergenz)!");
+        if (befunde)
+            befunde->push_back({0, 0, "Bewehrung (örtliche N, M, Q)",
+                                std::to_string(BS.NichtBemessbar) + " Querschnitt(e) nicht bemessbar", false});
+    }
     zorma::Leerzeilen();
 
     Schnittsatz& L = BS.Laengs;
     Schnittsatz& Q = BS.Quer;
     if (Stahlwand()) {
-        ZeileDrucken(kEinzug + "  Maßgebl. Längsspannung sigma(M + N) = " +
-                     Feld6(GegenGrenze(BS.MaxLaengs, P.ZulSigma, 1), "##0.0") + " N/mm2" +
+        const float sigma = GegenGrenze(BS.MaxLaengs, P.ZulSigma, 1);
+        ZeileDrucken(kEinzug + "  Maßgebl. Längsspannung sigma(M + N) = " + Feld6(sigma, "##0.0") + " N/mm2" +
                      (BS.MaxLaengs < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma));
+        // With partial factors this is the stress check of the section (the pre-design's "s. unten!").
+        if (Teilsicherheiten() && BS.MaxLaengs > P.ZulSigma)
+            Befund(befunde, L, "Stahlprofil (örtliche N, M, Q)",
+                   zorma::Befundzahl("sigma(M + N)", sigma, 1, ">", P.ZulSigma, zorma::kVoll) + " N/mm2");
         ZeileDrucken(std::string(42, ' ') + "tau (ca) = " + Feld6(L.Begleitwert, "##0.0") + " N/mm2");
-        ZeileDrucken(VergleichsZeile(BS.MaxLaengs, L.Begleitwert));
+        ZeileDrucken(VergleichsZeile(BS.MaxLaengs, L.Begleitwert, L, befunde));
     } else {
         if (P.Wandtyp >= 4) Dehnungen(L);
         std::string c1 = kEinzug + "  Maßgeb. Längsbew. As =";
@@ -103,7 +127,7 @@ void BemessungErgebnis() {
         ZeileDrucken(kEinzug + "  Maßgebende Schubspannung tau (ca)   = " + Feld6(BS.MaxQuer, "##0.0") +
                      " N/mm2");
         ZeileDrucken(std::string(38, ' ') + "sigma(N + M) = " + Feld6(Q.Begleitwert, "##0.0") + " N/mm2");
-        ZeileDrucken(VergleichsZeile(Q.Begleitwert, BS.MaxQuer));
+        ZeileDrucken(VergleichsZeile(Q.Begleitwert, BS.MaxQuer, Q, befunde));
     } else {
         if (P.Wandtyp >= 4) Dehnungen(Q);
         std::string c3 = kEinzug + "  Maßgeb. Bü-Bew. AsBü =";

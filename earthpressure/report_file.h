@@ -113,6 +113,11 @@ std::vector<std::string> HinweisZeilen(const std::string& einzug, const std::str
 void HinweisDrucken(const std::string& einzug, const std::string& text);
 // A number in a notice: `stellen` decimals, the report's decimal separator, no padding ("12,50").
 std::string HinweisZahl(float wert, int stellen);
+// The figure of a check not met against its requirement, as the box that ends a run quotes it, with the digits
+// and the separator of the report: Befundzahl("eta'", 1.41f, 2, "<", 1.5f, 2) is "eta' = 1,41 < 1,50". The
+// caller hands the numbers as the report prints them (Vergleich), so that the quote reads as the line.
+std::string Befundzahl(const std::string& groesse, float ist, int stellenIst, const std::string& zeichen,
+                       float grenze, int stellenGrenze);
 // A text given by the user (a title, a comment line) printed from column `spalte`: where it fits into the
 // 80 columns as it stands, one line; otherwise in pieces of 60 characters from the same column, as the
 // project file's name in the title block.

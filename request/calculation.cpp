@@ -300,11 +300,8 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
     if (hat(Laufausgang::NichtNachgewiesen)) return Anfrageausgang::NichtNachgewiesen;
     if (hat(Laufausgang::WandfussOberhalb)) return Anfrageausgang::WandfussOberhalb;
     if (!laeufe.empty() && laeufe.back() == Laufausgang::Unvollstaendig) {
-        std::string orte;
-        for (const zor::Befund& b : lauf)
-            if (b.ohneErgebnis) orte += (orte.empty() ? "" : "; ") + zor::BefundOrt(b);
-        zor::Melden("Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: " + orte +
-                        ".\r\n\r\nDie Gründe stehen im Bericht in den Zeilen mit \"***\".",
+        zor::Melden("Die Berechnung ist durchgelaufen, aber nicht nachgewiesen:\r\n\r\n" + zor::BefundZeilen(lauf) +
+                        "\r\nEinzelheiten stehen im Bericht.",
                     vb::vbExclamation);
         return Anfrageausgang::Unvollstaendig;
     }
@@ -389,7 +386,12 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
             if (nachweis == zormd::Nachweisausgang::NichtNachgewiesen) return Laufausgang::NichtNachgewiesen;
             if (nachweis == zormd::Nachweisausgang::Unvollstaendig) {
                 unvollstaendig = true;
-                if (befunde) befunde->push_back({P.LFNr, P.AushNr, "", "", true});
+                // A stage not verified names its findings; one that names none counts as without a result.
+                const zor::Befunde& b = werte.nachweis.Befunde;
+                if (std::none_of(b.begin(), b.end(), [](const zor::Befund& f) {
+                        return f.lastfall == P.LFNr && f.aushub == P.AushNr;
+                    }))
+                    werte.nachweis.Befunde.push_back({P.LFNr, P.AushNr, "nicht nachgewiesen", "", true});
             }
 
             // Next stage, next load case.
@@ -409,9 +411,10 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
         }
 
         // 8. The end of the run: results over all load cases, hand-over files, slip circle, design.
-        Aufruf(Stufen().LaufAbschliessen);
+        Aufruf(Stufen().LaufAbschliessen, werte);
         vb::CloseAll();
-        return unvollstaendig ? Laufausgang::Unvollstaendig : Laufausgang::Ende;
+        if (befunde) *befunde = werte.nachweis.Befunde;
+        return unvollstaendig || !werte.nachweis.Befunde.empty() ? Laufausgang::Unvollstaendig : Laufausgang::Ende;
     } catch (const vb::ScriptExhausted&) {
         throw; // a test's script, not the run
     } catch (const zor::KeinZahlenwert& e) {

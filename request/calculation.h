@@ -36,6 +36,14 @@
 // closed. A stage without equilibrium, whose forces do not close, or whose wall foot lies above the load zero
 // point ends the run there. Every stage is a call through the slots of run_stages.h.
 //
+// The verdict. Every check that the report of a run prints as not met is a finding (frame/findings.h), made
+// by the stage that prints the verdict (the verifications of a stage, the slip circle's table and the design
+// at the end of the run) in the order of the report; a stage without a valid result is one too. A run that
+// goes through to its end with a finding ends "nicht nachgewiesen" (Laufausgang::Unvollstaendig), and so does
+// the calculation when its last run does: the box lists the findings with load case, stage, the check and its
+// figure against the required one (a few lines, "… und N weitere" beyond them). A run without one ends as
+// "Ende".
+//
 // Failures: a run that cannot go on (a stage refusing the input or failing, the statics answering "STOP", a
 // bound reached) is abandoned: every file is closed, the user is told (the statics tells "STOP" itself) and no
 // further run follows. Stage a refuses a value outside the ranges of frame/input_ranges.h before it writes
@@ -59,8 +67,8 @@ namespace zorrun {
 // Outcome of one run.
 enum class Laufausgang {
     Ende,              // after the last stage of the last load case
-    Unvollstaendig,    // after the last stage too, but a stage is not verified (its foot search did not converge,
-                       // its extra embedment is not determinable, or its seepage did not settle)
+    Unvollstaendig,    // after the last stage too, but a check is not met or a stage has no valid result (the
+                       // run's findings say which)
     WandfussOberhalb,  // early: the wall foot lies above the load zero point
     NichtNachgewiesen, // early: a stage without equilibrium, or whose forces do not close
     Abgebrochen,       // abandoned (see above)
@@ -73,8 +81,8 @@ enum class Anfrageausgang {
     Abgebrochen,       // a run was abandoned
     WandfussOberhalb,  // every run ended, one of them early at the wall-foot check
     NichtNachgewiesen, // a run ended early at a stage without equilibrium (no further run follows it)
-    Unvollstaendig,    // every run ended after its last stage, the last with a stage not verified (the user has
-                       // been told which)
+    Unvollstaendig,    // every run ended after its last stage, the last with a check not met or a stage without a
+                       // valid result (the user has been told which)
     KopieFehlt,        // every run ended after its last stage, but a copy beside the project file (the report's,
                        // the slip circle's input) could not be written: the user has been told
     Fertig,            // every run ended after its last stage

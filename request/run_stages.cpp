@@ -85,17 +85,17 @@ void StufenStandard() {
     Installiert() = Standard();
 }
 
-void LaufAbschliessen() {
+void LaufAbschliessen(Stufenwerte& werte) {
     if (P.AnzLF > 1 && P.AnzAnker > 0) zormd::AnkerMaximaGesamt();
     UebergabeDateienSchreiben();
     if (P.GelaendebruchEin != 0) {
         const std::vector<Zormg::Kreisergebnis> kreise = Zormg::GleitkreisRechnen(); // closes every file
         zorma::Bericht.Einrueckung = std::string(13, ' ');
         zorma::BerichtAnhaengen();
-        zormd::GleitkreisTabelle(kreise);
+        zormd::GleitkreisTabelle(kreise, &werte.nachweis.Befunde);
     }
     zorma::Leerzeilen();
-    zormd::Bemessung();
+    zormd::Bemessung(&werte.nachweis.Befunde);
     zorma::Leerzeilen();
     zorma::BerichtSchliessen();
 }
@@ -109,7 +109,7 @@ zormd::Nachweisausgang NachweisePlatzhalter(Stufenwerte&) {
     return zormd::Nachweisausgang::Weiter;
 }
 
-void LaufAbschlussPlatzhalter() {
+void LaufAbschlussPlatzhalter(Stufenwerte&) {
     vb::CloseAll();
     GleitkreisEingabeSchreiben();
 }

@@ -22,7 +22,8 @@
 //   strut maxima of the load case.
 // - LaufAbschliessen: after the last stage of the last load case (LFNr past the last, AushNr 1): the maxima
 //   over all load cases, the hand-over files of the whole run ("wexasave.GL1", "ANKMAX.-12"), the slip circle
-//   and its table, the design; the report closed.
+//   and its table, the design; the report closed. The checks of the slip circle and of the design that the
+//   report prints as not met join the run's findings (werte.nachweis.Befunde).
 // Any stage may throw zor::CalcAbort (message for the user) or a run-time error; the run is abandoned.
 #include <functional>
 #include <string>
@@ -52,7 +53,7 @@ struct Laufstufen {
     std::function<void(Stufenwerte& werte, zor::Laufstatus& status)> WandStatik;
     std::function<zormd::Nachweisausgang(Stufenwerte& werte)> Nachweise;
     std::function<void(Stufenwerte& werte)> LastfallAbschliessen;
-    std::function<void()> LaufAbschliessen;
+    std::function<void(Stufenwerte& werte)> LaufAbschliessen;
 };
 
 // The stages the run calls.
@@ -64,7 +65,7 @@ Laufstufen& Stufen();
 void StufenStandard();
 
 // The program's end of a run (the slot LaufAbschliessen).
-void LaufAbschliessen();
+void LaufAbschliessen(Stufenwerte& werte);
 
 // Stand-in of the statics for tests of the run: every stage is solved at once ("D").
 void StatikPlatzhalter(Stufenwerte& werte, zor::Laufstatus& status);
@@ -74,6 +75,6 @@ zormd::Nachweisausgang NachweisePlatzhalter(Stufenwerte& werte);
 
 // Stand-in of the end of a run: writes "wexasave.GL1" (the header line of the slip-circle input and a copy of
 // "WEXASAVE").
-void LaufAbschlussPlatzhalter();
+void LaufAbschlussPlatzhalter(Stufenwerte& werte);
 
 } // namespace zorrun

@@ -67,6 +67,9 @@ struct Statikergebnis {
     // earth and water pressure of the stage and its heave check rest on the values of the last pass, and the
     // stage is not verified.
     bool SickerNichtKonvergiert = false;
+    // The push-only springs of the last solution did not settle within their bound of solutions
+    // (FedernNurDruck): the stage's results rest on the springs of the last one, and it is not verified.
+    bool FedernNichtFest = false;
 };
 
 // The working values of one stage's statics: its input, and what its trial foot levels write to "ZOREPP.",
@@ -90,7 +93,10 @@ struct Statikstufe {
     std::string keinGleichgewicht; // the reason when a pass finds no equilibrium (Statikergebnis)
     std::vector<Bodenreaktion> abgehoben; // the soil the last solution left out (Statikergebnis)
     bool erdauflagerZieht = false;        // its earth support pulls under a wall the supports do not hold
+    bool blumFrei = false;                // fixed after Blum, it went on with a free foot (positive moment at
+                                          // the load zero point)
     bool sickerNichtKonvergiert = false;  // the seepage passes ended at their bound (Statikergebnis)
+    bool federnNichtFest = false;         // the springs of the last solution did not settle (Statikergebnis)
 };
 
 // The statics stage of load case P.LFNr and stage P.AushNr. status:
@@ -138,7 +144,8 @@ void StufenwerteLaden(const Statikstufe& stufe);
 
 // Hydraulic heave. n = 0: seepage gradients only (B.GefaelleErd, B.GefaelleLuft); n > 0: safety of
 // the steps 0..n (foot lowered 0.2 m per step) into B.GrundbruchTab (index m * 81 + k, m = 0..2),
-// St.HydrSchritte := the first safe step, -1 when none up to n is safe; n < 0 does nothing.
+// St.HydrSchritte := the first safe step, -1 when none up to n is safe, 0 without flow under the wall; n < 0
+// does nothing.
 void HydraulischerGrundbruch(int16_t n);
 
 // Bedding of the wall foot.

@@ -150,6 +150,7 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     ergebnis.KeinGleichgewicht = std::move(stufe.keinGleichgewicht);
     ergebnis.Abgehoben = std::move(stufe.abgehoben);
     ergebnis.SickerNichtKonvergiert = stufe.sickerNichtKonvergiert;
+    ergebnis.FedernNichtFest = stufe.federnNichtFest;
     return ergebnis;
 }
 
@@ -555,6 +556,9 @@ Bettungsdatei BettungSchreiben() {
 void HydraulischerGrundbruch(int16_t n) {
     if (n < 0) return;
     auto& B = zormb::B;
+    // A check of the stage starts safe: without flow under the wall (below) there is no heave, and no step
+    // count of an earlier stage stands for this one.
+    if (n > 0) St.HydrSchritte = 0;
     const float z0 = P.Wandart == 1 ? zormcom::Lauf.zFuss : zormcom::Lauf.zFuss + St.DeltaT;
     const float dh = P.ZWasserLuft - P.ZWasserErd;
     auto ohneStroemung = [&]() {

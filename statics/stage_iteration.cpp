@@ -792,11 +792,25 @@ std::string HaltText() {
 
 // A free earth support that would pull at every foot the search tried, under a wall that its supports do not
 // hold alone: the soil in front can only push, and the soil behind the foot, which could hold it, a free
-// earth support does not know.
+// earth support does not know. Where the passive pressure is superposed with the earth pressure, it is a load
+// of the beam below the load zero point, which the earth support at the foot then has to hold back: without the
+// superposition the free earth support takes the passive pressure itself. A stage fixed after Blum comes here
+// when its foot moment at the load zero point is positive (FreierFussMeldung, stufe.blumFrei): the model of
+// Blum fails there, and the reason says so.
 void ZugImErdauflagerFeststellen(Statikstufe& stufe) {
-    stufe.keinGleichgewicht = KeinGleichgewichtKopf() + "Die Wand ist nur " + HaltText() +
-                              " gehalten; das Erdauflager darunter müsste ziehen. Den Wandfuß vorgeben oder "
-                              "elastisch betten.";
+    const bool ueberlagert = P.Wandart != 1 && zormcom::Lauf.kzUebAkt != 0;
+    const std::string frei = "Als Wandfuß \"frei beweglich, zF gesucht\"" +
+                             std::string(ueberlagert ? " ohne Überlagerung" : "") + " rechnen, ";
+    if (stufe.blumFrei)
+        stufe.keinGleichgewicht =
+            KeinGleichgewichtKopf() + "Nach Blum (Fuß im Boden eingespannt) ist die Wand hier nicht zu berechnen: " +
+            "sie ist nur " + HaltText() + " gehalten, im Lastnullpunkt ergibt sich ein positives Moment, und frei " +
+            "aufgelagert müsste das Erdauflager darunter ziehen. " + frei + "den Wandfuß vorgeben oder elastisch betten.";
+    else
+        stufe.keinGleichgewicht = KeinGleichgewichtKopf() + "Die Wand ist nur " + HaltText() +
+                                  " gehalten; das Erdauflager darunter müsste ziehen. " +
+                                  (ueberlagert ? frei + "den" : std::string("Den")) +
+                                  " Wandfuß vorgeben oder elastisch betten.";
     St.AnzZeilen = 0;
 }
 
@@ -899,6 +913,7 @@ void FedernNurDruck(Statikstufe& stufe) {
         }
         if (wechsel.empty()) break;
         if (runde == kMaxLoesungen) {
+            stufe.federnNichtFest = true;
             Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
                     ": die Bettungsfedern, die ziehen müssten, stehen nach " + std::to_string(kMaxLoesungen) +
                     " Lösungen nicht fest; es gelten die Federn der letzten.");
@@ -932,6 +947,7 @@ void FedernNurDruck(Statikstufe& stufe) {
 bool Loesen(Statikstufe& stufe) {
     stufe.abgehoben.clear();
     stufe.erdauflagerZieht = false;
+    stufe.federnNichtFest = false;
     const Liste lastbild = St.Lastbild, bettung = St.BettFeder;
     if (!Durchlauf(stufe, true)) return false;
     if (P.Wandfuss == 1 && St.BettungStufe == 0 && !StuetzenHaltenWand()) {
@@ -1445,6 +1461,7 @@ void StatikBerechnen(Statikstufe& stufe) {
                 schrittSteuerung = true;
             } else {
                 FreierFussMeldung();
+                stufe.blumFrei = true;
                 P.Wandfuss = 1;
                 St.WandfussEingabe = 1;
                 P.ZWandfuss = P.zAush;

@@ -278,7 +278,7 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
     return w;
 }
 
-void TiefeGleitfugeDrucken(const Gleitfugenwerte& w) {
+void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
     using namespace zorma;
     if (!w.Nachweis) return;
     const bool teil = P.TeilsicherheitenAn != 0;
@@ -324,8 +324,20 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w) {
         ZeileDrucken(E, "Kote     Länge  Summ.Ah,k mögl.Ah,k   Ed / Rd <!= 1.00");
         ZeileDrucken(E, std::string(54, '-'));
     }
+    const auto befund = [&](const std::string& nachweis, const std::string& wert) {
+        if (befunde) befunde->push_back({P.LFNr, P.AushNr, nachweis, wert, false});
+    };
+    // A value against the requirement, for the finding, as the row prints it where its digits show the sign:
+    // eta against EtaGl, or the utilisation against 1.00.
+    const auto gegen = [&](float wert) {
+        if (teil) return Befundzahl("Ausn.", Vergleich(1.0f, 2, wert, 2).groesser, 2, ">", 1.0f, 2);
+        const auto z = Vergleich(wert, 2, P.EtaGl, 2);
+        return Befundzahl("eta", z.kleiner, 2, "<", z.groesser, 2);
+    };
     if (GF.GlfGesamtNichtErfuellt) {
         ZeileDrucken(E, "*** Gesamt-Nachweis mit den erreichten Ankerlängen nicht erfüllt.");
+        const float eta = N.EtaGlf;
+        befund("tiefe Gleitfuge (Gesamt-Nachweis)", teil ? (eta != 0.0f ? gegen(1.0f / eta) : "") : gegen(eta));
     }
     // 7. One row per anchor.
     for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
@@ -342,9 +354,11 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w) {
             ZeileDrucken("  ohne Ankerkraft im Gleitkörper"); // column 80 at most
             continue;
         }
+        const std::string anker = "Anker " + zorma::HinweisZahl(N.GlfAnkerZ[n], 2) + " m: ";
         if (zuSteil) {
             ZeileDrucken(" UNZUL.<---");
             ZeileDrucken(Spalte(52), std::string(teil ? 27 : 22, '='));
+            befund("tiefe Gleitfuge", anker + "Gleitfuge zu steil");
             continue;
         }
         if (!teil) {
@@ -354,6 +368,7 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w) {
                 if (eta < P.EtaGl) {
                     ZeileDrucken(" UNZUL.<---");
                     ZeileDrucken(Spalte(52), std::string(22, '='));
+                    befund("tiefe Gleitfuge", anker + gegen(eta));
                     continue;
                 }
             }
@@ -364,6 +379,7 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w) {
             if (u >= 1.03f) {
                 ZeileDrucken(" UNZUL.<---");
                 ZeileDrucken(Spalte(52), std::string(27, '='));
+                befund("tiefe Gleitfuge", anker + gegen(u));
                 continue;
             }
         }
@@ -415,7 +431,7 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w) {
 }
 
 void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand) {
-    TiefeGleitfugeDrucken(TiefeGleitfugeBerechnen(lagen, stand));
+    TiefeGleitfugeDrucken(TiefeGleitfugeBerechnen(lagen, stand), &stand.Befunde);
 }
 
 } // namespace zormd

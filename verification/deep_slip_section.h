@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "earthpressure/handover_a.h"
+#include "frame/findings.h"
 #include "verification/anchor_files.h"
 
 namespace zormd {
@@ -40,11 +41,14 @@ struct Gleitfugencache {
 // The results of the stages of a plan's first run, by DateiEndung; the second run of the plan takes them.
 using Gleitfugenspeicher = std::map<std::string, Gleitfugencache>;
 
-// What the verification stage keeps from one call to the next: the anchor bookkeeping of the run, and the
-// deep slip plane of the stages of the plan's first run (a plan's two runs share it).
+// What the verification stage keeps from one call to the next: the anchor bookkeeping of the run, the
+// deep slip plane of the stages of the plan's first run (a plan's two runs share it), and what the run has
+// not verified so far (each check that a stage or the end of the run prints as not met adds its finding
+// where it prints its verdict, in the order of the report).
 struct Nachweisstand {
     Ankerbuchdatei Ankerbuch;
     Gleitfugenspeicher Gleitfugen;
+    zor::Befunde Befunde;
 };
 
 // The anchors of the check and the struts, the length search or the results of the first run, the anchor
@@ -52,8 +56,10 @@ struct Nachweisstand {
 // keeps the results of the stage in stand.Gleitfugen.
 Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand);
 
-// The report lines from the values the computing step left (N, the search's state); changes nothing.
-void TiefeGleitfugeDrucken(const Gleitfugenwerte& w);
+// The report lines from the values the computing step left (N, the search's state); changes nothing but
+// befunde, when given, which gains a finding for each anchor marked "UNZUL." (its safety or utilisation, or a
+// slip line too steep) and for an overall check the longest anchors do not meet.
+void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde = nullptr);
 
 // The whole section (slot 11): computed, then printed.
 void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand);

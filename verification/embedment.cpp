@@ -91,7 +91,7 @@ bool NichtNachgewiesen(bool bilanzOffen) {
 // In place of a verdict that would read as met when the foot search did not converge.
 constexpr const char* kNichtNachgewiesen = "  *** nicht nachgewiesen";
 
-void Abschluss() {
+void Abschluss(zor::Befunde* befunde) {
     Leerzeilen(3);
     if (KeineKonvergenz()) {
         ZeileDrucken("         *** Keine Konvergenz für die Fusstiefe!");
@@ -103,6 +103,7 @@ void Abschluss() {
     if (P.Wandfuss != 3 && St.Bh < -0.1f) {
         ZeileDrucken("         *** Negative Auflagerkraft nicht zulässig.");
         Leerzeilen();
+        Befund(befunde, "Erdauflager", zorma::Befundzahl("Ed", St.Bh, 2, "<", 0.0f, 0) + " kN/m");
     }
     // The head row of the solved table (deflection in mm, either direction).
     if (St.AnzZeilen >= 1 && std::fabs(St.ErgebnisTabelle[1][zormc::kW]) > 300.0f) {
@@ -137,11 +138,14 @@ void ErdauflagerWerte() {
     N.Ed00 = N.Ed00Bestimmbar ? N.Rhd * St.Bh / St.Eph : 0.0f;
 }
 
-void ErdauflagerSicherheit(bool bilanzOffen) {
+void ErdauflagerSicherheit(bool bilanzOffen, zor::Befunde* befunde) {
     const bool teil = P.TeilsicherheitenAn != 0;
     const bool pfahl = P.Wandart == 1;
     const bool ruhe = P.Erddruckart == 2;
     if (P.Wandfuss == 3) return;
+    // A soldier pile wall that fails as a closed wall is closed by the extra embedment for Summe H (the
+    // corrected embedment below, whose search reports when it fails); its piles' own check follows.
+    zor::Befunde* nicht = pfahl ? nullptr : befunde;
 
     Leerzeilen();
     ZeileDrucken(Einzug(), "SICHERHEIT DES ERDAUFLAGERS bei der ermittelten Tiefe:");
@@ -213,6 +217,7 @@ void ErdauflagerSicherheit(bool bilanzOffen) {
                 ZahlDrucken(z.groesser, 5, 2);
                 ZeileBeenden();
                 HinweisKorrigiert();
+                Befund(nicht, "Erdauflager", zorma::Befundzahl("eta'", z.kleiner, 2, "<", z.groesser, 2));
             } else if (NichtNachgewiesen(bilanzOffen)) {
                 ZahlDrucken(eta, 7, 2);
                 ZeileDrucken(kNichtNachgewiesen);
@@ -228,9 +233,11 @@ void ErdauflagerSicherheit(bool bilanzOffen) {
         if (St.Eph != 0.0f) {
             const float u = St.Bh / St.Eph;
             if (u >= 1.02f) {
-                ZahlDrucken(Vergleich(1.0f, 2, u, 2, Vergleichsseite::Groesser).groesser, 6, 2);
+                const float g = Vergleich(1.0f, 2, u, 2, Vergleichsseite::Groesser).groesser;
+                ZahlDrucken(g, 6, 2);
                 ZeileDrucken("  >  1.00 UNZULÄSSIG!");
                 HinweisKorrigiert();
+                Befund(nicht, "Erdauflager", zorma::Befundzahl("Ed / Rd", g, 2, ">", 1.0f, 2));
             } else if (NichtNachgewiesen(bilanzOffen)) {
                 ZahlDrucken(u, 6, 2);
                 ZeileDrucken(kNichtNachgewiesen);
@@ -242,6 +249,7 @@ void ErdauflagerSicherheit(bool bilanzOffen) {
             // No resistance at all against a force: the earth support fails.
             ZeileDrucken("nicht bestimmbar  UNZULÄSSIG!");
             HinweisKorrigiert();
+            Befund(nicht, "Erdauflager", "Rd = 0 bei Ed = " + zorma::HinweisZahl(St.Bh, 2) + " kN/m");
         } else {
             ZeileDrucken("nicht bestimmbar");
         }
@@ -256,7 +264,7 @@ void EinbindungBerechnen() {
     if (P.Wandart == 1) WeissenbachWerte();
 }
 
-void EinbindungDrucken(bool bilanzOffen) {
+void EinbindungDrucken(bool bilanzOffen, zor::Befunde* befunde) {
     const bool pfahl = P.Wandart == 1;
     switch (P.Wandfuss) {
     case 1:
@@ -268,9 +276,9 @@ void EinbindungDrucken(bool bilanzOffen) {
     default: // 2 given, 3 hinged in rock: no table
         break;
     }
-    ErdauflagerSicherheit(bilanzOffen);
-    if (pfahl) Weissenbach();
-    Abschluss();
+    ErdauflagerSicherheit(bilanzOffen, befunde);
+    if (pfahl) Weissenbach(befunde);
+    Abschluss(befunde);
 }
 
 } // namespace zormd

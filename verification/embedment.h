@@ -12,11 +12,14 @@
 // resistance by construction). EinbindungDrucken then prints into the open report (file 6) from those
 // values and changes nothing. While the foot search counts as unconverged, or when the forces of the stage's
 // state table do not close with its load (bilanzOffen, KraftbilanzPruefen), a safety that would read as met
-// prints "*** nicht nachgewiesen" instead of its verdict.
+// prints "*** nicht nachgewiesen" instead of its verdict. Each check it prints as not met (the earth support,
+// the piles' earth support, a negative earth-support force) adds its finding to befunde, when given.
+#include "frame/findings.h"
+
 namespace zormd {
 
 void EinbindungBerechnen();
-void EinbindungDrucken(bool bilanzOffen = false);
+void EinbindungDrucken(bool bilanzOffen = false, zor::Befunde* befunde = nullptr);
 
 // Whether the foot search of the stage counts as unconverged (after EinbindungBerechnen): its verdicts read
 // "nicht nachgewiesen".
@@ -27,8 +30,10 @@ void ErdauflagerWerte();
 
 // The safety block of the earth support from the values of ErdauflagerWerte (nothing for a foot hinged
 // in rock, Wandfuss 3). With partial factors the earth support fails from Ed / Rd >= 1.02 on; a
-// mobilisable resistance of 0 with a positive force fails without a number.
-void ErdauflagerSicherheit(bool bilanzOffen = false);
+// mobilisable resistance of 0 with a positive force fails without a number. A soldier pile wall that fails
+// as a closed wall adds no finding: the extra embedment for Summe H closes it ("Korrigierte Einbindetiefe
+// s.u."), and its search tells when it cannot.
+void ErdauflagerSicherheit(bool bilanzOffen = false, zor::Befunde* befunde = nullptr);
 
 // " =", the relief of the earth support in per cent, "%", line end, when EntlastFaktor > 0 and the
 // stage redistributes (UmFigur not 0); otherwise only the line end.

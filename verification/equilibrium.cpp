@@ -81,7 +81,37 @@ void ZusatzEinbindungSummeH() {
     N.DtHBestimmbar = ok && TiefeFuerKraft(R, zormcom::Lauf.zFuss, N.SummeH1, N.DtH);
 }
 
-void Tabelle() {
+// What governs a negative sum (Summe H1 < 0), said below the table: the extra embedment of a soldier pile wall,
+// the rock bearing, the safety of the earth support of a bedded foot or of a free earth support, the moments of a
+// foot fixed in the soil (after Blum, or a given foot with its degree of fixity and the force C); only a given
+// foot that stands free (no bedding, no fixity, no force C) has nothing but the sum, which is then not met.
+void NegativeSumme(zor::Befunde* befunde) {
+    if (!(N.SummeH1 < 0.0f)) return;
+    const bool eingespannt = P.Wandfuss == 4 || St.CKraft != 0.0f || St.EinspErg != 0.0f;
+    const bool gebettet = St.BettungStufe == 1 || St.GebetteteKragwand != 0;
+    if (P.Wandart == 1) {
+        if (N.DtHGesucht && N.DtHBestimmbar) {
+            ZeileDrucken(Einzug(), "Summe H1 < 0: das Gleichgewicht stellt der Rammtiefenzuschlag");
+            ZeileDrucken(Einzug(), "wegen Summe H her (s. ERFORDERLICHE EINBINDETIEFE).");
+        } else {
+            ZeileDrucken(Einzug(), "Summe H1 < 0: nicht erfüllt; der Rammtiefenzuschlag wegen Summe H");
+            ZeileDrucken(Einzug(), "ist nicht bestimmbar (s. oben).");
+        }
+    } else if (P.Wandfuss == 3) {
+        ZeileDrucken(Einzug(), "Summe H1 < 0: maßgebend ist das Felslager am Wandfuß.");
+    } else if (gebettet || (P.Wandfuss == 1 && !eingespannt)) {
+        ZeileDrucken(Einzug(), "Summe H1 < 0: maßgebend ist die Sicherheit des Erdauflagers (oben).");
+    } else if (eingespannt) {
+        ZeileDrucken(Einzug(), "Summe H1 < 0: maßgebend ist die Einspannung nach Blum über die");
+        ZeileDrucken(Einzug(), "Momente (Fußmoment = 0, Ersatzkraft C mit Rammtiefenzuschlag dt).");
+    } else {
+        ZeileDrucken(Einzug(), "Summe H1 < 0: das horizontale Gleichgewicht ist nicht erfüllt.");
+        Befund(befunde, "horizontales Gleichgewicht",
+               zorma::Befundzahl(Teilsicherheiten() ? "Summe H1(d)" : "Summe H1", N.SummeH1, 2, "<", 0.0f, 0));
+    }
+}
+
+void Tabelle(zor::Befunde* befunde) {
     const float ed = N.Ed00;
     Leerzeilen();
     ZeileDrucken(Einzug(), "Kontrolle des Gleichgewichts einer durchgehenden Wand (kN/m):");
@@ -167,6 +197,7 @@ void Tabelle() {
     if (zormcom::Lauf.kzUebAkt != 0)
         ZeileDrucken(Einzug(), "Hinweis 2: Eah, Eav, Eph, Epv vor der Überlagerung seit 26.2.2008");
     ZeileDrucken(Einzug(), "Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt.");
+    NegativeSumme(befunde);
     Leerzeilen();
 }
 
@@ -250,7 +281,7 @@ void GleichgewichtBerechnen() {
     if (P.Wandfuss == 3) St.DeltaT = 0.0f;
 }
 
-void GleichgewichtDrucken() {
+void GleichgewichtDrucken(zor::Befunde* befunde) {
     if (P.Wandart != 1 && zormcom::Lauf.kzUebAkt != 0 && zormcom::Lauf.zFuss - 0.001f > St.ZRuhedruckFuss &&
         P.Erddruckart == 1) {
         ZeileDrucken(Einzug(), "Beginn des verbleibenden Erdwiderstandes");
@@ -267,7 +298,7 @@ void GleichgewichtDrucken() {
         ZeileDrucken("         *** Der Rammtiefenzuschlag wegen Summe H ist nicht bestimmbar:");
     if (N.DtHGesucht && !N.DtHBestimmbar)
         ZeileDrucken("             der Erdwiderstand unter dem Wandfuß reicht nicht aus.");
-    Tabelle();
+    Tabelle(befunde);
 }
 
 } // namespace zormd

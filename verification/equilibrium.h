@@ -3,6 +3,7 @@
 // forces the program knows with its table, and for soldier pile walls with a negative sum the result
 // diagram files and the extra embedment that closes the missing force.
 #include "earthpressure/diagrams.h"
+#include "frame/findings.h"
 
 namespace zormd {
 
@@ -27,7 +28,11 @@ float AeussereHorizontalkraft();
 // St.DeltaT (cleared below 0.01 m and for a foot hinged in rock).
 void GleichgewichtBerechnen();
 
-// The report lines of the section from those values; changes nothing.
-void GleichgewichtDrucken();
+// The report lines of the section from those values; changes nothing but befunde. A negative sum says below
+// the table which check governs it: for a soldier pile wall the extra embedment for Summe H, after Blum the
+// moments, for a foot hinged in rock the rock bearing, for a free or bedded foot the safety of the earth support
+// (each of them reports itself when it is not met); for a given foot of another wall the sum itself, which is
+// then not met: its finding goes to befunde, when given.
+void GleichgewichtDrucken(zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

@@ -56,10 +56,44 @@ Grundbruchwerte HydraulischerGrundbruchBerechnen() {
             w.Wert[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k)] =
                 w.Teilsicherheiten && v != 0.0f ? 1.0f / v : v;
         }
+    // The statics checks the stages whose excavation-side water stands higher, and finds the wall foot safe
+    // when every model is: a safety of 1.50 at least, a utilisation of 1.00 at most.
+    if (P.ZWasserLuft - P.ZWasserErd > 0.01f)
+        for (const auto& modell : w.Wert) {
+            const float v = modell[0];
+            if (v != 0.0f && (w.Teilsicherheiten ? v > 1.0f : v < 1.5f)) w.NichtErfuellt = true;
+        }
     return w;
 }
 
-void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w) {
+namespace {
+
+// The finding of a heave check not met: the model at the wall foot furthest from its requirement (eta >= 1.50,
+// or a utilisation <= 1.00 with partial factors; a model without a value counts as none).
+void GrundbruchBefund(const Grundbruchwerte& w, zor::Befunde* befunde) {
+    int massgebend = 0;
+    for (int m = 1; m <= 3; ++m) {
+        const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
+        if (v == 0.0f) continue;
+        const float bisher = massgebend ? w.Wert[static_cast<std::size_t>(massgebend - 1)][0] : 0.0f;
+        if (!massgebend || (w.Teilsicherheiten ? v > bisher : v < bisher)) massgebend = m;
+    }
+    std::string wert;
+    if (massgebend) {
+        const float v = w.Wert[static_cast<std::size_t>(massgebend - 1)][0];
+        const std::string modell = std::to_string(massgebend) + ")";
+        // The figure as the model's line prints it, where its digits show the sign.
+        if (w.Teilsicherheiten)
+            wert = zorma::Befundzahl("Ausn. " + modell, Vergleich(1.0f, 2, v, 2).groesser, 2, ">", 1.0f, 2);
+        else
+            wert = zorma::Befundzahl("eta " + modell, Vergleich(v, 2, 1.5f, 2).kleiner, 2, "<", 1.5f, 2);
+    }
+    Befund(befunde, "hydraulischer Grundbruch", wert);
+}
+
+} // namespace
+
+void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befunde) {
     const bool teil = w.Teilsicherheiten;
     const int16_t n = w.Schritte;
     const auto wertBei = [&w](int m, int k) {
@@ -99,6 +133,7 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w) {
         return;
     }
 
+    if (w.NichtErfuellt) GrundbruchBefund(w, befunde);
     Drucken(Einzug(), "  1)   =");
     Modellwert(w, 1);
     ZeileDrucken("  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3");

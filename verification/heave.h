@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "frame/findings.h"
+
 namespace zormd {
 
 inline constexpr int kGrundbruchSchritte = 80; // last step of the statics' table (0.2 m each)
@@ -26,6 +28,10 @@ struct Grundbruchwerte {
     float gamGstb = 0.0f;         // partial factor of stabilising permanent actions
     float gamH = 0.0f;            // partial factor of the seepage force
     int16_t Schritte = 0;         // n: steps of the deeper-foot table, 0..80 (0: step 0 only)
+    // The statics checked the stage (its excavation-side water stands higher than the earth-side water) and the
+    // wall foot itself (step 0) is not safe in one of the models (the criterion of the statics' steps): the
+    // check is not met.
+    bool NichtErfuellt = false;
     float hF = 0.0f;              // potential head above the wall foot, excavation side (m)
     float hWu = 0.0f;             // water height above the wall foot, excavation side (m)
     float hr = 0.0f;              // residual head hF - hWu (m)
@@ -44,7 +50,8 @@ int16_t HeaveSchritt(int16_t n, int c);
 // The values of the section from the statics' results and the project's flags; changes nothing.
 Grundbruchwerte HydraulischerGrundbruchBerechnen();
 
-// Prints the section from w alone.
-void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w);
+// Prints the section from w alone; a check not met (NichtErfuellt) adds its finding to befunde, when given:
+// the model furthest from its requirement at the wall foot, its safety or utilisation against it.
+void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

@@ -9,8 +9,12 @@
 #include <cmath>
 #include <cstddef>
 
+#include <string>
+#include <utility>
+
 #include "earthpressure/diagrams.h"
 #include "earthpressure/report_file.h"
+#include "frame/findings.h"
 #include "frame/project_data.h"
 #include "statics/state.h"
 
@@ -30,6 +34,12 @@ using zormc::St;
 // The project works with partial safety factors (otherwise with global ones).
 inline bool Teilsicherheiten() {
     return P.TeilsicherheitenAn != 0;
+}
+
+// A check of the current load case and stage that the report prints as not met: its finding into befunde,
+// when given (frame/findings.h).
+inline void Befund(zor::Befunde* befunde, std::string nachweis, std::string wert, bool ohneErgebnis = false) {
+    if (befunde) befunde->push_back({P.LFNr, P.AushNr, std::move(nachweis), std::move(wert), ohneErgebnis});
 }
 
 // Column spalte (zormc::kArt, kTiefe, ...) of row i of the statics' row table.

@@ -1,6 +1,8 @@
 #include "verification/slip_circle_table.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
@@ -40,10 +42,18 @@ Gleitkreisergebnisse GleitkreisErgebnisse(const std::vector<Zormg::Kreisergebnis
     return g;
 }
 
-void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g) {
+float GleitkreisErfSicherheit() {
+    const float ruhe = P.Erddruckart == 2 ? 1.0f : std::clamp(P.RuheProz, 0.0f, 100.0f) / 100.0f;
+    return 1.3f + 0.1f * ruhe;
+}
+
+void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befunde) {
     using namespace zorma;
     const std::string& E = Bericht.Einrueckung;
     const bool teil = P.TeilsicherheitenAn != 0;
+    const auto befund = [befunde](int16_t lf, std::string wert) {
+        if (befunde) befunde->push_back({lf, 0, "Geländebruch", std::move(wert), false});
+    };
     ZeileDrucken(E, "GELÄNDEBRUCH - NACHWEIS  nach DIN 4084 (1981) -----> Gleitkreis");
     ZeileDrucken(E, std::string(63, '-'));
     if (!teil) {
@@ -68,6 +78,7 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g) {
         letzterAbbruch = false;
         if (!e.vorhanden) {
             HinweisDrucken(E, "*** LF " + LfText(i) + ": kein Ergebnis des Geländebruchs vorhanden.");
+            befund(i, "kein Ergebnis");
             continue;
         }
         if (e.status == 1) {
@@ -79,6 +90,7 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g) {
                                  : "  unter 1.0. Abhilfe: größere Einbindetiefe, längere Anker.");
             ZeileDrucken(E, "  Ein schmaler Bruchkörper ist ein Hinweis auf Grundbruchgefahr.");
             ZeileDrucken(E, "  Gesonderter Nachweis erforderlich.           ----------------");
+            befund(i, teil ? "Ausnutzung deutlich über 1.0" : "Sicherheit deutlich unter 1.0");
             continue;
         }
         const bool gueltig = e.eta != 888.0f && e.eta != 999.0f && e.eta > 0.0f;
@@ -88,6 +100,7 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g) {
                                     ? ": Suche ohne Ergebnis aufgegeben; Nachweis nicht erbracht."
                                     : ": kein gültiger Gleitkreis gefunden; Nachweis nicht erbracht.";
             HinweisDrucken(E, "*** LF " + LfText(i) + grund);
+            befund(i, e.status == 3 ? "abgebrochen, kein Ergebnis" : "kein gültiger Gleitkreis");
         } else {
             Drucken("        --->     ");
             ZahlDrucken(e.lf, 2, 0);
@@ -103,10 +116,20 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g) {
                 ZahlDrucken(1.0f / e.eta, 5, 2);
             }
             ZeileBeenden();
+            const float erf = GleitkreisErfSicherheit();
+            // The figure as the line prints it, where its digits show the sign.
+            if (teil && 1.0f / e.eta > 1.0f)
+                befund(i, Befundzahl("Ausn.", Vergleich(1.0f, 2, 1.0f / e.eta, 2).groesser, 2, ">", 1.0f, 2));
+            else if (!teil && e.eta < erf) {
+                const auto z = Vergleich(e.eta, 2, erf, 2);
+                befund(i, Befundzahl("eta", z.kleiner, 2, "<", z.groesser, 2));
+            }
             // A search given up with its best circle still on the edge of the field: the best circle
             // found, but a smaller safety may lie beyond.
-            if (e.status == 2)
+            if (e.status == 2) {
                 HinweisDrucken(E, "*** LF " + LfText(i) + ": Suche abgebrochen, Minimum nicht eingegrenzt.");
+                befund(i, "Suche abgebrochen, Minimum nicht eingegrenzt");
+            }
         }
     }
     if (P.AnzAnkerGesamt > 0 && P.AnzLF > 0 && !letzterAbbruch) {
@@ -123,8 +146,8 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g) {
     Leerzeilen(2);
 }
 
-void GleitkreisTabelle(const std::vector<Zormg::Kreisergebnis>& kreise) {
-    GleitkreisTabelleDrucken(GleitkreisErgebnisse(kreise));
+void GleitkreisTabelle(const std::vector<Zormg::Kreisergebnis>& kreise, zor::Befunde* befunde) {
+    GleitkreisTabelleDrucken(GleitkreisErgebnisse(kreise), befunde);
 }
 
 } // namespace zormd

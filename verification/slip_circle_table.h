@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "frame/findings.h"
 #include "slipcircle/slip_circle_stage.h"
 
 namespace zormd {
@@ -29,10 +30,18 @@ using Gleitkreisergebnisse = std::vector<Gleitkreisergebnis>;
 // P.TiefeMittelpunkte.
 Gleitkreisergebnisse GleitkreisErgebnisse(const std::vector<Zormg::Kreisergebnis>& kreise);
 
-// The table from those records; changes nothing.
-void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g);
+// The safety the slip circle requires in the global concept: 1.3 with active earth pressure, 1.4 with earth
+// pressure at rest, and between them by the share of at-rest pressure (RuheProz; pure at-rest pressure,
+// Erddruckart 2, counts as 100 %), as the table's head states.
+float GleitkreisErfSicherheit();
+
+// The table from those records; changes nothing but befunde, when given: a finding of the load case (stage
+// 0) for every record that does not verify it: a safety below the required one (global concept), a
+// utilisation above 1.00 (partial factors), a search broken off far below 1.0, given up, cancelled or without
+// a valid circle, a search whose least circle lies on the edge of its field, a load case without a record.
+void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befunde = nullptr);
 
 // Both: taken, then printed.
-void GleitkreisTabelle(const std::vector<Zormg::Kreisergebnis>& kreise);
+void GleitkreisTabelle(const std::vector<Zormg::Kreisergebnis>& kreise, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

@@ -454,7 +454,7 @@ std::vector<float> NeueAuflager(const zormcom::Aushubdatei& aushub, int s) {
     return neu;
 }
 
-void AuflagerSenkungenMerken(const zormcom::Aushubdatei& aushub, int s) {
+void AuflagerSenkungenMerken(const zormcom::Aushubdatei& aushub, int s, bool gueltig) {
     auto& senkung = St.AuflagerSenkung;
     auto& kote = St.AuflagerSenkungZ;
     // Only the supports in force in the next stage hold a kept deflection; after the last stage that is the
@@ -477,7 +477,7 @@ void AuflagerSenkungenMerken(const zormcom::Aushubdatei& aushub, int s) {
                 (k == 0 || std::fabs(P.ZAuflager[j] - z) < std::fabs(P.ZAuflager[k] - z)))
                 k = j;
         if (k == 0) continue; // a level the project does not list: its beam holds it at 0
-        senkung[static_cast<std::size_t>(k)] = DurchbiegungBei(z);
+        senkung[static_cast<std::size_t>(k)] = gueltig ? DurchbiegungBei(z) : 0.0f;
         kote[static_cast<std::size_t>(k)] = z;
     }
     N.TMVektor2 = tmVektor;
@@ -549,7 +549,7 @@ Fusszeile FussZeileBerechnen() {
     return f;
 }
 
-void FussZeileDrucken(const Fusszeile& f) {
+void FussZeileDrucken(const Fusszeile& f, zor::Befunde* befunde) {
     const float QF = f.Q, MF = f.M;
     const bool fussZeile = f.Zeile;
     if (fussZeile) {
@@ -562,6 +562,7 @@ void FussZeileDrucken(const Fusszeile& f) {
             zorma::ZeileDrucken(" Felslag.");
             zorma::ZeileDrucken("         *** Einbindetiefe verlängern!");
             zorma::ZeileDrucken(Einzug(), "Das Gleichgewicht ist nicht erfüllt. Felslager = Ausweg.");
+            Befund(befunde, "Gleichgewicht am Wandfuß", zorma::Befundzahl("Q", QF, 2, "<", 0.0f, 0) + " kN/m");
         } else {
             zorma::ZeileDrucken(" Kraft C ", QF <= 0.0f ? "+" : "-");
         }

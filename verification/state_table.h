@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "earthpressure/handover_a.h"
+#include "frame/findings.h"
 #include "statics/stage.h"
 #include "statics/state.h"
 
@@ -80,8 +81,9 @@ std::vector<float> NeueAuflager(const zormcom::Aushubdatei& aushub, int s);
 // - a support not in force in stage s + 1 keeps nothing (set again later, it takes the wall's deflection
 //   anew).
 // After the last stage the next load case starts from the wall as it stood before the first excavation:
-// nothing is kept.
-void AuflagerSenkungenMerken(const zormcom::Aushubdatei& aushub, int s);
+// nothing is kept. A stage without a valid result (gueltig false: its foot search or its seepage did not
+// settle) hands on no deflection: the supports that come into force after it keep 0.
+void AuflagerSenkungenMerken(const zormcom::Aushubdatei& aushub, int s, bool gueltig = true);
 
 // Heading and the rows of the table; changes nothing.
 void ZustandsgroessenDrucken(const Zustandstabelle& t);
@@ -102,8 +104,9 @@ struct Fusszeile {
 // foot with Q < 0 loses its extra embedment (St.DeltaT = 0).
 Fusszeile FussZeileBerechnen();
 // The foot line with the C force and its extra embedment, then the closing lines of the table; changes
-// nothing.
-void FussZeileDrucken(const Fusszeile& f);
+// nothing but befunde, when given: a given foot that would need a force of its own (Q < 0: "Das
+// Gleichgewicht ist nicht erfüllt") adds its finding.
+void FussZeileDrucken(const Fusszeile& f, zor::Befunde* befunde = nullptr);
 
 // The balance of a solved stage as the table books its forces. The forces: the supports of the project as
 // assigned to them (N.AnkerAh at their levels, with the force of a held head in N.SummeAnkerAh), the earth

@@ -4,7 +4,9 @@
 #include "verification/depth_grid.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "earthpressure/diagrams.h"
 #include "earthpressure/handover_a.h"
@@ -52,8 +54,8 @@ Nachweisabschnitte& Installiert() {
     return s;
 }
 
-template <class... A> void Aufrufen(const std::function<void(A...)>& f, A... a) {
-    if (f) f(a...);
+template <class F, class... A> void Aufrufen(const F& f, A&&... a) {
+    if (f) f(std::forward<A>(a)...);
 }
 
 void PlotSatz(const char* art, const Plotbloecke& bloecke) {
@@ -163,6 +165,8 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     const std::string& keinGleichgewicht = statik.KeinGleichgewicht;
     const Plotbloecke bloecke{erddruck.Plot, statik.Wasser};
 
+    zor::Befunde& befunde = stand.Befunde;
+    const std::size_t anfang = befunde.size();
     Aufrufen(s.Erdwiderstand); // 1
     if (!keinGleichgewicht.empty()) {
         // The wall of this stage has no equilibrium: the reason, and the run ends here.
@@ -172,40 +176,50 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     // The table and its balance first, so that no verdict of the stage reads as met beside forces that do
     // not close (such a stage gets no plot records: the pictures end with the stage before).
     EinbindungBerechnen();
+    // A stage whose beam has no valid solution: its foot search did not converge, its seepage did not settle,
+    // or the push-only springs of its beam did not settle. None of its results stands as one.
+    zor::Befunde ohneErgebnis;
+    const auto ohne = [&](const char* was) { ohneErgebnis.push_back({P.LFNr, P.AushNr, was, "", true}); };
+    if (FussSucheOhneKonvergenz()) ohne("Fußsuche ohne Konvergenz");
+    if (statik.SickerNichtKonvergiert) ohne("Sickerströmung ohne Konvergenz");
+    if (statik.FedernNichtFest) ohne("Bettungsfedern ohne Konvergenz");
     const Zustandstabelle tabelle = ZustandsgroessenBerechnen();
-    AuflagerSenkungenMerken(eingabe.Aushub, P.AushNr);
+    AuflagerSenkungenMerken(eingabe.Aushub, P.AushNr, ohneErgebnis.empty());
     const Fusszeile fuss = FussZeileBerechnen();
     const Kraftbilanz bilanz = KraftbilanzPruefen(fuss);
     if (bilanz.Geschlossen) PlotSatz("A", bloecke);
-    Aufrufen(s.Einbindung, !bilanz.Geschlossen); // 2
-    ZustandsgroessenDrucken(tabelle); // 3
-    FussZeileDrucken(fuss);           // 4
+    Aufrufen(s.Einbindung, !bilanz.Geschlossen, befunde); // 2
+    ZustandsgroessenDrucken(tabelle);                     // 3
+    FussZeileDrucken(fuss, &befunde);                     // 4
     if (!bilanz.Geschlossen) {
         KraftbilanzMelden(bilanz);
         return Nachweisausgang::NichtNachgewiesen;
     }
-    const bool ohneKonvergenz = FussSucheOhneKonvergenz();
-    BettungsTabelleDrucken(BettungsTabelle(statik.Bettung));       // 5
-    Aufrufen(s.Gleichgewicht);                                      // 6
-    Aufrufen(s.VertikalGleichgewicht);                              // 7
-    Aufrufen(s.Bemessungsschnitte);                                 // 8
-    PlotSatz("B", bloecke);                                         // the grid as section 8 left it
+    BettungsTabelleDrucken(BettungsTabelle(statik.Bettung)); // 5
+    Aufrufen(s.Gleichgewicht, befunde);                       // 6
+    Aufrufen(s.VertikalGleichgewicht, befunde);               // 7
+    Aufrufen(s.Bemessungsschnitte);                           // 8
+    PlotSatz("B", bloecke);                                   // the grid as section 8 left it
     if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung()) // 9
         return Nachweisausgang::WandfussOberhalb;
-    if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch); // 10
-    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand);     // 11
-    PlotSatz("C", bloecke);                                                // 12
-    const bool unbestimmbar = (N.DtHGesucht && !N.DtHBestimmbar) || (St.DeltaTBestimmbar == 0 && St.CKraft != 0.0f);
-    return ohneKonvergenz || unbestimmbar || statik.SickerNichtKonvergiert ? Nachweisausgang::Unvollstaendig
-                                                                           : Nachweisausgang::Weiter;
+    if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, befunde); // 10
+    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand);              // 11
+    PlotSatz("C", bloecke);                                                         // 12
+    // An extra embedment that cannot be determined: the wall's length is not verified.
+    const auto befund = [&](const char* was) { befunde.push_back({P.LFNr, P.AushNr, was, "", false}); };
+    if (N.DtHGesucht && !N.DtHBestimmbar) befund("Rammtiefenzuschlag wegen Summe H nicht bestimmbar");
+    if (St.DeltaTBestimmbar == 0 && St.CKraft != 0.0f) befund("Rammtiefenzuschlag für Kraft C nicht bestimmbar");
+    // A stage without a valid result says so before its other findings.
+    befunde.insert(befunde.begin() + static_cast<std::ptrdiff_t>(anfang), ohneErgebnis.begin(), ohneErgebnis.end());
+    return befunde.size() > anfang ? Nachweisausgang::Unvollstaendig : Nachweisausgang::Weiter;
 }
 
 // ---- sections that other parts of the program fill in
 void ErdwiderstandAbschnitt() {
     ErdwiderstandDrucken();
 }
-void EinbindungAbschnitt(bool bilanzOffen) {
-    EinbindungDrucken(bilanzOffen);
+void EinbindungAbschnitt(bool bilanzOffen, zor::Befunde& befunde) {
+    EinbindungDrucken(bilanzOffen, &befunde);
 }
 
 void KeinGleichgewichtMelden(const std::string& grund) {
@@ -216,12 +230,12 @@ void KeinGleichgewichtMelden(const std::string& grund) {
     if (t.rfind("*** ", 0) == 0) t.erase(0, 4);
     zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
 }
-void GleichgewichtAbschnitt() {
+void GleichgewichtAbschnitt(zor::Befunde& befunde) {
     GleichgewichtBerechnen();
-    GleichgewichtDrucken();
+    GleichgewichtDrucken(&befunde);
 }
-void VertikalGleichgewichtAbschnitt() {
-    VertikalGleichgewichtDrucken(VertikalGleichgewichtBerechnen());
+void VertikalGleichgewichtAbschnitt(zor::Befunde& befunde) {
+    VertikalGleichgewichtDrucken(VertikalGleichgewichtBerechnen(), &befunde);
 }
 void BemessungsschnitteAbschnitt() {
     BemessungsschnitteDrucken(Abschnitte().MassgebendeSchnitte);
@@ -230,12 +244,12 @@ void MassgebendeSchnitteAbschnitt() {}
 bool ErforderlicheEinbindungAbschnitt() {
     return ErforderlicheEinbindungDrucken();
 }
-void HydraulischerGrundbruchAbschnitt() {
+void HydraulischerGrundbruchAbschnitt(zor::Befunde& befunde) {
     const Grundbruchwerte w = HydraulischerGrundbruchBerechnen();
     if (!w.WasserUnterFuss)
         for (std::size_t m = 0; m < 3; ++m)
             N.GrundbruchPlot[m] = w.Wert[m][0];
-    HydraulischerGrundbruchDrucken(w);
+    HydraulischerGrundbruchDrucken(w, &befunde);
 }
 void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand) {
     TiefeGleitfugeBericht(lagen, stand);

@@ -9,14 +9,21 @@
 // appending; it stays open for the run's next steps) and writes the plot records "A", "B", "C" to "zzzplot2" and
 // "wexasave.gl2", and the records of what it keeps ("ZORGLF.", "DOVUDUvozud." + stage). It answers whether the
 // run goes on
-// (Unvollstaendig: it goes on, but the stage is not verified: its verdicts read "nicht nachgewiesen" for want
-// of a converged foot search or of a determinable extra embedment, or its seepage did not settle within its
-// passes, which the statics' "***" line says):
+// (Unvollstaendig: it goes on, but the stage is not verified, and its findings say why):
 // WandfussOberhalb when the required-embedment section finds the wall foot above the load zero point (after
 // that section); NichtNachgewiesen, with the reason in the report and as a message naming load case and stage,
 // when the statics found no equilibrium for the stage (keinGleichgewicht, its reason, after section 1), or when
 // the forces of the state-quantity table do not close with the load (after the table; its verdicts then read
 // "nicht nachgewiesen"). The run (request/calculation.h) steps the stages and load cases and ends the run.
+//
+// What the stage does not verify goes to stand.Befunde (frame/findings.h), one finding per check that the
+// report prints as not met, in the order of the report: the earth support (of the piles too), a negative
+// earth-support force, a given foot that would need a force of its own, the horizontal equilibrium where it
+// governs, the vertical equilibrium, hydraulic heave, the deep slip plane; an extra embedment (for Summe H or
+// the C force) that is not determinable. A stage without a valid result (its foot search did not converge,
+// its seepage did not settle within its passes, or the push-only springs of its beam did not settle within
+// their solutions) is named first among its findings, marked ohneErgebnis, and the supports that come into
+// force after it keep no deflection from it (they start at w = 0).
 //
 // Sections that other parts of the program provide are slots (Abschnitte()); each slot starts as the named
 // function below, and tests may put stand-ins in their place.
@@ -28,6 +35,7 @@
 
 #include "earthpressure/handover_a.h"
 #include "earthpressure/handover_b.h"
+#include "frame/findings.h"
 #include "statics/stage.h"
 #include "verification/deep_slip_section.h"
 
@@ -36,10 +44,12 @@ namespace zormd {
 struct Nachweisabschnitte {
     std::function<void(const zormcom::Ankerlagendatei&)> GlfrLesen; // anchor data of the deep slip plane
     std::function<void()> Erdwiderstand;         // 1: earth resistance in front of the wall
-    std::function<void(bool bilanzOffen)> Einbindung; // 2: embedment iteration, earth-support safety (printed;
-                                                 // the driver computes it with the state table first)
-    std::function<void()> Gleichgewicht;         // 6: result diagrams, horizontal equilibrium
-    std::function<void()> VertikalGleichgewicht; // 7: vertical equilibrium
+    // The sections that print verdicts add a finding for each check they print as not met to the list they
+    // are handed (what the run has not verified so far, Nachweisstand::Befunde).
+    // 2: embedment iteration, earth-support safety (printed; the driver computes it with the state table first)
+    std::function<void(bool bilanzOffen, zor::Befunde&)> Einbindung;
+    std::function<void(zor::Befunde&)> Gleichgewicht;         // 6: result diagrams, horizontal equilibrium
+    std::function<void(zor::Befunde&)> VertikalGleichgewicht; // 7: vertical equilibrium
     std::function<void()> Bemessungsschnitte;    // 8: depth grid, governing sections, summary
     // Inside 8, after the normal force of every grid point and before the minimum extra embedment:
     // the governing design sections over the grid (it decides itself on the partial-factor mode and
@@ -52,7 +62,7 @@ struct Nachweisabschnitte {
     std::function<void()> MassgebendeSchnitte;
     std::function<bool()>
         ErforderlicheEinbindung; // 9: true when the wall foot lies above the load zero point
-    std::function<void()> HydraulischerGrundbruch; // 10: hydraulic heave
+    std::function<void(zor::Befunde&)> HydraulischerGrundbruch; // 10: hydraulic heave
     // 11: anchor maxima, deep slip plane, anchor lengths
     std::function<void(const zormcom::Ankerlagendatei&, Nachweisstand&)> TiefeGleitfuge;
 };
@@ -62,9 +72,8 @@ enum class Nachweisausgang {
     Weiter,
     WandfussOberhalb,  // the wall foot lies above the load zero point: the run ends here
     NichtNachgewiesen, // no equilibrium, or forces that do not close: the run ends here
-    Unvollstaendig,    // the run goes on, but the stage is not verified: its foot search did not converge,
-                       // its extra embedment (for Summe H or the C force) is not determinable, or its seepage
-                       // did not settle (statik.SickerNichtKonvergiert)
+    Unvollstaendig,    // the run goes on, but the stage is not verified: a check of the stage is not met, or the
+                       // stage has no valid result; its findings say which (Nachweisstand::Befunde)
 };
 
 // The slots the driver calls.
@@ -86,16 +95,16 @@ void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erd
 
 // ---- the slots' named functions (GlfrLesen: verification/anchor_files.h); those not built yet do nothing
 void ErdwiderstandAbschnitt();
-void EinbindungAbschnitt(bool bilanzOffen); // prints what EinbindungBerechnen computed
+void EinbindungAbschnitt(bool bilanzOffen, zor::Befunde& befunde); // prints what EinbindungBerechnen computed
 // The stage without equilibrium: the statics' reason in the report and as a message; the run ends there.
 void KeinGleichgewichtMelden(const std::string& grund);
-void GleichgewichtAbschnitt();
-void VertikalGleichgewichtAbschnitt();
+void GleichgewichtAbschnitt(zor::Befunde& befunde);
+void VertikalGleichgewichtAbschnitt(zor::Befunde& befunde);
 void BemessungsschnitteAbschnitt();
 void MassgebendeSchnitteAbschnitt();     // nothing until the design stage installs its own
 bool ErforderlicheEinbindungAbschnitt(); // false: the run goes on
 // The heave values computed, then printed; what the section shows of step 0 goes to plot record "C".
-void HydraulischerGrundbruchAbschnitt();
+void HydraulischerGrundbruchAbschnitt(zor::Befunde& befunde);
 void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand);
 
 } // namespace zormd

@@ -184,11 +184,13 @@ Vertikalwerte VertikalGleichgewichtBerechnen() {
     return w;
 }
 
-void VertikalGleichgewichtDrucken(const Vertikalwerte& w) {
+void VertikalGleichgewichtDrucken(const Vertikalwerte& w, zor::Befunde* befunde) {
     VertikalGleichgewicht(w.Wand);
     if (!w.Pfahl && w.Wand.SummeV2k < -1.0f) {
         ZeileDrucken("         *** Negative Auflagerkraft V2 nicht zulässig; siehe Hinweis 1.");
         Leerzeilen();
+        Befund(befunde, "vertikales Gleichgewicht",
+               zorma::Befundzahl(Teilsicherheiten() ? "Summe V2(k)" : "Summe V2", w.Wand.SummeV2k, 2, "<", 0.0f, 0));
     }
     if (w.Pfahl) {
         ZeileDrucken(Einzug(), "Vertikales Gleichgewicht der Trägerbohlwand (kN/m):");

@@ -5,6 +5,8 @@
 //
 // Forces in kN/m, positive downwards. Working values are characteristic: design sources are divided
 // by gamMittel (1 in the global mode, and wherever the factor is 0).
+#include "frame/findings.h"
+
 namespace zormd {
 
 // The factors of the vertical view: gamMittel and gamG with partial factors, 1 in the global mode
@@ -59,7 +61,8 @@ Vertikalwerte VertikalGleichgewichtBerechnen();
 void VertikalGleichgewicht(const VertikalSicht& v);
 
 // The section from its values: the table (twice for a soldier pile wall, the second for the piles
-// alone), the warning for Summe V2(k) < -1 on other walls, the hint lines. Changes nothing.
-void VertikalGleichgewichtDrucken(const Vertikalwerte& w);
+// alone), the warning for Summe V2(k) < -1 on other walls, the hint lines. Changes nothing but befunde, which
+// gains the finding of that warning, when given.
+void VertikalGleichgewichtDrucken(const Vertikalwerte& w, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

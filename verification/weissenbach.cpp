@@ -26,7 +26,7 @@ void WeissenbachWerte() {
     N.BvTBW = St.EWidh != 0.0f ? St.EpvWand * St.MFuss / St.EWidh / VertikalFaktorMittel() : 0.0f;
 }
 
-void Weissenbach() {
+void Weissenbach(zor::Befunde* befunde) {
     const bool teil = P.TeilsicherheitenAn != 0;
     ZeileDrucken(Einzug(), "Nachweis nach Weißenbach für schmale Druckfl. pro m Wandlänge");
     ZeileDrucken(Einzug(), std::string(9, ' '),
@@ -160,6 +160,9 @@ void Weissenbach() {
         Drucken(erfuellt ? " >=" : " < ");
         ZahlDrucken(z.groesser, 5, 2);
         ZeileBeenden();
+        if (!erfuellt)
+            Befund(befunde, "Erdauflager der Bohlträger",
+                   zorma::Befundzahl("eta'", z.kleiner, 2, "<", z.groesser, 2));
     } else {
         Drucken(Einzug(), "Erdauflager (TBW)            Rd =");
         ZahlDrucken(St.EphPfahl, 7, 2);
@@ -173,8 +176,10 @@ void Weissenbach() {
         ZeileBeenden();
         Drucken("        ---> Ausnutzung (TBW) ...... Ed / Rd =");
         if (R > 1.02f) {
-            ZahlDrucken(Vergleich(1.0f, 2, R, 2, Vergleichsseite::Groesser).groesser, 7, 2);
+            const float g = Vergleich(1.0f, 2, R, 2, Vergleichsseite::Groesser).groesser;
+            ZahlDrucken(g, 7, 2);
             Drucken("  > 1.00 UNZULÄSSIG!");
+            Befund(befunde, "Erdauflager der Bohlträger", zorma::Befundzahl("Ed / Rd", g, 2, ">", 1.0f, 2));
         } else {
             ZahlDrucken(R, 7, 2);
         }

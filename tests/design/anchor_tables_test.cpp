@@ -59,12 +59,24 @@ protected:
         P.TeilsicherheitenAn = 1;
         P.gamStahlAnker = 1.15f;
     }
+    // The section's lines; what it does not verify goes to `befunde`.
     std::vector<std::string> Bericht() {
+        befunde.clear();
         vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-        zormd::AnkerNachweise();
+        zormd::AnkerNachweise(&befunde);
         vb::Close(zorma::kBerichtDateiNr);
         return zortest::Zeilen(ordner / "LPTZW");
     }
+    // The findings as "check: what", all of the whole run.
+    std::vector<std::string> Befunde() const {
+        std::vector<std::string> out;
+        for (const zor::Befund& b : befunde) {
+            EXPECT_EQ(b.lastfall, 0);
+            out.push_back(b.nachweis + ": " + b.wert);
+        }
+        return out;
+    }
+    zor::Befunde befunde;
     static bool Enthaelt(const std::vector<std::string>& zeilen, const std::string& text) {
         return std::find(zeilen.begin(), zeilen.end(), text) != zeilen.end();
     }
@@ -204,6 +216,10 @@ TEST_F(AnkerTest, ForcesBeyondTheTablesSayThatNoAnchorSuffices) {
     EXPECT_NE(Nach(z, kStabKopf, 3).find("---> 11"), std::string::npos) << Nach(z, kStabKopf, 3);
     for (const std::string& zeile : z)
         EXPECT_LE(vb::Len(zeile), 80) << zeile;
+    // Each level that no anchor of a table suffices for is not verified.
+    EXPECT_EQ(Befunde(), (std::vector<std::string>{"Anker in 6,00 m: über 99 Litzen nötig, kein Litzenanker reicht aus",
+                                                   "Anker in 3,00 m: über 99 mm nötig, kein Einstabanker reicht aus",
+                                                   "Anker in 6,00 m: über 99 mm nötig, kein Einstabanker reicht aus"}));
 
     // Partial factors: the main row needs 17900 x 1.15 / (140 x 1507.2 / 1000) = 97.6 -> 98 strands, the
     // test load 1.1 x 17900 / (140 x 1416 / 1000) = 99.3 -> 100: the level has no strand anchor.

@@ -9,11 +9,13 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "design/state.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
+#include "frame/findings.h"
 #include "frame/project_data.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
@@ -151,13 +153,19 @@ protected:
         zortest::Zuruecksetzen();
         vb::SetDecimalSeparator(0);
     }
-    // The lines a section prints into a fresh report.
-    std::vector<std::string> Zeilen(const std::function<void()>& abschnitt) {
+    // The lines a section prints into a fresh report; a section that takes the list of findings gives what it
+    // does not verify to `befunde`.
+    template <class F> std::vector<std::string> Zeilen(const F& abschnitt) {
+        befunde.clear();
         vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-        abschnitt();
+        if constexpr (std::is_invocable_v<const F&, zor::Befunde*>)
+            abschnitt(&befunde);
+        else
+            abschnitt();
         vb::CloseAll();
         return zortest::Zeilen(ordner / "LPTZW");
     }
+    zor::Befunde befunde;
     // A line equal to text; a line that holds stueck.
     static bool Enthaelt(const std::vector<std::string>& z, const std::string& text) {
         return std::find(z.begin(), z.end(), text) != z.end();

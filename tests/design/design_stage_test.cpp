@@ -45,12 +45,21 @@ protected:
         zor::meldeprotokoll::Zuruecksetzen();
     }
     // The whole stage (it opens the report for appending itself).
+    // The whole stage's lines; what it does not verify goes to `befunde`.
     std::vector<std::string> Stufe() {
+        befunde.clear();
         vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
         vb::CloseAll();
-        zormd::Bemessung();
+        zormd::Bemessung(&befunde);
         vb::CloseAll();
         return zortest::Zeilen(ordner / "LPTZW");
+    }
+    // The findings as "place check: figure" (place "" for the whole run).
+    std::vector<std::string> Befunde() const {
+        std::vector<std::string> out;
+        for (const zor::Befund& b : befunde)
+            out.push_back(zor::BefundOrt(b) + (b.lastfall > 0 ? " " : "") + b.nachweis + ": " + b.wert);
+        return out;
     }
     // Soldier pile wall HEB300, spacing 2.00 m, width 0.30 m, global safety, EAB, S 240.
     static void Traegerbohlwand() {
@@ -116,6 +125,37 @@ TEST_F(BemessungTest, SteelCheckAboveTheAllowedStressIsNotAdmissible) {
     EXPECT_TRUE(Enthaelt(z, E + "  sigma(M + N)                              =  188,9 N/mm2 > 180"))
         << Text(z);
     EXPECT_TRUE(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG s. unten!"));
+    // With global safety nothing is designed with the local normal force: the pre-design's verdict stands.
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"Stahlprofil: sigma(M + N) = 188,9 > 180 N/mm2"});
+}
+
+// With partial factors and the design with the local normal force, the pre-design's normal stress (max M
+// with max N of the whole run, "UNZULÄSSIG s. unten!") gives way to the governing section's below: 200 N/mm2
+// there meets fyd 218, 230 does not, a finding of that section's load case and stage. Its shear stress of the
+// largest shear force stands either way: 10 x 250 / 1.1 / 30 = 75.8 < 126.
+TEST_F(BemessungTest, TheGoverningSectionWithItsOwnNormalForceDecidesTheNormalStress) {
+    for (const float laengs : {200.0f, 230.0f}) {
+        SCOPED_TRACE(laengs);
+        zortest::Zuruecksetzen();
+        Traegerbohlwand();
+        P.TeilsicherheitenAn = 1;
+        P.ZulSigma = 218.0f;
+        P.ZulTau = 126.0f;
+        P.MitNormalkraft = 1;
+        zormd::N.BemMaxMoment = 350.0f; // 350 / 1678 x 1000 = 208.6 and 150 / 149.1 x 10 = 10.1: 218.7 > 218
+        zormd::N.BemMinNormalkraft = -150.0f;
+        zormd::N.BemMaxQuerkraft = 250.0f;
+        zormd::BS.MaxLaengs = laengs;
+        zormd::BS.Laengs.LF = 2;
+        zormd::BS.Laengs.Aushub = 3;
+        const auto z = Stufe();
+        EXPECT_TRUE(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG s. unten!")) << Text(z);
+        EXPECT_EQ(Befunde(),
+                  laengs > 218.0f
+                      ? std::vector<std::string>{"Lastfall 2, Aushub 3 Stahlprofil (örtliche N, M, Q): sigma(M + N) = "
+                                                 "230,0 > 218 N/mm2"}
+                      : std::vector<std::string>{});
+    }
 }
 
 // Each stress against its own limit (EAB, S 240: sigma 180, tau 104), by hand: sigma(M) = M / 1678 * 1000,
@@ -128,11 +168,14 @@ TEST_F(BemessungTest, SteelCheckJudgesEachStressAgainstItsOwnLimit) {
         const char* sigma;
         const char* tau;
         bool unzulaessig;
+        std::vector<std::string> befunde; // of the whole run, with the figures of the lines
     } faelle[] = {
-        {100.0f, 400.0f, "=   59,6 N/mm2 < 180", "=   10 *  400,0 /  1,10 / 30,0 =  121,3 N/mm2 > 104", true},
-        {310.0f, 100.0f, "=  184,8 N/mm2 > 180", "=   10 *  100,0 /  1,10 / 30,0 =   30,3 N/mm2 < 104", true},
+        {100.0f, 400.0f, "=   59,6 N/mm2 < 180", "=   10 *  400,0 /  1,10 / 30,0 =  121,3 N/mm2 > 104", true,
+         {"Stahlprofil: tau = 121,3 > 104 N/mm2"}},
+        {310.0f, 100.0f, "=  184,8 N/mm2 > 180", "=   10 *  100,0 /  1,10 / 30,0 =   30,3 N/mm2 < 104", true,
+         {"Stahlprofil: sigma(M + N) = 184,8 > 180 N/mm2"}},
         {100.0f, 330.0f, "=   59,6 N/mm2 < 180", "=   10 *  330,0 /  1,10 / 30,0 =  100,0 N/mm2 < 104",
-         false},
+         false, {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "M " << f.M << " Q " << f.Q);
@@ -145,6 +188,7 @@ TEST_F(BemessungTest, SteelCheckJudgesEachStressAgainstItsOwnLimit) {
         EXPECT_TRUE(Enthaelt(z, E + "  sigma(M + N)                              " + f.sigma)) << Text(z);
         EXPECT_TRUE(Enthaelt(z, E + "  tau (ca)   " + f.tau)) << Text(z);
         EXPECT_EQ(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG"), f.unzulaessig);
+        EXPECT_EQ(Befunde(), f.befunde);
     }
 }
 
@@ -273,6 +317,7 @@ TEST_F(BemessungTest, SteelPlatesWithoutAPositiveStressAreNotSizedAndSaySo) {
     // The stress with the report's decimal comma.
     ZeilenDa(z, {"*** Ausfachung mit Stahlplatten: zul sigma = -2,5 N/mm2 nicht > 0,",
                  "    Plattendicke nicht bestimmbar."});
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"Ausfachung mit Stahlplatten: Plattendicke nicht bestimmbar"});
     EXPECT_FALSE(Teil(z, "Ausfachung mit Stahlplatten d ="));
 }
 
@@ -374,6 +419,7 @@ TEST_F(BemessungTest, ShotcreteSearchEndsAtOneMetreWithAStarLine) {
         // The notice keeps within the report's 80 columns (13 blanks and 71 characters in one line before).
         for (const auto& zeile : z)
             EXPECT_LE(vb::Len(zeile), 80) << zeile;
+        EXPECT_EQ(Befunde(), std::vector<std::string>{"Spritzbetonausfachung: bis h = 100 cm nicht bemessbar"});
     }
 }
 
@@ -434,6 +480,7 @@ TEST_F(BemessungTest, DiaphragmWallGlobalSafetyAndTheOverloadBox) {
     // The notice within the report's 80 columns.
     EXPECT_TRUE(Enthaelt(z, E + "*** Der Querschnitt ist überlastet: keine sinnvolle Bemessung"));
     EXPECT_TRUE(Enthaelt(z, E + "    möglich."));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"Bewehrung: Querschnitt überlastet"});
 }
 
 TEST_F(BemessungTest, DiaphragmWallBeyondTheLimitMomentShowsTheMarkers) {
@@ -529,6 +576,7 @@ TEST_F(BemessungTest, BoredPileWithoutConvergenceShowsTheMarkersAfterTheBox) {
         0u);
     EXPECT_TRUE(Teil(z, " kNm;  As  = 888,0 cm2 gleichmäßig verteilt")) << Text(z);
     EXPECT_TRUE(Teil(z, " kN ; AsBü = 888,0 cm2/m ;  tau0=   8,9 MN/m2"));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"Bewehrung: Biegebemessung ohne Konvergenz"});
     // The box and its line stand before K1.
     const auto stern = std::find_if(z.begin(), z.end(), [](const std::string& s) {
         return s.find("*** Keine Konvergenz") != std::string::npos;

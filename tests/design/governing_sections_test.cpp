@@ -296,11 +296,13 @@ TEST_F(SchnitteTest, StrutLineAndVRdCLine) {
         float VEd, VRdmax;
         const char* ende;
         bool stern;
+        const char* befund; // the figure of the finding of the strut, "" for none
     } faelle[] = {
-        {100.5f, 100.0f, "  =  1,01 UNZULÄSSIG", false}, // r 1.005
-        {102.0f, 100.0f, "  =  1,02 UNZULÄSSIG", true},  {100.0f, 100.0f, "  =  1,00 <= 1,00", false},
-        {0.0f, 0.0f, "  =  0,00 <= 1,00", false}, // VEd 0: r 0 without dividing
-        {50.0f, 0.0f, "  =  nicht bestimmbar", false},
+        {100.5f, 100.0f, "  =  1,01 UNZULÄSSIG", false, "VEd / VRdmax = 1,01 > 1,00"}, // r 1.005
+        {102.0f, 100.0f, "  =  1,02 UNZULÄSSIG", true, "VEd / VRdmax = 1,02 > 1,00"},
+        {100.0f, 100.0f, "  =  1,00 <= 1,00", false, ""},
+        {0.0f, 0.0f, "  =  0,00 <= 1,00", false, ""}, // VEd 0: r 0 without dividing
+        {50.0f, 0.0f, "  =  nicht bestimmbar", false, "VRdmax nicht bestimmbar"},
     };
     for (const Fall& f : faelle) {
         BS.BemQuerkraft = f.VEd;
@@ -314,6 +316,11 @@ TEST_F(SchnitteTest, StrutLineAndVRdCLine) {
         EXPECT_EQ(Teil(z, "*** Ohne VRdmax ist die Druckstrebe nicht nachgewiesen."),
                   f.VRdmax == 0.0f && f.VEd != 0.0f)
             << Text(z);
+        // The strut not met, a finding of the whole run's design.
+        ASSERT_EQ(befunde.size(), *f.befund ? 1u : 0u);
+        if (*f.befund) {
+            EXPECT_EQ(befunde[0], (zor::Befund{0, 0, "Druckstrebe", f.befund, false}));
+        }
         for (const std::string& zeile : z)
             if (zeile.find("Druckstrebe") != std::string::npos || zeile.find("***") != std::string::npos) {
                 EXPECT_LE(vb::Len(zeile), 80) << zeile;

@@ -27,6 +27,7 @@ using zorm1::P;
 
 class Ruhedruck : public zortest::LaufTest {
 protected:
+    static constexpr const char* kNicht = "Die Berechnung ist durchgelaufen, aber nicht nachgewiesen:\r\n\r\n";
     // Reads the example `name` as the project "R1" with pure earth pressure at rest; false when it cannot.
     static bool Lesen(const std::string& name) {
         const std::string v = zortest::BeispielKopieren(name, "R1");
@@ -44,7 +45,8 @@ protected:
         return true;
     }
     // Writes the project, runs it without windows and returns the report (empty when the run did not end).
-    // Each message box must be the one expected (its text begins so), and that one must come.
+    // Each message box must be the one expected (its text begins so), and that one must come; a run that goes
+    // through to its end not verified says so in it.
     std::vector<std::string> Rechnen(const std::string& erwartet = "") {
         EXPECT_TRUE(zorm1::EingabeSchreiben("R1"));
         zortest::LaufUmgebungZuruecksetzen();
@@ -58,8 +60,9 @@ protected:
                 ADD_FAILURE() << b.title << ": " << b.prompt;
         }
         EXPECT_EQ(gekommen, !erwartet.empty()) << erwartet;
-        EXPECT_EQ(ende, zorrun::kLaufFertig);
-        if (ende != zorrun::kLaufFertig) return {};
+        const int durch = erwartet.rfind(kNicht, 0) == 0 ? zorrun::kLaufNichtFertig : zorrun::kLaufFertig;
+        EXPECT_EQ(ende, durch);
+        if (ende != durch) return {};
         return zortest::Zeilen("R1.AUS");
     }
 };
@@ -74,7 +77,9 @@ TEST_F(Ruhedruck, AFootFoundBesideAPointOfTheAtRestFigureEndsTheLoadAtTheFoot) {
     P.Aushubstufen[1].zAush = 1.3f;
     P.Aushubstufen[1].ZWandfuss = 1.31f;
     const int tabellen = P.AnzLF * P.AnzAush;
-    const auto bericht = Rechnen();
+    // At rest, the wall friction of the last stage lifts the wall (Summe V2(k) < -1): it goes through, not
+    // verified.
+    const auto bericht = Rechnen(std::string(kNicht) + "Lastfall 1, Aushub 3: vertikales Gleichgewicht");
     ASSERT_FALSE(bericht.empty());
     int gedruckt = 0;
     for (const auto& z : bericht)

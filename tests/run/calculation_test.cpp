@@ -67,7 +67,7 @@ protected:
             return Stelle() == halt ? ausgangBeiHalt : Nachweisausgang::Weiter;
         };
         s.LastfallAbschliessen = [this](zorrun::Stufenwerte&) { folge.push_back("m"); };
-        s.LaufAbschliessen = [this] {
+        s.LaufAbschliessen = [this](zorrun::Stufenwerte&) {
             folge.push_back("ende " + std::to_string(P.LFNr) + "/" + std::to_string(P.AushNr));
         };
     }
@@ -246,9 +246,10 @@ TEST_F(Rechnung, AStageThatEndsTheRunEndsItThereWithoutTheEndAndWithoutASecondRu
     }
 }
 
-// A stage that is not verified but lets the run go on (its foot search did not converge, its extra embedment is
-// not determinable): every stage and the end of the run follow, the second run too, and the calculation has an
-// outcome of its own, with one message that names the stages the last run went past unverified.
+// A stage that is not verified but lets the run go on (a check not met, its foot search did not converge, its
+// extra embedment is not determinable): every stage and the end of the run follow, the second run too, and the
+// calculation has an outcome of its own, with one message that lists what the last run did not verify; a stage
+// that names no finding of its own is listed as not verified.
 TEST_F(Rechnung, AStageNotVerifiedLetsTheRunGoOnAndGivesAnOutcomeOfItsOwn) {
     Lesen("Traegerbohlwand_verankert");
     P.TeilsicherheitenAn = 0;
@@ -264,8 +265,9 @@ TEST_F(Rechnung, AStageNotVerifiedLetsTheRunGoOnAndGivesAnOutcomeOfItsOwn) {
     EXPECT_EQ(std::count(folge.begin(), folge.end(), "a"), 2);
     EXPECT_EQ(std::count(folge.begin(), folge.end(), "ende 3/1"), 2);
     ASSERT_EQ(senke.texte.size(), 1u);
-    EXPECT_EQ(senke.texte[0], "Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: Lastfall 2, Aushub 3.\r\n\r\n"
-                              "Die Gründe stehen im Bericht in den Zeilen mit \"***\".");
+    EXPECT_EQ(senke.texte[0], "Die Berechnung ist durchgelaufen, aber nicht nachgewiesen:\r\n\r\n"
+                              "Lastfall 2, Aushub 3: nicht nachgewiesen\r\n\r\n"
+                              "Einzelheiten stehen im Bericht.");
 }
 
 // The calculation works in the folder it is given and tells the sink it is given; the current folder and the
@@ -415,7 +417,8 @@ TEST_F(Rechnung, TheEndOfARunPrintsTheSlipCircleTableAndTheDesignAfterTheLastSta
     P.GelaendebruchEin = 1;
     ASSERT_TRUE(zorm1::EingabeSchreiben(v));
     zortest::LaufUmgebungZuruecksetzen();
-    ASSERT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufFertig);
+    // The cantilever is not verified by its vertical equilibrium; the run goes through to its end all the same.
+    ASSERT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufNichtFertig);
     const std::string bericht = vb::ReadTextFile("LPTZW");
     const std::size_t letzteStufe = bericht.rfind("ZUSTANDS-GRÖSSEN");
     const std::size_t kreis = bericht.find("GELÄNDEBRUCH - NACHWEIS");

@@ -52,8 +52,9 @@ protected:
         zortest::LaufUmgebungZuruecksetzen();
         zorrun::StufenStandard();
     }
-    // change: alters the copy's project data before the run.
-    void Rechnen(const std::string& beispiel, void (*aendern)() = nullptr) {
+    // change: alters the copy's project data before the run. The run ends complete without a message, or, with
+    // `nicht` given, through to its end but not verified, with one box whose findings hold that text.
+    void Rechnen(const std::string& beispiel, void (*aendern)() = nullptr, const std::string& nicht = "") {
         const std::string v = zortest::BeispielKopieren(beispiel);
         ASSERT_FALSE(v.empty());
         if (aendern) {
@@ -65,9 +66,18 @@ protected:
         zortest::LaufUmgebungZuruecksetzen();
         zorrun::StufenStandard();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
-        ASSERT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufFertig);
+        const int ende = zorrun::ProjektRechnen(v);
+        std::string meldungen;
         for (const auto& b : vb::headless::Log())
-            ADD_FAILURE() << b.title << ": " << b.prompt;
+            meldungen += b.prompt + "\n";
+        if (nicht.empty()) {
+            EXPECT_EQ(ende, zorrun::kLaufFertig);
+            EXPECT_EQ(meldungen, "");
+        } else {
+            EXPECT_EQ(ende, zorrun::kLaufNichtFertig);
+            EXPECT_EQ(vb::headless::Log().size(), 1u) << meldungen;
+            EXPECT_NE(meldungen.find("nicht nachgewiesen:\r\n\r\n" + nicht), std::string::npos) << meldungen;
+        }
         bericht = zortest::Zeilen("LPTZW");
     }
     // Both forms of the summary: "max M(d) =" (partial factors) and "max M    =" (global safety).
@@ -210,7 +220,8 @@ TEST_F(BemessungsLauf, StruttedDiaphragmWallGetsItsReinforcementWithoutAnchorTab
 }
 
 TEST_F(BemessungsLauf, CantileverSheetPileWallGetsItsSteelCheckOnly) {
-    Rechnen("Spundwand_frei");
+    // The cantilever's passive wall friction lifts it (Summe V2(k) < -1): not verified, but designed all the same.
+    Rechnen("Spundwand_frei", nullptr, "Lastfall 1, Aushub 1: vertikales Gleichgewicht");
     Stahlnachweis(1800, 150.4, 0.95, 38);
     EXPECT_FALSE(Teil("Holzausfachung"));
     EXPECT_FALSE(Teil("Spritzbetonausfachung"));
@@ -230,7 +241,7 @@ TEST_F(BemessungsLauf, BoredPilesWithSpacingGetTheirPileShotcreteAndDetailedResu
         P.AsQmin = 0.0f;
         P.BemessungEin = 1;
         P.MitNormalkraft = 1;
-    });
+    }, "Lastfall 2, Aushub 2: vertikales Gleichgewicht"); // as piles: Summe V2(k) < -1 in load case 2
     const Maxima m = AusZusammenfassungen();
     // Partial factors: M' = max |M| x EBreiteM, per metre values of the summaries.
     const auto k4 = Zahlen(E + "max(abs.M)´ = ");

@@ -57,11 +57,22 @@ int Programm(const std::string& projekt) {
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
-// A project in the current folder through the headless program to its end: status 0, the report copy, the
-// slip-circle input beside the project file, the sections in order, and the project file reads back.
+// A project in the current folder through the headless program to its end: status 0 (1 and the box of what
+// it does not verify, for a project that does not meet every check, tests/support/kept_findings.h), the report
+// copy, the slip-circle input beside the project file, the sections in order, and the project file reads back.
 void BisZumEnde(const std::string& name) {
-    ASSERT_EQ(Programm(name), 0);
-    EXPECT_EQ(vb::ReadFileBytes("stderr.txt"), ""); // no message box
+    const zortest::Nichtnachweise nicht = zortest::KeptNichtnachweise(name);
+    const int status = Programm(name);
+    const std::string fehler = vb::ReadFileBytes("stderr.txt");
+    if (nicht.zeilen.empty()) {
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(fehler, ""); // no message box
+    } else {
+        ASSERT_EQ(status, 1);
+        EXPECT_EQ(fehler.rfind(std::string("[ZOR] ") + zortest::kNichtNachgewiesenKopf, 0), 0u) << fehler;
+        for (const std::string& z : nicht.zeilen)
+            EXPECT_NE(fehler.find(z), std::string::npos) << z;
+    }
     EXPECT_FALSE(fs::exists("ZORDENDE.DOS")); // the run's outcome is the exit status, no marker file
     EXPECT_EQ(vb::ReadFileBytes(std::string(name) + ".AUS"), vb::ReadFileBytes("LPTZW"));
     EXPECT_EQ(vb::ReadFileBytes(std::string(name) + ".gl1"), vb::ReadFileBytes("wexasave.GL1"));
@@ -132,8 +143,9 @@ TEST(GanzesProjekt, TheExitStatusTellsARunThatCouldNotEndFromAFileThatCannotBeRe
 }
 
 // A run that goes through to its end past a stage that is not verified (the anchored soldier pile wall in
-// undrained clay: no foot search converges) ends the headless program with status 1 and says which stages on
-// standard error; its report and the slip-circle input stand beside the project as after any run to the end.
+// undrained clay: no foot search converges) ends the headless program with status 1 and says what it did not
+// verify on standard error, the stage without a result first; its report and the slip-circle input stand beside
+// the project as after any run to the end.
 TEST(GanzesProjekt, ARunPastAStageNotVerifiedEndsWithStatusOneAndSaysWhichStages) {
     zortest::WorkingFolder ordner;
     ASSERT_FALSE(BeispielKopieren("Traegerbohlwand_verankert").empty());
@@ -146,9 +158,8 @@ TEST(GanzesProjekt, ARunPastAStageNotVerifiedEndsWithStatusOneAndSaysWhichStages
     zortest::LaufUmgebungZuruecksetzen();
     EXPECT_EQ(Programm("Traegerbohlwand_verankert"), 1);
     const std::string fehler = vb::ReadFileBytes("stderr.txt");
-    EXPECT_NE(fehler.find("[ZOR] Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: Lastfall 1, Aushub 1;"),
-              std::string::npos)
-        << fehler;
+    EXPECT_EQ(fehler.rfind(std::string("[ZOR] ") + zortest::kNichtNachgewiesenKopf, 0), 0u) << fehler;
+    EXPECT_NE(fehler.find("Lastfall 1, Aushub 2: Fußsuche ohne Konvergenz"), std::string::npos) << fehler;
     EXPECT_NE(vb::ReadFileBytes("LPTZW").find("*** Keine Konvergenz f"), std::string::npos);
     EXPECT_EQ(vb::ReadFileBytes("Traegerbohlwand_verankert.AUS"), vb::ReadFileBytes("LPTZW"));
     EXPECT_TRUE(vb::FileExists("Traegerbohlwand_verankert.gl1"));
@@ -188,7 +199,8 @@ TEST_F(Lauf, AHeadlessRunLeavesItsProjectFileAsItWasAndTheUsersFactorsInMemory) 
         const std::string dateiVorher = vb::ReadFileBytes(name);
         const auto zeitVorher = fs::last_write_time(name);
         Zuruecksetzen();
-        ASSERT_EQ(Rechnen(name), zorrun::kLaufFertig);
+        ASSERT_EQ(Rechnen(name),
+                  zortest::KeptNichtnachweise(beispiel).zeilen.empty() ? zorrun::kLaufFertig : zorrun::kLaufNichtFertig);
         const ProjectData imSpeicher = P;
         EXPECT_EQ(imSpeicher.Etap, etapVorher);
         EXPECT_EQ(imSpeicher.AnkerLaengen, laengenVorher);
@@ -278,9 +290,7 @@ TEST_F(Lauf, EveryExampleRunsToItsEndInTheProgramsOwnProcess) {
         const std::string v = BeispielKopieren(name);
         ASSERT_FALSE(v.empty());
         Zuruecksetzen();
-        EXPECT_EQ(Rechnen(v), zorrun::kLaufFertig);
-        for (const auto& b : vb::headless::Log())
-            ADD_FAILURE() << b.title << ": " << b.prompt;
+        zortest::LaufendePruefen(name, Rechnen(v));
     }
 }
 

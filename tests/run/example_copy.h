@@ -17,6 +17,7 @@
 #include "platform/runtime/vbnum.h"
 #include "request/headless_run.h"
 #include "slipcircle/state.h"
+#include "tests/support/kept_findings.h"
 #include "tests/support/large_project.h"
 
 namespace zortest {
@@ -138,25 +139,34 @@ inline std::string ProjektSchreiben(const std::string& name) {
     return ok ? name : "";
 }
 
-// The message of a run that went through to its end past the stages `stellen` it did not verify
-// ("Lastfall 1, Aushub 3; ...").
-inline std::string NichtNachgewiesenMeldung(const std::string& stellen) {
-    return "Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: " + stellen +
-           ".\r\n\r\nDie Gründe stehen im Bericht in den Zeilen mit \"***\".";
+// Whether a headless run (its exit status `status`, the message boxes of the headless backend) went through to
+// its end: complete without a message, or not verified with the one box that says so; any other message fails
+// the test unless `andereErlaubt`.
+inline bool Durchgelaufen(int status, bool andereErlaubt = false) {
+    const auto& log = vb::headless::Log();
+    for (const auto& b : log)
+        if (!andereErlaubt && b.prompt.rfind(kNichtNachgewiesenKopf, 0) != 0)
+            ADD_FAILURE() << b.title << ": " << b.prompt;
+    if (status == zorrun::kLaufFertig) return log.empty();
+    return status == zorrun::kLaufNichtFertig && log.size() == 1u &&
+           log[0].prompt.rfind(kNichtNachgewiesenKopf, 0) == 0;
 }
 
 // How the headless run of a project that ProjektSchreiben writes ends (its exit status `status`, the message
-// boxes of the headless backend): complete and without a message, but for the large project in ground water,
-// which goes through to its end past the stages of kGrossGrundwasserNichtNachgewiesen and says so.
+// boxes of the headless backend): complete and without a message, or, for a project that does not meet every
+// check (tests/support/kept_findings.h), through to its end with the one box that lists what it did not verify.
 inline void LaufendePruefen(const std::string& name, int status) {
-    const bool ungeprueft = name == "gross_gw";
-    EXPECT_EQ(status, ungeprueft ? zorrun::kLaufNichtFertig : zorrun::kLaufFertig) << name;
-    std::vector<std::string> meldungen;
-    for (const auto& b : vb::headless::Log())
-        meldungen.push_back(b.prompt);
-    std::vector<std::string> erwartet;
-    if (ungeprueft) erwartet.push_back(NichtNachgewiesenMeldung(kGrossGrundwasserNichtNachgewiesen));
-    EXPECT_EQ(meldungen, erwartet) << name;
+    const Nichtnachweise n = KeptNichtnachweise(name);
+    const bool nicht = !n.zeilen.empty();
+    EXPECT_EQ(status, nicht ? zorrun::kLaufNichtFertig : zorrun::kLaufFertig) << name;
+    const auto& log = vb::headless::Log();
+    if (!nicht) {
+        for (const auto& b : log)
+            ADD_FAILURE() << name << ": " << b.prompt;
+        return;
+    }
+    ASSERT_EQ(log.size(), 1u) << name;
+    EXPECT_EQ(BoxUnterschied(log[0].prompt, n), "") << name;
 }
 
 } // namespace zortest

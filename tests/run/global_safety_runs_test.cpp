@@ -319,7 +319,7 @@ TEST_F(Laeufe, EveryStageLeavesTheResultFilesItsSectionsName) {
                                 zormd::N.SummeH1<0.0f, P.ZWasserLuft != P.ZWasserErd, P.AnzZusatzSpannung> 0};
             return ausgang;
         };
-        ASSERT_EQ(zorrun::ProjektRechnen(projekt), zorrun::kLaufFertig);
+        ASSERT_TRUE(zortest::Durchgelaufen(zorrun::ProjektRechnen(projekt)));
         zorrun::StufenStandard();
 
         // Project data as saved; the conditions of each stage from its own values.

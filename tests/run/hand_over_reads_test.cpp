@@ -98,9 +98,9 @@ TEST_P(Uebergaben, NoStageReadsAFileOfTheCalculationToReceiveAValue) {
         f(w);
         protokoll.Abschnitt("");
     };
-    s.LaufAbschliessen = [&, f = s.LaufAbschliessen]() {
+    s.LaufAbschliessen = [&, f = s.LaufAbschliessen](zorrun::Stufenwerte& w) {
         benannt("Laufende")();
-        f();
+        f(w);
         protokoll.Abschnitt("");
     };
     zortest::LaufendePruefen(name, zorrun::ProjektRechnen(datei));

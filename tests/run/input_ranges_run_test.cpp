@@ -33,6 +33,11 @@ struct Fall {
     const char* meldung; // a part of the one message ("" when the run must calculate without one)
 };
 
+// The end of a run that calculates through to its last stage and is not verified by the vertical equilibrium
+// of the stage named: the wall friction of Spundwand_frei's passive side (delta_p = -phi / 2) lifts the wall
+// more than its weight and the earth pressure hold it down (Summe V2(k) < -1, "Negative Auflagerkraft V2").
+#define NUR_VERTIKAL(stufe) "nicht nachgewiesen:\n\n\n\nLastfall 1, Aushub " stufe ": vertikales Gleichgewicht, Summe V2(k)"
+
 // A word for a value that is no number as a runtime may print it ("nan", "inf", "1.#INF", "-1.#IND").
 bool KeineZahl(const std::string& text) {
     std::string t;
@@ -167,7 +172,8 @@ const Fall kFaelle[] = {
      "Kote z2 der Umlagerungsfigur im Aushubzustand 2 (Satz 7, UmZ2) = 45 m; zulässig"},
     // A stage excavated less deep than the one before keeps its supports below its excavation level: the foot
     // search starts below the deepest of them, so the stage calculates.
-    {"StageShallowerThanTheOneBefore", "Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; }, 0, ""},
+    {"StageShallowerThanTheOneBefore", "Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; }, 1,
+     NUR_VERTIKAL("2")},
     // Its anchor at 3 m then lies 1 m below the excavation: the free head above it turns the wall about it,
     // and the active pressure below it turns the wall back once the foot is deep enough (4.72 m), where the
     // earth support pushes. The stage calculates.
@@ -180,8 +186,8 @@ const Fall kFaelle[] = {
      1,
      "Kote der Ankerlage 1 im Aushubzustand 2 (Satz 7, ZAnker) = 8.5 m; zulässig 0 bis 8 m: eine Anker- bzw. "
      "Steifenlage liegt nicht unter dem vorgegebenen Wandfuß."},
-    {"LastLayer9999Thick", "Spundwand_frei", [] { P.SchichtDicke[2] = 99.99f; }, 0, ""},
-    {"UpperLayerEndsAt9899", "Spundwand_frei", [] { P.SchichtDicke[1] = 98.99f; }, 0, ""},
+    {"LastLayer9999Thick", "Spundwand_frei", [] { P.SchichtDicke[2] = 99.99f; }, 1, NUR_VERTIKAL("1")},
+    {"UpperLayerEndsAt9899", "Spundwand_frei", [] { P.SchichtDicke[1] = 98.99f; }, 1, NUR_VERTIKAL("1")},
     {"BeddingModulusHugeNegative", "Spundwand_frei", [] { Bettung(-3.4e38f); }, 1,
      "Bettungsmodul der Zeile 1 der Bettung im Aushubzustand 1 (Satz 32, BettC) = -3.4E+38 MN/m3; zulässig 0 "
      "bis"},
@@ -197,14 +203,15 @@ const Fall kFaelle[] = {
      [] {
          Vorgabe({0.0f, 3.5f, 99.0f});
      },
-     0, ""},
+     1, NUR_VERTIKAL("1")},
     // A given passive resistance that ends above the foot the search goes to (the page ends every list at the
     // foot, a file need not): no resistance is known below, the lists of the stage would end at different
     // depths. The input is named, not a routine.
     {"GivenPassiveResistanceEndsAboveTheFoot", "Spundwand_frei", [] { VorgabeWiderstand({0.0f, 1.0f}); }, 1,
      "Tiefe t der letzten Zeile (2) des vorgegebenen Erdwiderstands im Aushubzustand 1 (Satz 41, TEphGeg) = 1 m; "
      "die Liste muß von t = 0 bis t = 95.5 m (Wandfuß, 99 m) reichen."},
-    {"GivenPassiveResistanceToTheFoot", "Spundwand_frei", [] { VorgabeWiderstand({0.0f, 1.0f, 99.0f}); }, 0, ""},
+    {"GivenPassiveResistanceToTheFoot", "Spundwand_frei", [] { VorgabeWiderstand({0.0f, 1.0f, 99.0f}); }, 1,
+     NUR_VERTIKAL("1")},
     {"FigureOnUnsupportedSoldierPileStage", "Traegerbohlwand_verankert", [] { Figur(1); }, 1,
      "Umlagerungsfigur im Aushubzustand 1 (Satz 7, UmFigur) = 1; ohne Anker oder Steife bei nicht gehaltenem "
      "Wandkopf ist nur 0 (keine Umlagerung) zulässig."},

@@ -95,7 +95,8 @@ protected:
     }
 
     // Calculates the project without windows: the report, and the beam of the last pass of every stage. A
-    // run must end without a message unless `frei`; then a run that does not end gives no report.
+    // run must go through to its end (verified, or not verified with the box that says so) and say nothing
+    // else, unless `frei`; then a run that does not go through gives no report.
     std::vector<std::string> Rechnen(bool frei = false) {
         EXPECT_TRUE(zorm1::EingabeSchreiben("K1"));
         zortest::LaufUmgebungZuruecksetzen();
@@ -109,11 +110,9 @@ protected:
                 balken_[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten(w.statik);
         };
         const int ende = zorrun::ProjektRechnen("K1");
-        if (frei && ende != zorrun::kLaufFertig) return {};
-        EXPECT_EQ(ende, zorrun::kLaufFertig);
-        if (!frei)
-            for (const auto& b : vb::headless::Log())
-                ADD_FAILURE() << b.title << ": " << b.prompt;
+        const bool durch = zortest::Durchgelaufen(ende, frei);
+        if (frei && !durch) return {};
+        EXPECT_TRUE(durch);
         std::ifstream f("K1.AUS", std::ios::binary);
         std::vector<std::string> bericht;
         for (std::string z; std::getline(f, z);) {

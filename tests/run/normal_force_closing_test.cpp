@@ -48,9 +48,7 @@ TEST_P(Schliessen, MinusNAtTheFootEqualsSummeV2dInEveryStage) {
                           N.MinNormalkraft, N.KotenListe[last], zormcom::Lauf.zFuss});
     };
     umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
-    ASSERT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufFertig);
-    for (const auto& b : vb::headless::Log())
-        ADD_FAILURE() << b.title << ": " << b.prompt;
+    zortest::LaufendePruefen(GetParam(), zorrun::ProjektRechnen(v));
     ASSERT_FALSE(stufen.empty());
     for (const auto& s : stufen) {
         SCOPED_TRACE("load case " + std::to_string(s.lf) + ", stage " + std::to_string(s.aush));

@@ -131,16 +131,8 @@ protected:
         zorrun::StufenStandard();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
         // These forms come from projects at the edge of the input: a stage whose foot search does not converge
-        // goes through to the end of the run, which then says so.
-        const int r = zorrun::ProjektRechnen(v);
-        bool ungeprueft = false;
-        for (const auto& b : vb::headless::Log()) {
-            if (b.prompt.rfind("Die Berechnung ist durchgelaufen, aber nicht nachgewiesen: ", 0) == 0)
-                ungeprueft = true;
-            else
-                ADD_FAILURE() << b.title << ": " << b.prompt;
-        }
-        EXPECT_EQ(r, ungeprueft ? zorrun::kLaufNichtFertig : zorrun::kLaufFertig);
+        // or a check not met goes through to the end of the run, which then says so.
+        EXPECT_TRUE(zortest::Durchgelaufen(zorrun::ProjektRechnen(v)));
         return zortest::Zeilen("LPTZW");
     }
     // The lines wider than 80 columns that hold `stueck`: at least one, each one the rule allows, and every
@@ -189,13 +181,14 @@ TEST_F(WeiteFormen, MobilisationOfAFootHingedInRock) {
     WeitUndErlaubt(b, "   wegen etaAnpassFaktor = ");
 }
 
-// The anchored soldier pile wall with the largest surface load the input allows (10000 kN/m2) and piles
-// 10 m apart: the shear force of a pile, 351150 kN, and its stress outgrow their fields ("tau (ca) = 10 *
-// 351150,6 / 1,10 / 30,0 = 106409,3 N/mm2 > 186", 81 columns).
+// The anchored soldier pile wall with the largest surface load the input allows (10000 kN/m2), piles 10 m
+// apart and a web of 0.5 cm: the shear force of a pile, 169134 kN, and its stress outgrow their fields
+// ("tau (ca) = 10 * 169133,7 / 0,50 / 30,0 = 112755,9 N/mm2 > 186", 81 columns).
 TEST_F(WeiteFormen, ShearStressOfAPileFarBeyondItsCapacity) {
     const auto b = Rechnen("Traegerbohlwand_verankert", [] {
         auto& P = zorm1::P;
         P.ABohl = 10.0f;
+        P.ProfilName = "HEB300             25170    1678   149.1    0.5     30TBW";
         for (int lc = 1; lc <= P.AnzLF; ++lc)
             for (int j = 1; j <= P.AnzLastErdLF[lc]; ++j)
                 P.ErdLastPv(lc, j) = 10000.0f;

@@ -115,9 +115,12 @@ protected:
         return datei;
     }
 
+    // The project data as read; no message but the verdict of a project that does not meet every check.
     static void ErwarteGleich(const ProjectData& gelesen) {
         for (const auto& b : vb::headless::Log())
-            ADD_FAILURE() << b.title << ": " << b.prompt;
+            if (zortest::KeptNichtnachweise(GetParam().beispiel).zeilen.empty() ||
+                b.prompt.rfind(zortest::kNichtNachgewiesenKopf, 0) != 0)
+                ADD_FAILURE() << b.title << ": " << b.prompt;
         std::string liste;
         for (const auto& n : zortest::ProjektdatenUnterschiede(gelesen, P))
             if (std::find(kAusnahmen.begin(), kAusnahmen.end(), n) == kAusnahmen.end()) liste += " " + n;
@@ -130,7 +133,9 @@ TEST_P(AnfrageBehaeltProjekt, EveryProjectValueAfterTheRequestIsTheOneReadAlsoWh
     const ProjectData gelesen = P;
     for (int anfrage = 1; anfrage <= 2; ++anfrage) {
         SCOPED_TRACE(anfrage);
-        ASSERT_EQ(zorrun::cmdStart_Click(), zorrun::Anfrageausgang::Fertig);
+        ASSERT_EQ(zorrun::cmdStart_Click(), zortest::KeptNichtnachweise(GetParam().beispiel).zeilen.empty()
+                                                ? zorrun::Anfrageausgang::Fertig
+                                                : zorrun::Anfrageausgang::Unvollstaendig);
         ErwarteGleich(gelesen);
     }
 }
@@ -140,7 +145,7 @@ TEST_P(AnfrageBehaeltProjekt, TheHeadlessRunLeavesTheProjectAsRead) {
     ASSERT_TRUE(zorm1::EingabeSchreiben(datei)); // the case's changes saved, as the user saves them
     const ProjectData gelesen = P;
     zortest::LaufUmgebungZuruecksetzen();
-    ASSERT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufFertig);
+    ASSERT_TRUE(zortest::Durchgelaufen(zorrun::ProjektRechnen(datei)));
     ErwarteGleich(gelesen);
 }
 

@@ -416,8 +416,8 @@ TEST_P(FehlendeKreisdatei, IsSkippedQuietlyAndTheOtherFilesAreCopied) {
     Beispiel("Spundwand_frei");
     Platzhalterstufen();
     vb::WriteFileBytes("LPTZW", "Bericht\r\n");
-    zorrun::Stufen().LaufAbschliessen = [f] {
-        zorrun::LaufAbschlussPlatzhalter();
+    zorrun::Stufen().LaufAbschliessen = [f](zorrun::Stufenwerte& w) {
+        zorrun::LaufAbschlussPlatzhalter(w);
         // The end of the run leaves its slip-circle inputs, or not.
         if (f.gl1)
             vb::WriteFileBytes("wexasave.GL1", "Kreis 1\r\n");
@@ -580,7 +580,7 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
         // The design runs once the run has passed the last load case: the message names that place, not a
         // load case the project does not have.
         {"design fails after the last load case",
-         [](zorrun::Laufstufen& s) { s.LaufAbschliessen = [] { throw vb::RuntimeError(6, "Overflow"); }; },
+         [](zorrun::Laufstufen& s) { s.LaufAbschliessen = [](zorrun::Stufenwerte&) { throw vb::RuntimeError(6, "Overflow"); }; },
          "Unerwarteter Fehler nach dem letzten Lastfall (Ergebnisse aller Lastfälle, Geländebruch, "
          "Bemessung):\r\nOverflow"},
         {"statics prints a value that is no number",

@@ -107,6 +107,7 @@ struct Sickerlauf {
     std::map<Stelle, bool> nichtKonvergiert;
     std::string bericht;
     std::vector<std::string> meldungen;
+    zor::Befunde befunde; // what the run did not verify
 };
 
 Sickerlauf Rechnen(const std::string& projekt) {
@@ -119,6 +120,10 @@ Sickerlauf Rechnen(const std::string& projekt) {
             lauf.wichten[stelle].push_back(w.statik.Sicker.WasserwichteErd);
         else
             lauf.nichtKonvergiert[stelle] = w.statik.SickerNichtKonvergiert;
+    };
+    s.LaufAbschliessen = [&lauf, ende = s.LaufAbschliessen](zorrun::Stufenwerte& w) {
+        ende(w);
+        lauf.befunde = w.nachweis.Befunde;
     };
     lauf.ausgang = zorrun::ProjektRechnen(projekt);
     zorrun::StufenStandard();
@@ -172,15 +177,23 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
         }
         ASSERT_EQ(ungesetzt, f.ungesetzt);
 
-        // Complete and silent, or through to the end with the stages named as not verified and a "***" line
-        // on the seepage of each in the report.
+        // Complete and silent, or through to the end with the stages named as without a result for their
+        // seepage, and a "***" line on the seepage of each in the report.
+        std::string ohneErgebnis;
+        for (const zor::Befund& b : lauf.befunde)
+            if (b.ohneErgebnis) {
+                EXPECT_EQ(b.nachweis, "Sickerströmung ohne Konvergenz") << zor::BefundOrt(b);
+                ohneErgebnis += (ohneErgebnis.empty() ? "" : "; ") + zor::BefundOrt(b);
+            }
+        EXPECT_EQ(ohneErgebnis, ungesetzt);
         if (ungesetzt.empty()) {
             EXPECT_EQ(lauf.ausgang, zorrun::kLaufFertig);
             EXPECT_TRUE(lauf.meldungen.empty());
             EXPECT_EQ(lauf.bericht.find("Sickerströmung ist nach"), std::string::npos);
         } else {
             EXPECT_EQ(lauf.ausgang, zorrun::kLaufNichtFertig);
-            EXPECT_EQ(lauf.meldungen, std::vector<std::string>{zortest::NichtNachgewiesenMeldung(ungesetzt)});
+            ASSERT_EQ(lauf.meldungen.size(), 1u);
+            EXPECT_EQ(lauf.meldungen[0].rfind(zortest::kNichtNachgewiesenKopf, 0), 0u) << lauf.meldungen[0];
         }
         // Every stage, settled or not, shows the earth pressure its statics used: its section stands once.
         for (const auto& [stelle, nicht] : lauf.nichtKonvergiert) {

@@ -284,9 +284,13 @@ TEST_F(GleitkreisLauf, TheCriticalCircleOfEveryLoadCaseHasTheSafetyOfAnIndepende
 TEST_F(GleitkreisLauf, ClosingTheProgressWindowCancelsTheSearchAndTheRunEnds) {
     Projekt();
     vb::script::close("frmIterZeig"); // as soon as it shows
-    ASSERT_EQ(zorrun::ProjektRechnen("gleitkreis"), zorrun::kLaufFertig);
-    for (const auto& b : vb::headless::Log())
-        ADD_FAILURE() << b.title << ": " << b.prompt;
+    // The run goes through to its end, not verified: the slip circle of neither load case was found.
+    ASSERT_EQ(zorrun::ProjektRechnen("gleitkreis"), zorrun::kLaufNichtFertig);
+    ASSERT_EQ(vb::headless::Log().size(), 1u);
+    EXPECT_EQ(zortest::BoxUnterschied(vb::headless::Log()[0].prompt,
+                                      {{"Lastfall 1: Geländebruch, abgebrochen, kein Ergebnis",
+                                        "Lastfall 2: Geländebruch, abgebrochen, kein Ergebnis"}}),
+              "");
     EXPECT_EQ(vb::script::pending(), 0u);
     EXPECT_FALSE(vb::isLoaded<frmIterZeig>());
     const auto erg = zortest::Zeilen("DIDUVU.ERG");
@@ -304,9 +308,10 @@ TEST_F(GleitkreisLauf, ClosingTheProgressWindowCancelsTheSearchAndTheRunEnds) {
 TEST_F(GleitkreisLauf, ACalculationAfterOneTheUserCancelledSearchesEveryLoadCaseAgain) {
     Projekt();
     vb::script::close("frmIterZeig");
-    ASSERT_EQ(zorrun::ProjektRechnen("gleitkreis"), zorrun::kLaufFertig);
+    ASSERT_EQ(zorrun::ProjektRechnen("gleitkreis"), zorrun::kLaufNichtFertig); // the cancelled circles
     for (const auto& zeile : zortest::Zeilen("DIDUVU.ERG"))
         ASSERT_EQ(zortest::Gl2Items(zeile).at(6), "3") << zeile;
+    vb::headless::Reset(); // its box said so
 
     // The next calculation of the same session: the window shows again and no load case is cancelled.
     std::vector<std::string> titel;

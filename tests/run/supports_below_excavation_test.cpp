@@ -391,8 +391,9 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings)
 // 18 z) (5 - z) dz = 167.63 kNm/m, could only be taken by soil in front above the strut, whose passive design
 // pressure gives at most integral 66.557 (z - 4)(5 - z) dz = 11.09 kNm/m; below the strut the soil in front
 // pushes the same way, and the stage superposes it with the active pressure, so that the net load below the
-// strut pushes the same way too, however deep the foot. No foot after Blum or on a free earth support holds
-// it: the stage ends "nicht nachgewiesen", and no message says "Programm-Abbruch" while results follow.
+// strut pushes the same way too, however deep the foot. No foot after Blum or on a free earth support with that
+// superposition holds it: the stage ends "nicht nachgewiesen", saying that Blum fails here, and no message says
+// "Programm-Abbruch" while results follow. (Without the superposition the wall is held: the test below.)
 TEST_F(StuetzeUnterAushub, AStrutBelowTheExcavationOfABlumStageTellsWhyThereIsNoEquilibrium) {
     const double aktiv = Integral([](double z) { return 1.2 * kKah * (kQ + kGamma * z) * (5.0 - z); }, 0.0, 5.0);
     const double passiv = Integral([](double z) { return 66.557 * (z - 4.0) * (5.0 - z); }, 4.0, 5.0);
@@ -400,8 +401,9 @@ TEST_F(StuetzeUnterAushub, AStrutBelowTheExcavationOfABlumStageTellsWhyThereIsNo
     EXPECT_NEAR(passiv, 11.09, 0.01);
     EXPECT_NE(Rechnen("Spundwand_Blum", [] { Stuetze(P.Aushubstufen[1], 1, 5.0f); }), zorrun::kLaufFertig);
     const std::string m = Meldungen();
-    EXPECT_NE(m.find("Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Die Wand ist nur in 5,00 m "
-                     "(Anker- bzw. Steifenlage 1) gehalten"),
+    EXPECT_NE(m.find("Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Nach Blum (Fuß im Boden "
+                     "eingespannt) ist die Wand hier nicht zu berechnen: sie ist nur in 5,00 m (Anker- bzw. "
+                     "Steifenlage 1) gehalten"),
               std::string::npos)
         << m;
     EXPECT_EQ(m.find("Programm-Abbruch"), std::string::npos) << m;
@@ -459,6 +461,53 @@ TEST_F(StuetzeUnterAushub, AWallOnOneStrutGoesDownToTheFootWhereItsEarthSupportP
     }
 }
 
+// The same wall on one strut at 3 m left fixed after Blum, its passive pressure superposed as the example has
+// it: the foot moment at the load zero point is positive, so Blum's fixity cannot hold the wall, and the free
+// foot it goes on with would need an earth support that pulls, as long as the passive pressure is superposed.
+// The reason says that Blum fails here and offers the free earth support without superposition (a free earth
+// support chosen with the superposition left on is offered the same); with that, the wall is held (as above, by hand: zF = [22 + sqrt(22^2 + 720)] / 12 = 4.725 m, the strut 1.2 Kah (10 zF + 9
+// zF^2) = 83.20 kN/m).
+TEST_F(StuetzeUnterAushub, ABlumStageThatBlumCannotHoldSaysSoAndOffersTheFreeEarthSupport) {
+    EXPECT_EQ(Rechnen("Spundwand_Blum", [] { Stuetze(P.Aushubstufen[1], 1, 3.0f); }), zorrun::kLaufNichtFertig);
+    const std::string m = Meldungen();
+    for (const char* teil :
+         {"Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Nach Blum (Fuß im Boden eingespannt) ist "
+          "die Wand hier nicht zu berechnen: sie ist nur in 3,00 m (Anker- bzw. Steifenlage 1) gehalten, im "
+          "Lastnullpunkt ergibt sich ein positives Moment, und frei aufgelagert müsste das Erdauflager darunter "
+          "ziehen.",
+          "Als Wandfuß \"frei beweglich, zF gesucht\" ohne Überlagerung rechnen, den Wandfuß vorgeben oder "
+          "elastisch betten."})
+        EXPECT_NE(m.find(teil), std::string::npos) << m;
+    // The free earth support with the superposition left on: the same remedy.
+    EXPECT_EQ(Rechnen("Spundwand_Blum",
+                      [] {
+                          P.Aushubstufen[1].Wandfuss = 1;
+                          Stuetze(P.Aushubstufen[1], 1, 3.0f);
+                      }),
+              zorrun::kLaufNichtFertig);
+    EXPECT_NE(Meldungen().find("Die Wand ist nur in 3,00 m (Anker- bzw. Steifenlage 1) gehalten; das Erdauflager "
+                               "darunter müsste ziehen. Als Wandfuß \"frei beweglich, zF gesucht\" ohne Überlagerung "
+                               "rechnen, den Wandfuß vorgeben oder elastisch betten."),
+              std::string::npos)
+        << Meldungen();
+
+    ASSERT_EQ(Rechnen("Spundwand_Blum",
+                      [] {
+                          auto& t = P.Aushubstufen[1];
+                          t.Wandfuss = 1;
+                          t.ZWandfuss = 4.01f;
+                          P.kzUeb[1] = 0;
+                          Stuetze(t, 1, 3.0f);
+                      }),
+              zorrun::kLaufFertig)
+        << Meldungen();
+    const double zF = (22.0 + std::sqrt(22.0 * 22.0 + 720.0)) / 12.0;
+    EXPECT_NEAR(zF, 4.725, 0.001);
+    const std::vector<double> strebe = Kraefte(" Auflag. ");
+    ASSERT_EQ(strebe.size(), 1u);
+    EXPECT_NEAR(strebe[0], 1.2 * kKah * (10.0 * zF + 9.0 * zF * zF), 0.05);
+}
+
 // A redistribution figure reaches down to the excavation level (or the load zero point); a strut below it
 // holds the wall under the figure and does not shape it. Stage 2 of the strutted diaphragm wall excavated to
 // 1 m only, its strut at 2 m: figure 1 has no support above its depth, the load zero point at 1.18 m, and is
@@ -477,7 +526,8 @@ TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
         }
         return zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
     };
-    ASSERT_EQ(Rechnen("Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; }), zorrun::kLaufFertig)
+    // Through to its end (its vertical equilibrium is not met in stage 2).
+    ASSERT_TRUE(zortest::Durchgelaufen(Rechnen("Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; })))
         << Meldungen();
     for (const auto& u : unsortiert)
         ADD_FAILURE() << u;
@@ -768,7 +818,8 @@ TEST_F(StuetzeUnterAushub, AFigureWhoseOnlySupportLiesBelowItGivesTheAnswerWitho
                 if (zweite == 0) {
                     EXPECT_NE(m.find("kein Gleichgewicht, nicht nachgewiesen"), std::string::npos) << m;
                 } else {
-                    EXPECT_EQ(r, zorrun::kLaufFertig) << m;
+                    // Through to its end (its slip circle finds no valid circle: not verified).
+                    EXPECT_TRUE(zortest::Durchgelaufen(r)) << m;
                 }
             }
             EXPECT_EQ(antwort[5].first, antwort[0].first);

@@ -100,12 +100,16 @@ protected:
         return d;
     }
 
+    // Whether the project meets every check; one that does not ends both ways with the box that says so.
+    static bool Nachgewiesen(const std::string& name) { return zortest::KeptNichtnachweise(name).zeilen.empty(); }
+
     Dateien Ohne(const std::string& name) {
         Projekt(name);
         vorher_ = vb::ReadFileBytes(datei_);
-        EXPECT_EQ(zorrun::ProjektRechnen(datei_), zorrun::kLaufFertig);
+        EXPECT_EQ(zorrun::ProjektRechnen(datei_), Nachgewiesen(name) ? zorrun::kLaufFertig : zorrun::kLaufNichtFertig);
         for (const auto& m : zor::meldeprotokoll::Eintraege())
-            ADD_FAILURE() << m.titel << ": " << m.text;
+            if (Nachgewiesen(name) || m.text.rfind(zortest::kNichtNachgewiesenKopf, 0) != 0)
+                ADD_FAILURE() << m.titel << ": " << m.text;
         return Ergebnis();
     }
 
@@ -131,7 +135,8 @@ protected:
         neuprojekt::HeadlessAusfuehren(sk.schritte);
         EXPECT_NE(vb::LoadedForm("frmAnzeigen"), nullptr); // the request came to its end
         for (const auto& b : vb::headless::Log())
-            ADD_FAILURE() << b.title << ": " << b.prompt;
+            if (Nachgewiesen(name) || b.prompt.rfind(zortest::kNichtNachgewiesenKopf, 0) != 0)
+                ADD_FAILURE() << b.title << ": " << b.prompt;
         EXPECT_TRUE(zorrun::ArbeitsordnerFreigeben());
         return Ergebnis();
     }

@@ -82,9 +82,7 @@ protected:
             return ausgang;
         };
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
-        ASSERT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufFertig);
-        for (const auto& b : vb::headless::Log())
-            ADD_FAILURE() << b.title << ": " << b.prompt;
+        zortest::LaufendePruefen(beispiel, zorrun::ProjektRechnen(v));
         ASSERT_FALSE(stufen.empty());
         bericht = zortest::Zeilen("LPTZW");
     }

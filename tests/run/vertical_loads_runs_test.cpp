@@ -18,6 +18,7 @@
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/statics/stage_beam.h"
+#include "tests/support/kept_findings.h"
 #include "tests/support/text_file.h"
 #include "verification/state.h"
 #include "verification/verification_stage.h"
@@ -50,10 +51,17 @@ std::vector<std::string> Rechnen(const std::string& name, F setzen,
     if (v.empty()) return {};
     zortest::LaufUmgebungZuruecksetzen();
     const int ende = zorrun::ProjektRechnen(v);
-    for (const auto& b : vb::headless::Log())
-        ADD_FAILURE() << b.title << ": " << b.prompt;
-    EXPECT_EQ(ende, zorrun::kLaufFertig);
-    if (ende != zorrun::kLaufFertig) return {};
+    // These tests hold figures, not verdicts: a run that went through to its end and is not verified (the
+    // cantilever of Spundwand_frei does not meet its vertical equilibrium) gives its report as well.
+    bool verdikt = false;
+    for (const auto& b : vb::headless::Log()) {
+        if (b.prompt.rfind(zortest::kNichtNachgewiesenKopf, 0) == 0 && !verdikt)
+            verdikt = true;
+        else
+            ADD_FAILURE() << b.title << ": " << b.prompt;
+    }
+    EXPECT_EQ(ende, verdikt ? zorrun::kLaufNichtFertig : zorrun::kLaufFertig);
+    if (ende != zorrun::kLaufFertig && !verdikt) return {};
     return zortest::Zeilen(v + ".AUS");
 }
 
@@ -168,8 +176,8 @@ TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) 
     for (const char* beispiel : {"Traegerbohlwand_verankert", "Spundwand_frei"}) {
         SCOPED_TRACE(beispiel);
         std::vector<Gleichgewichtswerte> stufen;
-        zormd::Abschnitte().VertikalGleichgewicht = [&] {
-            zormd::VertikalGleichgewichtAbschnitt();
+        zormd::Abschnitte().VertikalGleichgewicht = [&](zor::Befunde& befunde) {
+            zormd::VertikalGleichgewichtAbschnitt(befunde);
             const float gm =
                 zormc::St.gamMittel != 0.0f && P.TeilsicherheitenAn != 0 ? zormc::St.gamMittel : 1.0f;
             Gleichgewichtswerte w;
@@ -266,8 +274,8 @@ TEST_F(Ruhedruckanteil, TheVerticalEarthPressureIsTheActiveShareAtItsOwnFactor) 
         struct {
             float zF = 0, gG = 0, gE0 = 0, eahD = 0, eavD = 0, eavK = 0, v2d = 0, vd = 0;
         } w;
-        zormd::Abschnitte().VertikalGleichgewicht = [&] {
-            zormd::VertikalGleichgewichtAbschnitt();
+        zormd::Abschnitte().VertikalGleichgewicht = [&](zor::Befunde& befunde) {
+            zormd::VertikalGleichgewichtAbschnitt(befunde);
             w.zF = zormcom::Lauf.zFuss;
             w.gG = P.gamG;
             w.gE0 = P.gamE0g;

@@ -155,8 +155,8 @@ protected:
             offen = Durchgang("d");
             return nachweise(w);
         };
-        s.LaufAbschliessen = [&] {
-            abschluss();
+        s.LaufAbschliessen = [&](zorrun::Stufenwerte& w) {
+            abschluss(w);
             nachweisFesthalten();
         };
         zortest::LaufendePruefen(name, zorrun::ProjektRechnen(datei));

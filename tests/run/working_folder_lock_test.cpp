@@ -33,6 +33,12 @@
 
 namespace {
 
+// The exit status of a headless run of the project `name` of tests/data that goes through to its end: complete,
+// or not verified for a project that does not meet every check (tests/support/kept_findings.h).
+int Ende(const std::string& name) {
+    return zortest::KeptNichtnachweise(name).zeilen.empty() ? zorrun::kLaufFertig : zorrun::kLaufNichtFertig;
+}
+
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
 
@@ -91,8 +97,7 @@ void WieAllein(const fs::path& arbeit, const fs::path& projekte, const std::vect
                                "' '" + ZOR_RUN_PROJECT + "' '" + (projekte / namen[e]).string() +
                                "' 2> allein";
     const int rc = std::system(befehl.c_str());
-    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == zorrun::kLaufFertig)
-        << vb::ReadFileBytes((arbeit / "allein").string());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == Ende(namen[e])) << vb::ReadFileBytes((arbeit / "allein").string());
     EXPECT_EQ(vb::ReadFileBytes((projekte / namen[e]).string()), original);
     EXPECT_EQ(vb::ReadFileBytes((projekte / (namen[e] + ".AUS")).string()), bericht);
 }
@@ -138,13 +143,18 @@ TEST(EinProgrammJeOrdner, OfTwoHeadlessRunsStartedTogetherExactlyOneRuns) {
     const auto [erster, ersterStatus] = EinesEndet();
     if (erster < 0) Beenden({kinder[e]});
     ASSERT_EQ(erster, kinder[e]);
-    EXPECT_EQ(ersterStatus, zorrun::kLaufFertig);
+    EXPECT_EQ(ersterStatus, Ende(namen[e]));
 
-    // The second one said why, and nothing else; the first one ran without a message.
+    // The second one said why, and nothing else; the first one ran without a message but the verdict of a
+    // project that does not meet every check.
     const std::string meldung = vb::ReadFileBytes((basis / ("stderr" + std::to_string(z))).string());
     EXPECT_NE(meldung.find("In diesem Arbeitsordner läuft bereits ein ZOR:"), std::string::npos) << meldung;
     EXPECT_NE(meldung.find(arbeit.string()), std::string::npos) << meldung;
-    EXPECT_EQ(vb::ReadFileBytes((basis / ("stderr" + std::to_string(e))).string()), "");
+    const std::string erste = vb::ReadFileBytes((basis / ("stderr" + std::to_string(e))).string());
+    if (Ende(namen[e]) == zorrun::kLaufFertig)
+        EXPECT_EQ(erste, "");
+    else
+        EXPECT_EQ(erste.rfind(std::string("[ZOR] ") + zortest::kNichtNachgewiesenKopf, 0), 0u) << erste;
     WieAllein(arbeit, projekte, namen, z, e, false);
 }
 
@@ -190,8 +200,9 @@ TEST(EinProgrammJeOrdner, OfTwoHeadlessRunsStartedTogetherExactlyOneRuns) {
         if (log.size() != 1 || log[0].prompt != zorrun::OrdnerBelegtMeldung(vb::CurDir()) ||
             !vb::headless::loadedForms().empty())
             ::_exit(101);
-    } else if (!log.empty()) {
-        ::_exit(102);
+    } else if (!log.empty() && !(log.size() == 1 && log[0].prompt.rfind(zortest::kNichtNachgewiesenKopf, 0) == 0 &&
+                                 !zortest::KeptNichtnachweise(name).zeilen.empty())) {
+        ::_exit(102); // any box but the verdict of a project that does not meet every check
     }
     ::_exit(code);
 }
@@ -315,7 +326,7 @@ TEST(EinProgrammJeOrdner, OneProjectUnderTwoNamesIsCalculatedByOneRunAtATime) {
     const auto [beendet, ersterStatus] = EinesEndet();
     if (beendet != erster) Beenden({erster});
     ASSERT_EQ(beendet, erster);
-    EXPECT_EQ(ersterStatus, zorrun::kLaufFertig) << vb::ReadFileBytes((basis / "stderr1").string());
+    EXPECT_EQ(ersterStatus, Ende("Spundwand_frei")) << vb::ReadFileBytes((basis / "stderr1").string());
     EXPECT_TRUE(fs::exists(basis / "projekte" / "Spundwand_frei.AUS"));
 
     // Free again: the second name runs now.
@@ -323,7 +334,7 @@ TEST(EinProgrammJeOrdner, OneProjectUnderTwoNamesIsCalculatedByOneRunAtATime) {
     ASSERT_GT(dritter, 0);
     const auto [fertig, dritterStatus] = EinesEndet();
     if (fertig != dritter) Beenden({dritter});
-    EXPECT_EQ(dritterStatus, zorrun::kLaufFertig) << vb::ReadFileBytes((basis / "stderr2").string());
+    EXPECT_EQ(dritterStatus, Ende("Spundwand_frei")) << vb::ReadFileBytes((basis / "stderr2").string());
     // Both names are still the one project, saved in place.
     EXPECT_EQ(fs::hard_link_count(projekt), 2u);
     EXPECT_TRUE(fs::equivalent(projekt, verweis));

@@ -18,10 +18,10 @@
 
 namespace zortest {
 
-// The stages of the project in ground water that its run goes through without verifying them, as the run
-// names them: in the first two load cases the seepage of stage 14 (excavation at 11.0 m) swings between two
-// states and never settles (tests/run/seepage_run_test.cpp finds them by the settling criterion). Every other
-// stage of both forms is verified.
+// The stages of the project in ground water whose seepage does not settle, as the run names them: in the first
+// two load cases the seepage of stage 14 (excavation at 11.0 m) swings between two states and never settles
+// (tests/run/seepage_run_test.cpp finds them by the settling criterion). Every other stage of both forms
+// settles. (What else the project in ground water does not verify: tests/support/kept_findings.h.)
 inline constexpr const char* kGrossGrundwasserNichtNachgewiesen =
     "Lastfall 1, Aushub 14; Lastfall 2, Aushub 14";
 

@@ -41,6 +41,7 @@ protected:
     void Projekt(float ah, const zormcom::Ankerlagendatei& lagen) {
         lagen_ = lagen;
         stand_.Ankerbuch = {};
+        stand_.Befunde.clear();
         P = zorm1::ProjectData{};
         zor::ErddruckLaufZuruecksetzen();
         zormd::NachweisZustandZuruecksetzen();
@@ -83,6 +84,13 @@ protected:
         zormd::TiefeGleitfugeBericht(lagen_, stand_);
         vb::Close(zorma::kBerichtDateiNr);
         return zortest::Zeilen(ordner / "LPTZW");
+    }
+    // What the section did not verify, as "check: figure".
+    std::vector<std::string> Befunde() const {
+        std::vector<std::string> out;
+        for (const zor::Befund& b : stand_.Befunde)
+            out.push_back(b.nachweis + ": " + b.wert);
+        return out;
     }
     static bool Enthaelt(const std::vector<std::string>& z, const std::string& t) {
         for (const auto& l : z)
@@ -184,6 +192,7 @@ TEST_F(DeepSlipSection, VerdictMarks) {
     Projekt(200.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
     auto z = Bericht();
     EXPECT_TRUE(Enthaelt(z, "   1.38 UNZUL.<---"));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: eta = 1.38 < 1.50"});
     bool linie = false;
     for (const auto& l : z)
         linie = linie || l == std::string(51, ' ') + std::string(22, '=');
@@ -209,6 +218,7 @@ TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNot
         const auto z = Bericht();
         EXPECT_EQ(P.EtaGl, etaGl);
         EXPECT_EQ(Enthaelt(z, "UNZUL.<---"), mark);
+        EXPECT_EQ(Befunde().size(), mark ? 1u : 0u);
     }
 
     auto teil = [this](float ah) {
@@ -226,6 +236,8 @@ TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNot
         const auto z = teil(static_cast<float>(100.0 * u / u100));
         EXPECT_NEAR(1.0 / GF.GlfEtaAnker[1], u, 1e-4);
         EXPECT_EQ(Enthaelt(z, "UNZUL.<---"), mark);
+        EXPECT_EQ(Befunde(), mark ? std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: Ausn. = 1.03 > 1.00"}
+                                  : std::vector<std::string>{});
     }
 }
 
@@ -269,6 +281,8 @@ TEST_F(DeepSlipSection, TooSteepAtTheLongestAnchorIsMarkedInBothRuns) {
     const auto erster = Bericht();
     const std::string zeile = "              1.50     2.00       0.00      0.00 UNZUL.<---";
     EXPECT_TRUE(Enthaelt(erster, zeile));
+    const std::vector<std::string> steil{"tiefe Gleitfuge: Anker 1.50 m: Gleitfuge zu steil"};
+    EXPECT_EQ(Befunde(), steil);
     const auto cache = zortest::Zeilen(ordner / "DOVUDUvozud.11");
     ASSERT_FALSE(cache.empty());
     EXPECT_EQ(cache[0].substr(cache[0].size() - 4), ",888");
@@ -276,6 +290,7 @@ TEST_F(DeepSlipSection, TooSteepAtTheLongestAnchorIsMarkedInBothRuns) {
     zormcom::Vorgaben.ErsterLauf = 0;
     const auto zweiter = Bericht();
     EXPECT_TRUE(Enthaelt(zweiter, zeile));
+    EXPECT_EQ(Befunde(), steil);
 }
 
 TEST_F(DeepSlipSection, WaterLevelSplitsTheLayerItLiesIn) {
@@ -328,6 +343,11 @@ TEST_F(DeepSlipSection, OverallRoundsEndAtTheirBoundWithAStarLineInBothRuns) {
         "             *** Gesamt-Nachweis mit den erreichten Ankerlängen nicht erfüllt.";
     EXPECT_EQ(std::count(erster.begin(), erster.end(), stern), 1);
     EXPECT_TRUE(Enthaelt(erster, "Gesamt-Nachweis:"));
+    // The overall check not met is a finding of its own, with the safety of the evaluation made last.
+    const auto befunde = Befunde();
+    ASSERT_FALSE(befunde.empty());
+    EXPECT_EQ(befunde[0].rfind("tiefe Gleitfuge (Gesamt-Nachweis): eta = ", 0), 0u) << befunde[0];
+    EXPECT_EQ(befunde[0].substr(befunde[0].size() - 7), " < 1.50") << befunde[0];
 
     // The second run of the global concept prints the kept values, the line included.
     zweiAnker();
@@ -335,6 +355,7 @@ TEST_F(DeepSlipSection, OverallRoundsEndAtTheirBoundWithAStarLineInBothRuns) {
     P.RuheProz = 50.0f;
     const auto zweiter = Bericht();
     EXPECT_EQ(std::count(zweiter.begin(), zweiter.end(), stern), 1);
+    EXPECT_EQ(Befunde(), befunde);
     // A check met in the first run leaves no line in the second.
     Projekt(100.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
     Bericht();

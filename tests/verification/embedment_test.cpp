@@ -38,10 +38,11 @@ protected:
         zormd::N.Rhd = 240.0f;
         St.AnzZeilen = 10;
     }
+    // The section's lines; what it does not verify goes to `befunde`.
     std::vector<std::string> Drucken() {
-        return Bericht([] {
+        return Bericht([](zor::Befunde& b) {
             zormd::EinbindungBerechnen();
-            zormd::EinbindungDrucken();
+            zormd::EinbindungDrucken(false, &b);
         });
     }
 };
@@ -82,10 +83,23 @@ TEST_F(Einbindung, UtilisationToleranceIsOnePointZeroTwo) {
           Fall{309.0f, "        ---> Ausnutzung ............ Ed / Rd =   1.03  >  1.00 UNZULÄSSIG!"}}) {
         St.Bh = f.bh;
         P.Wandart = 1;
+        St.MFuss = 100.0f; // the piles' own support: 100 / 200 = 0.50
+        St.EphPfahl = 200.0f;
         const auto z = Drucken();
         EXPECT_TRUE(Enthaelt(z, f.zeile)) << f.bh;
         EXPECT_EQ(Anzahl(z, "Korrigierte Einbindetiefe s.u."), f.bh > 305.0f ? 1 : 0) << f.bh;
+        // A soldier pile wall that fails as a closed wall is closed by its extra embedment: no finding here.
+        EXPECT_EQ(Befunde(), std::vector<std::string>{}) << f.bh;
     }
+    // The piles that fail: 100 / 90 = 1.111, printed rounded up to its side.
+    St.EphPfahl = 90.0f;
+    Drucken();
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"Erdauflager der Bohlträger: Ed / Rd = 1.12 > 1.00"});
+    // A closed wall that fails is not verified: its finding quotes the figure of its line.
+    P.Wandart = 2;
+    St.Bh = 309.0f;
+    Drucken();
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"Erdauflager: Ed / Rd = 1.03 > 1.00"});
 }
 
 // No resistance at all: no ratio is printed or kept; a force against it fails the support.
@@ -118,12 +132,17 @@ TEST_F(Einbindung, AVerdictsNumbersAgreeWithItsSign) {
         float eph, bh;
         int16_t teil;
         const char* zeile;
+        std::vector<std::string> befunde; // what the stage does not verify, with the figures of the line
     } faelle[] = {
-        {149.99f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.49 <  1.50"},
-        {knapp, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.49 <  1.50"},
-        {150.0f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.50 >= 1.50"},
-        {150.03f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.50 >= 1.50"},
-        {300.0f, 306.03f, 1, "        ---> Ausnutzung ............ Ed / Rd =   1.03  >  1.00 UNZULÄSSIG!"},
+        {149.99f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.49 <  1.50",
+         {"Erdauflager: eta' = 1.49 < 1.50"}},
+        {knapp, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.49 <  1.50",
+         {"Erdauflager: eta' = 1.49 < 1.50"}},
+        {150.0f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.50 >= 1.50", {}},
+        {150.03f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.50 >= 1.50", {}},
+        {300.0f, 306.03f, 1, "        ---> Ausnutzung ............ Ed / Rd =   1.03  >  1.00 UNZULÄSSIG!",
+         {"Erdauflager: Ed / Rd = 1.03 > 1.00"}},
+        {300.0f, 305.97f, 1, "        ---> Ausnutzung ............ Ed / Rd =   1.02", {}}, // 1.0199: met
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -132,15 +151,21 @@ TEST_F(Einbindung, AVerdictsNumbersAgreeWithItsSign) {
         St.Bh = f.bh;
         const auto z = Drucken();
         EXPECT_EQ(Anzahl(z, f.zeile), 1);
+        EXPECT_EQ(Befunde(), f.befunde);
     }
 }
 
-// A negative support force: the global verdict points to Summe H, and the warning follows.
+// A negative support force: the global verdict points to Summe H, and the warning follows, a finding; a rock
+// foot has no earth support to warn of.
 TEST_F(Einbindung, NegativeForce) {
     St.Bh = -20.0f;
     const auto z = Drucken();
     EXPECT_TRUE(Enthaelt(z, "        ---> vorhandene Sicherheit: siehe bei Summe H."));
     EXPECT_TRUE(Enthaelt(z, "         *** Negative Auflagerkraft nicht zulässig."));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"Erdauflager: Ed = -20.00 < 0 kN/m"});
+    P.Wandfuss = 3;
+    Drucken();
+    EXPECT_EQ(Befunde(), std::vector<std::string>{});
 }
 
 // Tables by foot mode: free support with two recorded steps, Blum with its moment, rock foot none

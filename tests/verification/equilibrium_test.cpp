@@ -67,13 +67,66 @@ protected:
         N().Ed00 = 60.0f;
     }
     static zormd::Nachweiszustand& N() { return zormd::N; }
+    // The section's lines; what it does not verify goes to `befunde`.
     std::vector<std::string> Drucken() {
-        return Bericht([] {
+        return Bericht([](zor::Befunde& b) {
             zormd::GleichgewichtBerechnen();
-            zormd::GleichgewichtDrucken();
+            zormd::GleichgewichtDrucken(&b);
         });
     }
 };
+
+// A negative sum says which check governs it, in the line after "Hinweis 3"; only a given foot that stands
+// free (no bedding, no fixity, no force C) has nothing else: the sum itself is not met, a finding with its
+// figure. Summe H1 = -Eah + Rhd = -100 + 88 = -12; with the force C -100 + 60 + 28 = -12 again.
+TEST_F(Gleichgewicht, ANegativeSumSaysWhichCheckGovernsIt) {
+    const std::string hinweis = E + "Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt.";
+    struct Fall {
+        const char* name;
+        int16_t wandart, wandfuss, bettung;
+        float cKraft, einsp;
+        std::vector<std::string> zeilen; // after "Hinweis 3"
+        const char* befund;              // the figure of the finding, "" for none
+    };
+    const std::string blum1 = E + "Summe H1 < 0: maßgebend ist die Einspannung nach Blum über die";
+    const std::string blum2 = E + "Momente (Fußmoment = 0, Ersatzkraft C mit Rammtiefenzuschlag dt).";
+    const std::string erd = E + "Summe H1 < 0: maßgebend ist die Sicherheit des Erdauflagers (oben).";
+    const Fall faelle[] = {
+        {"free earth support", 2, 1, 0, 0.0f, 0.0f, {erd}, ""},
+        {"bedded given foot", 2, 2, 1, 0.0f, 0.0f, {erd}, ""},
+        {"Blum", 2, 4, 0, 0.0f, 100.0f, {blum1, blum2}, ""},
+        {"given foot with its fixity", 2, 2, 0, 28.0f, 100.0f, {blum1, blum2}, ""},
+        {"rock", 2, 3, 0, 0.0f, 0.0f, {E + "Summe H1 < 0: maßgebend ist das Felslager am Wandfuß."}, ""},
+        {"given foot, standing free", 2, 2, 0, 0.0f, 0.0f,
+         {E + "Summe H1 < 0: das horizontale Gleichgewicht ist nicht erfüllt."}, "Summe H1 = -12.00 < 0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        P.Wandart = f.wandart;
+        P.Wandfuss = f.wandfuss;
+        St.BettungStufe = f.bettung;
+        St.CKraft = f.cKraft;
+        St.EinspErg = f.einsp;
+        N().Rhd = f.cKraft != 0.0f ? 60.0f : 88.0f;
+        const auto z = Drucken();
+        const auto h = std::find(z.begin(), z.end(), hinweis);
+        ASSERT_NE(h, z.end());
+        EXPECT_EQ(std::vector<std::string>(h + 1, h + 1 + static_cast<std::ptrdiff_t>(f.zeilen.size())), f.zeilen);
+        EXPECT_TRUE((h + 1 + static_cast<std::ptrdiff_t>(f.zeilen.size()))->empty());
+        EXPECT_EQ(befunde.size(), *f.befund ? 1u : 0u);
+        if (!befunde.empty()) {
+            EXPECT_EQ(befunde[0].nachweis + ": " + befunde[0].wert,
+                      std::string("horizontales Gleichgewicht: ") + f.befund);
+        }
+    }
+    // A sum that is met says nothing more, on any foot.
+    N().Rhd = 130.0f;
+    const auto z = Drucken();
+    const auto h = std::find(z.begin(), z.end(), hinweis);
+    ASSERT_NE(h, z.end());
+    EXPECT_TRUE((h + 1)->empty());
+    EXPECT_TRUE(befunde.empty());
+}
 
 // Mean shears -10 at 6.0 m and +5 at 6.5 m (the shear changes sign at the 6.5 m row):
 // zGLF = 6.0 + 0.5 x 10 / 15 = 6.333 m.
@@ -185,6 +238,9 @@ TEST_F(Gleichgewicht, SoldierPileWallSearchesTheExtraEmbedment) {
     EXPECT_EQ(d[3], "20,-400");
     EXPECT_TRUE(std::filesystem::exists(ordner.path() / "ZOReP0.21"));
     EXPECT_FALSE(std::filesystem::exists(ordner.path() / "ZOReWas.21"));
+    // The negative sum is closed by that extra embedment: it says so, and nothing is left unverified.
+    EXPECT_TRUE(Enthaelt(z, E + "Summe H1 < 0: das Gleichgewicht stellt der Rammtiefenzuschlag"));
+    EXPECT_TRUE(befunde.empty());
 }
 
 // Water (+4 per m) and additional stresses (20 x 2 at 20 m, scaled by ZspSkala 2: +4 per m) are
@@ -242,6 +298,7 @@ TEST_F(Gleichgewicht, UnreachedForceRaisesNothing) {
     EXPECT_FALSE(N().DtHBestimmbar);
     EXPECT_FLOAT_EQ(St.DeltaT, 0.3f);
     EXPECT_EQ(Anzahl(z, "*** Der Rammtiefenzuschlag wegen Summe H ist nicht bestimmbar"), 1);
+    EXPECT_TRUE(Enthaelt(z, E + "Summe H1 < 0: nicht erfüllt; der Rammtiefenzuschlag wegen Summe H"));
 }
 
 // Lists that cannot be superposed (the earth pressure ends above the passive list) leave the extra
@@ -269,10 +326,11 @@ protected:
         P.Wandfuss = 1;
         P.zAush = 8.0f;
     }
+    // The section's lines; what it does not verify goes to `befunde`.
     std::vector<std::string> Drucken() {
-        return Bericht([] {
+        return Bericht([](zor::Befunde& b) {
             zormd::VertikalWerteBilden();
-            zormd::VertikalGleichgewichtDrucken(zormd::VertikalGleichgewichtBerechnen());
+            zormd::VertikalGleichgewichtDrucken(zormd::VertikalGleichgewichtBerechnen(), &b);
         });
     }
 };
@@ -305,8 +363,9 @@ TEST_F(Vertikal, DiaphragmWallByHand) {
     EXPECT_TRUE(Enthaelt(z, E + "           Summe V2 > 0: Spitzendruck ansetzen."));
 }
 
-// The warning from below -1.0 on; Eph = 0 gives Bv = 0, not a value of an earlier stage; a foot
-// above the excavation-side water has no buoyancy.
+// The warning from below -1.0 on, and with it the finding of the vertical equilibrium (Summe V2 = Bv =
+// 1 x -1.01 / 1); Eph = 0 gives Bv = 0, not a value of an earlier stage; a foot above the excavation-side water
+// has no buoyancy.
 TEST_F(Vertikal, WarningThresholdAndZeroResistance) {
     zormcom::Lauf.zFuss = 10.0f;
     P.ZWasserLuft = 12.0f;
@@ -322,6 +381,10 @@ TEST_F(Vertikal, WarningThresholdAndZeroResistance) {
         EXPECT_EQ(Anzahl(z, "*** Negative Auflagerkraft V2 nicht zulässig; siehe Hinweis 1."), f.warnung)
             << f.epv;
         EXPECT_EQ(Anzahl(z, "Wand-Auftrieb"), 0);
+        ASSERT_EQ(befunde.size(), static_cast<std::size_t>(f.warnung));
+        if (f.warnung) {
+            EXPECT_EQ(befunde[0].nachweis + ": " + befunde[0].wert, "vertikales Gleichgewicht: Summe V2 = -1.01 < 0");
+        }
     }
     St.Eph = 0.0f;
     zormd::N.BvTBW = 123.0f;

@@ -49,11 +49,42 @@ protected:
         Tab(2, 0) = 1.8f;
         Tab(3, 0) = 2.4f;
     }
+    // The section's lines; what it does not verify goes to `befunde`.
     std::vector<std::string> Drucken() {
-        return Bericht(
-            [] { zormd::HydraulischerGrundbruchDrucken(zormd::HydraulischerGrundbruchBerechnen()); });
+        return Bericht([](zor::Befunde& b) {
+            zormd::HydraulischerGrundbruchDrucken(zormd::HydraulischerGrundbruchBerechnen(), &b);
+        });
     }
 };
+
+// The wall foot safe in every model meets the check; one model short of it does not: the finding names the
+// model furthest from its requirement with its figure (global: the least safety, 1.20 of model 3 against 1.50;
+// partial factors: the largest utilisation, 1 / 0.8 = 1.25 of model 1 against 1.00). Without a higher water in
+// front the statics checks nothing, and whatever the table holds is no finding.
+TEST_F(Grundbruch, AFootNotSafeInOneModelIsAFindingOfTheModelFurthestFromItsRequirement) {
+    P.ZWasserErd = 3.0f;
+    struct Fall {
+        int16_t teil;
+        float m1, m2, m3; // the statics' safeties at the wall foot
+        std::vector<std::string> befunde;
+    };
+    for (const Fall& f : {Fall{0, 2.0f, 1.8f, 2.4f, {}}, Fall{0, 0.0f, 1.8f, 2.4f, {}}, // no value: none
+                          Fall{0, 1.6f, 1.45f, 1.2f, {"hydraulischer Grundbruch: eta 3) = 1.20 < 1.50"}},
+                          Fall{1, 1.1f, 1.05f, 1.5f, {}},
+                          Fall{1, 0.8f, 0.9f, 1.5f, {"hydraulischer Grundbruch: Ausn. 1) = 1.25 > 1.00"}},
+                          Fall{1, 1.0f, 1.0f, 1.0f, {}}}) { // a utilisation of exactly 1.00 is met
+        P.TeilsicherheitenAn = f.teil;
+        Tab(1, 0) = f.m1;
+        Tab(2, 0) = f.m2;
+        Tab(3, 0) = f.m3;
+        Drucken();
+        EXPECT_EQ(Befunde(), f.befunde) << f.teil << " " << f.m3;
+    }
+    Tab(1, 0) = 0.8f;
+    P.ZWasserLuft = P.ZWasserErd;
+    Drucken();
+    EXPECT_EQ(Befunde(), std::vector<std::string>{});
+}
 
 TEST_F(Grundbruch, GlobalSafetyByHand) {
     const auto z = Drucken();

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "earthpressure/report_file.h"
+#include "frame/findings.h"
 #include "frame/project_data.h"
 #include "frame/run_state.h"
 #include "platform/runtime/vbfile.h"
@@ -34,11 +36,27 @@ protected:
         zor::LaufZuruecksetzen();
         vb::SetDecimalSeparator(0);
     }
-    std::vector<std::string> Bericht(const std::function<void()>& abschnitt) {
+    // The lines a section prints into a fresh report; a section that takes the list of findings gives what it
+    // does not verify to `befunde`.
+    template <class F> std::vector<std::string> Bericht(const F& abschnitt) {
+        befunde.clear();
         vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-        abschnitt();
+        if constexpr (std::is_invocable_v<const F&, zor::Befunde&>)
+            abschnitt(befunde);
+        else if constexpr (std::is_invocable_v<const F&, zor::Befunde*>)
+            abschnitt(&befunde);
+        else
+            abschnitt();
         vb::Close(zorma::kBerichtDateiNr);
         return Zeilen(ordner.path() / "LPTZW");
+    }
+    zor::Befunde befunde;
+    // The findings of the last section, as "check: figure".
+    std::vector<std::string> Befunde() const {
+        std::vector<std::string> out;
+        for (const zor::Befund& b : befunde)
+            out.push_back(b.nachweis + ": " + b.wert);
+        return out;
     }
     static bool Enthaelt(const std::vector<std::string>& z, const std::string& text) {
         return std::find(z.begin(), z.end(), text) != z.end();

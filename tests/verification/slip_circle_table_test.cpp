@@ -40,11 +40,23 @@ protected:
     }
     std::vector<std::string> Tabelle(const char* erg) {
         const auto kreise = Kreise(erg);
+        befunde.clear();
         vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-        zormd::GleitkreisTabelle(kreise);
+        zormd::GleitkreisTabelle(kreise, &befunde);
         vb::Close(zorma::kBerichtDateiNr);
         return zortest::Zeilen(ordner / "LPTZW");
     }
+    // What the table did not verify, as "load case: figure" (every finding is the load case's slip circle).
+    std::vector<std::string> Befunde() const {
+        std::vector<std::string> out;
+        for (const zor::Befund& b : befunde) {
+            EXPECT_EQ(b.nachweis, "Geländebruch");
+            EXPECT_EQ(b.aushub, 0);
+            out.push_back(std::to_string(b.lastfall) + ": " + b.wert);
+        }
+        return out;
+    }
+    zor::Befunde befunde;
     zortest::WorkingFolder ordner;
 };
 
@@ -77,6 +89,31 @@ TEST_F(SlipCircleTable, ResultLinesStarredLinesAndAnchorList) {
     for (const auto& l : z)
         anker = anker || l == "              12.50     85.3   ";
     EXPECT_TRUE(anker);
+    // Each load case whose circle does not verify it, and only those: 1.46 meets the 1.30 of active earth
+    // pressure; 0.90 does not, and its search did not bracket the least either.
+    EXPECT_EQ(Befunde(), (std::vector<std::string>{"2: kein gültiger Gleitkreis", "3: eta = 0.90 < 1.30",
+                                                   "3: Suche abgebrochen, Minimum nicht eingegrenzt",
+                                                   "4: kein gültiger Gleitkreis", "5: abgebrochen, kein Ergebnis",
+                                                   "6: kein Ergebnis"}));
+}
+
+// The required safety of the global concept, as the table's head states it: 1.3 with active earth pressure,
+// 1.4 with earth pressure at rest, and between them by the share at rest (1.3 + 0.1 x 40 / 100 = 1.34): a
+// safety of 1.35 meets it at 40 %, not at 60 % (1.36) or at pure earth pressure at rest.
+TEST_F(SlipCircleTable, TheRequiredSafetyGoesFromActiveToAtRestPressure) {
+    P.AnzLF = 1;
+    struct Fall {
+        int16_t erddruckart;
+        float ruheProz;
+        std::vector<std::string> befunde;
+    };
+    for (const Fall& f : {Fall{1, 0.0f, {}}, Fall{1, 40.0f, {}}, Fall{1, 60.0f, {"1: eta = 1.35 < 1.36"}},
+                          Fall{2, 0.0f, {"1: eta = 1.35 < 1.40"}}}) {
+        P.Erddruckart = f.erddruckart;
+        P.RuheProz = f.ruheProz;
+        Tabelle("1,2,1,1,5,1.35,0,0\r\n");
+        EXPECT_EQ(Befunde(), f.befunde) << f.erddruckart << " " << f.ruheProz;
+    }
 }
 
 // The records are taken once; the table printed twice from them is the same and leaves the project's
@@ -119,6 +156,10 @@ TEST_F(SlipCircleTable, PartialFactorsAndBrokenOffIteration) {
     EXPECT_TRUE(zeile);
     EXPECT_TRUE(abbruch);
     EXPECT_FALSE(anker); // status 1 in the last load case: no anchor list
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"2: Ausnutzung deutlich über 1.0"});
+    // A utilisation above 1.00 is not met: 1 / 0.95 = 1.053, printed 1.05.
+    Tabelle("1,1,2,3,4,0.95,0,0\r\n2,1,2,3,4,1,0,0\r\n");
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"1: Ausn. = 1.05 > 1.00"});
 }
 
 } // namespace

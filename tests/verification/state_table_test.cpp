@@ -263,6 +263,20 @@ TEST_F(Zustandstabelle, SupportsThatComeIntoForceKeepTheWallsDeflectionAtTheirLe
         for (std::size_t k = 0; k < St.AuflagerSenkung.size(); ++k)
             EXPECT_EQ(St.AuflagerSenkung[k], 0.0f) << k;
     }
+    // A stage without a valid result hands on no deflection: the supports that come into force after it
+    // start at 0 at their levels; the one in force keeps what it had.
+    St.AuflagerSenkung.fill(0.0f);
+    St.AuflagerSenkungZ.fill(0.0f);
+    St.AuflagerSenkungZ[1] = 1.0f;
+    St.AuflagerSenkung[1] = 0.3f;
+    const auto d = Stufen({{1.0f}, {1.0f, 2.0f, 3.0f}});
+    zormd::ZustandsgroessenBerechnen();
+    zormd::AuflagerSenkungenMerken(d, 1, false);
+    EXPECT_EQ(St.AuflagerSenkung[1], 0.3f);
+    EXPECT_EQ(St.AuflagerSenkung[2], 0.0f);
+    EXPECT_EQ(St.AuflagerSenkungZ[2], 2.0f);
+    EXPECT_EQ(St.AuflagerSenkung[4], 0.0f);
+    EXPECT_EQ(St.AuflagerSenkungZ[4], 3.0f);
 }
 
 TEST_F(Zustandstabelle, ASupportJumpBelowOneHundredthIsNoForceAndANegativeSupportWarnsOnlyInItsOwnStage) {
@@ -371,8 +385,14 @@ TEST_F(Zustandstabelle, TheFootLineFollowsTheFootModeAndTheIntegerPartOfOneHundr
         Zeile(1, 0.0f, {}, {0, 0, 0, 0});
         Zeile(4, 3.0f, {}, {0, 0, 7.5f, f.qf});
         Zeile(5, 3.0f, {}, {});
-        zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+        zor::Befunde befunde;
+        zormd::FussZeileDrucken(zormd::FussZeileBerechnen(), &befunde);
         const auto z = Zeilen();
+        // Only the given foot that would need a force of its own is a check not met, with its shear.
+        ASSERT_EQ(befunde.size(), f.wandfuss == 2 ? 1u : 0u);
+        if (f.wandfuss == 2) {
+            EXPECT_EQ(befunde[0].nachweis + ": " + befunde[0].wert, "Gleichgewicht am Wandfuß: Q = -12.00 < 0 kN/m");
+        }
         if (f.text == nullptr) {
             EXPECT_TRUE(Mit(z, "Kraft C").empty());
             continue;

@@ -38,15 +38,15 @@ protected:
         };
         s.GlfrLesen = [notiere](const zormcom::Ankerlagendatei&) { notiere("GlfrLesen")(); };
         s.Erdwiderstand = notiere("Erdwiderstand");
-        s.Einbindung = [notiere](bool) { notiere("Einbindung")(); };
-        s.Gleichgewicht = notiere("Gleichgewicht");
-        s.VertikalGleichgewicht = notiere("Vertikal");
+        s.Einbindung = [notiere](bool, zor::Befunde&) { notiere("Einbindung")(); };
+        s.Gleichgewicht = [notiere](zor::Befunde&) { notiere("Gleichgewicht")(); };
+        s.VertikalGleichgewicht = [notiere](zor::Befunde&) { notiere("Vertikal")(); };
         s.Bemessungsschnitte = notiere("Schnitte");
         s.ErforderlicheEinbindung = [this] {
             log.push_back(std::to_string(P.LFNr) + ":" + std::to_string(P.AushNr) + " Einbindetiefe");
             return P.LFNr == stopLF && P.AushNr == stopAush;
         };
-        s.HydraulischerGrundbruch = notiere("Grundbruch");
+        s.HydraulischerGrundbruch = [notiere](zor::Befunde&) { notiere("Grundbruch")(); };
         s.TiefeGleitfuge = [notiere](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&) {
             notiere("Gleitfuge")();
         };
@@ -158,6 +158,31 @@ TEST_F(Nachweislauf, EveryStageOfEveryExampleRunsItsSectionsInOrderAndGoesOn) {
                     << kopf;
             }
     }
+}
+
+// A stage whose beam has no valid solution (the push-only springs or the seepage did not settle within their
+// bounds) is not verified, and the run goes on: it is named first among the findings of the stage, marked as
+// without a result, before what its sections found (here a stand-in's finding of the horizontal equilibrium).
+// A stage without a finding goes on as verified.
+TEST_F(Nachweislauf, AStageWithoutAValidResultIsNamedFirstAmongItsFindings) {
+    Beispiel("Spundwand_frei");
+    zormd::Abschnitte().Gleichgewicht = [](zor::Befunde& b) { b.push_back({P.LFNr, P.AushNr, "x", "y", false}); };
+    P.LFNr = P.AushNr = 1;
+    const zormb::Erddruckergebnis erddruck = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker);
+    zormc::Statikergebnis statik;
+    statik.Epp = erddruck.Epp;
+    statik.FedernNichtFest = true;
+    statik.SickerNichtKonvergiert = true;
+    EXPECT_EQ(zormd::Nachweise(eingabe_, erddruck, statik, stand_), zormd::Nachweisausgang::Unvollstaendig);
+    EXPECT_EQ(stand_.Befunde, (zor::Befunde{{1, 1, "Sickerströmung ohne Konvergenz", "", true},
+                                            {1, 1, "Bettungsfedern ohne Konvergenz", "", true},
+                                            {1, 1, "x", "y", false}}));
+    vb::CloseAll();
+    zormd::Abschnitte().Gleichgewicht = [](zor::Befunde&) {};
+    stand_.Befunde.clear();
+    statik.FedernNichtFest = statik.SickerNichtKonvergiert = false;
+    EXPECT_EQ(zormd::Nachweise(eingabe_, erddruck, statik, stand_), zormd::Nachweisausgang::Weiter);
+    EXPECT_TRUE(stand_.Befunde.empty());
 }
 
 TEST_F(Nachweislauf, AWallFootAboveTheLoadZeroPointEndsTheRunAfterTheRequiredEmbedment) {

@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include <sys/wait.h>
 
 #include <QImage>
 
@@ -78,7 +82,7 @@ inline std::string Ausgabe(const std::string& befehl) {
 }
 
 // An example calculated by the headless program in the current folder, as a copy of its own; the copy's
-// name, or "" when the run failed.
+// name, or "" when the run did not go through to its end (a run not verified does, and says so).
 inline std::string Rechnen(const char* beispiel) {
     namespace fs = std::filesystem;
     const std::string name = zortest::BeispielKopieren(beispiel);
@@ -86,7 +90,10 @@ inline std::string Rechnen(const char* beispiel) {
     const std::string ordner = fs::current_path().string();
     const std::string befehl = "cd '" + ordner + "' && mkdir -p xdg && XDG_DATA_HOME='" + ordner + "/xdg' '" +
                                ZOR_RUN_PROJECT + "' '" + name + "' 2> stderr.txt";
-    if (std::system(befehl.c_str()) != 0 || !fs::exists("ZZZPLOT2")) return "";
+    const int rc = std::system(befehl.c_str());
+    const bool nicht = std::string(std::istreambuf_iterator<char>(std::ifstream("stderr.txt").rdbuf()), {})
+                           .rfind(std::string("[ZOR] ") + zortest::kNichtNachgewiesenKopf, 0) == 0;
+    if (!(rc == 0 || (nicht && WIFEXITED(rc) && WEXITSTATUS(rc) == 1)) || !fs::exists("ZZZPLOT2")) return "";
     return name;
 }
 

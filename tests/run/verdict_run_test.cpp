@@ -1,0 +1,194 @@
+// The verdict of whole runs. Every check the report of a run prints as not met makes the run "nicht
+// nachgewiesen": headless it ends with status 1 and one box that lists each finding with load case, stage, the
+// check and its figure against the required one, in the order of the report. A run that meets every check ends
+// complete and says nothing. A table of projects made from the examples and the test data by a few changed
+// values, per check one that does not meet it; the five examples and the strutted wall in ground water meet
+// every check (their heave, deep slip plane, slip circle, earth supports, equilibria and design are checked and
+// met). The figures of the box come by hand where the check has a closed form; where they rest on values of
+// the statics (the heave's soil weight and wall foot), the hand formula takes those values from the report.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dialogs/project/frmLast0.h"
+#include "frame/project_data.h"
+#include "platform/forms/headless.h"
+#include "request/headless_run.h"
+#include "tests/run/example_copy.h"
+#include "tests/run/run_fixture.h"
+#include "tests/statics/stage_beam.h"
+#include "tests/support/kept_findings.h"
+#include "tests/support/text_file.h"
+
+namespace {
+
+using zorm1::P;
+using Bericht = std::vector<std::string>;
+
+// The first number of the report line that holds `marke`, at the first position after it.
+double ZahlNach(const Bericht& zeilen, const std::string& marke) {
+    for (const std::string& z : zeilen) {
+        const std::size_t p = z.find(marke);
+        if (p == std::string::npos) continue;
+        std::size_t a = z.find_first_not_of(' ', p + marke.size());
+        const std::size_t e = z.find(' ', a);
+        return zortest::Berichtszahl(z.substr(a, e == std::string::npos ? std::string::npos : e - a));
+    }
+    ADD_FAILURE() << "no line with \"" << marke << "\"";
+    return 0.0;
+}
+
+// A line of the box: it begins with `anfang`, then its figure, then `rest`; the figure is the hand value
+// (when one is given) within `toleranz`.
+struct Zeile {
+    std::string anfang;
+    std::string rest;
+    std::function<double(const Bericht&)> hand;
+    double toleranz = 0.005; // half of the last printed digit
+};
+
+struct Fall {
+    const char* name;
+    const char* beispiel;
+    void (*aendern)(); // nullptr: the project as it is
+    std::vector<Zeile> box; // none: every check met
+};
+
+// Seen by a user: the strutted diaphragm wall in ground water with the buoyant weight in front of the wall at
+// 3 kN/m3 in its four layers, the water in the pit of stages 2 and 3 at 1 m below the excavation level (8.5 and
+// 13.0 m), and its first load case removed.
+void GrundbruchNichtSicher() {
+    for (int i = 1; i <= 4; ++i)
+        P.SchichtGammaAuftriebAush[i] = 3.0f;
+    P.Aushubstufen[2].ZWasserLuft = 8.5f;
+    P.Aushubstufen[3].ZWasserLuft = 13.0f;
+    frmLast0::LFLoesch(1);
+}
+
+// Residual head of the former EAU, E 115 (the model 2 of the heave check): hr = dh / (1 + (1 + dh / tx)^0.3333)
+// with the head difference dh = 13.0 - 3.0 = 10 m (water in the pit, behind the wall) and the seepage path in
+// front tx = zF - 13.0 below the pit's water; the utilisation 10 hr gamH / (gamGstb GBr), gamH 1.30, gamGstb
+// 0.95 (BS-T). The wall foot zF (total wall length of stage 3) and the soil's weight GBr above it, which the
+// seepage iteration gives, come from the report: zF = 26.13, GBr = 30.18, hr = 4.530, utilisation 2.054.
+double GrundbruchModell2(const Bericht& bericht) {
+    const Bericht stufe = zortest::Zustandstabelle(bericht, 1, 3);
+    const double zF = ZahlNach(stufe, "Gesamte Wandlänge       =");
+    const double GBr = ZahlNach(stufe, "GBr =");
+    const double dh = 13.0 - 3.0, tx = zF - 13.0;
+    const double hr = dh / (1.0 + std::pow(1.0 + dh / tx, 0.3333));
+    return 10.0 * hr * 1.30 / (0.95 * GBr);
+}
+
+// The cantilevered sheet pile wall after Blum with a web of 2 mm and a section 12 cm high: the largest shear
+// force of the design is the force C halved (Blum's C at 100 % fixity, examples/Spundwand_Blum.md: 248.3 kN/m),
+// tau = 10 x 124.15 / 0.2 / 12.0 = 517.3 N/mm2 against fyd / sqrt(3) = 186 (S 355); at the foot, where the force
+// C acts and the moment vanishes, the comparison stress is about sqrt(3) tau = 896.0 against 1.1 x 323. The
+// statics of the wall does not depend on the profile (it is determinate).
+void SpundwandSchmalerSteg() {
+    P.ProfilName = "AZ18-700           37800    1800   139.2    0.2     12SPW";
+}
+
+// The anchored soldier pile wall with its anchor no longer than 8.30 m: its deep slip plane at that length has
+// the safety 1.36 in load case 1 (examples/Traegerbohlwand_Anker.md, by the force polygon of the slip body),
+// short of 1.50; in load case 2 less still.
+void AnkerZuKurz() {
+    P.AnkerLmax[1] = 8.3f;
+}
+
+// The strutted diaphragm wall 0.25 m thick instead of 0.60 m: the largest moment is beyond the section.
+void SchlitzwandZuDuenn() {
+    P.DWand = 0.25f;
+}
+
+const Fall kFaelle[] = {
+    // The examples meet every check.
+    {"Spundwand_Blum", "Spundwand_Blum", nullptr, {}},
+    {"Spundwand_verankert", "Spundwand_verankert", nullptr, {}},
+    {"Traegerbohlwand_Anker", "Traegerbohlwand_Anker", nullptr, {}},
+    {"Schlitzwand_Steife", "Schlitzwand_Steife", nullptr, {}},
+    {"Bohrpfahlwand", "Bohrpfahlwand", nullptr, {}},
+    // The heave check of the strutted wall in ground water (stages 2 and 3) is met.
+    {"Schlitzwand_gesteift_GW", "Schlitzwand_gesteift_GW", nullptr, {}},
+    {"hydraulic heave not met", "Schlitzwand_gesteift_GW", GrundbruchNichtSicher,
+     {{"Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 2) = ", " > 1,00", GrundbruchModell2}}},
+    // The cantilever of the test data: its passive wall friction (delta_p = -15 degrees) lifts it more than
+    // its weight and the earth pressure hold it down; the figure is the report's Summe V2(k).
+    {"vertical equilibrium not met", "Spundwand_frei", nullptr,
+     {{"Lastfall 1, Aushub 1: vertikales Gleichgewicht, Summe V2(k) = ", " < 0",
+       [](const Bericht& b) { return ZahlNach(b, "V2(k)="); }}}},
+    {"steel profile's shear stress not met", "Spundwand_Blum", SpundwandSchmalerSteg,
+     {{"Stahlprofil, tau = ", " > 186 N/mm2", [](const Bericht&) { return 10.0 * 248.3 / 2.0 / 0.2 / 12.0; },
+       517.3 * 0.001},
+      {"Lastfall 1, Aushub 1: Stahlprofil, Vergleichsspannung, sigma(V) = ", " > 355,3 N/mm2",
+       [](const Bericht&) { return std::sqrt(3.0) * 10.0 * 248.3 / 2.0 / 0.2 / 12.0; }, 896.0 * 0.001}}},
+    {"deep slip plane not met", "Traegerbohlwand_Anker", AnkerZuKurz,
+     {{"Lastfall 1, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = ", " < 1,50", [](const Bericht&) { return 1.36; }},
+      {"Lastfall 2, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = ", " < 1,50", {}}}},
+    {"section overloaded", "Schlitzwand_Steife", SchlitzwandZuDuenn,
+     {{"Bewehrung (örtliche N, M, Q), ", " Querschnitt(e) nicht bemessbar", {}},
+      {"Bewehrung, Querschnitt überlastet", "", {}}}},
+};
+
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class Urteil : public zortest::LaufTest, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(Urteil, EveryCheckNotMetIsNamedInTheBoxAndARunThatMeetsEveryCheckEndsComplete) {
+    const Fall& f = GetParam();
+    const std::string datei = f.aendern ? zortest::VarianteSchreiben(f.beispiel, "V1", f.aendern)
+                                        : zortest::BeispielKopieren(f.beispiel, "V1");
+    ASSERT_FALSE(datei.empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+    const int ende = zorrun::ProjektRechnen(datei);
+    const Bericht bericht = zortest::Zeilen("V1.AUS");
+    ASSERT_FALSE(bericht.empty());
+
+    // The verdict boxes of the run (an overloaded section says so in a box of its own before it).
+    std::vector<std::string> urteile;
+    for (const auto& b : vb::headless::Log())
+        if (b.prompt.rfind(zortest::kNichtNachgewiesenKopf, 0) == 0) urteile.push_back(b.prompt);
+    if (f.box.empty()) {
+        EXPECT_EQ(ende, zorrun::kLaufFertig);
+        EXPECT_TRUE(vb::headless::Log().empty());
+        return;
+    }
+    EXPECT_EQ(ende, zorrun::kLaufNichtFertig);
+    ASSERT_EQ(urteile.size(), 1u);
+    // Its lines: the head, an empty line, the findings, an empty line, the last line.
+    zortest::Nichtnachweise erwartet;
+    for (const Zeile& z : f.box)
+        erwartet.zeilen.push_back(z.anfang);
+    EXPECT_EQ(zortest::BoxUnterschied(urteile[0], erwartet), "");
+    std::vector<std::string> zeilen;
+    for (std::size_t a = 0, e; (e = urteile[0].find("\r\n", a)) != std::string::npos; a = e + 2)
+        zeilen.push_back(urteile[0].substr(a, e - a));
+    ASSERT_GE(zeilen.size(), f.box.size() + 2);
+    for (std::size_t i = 0; i < f.box.size(); ++i) {
+        const Zeile& z = f.box[i];
+        const std::string& zeile = zeilen[i + 2];
+        SCOPED_TRACE(zeile);
+        ASSERT_EQ(zeile.rfind(z.anfang, 0), 0u);
+        ASSERT_GE(zeile.size(), z.anfang.size() + z.rest.size());
+        EXPECT_EQ(zeile.substr(zeile.size() - z.rest.size()), z.rest);
+        if (!z.hand) continue;
+        const std::string zahl = zeile.substr(z.anfang.size(), zeile.size() - z.anfang.size() - z.rest.size());
+        EXPECT_NEAR(zortest::Berichtszahl(zahl), z.hand(bericht), z.toleranz);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projekte, Urteil, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Fall>& i) {
+                             std::string n;
+                             for (const char c : std::string(i.param.name))
+                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return n;
+                         });
+
+} // namespace
