@@ -5,12 +5,14 @@
 // note's last line too), no two labels overlap (the same text printed again counts as one only where it
 // stands exactly on itself), none stands on the line of another less than a fifth of a line's height beside
 // it (so that "-2,6" and "0,00 OK Wand" cannot read "-2,60,00 OK Wand"), none lies on a depth scale (its
-// ticks and its numbers), none lies under a box filled after it (a legend's white frame), and no line
-// crosses a label: no line drawn after it, nor one drawn before it that shows through it (its background
-// transparent, and no box filled over the line where it stands). Each project is calculated by the headless
-// program; its picture sequence runs through (no one waits) and every picture is drawn on the devices. A
-// label's box is its recorded position with the extent of its text without blanks at its ends, measured in
-// its font on that device (turned texts turned with it).
+// ticks and its numbers), none lies under a box filled after it (a legend's white frame) or within a fifth of
+// a line of a legend's frame, and no line crosses a label: no line drawn after it, nor one drawn before it
+// (unless a box filled over the line hides it there): a label printed on its background covers only the
+// dotted lines of the levels, never an outline, a hatching, an axis or the mark of a level, which would
+// vanish under it (the numbers of a depth scale, printed over the finished picture, excepted). Each project
+// is calculated by the headless program; its picture sequence runs through (no one waits) and every picture
+// is drawn on the devices. A label's box is its recorded position with the extent of its text without blanks
+// at its ends, measured in its font on that device (turned texts turned with it).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
