@@ -88,7 +88,9 @@ public:
     }
 
     // A switch of the pages' check boxes: 0 off, 1 on.
-    void schalter(int v, const std::string& was, int satz, const char* feld) { code(v, {0, 1}, was, satz, feld); }
+    void schalter(int v, const std::string& was, int satz, const char* feld) {
+        code(v, {0, 1}, was, satz, feld);
+    }
 
     // A value that may be only one of those listed (a grade, a factor chosen by an option).
     void auswahl(float v, std::initializer_list<float> erlaubt, const std::string& was, int satz,
@@ -192,14 +194,14 @@ void Schichten(Pruefung& p) {
 void Boeschungen(Pruefung& p) {
     for (int k = 1; k <= P.AnzBoesch; ++k) {
         const std::string b = " der Böschung " + std::to_string(k);
-        // From the wall away, as the slope page keeps them: each slope ends beyond its start and begins beyond
-        // the end of the slope before it.
-        p.wert(P.BoeschX1[k], k == 1 ? kAbstandX : Bereich{P.BoeschX2[k - 1], kAbstandX.max, "m"}, "Anfang x1" + b, 2,
-               "BoeschX1");
+        // From the wall away, as the slope page keeps them: each slope ends beyond its start and begins
+        // beyond the end of the slope before it.
+        p.wert(P.BoeschX1[k], k == 1 ? kAbstandX : Bereich{P.BoeschX2[k - 1], kAbstandX.max, "m"},
+               "Anfang x1" + b, 2, "BoeschX1");
         p.wert(P.BoeschX2[k], Bereich{P.BoeschX1[k], kAbstandX.max, "m"}, "Ende x2" + b, 2, "BoeschX2");
         if (p.fehlt() && !(P.BoeschX2[k] > P.BoeschX1[k]))
-            p.text("Ende x2" + b + " (Satz 2, BoeschX2) = " + Zahl(P.BoeschX2[k]) + " m; zulässig größer als x1 = " +
-                   Zahl(P.BoeschX1[k]) + " m.");
+            p.text("Ende x2" + b + " (Satz 2, BoeschX2) = " + Zahl(P.BoeschX2[k]) +
+                   " m; zulässig größer als x1 = " + Zahl(P.BoeschX1[k]) + " m.");
         p.wert(P.BoeschZ1[k], kKoteFrei, "Kote Anfang z1" + b, 2, "BoeschZ1");
         p.wert(P.BoeschZ2[k], kKoteFrei, "Kote Ende z2" + b, 2, "BoeschZ2");
         p.wert(P.BoeschGamma[k], kBodenWichte, "Wichte" + b, 2, "BoeschGamma");
@@ -242,13 +244,14 @@ void Schalter(Pruefung& p) {
     // The steel grade stands in the stress check of a steel profile (the page shows S 240 for none).
     if ((P.Wandtyp == 1 || P.Wandtyp == 2) && P.BemessungEin != 0 && !vb::Trim(P.ProfilName).empty())
         p.code(P.StahlGuete, {240, 270, 355}, "Stahlsorte", 62, "StahlGuete");
-    p.schalter(P.kzStroemEin, "Schalter \"Strömungsdruck näherungsweise berücksichtigen\"", 62, "kzStroemEin");
+    p.schalter(P.kzStroemEin, "Schalter \"Strömungsdruck näherungsweise berücksichtigen\"", 62,
+               "kzStroemEin");
     // The concrete walls' grade of the safety concept (B 25 and B 35 under global safety, C20/25 to C35/45
     // under partial factors) and the safety of their reinforcing steel, as the options set them.
     if (P.Wandtyp >= 3) {
         if (P.TeilsicherheitenAn != 0)
-            p.auswahl(P.BetonKlasse, {120.0f, 125.0f, 130.0f, 135.0f}, "Betonklasse (120: C20/25 bis 135: C35/45)",
-                      62, "BetonKlasse");
+            p.auswahl(P.BetonKlasse, {120.0f, 125.0f, 130.0f, 135.0f},
+                      "Betonklasse (120: C20/25 bis 135: C35/45)", 62, "BetonKlasse");
         else
             p.auswahl(P.BetonKlasse, {25.0f, 35.0f}, "Betonklasse (B 25, B 35)", 62, "BetonKlasse");
         p.auswahl(P.EtaBSt500, {1.75f, 1.5f}, "Sicherheit des Betonstahls BSt 500", 62, "EtaBSt500");
@@ -259,7 +262,8 @@ void Schalter(Pruefung& p) {
     p.schalter(P.EtaBettung, "Schalter \"Sicherheitsbeiwerte bei Bettung verwenden\"", 67, "EtaBettung");
     p.schalter(P.kzRered2, "Schalter \"Erdwiderstand gamRered (EAB)\"", 67, "kzRered2");
     p.schalter(P.MitNormalkraft, "Bemessung mit örtlicher Normalkraft", 67, "MitNormalkraft");
-    p.schalter(P.kzHydGrBrEin, "Schalter \"Näherungsnachweise hydraulischer Grundbruch\"", 67, "kzHydGrBrEin");
+    p.schalter(P.kzHydGrBrEin, "Schalter \"Näherungsnachweise hydraulischer Grundbruch\"", 67,
+               "kzHydGrBrEin");
 }
 
 void Allgemein(Pruefung& p) {
@@ -451,8 +455,9 @@ void Aushub(Pruefung& p) {
         // When and what is redistributed, as the options of the redistribution and superposition pages set
         // them.
         p.ganz(P.UmZeit[s], 0, 4, "Zeitpunkt der Umlagerung (Überlagerung)" + az, 21, "UmZeit");
-        p.schalter(P.UmArt[s], "umzulagernder Erddruck (0: aus Bodengewicht und großflächigen Lasten, 1: aus allen)" + az, 21,
-                   "UmArt");
+        p.schalter(P.UmArt[s],
+                   "umzulagernder Erddruck (0: aus Bodengewicht und großflächigen Lasten, 1: aus allen)" + az,
+                   21, "UmArt");
         p.schalter(P.kzUeb[s], "Schalter \"eah mit eph überlagern\"" + az, 21, "kzUeb");
         p.wert(P.EpsFuss6Aush[s], kVerhaeltnis, "eps am Wandfuß der Umlagerungsfigur 6" + az, 21,
                "EpsFuss6Aush");
@@ -469,8 +474,8 @@ void Aushub(Pruefung& p) {
                 p.wert(P.BettC(s, k), kBettung, "Bettungsmodul" + z, 32, "BettC");
             }
         }
-        p.schalter(P.kzWasserenthAush[s], "Schalter \"Wasserdruck in den Zusatzspannungen enthalten\"" + az, 46,
-                   "kzWasserenthAush");
+        p.schalter(P.kzWasserenthAush[s], "Schalter \"Wasserdruck in den Zusatzspannungen enthalten\"" + az,
+                   46, "kzWasserenthAush");
         if (auto f = VorgabeErddruckPruefen(s)) p.text(*f);
         const int nE = static_cast<int>(P.EphGeg(s, 0));
         float vorige = 0.0f;

@@ -48,11 +48,11 @@ public:
         double x0, y0, breite, hoehe, cosA = 1, sinA = 0;
     };
     // Whether a label's cell whose call came after `stelle` drawing calls stands clear: no line drawn after
-    // it and no line drawn before it passes through the cell shrunk by `spiel` on every side, unless the label
-    // lets no line show through it (opaque) and the line is a dotted one of a level, or a box filled over the
-    // line covers the label's place there; no box filled after it covers more than `spiel` of the box around
-    // the cell, and a box filled after it inside the device, larger than a text's background (a legend's
-    // frame), keeps a quarter of the cell's height from it, as a label beside it does.
+    // it and no line drawn before it passes through the cell shrunk by `spiel` on every side, unless the
+    // label lets no line show through it (opaque) and the line is a dotted one of a level, or a box filled
+    // over the line covers the label's place there; no box filled after it covers more than `spiel` of the
+    // box around the cell, and a box filled after it inside the device, larger than a text's background (a
+    // legend's frame), keeps a quarter of the cell's height from it, as a label beside it does.
     bool Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel) const;
 
     const std::vector<Strich>& Striche() const { return striche_; }

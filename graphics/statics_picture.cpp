@@ -598,8 +598,8 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
         }
     }
     // The frame at the lower right corner, widened to the left where a line would run past its right edge
-    // (a narrow landscape frame, a wide font): each line ends 4 units inside, and its labels keep a quarter of
-    // a line off the frame's sides and foot, as far as the picture allows.
+    // (a narrow landscape frame, a wide font): each line ends 4 units inside, and its labels keep a quarter
+    // of a line off the frame's sides and foot, as far as the picture allows.
     const double innen = std::max<double>(u, hl / 4);
     double breite = quer ? 160 * u : 300 * u;
     for (const auto* liste : {&ueberschrift, &werte})

@@ -196,7 +196,6 @@ TEST_F(Echo, GlobalSafetyHasNoPartialFactorSectionButTheRequiredSafety) {
     EXPECT_FALSE(Enthaelt("Gebrauchslasten"));
 }
 
-
 // No page writes a wall head outside 1 to 4, nor a design situation outside its options: stage a refuses
 // them before the report is begun.
 TEST_F(Echo, WallHeadOrDesignSituationOutsideTheOptionsIsRefusedBeforeTheReport) {

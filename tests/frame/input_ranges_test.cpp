@@ -352,17 +352,20 @@ const Grenzfall kGrenzen[] = {
     // The concentration factor counts where a limited load has an at-rest share; the load page gives 4 for
     // none, so a project without one may lack it.
     {"Konzentrationsfaktor", [](float v) { P.KonzFaktor = static_cast<int16_t>(v); }, 0.0f, nullptr},
-    {"Konzentrationsfaktor", [](float v) { BegrenzteLastMitRuhedruck(), P.KonzFaktor = static_cast<int16_t>(v); },
-     6.0f, nullptr},
-    {"Konzentrationsfaktor", [](float v) { BegrenzteLastMitRuhedruck(), P.KonzFaktor = static_cast<int16_t>(v); },
-     7.0f, "Konzentrationsfaktor nach Fröhlich (Satz 3, KonzFaktor) = 7; zulässig 3 bis 6."},
-    {"Konzentrationsfaktor", [](float v) { BegrenzteLastMitRuhedruck(), P.KonzFaktor = static_cast<int16_t>(v); },
-     0.0f, "(Satz 3, KonzFaktor) = 0; zulässig 3 bis 6."},
+    {"Konzentrationsfaktor",
+     [](float v) { BegrenzteLastMitRuhedruck(), P.KonzFaktor = static_cast<int16_t>(v); }, 6.0f, nullptr},
+    {"Konzentrationsfaktor",
+     [](float v) { BegrenzteLastMitRuhedruck(), P.KonzFaktor = static_cast<int16_t>(v); }, 7.0f,
+     "Konzentrationsfaktor nach Fröhlich (Satz 3, KonzFaktor) = 7; zulässig 3 bis 6."},
+    {"Konzentrationsfaktor",
+     [](float v) { BegrenzteLastMitRuhedruck(), P.KonzFaktor = static_cast<int16_t>(v); }, 0.0f,
+     "(Satz 3, KonzFaktor) = 0; zulässig 3 bis 6."},
     // The grade of the stress check of a designed steel profile (Spundwand_frei has one).
     {"Stahlsorte", [](float v) { P.StahlGuete = static_cast<int16_t>(v); }, 270.0f, nullptr},
     {"Stahlsorte", [](float v) { P.StahlGuete = static_cast<int16_t>(v); }, 300.0f,
      "Stahlsorte (Satz 62, StahlGuete) = 300; zulässig 240, 270, 355."},
-    {"Stahlsorte", [](float v) { P.BemessungEin = 0, P.StahlGuete = static_cast<int16_t>(v); }, 300.0f, nullptr},
+    {"Stahlsorte", [](float v) { P.BemessungEin = 0, P.StahlGuete = static_cast<int16_t>(v); }, 300.0f,
+     nullptr},
     // A concrete wall's grade of its safety concept and the safety of its steel.
     {"Betonklasse", [](float v) { P.Wandtyp = 3, P.EtaBSt500 = 1.75f, P.BetonKlasse = v; }, 135.0f, nullptr},
     {"Betonklasse", [](float v) { P.Wandtyp = 3, P.EtaBSt500 = 1.75f, P.BetonKlasse = v; }, 127.0f,
@@ -382,14 +385,16 @@ const Grenzfall kGrenzen[] = {
     // Shares of a surface load in per cent.
     {"Dauerlast", [](float v) { P.ErdLastDauer(1, 1) = v; }, 100.0f, nullptr},
     {"Dauerlast", [](float v) { P.ErdLastDauer(1, 1) = v; }, 100.5f,
-     "ständiger Anteil der Flächenlast 1 im Lastfall 1 (Satz 20, ErdLastDauer) = 100.5 %; zulässig 0 bis 100 %."},
+     "ständiger Anteil der Flächenlast 1 im Lastfall 1 (Satz 20, ErdLastDauer) = 100.5 %; zulässig 0 bis 100 "
+     "%."},
     {"Ruhedruckanteil", [](float v) { P.ErdLastRuheProz(1, 1) = static_cast<int16_t>(v); }, 100.0f, nullptr},
     {"Ruhedruckanteil", [](float v) { P.ErdLastRuheProz(1, 1) = static_cast<int16_t>(v); }, 101.0f,
-     "Anteil des Erdruhedrucks der Flächenlast 1 im Lastfall 1 (Satz 47, ErdLastRuheProz) = 101; zulässig 0 bis "
+     "Anteil des Erdruhedrucks der Flächenlast 1 im Lastfall 1 (Satz 47, ErdLastRuheProz) = 101; zulässig 0 "
+     "bis "
      "100."},
     // The factor on a redistributed pressure (the wall head held, so that the stage may redistribute).
-    {"Faktor", [](float v) { P.WandKopf = 2, P.Aushubstufen[1].UmFigur = 1, P.Aushubstufen[1].EFaktor = v; }, 0.1f,
-     nullptr},
+    {"Faktor", [](float v) { P.WandKopf = 2, P.Aushubstufen[1].UmFigur = 1, P.Aushubstufen[1].EFaktor = v; },
+     0.1f, nullptr},
     {"Faktor", [](float v) { P.WandKopf = 2, P.Aushubstufen[1].UmFigur = 1, P.Aushubstufen[1].EFaktor = v; },
      0.09f,
      "Faktor für den umgelagerten Erddruck im Aushubzustand 1 (Satz 7, EFaktor) = .09; zulässig .1 bis 100."},
@@ -404,30 +409,36 @@ const Grenzfall kGrenzen[] = {
     {"Sohle", [](float v) { GeneigteSohle(-2.0f, v); }, -99.0f, nullptr},
     {"Sohle", [](float v) { GeneigteSohle(-2.0f, v); }, -99.5f,
      "Böschungsfuß x2 der Aushubsohle im Aushubzustand 1 (Satz 7, StBx2) = -99.5 m; zulässig -99 bis -2 m."},
-    {"Sohle", [](float v) { GeneigteSohle(-2.0f, v); }, -1.0f, "(Satz 7, StBx2) = -1 m; zulässig -99 bis -2 m."},
+    {"Sohle", [](float v) { GeneigteSohle(-2.0f, v); }, -1.0f,
+     "(Satz 7, StBx2) = -1 m; zulässig -99 bis -2 m."},
     {"Sohle", [](float v) { GeneigteSohle(v, -3.0f); }, 0.5f,
-     "Böschungsoberkante x1 der Aushubsohle im Aushubzustand 1 (Satz 7, StBx1) = .5 m; zulässig -99 bis 0 m."},
+     "Böschungsoberkante x1 der Aushubsohle im Aushubzustand 1 (Satz 7, StBx1) = .5 m; zulässig -99 bis 0 "
+     "m."},
     // A load on the excavation side lies there (x negative).
     {"Sohllast", [](float v) { Sohllast(v); }, 0.0f, nullptr},
     {"Sohllast", [](float v) { Sohllast(v); }, 2.0f,
-     "Anfang x1 der Last 1 auf der Aushubsohle im Aushubzustand 1 (Satz 7, SohlLastX1) = 2 m; zulässig -999 bis 0 "
+     "Anfang x1 der Last 1 auf der Aushubsohle im Aushubzustand 1 (Satz 7, SohlLastX1) = 2 m; zulässig -999 "
+     "bis 0 "
      "m."},
     // The depth tables of the stage pages begin at the wall head and rise.
     {"Zusatzspannung", [](float v) { Zusatzspannungen(v, 99.0f); }, 0.0f, nullptr},
     {"Zusatzspannung", [](float v) { Zusatzspannungen(v, 99.0f); }, 0.5f,
      "Kote der Zusatzspannung 1 im Aushubzustand 1 (Satz 7, ZusZ) = .5 m; zulässig 0 bis 0 m."},
     {"Zusatzspannung", [](float v) { Zusatzspannungen(0.0f, v); }, 0.0f, nullptr},
-    {"Zusatzspannung", [](float v) { Zusatzspannungen(2.0f, v); }, 1.0f, "(Satz 7, ZusZ) = 2 m; zulässig 0 bis 0 m."},
+    {"Zusatzspannung", [](float v) { Zusatzspannungen(2.0f, v); }, 1.0f,
+     "(Satz 7, ZusZ) = 2 m; zulässig 0 bis 0 m."},
     {"Erddruckfaktor", [](float v) { Erddruckfaktoren(5.0f, v); }, 4.0f,
      "Kote des Erddruck-Faktors 3 im Aushubzustand 1 (Satz 7, EVerZ) = 4 m; zulässig 5 bis 99 m."},
     {"Erddruckfaktor", [](float v) { Erddruckfaktoren(5.0f, v); }, 99.0f, nullptr},
     {"Figur 6", [](float v) { Figur6(v); }, 3.0f, nullptr},
     {"Figur 6", [](float v) { Figur6(v); }, 1.5f,
-     "Kote der Zeile 3 der Umlagerungsfigur 6 im Aushubzustand 1 (Satz 22, Fig6Z) = 1.5 m; zulässig 2 bis 99 m."},
+     "Kote der Zeile 3 der Umlagerungsfigur 6 im Aushubzustand 1 (Satz 22, Fig6Z) = 1.5 m; zulässig 2 bis 99 "
+     "m."},
     {"Bettung", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettT(1, 1) = v; }, 0.0f, nullptr},
     {"Bettung", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettT(1, 1) = v; }, 1.0f,
      "Tiefe t der Zeile 1 der Bettung im Aushubzustand 1 (Satz 32, BettT) = 1 m; zulässig 0 bis 0 m."},
-    // Slopes from the wall away: each ends beyond its start and begins where the one before it ended or beyond.
+    // Slopes from the wall away: each ends beyond its start and begins where the one before it ended or
+    // beyond.
     {"Boeschung", [](float v) { ZweiBoeschungen(2.0f, v, 6.0f); }, 2.001f, nullptr},
     {"Boeschung", [](float v) { ZweiBoeschungen(2.0f, v, 6.0f); }, 2.0f,
      "Ende x2 der Böschung 1 (Satz 2, BoeschX2) = 2 m; zulässig größer als x1 = 2 m."},

@@ -46,7 +46,8 @@ TEST_F(Hindernisse, LinesAfterTheLabelOrShowingThroughItAndBoxesFilledOverIt) {
     EXPECT_EQ(h.NaechsteStelle(), 0u); // a label the first run did not place: every line counts as after it
     const double spiel = 15;
     // the line at y = 300 was drawn before a label standing on it at 700..800 across the page: a
-    // transparent label shows it, and an opaque one would hide it (AnOpaqueLabelHidesOnlyTheDottedLinesOfLevels)
+    // transparent label shows it, and an opaque one would hide it
+    // (AnOpaqueLabelHidesOnlyTheDottedLinesOfLevels)
     EXPECT_FALSE(h.Frei(Zelle(700, 250, 800, 350), 2, true, spiel));
     EXPECT_FALSE(h.Frei(Zelle(700, 250, 800, 350), 2, false, spiel));
     // under the white box, filled after that line and before the label, the line is hidden
@@ -104,8 +105,8 @@ TEST_F(Hindernisse, ALabelKeepsAQuarterOfItsHeightOffALegendFilledAfterIt) {
     lauf->Line(1200, 100, 1250, 400, vb::draw::vbWhite, LineKind::FilledBox); // a text's background
     h.Aufnehmen(*lauf, {});
     // cells 100 high: a quarter is 25 twips
-    EXPECT_FALSE(h.Frei(Zelle(300, 600, 480, 700), 0, true, 15)); // 20 before the legend
-    EXPECT_TRUE(h.Frei(Zelle(300, 600, 470, 700), 0, true, 15));  // 30 before it
+    EXPECT_FALSE(h.Frei(Zelle(300, 600, 480, 700), 0, true, 15));   // 20 before the legend
+    EXPECT_TRUE(h.Frei(Zelle(300, 600, 470, 700), 0, true, 15));    // 30 before it
     EXPECT_FALSE(h.Frei(Zelle(600, 1010, 700, 1110), 0, true, 15)); // 10 below it
     EXPECT_TRUE(h.Frei(Zelle(300, 1090, 400, 1190), 0, true, 15));  // 10 above the band
     EXPECT_TRUE(h.Frei(Zelle(1000, 200, 1190, 300), 0, true, 15));  // 10 beside the background

@@ -233,9 +233,9 @@ TEST_F(Lauf, AnAnchoredSoldierPileWallWithGlobalSafetyAndAnAtRestShareRunsTwice)
 // "mutation-<try>" in the folder ZOR_MUTATIONEN_FUNDE names.
 TEST_F(Lauf, MutatedExamplesRunWithoutFaultOrNonNumbers) {
     const char* const werte[] = {"0", "-1", "99", "0.1", "1E+07", "131072", "-3.5", "1E+30", "8"};
-    const char* const projekte[] = {"Spundwand_frei",        "Schlitzwand_gesteift_GW", "Traegerbohlwand_verankert",
-                                    "Spundwand_Blum",        "Spundwand_verankert",     "Traegerbohlwand_Anker",
-                                    "Schlitzwand_Steife",    "Bohrpfahlwand"};
+    const char* const projekte[] = {
+        "Spundwand_frei",      "Schlitzwand_gesteift_GW", "Traegerbohlwand_verankert", "Spundwand_Blum",
+        "Spundwand_verankert", "Traegerbohlwand_Anker",   "Schlitzwand_Steife",        "Bohrpfahlwand"};
     const char* anzahlText = std::getenv("ZOR_MUTATIONEN");
     const char* saatText = std::getenv("ZOR_MUTATIONEN_SAAT");
     const char* funde = std::getenv("ZOR_MUTATIONEN_FUNDE");

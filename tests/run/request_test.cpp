@@ -100,10 +100,11 @@ TEST_F(Anfrage, ChangedSupportLevelsOpenTheAnchorPageSayWhyAndNothingIsSaved) {
     EXPECT_EQ(zorrun::cmdStart_Click(), Anfrageausgang::KeinLauf);
     EXPECT_TRUE(Aufgerufen("AnkerDialogLaden"));
     ASSERT_EQ(vb::headless::Log().size(), 1u);
-    EXPECT_EQ(vb::headless::Log()[0].prompt,
-              "Die Anker- bzw. Steifenlagen der Aushubzustände haben sich geändert.\r\nBitte auf der folgenden "
-              "Seite \"Ankerlängen\" die Anker und Steifen prüfen und mit OK bestätigen; danach die Berechnung "
-              "erneut starten.");
+    EXPECT_EQ(
+        vb::headless::Log()[0].prompt,
+        "Die Anker- bzw. Steifenlagen der Aushubzustände haben sich geändert.\r\nBitte auf der folgenden "
+        "Seite \"Ankerlängen\" die Anker und Steifen prüfen und mit OK bestätigen; danach die Berechnung "
+        "erneut starten.");
     EXPECT_EQ(vb::headless::Log()[0].buttons, vb::vbOKOnly | vb::vbInformation);
     EXPECT_TRUE(laeufe.empty());
     EXPECT_EQ(P.AnzAnkerGesamt, 1);

@@ -137,7 +137,8 @@ TEST_F(Bodenkette, TheCoefficientCellsFollowTheirCheckBoxAndTheLayerCount) {
 //   phi = 45: 0.5 / (1 + sqrt(0.96593 * 0.70711 / 0.86603))2 = 0.5 / 3.5649 = 0.1403 -> 0.140;
 // with global safety the rounded 0.20 and 0.15.
 TEST_F(Bodenkette, TheNoteOnGivenCoefficientsNamesTheMinimumOfTheLayersPage) {
-    for (const auto& [teil, paar] : {std::pair{int16_t{1}, "(0.178; 0.140"}, std::pair{int16_t{0}, "(0.20 ; 0.15"}}) {
+    for (const auto& [teil, paar] :
+         {std::pair{int16_t{1}, "(0.178; 0.140"}, std::pair{int16_t{0}, "(0.20 ; 0.15"}}) {
         SCOPED_TRACE(paar);
         vb::headless::ResetForms();
         P.TeilsicherheitenAn = teil;
@@ -145,7 +146,8 @@ TEST_F(Bodenkette, TheNoteOnGivenCoefficientsNamesTheMinimumOfTheLayersPage) {
         EXPECT_NE(vb::form<frmBoden1>().lblMinEah.Caption().find(paar), std::string::npos)
             << vb::form<frmBoden1>().lblMinEah.Caption();
         vb::FormByName("frmBoden2");
-        EXPECT_NE(vb::form<frmBoden2>().lblAnmerkungen(2).Caption().find(std::string("Mindesterddruckbeiwert ") + paar),
+        EXPECT_NE(vb::form<frmBoden2>().lblAnmerkungen(2).Caption().find(
+                      std::string("Mindesterddruckbeiwert ") + paar),
                   std::string::npos)
             << vb::form<frmBoden2>().lblAnmerkungen(2).Caption();
     }

@@ -372,9 +372,10 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
                 }
             }
             // a line drawn before a label that a box filled later covers where the label stands is hidden
-            // there; an opaque label covers the dotted lines of the levels drawn before it, but not the picture
-            // itself: the outline and the hatching of a figure, an axis or the mark of a level stay in sight.
-            // The numbers of a depth scale are printed over the finished picture on their background.
+            // there; an opaque label covers the dotted lines of the levels drawn before it, but not the
+            // picture itself: the outline and the hatching of a figure, an axis or the mark of a level stay
+            // in sight. The numbers of a depth scale are printed over the finished picture on their
+            // background.
             if (!danach &&
                 (verdeckt(k, nr) || (!k.durchsichtig && (z.drawStyle == vb::draw::vbDot || skalenZahl[n]))))
                 continue;
