@@ -80,6 +80,31 @@ public:
                   "; zulässig 0 oder " + Zahl(b.min) + " bis " + Zahl(b.max) + e + ".";
     }
 
+    // A whole number inside [min, max] (an option's index, a share in per cent).
+    void ganz(int v, int min, int max, const std::string& was, int satz, const char* feld) {
+        if (fehler_ || (v >= min && v <= max)) return;
+        fehler_ = was + " (Satz " + std::to_string(satz) + ", " + feld + ") = " + std::to_string(v) +
+                  "; zulässig " + std::to_string(min) + " bis " + std::to_string(max) + ".";
+    }
+
+    // A switch of the pages' check boxes: 0 off, 1 on.
+    void schalter(int v, const std::string& was, int satz, const char* feld) {
+        code(v, {0, 1}, was, satz, feld);
+    }
+
+    // A value that may be only one of those listed (a grade, a factor chosen by an option).
+    void auswahl(float v, std::initializer_list<float> erlaubt, const std::string& was, int satz,
+                 const char* feld) {
+        if (fehler_) return;
+        std::string liste;
+        for (float e : erlaubt) {
+            if (e == v) return;
+            liste += (liste.empty() ? "" : ", ") + Zahl(e);
+        }
+        fehler_ = was + " (Satz " + std::to_string(satz) + ", " + feld + ") = " + Zahl(v) + "; zulässig " +
+                  liste + ".";
+    }
+
     // A code that may hold only the values listed.
     void code(int v, std::initializer_list<int> erlaubt, const std::string& was, int satz, const char* feld) {
         if (fehler_) return;
@@ -116,6 +141,12 @@ int StufenZahl(float w) {
 
 const zorm1::Aushubstufe& StufeVon(int s) {
     return P.Aushubstufen[static_cast<std::size_t>(s)];
+}
+
+// The level of row i of a depth table of the stage pages: the first row lies at 0, every later one not above
+// the row before it (`vorige`), and none below `unten`.
+Bereich Tiefenzeile(int i, float vorige, float unten) {
+    return i == 1 ? Bereich{0.0f, 0.0f, "m"} : Bereich{vorige, unten, "m"};
 }
 
 void Schichten(Pruefung& p) {
@@ -163,8 +194,14 @@ void Schichten(Pruefung& p) {
 void Boeschungen(Pruefung& p) {
     for (int k = 1; k <= P.AnzBoesch; ++k) {
         const std::string b = " der Böschung " + std::to_string(k);
-        p.wert(P.BoeschX1[k], kAbstandX, "Anfang x1" + b, 2, "BoeschX1");
-        p.wert(P.BoeschX2[k], kAbstandX, "Ende x2" + b, 2, "BoeschX2");
+        // From the wall away, as the slope page keeps them: each slope ends beyond its start and begins
+        // beyond the end of the slope before it.
+        p.wert(P.BoeschX1[k], k == 1 ? kAbstandX : Bereich{P.BoeschX2[k - 1], kAbstandX.max, "m"},
+               "Anfang x1" + b, 2, "BoeschX1");
+        p.wert(P.BoeschX2[k], Bereich{P.BoeschX1[k], kAbstandX.max, "m"}, "Ende x2" + b, 2, "BoeschX2");
+        if (p.fehlt() && !(P.BoeschX2[k] > P.BoeschX1[k]))
+            p.text("Ende x2" + b + " (Satz 2, BoeschX2) = " + Zahl(P.BoeschX2[k]) +
+                   " m; zulässig größer als x1 = " + Zahl(P.BoeschX1[k]) + " m.");
         p.wert(P.BoeschZ1[k], kKoteFrei, "Kote Anfang z1" + b, 2, "BoeschZ1");
         p.wert(P.BoeschZ2[k], kKoteFrei, "Kote Ende z2" + b, 2, "BoeschZ2");
         p.wert(P.BoeschGamma[k], kBodenWichte, "Wichte" + b, 2, "BoeschGamma");
@@ -172,10 +209,68 @@ void Boeschungen(Pruefung& p) {
     }
 }
 
+// A limited earth-side load (its end short of 99 m) in any load case.
+bool BegrenzteLast() {
+    for (int lc = 1; lc <= P.AnzLF; ++lc)
+        for (int j = 1; j <= P.AnzLastErdLF[lc]; ++j)
+            if (P.ErdLastXE(lc, j) < 99.0f) return true;
+    return false;
+}
+
+// The switches and option indices of the pages, as their check boxes and option groups set them: a value no
+// page offers exists only in a damaged file.
+void Schalter(Pruefung& p) {
+    p.ganz(P.Wandtyp, 1, 6, "Wandtyp", 62, "Wandtyp");
+    p.schalter(P.BeiwerteGegeben, "Schalter \"Erddruck-Beiwerte überschreiben\"", 3, "BeiwerteGegeben");
+    p.schalter(P.WandreibungStufen, "Schalter \"Wandreibungswinkel für einzelne Aushubzustände ändern\"", 3,
+               "WandreibungStufen");
+    p.schalter(P.AnkerLaengen, "Schalter \"Ankerlängen ermitteln\"", 8, "AnkerLaengen");
+    p.ganz(P.VerteilungAktiv, 0, 2, "Verteilung der begrenzten Flächenlasten (aktiver Erddruck)", 15,
+           "VerteilungAktiv");
+    // The concentration factor of the at-rest pressure of limited loads: the load page sets 4 where it finds
+    // none, so only a project whose limited loads have an at-rest share needs one.
+    if (BegrenzteLast() && (P.Erddruckart == 2 || P.RuheProz > 0.0f))
+        p.ganz(P.KonzFaktor, 3, 6, "Konzentrationsfaktor nach Fröhlich", 3, "KonzFaktor");
+    p.schalter(P.BettungPruefen, "Schalter \"Bettung überprüfen\"", 18, "BettungPruefen");
+    p.schalter(P.AllgAngaben, "Schalter \"allgemeine Angaben ausgeben\"", 18, "AllgAngaben");
+    p.schalter(P.GelaendebruchEin, "Schalter \"Geländebruch\"", 18, "GelaendebruchEin");
+    p.schalter(P.UntergrundGuenstig, "Untergrund für den hydraulischen Grundbruch", 18, "UntergrundGuenstig");
+    p.schalter(P.TeilsicherheitenAn, "Sicherheitskonzept", 34, "TeilsicherheitenAn");
+    p.code(P.Bemessungssituation, {0, 1, 2, 3, 23}, "Bemessungssituation", 34, "Bemessungssituation");
+    p.schalter(P.CotThetaWahl, "Wahl von cot(theta)", 35, "CotThetaWahl");
+    p.schalter(P.TiefeMittelpunkte, "Schalter \"tiefe Gleitkreismittelpunkte\"", 62, "TiefeMittelpunkte");
+    p.schalter(P.BemessungEin, "Schalter \"Bemessung\"", 62, "BemessungEin");
+    p.schalter(P.StahlNachEAU, "Spannungsnachweis nach EAB (0) oder EAU (1)", 62, "StahlNachEAU");
+    // The steel grade stands in the stress check of a steel profile (the page shows S 240 for none).
+    if ((P.Wandtyp == 1 || P.Wandtyp == 2) && P.BemessungEin != 0 && !vb::Trim(P.ProfilName).empty())
+        p.code(P.StahlGuete, {240, 270, 355}, "Stahlsorte", 62, "StahlGuete");
+    p.schalter(P.kzStroemEin, "Schalter \"Strömungsdruck näherungsweise berücksichtigen\"", 62,
+               "kzStroemEin");
+    // The concrete walls' grade of the safety concept (B 25 and B 35 under global safety, C20/25 to C35/45
+    // under partial factors) and the safety of their reinforcing steel, as the options set them.
+    if (P.Wandtyp >= 3) {
+        if (P.TeilsicherheitenAn != 0)
+            p.auswahl(P.BetonKlasse, {120.0f, 125.0f, 130.0f, 135.0f},
+                      "Betonklasse (120: C20/25 bis 135: C35/45)", 62, "BetonKlasse");
+        else
+            p.auswahl(P.BetonKlasse, {25.0f, 35.0f}, "Betonklasse (B 25, B 35)", 62, "BetonKlasse");
+        p.auswahl(P.EtaBSt500, {1.75f, 1.5f}, "Sicherheit des Betonstahls BSt 500", 62, "EtaBSt500");
+    }
+    p.schalter(P.StahlStaebe, "Ankerstahl: Stäbe (1) oder Litzen (0)", 63, "StahlStaebe");
+    p.schalter(P.kzWred, "Schalter \"Wasserdruck gamGred\"", 67, "kzWred");
+    p.schalter(P.kzRered, "Schalter \"Erdwiderstand gamRered (EAU)\"", 67, "kzRered");
+    p.schalter(P.EtaBettung, "Schalter \"Sicherheitsbeiwerte bei Bettung verwenden\"", 67, "EtaBettung");
+    p.schalter(P.kzRered2, "Schalter \"Erdwiderstand gamRered (EAB)\"", 67, "kzRered2");
+    p.schalter(P.MitNormalkraft, "Bemessung mit örtlicher Normalkraft", 67, "MitNormalkraft");
+    p.schalter(P.kzHydGrBrEin, "Schalter \"Näherungsnachweise hydraulischer Grundbruch\"", 67,
+               "kzHydGrBrEin");
+}
+
 void Allgemein(Pruefung& p) {
     p.code(P.Wandart, {1, 2, 3}, "Wandart", 3, "Wandart");
     p.code(P.WandKopf, {1, 2, 3, 4}, "Lagerung des Wandkopfs", 3, "WandKopf");
     p.code(P.Erddruckart, {1, 2}, "Erddruckansatz", 3, "Erddruckart");
+    Schalter(p);
     // The passive resistance is divided by it: any positive value is carried (a large one leaves almost
     // none).
     p.wert(P.Etap, Bereich{0.0f, 1.0e6f, ""}, "Sicherheit des Erdwiderstands", 3, "Etap");
@@ -256,7 +351,8 @@ void Lasten(Pruefung& p) {
             p.wert(P.ErdLastXA(lc, j), kAbstandX, "Anfang" + l, 13, "ErdLastXA");
             p.wert(P.ErdLastXE(lc, j), kAbstandX, "Ende" + l, 13, "ErdLastXE");
             p.wert(P.ErdLastZ(lc, j), kKoteFrei, "Kote" + l, 13, "ErdLastZ");
-            p.wert(P.ErdLastDauer(lc, j), kBetrag, "Dauer" + l, 20, "ErdLastDauer");
+            p.wert(P.ErdLastDauer(lc, j), kProzent, "ständiger Anteil" + l, 20, "ErdLastDauer");
+            p.ganz(P.ErdLastRuheProz(lc, j), 0, 100, "Anteil des Erdruhedrucks" + l, 47, "ErdLastRuheProz");
             p.wert(P.ErdLastPh(lc, j), kSpannung, "Horizontallast" + l, 37, "ErdLastPh");
             p.wert(P.ErdLastRuheFaktor(lc, j), kBeiwert, "Faktor des Erdruhedrucks" + l, 47,
                    "ErdLastRuheFaktor");
@@ -296,13 +392,14 @@ void Aushubtabelle(Pruefung& p, int s) {
     // The knee points of the block figures lie between the wall head and the excavation level, as their
     // page keeps them (a knee below it ends in more common points than any diagram holds); for the other
     // figures the general bound.
+    // The reduction figures 1 and 2 of the at-rest pressure have knee points under the same rules.
     const int figur = StufenZahl(t.UmFigur);
-    const bool bloecke = (figur == 4 || figur == 5) && P.Erddruckart != 2;
-    p.wert(t.UmZ1, bloecke ? Bereich{0.0f, t.zAush, "m"} : kBetrag, "Kote z1 der Umlagerungsfigur" + az, 7,
-           "UmZ1");
-    p.wert(t.UmZ2, bloecke ? Bereich{t.UmZ1, t.zAush, "m"} : kBetrag, "Kote z2 der Umlagerungsfigur" + az, 7,
-           "UmZ2");
-    p.wert(t.EpsUml, bloecke ? kVerhaeltnis : kBetrag, "Verhältnis eps der Umlagerungsfigur" + az, 7, "EpsUml");
+    const bool ruhe = P.Erddruckart == 2;
+    const bool bloecke = ruhe ? (figur == 1 || figur == 2) : (figur == 4 || figur == 5);
+    const std::string fig = ruhe ? " der Abminderungsfigur" : " der Umlagerungsfigur";
+    p.wert(t.UmZ1, bloecke ? Bereich{0.0f, t.zAush, "m"} : kBetrag, "Kote z1" + fig + az, 7, "UmZ1");
+    p.wert(t.UmZ2, bloecke ? Bereich{t.UmZ1, t.zAush, "m"} : kBetrag, "Kote z2" + fig + az, 7, "UmZ2");
+    p.wert(t.EpsUml, bloecke ? kVerhaeltnis : kBetrag, "Verhältnis eps" + fig + az, 7, "EpsUml");
     const int anker = StufenZahl(t.AnzAnker);
     for (int i = 1; i <= 8; ++i)
         p.wert(t.ZAnker[static_cast<std::size_t>(i)], i <= anker ? kTiefe : kBetrag,
@@ -310,9 +407,14 @@ void Aushubtabelle(Pruefung& p, int s) {
     if (auto f = AuflagerUeberFussPruefen(s)) p.text(*f);
     p.wert(t.ZNextAnker, kTiefe, "Kote des nächsten Ankers" + az, 7, "ZNextAnker");
     p.wert(t.ZWasserLuft, kWasser, "luftseitiger Wasserstand" + az, 7, "ZWasserLuft");
-    p.wert(t.EFaktor, kBeiwert, "Faktor für den umgelagerten Erddruck" + az, 7, "EFaktor");
-    p.wert(t.StBx1, Bereich{-999.0f, 0.0f, "m"}, "Böschungsoberkante x1 der Aushubsohle" + az, 7, "StBx1");
-    p.wert(t.StBx2, Bereich{-999.0f, 0.0f, "m"}, "Böschungsfuß x2 der Aushubsohle" + az, 7, "StBx2");
+    // The factor on the redistributed pressure: the page keeps it at 0.1 or more wherever a figure
+    // redistributes.
+    p.wert(t.EFaktor, figur != 0 && !ruhe ? Bereich{0.1f, 100.0f, ""} : kBeiwert,
+           "Faktor für den umgelagerten Erddruck" + az, 7, "EFaktor");
+    // The sloped bottom on the excavation side (x negative): its top x1 at the wall or before it, its foot x2
+    // not nearer the wall than x1 and not beyond 99 m, as the page keeps them.
+    p.wert(t.StBx1, Bereich{-99.0f, 0.0f, "m"}, "Böschungsoberkante x1 der Aushubsohle" + az, 7, "StBx1");
+    p.wert(t.StBx2, Bereich{-99.0f, t.StBx1, "m"}, "Böschungsfuß x2 der Aushubsohle" + az, 7, "StBx2");
     p.wert(t.StBH, kTiefe, "Tiefe der geneigten Aushubsohle" + az, 7, "StBH");
     p.wert(t.ZWasserErd, kWasser, "erdseitiger Wasserstand" + az, 7, "ZWasserErd");
     p.wert(t.Einsp, kProzent, "Teileinspannung" + az, 7, "Einsp");
@@ -320,8 +422,10 @@ void Aushubtabelle(Pruefung& p, int s) {
     for (int i = 1; i <= m; ++i) {
         const std::string l = " der Last " + std::to_string(i) + " auf der Aushubsohle" + az;
         const auto k = static_cast<std::size_t>(i);
-        p.wert(t.SohlLastX1[k], Bereich{-999.0f, 999.0f, "m"}, "Anfang x1" + l, 7, "SohlLastX1");
-        p.wert(t.SohlLastX2[k], Bereich{-999.0f, 999.0f, "m"}, "Ende x2" + l, 7, "SohlLastX2");
+        // On the excavation side (x stored negative). The page puts a load at the excavation level or below
+        // it; the calculation carries one on a berm above it as well.
+        p.wert(t.SohlLastX1[k], Bereich{-999.0f, 0.0f, "m"}, "Anfang x1" + l, 7, "SohlLastX1");
+        p.wert(t.SohlLastX2[k], Bereich{-999.0f, 0.0f, "m"}, "Ende x2" + l, 7, "SohlLastX2");
         p.wert(t.SohlLastQ[k], kSpannung, "Last q" + l, 7, "SohlLastQ");
         p.wert(t.SohlLastZ[k], kTiefe, "Kote" + l, 7, "SohlLastZ");
     }
@@ -329,14 +433,14 @@ void Aushubtabelle(Pruefung& p, int s) {
     for (int i = 1; i <= ks; ++i) {
         const std::string z = " der Zusatzspannung " + std::to_string(i) + az;
         const auto k = static_cast<std::size_t>(i);
-        p.wert(t.ZusZ[k], kTiefe, "Kote" + z, 7, "ZusZ");
+        p.wert(t.ZusZ[k], Tiefenzeile(i, t.ZusZ[k - 1], 99.0f), "Kote" + z, 7, "ZusZ");
         p.wert(t.ZusSpannung[k], kSpannung, "Spannung" + z, 7, "ZusSpannung");
     }
     const int kf = std::min(StufenZahl(t.AnzErddruckFaktor), 15);
     for (int i = 1; i <= kf; ++i) {
         const std::string f = " des Erddruck-Faktors " + std::to_string(i) + az;
         const auto k = static_cast<std::size_t>(i);
-        p.wert(t.EVerZ[k], kTiefe, "Kote" + f, 7, "EVerZ");
+        p.wert(t.EVerZ[k], Tiefenzeile(i, t.EVerZ[k - 1], 99.0f), "Kote" + f, 7, "EVerZ");
         p.wert(t.EVerFaktor[k], kBeiwert, "Faktor" + f, 7, "EVerFaktor");
     }
 }
@@ -348,19 +452,30 @@ void Aushub(Pruefung& p) {
         p.wert(P.ZWasserErdAush[s], kWasser, "erdseitiger Wasserstand" + az, 17, "ZWasserErdAush");
         p.wert(P.AushubWert19[s], kBetrag, "Wert 19" + az, 19, "AushubWert19");
         p.wert(P.Ze1Fig6Aush[s], kTiefe, "Kote ze1 der Umlagerungsfigur 6" + az, 21, "Ze1Fig6Aush");
+        // When and what is redistributed, as the options of the redistribution and superposition pages set
+        // them.
+        p.ganz(P.UmZeit[s], 0, 4, "Zeitpunkt der Umlagerung (Überlagerung)" + az, 21, "UmZeit");
+        p.schalter(P.UmArt[s],
+                   "umzulagernder Erddruck (0: aus Bodengewicht und großflächigen Lasten, 1: aus allen)" + az,
+                   21, "UmArt");
+        p.schalter(P.kzUeb[s], "Schalter \"eah mit eph überlagern\"" + az, 21, "kzUeb");
         p.wert(P.EpsFuss6Aush[s], kVerhaeltnis, "eps am Wandfuß der Umlagerungsfigur 6" + az, 21,
                "EpsFuss6Aush");
         for (int k = 1; k <= P.AnzFigur6Aush[s]; ++k) {
             const std::string z = " der Zeile " + std::to_string(k) + " der Umlagerungsfigur 6" + az;
             p.wert(P.Fig6Verh(s, k), kBeiwert, "Verhältniswert" + z, 22, "Fig6Verh");
-            p.wert(P.Fig6Z(s, k), kTiefe, "Kote" + z, 22, "Fig6Z");
+            p.wert(P.Fig6Z(s, k), Tiefenzeile(k, P.Fig6Z(s, k - 1), 99.0f), "Kote" + z, 22, "Fig6Z");
         }
-        if (s <= 20)
+        if (s <= 20) {
+            p.schalter(P.FussGebettet[s], "Schalter \"Wandfuß elastisch gebettet\"" + az, 31, "FussGebettet");
             for (int k = 1; k <= P.BettAnz[s]; ++k) {
                 const std::string z = " der Zeile " + std::to_string(k) + " der Bettung" + az;
-                p.wert(P.BettT(s, k), kTiefe, "Tiefe t" + z, 32, "BettT");
+                p.wert(P.BettT(s, k), Tiefenzeile(k, P.BettT(s, k - 1), 99.0f), "Tiefe t" + z, 32, "BettT");
                 p.wert(P.BettC(s, k), kBettung, "Bettungsmodul" + z, 32, "BettC");
             }
+        }
+        p.schalter(P.kzWasserenthAush[s], "Schalter \"Wasserdruck in den Zusatzspannungen enthalten\"" + az,
+                   46, "kzWasserenthAush");
         if (auto f = VorgabeErddruckPruefen(s)) p.text(*f);
         const int nE = static_cast<int>(P.EphGeg(s, 0));
         float vorige = 0.0f;

@@ -33,6 +33,7 @@ bool StreckeDurchKasten(double x1, double y1, double x2, double y2, double bx1, 
 }
 
 void Hindernisse::Leeren() {
+    breite_ = hoehe_ = 0;
     striche_.clear();
     fuellungen_.clear();
     stellen_.clear();
@@ -44,6 +45,8 @@ void Hindernisse::Leeren() {
 void Hindernisse::Aufnehmen(const vb::draw::RecordingSurface& lauf, std::vector<std::size_t> stellen) {
     Leeren();
     stellen_ = std::move(stellen);
+    breite_ = lauf.DeviceWidthTwips();
+    hoehe_ = lauf.DeviceHeightTwips();
     const double pixel = lauf.TwipsPerPixelX();
     const auto& alle = lauf.Records();
     for (std::size_t nr = 0; nr < alle.size(); ++nr) {
@@ -57,13 +60,14 @@ void Hindernisse::Aufnehmen(const vb::draw::RecordingSurface& lauf, std::vector<
             continue;
         }
         const double halb = std::max<int>(1, r.drawWidth) * pixel / 2;
+        const bool gepunktet = r.drawStyle == vb::draw::vbDot;
         if (r.kind == vb::draw::LineKind::Line) {
-            striche_.push_back({r.tx1, r.ty1, r.tx2, r.ty2, halb, nr});
+            striche_.push_back({r.tx1, r.ty1, r.tx2, r.ty2, halb, nr, gepunktet});
         } else {
-            striche_.push_back({x1, y1, x2, y1, halb, nr});
-            striche_.push_back({x2, y1, x2, y2, halb, nr});
-            striche_.push_back({x2, y2, x1, y2, halb, nr});
-            striche_.push_back({x1, y2, x1, y1, halb, nr});
+            striche_.push_back({x1, y1, x2, y1, halb, nr, gepunktet});
+            striche_.push_back({x2, y1, x2, y2, halb, nr, gepunktet});
+            striche_.push_back({x2, y2, x1, y2, halb, nr, gepunktet});
+            striche_.push_back({x1, y2, x1, y1, halb, nr, gepunktet});
         }
     }
     // the grid over the device (lines beyond it go to its border cells)
@@ -123,10 +127,17 @@ bool Hindernisse::Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, do
         const double x = k.x0 + u * k.cosA + w * k.sinA, y = k.y0 - u * k.sinA + w * k.cosA;
         x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
     }
-    for (const Fuellung& f : fuellungen_)
-        if (f.nr >= stelle && std::min(x2, f.x2) - std::max(x1, f.x1) > spiel &&
-            std::min(y2, f.y2) - std::max(y1, f.y1) > spiel)
+    const double abstand = k.hoehe / 4;
+    for (const Fuellung& f : fuellungen_) {
+        if (f.nr < stelle) continue;
+        // a box inside the device (not a band along its edge) larger than a text's background is a legend's:
+        // labels keep off its frame
+        const bool innen = f.x1 > spiel && f.y1 > spiel && f.x2 < breite_ - spiel && f.y2 < hoehe_ - spiel &&
+                           std::min(f.x2 - f.x1, f.y2 - f.y1) > 2 * k.hoehe;
+        const double rand = innen ? -abstand : spiel;
+        if (std::min(x2, f.x2) - std::max(x1, f.x1) > rand && std::min(y2, f.y2) - std::max(y1, f.y1) > rand)
             return false;
+    }
     if (zellen_.empty()) return true;
     auto spalte = [&](double x) {
         return std::clamp(static_cast<int>(std::floor((x - gx0_) / zelle_)), 0, spalten_ - 1);
@@ -145,7 +156,7 @@ bool Hindernisse::Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, do
             for (std::size_t i : zellen_[static_cast<std::size_t>(zy) * static_cast<std::size_t>(spalten_) +
                                          static_cast<std::size_t>(zx)]) {
                 const Strich& s = striche_[i];
-                if (s.nr < stelle && !durchsichtig) continue;
+                if (s.nr < stelle && !durchsichtig && s.gepunktet) continue;
                 const double innen = spiel - s.halb;
                 const auto [u1, w1] = achsen(s.x1, s.y1);
                 const auto [u2, w2] = achsen(s.x2, s.y2);

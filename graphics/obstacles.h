@@ -16,10 +16,12 @@ namespace zorg {
 
 class Hindernisse {
 public:
-    // A line of the picture: its ends, half its pen's width and the number of drawing calls before it.
+    // A line of the picture: its ends, half its pen's width, the number of drawing calls before it, and
+    // whether it is dotted (the line of a level, which an opaque label may cover).
     struct Strich {
         double x1, y1, x2, y2, halb;
         std::size_t nr;
+        bool gepunktet = false;
     };
     // A filled box and the number of drawing calls before it.
     struct Fuellung {
@@ -46,9 +48,11 @@ public:
         double x0, y0, breite, hoehe, cosA = 1, sinA = 0;
     };
     // Whether a label's cell whose call came after `stelle` drawing calls stands clear: no line drawn after
-    // it and no line drawn before it that shows through it (transparent; a box filled over the line that
-    // covers the label's place hides it there) passes through the cell shrunk by `spiel` on every side, and
-    // no box filled after it covers more than `spiel` of the box around the cell.
+    // it and no line drawn before it passes through the cell shrunk by `spiel` on every side, unless the
+    // label lets no line show through it (opaque) and the line is a dotted one of a level, or a box filled
+    // over the line covers the label's place there; no box filled after it covers more than `spiel` of the
+    // box around the cell, and a box filled after it inside the device, larger than a text's background (a
+    // legend's frame), keeps a quarter of the cell's height from it, as a label beside it does.
     bool Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel) const;
 
     const std::vector<Strich>& Striche() const { return striche_; }
@@ -62,6 +66,7 @@ private:
     std::vector<Fuellung> fuellungen_;
     std::vector<std::size_t> stellen_;
     std::size_t naechste_ = 0;
+    double breite_ = 0, hoehe_ = 0; // of the device
     // the lines by cells of a grid over their extent, for a box to look at the lines near it only
     double gx0_ = 0, gy0_ = 0, zelle_ = 1;
     int spalten_ = 0, zeilen_ = 0;

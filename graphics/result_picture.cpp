@@ -195,7 +195,8 @@ ErgebnisLayout Zeichnung::Zeichnen() {
     SchriftNormal(z_);
     Koten();
     Ueberschriften();
-    // pressure figures and notes
+    // pressure figures and notes: their labels stay in the upper picture, above the captions of the lower one
+    BereichSetzen(z_, Grafik().BildLinks, Grafik().BildOben, Grafik().BildRechts, L.yOben2 - TH("A"));
     Erdwiderstand();
     ErdwiderstandNotizen();
     int16_t anzahl = 0;
@@ -269,6 +270,7 @@ ErgebnisLayout Zeichnung::Zeichnen() {
     }
     Fusskraft();
     if (vergleich) WiderstandVergleich(v);
+    BereichAufheben();
     // the four state quantities
     Verformung();
     Moment();
@@ -373,9 +375,11 @@ void Zeichnung::Tiefenskalen() {
                 Linie(rechts, y, rechts - 4 * u_, y);
             }
         }
-        // no label lies on the ticks and their numbers
-        Freihalten(z_, Grafik().SkalaLinks, y0, rechts, y0 + static_cast<float>(n) * L.Tiefenmassstab);
     }
+    // no label lies on the ticks and their numbers, nor in their column between the two scales and below the
+    // last tick, down to the foot of the lower diagrams
+    Freihalten(z_, Grafik().SkalaLinks, L.yOben1, rechts,
+               L.yOben2 + std::max(static_cast<float>(n) * L.Tiefenmassstab, L.Diagrammhoehe));
 }
 
 std::string Zeichnung::KoteLabel(float zt, const std::string& zusatz) const {
@@ -568,7 +572,7 @@ void Zeichnung::ErdwiderstandNotizen() {
         if (platz[p].empty()) continue;
         y += static_cast<float>(p - belegt) * th;
         for (const std::string& t : platz[p])
-            for (const std::string& teil : Umbrechen(t, grenze - x, Bruch::Gleich)) {
+            for (const std::string& teil : Umbrechen(t, grenze - x, Bruch::Leerzeichen)) {
                 notiz.push_back({x, y, teil});
                 y += th;
             }

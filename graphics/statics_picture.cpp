@@ -599,11 +599,13 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         }
     }
     // The frame at the lower right corner, widened to the left where a line would run past its right edge
-    // (a narrow landscape frame, a wide font): each line ends 4 units inside, as far as the picture allows.
+    // (a narrow landscape frame, a wide font): each line ends 4 units inside, and its labels keep a quarter
+    // of a line off the frame's sides and foot, as far as the picture allows.
+    const double innen = std::max<double>(u, hl / 4);
     double breite = quer ? 160 * u : 300 * u;
     for (const auto* liste : {&ueberschrift, &werte})
         for (const Zeile& l : *liste)
-            breite = std::max(breite, l.dx + z.TextWidth(l.text) + 4 * u);
+            breite = std::max(breite, l.dx + z.TextWidth(l.text) + std::max<double>(4 * u, 2 * innen));
     // and the force polygon with its labels
     breite = std::max(breite, kVersatz + kRechts + 4 * u);
     const float x1 = std::max(xL, static_cast<float>(x2 - breite));
@@ -622,10 +624,12 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
     const float oben = std::min(koerper.oben - tiefer, KrafteckOben(s, py, static_cast<float>(hl)));
     const float zr =
         std::max(std::min(z1, oben - 10 * u - static_cast<float>(ueberschrift.size() * hl)), zT + u);
-    z.Line(x1, zr, x2, z2, vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
-    z.Line(x1, zr, x2, z2, vb::draw::kNoColor, vb::draw::LineKind::Box);
+    // its foot a quarter of a line below the room of its labels
+    const float fuss = static_cast<float>(z2 + std::max<double>(0.0, innen - u));
+    z.Line(x1, zr, x2, fuss, vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
+    z.Line(x1, zr, x2, fuss, vb::draw::kNoColor, vb::draw::LineKind::Box);
     // the labels of the legend stay inside its frame
-    BereichSetzen(z, x1 + u, zr + u, x2 - u, z2 - u);
+    BereichSetzen(z, static_cast<float>(x1 + innen), zr + u, static_cast<float>(x2 - innen), z2 - u);
     // the heading and the safety first: the labels of the drawings keep clear of them
     {
         std::vector<Textzeile> block;

@@ -125,6 +125,12 @@ Anfrageausgang Anfrage() {
         if (v.hindernis == Planhindernis::LastAufAuflager) return Anfrageausgang::KeinLauf;
         P = v.projekt;
         if (v.hindernis == Planhindernis::AuflagerGeaendert) {
+            // Said before the page opens, so that the user knows why no run started.
+            zor::Melden(
+                "Die Anker- bzw. Steifenlagen der Aushubzustände haben sich geändert.\r\nBitte auf der "
+                "folgenden Seite \"Ankerlängen\" die Anker und Steifen prüfen und mit OK bestätigen; "
+                "danach die Berechnung erneut starten.",
+                vb::vbInformation);
             Aufruf(F.AnkerDialogLaden);
             return Anfrageausgang::KeinLauf;
         }

@@ -488,7 +488,8 @@ bool frmTitel::UeberschreibenBestaetigt() {
                                        "\r\n\r\nist bereits vorhanden!\r\n\r\nÜberschreiben ?",
                                    vb::vbYesNo | vb::vbExclamation, "Datei bereits vorhanden");
     if (antwort == vb::vbNo) {
-        Fokus(txtEin(2));
+        // The name is what must change: the focus goes to it.
+        Fokus(txtEin(3));
         return false;
     }
     eigeneDatei_ = P.GanzerName;

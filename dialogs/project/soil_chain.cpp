@@ -207,6 +207,13 @@ void frmBoden2::WandreibungAlleSperren() {
 }
 
 void frmBoden2::WerteZeigen() {
+    // The minimum coefficient the layers page names for the safety concept: with partial factors those of
+    // 40 and 45 degrees (deltaa = 2/3 phi).
+    lblAnmerkungen(2).setCaption(
+        std::string("-- Der Mindesterddruckbeiwert ") +
+        (P.TeilsicherheitenAn != 0 ? "(0.178; 0.140)" : "(0.20 ; 0.15)") +
+        " ist nicht wirksam, wenn der resultierende Erddruckbeiwert res. k vorgegeben "
+        "wurde.");
     if (P.BeiwerteGegeben != 1) {
         chkUeberschreiben.setValue(vb::vbUnchecked);
         BeiwerteAlleSperren();

@@ -220,7 +220,8 @@ TEST_F(EchoZweige, WallLinesOfEachType) {
         P.BPfD = 0.62f;
         P.BPfAbstand = 1.2f;
         P.EBreiteM = 0.75f;
-        P.BetonKlasse = 130.0f; // C 30 is kept as 130
+        P.BetonKlasse = f.teil ? 130.0f : 35.0f; // C 30 is kept as 130
+        P.EtaBSt500 = 1.75f;
         P.d1Rand = 5.5f;
         P.DWand = 0.6f;
         P.GamWand = 24.5f;
@@ -382,6 +383,8 @@ TEST_F(EchoZweige, ExtentOfTheRedistribution) {
         P.ABohl = 2.0f;
         P.BPfD = 0.6f;
         P.BPfAbstand = 1.5f;
+        P.BetonKlasse = 25.0f; // B 25 of the global safety, as the wall page gives a concrete wall
+        P.EtaBSt500 = 1.75f;
         zormcom::AushubLaden(1);
         P.UmFigur = f.figur;
         zormcom::AushubSpeichern(1);
@@ -457,14 +460,14 @@ TEST_F(EchoZweige, AdditionalStressesWithAndWithoutWaterPressure) {
         if (f.teil) Teilsicherheiten();
         zormcom::AushubLaden(1);
         P.AnzZusatzSpannung = 1;
-        P.ZusZ[1] = 2.0f;
+        P.ZusZ[1] = 0.0f; // the first row of a table lies at the wall head
         P.ZusSpannung[1] = -7.25f;
         zormcom::AushubSpeichern(1);
         P.kzWasserenthAush[1] = f.wasser;
         zorma::EingabeAuswerten();
         const auto a = Abschnitt("Horizontale Zusatzspannungen", "Fußende der Wand");
         ASSERT_EQ(a.size(), 4 + f.soll.size()) << f.teil << f.wasser;
-        EXPECT_EQ(a[3], std::string(19, ' ') + "  2,00    -7,25"); // [c 20] + Z(2, 6, 2) + Z(-7.25, 9, 2)
+        EXPECT_EQ(a[3], std::string(19, ' ') + "  0,00    -7,25"); // [c 20] + Z(0, 6, 2) + Z(-7.25, 9, 2)
         GleicheZeilen(std::vector<std::string>(a.begin() + 4, a.end()), f.soll,
                       std::to_string(f.teil) + std::to_string(f.wasser));
     }

@@ -196,30 +196,29 @@ TEST_F(Echo, GlobalSafetyHasNoPartialFactorSectionButTheRequiredSafety) {
     EXPECT_FALSE(Enthaelt("Gebrauchslasten"));
 }
 
-TEST_F(Echo, DesignSituationOutsideTheListEndsTheLineAfterTheColon) {
-    BeispielProjekt();
-    P.TeilsicherheitenAn = 1;
-    P.Bemessungssituation = 7;
-    zorma::EingabeAuswerten();
-    const auto a = Abschnitt("Bemessungssituation ....", "Anpassungsfaktor");
-    ASSERT_EQ(a.size(), 1u);
-    EXPECT_EQ(a[0], I13 + "  Bemessungssituation .................................:");
-}
-
-// No page writes a wall head outside 1 to 4: stage a refuses it before the report is begun.
-TEST_F(Echo, WallHeadOutsideOneToFourIsRefusedBeforeTheReport) {
-    BeispielProjekt();
-    P.WandKopf = 5;
-    try {
-        zorma::EingabeAuswerten();
-        ADD_FAILURE() << "calculated";
-    } catch (const zor::CalcAbort& e) {
-        EXPECT_NE(
-            std::string(e.what()).find("Lagerung des Wandkopfs (Satz 3, WandKopf) = 5; zulässig 1, 2, 3, 4."),
-            std::string::npos)
-            << e.what();
+// No page writes a wall head outside 1 to 4, nor a design situation outside its options: stage a refuses
+// them before the report is begun.
+TEST_F(Echo, WallHeadOrDesignSituationOutsideTheOptionsIsRefusedBeforeTheReport) {
+    const struct {
+        void (*setzen)();
+        const char* meldung;
+    } faelle[] = {
+        {[] { P.WandKopf = 5; }, "Lagerung des Wandkopfs (Satz 3, WandKopf) = 5; zulässig 1, 2, 3, 4."},
+        {[] { P.TeilsicherheitenAn = 1, P.Bemessungssituation = 7; },
+         "Bemessungssituation (Satz 34, Bemessungssituation) = 7; zulässig 0, 1, 2, 3, 23."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        BeispielProjekt();
+        f.setzen();
+        try {
+            zorma::EingabeAuswerten();
+            ADD_FAILURE() << "calculated";
+        } catch (const zor::CalcAbort& e) {
+            EXPECT_NE(std::string(e.what()).find(f.meldung), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fs::exists(Datei("LPTZW")));
     }
-    EXPECT_FALSE(fs::exists(Datei("LPTZW")));
 }
 
 TEST_F(Echo, PureAtRestPressureHasOneCoefficientRowAndNoMinimumPressure) {
@@ -285,7 +284,7 @@ TEST_F(Echo, AnchorSectionsDependOnTheDeepSlipPlaneSwitch) {
     struct Fall {
         int16_t laengen, anzahl;
         bool vertikal, gleitfuge;
-    } faelle[] = {{0, 1, true, false}, {1, 1, false, true}, {2, 1, true, true}, {1, 0, false, false}};
+    } faelle[] = {{0, 1, true, false}, {1, 1, false, true}, {1, 0, false, false}};
     for (const auto& f : faelle) {
         ResetProjectData();
         BeispielProjekt();
@@ -511,9 +510,11 @@ TEST_F(Echo, StageOptionsOfAClosedWall) {
     P.ZusSpannung[1] = 10.0f;
     P.ZusZ[2] = 5.0f;
     P.ZusSpannung[2] = 20.5f;
-    P.AnzErddruckFaktor = 1;
-    P.EVerZ[1] = 99.0f;
+    P.AnzErddruckFaktor = 2; // from the wall head, as the page begins every table
+    P.EVerZ[1] = 0.0f;
     P.EVerFaktor[1] = 0.8f;
+    P.EVerZ[2] = 99.0f;
+    P.EVerFaktor[2] = 0.8f;
     P.UmFigur = 4;
     P.UmZ1 = 1.0f;
     P.UmZ2 = 3.0f;
@@ -551,6 +552,7 @@ TEST_F(Echo, StageOptionsOfAClosedWall) {
         std::string(5, ' ') + I13 + "   z = 99 : Kennzahl für die Kote des Wandfußes",
         std::string(8, ' ') + I13 + "Kote    Faktor     ( e' = e * f )",
         std::string(8, ' ') + I13 + "z(m)   f (>= 0)    ( e nur aus Bodengewicht)",
+        std::string(20, ' ') + " 0,00     0,80",
         std::string(20, ' ') + "99,00     0,80",
         "",
         I13 + "Fußende der Wand          :  UK WAND: v = 0",

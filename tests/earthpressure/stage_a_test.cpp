@@ -224,9 +224,9 @@ TEST_F(StufeA, WorkingCopyHoldsDegreesWhileMemoryHoldsRadians) {
 
 TEST_F(StufeA, ReReadingTheHeadTwiceGivesTheSameData) {
     BeispielProjekt();
-    P.WandreibungStufen = 3;      // turned into 0 by the re-read
     P.SchichtGammaAush[2] = 0.0f; // stays 0 here (the project file reader would fill it)
-    const zormcom::Eingabewerte w = zorma::EingabeAuswerten();
+    zormcom::Eingabewerte w = zorma::EingabeAuswerten();
+    w.Kopf.WandreibungStufen = 3; // a working copy no page writes: turned into 0 by the re-read
     zormb::EingabekopfLaden(w.Kopf);
     const ProjectData einmal = P;
     zormb::EingabekopfLaden(w.Kopf);

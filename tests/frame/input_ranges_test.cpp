@@ -75,6 +75,87 @@ void GegebenerFussMitStuetze(float modus, float z) {
     t.ZAnker[1] = z;
 }
 
+// A limited surface load (2 to 5 m from the wall) with an at-rest share of the project.
+void BegrenzteLastMitRuhedruck() {
+    P.ErdLastXA(1, 1) = 2.0f;
+    P.ErdLastXE(1, 1) = 5.0f;
+    P.RuheProz = 50.0f;
+}
+
+// Pure earth pressure at rest, stage 1 (excavated to 3.5 m) reduced by figure f with its knee points at 1 m
+// and 3 m and eps 0.5.
+void RuhedruckFigur(int16_t f) {
+    P.Erddruckart = 2;
+    auto& t = P.Aushubstufen[1];
+    t.UmFigur = f;
+    t.UmZ1 = 1.0f;
+    t.UmZ2 = 3.0f;
+    t.EpsUml = 0.5f;
+}
+
+// Stage 1 with a sloped bottom from x1 to x2, 1 m deep.
+void GeneigteSohle(float x1, float x2) {
+    auto& t = P.Aushubstufen[1];
+    t.StBx1 = x1;
+    t.StBx2 = x2;
+    t.StBH = 1.0f;
+}
+
+// One load of 10 kN/m2 on the excavation bottom of stage 1 from x1 to -3 m.
+void Sohllast(float x1) {
+    auto& t = P.Aushubstufen[1];
+    t.AnzSohlLast = 1;
+    t.SohlLastX1[1] = x1;
+    t.SohlLastX2[1] = -3.0f;
+    t.SohlLastQ[1] = 10.0f;
+    t.SohlLastZ[1] = 3.5f;
+}
+
+// Additional stresses of stage 1 in two rows at the levels z1 and z2.
+void Zusatzspannungen(float z1, float z2) {
+    auto& t = P.Aushubstufen[1];
+    t.AnzZusatzSpannung = 2;
+    t.ZusZ[1] = z1;
+    t.ZusZ[2] = z2;
+    t.ZusSpannung[1] = t.ZusSpannung[2] = 5.0f;
+}
+
+// Earth-pressure factors of stage 1 in three rows at 0, z2 and z3.
+void Erddruckfaktoren(float z2, float z3) {
+    auto& t = P.Aushubstufen[1];
+    t.AnzErddruckFaktor = 3;
+    t.EVerZ[1] = 0.0f;
+    t.EVerZ[2] = z2;
+    t.EVerZ[3] = z3;
+    t.EVerFaktor[1] = t.EVerFaktor[2] = t.EVerFaktor[3] = 0.9f;
+}
+
+// Figure 6 of stage 1 (the wall head held) in three rows at 0, 2 m and z3.
+void Figur6(float z3) {
+    P.WandKopf = 2;
+    P.Aushubstufen[1].UmFigur = 6;
+    P.AnzFigur6Aush[1] = 3;
+    P.Fig6Z(1, 1) = 0.0f;
+    P.Fig6Z(1, 2) = 2.0f;
+    P.Fig6Z(1, 3) = z3;
+    P.Fig6Verh(1, 1) = P.Fig6Verh(1, 2) = P.Fig6Verh(1, 3) = 1.0f;
+}
+
+// Two slopes, the first from x = a1 to e1, the second from a2 to a2 + 2 m.
+void ZweiBoeschungen(float a1, float e1, float a2) {
+    P.AnzBoesch = 2;
+    P.BoeschX1[1] = a1;
+    P.BoeschX2[1] = e1;
+    P.BoeschX1[2] = a2;
+    P.BoeschX2[2] = a2 + 2.0f;
+    for (int k = 1; k <= 2; ++k) {
+        P.BoeschZ1[k] = -0.5f * static_cast<float>(k - 1);
+        P.BoeschZ2[k] = -0.5f * static_cast<float>(k);
+        P.BoeschGamma[k] = 18.0f;
+        P.BoeschPhi[k] = 30.0f;
+    }
+}
+
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -249,6 +330,120 @@ const Grenzfall kGrenzen[] = {
      "Text des Stahlprofils (Satz 61, ProfilText) enthält an Stelle 3 ein Nullzeichen;"},
     // A steel wall has no reinforcement to place.
     {"d1", [](float v) { P.Wandtyp = 1, P.d1Rand = v; }, 5507.0f, nullptr},
+    // When and what a stage redistributes: the five options of the superposition page, the two of the
+    // pressure part.
+    {"UmZeit", [](float v) { P.UmZeit[1] = static_cast<int16_t>(v); }, 4.0f, nullptr},
+    {"UmZeit", [](float v) { P.UmZeit[1] = static_cast<int16_t>(v); }, 5.0f,
+     "Zeitpunkt der Umlagerung (Überlagerung) im Aushubzustand 1 (Satz 21, UmZeit) = 5; zulässig 0 bis 4."},
+    {"UmZeit", [](float v) { P.UmZeit[1] = static_cast<int16_t>(v); }, -1.0f, "(Satz 21, UmZeit) = -1;"},
+    {"UmArt", [](float v) { P.UmArt[1] = static_cast<int16_t>(v); }, 1.0f, nullptr},
+    {"UmArt", [](float v) { P.UmArt[1] = static_cast<int16_t>(v); }, 2.0f,
+     "im Aushubzustand 1 (Satz 21, UmArt) = 2; zulässig 0, 1."},
+    {"Wandtyp", [](float v) { P.Wandtyp = static_cast<int16_t>(v); }, 6.0f, nullptr},
+    {"Wandtyp", [](float v) { P.Wandtyp = static_cast<int16_t>(v); }, 7.0f,
+     "Wandtyp (Satz 62, Wandtyp) = 7; zulässig 1 bis 6."},
+    {"Wandtyp", [](float v) { P.Wandtyp = static_cast<int16_t>(v); }, 0.0f, "(Satz 62, Wandtyp) = 0;"},
+    {"Verteilung", [](float v) { P.VerteilungAktiv = static_cast<int16_t>(v); }, 2.0f, nullptr},
+    {"Verteilung", [](float v) { P.VerteilungAktiv = static_cast<int16_t>(v); }, 3.0f,
+     "(Satz 15, VerteilungAktiv) = 3; zulässig 0 bis 2."},
+    {"Bemessungssituation", [](float v) { P.Bemessungssituation = static_cast<int16_t>(v); }, 23.0f, nullptr},
+    {"Bemessungssituation", [](float v) { P.Bemessungssituation = static_cast<int16_t>(v); }, 4.0f,
+     "Bemessungssituation (Satz 34, Bemessungssituation) = 4; zulässig 0, 1, 2, 3, 23."},
+    // The concentration factor counts where a limited load has an at-rest share; the load page gives 4 for
+    // none, so a project without one may lack it.
+    {"Konzentrationsfaktor", [](float v) { P.KonzFaktor = static_cast<int16_t>(v); }, 0.0f, nullptr},
+    {"Konzentrationsfaktor",
+     [](float v) { BegrenzteLastMitRuhedruck(), P.KonzFaktor = static_cast<int16_t>(v); }, 6.0f, nullptr},
+    {"Konzentrationsfaktor",
+     [](float v) { BegrenzteLastMitRuhedruck(), P.KonzFaktor = static_cast<int16_t>(v); }, 7.0f,
+     "Konzentrationsfaktor nach Fröhlich (Satz 3, KonzFaktor) = 7; zulässig 3 bis 6."},
+    {"Konzentrationsfaktor",
+     [](float v) { BegrenzteLastMitRuhedruck(), P.KonzFaktor = static_cast<int16_t>(v); }, 0.0f,
+     "(Satz 3, KonzFaktor) = 0; zulässig 3 bis 6."},
+    // The grade of the stress check of a designed steel profile (Spundwand_frei has one).
+    {"Stahlsorte", [](float v) { P.StahlGuete = static_cast<int16_t>(v); }, 270.0f, nullptr},
+    {"Stahlsorte", [](float v) { P.StahlGuete = static_cast<int16_t>(v); }, 300.0f,
+     "Stahlsorte (Satz 62, StahlGuete) = 300; zulässig 240, 270, 355."},
+    {"Stahlsorte", [](float v) { P.BemessungEin = 0, P.StahlGuete = static_cast<int16_t>(v); }, 300.0f,
+     nullptr},
+    // A concrete wall's grade of its safety concept and the safety of its steel.
+    {"Betonklasse", [](float v) { P.Wandtyp = 3, P.EtaBSt500 = 1.75f, P.BetonKlasse = v; }, 135.0f, nullptr},
+    {"Betonklasse", [](float v) { P.Wandtyp = 3, P.EtaBSt500 = 1.75f, P.BetonKlasse = v; }, 127.0f,
+     "Betonklasse (120: C20/25 bis 135: C35/45) (Satz 62, BetonKlasse) = 127; zulässig 120, 125, 130, 135."},
+    {"Betonklasse", [](float v) { P.Wandtyp = 3, P.EtaBSt500 = 1.75f, P.BetonKlasse = v; }, 35.0f,
+     "(Satz 62, BetonKlasse) = 35; zulässig 120"},
+    {"Betonklasse",
+     [](float v) { P.TeilsicherheitenAn = 0, P.Wandtyp = 3, P.EtaBSt500 = 1.75f, P.BetonKlasse = v; }, 35.0f,
+     nullptr},
+    {"Betonklasse",
+     [](float v) { P.TeilsicherheitenAn = 0, P.Wandtyp = 3, P.EtaBSt500 = 1.75f, P.BetonKlasse = v; }, 130.0f,
+     "Betonklasse (B 25, B 35) (Satz 62, BetonKlasse) = 130; zulässig 25, 35."},
+    {"BSt 500", [](float v) { P.Wandtyp = 4, P.BetonKlasse = 125.0f, P.EtaBSt500 = v; }, 1.5f, nullptr},
+    {"BSt 500", [](float v) { P.Wandtyp = 4, P.BetonKlasse = 125.0f, P.EtaBSt500 = v; }, 1.6f,
+     "Sicherheit des Betonstahls BSt 500 (Satz 62, EtaBSt500) = 1.6; zulässig 1.75, 1.5."},
+    {"BSt 500", [](float v) { P.Wandtyp = 2, P.EtaBSt500 = v; }, 0.0f, nullptr}, // no reinforcement
+    // Shares of a surface load in per cent.
+    {"Dauerlast", [](float v) { P.ErdLastDauer(1, 1) = v; }, 100.0f, nullptr},
+    {"Dauerlast", [](float v) { P.ErdLastDauer(1, 1) = v; }, 100.5f,
+     "ständiger Anteil der Flächenlast 1 im Lastfall 1 (Satz 20, ErdLastDauer) = 100.5 %; zulässig 0 bis 100 "
+     "%."},
+    {"Ruhedruckanteil", [](float v) { P.ErdLastRuheProz(1, 1) = static_cast<int16_t>(v); }, 100.0f, nullptr},
+    {"Ruhedruckanteil", [](float v) { P.ErdLastRuheProz(1, 1) = static_cast<int16_t>(v); }, 101.0f,
+     "Anteil des Erdruhedrucks der Flächenlast 1 im Lastfall 1 (Satz 47, ErdLastRuheProz) = 101; zulässig 0 "
+     "bis "
+     "100."},
+    // The factor on a redistributed pressure (the wall head held, so that the stage may redistribute).
+    {"Faktor", [](float v) { P.WandKopf = 2, P.Aushubstufen[1].UmFigur = 1, P.Aushubstufen[1].EFaktor = v; },
+     0.1f, nullptr},
+    {"Faktor", [](float v) { P.WandKopf = 2, P.Aushubstufen[1].UmFigur = 1, P.Aushubstufen[1].EFaktor = v; },
+     0.09f,
+     "Faktor für den umgelagerten Erddruck im Aushubzustand 1 (Satz 7, EFaktor) = .09; zulässig .1 bis 100."},
+    {"Faktor", [](float v) { P.Aushubstufen[1].EFaktor = v; }, 0.0f, nullptr}, // no figure
+    // The knee points of the at-rest reduction between the wall head and the excavation level (3.5 m).
+    {"Abminderung", [](float v) { RuhedruckFigur(1), P.Aushubstufen[1].UmZ2 = v; }, 3.5f, nullptr},
+    {"Abminderung", [](float v) { RuhedruckFigur(2), P.Aushubstufen[1].UmZ2 = v; }, 3.6f,
+     "Kote z2 der Abminderungsfigur im Aushubzustand 1 (Satz 7, UmZ2) = 3.6 m; zulässig 1 bis 3.5 m."},
+    {"Abminderung", [](float v) { RuhedruckFigur(1), P.Aushubstufen[1].EpsUml = v; }, 1.1f,
+     "Verhältnis eps der Abminderungsfigur im Aushubzustand 1 (Satz 7, EpsUml) = 1.1; zulässig 0 bis 1."},
+    // The sloped bottom: its top at the wall or before it, its foot not nearer the wall, within 99 m.
+    {"Sohle", [](float v) { GeneigteSohle(-2.0f, v); }, -99.0f, nullptr},
+    {"Sohle", [](float v) { GeneigteSohle(-2.0f, v); }, -99.5f,
+     "Böschungsfuß x2 der Aushubsohle im Aushubzustand 1 (Satz 7, StBx2) = -99.5 m; zulässig -99 bis -2 m."},
+    {"Sohle", [](float v) { GeneigteSohle(-2.0f, v); }, -1.0f,
+     "(Satz 7, StBx2) = -1 m; zulässig -99 bis -2 m."},
+    {"Sohle", [](float v) { GeneigteSohle(v, -3.0f); }, 0.5f,
+     "Böschungsoberkante x1 der Aushubsohle im Aushubzustand 1 (Satz 7, StBx1) = .5 m; zulässig -99 bis 0 "
+     "m."},
+    // A load on the excavation side lies there (x negative).
+    {"Sohllast", [](float v) { Sohllast(v); }, 0.0f, nullptr},
+    {"Sohllast", [](float v) { Sohllast(v); }, 2.0f,
+     "Anfang x1 der Last 1 auf der Aushubsohle im Aushubzustand 1 (Satz 7, SohlLastX1) = 2 m; zulässig -999 "
+     "bis 0 "
+     "m."},
+    // The depth tables of the stage pages begin at the wall head and rise.
+    {"Zusatzspannung", [](float v) { Zusatzspannungen(v, 99.0f); }, 0.0f, nullptr},
+    {"Zusatzspannung", [](float v) { Zusatzspannungen(v, 99.0f); }, 0.5f,
+     "Kote der Zusatzspannung 1 im Aushubzustand 1 (Satz 7, ZusZ) = .5 m; zulässig 0 bis 0 m."},
+    {"Zusatzspannung", [](float v) { Zusatzspannungen(0.0f, v); }, 0.0f, nullptr},
+    {"Zusatzspannung", [](float v) { Zusatzspannungen(2.0f, v); }, 1.0f,
+     "(Satz 7, ZusZ) = 2 m; zulässig 0 bis 0 m."},
+    {"Erddruckfaktor", [](float v) { Erddruckfaktoren(5.0f, v); }, 4.0f,
+     "Kote des Erddruck-Faktors 3 im Aushubzustand 1 (Satz 7, EVerZ) = 4 m; zulässig 5 bis 99 m."},
+    {"Erddruckfaktor", [](float v) { Erddruckfaktoren(5.0f, v); }, 99.0f, nullptr},
+    {"Figur 6", [](float v) { Figur6(v); }, 3.0f, nullptr},
+    {"Figur 6", [](float v) { Figur6(v); }, 1.5f,
+     "Kote der Zeile 3 der Umlagerungsfigur 6 im Aushubzustand 1 (Satz 22, Fig6Z) = 1.5 m; zulässig 2 bis 99 "
+     "m."},
+    {"Bettung", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettT(1, 1) = v; }, 0.0f, nullptr},
+    {"Bettung", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettT(1, 1) = v; }, 1.0f,
+     "Tiefe t der Zeile 1 der Bettung im Aushubzustand 1 (Satz 32, BettT) = 1 m; zulässig 0 bis 0 m."},
+    // Slopes from the wall away: each ends beyond its start and begins where the one before it ended or
+    // beyond.
+    {"Boeschung", [](float v) { ZweiBoeschungen(2.0f, v, 6.0f); }, 2.001f, nullptr},
+    {"Boeschung", [](float v) { ZweiBoeschungen(2.0f, v, 6.0f); }, 2.0f,
+     "Ende x2 der Böschung 1 (Satz 2, BoeschX2) = 2 m; zulässig größer als x1 = 2 m."},
+    {"Boeschung", [](float v) { ZweiBoeschungen(2.0f, 5.0f, v); }, 4.0f,
+     "Anfang x1 der Böschung 2 (Satz 2, BoeschX1) = 4 m; zulässig 5 bis 999 m."},
 };
 
 TEST_P(Grenzen, InsideAndAtTheBoundAcceptedOutsideNamed) {
@@ -266,6 +461,57 @@ TEST_P(Grenzen, InsideAndAtTheBoundAcceptedOutsideNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Felder, Grenzen, ::testing::ValuesIn(kGrenzen));
+
+// Every switch of the pages' check boxes and option pairs is 0 or 1: a 2 or a -1 is named with its field.
+TEST_F(Bereiche, EverySwitchOfThePagesIsZeroOrOne) {
+    struct Schalter {
+        int16_t* feld;
+        const char* name;
+    };
+    const Schalter schalter[] = {
+        {&P.BeiwerteGegeben, "(Satz 3, BeiwerteGegeben)"},
+        {&P.WandreibungStufen, "(Satz 3, WandreibungStufen)"},
+        {&P.AnkerLaengen, "(Satz 8, AnkerLaengen)"},
+        {&P.BettungPruefen, "(Satz 18, BettungPruefen)"},
+        {&P.AllgAngaben, "(Satz 18, AllgAngaben)"},
+        {&P.GelaendebruchEin, "(Satz 18, GelaendebruchEin)"},
+        {&P.UntergrundGuenstig, "(Satz 18, UntergrundGuenstig)"},
+        {&P.UmArt[1], "im Aushubzustand 1 (Satz 21, UmArt)"},
+        {&P.kzUeb[1], "im Aushubzustand 1 (Satz 21, kzUeb)"},
+        {&P.FussGebettet[1], "im Aushubzustand 1 (Satz 31, FussGebettet)"},
+        {&P.TeilsicherheitenAn, "(Satz 34, TeilsicherheitenAn)"},
+        {&P.CotThetaWahl, "(Satz 35, CotThetaWahl)"},
+        {&P.kzWasserenthAush[1], "im Aushubzustand 1 (Satz 46, kzWasserenthAush)"},
+        {&P.TiefeMittelpunkte, "(Satz 62, TiefeMittelpunkte)"},
+        {&P.BemessungEin, "(Satz 62, BemessungEin)"},
+        {&P.StahlNachEAU, "(Satz 62, StahlNachEAU)"},
+        {&P.kzStroemEin, "(Satz 62, kzStroemEin)"},
+        {&P.StahlStaebe, "(Satz 63, StahlStaebe)"},
+        {&P.kzWred, "(Satz 67, kzWred)"},
+        {&P.kzRered, "(Satz 67, kzRered)"},
+        {&P.EtaBettung, "(Satz 67, EtaBettung)"},
+        {&P.kzRered2, "(Satz 67, kzRered2)"},
+        {&P.MitNormalkraft, "(Satz 67, MitNormalkraft)"},
+        {&P.kzHydGrBrEin, "(Satz 67, kzHydGrBrEin)"},
+    };
+    for (const Schalter& s : schalter) {
+        for (int16_t wert : {0, 1, 2, -1}) {
+            SCOPED_TRACE(std::string(s.name) + " = " + std::to_string(wert));
+            zorm1::ResetProjectData();
+            ASSERT_TRUE(zorm1::EingabeLesen(std::string(ZOR_TEST_DATA) + "/Spundwand_frei"));
+            *s.feld = wert;
+            const auto fehler = zorm1::EingabeBereichePruefen();
+            if (wert == 0 || wert == 1) {
+                EXPECT_EQ(fehler, std::nullopt);
+                continue;
+            }
+            ASSERT_TRUE(fehler.has_value());
+            EXPECT_NE(fehler->find(std::string(s.name) + " = " + std::to_string(wert) + "; zulässig 0, 1."),
+                      std::string::npos)
+                << *fehler;
+        }
+    }
+}
 
 // The given earth pressure of a stage: levels from 0 rising to 99.
 TEST_F(Bereiche, GivenEarthPressureRunsFromTheHeadToTheFoot) {

@@ -8,7 +8,8 @@
 //  - no report line passes column 80 unless the print code makes it (its texts are those of one of the
 //    print code's lines, tests/support/report_width.h, whatever its numbers: Print widens a field for a
 //    number that does not fit) and its numbers stay apart (no two run together);
-//  - in every stage the forces of the state-quantity table close with the load (the run's balance check).
+//  - in every stage the forces of the state-quantity table close with the load (the run's balance check);
+//  - no message says the program is at fault ("Fehler des Programms", an internal or unexpected error).
 // A check that fails aborts, so that libFuzzer keeps the input; the sanitizers of the fuzz build report the
 // rest.
 //   fuzz_whole_chain <corpus folder> [seed folders...] -max_total_time=60
@@ -182,10 +183,14 @@ void Pruefen(std::string_view eingabe, int status) {
         }
     }
     // 5. In every stage the forces as the table books them close with the load: the run's own balance check
-    // (which ends a run with its message where they do not) never fires.
-    for (const auto& m : zor::meldeprotokoll::Eintraege())
+    // (which ends a run with its message where they do not) never fires. 6. No message blames the program
+    // instead of naming the input: an input the calculation cannot carry is refused by the input check.
+    for (const auto& m : zor::meldeprotokoll::Eintraege()) {
         if (m.text.find("schließen nicht mit der Belastung") != std::string::npos)
             Fehler("the forces of a stage do not close: " + m.text);
+        for (const char* programm : {"Fehler des Programms", "Interner Fehler", "Unerwarteter Fehler"})
+            if (m.text.find(programm) != std::string::npos) Fehler("a fault of the program: " + m.text);
+    }
     for (const fs::path& bericht : Berichte()) {
         for (const std::string& zeile : Zeilen(vb::ReadTextFile(bericht.string()))) {
             if (zortest::BerichtszeileErlaubt(zeile)) continue;

@@ -46,9 +46,10 @@ TEST_F(Hindernisse, LinesAfterTheLabelOrShowingThroughItAndBoxesFilledOverIt) {
     EXPECT_EQ(h.NaechsteStelle(), 0u); // a label the first run did not place: every line counts as after it
     const double spiel = 15;
     // the line at y = 300 was drawn before a label standing on it at 700..800 across the page: a
-    // transparent label shows it; an opaque one covers it
+    // transparent label shows it, and an opaque one would hide it
+    // (AnOpaqueLabelHidesOnlyTheDottedLinesOfLevels)
     EXPECT_FALSE(h.Frei(Zelle(700, 250, 800, 350), 2, true, spiel));
-    EXPECT_TRUE(h.Frei(Zelle(700, 250, 800, 350), 2, false, spiel));
+    EXPECT_FALSE(h.Frei(Zelle(700, 250, 800, 350), 2, false, spiel));
     // under the white box, filled after that line and before the label, the line is hidden
     EXPECT_TRUE(h.Frei(Zelle(100, 250, 200, 350), 2, true, spiel));
     // a label called before the white box lies under it
@@ -77,6 +78,39 @@ TEST_F(Hindernisse, ATurnedLabelIsCrossedWhereItsTurnedCellIs) {
     const zorg::Hindernisse::Zelle laenger{700, 1000, 600,
                                            100, 0,    1}; // up to y = 400: through the line at 500
     EXPECT_FALSE(h.Frei(laenger, 0, false, 15));
+}
+
+} // namespace
+
+namespace {
+
+// An opaque label may stand on the dotted line of a level drawn before it; a solid line drawn before it (an
+// outline, a hatching, an axis, the mark of a level) it would hide, as a line drawn after it would cross it.
+TEST_F(Hindernisse, AnOpaqueLabelHidesOnlyTheDottedLinesOfLevels) {
+    lauf->Line(0, 300, 1500, 300);
+    lauf->SetDrawStyle(vb::draw::vbDot);
+    lauf->Line(0, 600, 1500, 600);
+    lauf->SetDrawStyle(vb::draw::vbSolid);
+    h.Aufnehmen(*lauf, {});
+    EXPECT_FALSE(h.Frei(Zelle(700, 250, 800, 350), 2, false, 15));
+    EXPECT_TRUE(h.Frei(Zelle(700, 550, 800, 650), 2, false, 15));
+    EXPECT_FALSE(h.Frei(Zelle(700, 550, 800, 650), 2, true, 15)); // the dotted line shows through
+}
+
+// A box filled after a label inside the device (a legend's) is kept a quarter of the label's height off, as a
+// label beside it; a band along the device's edge and the background of a text only must not cover it.
+TEST_F(Hindernisse, ALabelKeepsAQuarterOfItsHeightOffALegendFilledAfterIt) {
+    lauf->Line(500, 500, 1000, 1000, vb::draw::vbWhite, LineKind::FilledBox); // a legend
+    lauf->Line(0, 1200, 1500, 1500, vb::draw::vbWhite, LineKind::FilledBox);  // a band at the foot
+    lauf->Line(1200, 100, 1250, 400, vb::draw::vbWhite, LineKind::FilledBox); // a text's background
+    h.Aufnehmen(*lauf, {});
+    // cells 100 high: a quarter is 25 twips
+    EXPECT_FALSE(h.Frei(Zelle(300, 600, 480, 700), 0, true, 15));   // 20 before the legend
+    EXPECT_TRUE(h.Frei(Zelle(300, 600, 470, 700), 0, true, 15));    // 30 before it
+    EXPECT_FALSE(h.Frei(Zelle(600, 1010, 700, 1110), 0, true, 15)); // 10 below it
+    EXPECT_TRUE(h.Frei(Zelle(300, 1090, 400, 1190), 0, true, 15));  // 10 above the band
+    EXPECT_TRUE(h.Frei(Zelle(1000, 200, 1190, 300), 0, true, 15));  // 10 beside the background
+    EXPECT_TRUE(h.Frei(Zelle(300, 600, 480, 700), 1, true, 15));    // the legend filled before it
 }
 
 } // namespace

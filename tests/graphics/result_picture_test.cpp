@@ -634,7 +634,16 @@ TEST_F(Ergebnis, HingeLabelAndCouplingForce) {
     ASSERT_NE(dq, nullptr);
     const float sQ = L.MassstabQuerkraft, y7 = L.yOben2 + 7 * L.Tiefenmassstab;
     EXPECT_NEAR(dq->y1, y7 - Th("dQ = -25.0") / 2, 1e-5);
-    EXPECT_NEAR(dq->x1, L.xAchse3 + sQ * 40 + Tw("40.0") + 5 * zorg::Grafik().ZeichenEinheit, 1e-5);
+    // beside the shear's largest value; where the note would reach into the column of the depth scale, it
+    // stands left of it
+    const float x = L.xAchse3 + sQ * 40 + Tw("40.0") + 5 * zorg::Grafik().ZeichenEinheit;
+    const float breite = std::max(Tw("dQ = -25.0"), Tw("(Koppelkraft)"));
+    if (x + breite <= zorg::Grafik().SkalaLinks) {
+        EXPECT_NEAR(dq->x1, x, 1e-5);
+    } else {
+        EXPECT_LE(dq->x1 + breite, zorg::Grafik().SkalaLinks + 1e-5);
+        EXPECT_GT(dq->x1, x - breite);
+    }
     const Record* k = Text("(Koppelkraft)");
     ASSERT_NE(k, nullptr);
     EXPECT_NEAR(k->x1, dq->x1, 1e-6);

@@ -238,15 +238,26 @@ TEST_F(Lauf, AnAnchoredSoldierPileWallWithGlobalSafetyAndAnAtRestShareRunsTwice)
     EXPECT_EQ(P.gamStahlAnker, 1.75f);
 }
 
-// Damaged copies of the examples (one number replaced each) run the chain without a crash, a hang or a
-// number that is none in any file the run leaves.
+// Damaged copies of the examples (one number replaced each by an extreme value) run the chain without a
+// crash, a hang, a number that is none in any file the run leaves, or a message that blames the program
+// instead of naming the input. ZOR_MUTATIONEN=<count> runs that many copies instead of 36 (a longer search;
+// ZOR_MUTATIONEN_SAAT=<number> chooses another sequence), and each copy that fails is kept as
+// "mutation-<try>" in the folder ZOR_MUTATIONEN_FUNDE names.
 TEST_F(Lauf, MutatedExamplesRunWithoutFaultOrNonNumbers) {
     const char* const werte[] = {"0", "-1", "99", "0.1", "1E+07", "131072", "-3.5", "1E+30", "8"};
-    std::mt19937 zufall(20261210);
+    const char* const projekte[] = {
+        "Spundwand_frei",      "Schlitzwand_gesteift_GW", "Traegerbohlwand_verankert", "Spundwand_Blum",
+        "Spundwand_verankert", "Traegerbohlwand_Anker",   "Schlitzwand_Steife",        "Bohrpfahlwand"};
+    const char* anzahlText = std::getenv("ZOR_MUTATIONEN");
+    const char* saatText = std::getenv("ZOR_MUTATIONEN_SAAT");
+    const char* funde = std::getenv("ZOR_MUTATIONEN_FUNDE");
+    const int versuche = anzahlText && *anzahlText ? std::atoi(anzahlText) : 36;
+    std::mt19937 zufall(saatText && *saatText ? static_cast<unsigned>(std::strtoul(saatText, nullptr, 10))
+                                              : 20261210u);
     const std::regex keineZahl(R"(\b(nan|inf|infinity)\b)", std::regex::icase);
     int gerechnet = 0;
-    for (int versuch = 0; versuch < 36; ++versuch) {
-        const char* name = kBeispiele[versuch % 3];
+    for (int versuch = 0; versuch < versuche; ++versuch) {
+        const char* name = projekte[versuch % std::size(projekte)];
         Zuruecksetzen();
         const std::string v = BeispielKopieren(name);
         ASSERT_FALSE(v.empty());
@@ -268,13 +279,24 @@ TEST_F(Lauf, MutatedExamplesRunWithoutFaultOrNonNumbers) {
             if (e.path().filename() != "xdg") fs::remove_all(e.path());
         vb::WriteFileBytes("projekt", text);
         const int code = Rechnen("projekt");
-        EXPECT_TRUE(code == 0 || code == 1 || code == 2);
+        bool fund = !(code == 0 || code == 1 || code == 2);
+        EXPECT_FALSE(fund) << "exit status " << code;
         if (code == 0) ++gerechnet;
+        for (const auto& m : vb::headless::Log())
+            for (const char* fehler : {"Fehler des Programms", "Interner Fehler", "Unerwarteter Fehler"})
+                if (m.prompt.find(fehler) != std::string::npos) {
+                    ADD_FAILURE() << m.prompt;
+                    fund = true;
+                }
         for (const auto& e : fs::directory_iterator(ordner_.path())) {
             if (!e.is_regular_file()) continue;
-            const std::string inhalt = vb::ReadFileBytes(e.path().string());
-            EXPECT_FALSE(std::regex_search(inhalt, keineZahl)) << e.path().filename();
+            if (std::regex_search(vb::ReadFileBytes(e.path().string()), keineZahl)) {
+                ADD_FAILURE() << "a number that is none in " << e.path().filename();
+                fund = true;
+            }
         }
+        if (fund && funde && *funde)
+            vb::WriteFileBytes(std::string(funde) + "/mutation-" + std::to_string(versuch), text);
     }
     EXPECT_GT(gerechnet, 0);
 }

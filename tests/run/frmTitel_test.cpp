@@ -193,7 +193,7 @@ TEST_F(Startdialog, ASaveNameDefaultsToXyzAndOnlyAFileAbove10BytesAsksToOverwrit
                                           "\r\n\r\nist bereits vorhanden!\r\n\r\nÜberschreiben ?");
     EXPECT_EQ(LetzteMeldung().buttons, vb::vbYesNo | vb::vbExclamation);
     EXPECT_EQ(LetzteMeldung().title, "Datei bereits vorhanden");
-    EXPECT_EQ(vb::headless::focused(), "frmTitel.txtEin(2)");
+    EXPECT_EQ(vb::headless::focused(), "frmTitel.txtEin(3)"); // the name to change, not the folder
 }
 
 TEST_F(Startdialog, OkSaysWhatIsMissingBeforeAReadOrWithoutASavePlaceAndStaysUsable) {
@@ -464,7 +464,7 @@ protected:
 
 // "Neu- eingabe" after the walk shows the last project's name as the save name (the settings are read again),
 // and the focus is in the save folder. OK asks before that file is overwritten: "Nein" keeps the start dialog
-// and the file; a new name saves the new input beside it; "Ja" overwrites it.
+// and the file with the focus on the save name; a new name saves the new input beside it; "Ja" overwrites it.
 TEST_F(NeueEingabe, NeverSavesOverTheLastProjectWithoutTheQuestion) {
     // The walk: the example read, OK, the two safety pages of its partial factors, "Programm beenden".
     Starten();
@@ -496,7 +496,7 @@ TEST_F(NeueEingabe, NeverSavesOverTheLastProjectWithoutTheQuestion) {
     EXPECT_EQ(vb::headless::Log()[0].title, "Datei bereits vorhanden");
     EXPECT_NE(vb::LoadedForm("frmTitel"), nullptr);
     EXPECT_EQ(vb::LoadedForm("frmAuswahl"), nullptr);
-    EXPECT_EQ(vb::headless::focused(), "frmTitel.txtEin(2)");
+    EXPECT_EQ(vb::headless::focused(), "frmTitel.txtEin(3)");
     EXPECT_TRUE(vb::ReadFileBytes(beispiel) == gespeichert);
     // Another name: the new input is saved beside the example, which keeps its bytes.
     neuprojekt::Skript andererName;

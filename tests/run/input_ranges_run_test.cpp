@@ -1,6 +1,7 @@
 // Inputs the calculation cannot carry, each a one-field change of an example project: the run either
 // refuses the input before any stage, naming the field and its allowed range, or calculates; it never
-// ends in an internal error, never hands on a value that is no number, and no report prints one.
+// ends in an internal error or a fault of the program, never hands on a value that is no number, and no
+// report prints one.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -89,6 +90,7 @@ TEST_P(Eingabebereich, IsRefusedWithItsRangeOrCalculates) {
     EXPECT_EQ(status, f.status) << meldungen;
     EXPECT_EQ(meldungen.find("Interner Fehler"), std::string::npos) << meldungen;
     EXPECT_EQ(meldungen.find("Unerwarteter Fehler"), std::string::npos) << meldungen;
+    EXPECT_EQ(meldungen.find("Fehler des Programms"), std::string::npos) << meldungen;
     if (*f.meldung)
         EXPECT_NE(meldungen.find(f.meldung), std::string::npos) << meldungen;
     else
@@ -244,6 +246,10 @@ const Fall kFaelle[] = {
     {"ProfileLineWithShiftedValues", "Traegerbohlwand_Anker",
      [] { P.ProfilName = "HEBHEB 260, a = 2, 14920    1148   518.4      1     26TBW"; }, 1,
      "Widerstandsmoment W des Stahlprofils (Satz 60, ProfilName) = 2 cm3; zulässig 0 oder 10 bis 20000 cm3."},
+    // A time of the redistribution no option of the superposition page gives: the figure of the stage ended
+    // short of its other diagrams, reported as a fault of the program.
+    {"RedistributionTimeFive", "Schlitzwand_Steife", [] { P.UmZeit[2] = 5; }, 1,
+     "Zeitpunkt der Umlagerung (Überlagerung) im Aushubzustand 2 (Satz 21, UmZeit) = 5; zulässig 0 bis 4."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Eingabebereich, ::testing::ValuesIn(kFaelle),

@@ -91,13 +91,21 @@ TEST_F(Anfrage, ALoadTooDeepToBeMovedIsToldAndNoRunStarts) {
 
 // ---------------------------------------------------------------------------- requests that make no run
 
-TEST_F(Anfrage, ChangedSupportLevelsOpenTheAnchorPageAndNothingIsSaved) {
+// The anchor page opens with a word why: no run started.
+TEST_F(Anfrage, ChangedSupportLevelsOpenTheAnchorPageSayWhyAndNothingIsSaved) {
     Beispiel("Spundwand_frei");
     Platzhalterstufen();
     const std::string vorher = vb::ReadFileBytes(P.GanzerName);
     P.Aushubstufen[1].ZAnker[1] = 2.0f; // a support in the stage the anchor table does not know yet
     EXPECT_EQ(zorrun::cmdStart_Click(), Anfrageausgang::KeinLauf);
     EXPECT_TRUE(Aufgerufen("AnkerDialogLaden"));
+    ASSERT_EQ(vb::headless::Log().size(), 1u);
+    EXPECT_EQ(
+        vb::headless::Log()[0].prompt,
+        "Die Anker- bzw. Steifenlagen der Aushubzustände haben sich geändert.\r\nBitte auf der folgenden "
+        "Seite \"Ankerlängen\" die Anker und Steifen prüfen und mit OK bestätigen; danach die Berechnung "
+        "erneut starten.");
+    EXPECT_EQ(vb::headless::Log()[0].buttons, vb::vbOKOnly | vb::vbInformation);
     EXPECT_TRUE(laeufe.empty());
     EXPECT_EQ(P.AnzAnkerGesamt, 1);
     EXPECT_FALSE(vb::FileExists("WEXASAVE"));

@@ -130,6 +130,29 @@ TEST_F(Bodenkette, TheCoefficientCellsFollowTheirCheckBoxAndTheLayerCount) {
     EXPECT_FALSE(vb::headless::enabled("frmBoden2.txtResK(45)"));
 }
 
+// The note on the given coefficients names the minimum coefficients the layers page names for the safety
+// concept. With partial factors they are those of EAB EB 4 for phi = 40 and 45 degrees, deltaa = 2/3 phi, by
+// hand: Kagh = cos2(phi) / (1 + sqrt(sin(phi + deltaa) sin(phi) / cos(deltaa)))2
+//   phi = 40: 0.58682 / (1 + sqrt(0.91775 * 0.64279 / 0.89363))2 = 0.58682 / 3.2852 = 0.1786 -> 0.178
+//   phi = 45: 0.5 / (1 + sqrt(0.96593 * 0.70711 / 0.86603))2 = 0.5 / 3.5649 = 0.1403 -> 0.140;
+// with global safety the rounded 0.20 and 0.15.
+TEST_F(Bodenkette, TheNoteOnGivenCoefficientsNamesTheMinimumOfTheLayersPage) {
+    for (const auto& [teil, paar] :
+         {std::pair{int16_t{1}, "(0.178; 0.140"}, std::pair{int16_t{0}, "(0.20 ; 0.15"}}) {
+        SCOPED_TRACE(paar);
+        vb::headless::ResetForms();
+        P.TeilsicherheitenAn = teil;
+        vb::FormByName("frmBoden1");
+        EXPECT_NE(vb::form<frmBoden1>().lblMinEah.Caption().find(paar), std::string::npos)
+            << vb::form<frmBoden1>().lblMinEah.Caption();
+        vb::FormByName("frmBoden2");
+        EXPECT_NE(vb::form<frmBoden2>().lblAnmerkungen(2).Caption().find(
+                      std::string("Mindesterddruckbeiwert ") + paar),
+                  std::string::npos)
+            << vb::form<frmBoden2>().lblAnmerkungen(2).Caption();
+    }
+}
+
 TEST_F(Bodenkette, TheChainRunsFromTheLayersOverTheExcavationSideToTheSlopes) {
     vb::FormByName("frmBoden1");
     Tippen("frmBoden1.txtAnzErd", "1");

@@ -5,12 +5,14 @@
 // note's last line too), no two labels overlap (the same text printed again counts as one only where it
 // stands exactly on itself), none stands on the line of another less than a fifth of a line's height beside
 // it (so that "-2,6" and "0,00 OK Wand" cannot read "-2,60,00 OK Wand"), none lies on a depth scale (its
-// ticks and its numbers), none lies under a box filled after it (a legend's white frame), and no line
-// crosses a label: no line drawn after it, nor one drawn before it that shows through it (its background
-// transparent, and no box filled over the line where it stands). Each project is calculated by the headless
-// program; its picture sequence runs through (no one waits) and every picture is drawn on the devices. A
-// label's box is its recorded position with the extent of its text without blanks at its ends, measured in
-// its font on that device (turned texts turned with it).
+// ticks and its numbers), none lies under a box filled after it (a legend's white frame) or within a fifth of
+// a line of a legend's frame, and no line crosses a label: no line drawn after it, nor one drawn before it
+// (unless a box filled over the line hides it there): a label printed on its background covers only the
+// dotted lines of the levels, never an outline, a hatching, an axis or the mark of a level, which would
+// vanish under it (the numbers of a depth scale, printed over the finished picture, excepted). Each project
+// is calculated by the headless program; its picture sequence runs through (no one waits) and every picture
+// is drawn on the devices. A label's box is its recorded position with the extent of its text without blanks
+// at its ends, measured in its font on that device (turned texts turned with it).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -332,26 +334,52 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
         }
         return false;
     };
-    for (const auto& k : sichtbar) {
+    for (std::size_t n = 0; n < sichtbar.size(); ++n) {
+        const Kasten& k = sichtbar[n];
         for (std::size_t nr = 0; nr < alle.size(); ++nr) {
             const auto& z = alle[nr];
             if (z.op != vb::draw::RecordOp::Line) continue;
             const bool danach = nr > k.nr;
-            // a box filled after the label covers it
+            // a box filled after the label covers it; one inside the frame larger than a text's background
+            // (a legend's) it does not touch either: a label keeps a fifth of its height from its frame, as
+            // from a label beside it
             if (z.kind == vb::draw::LineKind::FilledBox) {
                 if (!danach) continue;
                 const double bx1 = std::min(z.tx1, z.tx2), bx2 = std::max(z.tx1, z.tx2),
                              by1 = std::min(z.ty1, z.ty2), by2 = std::max(z.ty1, z.ty2);
-                if (std::min(k.x2, bx2) - std::max(k.x1, bx1) > t &&
-                    std::min(k.y2, by2) - std::max(k.y1, by1) > t) {
+                const double dx = std::min(k.x2, bx2) - std::max(k.x1, bx1),
+                             dy = std::min(k.y2, by2) - std::max(k.y1, by1);
+                if (dx > t && dy > t) {
                     f.push_back("\"" + k.text + "\" under a box: " + z.str());
+                    break;
+                }
+                const bool legende = bx1 > l + t && bx2 < r - t && by1 > o + t && by2 < u - t &&
+                                     std::min(bx2 - bx1, by2 - by1) > 2 * k.h; // not a text's background
+                if (legende && dx > -k.h / 5 && dy > -k.h / 5) {
+                    f.push_back("\"" + k.text + "\" at the edge of a box: " + z.str());
                     break;
                 }
                 continue;
             }
-            // a line drawn before an opaque label is covered by its background, and one that a box filled
-            // later covers where the label stands is hidden there
-            if (!danach && (!k.durchsichtig || verdeckt(k, nr))) continue;
+            // a label inside a frame drawn before it (a legend's) keeps a fifth of its height off its sides
+            if (!danach && z.kind == vb::draw::LineKind::Box) {
+                const double bx1 = std::min(z.tx1, z.tx2), bx2 = std::max(z.tx1, z.tx2),
+                             by1 = std::min(z.ty1, z.ty2), by2 = std::max(z.ty1, z.ty2);
+                const double rand = k.h / 5;
+                if (k.x1 > bx1 && k.x2 < bx2 && k.y1 > by1 && k.y2 < by2 &&
+                    (k.x1 - bx1 < rand || bx2 - k.x2 < rand || k.y1 - by1 < rand || by2 - k.y2 < rand)) {
+                    f.push_back("\"" + k.text + "\" at the edge of a frame: " + z.str());
+                    break;
+                }
+            }
+            // a line drawn before a label that a box filled later covers where the label stands is hidden
+            // there; an opaque label covers the dotted lines of the levels drawn before it, but not the
+            // picture itself: the outline and the hatching of a figure, an axis or the mark of a level stay
+            // in sight. The numbers of a depth scale are printed over the finished picture on their
+            // background.
+            if (!danach &&
+                (verdeckt(k, nr) || (!k.durchsichtig && (z.drawStyle == vb::draw::vbDot || skalenZahl[n]))))
+                continue;
             const double innen = t - std::max(1, static_cast<int>(z.drawWidth)) * pixel / 2;
             std::vector<std::pair<Punkt, Punkt>> seiten;
             if (z.kind == vb::draw::LineKind::Line) {
