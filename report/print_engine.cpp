@@ -422,29 +422,33 @@ std::vector<std::string> KurzBehalten::Zeile(const std::string& zeile, bool aus)
             }
         }
     }
+    // The line continues a "***" notice of this paragraph (indented under the notice's text): where it starts.
+    std::size_t notiz = absatz_.size();
+    if (!leer) {
+        std::size_t j = absatz_.size();
+        while (j > 0 && Getrimmt(absatz_[j - 1]).rfind("*** ", 0) != 0)
+            --j;
+        if (j > 0) {
+            const std::size_t unter = Einzug(absatz_[j - 1]) + 4;
+            bool fortsetzung = Einzug(zeile) >= unter;
+            for (std::size_t i = j; i < absatz_.size(); ++i)
+                fortsetzung = fortsetzung && Einzug(absatz_[i]) >= unter;
+            if (fortsetzung) notiz = j - 1;
+        }
+    }
     if (aus) {
-        if (verfehlt || IstNichtErfuellt(zeile)) {
+        // a notice's words may stand in its continuation, its "***" in its first line
+        if (verfehlt || IstNichtErfuellt(zeile) ||
+            (notiz < absatz_.size() && IstNichtErfuellt("*** " + Getrimmt(zeile)))) {
             for (Kontext* k : {&stufe_, &titel_, &kopf_})
                 if (!k->gedruckt) {
                     if (k != &kopf_) raus.push_back(""); // banner and heading stand apart
                     raus.insert(raus.end(), k->zeilen.begin(), k->zeilen.end());
                     k->gedruckt = true;
                 }
-            // the continuation of a "***" notice: its first lines before it (indented under its text)
-            if (!block_) {
-                std::size_t j = absatz_.size();
-                while (j > 0 && Getrimmt(absatz_[j - 1]).rfind("*** ", 0) != 0 &&
-                       Einzug(absatz_[j - 1]) > 0)
-                    --j;
-                if (j > 0 && Getrimmt(absatz_[j - 1]).rfind("*** ", 0) == 0) {
-                    const std::size_t unter = Einzug(absatz_[j - 1]) + 4;
-                    bool fortsetzung = Einzug(zeile) >= unter;
-                    for (std::size_t i = j; i < absatz_.size(); ++i)
-                        fortsetzung = fortsetzung && Einzug(absatz_[i]) >= unter;
-                    if (fortsetzung) raus.insert(raus.end(), absatz_.begin() + static_cast<std::ptrdiff_t>(j - 1),
-                                                 absatz_.end());
-                }
-            }
+            // the continuation of a notice: its first lines before it
+            if (!block_ && notiz < absatz_.size())
+                raus.insert(raus.end(), absatz_.begin() + static_cast<std::ptrdiff_t>(notiz), absatz_.end());
             raus.push_back(zeile);
             block_ = true;
         } else if (block_ && !leer) {

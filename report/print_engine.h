@@ -23,10 +23,10 @@ namespace Anzeigen {
 // the table's head (the last two lines at most above any other dashed rule, up to the next empty line), each
 // with its rule; banner and heading after an empty line. A banner starts a new stage without heading, a
 // heading a new section without table head. A line that says it in words as the continuation of a "***"
-// notice comes with the notice's first lines. A line says it also by its figure against a requirement printed
-// above it: a heave model ("1)   = 1,32") above its requirement "Ausn. <= 1.00" or "eta >= 1.50", a row of
-// the slip circle's table with a utilisation above 1.00 ("Ausnutz.= 1,05") or a safety below 1.3, and a
-// safety "eta' = 1,20 <  1,50".
+// notice comes with the notice's first lines (the words that count only in a "***" line count there too). A
+// line says it also by its figure against a requirement printed above it: a heave model ("1)   = 1,32")
+// above its requirement "Ausn. <= 1.00" or "eta >= 1.50", a row of the slip circle's table with a utilisation
+// above 1.00 ("Ausnutz.= 1,05") or a safety below 1.3, and a safety "eta' = 1,20 <  1,50".
 class KurzBehalten {
 public:
     // The next line of the report; aus: the short-print table leaves it out. The lines to print for it, in

@@ -322,11 +322,12 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheLinesOfChecksNotMetWithTheirStageAndHeadi
     EXPECT_EQ(Linien().size(), 9u);
 }
 
-// The lines of checks not met that say it by their figure, and a notice that the report breaks over two lines,
-// as the report prints them. A stage whose heave check fails keeps its banner, the section's heading and the
-// requirement above the models, and the model lines from the first that fails (1,32 > 1.00) to the end of the
-// block; the stage before it, whose models meet the requirement (0,98 and 1,00 <= 1.00), stays out. A notice
-// whose words of a check not met stand in its second line comes with its first. A safety printed with "<"
+// The lines of checks not met that say it by their figure, and notices that the report breaks over two
+// lines, as the report prints them. A stage whose heave check fails keeps its banner, the section's heading
+// and the requirement above the models, and the model lines from the first that fails (1,32 > 1.00) to the end
+// of the block; the stage before it, whose models meet the requirement (0,98 and 1,00 <= 1.00), stays out. A
+// notice whose words of a check not met stand in its second line comes with its first, also where the words
+// count only in a "***" notice ("nicht konvergiert"). A safety printed with "<"
 // ("eta' = 1,20 <  1,50") is kept, one with ">=" is not. In the slip circle's table a row with a safety below
 // 1.3, or a utilisation above 1.00, is kept, with the table's head (a line as long as its rule, so the
 // section's heading there); rows that meet it are not. A global heave requirement keeps a safety below 1.50.
@@ -353,7 +354,10 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheChecksNotMetByTheirFigureAndTheFirstLineO
     r.push_back("ALLGEMEINE ANGABEN");
     for (const auto& teilstueck :
          {banner("LASTFALL  1  AUSHUB  1"), grundbruch(teil, "0,98", "1,00"), banner("LASTFALL  1  AUSHUB  2"),
-          std::vector<std::string>{E + "*** Lastfall 1, Aushub 2: hydraulischer Grundbruch bis 50 Schritte",
+          std::vector<std::string>{E + "*** Lastfall 1, Aushub 2: die Sickerströmung ist nach 30",
+                                   E + "    Durchläufen nicht konvergiert; es gelten die Werte des letzten",
+                                   E + "    Durchlaufs.",
+                                   E + "*** Lastfall 1, Aushub 2: hydraulischer Grundbruch bis 50 Schritte",
                                    E + "    (je 0,2 m) nicht ausreichend sicher.", ""},
           grundbruch(teil, "0,95", "1,32"),
           std::vector<std::string>{E + "SICHERHEIT DES ERDAUFLAGERS bei der ermittelten Tiefe:", E + std::string(54, '-'),
@@ -388,6 +392,9 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheChecksNotMetByTheirFigureAndTheFirstLineO
     EXPECT_EQ(gedruckt,
               (std::vector<std::string>{
                   "LASTFALL  1  AUSHUB  2",
+                  "*** Lastfall 1, Aushub 2: die Sickerströmung ist nach 30",
+                  "Durchläufen nicht konvergiert; es gelten die Werte des letzten",
+                  "Durchlaufs.",
                   "*** Lastfall 1, Aushub 2: hydraulischer Grundbruch bis 50 Schritte",
                   "(je 0,2 m) nicht ausreichend sicher.",
                   "NÄHERUNGSNACHWEIS nur für lotrechte Umströmung:",
