@@ -325,7 +325,7 @@ bool IstNichtErfuellt(const std::string& zeile) {
     static constexpr std::string_view kImmer[] = {
         "UNZUL",         "unzulässig",         "nicht zulässig", "nicht ausreichend",
         "nicht erfüllt", "nicht nachgewiesen", "nicht erbracht", "überschritten",
-        "überlastet",    "Keine Konvergenz"};
+        "überlastet",    "Keine Konvergenz",   "Abbruch der Iteration"};
     static constexpr std::string_view kMitSternen[] = {"nicht bestimmbar", "konvergiert nicht",
                                                        "nicht konvergiert", "nicht fest", "kein Ergebnis"};
     for (auto t : kImmer)

@@ -219,7 +219,8 @@ TEST(KurzAusdruck, LinesOfChecksNotMetAreRecognisedByTheirWords) {
           "*** Wandfuß liegt höher als Belastungs-Nullpunkt ( unzulässig ).",
           "         *** Der Rammtiefenzuschlag wegen Summe H ist nicht bestimmbar:",
           "*** Lastfall 1, Aushub 2: die Sickerströmung ist nach 30 Durchläufen nicht konvergiert",
-          "*** LF  2: kein Ergebnis des Geländebruchs vorhanden."})
+          "*** LF  2: kein Ergebnis des Geländebruchs vorhanden.",
+          "             LF 1 : Abbruch der Iteration; die Sicherheit liegt deutlich"})
         EXPECT_TRUE(Anzeigen::IstNichtErfuellt(t)) << t;
     for (const char* t : {"         *** ERFORDERLICHE EINBINDETIEFE:",
                           "             Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt.",
