@@ -323,8 +323,8 @@ int16_t KurzDruckFlag(int16_t flag, const std::string& z, const std::string& vor
 
 bool IstNichtErfuellt(const std::string& zeile) {
     static constexpr std::string_view kImmer[] = {
-        "UNZUL",         "unzulässig",         "nicht zulässig", "nicht ausreichend",
-        "nicht erfüllt", "nicht nachgewiesen", "nicht erbracht", "überschritten",
+        "UNZUL",         "unzulässig",         "nicht zulässig",       "nicht ausreichend",
+        "nicht erfüllt", "nicht nachgewiesen", "nicht erbracht",       "überschritten",
         "überlastet",    "Keine Konvergenz",   "Abbruch der Iteration"};
     static constexpr std::string_view kMitSternen[] = {"nicht bestimmbar", "konvergiert nicht",
                                                        "nicht konvergiert", "nicht fest", "kein Ergebnis"};
@@ -356,7 +356,8 @@ double ZahlAm(const std::string& t, std::size_t ab) {
     std::size_t i = t.find_first_not_of(' ', ab);
     if (i == std::string::npos) return std::nan("");
     if (t[i] == '-') z += t[i++];
-    for (; i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == ',' || t[i] == '.'); ++i)
+    for (; i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == ',' || t[i] == '.');
+         ++i)
         z += t[i] == ',' ? '.' : t[i];
     char* ende = nullptr;
     const double v = std::strtod(z.c_str(), &ende);
@@ -422,7 +423,8 @@ std::vector<std::string> KurzBehalten::Zeile(const std::string& zeile, bool aus)
             }
         }
     }
-    // The line continues a "***" notice of this paragraph (indented under the notice's text): where it starts.
+    // The line continues a "***" notice of this paragraph (indented under the notice's text): where it
+    // starts.
     std::size_t notiz = absatz_.size();
     if (!leer) {
         std::size_t j = absatz_.size();

@@ -52,8 +52,9 @@ private:
 
 // Whether a line says that a check is not met: it contains "UNZUL", "unzulässig", "nicht zulässig", "nicht
 // ausreichend", "nicht erfüllt", "nicht nachgewiesen", "nicht erbracht", "überschritten", "überlastet",
-// "Keine Konvergenz" or "Abbruch der Iteration" (of the slip circle's search); or it is a "***" line that says that a value is "nicht bestimmbar", that a search
-// "konvergiert nicht", is "nicht konvergiert" or stands "nicht fest", or that a check has "kein Ergebnis".
+// "Keine Konvergenz" or "Abbruch der Iteration" (of the slip circle's search); or it is a "***" line that
+// says that a value is "nicht bestimmbar", that a search "konvergiert nicht", is "nicht konvergiert" or
+// stands "nicht fest", or that a check has "kein Ergebnis".
 bool IstNichtErfuellt(const std::string& zeile);
 
 // The geometry and line state of one printout (rebuilt by every printout).

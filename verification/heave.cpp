@@ -26,9 +26,9 @@ bool Versagt(const Grundbruchwerte& w, int m) {
     return w.NichtErfuellt && v != 0.0f && (w.Teilsicherheiten ? v > 1.0f : v < 1.5f);
 }
 
-// The value of model m at the wall foot as the report and the finding print it: one that fails its requirement
-// never reads as met (a utilisation of 1.003 reads 1,01 against 1,00, a safety of 1.497 reads 1,49 against
-// 1,50).
+// The value of model m at the wall foot as the report and the finding print it: one that fails its
+// requirement never reads as met (a utilisation of 1.003 reads 1,01 against 1,00, a safety of 1.497 reads
+// 1,49 against 1,50).
 float Gedruckt(const Grundbruchwerte& w, int m) {
     const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
     if (!Versagt(w, m)) return v;

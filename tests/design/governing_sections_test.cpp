@@ -123,8 +123,8 @@ TEST_F(SchnitteTest, SoldierPileGridPointByHand) {
 
 // The same grid with an allowed stress of 150 N/mm2: one point governs both the longitudinal stress and the
 // shear, so the block prints its comparison stress twice, sqrt(169.11^2 + 3 x 60.61^2) = 199.05 > 1.1 x 150 =
-// 165 (a stress above its limit is rounded up: 169.11 reads 169,2, 199.05 reads 199,1); its findings stand once
-// each, with the section's load case and stage.
+// 165 (a stress above its limit is rounded up: 169.11 reads 169,2, 199.05 reads 199,1); its findings stand
+// once each, with the section's load case and stage.
 TEST_F(SchnitteTest, ASectionThatGovernsBothChecksIsOneFindingPerCheck) {
     Traeger();
     P.ZulSigma = 150.0f;
@@ -134,9 +134,10 @@ TEST_F(SchnitteTest, ASectionThatGovernsBothChecksIsOneFindingPerCheck) {
     const auto z = Zeilen(zormd::BemessungErgebnis);
     EXPECT_EQ(std::count(z.begin(), z.end(), std::string(42, ' ') + "sigma(V) =  199,1 N/mm2 > 1.1 * 150"), 2)
         << Text(z);
-    EXPECT_EQ(befunde, (zor::Befunde{
-                           {2, 5, "Stahlprofil (örtliche N, M, Q)", "sigma(M + N) = 169,2 > 150 N/mm2", false},
-                           {2, 5, "Stahlprofil, Vergleichsspannung", "sigma(V) = 199,1 > 165,0 N/mm2", false}}))
+    EXPECT_EQ(
+        befunde,
+        (zor::Befunde{{2, 5, "Stahlprofil (örtliche N, M, Q)", "sigma(M + N) = 169,2 > 150 N/mm2", false},
+                      {2, 5, "Stahlprofil, Vergleichsspannung", "sigma(V) = 199,1 > 165,0 N/mm2", false}}))
         << zor::BefundZeilen(befunde);
 }
 

@@ -87,9 +87,9 @@ TEST_F(Grundbruch, AFootNotSafeInOneModelIsAFindingOfTheModelFurthestFromItsRequ
 }
 
 // A model that fails its requirement by less than its last printed digit reads as failing in its line, as
-// its finding says (the requirement "Ausn. <= 1.00" or "eta >= 1.50" stands above the lines): a utilisation of
-// 1 / 0.997 = 1.003 reads 1.01, not 1.00 (and 1 / 1.003 = 0.997, met, 1.00); a safety of 1.497 reads 1.49, not 1.50. A model that meets it, and
-// a stage without the check, print their values as they are.
+// its finding says (the requirement "Ausn. <= 1.00" or "eta >= 1.50" stands above the lines): a utilisation
+// of 1 / 0.997 = 1.003 reads 1.01, not 1.00 (and 1 / 1.003 = 0.997, met, 1.00); a safety of 1.497 reads 1.49,
+// not 1.50. A model that meets it, and a stage without the check, print their values as they are.
 TEST_F(Grundbruch, AModelThatFailsByLessThanItsLastDigitNeverReadsAsMet) {
     P.ZWasserErd = 3.0f;
     P.gamGstb = 0.95f;
