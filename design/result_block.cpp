@@ -1,5 +1,6 @@
 // The block of detailed results after the pre-design: the strut check of concrete walls and the two
 // governing sections of the design with the local normal force at the grid points.
+#include <algorithm>
 #include <cmath>
 
 #include "design/design_stage.h"
@@ -30,9 +31,12 @@ bool Stahlwand() {
     return P.Wandtyp == 1 || P.Wandtyp == 2;
 }
 
-// A finding of the design at the governing section s (its load case and stage).
+// A finding of the design at the governing section s (its load case and stage), once: where one section
+// governs both the longitudinal stress and the shear, its lines stand twice in the block, its finding once.
 void Befund(zor::Befunde* befunde, const Schnittsatz& s, const std::string& nachweis, const std::string& wert) {
-    if (befunde) befunde->push_back({s.LF, s.Aushub, nachweis, wert, false});
+    if (!befunde) return;
+    const zor::Befund b{s.LF, s.Aushub, nachweis, wert, false};
+    if (std::find(befunde->begin(), befunde->end(), b) == befunde->end()) befunde->push_back(b);
 }
 
 // Comparison stress sqrt(sigma^2 + 3 tau^2) and its line against 1.1 ZulSigma; above it, a finding of the

@@ -316,6 +316,8 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle, const zor::Befu
         const bool ohne = typ7 && zor::OhneErgebnis(befunde, ab.AnkerMaxLF[j], ab.AnkerMaxAushub[j]);
         const float kraft = ohne ? g.AnkerKraftMaxAlle[j] : typ7 ? ab.AnkerAhMax[j] : g.AnkerKraftMax[j];
         if (!(kraft > kKeineKraft) || !std::isfinite(kraft)) continue; // no force reached this level
+        // the load case: no stage with a result raised the level (it holds only in a stage without one)
+        if (!typ7 && g.AnkerMaxStufe[j] == 0) continue;
         const std::string ah =
             (teilsi ? "max.Ah(d) = " : "max.Ah = ") + vb::Trim(vb::Format(kraft, "#####0.0")) + " kN/m";
         Drucken(z, mitte - z.TextWidth(ah), y - k * z.TextHeight(ah) / 2, ah);

@@ -183,6 +183,7 @@ void Bilderfolge::Laufen(int16_t anzLF, int16_t anzAush, const std::vector<float
             vb::FileGuard plot("ZZZPLOT2", vb::OpenMode::Input);
             for (int16_t lf = 1; lf <= anzLF && !neustart; ++lf) {
                 g.AnkerKraftMax.fill(0);
+                g.AnkerMaxStufe.fill(0); // no stage of this load case has raised a level yet
                 for (int16_t st = 1; st <= anzAush && !neustart; ++st) {
                     if (!SatzLesen(plot.nr(), lf, st)) return;
                     if (!Bild(kStatik, st, lf) || !Bild(kErgebnis, st, lf)) neustart = true;

@@ -1,8 +1,11 @@
 #include "report/print_engine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "frame/project_data.h"
@@ -320,9 +323,9 @@ int16_t KurzDruckFlag(int16_t flag, const std::string& z, const std::string& vor
 
 bool IstNichtErfuellt(const std::string& zeile) {
     static constexpr std::string_view kImmer[] = {
-        "UNZUL",         "unzulässig",         "nicht zulässig", "nicht ausreichend",
-        "nicht erfüllt", "nicht nachgewiesen", "nicht erbracht", "überschritten",
-        "überlastet",    "Keine Konvergenz"};
+        "UNZUL",         "unzulässig",         "nicht zulässig",       "nicht ausreichend",
+        "nicht erfüllt", "nicht nachgewiesen", "nicht erbracht",       "überschritten",
+        "überlastet",    "Keine Konvergenz",   "Abbruch der Iteration"};
     static constexpr std::string_view kMitSternen[] = {"nicht bestimmbar", "konvergiert nicht",
                                                        "nicht konvergiert", "nicht fest", "kein Ergebnis"};
     for (auto t : kImmer)
@@ -347,11 +350,60 @@ bool IstStrich(const std::string& z) {
     return t.size() >= 6 && t.find_first_not_of('-') == std::string::npos;
 }
 
+// The number a text begins with after blanks ("1,32", "-0.5"), either decimal separator; none: NaN.
+double ZahlAm(const std::string& t, std::size_t ab) {
+    std::string z;
+    std::size_t i = t.find_first_not_of(' ', ab);
+    if (i == std::string::npos) return std::nan("");
+    if (t[i] == '-') z += t[i++];
+    for (; i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == ',' || t[i] == '.');
+         ++i)
+        z += t[i] == ',' ? '.' : t[i];
+    char* ende = nullptr;
+    const double v = std::strtod(z.c_str(), &ende);
+    return !z.empty() && ende && *ende == '\0' ? v : std::nan("");
+}
+
+// The leading blanks of a line.
+std::size_t Einzug(const std::string& z) {
+    const std::size_t a = z.find_first_not_of(' ');
+    return a == std::string::npos ? z.size() : a;
+}
+
 } // namespace
+
+bool KurzBehalten::VerfehlteAnforderung(const std::string& zeile) {
+    const std::string t = Getrimmt(zeile);
+    if (Enthaelt(t, "Ausn. <= 1.00") && Enthaelt(t, "GZ HYD")) grundbruch_ = 1;
+    if (Enthaelt(t, "eta >= 1.50") && Enthaelt(t, "erforderliche Sicherheit")) grundbruch_ = 2;
+    if (Enthaelt(t, "GELÄNDEBRUCH - NACHWEIS")) gleitkreis_ = true;
+    if (Enthaelt(t, "Berücksichtigt wurden")) gleitkreis_ = false;
+    // a safety against its requirement: the sign "<" is printed only where it is not met
+    if (Enthaelt(t, "eta' =") && Enthaelt(t, " < ")) return true;
+    if (grundbruch_ != 0) {
+        const std::size_t m = t.rfind("( 3)", 0) == 0 ? 4 : t.size() >= 2 && t[1] == ')' ? 2 : 0;
+        if (m != 0 && (t[0] == '1' || t[0] == '2' || m == 4)) {
+            const std::size_t gleich = t.find_first_not_of(' ', m);
+            if (gleich != std::string::npos && t[gleich] == '=') {
+                const double v = ZahlAm(t, gleich + 1);
+                if (grundbruch_ == 1 ? v > 1.0 : v < 1.5) return true;
+            }
+        }
+    }
+    if (gleitkreis_ && t.rfind("--->", 0) == 0 && Enthaelt(t, " m ")) {
+        const std::size_t a = t.find("Ausnutz.=");
+        if (a != std::string::npos) return ZahlAm(t, a + 9) > 1.0;
+        const std::size_t b = t.find_last_of(' ');
+        return ZahlAm(t, b) < 1.3;
+    }
+    return false;
+}
 
 std::vector<std::string> KurzBehalten::Zeile(const std::string& zeile, bool aus) {
     std::vector<std::string> raus;
     const bool leer = Getrimmt(zeile).empty();
+    const bool verfehlt = VerfehlteAnforderung(zeile);
+    if (leer) grundbruch_ = 0;
     if (IstStrich(zeile) && !Getrimmt(vor_).empty() && !IstStrich(vor_)) {
         if (IstStrich(vorVor_) && Enthaelt(vor_, "LASTFALL") && Enthaelt(vor_, "AUSHUB")) {
             stufe_ = {{vorVor_, vor_, zeile}, !aus};
@@ -371,14 +423,34 @@ std::vector<std::string> KurzBehalten::Zeile(const std::string& zeile, bool aus)
             }
         }
     }
+    // The line continues a "***" notice of this paragraph (indented under the notice's text): where it
+    // starts.
+    std::size_t notiz = absatz_.size();
+    if (!leer) {
+        std::size_t j = absatz_.size();
+        while (j > 0 && Getrimmt(absatz_[j - 1]).rfind("*** ", 0) != 0)
+            --j;
+        if (j > 0) {
+            const std::size_t unter = Einzug(absatz_[j - 1]) + 4;
+            bool fortsetzung = Einzug(zeile) >= unter;
+            for (std::size_t i = j; i < absatz_.size(); ++i)
+                fortsetzung = fortsetzung && Einzug(absatz_[i]) >= unter;
+            if (fortsetzung) notiz = j - 1;
+        }
+    }
     if (aus) {
-        if (IstNichtErfuellt(zeile)) {
+        // a notice's words may stand in its continuation, its "***" in its first line
+        if (verfehlt || IstNichtErfuellt(zeile) ||
+            (notiz < absatz_.size() && IstNichtErfuellt("*** " + Getrimmt(zeile)))) {
             for (Kontext* k : {&stufe_, &titel_, &kopf_})
                 if (!k->gedruckt) {
                     if (k != &kopf_) raus.push_back(""); // banner and heading stand apart
                     raus.insert(raus.end(), k->zeilen.begin(), k->zeilen.end());
                     k->gedruckt = true;
                 }
+            // the continuation of a notice: its first lines before it
+            if (!block_ && notiz < absatz_.size())
+                raus.insert(raus.end(), absatz_.begin() + static_cast<std::ptrdiff_t>(notiz), absatz_.end());
             raus.push_back(zeile);
             block_ = true;
         } else if (block_ && !leer) {

@@ -22,7 +22,11 @@ namespace Anzeigen {
 // dashed rule as long as its last line, a leading "*** " not counted) and, where the line stands in a table,
 // the table's head (the last two lines at most above any other dashed rule, up to the next empty line), each
 // with its rule; banner and heading after an empty line. A banner starts a new stage without heading, a
-// heading a new section without table head.
+// heading a new section without table head. A line that says it in words as the continuation of a "***"
+// notice comes with the notice's first lines (the words that count only in a "***" line count there too). A
+// line says it also by its figure against a requirement printed above it: a heave model ("1)   = 1,32")
+// above its requirement "Ausn. <= 1.00" or "eta >= 1.50", a row of the slip circle's table with a utilisation
+// above 1.00 ("Ausnutz.= 1,05") or a safety below 1.3, and a safety "eta' = 1,20 <  1,50".
 class KurzBehalten {
 public:
     // The next line of the report; aus: the short-print table leaves it out. The lines to print for it, in
@@ -39,12 +43,18 @@ private:
     std::vector<std::string> absatz_; // the lines since the last empty line or rule
     std::string vor_, vorVor_;
     bool block_ = false; // inside a kept message, up to the next empty line
+    // The requirement of the heave models below it, up to the next empty line: 1 a utilisation of at most
+    // 1.00, 2 a safety of at least 1.50, 0 none.
+    int grundbruch_ = 0;
+    bool gleitkreis_ = false; // in the slip circle's table
+    bool VerfehlteAnforderung(const std::string& zeile);
 };
 
 // Whether a line says that a check is not met: it contains "UNZUL", "unzulässig", "nicht zulässig", "nicht
-// ausreichend", "nicht erfüllt", "nicht nachgewiesen", "nicht erbracht", "überschritten", "überlastet" or
-// "Keine Konvergenz"; or it is a "***" line that says that a value is "nicht bestimmbar", that a search
-// "konvergiert nicht", is "nicht konvergiert" or stands "nicht fest", or that a check has "kein Ergebnis".
+// ausreichend", "nicht erfüllt", "nicht nachgewiesen", "nicht erbracht", "überschritten", "überlastet",
+// "Keine Konvergenz" or "Abbruch der Iteration" (of the slip circle's search); or it is a "***" line that
+// says that a value is "nicht bestimmbar", that a search "konvergiert nicht", is "nicht konvergiert" or
+// stands "nicht fest", or that a check has "kein Ergebnis".
 bool IstNichtErfuellt(const std::string& zeile);
 
 // The geometry and line state of one printout (rebuilt by every printout).

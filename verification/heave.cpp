@@ -20,12 +20,27 @@ float TabellenWert(int m, int k) {
     return zormb::B.GrundbruchTab[static_cast<std::size_t>((m - 1) * 81 + k)];
 }
 
+// Whether the value of model m at the wall foot fails its requirement in a stage whose check is not met.
+bool Versagt(const Grundbruchwerte& w, int m) {
+    const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
+    return w.NichtErfuellt && v != 0.0f && (w.Teilsicherheiten ? v > 1.0f : v < 1.5f);
+}
+
+// The value of model m at the wall foot as the report and the finding print it: one that fails its
+// requirement never reads as met (a utilisation of 1.003 reads 1,01 against 1,00, a safety of 1.497 reads
+// 1,49 against 1,50).
+float Gedruckt(const Grundbruchwerte& w, int m) {
+    const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
+    if (!Versagt(w, m)) return v;
+    return w.Teilsicherheiten ? Vergleich(1.0f, 2, v, 2).groesser : Vergleich(v, 2, 1.5f, 2).kleiner;
+}
+
 void Modellwert(const Grundbruchwerte& w, int m) {
     const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
     if (v == 0.0f && w.Teilsicherheiten)
         Drucken(" n.b."); // "nicht bestimmbar" in the number's five columns: the line keeps its width
     else
-        ZahlDrucken(v, 5, 2);
+        ZahlDrucken(Gedruckt(w, m), 5, 2);
 }
 
 } // namespace
@@ -80,13 +95,12 @@ void GrundbruchBefund(const Grundbruchwerte& w, zor::Befunde* befunde) {
     }
     std::string wert;
     if (massgebend) {
-        const float v = w.Wert[static_cast<std::size_t>(massgebend - 1)][0];
+        const float v = Gedruckt(w, massgebend); // the figure as the model's line prints it
         const std::string modell = std::to_string(massgebend) + ")";
-        // The figure as the model's line prints it, where its digits show the sign.
         if (w.Teilsicherheiten)
-            wert = zorma::Befundzahl("Ausn. " + modell, Vergleich(1.0f, 2, v, 2).groesser, 2, ">", 1.0f, 2);
+            wert = zorma::Befundzahl("Ausn. " + modell, v, 2, ">", 1.0f, 2);
         else
-            wert = zorma::Befundzahl("eta " + modell, Vergleich(v, 2, 1.5f, 2).kleiner, 2, "<", 1.5f, 2);
+            wert = zorma::Befundzahl("eta " + modell, v, 2, "<", 1.5f, 2);
     }
     Befund(befunde, "hydraulischer Grundbruch", wert);
 }
@@ -151,13 +165,13 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
     if (teil) {
         Drucken(Spalte(25), "    WStr / GBr * gamH / gamGstb = ");
         if (wertBei(1, 0) != 0.0f)
-            ZahlDrucken(wertBei(1, 0), 4, 2);
+            ZahlDrucken(Gedruckt(w, 1), 4, 2);
         else
             Drucken("n.b."); // not determinable, in the number's four columns
         ZeileDrucken(" = Ausnutzung");
     } else {
         Drucken(Spalte(25), "    GBr / WStr = ");
-        ZahlDrucken(wertBei(1, 0), 4, 2);
+        ZahlDrucken(Gedruckt(w, 1), 4, 2);
         ZeileDrucken(" = vorh. Sicherheit eta");
     }
     Drucken(Einzug(), "  2)   =");

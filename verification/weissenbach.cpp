@@ -16,9 +16,12 @@ using zorma::Spalte;
 namespace zormd {
 
 void WeissenbachWerte() {
+    // Global: a pile force of 0 or one that points away from the excavation (a negative one, down to a
+    // rounding residue of -0.00) leaves the piles' earth support unloaded: its safety is the required one,
+    // as with partial factors, where such a force gives a utilisation of 0 or less.
     if (P.TeilsicherheitenAn == 0)
         N.ErdauflagerVerhaeltnis =
-            St.MFuss != 0.0f ? St.EphPfahl / St.MFuss * zormcom::Vorgaben.Etap2 : zormcom::Vorgaben.Etap2;
+            St.MFuss > 0.0f ? St.EphPfahl / St.MFuss * zormcom::Vorgaben.Etap2 : zormcom::Vorgaben.Etap2;
     else
         N.ErdauflagerVerhaeltnis = St.EphPfahl != 0.0f ? St.MFuss / St.EphPfahl : 2.0f;
     // The vertical force of the mobilised pile force, characteristic; none when the piles have no

@@ -4,13 +4,13 @@
 // resistance and the verdict of the piles' earth support.
 //
 // WeissenbachWerte sets, from the statics' values (zormc::St) and the safety concept of zorm1::P,
-// N.ErdauflagerVerhaeltnis (eta' in the global concept, Ed / Rd with partial factors; 2.0 when EphPfahl
-// is 0) and N.BvTBW, the vertical force the mobilised force brings up on the pile faces: the pile
-// force MFuss (vorh.E, Ed) turned vertical in the ratio of the piles' vertical to horizontal resistance
-// EpvWand / EWidh, characteristic (divided by gamMittel with partial factors); 0 when EWidh is 0.
-// The friction can carry no more than the force that presses the faces, whatever the safety of the
-// resistance: the utilisation MFuss / EphPfahl would count the safety factor once more.
-// Weissenbach prints the block into the open report (file 6) from those values and changes nothing but
+// N.ErdauflagerVerhaeltnis (eta' in the global concept, the required Etap2 when the pile force MFuss is 0 or
+// negative; Ed / Rd with partial factors, 2.0 when EphPfahl is 0) and N.BvTBW, the vertical force the
+// mobilised force brings up on the pile faces: the pile force MFuss (vorh.E, Ed) turned vertical in the ratio
+// of the piles' vertical to horizontal resistance EpvWand / EWidh, characteristic (divided by gamMittel with
+// partial factors); 0 when EWidh is 0. The friction can carry no more than the force that presses the faces,
+// whatever the safety of the resistance: the utilisation MFuss / EphPfahl would count the safety factor once
+// more. Weissenbach prints the block into the open report (file 6) from those values and changes nothing but
 // befunde, when given, which gains the finding of the piles' earth support when it fails.
 #include "frame/findings.h"
 

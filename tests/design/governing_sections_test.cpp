@@ -121,6 +121,26 @@ TEST_F(SchnitteTest, SoldierPileGridPointByHand) {
     EXPECT_FALSE(Teil(z, "***"));
 }
 
+// The same grid with an allowed stress of 150 N/mm2: one point governs both the longitudinal stress and the
+// shear, so the block prints its comparison stress twice, sqrt(169.11^2 + 3 x 60.61^2) = 199.05 > 1.1 x 150 =
+// 165 (a stress above its limit is rounded up: 169.11 reads 169,2, 199.05 reads 199,1); its findings stand
+// once each, with the section's load case and stage.
+TEST_F(SchnitteTest, ASectionThatGovernsBothChecksIsOneFindingPerCheck) {
+    Traeger();
+    P.ZulSigma = 150.0f;
+    Raster({{1.0f, 50.0f, 20.0f, -50.0f}, {3.0f, 125.0f, 100.0f, -150.0f}, {4.0f, 100.0f, -20.0f, -160.0f}});
+    zormd::MassgebendeSchnitte();
+    zormd::N.BemMaxMoment = 250.0f;
+    const auto z = Zeilen(zormd::BemessungErgebnis);
+    EXPECT_EQ(std::count(z.begin(), z.end(), std::string(42, ' ') + "sigma(V) =  199,1 N/mm2 > 1.1 * 150"), 2)
+        << Text(z);
+    EXPECT_EQ(
+        befunde,
+        (zor::Befunde{{2, 5, "Stahlprofil (örtliche N, M, Q)", "sigma(M + N) = 169,2 > 150 N/mm2", false},
+                      {2, 5, "Stahlprofil, Vergleichsspannung", "sigma(V) = 199,1 > 165,0 N/mm2", false}}))
+        << zor::BefundZeilen(befunde);
+}
+
 TEST_F(SchnitteTest, RulesOfTheSearch) {
     struct Fall {
         const char* fall;

@@ -42,6 +42,7 @@
 #include "request/run_stages.h"
 #include "request/run_windows.h"
 #include "slipcircle/state.h"
+#include "tests/support/kept_findings.h"
 #include "tests/support/report_width.h"
 #include "tests/support/run_reset.h"
 
@@ -219,8 +220,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ::setenv("XDG_DATA_HOME", (g_arbeit / "xdg").c_str(), 1);
     ::unsetenv("ZOR_PROJEKTORDNER");
 
-    // The forms of the report's lines, read from the print code once; then each example must run clean: a
-    // seed that does not shows the checks' fault, not the program's.
+    // The forms of the report's lines, read from the print code once; then each example must run clean (to
+    // its end, verified, or not verified with the box of the findings it is known for): a seed that does not
+    // shows the checks' fault, not the program's.
     if (zortest::zeilenformen::DieFormen().Scan().Funktionen().empty()) Fehler("no print code read");
     std::vector<fs::path> beispiele;
     for (const char* quelle : {ZOR_EXAMPLES, ZOR_TEST_DATA})
@@ -230,7 +232,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     for (const fs::path& b : beispiele) {
         const std::string bytes = vb::ReadFileBytes(b.string());
         const int status = Rechnen(bytes);
-        if (status != zorrun::kLaufFertig)
+        const bool verifiziert = zortest::KeptNichtnachweise(b.filename().string()).zeilen.empty();
+        if (status != (verifiziert ? zorrun::kLaufFertig : zorrun::kLaufNichtFertig))
             Fehler("the example " + b.string() + " ends with status " + std::to_string(status));
         Pruefen(bytes, status);
     }

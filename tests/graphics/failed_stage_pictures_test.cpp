@@ -205,6 +205,37 @@ TEST_F(FehlstufenBilder, EnvelopesLeaveOutTheStageWithoutAResultAndSayWhich) {
     EXPECT_FLOAT_EQ(zorg::Grafik().ZFussMax, 9.0f);
 }
 
+// A second support level at 3 m that only stage 2 holds (80 kN/m in both load cases): the envelope of a load
+// case whose stage 2 has no valid result draws the level without a force, not "0.0" from a stage "0" or from
+// the stage of the other load case; the load case whose stage 2 has one names its 80 from stage 2.
+TEST_F(FehlstufenBilder, ALevelThatOnlyAStageWithoutAResultHoldsCarriesNoForceInItsEnvelope) {
+    Lauf(2);
+    P.AnzAnkerGesamt = 2;
+    P.ZAuflager[2] = 3.0f;
+    auto lauf = grafik_test::Lauf(2, 3);
+    // the records as Lauf(2) writes them, stage 2 with the second level
+    for (auto& st : lauf) {
+        st.zE = 9;
+        st.knoten = {{0, 0, 8, 0, 0, 0}, {5, 12, 3, -60, 30, -8}, {9, 0, 0, 20, -25, -12}};
+        st.auflager = {{2, 100}};
+        if (st.stufe == 2) st.auflager.push_back({3, 80});
+    }
+    PlotDatei(lauf);
+    for (const int16_t ohne : {1, 2}) {
+        SCOPED_TRACE(ohne);
+        Zeigen({OhneErgebnis(ohne, 2)});
+        const Bild& ohneStufe = Huelle(zorg::kHuelleLF, ohne);
+        const Bild& mitStufe = Huelle(zorg::kHuelleLF, static_cast<int16_t>(3 - ohne));
+        EXPECT_TRUE(ohneStufe.Hat("3.00"));
+        EXPECT_FALSE(ohneStufe.Hat("max.Ah = 0.0 kN/m"));
+        EXPECT_FALSE(ohneStufe.Hat("(Aushub 0)"));
+        EXPECT_FALSE(ohneStufe.Hat("(Aushub 2)"));
+        EXPECT_TRUE(ohneStufe.Hat("max.Ah = 100.0 kN/m"));
+        EXPECT_TRUE(mitStufe.Hat("max.Ah = 80.0 kN/m"));
+        EXPECT_TRUE(mitStufe.Hat("(Aushub 2)"));
+    }
+}
+
 // Which pictures say "nicht nachgewiesen", for the kinds of findings: a check of one stage, of a load case
 // as a whole (its slip circle), of the whole run (the design over all load cases), and a stage without a
 // result. Two load cases with three stages: 1 system; load case 1: 2..7 statics and results of stages 1..3,

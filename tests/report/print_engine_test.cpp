@@ -219,7 +219,8 @@ TEST(KurzAusdruck, LinesOfChecksNotMetAreRecognisedByTheirWords) {
           "*** Wandfuß liegt höher als Belastungs-Nullpunkt ( unzulässig ).",
           "         *** Der Rammtiefenzuschlag wegen Summe H ist nicht bestimmbar:",
           "*** Lastfall 1, Aushub 2: die Sickerströmung ist nach 30 Durchläufen nicht konvergiert",
-          "*** LF  2: kein Ergebnis des Geländebruchs vorhanden."})
+          "*** LF  2: kein Ergebnis des Geländebruchs vorhanden.",
+          "             LF 1 : Abbruch der Iteration; die Sicherheit liegt deutlich"})
         EXPECT_TRUE(Anzeigen::IstNichtErfuellt(t)) << t;
     for (const char* t : {"         *** ERFORDERLICHE EINBINDETIEFE:",
                           "             Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt.",
@@ -320,6 +321,101 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheLinesOfChecksNotMetWithTheirStageAndHeadi
     // the rules: the two around the banner, under the three headings and the table's head, the double rule
     // under the row, and those of the two arrows (the table above the message after an empty line stays out)
     EXPECT_EQ(Linien().size(), 9u);
+}
+
+// The lines of checks not met that say it by their figure, and notices that the report breaks over two
+// lines, as the report prints them. A stage whose heave check fails keeps its banner, the section's heading
+// and the requirement above the models, and the model lines from the first that fails (1,32 > 1.00) to the
+// end of the block; the stage before it, whose models meet the requirement (0,98 and 1,00 <= 1.00), stays
+// out. A notice whose words of a check not met stand in its second line comes with its first, also where the
+// words count only in a "***" notice ("nicht konvergiert"). A safety printed with "<"
+// ("eta' = 1,20 <  1,50") is kept, one with ">=" is not. In the slip circle's table a row with a safety below
+// 1.3, or a utilisation above 1.00, is kept, with the table's head (a line as long as its rule, so the
+// section's heading there); rows that meet it are not. A global heave requirement keeps a safety below 1.50.
+TEST_F(DruckTest, ShortPrintoutKeepsTheChecksNotMetByTheirFigureAndTheFirstLineOfANotice) {
+    const std::string s64(64, '-'), E(13, ' ');
+    const auto banner = [&](const char* stufe) {
+        return std::vector<std::string>{"", "", s64, std::string("         ") + stufe, s64, ""};
+    };
+    const auto grundbruch = [&](const char* anforderung, const char* m1, const char* m2) {
+        return std::vector<std::string>{
+            E + "NÄHERUNGSNACHWEIS nur für lotrechte Umströmung:",
+            E + std::string(47, '-'),
+            E + "Sicherheit gegen hydraul. Grundbruch bei Gesamt-Einbindetiefe.",
+            E + std::string(61, '-') + " ",
+            E + anforderung,
+            E + "  " + std::string(59, '-'),
+            E + "  1)   = " + m1 + "  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3",
+            E + "               GBr =  40,32 kN/m2 Eigenlast des Bodens ab Wandfuß",
+            E + "  2)   = " + m2 + "  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115",
+            E + "( 3)   = 0,50  hydr. Druckh. linear abnehmend; nicht empfohlen! )",
+            ""};
+    };
+    const char* teil = "Ausn. <= 1.00  nach GZ HYD  mit gamGstb = 0,95 und gamH = 1,30";
+    std::vector<std::string> r = Kopf();
+    r.push_back("ALLGEMEINE ANGABEN");
+    for (const auto& teilstueck :
+         {banner("LASTFALL  1  AUSHUB  1"), grundbruch(teil, "0,98", "1,00"),
+          banner("LASTFALL  1  AUSHUB  2"),
+          std::vector<std::string>{E + "*** Lastfall 1, Aushub 2: die Sickerströmung ist nach 30",
+                                   E + "    Durchläufen nicht konvergiert; es gelten die Werte des letzten",
+                                   E + "    Durchlaufs.",
+                                   E + "*** Lastfall 1, Aushub 2: hydraulischer Grundbruch bis 50 Schritte",
+                                   E + "    (je 0,2 m) nicht ausreichend sicher.", ""},
+          grundbruch(teil, "0,95", "1,32"),
+          std::vector<std::string>{
+              E + "SICHERHEIT DES ERDAUFLAGERS bei der ermittelten Tiefe:", E + std::string(54, '-'),
+              "        ---> vorhandene Sicherheit      eta' =   1,20 <  1,50",
+              "        ---> vorhandene Sicherheit      eta' =   2,03 >= 1,50", ""},
+          banner("LASTFALL  1  AUSHUB  3"),
+          grundbruch("  eta >= 1.50  erforderliche Sicherheit", "1,60", "1,49"),
+          std::vector<std::string>{
+              E + "GELÄNDEBRUCH - NACHWEIS  nach DIN 4084 (1981) -----> Gleitkreis", E + std::string(63, '-'),
+              E + "Lastfall  Aushub     M ( x , z )     Radius     vorh. Sicherheit",
+              E + std::string(64, '-'),
+              "        --->      1       3      -1,84  -2,54      12,35 m      1,72",
+              "        --->      2       3      -1,68  -3,27      13,10 m      1,21",
+              "        --->      3       3      -1,68  -3,27      13,10 m    Ausnutz.= 1,05",
+              "        --->      4       3      -1,68  -3,27      13,10 m    Ausnutz.= 0,95", ""}})
+        r.insert(r.end(), teilstueck.begin(), teilstueck.end());
+    Bericht(r);
+    P.KurzAusdruck = -1;
+    ASSERT_TRUE(Anzeigen::DateiDrucken());
+    P.KurzAusdruck = 0;
+    std::vector<std::string> gedruckt;
+    bool kopf = true;
+    for (const auto& t : Texte()) {
+        const std::string z = vb::Trim(t.r.text);
+        if (kopf) {
+            kopf = z != "Kommentar 2";
+            continue;
+        }
+        if (!z.empty()) gedruckt.push_back(z);
+    }
+    // (the "---" of an arrow is a rule, as in every printout)
+    EXPECT_EQ(gedruckt, (std::vector<std::string>{
+                            "LASTFALL  1  AUSHUB  2",
+                            "*** Lastfall 1, Aushub 2: die Sickerströmung ist nach 30",
+                            "Durchläufen nicht konvergiert; es gelten die Werte des letzten",
+                            "Durchlaufs.",
+                            "*** Lastfall 1, Aushub 2: hydraulischer Grundbruch bis 50 Schritte",
+                            "(je 0,2 m) nicht ausreichend sicher.",
+                            "NÄHERUNGSNACHWEIS nur für lotrechte Umströmung:",
+                            "Ausn. <= 1.00  nach GZ HYD  mit gamGstb = 0,95 und gamH = 1,30",
+                            "2)   = 1,32  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115",
+                            "( 3)   = 0,50  hydr. Druckh. linear abnehmend; nicht empfohlen! )",
+                            "SICHERHEIT DES ERDAUFLAGERS bei der ermittelten Tiefe:",
+                            "> vorhandene Sicherheit      eta' =   1,20 <  1,50",
+                            "> vorhandene Sicherheit      eta' =   2,03 >= 1,50",
+                            "LASTFALL  1  AUSHUB  3",
+                            "NÄHERUNGSNACHWEIS nur für lotrechte Umströmung:",
+                            "eta >= 1.50  erforderliche Sicherheit",
+                            "2)   = 1,49  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115",
+                            "( 3)   = 0,50  hydr. Druckh. linear abnehmend; nicht empfohlen! )",
+                            "Lastfall  Aushub     M ( x , z )     Radius     vorh. Sicherheit",
+                            ">      2       3      -1,68  -3,27      13,10 m      1,21",
+                            ">      3       3      -1,68  -3,27      13,10 m    Ausnutz.= 1,05",
+                            ">      4       3      -1,68  -3,27      13,10 m    Ausnutz.= 0,95"}));
 }
 
 TEST_F(DruckTest, AFontTooWideForTheBlockIsRefusedWithoutABlankPage) {

@@ -350,6 +350,32 @@ TEST_F(WeissenbachTest, VerdictsAndMobilisedVerticalResistance) {
     EXPECT_TRUE(Enthaelt(z, E + "Bv(d)=Bv(k)*gamGdk . = -44.14 kN/m ; bei Summe V2 (TBW) verwendet."));
 }
 
+// Global: piles whose force is 0 or points away from the excavation (a negative vorh.E, a rounding residue
+// of -0.00 included) have an unloaded earth support: eta' is the required 1.50 and met, no finding; with
+// partial factors the same forces give a utilisation of 0 or less. A force of 0.0001 kN/m is a load: eta'
+// 148 / 0.0001 x 1.5 is large and met.
+TEST_F(WeissenbachTest, PilesWithoutAForceTowardTheExcavationMeetTheirCheck) {
+    St.EWidh = 222.0f;
+    St.EphPfahl = 148.0f;
+    for (const int16_t teil : {0, 1})
+        for (const float mfuss : {0.0f, -1.0e-6f, -20.0f, 1.0e-4f}) {
+            SCOPED_TRACE(std::to_string(teil) + " " + std::to_string(mfuss));
+            P.TeilsicherheitenAn = teil;
+            St.MFuss = mfuss;
+            zor::Befunde befunde;
+            const auto z = Bericht([&] {
+                zormd::WeissenbachWerte();
+                zormd::Weissenbach(&befunde);
+            });
+            EXPECT_TRUE(befunde.empty()) << zor::BefundZeilen(befunde);
+            if (teil == 0 && mfuss <= 0.0f) {
+                EXPECT_TRUE(Enthaelt(z, "        ---> vorhandene Sicherheit      eta' =   1.50 >= 1.50"));
+            }
+            EXPECT_EQ(Anzahl(z, " < "), 0);
+            EXPECT_EQ(Anzahl(z, "UNZUL"), 0);
+        }
+}
+
 // The soldier piles' verdicts where their printed numbers meet. Global, R = EphPfahl / MFuss x 1.5 against
 // 1.50 with its 2 % margin: 146.99 / 150 x 1.5 = 1.4699 fails (1.02 x 1.4699 = 1.4993) and reads 1.46, below
 // 1.50 as the sign says; 1.48 passes within the margin and prints as it is. Partial, Ed / Rd = 102.01 / 100 =

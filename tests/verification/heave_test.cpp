@@ -86,6 +86,41 @@ TEST_F(Grundbruch, AFootNotSafeInOneModelIsAFindingOfTheModelFurthestFromItsRequ
     EXPECT_EQ(Befunde(), std::vector<std::string>{});
 }
 
+// A model that fails its requirement by less than its last printed digit reads as failing in its line, as
+// its finding says (the requirement "Ausn. <= 1.00" or "eta >= 1.50" stands above the lines): a utilisation
+// of 1 / 0.997 = 1.003 reads 1.01, not 1.00 (and 1 / 1.003 = 0.997, met, 1.00); a safety of 1.497 reads 1.49,
+// not 1.50. A model that meets it, and a stage without the check, print their values as they are.
+TEST_F(Grundbruch, AModelThatFailsByLessThanItsLastDigitNeverReadsAsMet) {
+    P.ZWasserErd = 3.0f;
+    P.gamGstb = 0.95f;
+    P.gamH = 1.3f;
+    P.TeilsicherheitenAn = 1;
+    Tab(1, 0) = 1.003f; // the statics' safety: a utilisation of 0.997, met
+    Tab(2, 0) = 0.997f; // a utilisation of 1.003, not met
+    Tab(3, 0) = 1.5f;
+    auto z = Drucken();
+    EXPECT_TRUE(Enthaelt(z, E + "  1)   = 1.00  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
+    EXPECT_TRUE(Enthaelt(z, E + "  2)   = 1.01  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115"));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"hydraulischer Grundbruch: Ausn. 2) = 1.01 > 1.00"});
+    Tab(1, 0) = 0.997f; // the first model's line of terms too
+    z = Drucken();
+    EXPECT_TRUE(Enthaelt(z, E + "  1)   = 1.01  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
+    EXPECT_EQ(Anzahl(z, "    WStr / GBr * gamH / gamGstb = 1.01 = Ausnutzung"), 1);
+
+    P.TeilsicherheitenAn = 0;
+    Tab(1, 0) = 1.497f; // not met
+    Tab(2, 0) = 1.503f; // met
+    z = Drucken();
+    EXPECT_TRUE(Enthaelt(z, E + "  1)   = 1.49  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
+    EXPECT_EQ(Anzahl(z, "    GBr / WStr = 1.49 = vorh. Sicherheit eta"), 1);
+    EXPECT_TRUE(Enthaelt(z, E + "  2)   = 1.50  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115"));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"hydraulischer Grundbruch: eta 1) = 1.49 < 1.50"});
+
+    P.ZWasserLuft = P.ZWasserErd; // no higher water in front: no check, the values as they are
+    z = Drucken();
+    EXPECT_TRUE(Enthaelt(z, E + "  1)   = 1.50  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
+}
+
 TEST_F(Grundbruch, GlobalSafetyByHand) {
     const auto z = Drucken();
     EXPECT_TRUE(Enthaelt(z, E + "  1)   = 2.00  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
