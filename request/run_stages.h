@@ -10,8 +10,8 @@
 //   and leaves LFNr = AushNr = 1. It refuses input it cannot calculate by throwing zor::CalcAbort with the
 //   message for the user.
 // - ErddruckBerechnen: the earth-pressure stage of load case LFNr and stage AushNr; its result into the values.
-// - WandStatik(status): the statics of load case LFNr and stage AushNr; its result, and the seepage state it
-//   leaves, into the values. It sets status (frame/run_status.h) to
+// - WandStatik(status): the statics of load case LFNr and stage AushNr, on the deflections its supports keep
+//   from the stage before (senkungen); its result, and the seepage state it leaves, into the values. It sets status (frame/run_status.h) to
 //     Weiter  ("D") the stage is solved: go on to the verifications,
 //     Nochmal ("B") repeat earth pressure and statics of the same stage (the seepage iteration changed the
 //             unit weights); the statics bounds its own repetitions, the run bounds them once more,
@@ -42,6 +42,10 @@ struct Stufenwerte {
     zormcom::Sickerzustand sicker;   // the seepage state the last pass left (stage a's before the first)
     zormb::Erddruckergebnis erddruck; // the earth-pressure stage's result of the pass
     zormc::Statikergebnis statik;    // the statics' result of the stage
+    // What the supports of the stage in hand keep from the stage before: the run takes it from the statics'
+    // result of that stage when it goes on to the next stage, and empties it when a load case begins (each
+    // load case starts from the undeformed wall).
+    zormc::Auflagersenkungen senkungen;
     // What the verifications keep from one stage to the next (the anchor bookkeeping of the run), and the deep
     // slip plane of the stages of the plan's first run, which a second run takes.
     zormd::Nachweisstand nachweis;

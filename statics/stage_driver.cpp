@@ -126,10 +126,40 @@ namespace {
 zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status);
 } // namespace
 
+bool FussKonvergenz(int16_t wandfuss) {
+    if (St.KeineKonvergenz <= 28 || wandfuss == 4) return St.KeineKonvergenz <= 30;
+    float r1 = St.Eph != 0.0f ? std::fabs((St.Bh - St.Eph) / St.Eph) : std::fabs(St.Bh - St.Eph);
+    const float r2 =
+        P.Wandart == 1 && St.EphPfahl != 0.0f ? std::fabs((St.MFuss - St.EphPfahl) / St.EphPfahl) : 0.0f;
+    if (wandfuss == 2) r1 = 10000.0f;
+    if (r1 < 0.03f && r2 < 0.03f) St.KeineKonvergenz = 0;
+    return St.KeineKonvergenz <= 30;
+}
+
+namespace {
+
+// The solution of the wall as the stage closes.
+Wandloesung Loesung(const Statikstufe& stufe) {
+    Wandloesung w;
+    w.Zeilen = GeloesteZeilen();
+    w.zFuss = zormcom::Lauf.zFuss;
+    w.CKraft = St.CKraft;
+    w.DeltaT = St.DeltaT;
+    w.DeltaTBestimmbar = St.DeltaTBestimmbar != 0;
+    w.EinspErg = St.EinspErg;
+    // The foot mode the stage was entered with; a Blum stage that went on with a free foot is free.
+    w.FussOhneKonvergenz = !FussKonvergenz(zormcom::Lauf.IterZustand == 3 ? int16_t{1} : stufe.wandfussEingabe);
+    w.Erdwiderstand = stufe.erdwiderstand;
+    return w;
+}
+
+} // namespace
+
 Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erddruckergebnis& erddruck,
-                          const zormcom::Sickerzustand& sicker, zor::Laufstatus& status) {
+                          const zormcom::Sickerzustand& sicker, const Auflagersenkungen& senkungen,
+                          zor::Laufstatus& status) {
     // What the trial foot levels write is held for the stage and written once.
-    Statikstufe stufe{eingabe, erddruck, sicker};
+    Statikstufe stufe{eingabe, erddruck, sicker, senkungen};
     Statikergebnis ergebnis;
     try {
         ergebnis.Sicker = StufenStatik(stufe, status);
@@ -151,6 +181,12 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     ergebnis.Abgehoben = std::move(stufe.abgehoben);
     ergebnis.SickerNichtKonvergiert = stufe.sickerNichtKonvergiert;
     ergebnis.FedernNichtFest = stufe.federnNichtFest;
+    if (status == zor::Laufstatus::Weiter) {
+        ergebnis.Wand = Loesung(stufe);
+        const bool gueltig =
+            !ergebnis.Wand.FussOhneKonvergenz && !ergebnis.SickerNichtKonvergiert && !ergebnis.FedernNichtFest;
+        ergebnis.Senkungen = AuflagerSenkungenMerken(senkungen, ergebnis.Wand, eingabe.Aushub, P.AushNr, gueltig);
+    }
     return ergebnis;
 }
 
@@ -178,6 +214,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
     St.AnzBettungStufe = (P.AushNr >= 0 && P.AushNr <= 20) ? P.BettAnz[P.AushNr] : int16_t{0};
     St.GebetteteKragwand = (St.BettungStufe == 1 && St.AnzAuflagerKopf == 0) ? 1 : 0;
     St.WandfussEingabe = P.Wandfuss;
+    stufe.wandfussEingabe = P.Wandfuss;
     St.WandartEingabe = P.Wandart;
     St.ZWandfussEingabe = P.ZWandfuss;
     St.ErdauflagerModus = 0;
@@ -284,13 +321,8 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
         ErdwiderstandsKurve();
         stufe.bettung = BettungSchreiben();
     }
-    // Passive-pressure copy cut at the foot.
-    {
-        const Liste s = ErdwiderstandBisZumFuss();
-        St.AnzAuflagerAlle = s.n;
-        for (int i = 1; i <= s.n; ++i)
-            St.SigmaVKopie[i] = {0.0f, s.z[i], s.e[i]};
-    }
+    // The passive diagram cut at the foot.
+    stufe.erdwiderstand = ErdwiderstandBisZumFuss();
     if (P.Wandart == 1) St.EpvWand = St.EpvTBW;
     if (P.Erddruckart == 2) St.ZRuhedruckFuss = zormcom::Lauf.zFuss;
     St.Ze1Fig6Wirksam = zormcom::Lauf.AnzFigur6 != 0 ? zormcom::Lauf.Ze1Fig6 : 99.0f;

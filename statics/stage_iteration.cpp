@@ -882,7 +882,7 @@ bool Durchlauf(Statikstufe& stufe, bool mitErdauflager) {
         KeinGleichgewichtFeststellen(stufe);
         return false;
     }
-    Durchlauftraeger(St.StatikStatus, erdauflager);
+    Durchlauftraeger(St.StatikStatus, stufe.senkungen, erdauflager);
     return St.StatikStatus != zor::Laufstatus::Stop;
 }
 
@@ -927,7 +927,7 @@ void FedernNurDruck(Statikstufe& stufe) {
             for (int i : wechsel)
                 umschalten(i);
         St.Wasserbild = kn;
-        Durchlauftraeger(St.StatikStatus, -1.0f);
+        Durchlauftraeger(St.StatikStatus, stufe.senkungen);
         if (St.StatikStatus == zor::Laufstatus::Stop) return;
     }
     for (int i = 1; i <= kn.n; ++i)

@@ -208,10 +208,6 @@ struct Statikzustand {
     std::array<float, 251> LastbildKopieZ{}; // load diagram of the plot record (1..): depths (m)
     std::array<float, 251> LastbildKopieE{}; // and ordinates (kN/m2)
     float AnkerFaktor = 1.0f; // factor on the anchor forces (BS-T to BS-P), the largest of the run
-    // Deflection of the wall at a support when it was set (mm) and the support's level (m), 1..20 by the
-    // project's supports, kept by the verification stage for the supports in force in the next stage.
-    std::array<float, 21> AuflagerSenkung{};
-    std::array<float, 21> AuflagerSenkungZ{};
     int16_t AnzAuflagerVersch = 0; // points of LastbildKopieZ/E
 };
 

@@ -66,18 +66,6 @@ void TabelleBlum() {
     Leerzeilen();
 }
 
-// A foot search stopped at its bound whose final forces agree within 3 % found its foot after all.
-// After Blum the earth-support force is the resistance itself (Bh = Eph), so the agreement proves
-// nothing there: a search stopped at its bound stays unconverged.
-void KonvergenzNachpruefen() {
-    if (St.KeineKonvergenz <= 28 || P.Wandfuss == 4) return;
-    float r1 = St.Eph != 0.0f ? std::fabs((St.Bh - St.Eph) / St.Eph) : std::fabs(St.Bh - St.Eph);
-    const float r2 =
-        P.Wandart == 1 && St.EphPfahl != 0.0f ? std::fabs((St.MFuss - St.EphPfahl) / St.EphPfahl) : 0.0f;
-    if (P.Wandfuss == 2) r1 = 10000.0f;
-    if (r1 < 0.03f && r2 < 0.03f) St.KeineKonvergenz = 0;
-}
-
 bool KeineKonvergenz() {
     return St.KeineKonvergenz > 30;
 }
@@ -113,10 +101,6 @@ void Abschluss(zor::Befunde* befunde) {
 }
 
 } // namespace
-
-bool FussSucheOhneKonvergenz() {
-    return KeineKonvergenz();
-}
 
 void EntlastungProzent() {
     if (P.EntlastFaktor > 0.0f && P.UmFigur != 0) {
@@ -258,7 +242,6 @@ void ErdauflagerSicherheit(bool bilanzOffen, zor::Befunde* befunde) {
 }
 
 void EinbindungBerechnen() {
-    KonvergenzNachpruefen();
     if (P.Wandfuss == 4) St.EinspErg = 100.0f;
     ErdauflagerWerte();
     if (P.Wandart == 1) WeissenbachWerte();

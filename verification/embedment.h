@@ -7,9 +7,8 @@
 // Two steps. EinbindungBerechnen reads the statics' results (zormc::St) and the stage values of zorm1::P
 // and sets: zormc::St.EinspErg = 100 in the Blum mode, zormd::N.RdFuss = EpFaktor Eph, zormd::N.EdFuss
 // (MFuss for soldier pile walls, else Bh) and N.Ed00 = Rhd Bh / Eph (0 and N.Ed00Bestimmbar false when
-// Eph is 0), for soldier pile walls the values after Weissenbach (WeissenbachWerte); it may clear
-// St.KeineKonvergenz when the final forces agree within 3 % (never after Blum, where the force is the
-// resistance by construction). EinbindungDrucken then prints into the open report (file 6) from those
+// Eph is 0), for soldier pile walls the values after Weissenbach (WeissenbachWerte). EinbindungDrucken then
+// prints into the open report (file 6) from those
 // values and changes nothing. While the foot search counts as unconverged, or when the forces of the stage's
 // state table do not close with its load (bilanzOffen, KraftbilanzPruefen), a safety that would read as met
 // prints "*** nicht nachgewiesen" instead of its verdict. Each check it prints as not met (the earth support,
@@ -20,10 +19,6 @@ namespace zormd {
 
 void EinbindungBerechnen();
 void EinbindungDrucken(bool bilanzOffen = false, zor::Befunde* befunde = nullptr);
-
-// Whether the foot search of the stage counts as unconverged (after EinbindungBerechnen): its verdicts read
-// "nicht nachgewiesen".
-bool FussSucheOhneKonvergenz();
 
 // RdFuss, EdFuss, Ed00 and Ed00Bestimmbar of the earth support (set in every foot mode).
 void ErdauflagerWerte();

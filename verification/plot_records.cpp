@@ -24,14 +24,13 @@ void Block(int16_t f, bool geschrieben, const std::vector<std::string>& zeilen) 
 
 void SatzA(int16_t f, const Plotbloecke& q) {
     Block(f, q.Erddruck.Geschrieben, q.Erddruck.Zeilen);
-    const int16_t n = St.AnzAuflagerAlle < 0 ? int16_t{0}
-                      : St.AnzAuflagerAlle > zormc::Statikzustand::kMaxSigmaVKopie
-                          ? int16_t{zormc::Statikzustand::kMaxSigmaVKopie}
-                          : St.AnzAuflagerAlle;
+    const zor::Ordinatenliste& e = q.Erdwiderstand;
+    const int16_t n = e.n < 0 ? int16_t{0}
+                      : e.n > zormc::Statikzustand::kMaxSigmaVKopie ? int16_t{zormc::Statikzustand::kMaxSigmaVKopie}
+                                                                    : e.n;
     vb::Write(f, P.LFNr, P.AushNr, n);
     for (int i = 1; i <= n; ++i)
-        vb::Write(f, St.SigmaVKopie[static_cast<std::size_t>(i)][1],
-                  St.SigmaVKopie[static_cast<std::size_t>(i)][2]);
+        vb::Write(f, e.z[static_cast<std::size_t>(i)], e.e[static_cast<std::size_t>(i)]);
 }
 
 float Koten(const std::vector<float>& v, int i) {

@@ -5,8 +5,8 @@
 // record "C" ends after the line of EppArt and AnzEph.
 //
 //   "A": the earth-pressure plot block of the stage ("zzzplote": AnzLF, LFNr, AnzAush, AushNr, n / per point
-//        depth, sum, soil, limited loads), then LFNr, AushNr, AnzAuflagerAlle and the statics' point list
-//        St.SigmaVKopie (depth, value).
+//        depth, sum, soil, limited loads), then LFNr, AushNr, n and the statics' passive diagram cut at the
+//        foot (depth, value; its first 50 points).
 //   "B": LFNr, AushNr, AnzKoten, DeltaT (raised to 0 when negative, in St), foot = last grid point +
 //        DeltaT; per grid point z, load, w / gamMittel, M, Q (and N in "zzzplot2").
 //   "C": the deep slip plane (anchors, slip line, struts), water and additional stresses, the passive
@@ -24,11 +24,12 @@
 
 namespace zormd {
 
-// What the records take from the earlier stages of the pass: the earth pressure's plot block (record "A") and
-// the statics' water pressure (record "C").
+// What the records take from the earlier stages of the pass: the earth pressure's plot block (record "A"), the
+// statics' water pressure (record "C") and its passive diagram cut at the foot (record "A").
 struct Plotbloecke {
     const zormb::Erddruckplot& Erddruck;
     const zormc::Wasserplot& Wasser;
+    const zor::Ordinatenliste& Erdwiderstand;
 };
 
 // kind "A", "B" or "C" (any other writes nothing), appended to the file `datei` (opened and closed here).

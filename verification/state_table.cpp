@@ -11,6 +11,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbfile.h"
+#include "statics/beam_solver.h"
 #include "statics/state.h"
 #include "verification/section_tools.h"
 #include "verification/state.h"
@@ -261,49 +262,12 @@ void FeldZeilen(int i, Zustandstabelle& t) {
 
 } // namespace
 
-void SteifigkeitMalVektor(const std::array<std::array<double, 5>, 5>& A, const std::array<double, 5>& v,
-                          std::array<double, 5>& r) {
-    for (int i = 1; i <= 4; ++i) {
-        double s = 0.0;
-        for (int j = 1; j <= 4; ++j)
-            s += A[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] * v[static_cast<std::size_t>(j)];
-        r[static_cast<std::size_t>(i)] = s;
-    }
-}
-
 void ElementKraefte() {
-    const int i = N.ElementNr;
-    const float x = N.ElementFaktor;
-    const float ei = Zeilenwert(i, 4);
-    const float q0 = Zeilenwert(i, 5);
-    const float laenge = Zeilenwert(i, 3);
-    const float dq = laenge != 0.0f ? x * Zeilenwert(i, 6) / laenge : 0.0f;
-    N.ElementBettung = q0;
-    N.ElementWertEI = dq;
-
-    auto& A = N.ElementMatrix;
-    for (auto& zeile : A)
-        zeile.fill(0.0);
-    for (int k = 1; k <= 4; ++k)
-        A[static_cast<std::size_t>(k)][static_cast<std::size_t>(k)] = 1.0;
-    const float eiSicher = ei != 0.0f ? ei : 1.0f; // a field always has a stiffness; guard only
-    A[1][2] = x;
-    A[3][4] = x;
-    A[2][3] = -x / eiSicher;
-    const float x2 = -x * x / (2.0f * eiSicher);
-    A[1][3] = x2;
-    A[2][4] = x2;
-    A[1][4] = -x * x * x / (6.0f * eiSicher);
-
-    const float s = x * x * x / (2.0f * eiSicher);
-    N.TMVektor[1] = q0 * s * x / 12.0f + dq * s * x / 60.0f;
-    N.TMVektor[2] = q0 * s / 3.0f + dq * s / 12.0f;
-    N.TMVektor[3] = -q0 * x * x / 2.0f - dq * x * x / 6.0f;
-    N.TMVektor[4] = -q0 * x - dq * x / 2.0f;
-
-    SteifigkeitMalVektor(A, N.TMVektor2, N.Zustand);
-    for (int k = 1; k <= 4; ++k)
-        N.Zustand[static_cast<std::size_t>(k)] += N.TMVektor[static_cast<std::size_t>(k)];
+    const auto& feld = St.ErgebnisTabelle[static_cast<std::size_t>(N.ElementNr)];
+    const float laenge = feld[zormc::kP1];
+    N.ElementBettung = feld[zormc::kP1 + 2];
+    N.ElementWertEI = laenge != 0.0f ? N.ElementFaktor * feld[zormc::kP1 + 3] / laenge : 0.0f;
+    N.Zustand = zormc::FeldAuswerten(feld, N.TMVektor2, N.ElementFaktor).Zustand;
 }
 
 void QuadGleichung(float& a, float& b, float& c, float& x1, float& x2) {
@@ -408,79 +372,6 @@ Zustandstabelle ZustandsgroessenBerechnen() {
             N.TMVektor2[static_cast<std::size_t>(k)] = Zeilenwert(i, 8 + k);
     }
     return t;
-}
-
-namespace {
-
-// Two levels closer than this are one support (the beam's rows find a kept deflection so).
-constexpr float kGleicheKote = 0.001f;
-
-// The supports in force in a stage: its first AnzAnker levels (at most eight).
-std::vector<float> Stuetzen(const zorm1::Aushubstufe& t) {
-    const float a = t.AnzAnker;
-    const int n = a >= 0.0f ? vb::CInt(std::min(a, 8.0f)) : 0;
-    return {t.ZAnker.begin() + 1, t.ZAnker.begin() + 1 + n};
-}
-
-// The deflection of the solved wall at depth z (mm): the field that holds z evaluated there from the state
-// before it, as the starred row of the table; 0 where no field holds z (below the foot).
-float DurchbiegungBei(float z) {
-    const int zeilen = LetzteZeile();
-    for (int i = 2; i <= zeilen; ++i) {
-        if (ZeilenArt(i) != zormc::kFeld) continue;
-        const float zE = Zeilenwert(i, zormc::kTiefe), zA = zE - Zeilenwert(i, 3);
-        if (!(zA < z && z <= zE)) continue;
-        for (int k = 1; k <= 4; ++k)
-            N.TMVektor2[static_cast<std::size_t>(k)] = Zeilenwert(i - 1, 8 + k);
-        std::array<float, 5> r{};
-        Auswerten(i, z - zA, r, zA);
-        return r[2];
-    }
-    return 0.0f;
-}
-
-} // namespace
-
-std::vector<float> NeueAuflager(const zormcom::Aushubdatei& aushub, int s) {
-    std::vector<float> neu;
-    if (s < 1 || s >= aushub.AnzAush || s >= static_cast<int>(aushub.Stufen.size())) return neu;
-    const std::vector<float> jetzt = Stuetzen(aushub.Stufen[static_cast<std::size_t>(s - 1)].stufe);
-    for (const float z : Stuetzen(aushub.Stufen[static_cast<std::size_t>(s)].stufe)) {
-        const bool bleibt =
-            std::any_of(jetzt.begin(), jetzt.end(), [z](float a) { return std::fabs(a - z) < kGleicheKote; });
-        if (z > 0.0f && !bleibt) neu.push_back(z);
-    }
-    std::sort(neu.begin(), neu.end());
-    return neu;
-}
-
-void AuflagerSenkungenMerken(const zormcom::Aushubdatei& aushub, int s, bool gueltig) {
-    auto& senkung = St.AuflagerSenkung;
-    auto& kote = St.AuflagerSenkungZ;
-    // Only the supports in force in the next stage hold a kept deflection; after the last stage that is the
-    // first stage of the next load case, set on the wall before the first excavation.
-    std::vector<float> danach;
-    if (s >= 1 && s < aushub.AnzAush && s < static_cast<int>(aushub.Stufen.size()))
-        danach = Stuetzen(aushub.Stufen[static_cast<std::size_t>(s)].stufe);
-    for (std::size_t j = 1; j < kote.size(); ++j)
-        if (std::none_of(danach.begin(), danach.end(),
-                         [&](float z) { return std::fabs(z - kote[j]) < kGleicheKote; })) {
-            senkung[j] = 0.0f;
-            kote[j] = 0.0f;
-        }
-    const int n = std::clamp<int>(P.AnzAnkerGesamt, 0, static_cast<int>(kote.size()) - 1);
-    const auto tmVektor = N.TMVektor2; // the walk of the table leaves its last state there
-    for (const float z : NeueAuflager(aushub, s)) {
-        int k = 0;
-        for (int j = 1; j <= n; ++j)
-            if (std::fabs(P.ZAuflager[j] - z) < kGleicheKote &&
-                (k == 0 || std::fabs(P.ZAuflager[j] - z) < std::fabs(P.ZAuflager[k] - z)))
-                k = j;
-        if (k == 0) continue; // a level the project does not list: its beam holds it at 0
-        senkung[static_cast<std::size_t>(k)] = gueltig ? DurchbiegungBei(z) : 0.0f;
-        kote[static_cast<std::size_t>(k)] = z;
-    }
-    N.TMVektor2 = tmVektor;
 }
 
 void ZustandsgroessenDrucken(const Zustandstabelle& t) {

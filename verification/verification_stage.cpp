@@ -163,7 +163,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     NachweiseVorbereiten(eingabe, statik.Epp);
     auto& s = Abschnitte();
     const std::string& keinGleichgewicht = statik.KeinGleichgewicht;
-    const Plotbloecke bloecke{erddruck.Plot, statik.Wasser};
+    const Plotbloecke bloecke{erddruck.Plot, statik.Wasser, statik.Wand.Erdwiderstand};
 
     zor::Befunde& befunde = stand.Befunde;
     const std::size_t anfang = befunde.size();
@@ -180,11 +180,10 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     // or the push-only springs of its beam did not settle. None of its results stands as one.
     zor::Befunde ohneErgebnis;
     const auto ohne = [&](const char* was) { ohneErgebnis.push_back({P.LFNr, P.AushNr, was, "", true}); };
-    if (FussSucheOhneKonvergenz()) ohne("Fußsuche ohne Konvergenz");
+    if (statik.Wand.FussOhneKonvergenz) ohne("Fußsuche ohne Konvergenz");
     if (statik.SickerNichtKonvergiert) ohne("Sickerströmung ohne Konvergenz");
     if (statik.FedernNichtFest) ohne("Bettungsfedern ohne Konvergenz");
     const Zustandstabelle tabelle = ZustandsgroessenBerechnen();
-    AuflagerSenkungenMerken(eingabe.Aushub, P.AushNr, ohneErgebnis.empty());
     const Fusszeile fuss = FussZeileBerechnen();
     const Kraftbilanz bilanz = KraftbilanzPruefen(fuss);
     if (bilanz.Geschlossen) PlotSatz("A", bloecke);

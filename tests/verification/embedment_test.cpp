@@ -10,6 +10,7 @@
 
 #include "frame/project_data.h"
 #include "platform/runtime/vbnum.h"
+#include "statics/stage.h"
 #include "statics/state.h"
 #include "tests/statics/stage_fixture.h"
 #include "tests/verification/report_fixture.h"
@@ -205,10 +206,11 @@ TEST_F(Einbindung, IterationTables) {
     EXPECT_EQ(Anzahl(z, "SICHERHEIT DES ERDAUFLAGERS"), 1);
 }
 
-// A foot search stopped at its bound whose final forces agree within 3 % is taken as converged;
-// with a given foot level the warning always stays, and after Blum too, where the force is the
-// resistance by construction. While the warning stands, a safety that would pass (eta' >= 1.50, or
-// Ed / Rd below 1.02) shows no verdict but "*** nicht nachgewiesen"; a failing one keeps its verdict.
+// A foot search stopped at its bound whose final forces agree within 3 % is taken as converged when the statics
+// closes the stage (zormc::FussKonvergenz); with a given foot level the warning always stays, and after Blum
+// too, where the force is the resistance by construction. While the warning stands, a safety that would pass
+// (eta' >= 1.50, or Ed / Rd below 1.02) shows no verdict but "*** nicht nachgewiesen"; a failing one keeps its
+// verdict.
 TEST_F(Einbindung, ConvergenceRecheck) {
     struct Fall {
         int16_t wandfuss;
@@ -230,6 +232,7 @@ TEST_F(Einbindung, ConvergenceRecheck) {
         P.Wandfuss = f.wandfuss;
         P.TeilsicherheitenAn = f.teil;
         St.Bh = f.bh;
+        EXPECT_EQ(zormc::FussKonvergenz(f.wandfuss), !f.warnung) << f.bh;
         const auto z = Drucken();
         EXPECT_EQ(Anzahl(z, "*** Keine Konvergenz für die Fusstiefe!"), f.warnung ? 1 : 0) << f.bh;
         EXPECT_EQ(St.KeineKonvergenz, f.warnung ? 20000 : 0);

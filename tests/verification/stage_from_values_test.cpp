@@ -46,7 +46,7 @@ protected:
         eingabe.Ankerlagen = lagen;
         const zormb::Erddruckergebnis erddruck = ErddruckAusWerten();
         zor::Laufstatus status = zor::Laufstatus::Offen;
-        statik_ = zormc::WandStatik(eingabe, erddruck, zormcom::Sickerzustand{}, status);
+        statik_ = zormc::WandStatik(eingabe, erddruck, zormcom::Sickerzustand{}, {}, status);
         EXPECT_EQ(status, zor::Laufstatus::Weiter);
         zFussStatik_ = zormcom::Lauf.zFuss;
         vb::CloseAll();

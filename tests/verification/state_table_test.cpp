@@ -19,8 +19,6 @@
 namespace verification_test {
 namespace {
 
-using zormd::ElementKraefte;
-
 // The numbers of a table row (a star is a separator).
 std::vector<float> Zahlen(const std::string& zeile) {
     std::vector<float> out;
@@ -54,23 +52,6 @@ protected:
         Zeile(5, L, {}, {});
     }
 };
-
-TEST_F(Zustandstabelle, ElementEvaluationMeetsTheTriangularLoadOfTheSimplySupportedBeam) {
-    Dreieckslast(30.0f);
-    N.TMVektor2 = {0, 0, 7 * 30.0 * 216 / (360 * 50), 0, 30};
-    N.ElementNr = 2;
-    N.ElementFaktor = std::sqrt(12.0f); // zero shear at L / sqrt(3)
-    ElementKraefte();
-    EXPECT_NEAR(N.Zustand[4], 0.0, 1e-4);
-    EXPECT_NEAR(N.Zustand[3], 30.0 * 36 / (9 * std::sqrt(3.0)), 0.01); // q L^2 / (9 sqrt 3) = 69.28
-    EXPECT_NEAR(N.Zustand[1], 4.99, 0.005);
-    EXPECT_NEAR(N.ElementBettung + N.ElementWertEI, 30.0f / std::sqrt(3.0f), 1e-4); // load at x
-    N.ElementFaktor = 6.0f;                                                         // the far support
-    ElementKraefte();
-    EXPECT_NEAR(N.Zustand[1], 0.0, 1e-4);
-    EXPECT_NEAR(N.Zustand[2], -2.88, 1e-4);
-    EXPECT_NEAR(N.Zustand[4], -60.0, 1e-4);
-}
 
 TEST_F(Zustandstabelle, TriangularLoadPrintsTheZeroShearRowAndSumsTheSupportsToTheLoad) {
     Dreieckslast(30.0f);
@@ -169,19 +150,6 @@ TEST_F(Zustandstabelle, TheExcavationMarkerStandsOnceBeforeTheFieldEndWithinSixM
 }
 
 // Stages of a hand-over file, each with its supports in force.
-zormcom::Aushubdatei Stufen(std::initializer_list<std::vector<float>> stuetzen) {
-    zormcom::Aushubdatei d;
-    for (const auto& s : stuetzen) {
-        zormcom::Aushubsatz a;
-        a.stufe.AnzAnker = static_cast<float>(s.size());
-        for (std::size_t k = 0; k < s.size(); ++k)
-            a.stufe.ZAnker[k + 1] = s[k];
-        d.Stufen.push_back(a);
-    }
-    d.AnzAush = static_cast<int16_t>(d.Stufen.size());
-    return d;
-}
-
 TEST_F(Zustandstabelle, UniformLoadKeepsTheDeflectionAtTheNextSupportLevelAndThenTheZeroShearRowFollows) {
     Gleichlast();
     P.zAush = 5.0f;
@@ -192,91 +160,6 @@ TEST_F(Zustandstabelle, UniformLoadKeepsTheDeflectionAtTheNextSupportLevelAndThe
     ASSERT_EQ(stern.size(), 2u);
     EXPECT_EQ(stern[0], "              2.00     10.00      0.67*    20.00      0.00");
     EXPECT_EQ(stern[1], "              2.00     10.00      0.67     20.00*     0.00");
-}
-
-// The supports that come into force after stage 1: those of stage 2 with none of stage 1 within 1 mm.
-TEST(NeueAuflager, AreTheNextStagesSupportsThatThisStageHasNot) {
-    struct Fall {
-        std::vector<float> jetzt, danach, neu;
-    };
-    const std::vector<Fall> faelle = {
-        {{1.0f}, {1.0f, 3.0f, 4.5f}, {3.0f, 4.5f}}, // two set after the same stage
-        {{1.0f, 3.0f}, {3.0f}, {}},                 // one taken out
-        {{3.0f}, {1.0f, 3.0f}, {1.0f}},             // one set again above
-        {{1.0f}, {1.0005f, 2.0f}, {2.0f}},          // within 1 mm: the same support
-        {{1.0f}, {1.002f}, {1.002f}},               // 2 mm away: another one
-        {{}, {2.0f, 1.0f}, {1.0f, 2.0f}},           // after a stage without supports, top to bottom
-    };
-    for (const Fall& f : faelle) {
-        const auto d = Stufen({f.jetzt, f.danach});
-        EXPECT_EQ(zormd::NeueAuflager(d, 1), f.neu) << f.danach.size();
-        EXPECT_TRUE(zormd::NeueAuflager(d, 2).empty()); // after the last stage
-    }
-    // Only the supports in force count, not the levels behind the count.
-    auto d = Stufen({{1.0f}, {1.0f}});
-    d.Stufen[1].stufe.ZAnker[2] = 4.0f;
-    EXPECT_TRUE(zormd::NeueAuflager(d, 1).empty());
-}
-
-// Stage 1 solved as the field above; stage 2 holds supports at 1.0 m (in force in stage 1 too, kept at
-// 0.3 mm), 2.0 m and 3.0 m (new) and 5.0 m (new, below the foot at 4.0 m). The new ones keep the wall's
-// deflection by hand, w(2) = 5 q L^4 / (384 EI) = 0.6667 mm and w(3) = 10 x 3 x (64 - 72 + 27) / 1200 =
-// 0.475 mm, the one below the foot 0; the one in force keeps what it had, whichever level stage 1 named as
-// its next support. A support out of force in stage 2 keeps nothing.
-TEST_F(Zustandstabelle, SupportsThatComeIntoForceKeepTheWallsDeflectionAtTheirLevels) {
-    Gleichlast();
-    P.zAush = 5.0f;
-    P.AnzAnkerGesamt = 6;
-    const std::array<float, 7> koten = {0.0f, 1.0f, 2.0f, 2.0001f, 3.0f, 3.5f, 5.0f};
-    for (int k = 1; k <= 6; ++k)
-        P.ZAuflager[k] = koten[static_cast<std::size_t>(k)];
-    for (const float naechste : {99.0f, 3.0f, 5.0f}) {
-        SCOPED_TRACE(naechste);
-        P.ZNextAnker = naechste;
-        St.AuflagerSenkung.fill(0.0f);
-        St.AuflagerSenkungZ.fill(0.0f);
-        St.AuflagerSenkungZ[1] = 1.0f;
-        St.AuflagerSenkung[1] = 0.3f;
-        St.AuflagerSenkungZ[5] = 3.5f; // in force in stage 1 only
-        St.AuflagerSenkung[5] = 0.9f;
-        St.AuflagerSenkungZ[6] = 5.0f; // kept from an earlier time
-        St.AuflagerSenkung[6] = 0.7f;
-        const auto d = Stufen({{1.0f, 3.5f}, {1.0f, 2.0f, 3.0f, 5.0f}});
-        zormd::ZustandsgroessenBerechnen();
-        zormd::AuflagerSenkungenMerken(d, 1);
-        EXPECT_EQ(St.AuflagerSenkung[1], 0.3f);
-        EXPECT_NEAR(St.AuflagerSenkung[2], 10.0 * 256 * 5 / (384 * 50.0), 1e-4);
-        EXPECT_EQ(St.AuflagerSenkungZ[2], 2.0f);
-        EXPECT_EQ(St.AuflagerSenkung[3], 0.0f); // 2.0001 is the other support, not in force
-        EXPECT_NEAR(St.AuflagerSenkung[4], 0.475, 1e-4);
-        EXPECT_EQ(St.AuflagerSenkungZ[4], 3.0f);
-        EXPECT_EQ(St.AuflagerSenkung[5], 0.0f);
-        EXPECT_EQ(St.AuflagerSenkungZ[5], 0.0f);
-        EXPECT_EQ(St.AuflagerSenkung[6], 0.0f);
-        EXPECT_EQ(St.AuflagerSenkungZ[6], 5.0f);
-        // The beam of stage 2 finds them at their levels.
-        float w = 0.0f;
-        zormc::AuflagerVerschiebung(3.0f, w);
-        EXPECT_NEAR(w, 0.475, 1e-4);
-        // After the last stage the next load case starts undeformed.
-        zormd::AuflagerSenkungenMerken(d, 2);
-        for (std::size_t k = 0; k < St.AuflagerSenkung.size(); ++k)
-            EXPECT_EQ(St.AuflagerSenkung[k], 0.0f) << k;
-    }
-    // A stage without a valid result hands on no deflection: the supports that come into force after it
-    // start at 0 at their levels; the one in force keeps what it had.
-    St.AuflagerSenkung.fill(0.0f);
-    St.AuflagerSenkungZ.fill(0.0f);
-    St.AuflagerSenkungZ[1] = 1.0f;
-    St.AuflagerSenkung[1] = 0.3f;
-    const auto d = Stufen({{1.0f}, {1.0f, 2.0f, 3.0f}});
-    zormd::ZustandsgroessenBerechnen();
-    zormd::AuflagerSenkungenMerken(d, 1, false);
-    EXPECT_EQ(St.AuflagerSenkung[1], 0.3f);
-    EXPECT_EQ(St.AuflagerSenkung[2], 0.0f);
-    EXPECT_EQ(St.AuflagerSenkungZ[2], 2.0f);
-    EXPECT_EQ(St.AuflagerSenkung[4], 0.0f);
-    EXPECT_EQ(St.AuflagerSenkungZ[4], 3.0f);
 }
 
 TEST_F(Zustandstabelle, ASupportJumpBelowOneHundredthIsNoForceAndANegativeSupportWarnsOnlyInItsOwnStage) {
@@ -593,7 +476,7 @@ TEST_F(Bericht, TheSolvedSimplySupportedBeamGivesTheClosedFormZeroShearRowAndIts
     St.KopfUnbekannte = {0, 1, 3};
     St.FussBedingung = {0, 1, 3};
     zor::Laufstatus status = zor::Laufstatus::Offen;
-    zormc::Durchlauftraeger(status);
+    zormc::Durchlauftraeger(status, {});
     ASSERT_EQ(status, zor::Laufstatus::Offen);
     // A field row of an earlier, longer solve behind this one.
     St.ErgebnisTabelle[static_cast<std::size_t>(St.AnzZeilen)] = {0, 2, 50.0f, 1.0f, 50, 0, 0,

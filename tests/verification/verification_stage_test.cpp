@@ -291,7 +291,10 @@ class Plotsatz : public Bericht {
 protected:
     zormb::Erddruckplot plote_;
     zormc::Wasserplot plotw_;
-    void Satz(const char* art, const char* datei) { zormd::PlotSatzAnhaengen(art, datei, {plote_, plotw_}); }
+    zor::Ordinatenliste erdwiderstand_;
+    void Satz(const char* art, const char* datei) {
+        zormd::PlotSatzAnhaengen(art, datei, {plote_, plotw_, erdwiderstand_});
+    }
 };
 
 TEST_F(Plotsatz, RecordBHasTwoLinesPerPointInTheGraphicsFileAndOneInTheSlipCircleFile) {
@@ -319,9 +322,11 @@ TEST_F(Plotsatz, RecordBHasTwoLinesPerPointInTheGraphicsFileAndOneInTheSlipCircl
 // Record "A" begins with the lines of the earth pressure's plot block as the earth-pressure stage handed them on
 // ("zzzplote"), unchanged; a stage without one adds no lines.
 TEST_F(Plotsatz, RecordAWithoutAPlotBlockHoldsTheCountLineAndThePoints) {
-    St.AnzAuflagerAlle = 2;
-    St.SigmaVKopie[1] = {0.0f, 1.5f, 10.0f};
-    St.SigmaVKopie[2] = {0.0f, 3.0f, 20.0f};
+    erdwiderstand_.n = 2;
+    erdwiderstand_.z[1] = 1.5f;
+    erdwiderstand_.e[1] = 10.0f;
+    erdwiderstand_.z[2] = 3.0f;
+    erdwiderstand_.e[2] = 20.0f;
     Satz("A", "zzzplot2");
     EXPECT_EQ(zortest::Zeilen("zzzplot2"), (std::vector<std::string>{"1,1,2", "1.5,10", "3,20"}));
     plote_ = {true, {"2,1,3,2,2", "0,0,0,0", "4.5,27.25,27,.25"}};
