@@ -56,6 +56,8 @@ struct Wandloesung {
     // The rows of the solved beam (statics/state.h: kind, depth, parameters, w, phi, M, Q), row 0 to its end
     // row; moments and shears below 0.01 are 0. Empty: the stage has no solution (no equilibrium).
     std::vector<Ergebniszeile> Zeilen;
+    int ErdauflagerZeile = -1;    // the support row of the earth-support point (-1: none); every other
+                                  // support row is a support of the project
     float zFuss = 0.0f;           // the foot level (m)
     float CKraft = 0.0f;          // the C force at the foot (kN/m; 0: none)
     float DeltaT = 0.0f;          // the extra embedment the statics found (m)

@@ -142,6 +142,7 @@ namespace {
 Wandloesung Loesung(const Statikstufe& stufe) {
     Wandloesung w;
     w.Zeilen = GeloesteZeilen();
+    w.ErdauflagerZeile = St.ErdauflagerZeile;
     w.zFuss = zormcom::Lauf.zFuss;
     w.CKraft = St.CKraft;
     w.DeltaT = St.DeltaT;

@@ -66,22 +66,22 @@ void TabelleBlum() {
     Leerzeilen();
 }
 
-bool KeineKonvergenz() {
-    return St.KeineKonvergenz > 30;
+bool KeineKonvergenz(const zormc::Wandloesung& w) {
+    return w.FussOhneKonvergenz;
 }
 
 // A verdict that must not read as met: the foot search did not converge, or the forces of the stage do not
 // close.
-bool NichtNachgewiesen(bool bilanzOffen) {
-    return KeineKonvergenz() || bilanzOffen;
+bool NichtNachgewiesen(const zormc::Wandloesung& w, bool bilanzOffen) {
+    return KeineKonvergenz(w) || bilanzOffen;
 }
 
 // In place of a verdict that would read as met when the foot search did not converge.
 constexpr const char* kNichtNachgewiesen = "  *** nicht nachgewiesen";
 
-void Abschluss(zor::Befunde* befunde) {
+void Abschluss(const zormc::Wandloesung& w, zor::Befunde* befunde) {
     Leerzeilen(3);
-    if (KeineKonvergenz()) {
+    if (KeineKonvergenz(w)) {
         ZeileDrucken("         *** Keine Konvergenz für die Fusstiefe!");
         ZeileDrucken("                   Die Ergebnisse sind möglicherweise unbrauchbar.");
         if (St.BettungStufe == 0)
@@ -94,7 +94,7 @@ void Abschluss(zor::Befunde* befunde) {
         Befund(befunde, "Erdauflager", zorma::Befundzahl("Ed", St.Bh, 2, "<", 0.0f, 0) + " kN/m");
     }
     // The head row of the solved table (deflection in mm, either direction).
-    if (St.AnzZeilen >= 1 && std::fabs(St.ErgebnisTabelle[1][zormc::kW]) > 300.0f) {
+    if (std::fabs(w.Wert(1, zormc::kW)) > 300.0f) {
         ZeileDrucken("         *** Sehr große Verformung am Wandkopf.");
         Leerzeilen();
     }
@@ -122,7 +122,7 @@ void ErdauflagerWerte() {
     N.Ed00 = N.Ed00Bestimmbar ? N.Rhd * St.Bh / St.Eph : 0.0f;
 }
 
-void ErdauflagerSicherheit(bool bilanzOffen, zor::Befunde* befunde) {
+void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen, zor::Befunde* befunde) {
     const bool teil = P.TeilsicherheitenAn != 0;
     const bool pfahl = P.Wandart == 1;
     const bool ruhe = P.Erddruckart == 2;
@@ -202,7 +202,7 @@ void ErdauflagerSicherheit(bool bilanzOffen, zor::Befunde* befunde) {
                 ZeileBeenden();
                 HinweisKorrigiert();
                 Befund(nicht, "Erdauflager", zorma::Befundzahl("eta'", z.kleiner, 2, "<", z.groesser, 2));
-            } else if (NichtNachgewiesen(bilanzOffen)) {
+            } else if (NichtNachgewiesen(w, bilanzOffen)) {
                 ZahlDrucken(eta, 7, 2);
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
@@ -222,7 +222,7 @@ void ErdauflagerSicherheit(bool bilanzOffen, zor::Befunde* befunde) {
                 ZeileDrucken("  >  1.00 UNZULÄSSIG!");
                 HinweisKorrigiert();
                 Befund(nicht, "Erdauflager", zorma::Befundzahl("Ed / Rd", g, 2, ">", 1.0f, 2));
-            } else if (NichtNachgewiesen(bilanzOffen)) {
+            } else if (NichtNachgewiesen(w, bilanzOffen)) {
                 ZahlDrucken(u, 6, 2);
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
@@ -241,13 +241,13 @@ void ErdauflagerSicherheit(bool bilanzOffen, zor::Befunde* befunde) {
     Leerzeilen();
 }
 
-void EinbindungBerechnen() {
-    if (P.Wandfuss == 4) St.EinspErg = 100.0f;
+void EinbindungBerechnen(zormc::Wandloesung& w) {
+    if (P.Wandfuss == 4) w.EinspErg = 100.0f;
     ErdauflagerWerte();
     if (P.Wandart == 1) WeissenbachWerte();
 }
 
-void EinbindungDrucken(bool bilanzOffen, zor::Befunde* befunde) {
+void EinbindungDrucken(const zormc::Wandloesung& w, bool bilanzOffen, zor::Befunde* befunde) {
     const bool pfahl = P.Wandart == 1;
     switch (P.Wandfuss) {
     case 1:
@@ -259,9 +259,9 @@ void EinbindungDrucken(bool bilanzOffen, zor::Befunde* befunde) {
     default: // 2 given, 3 hinged in rock: no table
         break;
     }
-    ErdauflagerSicherheit(bilanzOffen, befunde);
-    if (pfahl) Weissenbach(befunde);
-    Abschluss(befunde);
+    ErdauflagerSicherheit(w, bilanzOffen, befunde);
+    if (pfahl) Weissenbach(w.zFuss, befunde);
+    Abschluss(w, befunde);
 }
 
 } // namespace zormd

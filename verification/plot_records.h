@@ -7,8 +7,8 @@
 //   "A": the earth-pressure plot block of the stage ("zzzplote": AnzLF, LFNr, AnzAush, AushNr, n / per point
 //        depth, sum, soil, limited loads), then LFNr, AushNr, n and the statics' passive diagram cut at the
 //        foot (depth, value; its first 50 points).
-//   "B": LFNr, AushNr, AnzKoten, DeltaT (raised to 0 when negative, in St), foot = last grid point +
-//        DeltaT; per grid point z, load, w / gamMittel, M, Q (and N in "zzzplot2").
+//   "B": LFNr, AushNr, AnzKoten, DeltaT (0 when negative), foot = last grid point + DeltaT; per grid point z,
+//        load, w / gamMittel, M, Q (and N in "zzzplot2").
 //   "C": the deep slip plane (anchors, slip line, struts), water and additional stresses, the passive
 //        list (points only with EppArt not 0), the stage's water pressure ("zzzplotw": n + 1 / per point depth,
 //        value / the last depth and 0; nothing when the stage's statics wrote none), the wall results, the
@@ -21,18 +21,21 @@
 
 #include "earthpressure/handover_b.h"
 #include "statics/stage.h"
+#include "verification/wall_values.h"
 
 namespace zormd {
 
-// What the records take from the earlier stages of the pass: the earth pressure's plot block (record "A"), the
-// statics' water pressure (record "C") and its passive diagram cut at the foot (record "A").
+// What the records take from the earlier stages of the pass: the earth pressure's plot block (record "A") and
+// the statics' water pressure (record "C").
 struct Plotbloecke {
     const zormb::Erddruckplot& Erddruck;
     const zormc::Wasserplot& Wasser;
-    const zor::Ordinatenliste& Erdwiderstand;
 };
 
-// kind "A", "B" or "C" (any other writes nothing), appended to the file `datei` (opened and closed here).
-void PlotSatzAnhaengen(const std::string& art, const std::string& datei, const Plotbloecke& bloecke);
+// kind "A", "B" or "C" (any other writes nothing), appended to the file `datei` (opened and closed here); the
+// statics' values of the stage from w: the passive diagram cut at the foot ("A"), the extra embedment ("B"),
+// the foot, the passive list and the degree of fixity ("C").
+void PlotSatzAnhaengen(const std::string& art, const std::string& datei, const Plotbloecke& bloecke,
+                       const Wandwerte& w);
 
 } // namespace zormd

@@ -91,16 +91,14 @@ void NaechsteStuetzung(Zustandstabelle& t) {
     Druck(N.Zwischen1[1]);
 }
 
-// Element at x into a record.
-void Auswerten(int i, float x, std::array<float, 5>& r, float zA) {
-    N.ElementNr = static_cast<int16_t>(i);
-    N.ElementFaktor = x;
-    ElementKraefte();
+// The field row i at x below its top zA into a record.
+void Auswerten(const zormc::Wandloesung& w, int i, float x, std::array<float, 5>& r, float zA) {
+    const zormc::Feldzustand f = FeldAn(w, i, x);
     r[0] = zA + x;
-    r[1] = N.ElementBettung + N.ElementWertEI;
-    r[2] = static_cast<float>(N.Zustand[1]);
-    r[3] = static_cast<float>(N.Zustand[3]);
-    r[4] = static_cast<float>(N.Zustand[4]);
+    r[1] = f.Last;
+    r[2] = static_cast<float>(f.Zustand[1]);
+    r[3] = static_cast<float>(f.Zustand[3]);
+    r[4] = static_cast<float>(f.Zustand[4]);
 }
 
 void Ueberschrift() {
@@ -143,11 +141,11 @@ void Ueberschrift() {
     ZeileDrucken(P.Kommentar[4]);
 }
 
-void KopfZeile(int i, Zustandstabelle& t) {
-    const float z = Zeilenwert(i, zormc::kTiefe), h = Zeilenwert(i, 5) + Zeilenwert(i, 6);
-    const float w = Zeilenwert(i, zormc::kW), m = Zeilenwert(i, zormc::kM), q = Zeilenwert(i, zormc::kQ);
+void KopfZeile(const zormc::Wandloesung& w, int i, Zustandstabelle& t) {
+    const float z = w.Wert(i, zormc::kTiefe), h = w.Wert(i, 5) + w.Wert(i, 6);
+    const float d = w.Wert(i, zormc::kW), m = w.Wert(i, zormc::kM), q = w.Wert(i, zormc::kQ);
     const bool gestuetzt = P.WandKopf == 2 || P.WandKopf == 3;
-    Zeile(t, Tabellenzeile::Kopf, {z, h, w, m, q}, gestuetzt ? 1 : 0, q > 0.0f);
+    Zeile(t, Tabellenzeile::Kopf, {z, h, d, m, q}, gestuetzt ? 1 : 0, q > 0.0f);
     if (gestuetzt && !(q > 0.0f)) N.NegAuflagerFlag = 1;
     Extrema(m);
     Druck(h);
@@ -155,25 +153,25 @@ void KopfZeile(int i, Zustandstabelle& t) {
 }
 
 // Depth of the nearest spring row from row `von` in steps of `schritt` up to `bis` (inclusive).
-void FederSuchen(int von, int bis, int schritt, float& z) {
+void FederSuchen(const zormc::Wandloesung& w, int von, int bis, int schritt, float& z) {
     for (int j = von; schritt < 0 ? j >= bis : j <= bis; j += schritt)
-        if (Zeilenwert(j, 7) != 0.0f) {
-            z = Zeilenwert(j, zormc::kTiefe);
+        if (w.Wert(j, 7) != 0.0f) {
+            z = w.Wert(j, zormc::kTiefe);
             return;
         }
 }
 
-void KraftZeile(int i, int art, Zustandstabelle& t) {
-    const float z0 = Zeilenwert(i, zormc::kTiefe), m = Zeilenwert(i, zormc::kM), q = Zeilenwert(i, zormc::kQ);
-    float dQ = q - Zeilenwert(i - 1, zormc::kQ);
+void KraftZeile(const zormc::Wandloesung& w, int i, int art, Zustandstabelle& t) {
+    const float z0 = w.Wert(i, zormc::kTiefe), m = w.Wert(i, zormc::kM), q = w.Wert(i, zormc::kQ);
+    float dQ = q - w.Wert(i - 1, zormc::kQ);
     if (std::fabs(dQ) < 0.01f) dQ = 0.0f;
-    const float k = Zeilenwert(i, 7);
+    const float k = w.Wert(i, 7);
     if (dQ != 0.0f) {
         float z = z0;
         float f = dQ;
         // A support of the project is a support wherever it stands, and only its force is a support's: the
         // earth support, springs and loads near a support's level stay what they are.
-        const bool stuetze = art == zormc::kAuflager && k == 0.0f && i != St.ErdauflagerZeile;
+        const bool stuetze = art == zormc::kAuflager && k == 0.0f && i != w.ErdauflagerZeile;
         if (stuetze) AnkerkraftZuordnen(f, z);
         int8_t zusatz = Tabellenzeile::kEnde;
         if (k == 0.0f) {
@@ -191,9 +189,9 @@ void KraftZeile(int i, int art, Zustandstabelle& t) {
         } else {
             Zeile(t, Tabellenzeile::Kraft, {m, q, dQ, k, 0.0f}, Tabellenzeile::kFeder, dQ > 0.0f);
             if (dQ < 0.0f && St.GebetteteKragwand == 0) N.SummeNegKraefte += dQ;
-            FederSuchen(i - 1, 1, -1, N.FederZOben);
+            FederSuchen(w, i - 1, 1, -1, N.FederZOben);
             // Rows behind AnzZeilen belong to an earlier solve.
-            FederSuchen(i + 1, LetzteZeile(), 1, N.FederZUnten);
+            FederSuchen(w, i + 1, w.Letzte(), 1, N.FederZUnten);
             const float h = (N.FederZUnten - N.FederZOben) / 2.0f;
             if (h > 0.0f && dQ / h > N.MaxFederPressung) {
                 N.MaxFederPressung = dQ / h;
@@ -204,36 +202,36 @@ void KraftZeile(int i, int art, Zustandstabelle& t) {
     if (art == zormc::kPunkt || art == zormc::kAuflager) Extrema(m);
 }
 
-void FeldZeilen(int i, Zustandstabelle& t) {
-    const float zE = Zeilenwert(i, zormc::kTiefe), L = Zeilenwert(i, 3);
+void FeldZeilen(const zormc::Wandloesung& w, int i, Zustandstabelle& t) {
+    const float zE = w.Wert(i, zormc::kTiefe), L = w.Wert(i, 3);
     const float zA = zE - L;
-    const float QA = Zeilenwert(i - 1, zormc::kQ), QE = Zeilenwert(i, zormc::kQ);
+    const float QA = w.Wert(i - 1, zormc::kQ), QE = w.Wert(i, zormc::kQ);
     N.Zwischen1 = {99.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     N.Zwischen2 = {99.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     bool satz1 = false, satz2 = false;
 
     // a. Load jump between two fields.
-    if (ZeilenArt(i) == zormc::kFeld && ZeilenArt(i - 1) == zormc::kFeld &&
-        std::fabs(Zeilenwert(i, 5) - (Zeilenwert(i - 1, 5) + Zeilenwert(i - 1, 6))) > 0.01f) {
-        Zeile(t, Tabellenzeile::Lastsprung, {zA, Zeilenwert(i, 5), 0.0f, 0.0f, 0.0f});
-        Druck(Zeilenwert(i, 5));
+    if (w.Art(i) == zormc::kFeld && w.Art(i - 1) == zormc::kFeld &&
+        std::fabs(w.Wert(i, 5) - (w.Wert(i - 1, 5) + w.Wert(i - 1, 6))) > 0.01f) {
+        Zeile(t, Tabellenzeile::Lastsprung, {zA, w.Wert(i, 5), 0.0f, 0.0f, 0.0f});
+        Druck(w.Wert(i, 5));
     }
     // b. Level of the support installed after this excavation, with the deflection it keeps (starred).
     if (P.ZNextAnker != 0.0f && P.ZNextAnker != 99.0f && zA < P.ZNextAnker && P.ZNextAnker <= zE) {
-        Auswerten(i, P.ZNextAnker - zA, N.Zwischen1, zA);
+        Auswerten(w, i, P.ZNextAnker - zA, N.Zwischen1, zA);
         satz1 = true;
     }
     // c. Zero shear inside the field.
     if (QA * QE < 0.0f) {
-        float a = L != 0.0f ? Zeilenwert(i, 6) * 0.5f / L : 0.0f;
-        float b = Zeilenwert(i, 5);
+        float a = L != 0.0f ? w.Wert(i, 6) * 0.5f / L : 0.0f;
+        float b = w.Wert(i, 5);
         float c = -QA;
         if (!(std::fabs(a) < 0.001f && b == 0.0f)) {
             float x1 = 0.0f, x2 = 0.0f;
             QuadGleichung(a, b, c, x1, x2);
             const float x = x1 * (x1 - L) <= 0.0f ? x1 : x2;
             if (x >= 0.0f && x <= L) {
-                Auswerten(i, x, N.Zwischen2, zA);
+                Auswerten(w, i, x, N.Zwischen2, zA);
                 satz2 = true;
                 Extrema(N.Zwischen2[3]);
                 Druck(N.Zwischen2[1]);
@@ -252,23 +250,15 @@ void FeldZeilen(int i, Zustandstabelle& t) {
     if (N.AushubkoteGedruckt == 0 && std::fabs(zE - P.zAush) < 0.006f) Aushubkote(t);
     // f. End of the field, unless an extra row stands exactly there.
     if (zE != N.Zwischen1[0] && zE != N.Zwischen2[0]) {
-        const float h = Zeilenwert(i, 5) + Zeilenwert(i, 6);
-        Extrema(Zeilenwert(i, zormc::kM));
+        const float h = w.Wert(i, 5) + w.Wert(i, 6);
+        Extrema(w.Wert(i, zormc::kM));
         Druck(h);
         Zeile(t, Tabellenzeile::Feldende,
-              {zE, h, Zeilenwert(i, zormc::kW), Zeilenwert(i, zormc::kM), Zeilenwert(i, zormc::kQ)});
+              {zE, h, w.Wert(i, zormc::kW), w.Wert(i, zormc::kM), w.Wert(i, zormc::kQ)});
     }
 }
 
 } // namespace
-
-void ElementKraefte() {
-    const auto& feld = St.ErgebnisTabelle[static_cast<std::size_t>(N.ElementNr)];
-    const float laenge = feld[zormc::kP1];
-    N.ElementBettung = feld[zormc::kP1 + 2];
-    N.ElementWertEI = laenge != 0.0f ? N.ElementFaktor * feld[zormc::kP1 + 3] / laenge : 0.0f;
-    N.Zustand = zormc::FeldAuswerten(feld, N.TMVektor2, N.ElementFaktor).Zustand;
-}
 
 void QuadGleichung(float& a, float& b, float& c, float& x1, float& x2) {
     if (std::fabs(a) >= 0.001f) {
@@ -283,29 +273,39 @@ void QuadGleichung(float& a, float& b, float& c, float& x1, float& x2) {
     }
 }
 
-void KotenRaster() {
+zormc::Feldzustand FeldAn(const zormc::Wandloesung& w, int i, float x) {
+    std::array<double, 5> oben{};
+    for (int k = 1; k <= 4; ++k)
+        oben[static_cast<std::size_t>(k)] = w.Wert(i - 1, zormc::kW + k - 1);
+    return zormc::FeldAuswerten(i >= 0 && static_cast<std::size_t>(i) < w.Zeilen.size()
+                                    ? w.Zeilen[static_cast<std::size_t>(i)]
+                                    : zormc::Ergebniszeile{},
+                                oben, x);
+}
+
+void KotenRaster(const zormc::Wandloesung& w) {
     auto& k = N.KotenListe;
     k.assign(1, 0.0f);
     k.push_back(0.0f); // point 1
-    const int zeilen = LetzteZeile();
+    const int zeilen = w.Letzte();
     for (int i = 1; i <= zeilen; ++i) {
-        const float z = Zeilenwert(i, zormc::kTiefe);
+        const float z = w.Wert(i, zormc::kTiefe);
         if (z > 0.0f && z - 0.0001f != k[k.size() - 2]) {
             k.push_back(z - 0.0001f);
             k.push_back(z + 0.0001f);
         }
     }
     for (std::size_t j = 1; j < k.size(); ++j)
-        if (k[j] > zormcom::Lauf.zFuss) k[j] = zormcom::Lauf.zFuss;
+        if (k[j] > w.zFuss) k[j] = w.zFuss;
     for (int i = 1; i <= zeilen; ++i) {
-        if (ZeilenArt(i) != zormc::kFeld) continue;
-        const float L = Zeilenwert(i, 3);
+        if (w.Art(i) != zormc::kFeld) continue;
+        const float L = w.Wert(i, 3);
         int m = static_cast<int>(vb::CInt(L / 0.1f));
         if (m < 2) m = 2;
         const float dx = L / static_cast<float>(m);
         if (dx > 0.01f)
             for (int j = 1; j <= m - 1; ++j)
-                k.push_back(Zeilenwert(i - 1, zormc::kTiefe) + static_cast<float>(j) * dx);
+                k.push_back(w.Wert(i - 1, zormc::kTiefe) + static_cast<float>(j) * dx);
     }
     N.AnzKoten = static_cast<int16_t>(k.size() - 1);
 }
@@ -329,47 +329,39 @@ void AnkerkraftZuordnen(float& F, float& z) {
     }
 }
 
-Zustandstabelle ZustandsgroessenBerechnen() {
+Zustandstabelle ZustandsgroessenBerechnen(const zormc::Wandloesung& w) {
     N.SummeAnkerAh = N.SummeAnkerAv = N.SummeNegKraefte = N.FelslagerKraft = 0.0f;
     N.NegAuflagerFlag = 0;
     N.MaxFederPressung = N.zMaxFederPressung = 0.0f;
     N.FederZOben = N.FederZUnten = 0.0f;
     N.AushubkoteGedruckt = 0;
-    N.TMVektor2.fill(0.0);
 
     Zustandstabelle t;
-    const int zeilen = LetzteZeile();
+    const int zeilen = w.Letzte();
     for (int i = 1; i <= zeilen; ++i) {
-        auto& zeile = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
-        if (std::fabs(zeile[zormc::kQ]) < 0.01f) zeile[zormc::kQ] = 0.0f;
-        if (std::fabs(zeile[zormc::kM]) < 0.01f) zeile[zormc::kM] = 0.0f;
-    }
-    for (int i = 1; i <= zeilen; ++i) {
-        const int art = ZeilenArt(i);
+        const int art = w.Art(i);
         if (art == zormc::kEnde) {
-            if (N.zEndeStatik == 0.0f && Zeilenwert(i - 1, 7) == 0.0f)
-                N.zEndeStatik = Zeilenwert(i, zormc::kTiefe);
+            if (N.zEndeStatik == 0.0f && w.Wert(i - 1, 7) == 0.0f)
+                N.zEndeStatik = w.Wert(i, zormc::kTiefe);
             break;
         }
         if (art == zormc::kKopf)
-            KopfZeile(i, t);
+            KopfZeile(w, i, t);
         else if (art == zormc::kPunkt || art == zormc::kAuflager || art == zormc::kGelenk)
-            KraftZeile(i, art, t);
+            KraftZeile(w, i, art, t);
         else
-            FeldZeilen(i, t);
+            FeldZeilen(w, i, t);
 
-        const float z = Zeilenwert(i, zormc::kTiefe), q = Zeilenwert(i, zormc::kQ);
+        const float z = w.Wert(i, zormc::kTiefe), q = w.Wert(i, zormc::kQ);
         if (N.AushubkoteGedruckt == 0 && std::fabs(z - P.zAush) < 0.002f) Aushubkote(t);
         N.MinQuerkraft = Kleiner(N.MinQuerkraft, q);
         N.QuerkraftReduziert = 0;
         if (z > P.zAush && q > 0.0f && St.BettungStufe == 0) {
-            N.MaxQuerkraft = Groesser(N.MaxQuerkraft, (1.0f - 0.5f * St.EinspErg / 100.0f) * q);
+            N.MaxQuerkraft = Groesser(N.MaxQuerkraft, (1.0f - 0.5f * w.EinspErg / 100.0f) * q);
             N.QuerkraftReduziert = 1;
         } else {
             N.MaxQuerkraft = Groesser(N.MaxQuerkraft, q);
         }
-        for (int k = 1; k <= 4; ++k)
-            N.TMVektor2[static_cast<std::size_t>(k)] = Zeilenwert(i, 8 + k);
     }
     return t;
 }
@@ -427,16 +419,16 @@ void ZustandsgroessenDrucken(const Zustandstabelle& t) {
     }
 }
 
-Fusszeile FussZeileBerechnen() {
+Fusszeile FussZeileBerechnen(zormc::Wandloesung& w) {
     // The last row before the end of the beam.
-    const int ende = LetzteZeile();
-    const int letzte = ende >= 1 && ZeilenArt(ende) == zormc::kEnde ? ende - 1 : ende;
+    const int ende = w.Letzte();
+    const int letzte = ende >= 1 && w.Art(ende) == zormc::kEnde ? ende - 1 : ende;
     Fusszeile f;
-    f.Q = letzte >= 1 ? Zeilenwert(letzte, zormc::kQ) : 0.0f;
-    f.M = letzte >= 1 ? Zeilenwert(letzte, zormc::kM) : 0.0f;
+    f.Q = letzte >= 1 ? w.Wert(letzte, zormc::kQ) : 0.0f;
+    f.M = letzte >= 1 ? w.Wert(letzte, zormc::kM) : 0.0f;
     f.Zeile = std::floor(100.0f * f.Q) != 0.0f;
     if (f.Zeile && P.Wandfuss == 3) N.FelslagerKraft = -f.Q;
-    if (f.Zeile && P.Wandfuss == 2 && f.Q < 0.0f) St.DeltaT = 0.0f;
+    if (f.Zeile && P.Wandfuss == 2 && f.Q < 0.0f) w.DeltaT = 0.0f;
     return f;
 }
 
@@ -494,11 +486,11 @@ void FussZeileDrucken(const Fusszeile& f, zor::Befunde* befunde) {
     }
 }
 
-Kraftbilanz KraftbilanzPruefen(const Fusszeile& f) {
+Kraftbilanz KraftbilanzPruefen(const zormc::Wandloesung& w, const Fusszeile& f) {
     Kraftbilanz b;
-    const int ende = LetzteZeile();
+    const int ende = w.Letzte();
     if (ende < 2) return b;
-    const double zF = Zeilenwert(ende, zormc::kTiefe);
+    const double zF = w.Wert(ende, zormc::kTiefe);
     double kraft = 0.0, kraftM = 0.0, last = 0.0, lastM = 0.0, betragH = 0.0, betragM = 0.0;
     const auto nimm = [&](double F, double z, double& h, double& m) {
         h += F;
@@ -518,21 +510,21 @@ Kraftbilanz KraftbilanzPruefen(const Fusszeile& f) {
     }
     const double kopf = N.SummeAnkerAh - anker; // the held head's force, at depth 0
     betragH += ankerBetrag + std::fabs(kopf);
-    kraftM += kopf * zF + Zeilenwert(1, zormc::kM);
-    betragM += std::fabs(kopf * zF) + std::fabs(Zeilenwert(1, zormc::kM));
+    kraftM += kopf * zF + w.Wert(1, zormc::kM);
+    betragM += std::fabs(kopf * zF) + std::fabs(w.Wert(1, zormc::kM));
     // The earth supports, springs and hinges of the force rows, the wall loads, the fields. Every point row
     // may lose up to 0.01 kN/m to the table (a force below 0.01 is no force, a shear below 0.01 is 0), printed
     // or not: a bedded foot has many springs that carry almost nothing each.
     int kraefte = 0;
     for (int i = 2; i < ende; ++i) {
-        const int art = ZeilenArt(i);
+        const int art = w.Art(i);
         if (art == zormc::kPunkt || art == zormc::kAuflager || art == zormc::kGelenk) ++kraefte;
     }
     for (int i = 2; i < ende; ++i) {
-        const int art = ZeilenArt(i);
-        const double z = Zeilenwert(i, zormc::kTiefe);
+        const int art = w.Art(i);
+        const double z = w.Wert(i, zormc::kTiefe);
         if (art == zormc::kFeld) {
-            const double L = Zeilenwert(i, 3), q0 = Zeilenwert(i, 5), dq = Zeilenwert(i, 6);
+            const double L = w.Wert(i, 3), q0 = w.Wert(i, 5), dq = w.Wert(i, 6);
             // The load p = q0 + dq x / L over the field from z - L to z (dQ/dz = -p) and its moment.
             const double d = zF - (z - L);
             const double F = q0 * L + dq * L / 2.0, M = q0 * L * (d - L / 2.0) + dq * (d * L / 2.0 - L * L / 3.0);
@@ -543,15 +535,15 @@ Kraftbilanz KraftbilanzPruefen(const Fusszeile& f) {
             continue;
         }
         if (art != zormc::kPunkt && art != zormc::kAuflager && art != zormc::kGelenk) continue;
-        double dQ = Zeilenwert(i, zormc::kQ) - Zeilenwert(i - 1, zormc::kQ);
+        double dQ = w.Wert(i, zormc::kQ) - w.Wert(i - 1, zormc::kQ);
         if (std::fabs(dQ) < 0.01) dQ = 0.0;
-        const double dM = Zeilenwert(i, zormc::kM) - Zeilenwert(i - 1, zormc::kM);
-        const bool feder = Zeilenwert(i, 7) != 0.0f;
+        const double dM = w.Wert(i, zormc::kM) - w.Wert(i - 1, zormc::kM);
+        const bool feder = w.Wert(i, 7) != 0.0f;
         if (art == zormc::kPunkt && !feder) {
             nimm(dQ, z, last, lastM); // a wall load: its force and its moment
             lastM += dM;
             betragM += std::fabs(dM);
-        } else if (art == zormc::kAuflager && !feder && i != St.ErdauflagerZeile) {
+        } else if (art == zormc::kAuflager && !feder && i != w.ErdauflagerZeile) {
             // booked above through the support it was assigned to
         } else {
             nimm(dQ, z, kraft, kraftM);

@@ -13,6 +13,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbstring.h"
 #include "statics/beam_solver.h"
+#include "statics/stage.h"
 #include "statics/state.h"
 #include "verification/state_table.h"
 
@@ -58,8 +59,8 @@ TEST_F(Zustandstabelle, TriangularLoadPrintsTheZeroShearRowAndSumsTheSupportsToT
     P.zAush = 6.5f;
     P.AnzAnkerGesamt = 1;
     P.ZAuflager[1] = 6.0f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
     const auto z = Zeilen();
     ASSERT_EQ(Mit(z, "ZUSTANDS-GRÖSSEN  LASTFALL  1,   AUSHUB  1").size(), 1u);
     const auto kopf = Mit(z, " Auflag.+");
@@ -99,7 +100,7 @@ TEST_F(Zustandstabelle, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
     P.zAush = 6.5f;
     P.AnzAnkerGesamt = 1;
     P.ZAuflager[1] = 6.0f;
-    const auto t = zormd::ZustandsgroessenBerechnen();
+    const auto t = zormd::ZustandsgroessenBerechnen(wand_);
     const zormd::Nachweiszustand vorher = N;
     zormd::ZustandsgroessenDrucken(t); // the report is open from the fixture
     const auto erst = Zeilen();
@@ -120,7 +121,7 @@ TEST_F(Zustandstabelle, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
 TEST_F(Zustandstabelle, AZeroShearPointBelowTheExcavationWithNegativeMomentIsTheFootOfTheDeepSlipPlane) {
     Dreieckslast(-30.0f); // mirrored: M = -69.28
     P.zAush = 2.0f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     EXPECT_NEAR(N.zGLF, std::sqrt(12.0f), 1e-4);
     EXPECT_NEAR(N.MinMoment, -69.28f, 0.005f);
 }
@@ -129,7 +130,7 @@ TEST_F(Zustandstabelle, ABeddedFootPrintsNoZeroShearRowBelowTheExcavationButKeep
     Dreieckslast(-30.0f);
     P.zAush = 2.0f;
     zormc::St.BettungStufe = 1;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     EXPECT_TRUE(Mit(Zeilen(), "*").empty());
     EXPECT_EQ(N.zGLF, 0.0f);
     EXPECT_NEAR(N.MinMoment, -69.28f, 0.005f);
@@ -138,7 +139,7 @@ TEST_F(Zustandstabelle, ABeddedFootPrintsNoZeroShearRowBelowTheExcavationButKeep
 TEST_F(Zustandstabelle, TheExcavationMarkerStandsOnceBeforeTheFieldEndWithinSixMillimetres) {
     Dreieckslast(30.0f);
     P.zAush = 6.005f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     const auto z = Zeilen();
     ASSERT_EQ(Mit(z, "Aushubkote").size(), 1u);
     std::size_t marke = 0, ende = 0;
@@ -154,7 +155,7 @@ TEST_F(Zustandstabelle, UniformLoadKeepsTheDeflectionAtTheNextSupportLevelAndThe
     Gleichlast();
     P.zAush = 5.0f;
     P.ZNextAnker = 2.0f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     const auto z = Zeilen();
     const auto stern = Mit(z, "*");
     ASSERT_EQ(stern.size(), 2u);
@@ -170,17 +171,17 @@ TEST_F(Zustandstabelle, ASupportJumpBelowOneHundredthIsNoForceAndANegativeSuppor
     P.zAush = 3.0f;
     P.AnzAnkerGesamt = 1;
     P.ZAuflager[1] = 1.0f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
     EXPECT_EQ(N.AnkerAh[1], 0.0f);
     ASSERT_EQ(Mit(Zeilen(), " Auflag. ").size(), 1u);
     EXPECT_EQ(Mit(Zeilen(), " Auflag. -").size(), 1u);
     EXPECT_EQ(Mit(Zeilen(), "*** Negative Auflagerkraft zulässig ?  Bitte überprüfen.").size(), 1u);
     // The next stage's table has only a positive support.
-    St.ErgebnisTabelle[3][12] = 4.0f;
+    wand_.Zeilen[3][12] = 4.0f;
     vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
     EXPECT_TRUE(Mit(Zeilen(), "Negative Auflagerkraft").empty());
 }
 
@@ -223,7 +224,7 @@ TEST_F(Zustandstabelle, ASpringNearASupportsLevelIsNoSupportsForce) {
     Zeile(2, 8.799f, {8.799f, 50, 0, 0, 0}, {0, 0, 0, 0});
     Zeile(3, 8.799f, {0, 0, 0, 0, 2.5f}, {1.0f, 0, 0, 5.0f});
     Zeile(5, 8.799f, {}, {});
-    zormd::ZustandsgroessenBerechnen();
+    zormd::ZustandsgroessenBerechnen(wand_);
     EXPECT_EQ(N.AnkerAh[1], 0.0f);
     EXPECT_EQ(N.SummeAnkerAh, 0.0f);
 }
@@ -236,11 +237,12 @@ TEST_F(Zustandstabelle, TheSpringPressureSearchStopsAtTheLastRowOfThisSolve) {
     Zeile(3, 2.0f, {0, 0, 0, 0, 0.005f}, {0, 0, 0, 20});
     Zeile(5, 2.0f, {}, {});
     // A spring row of an earlier, longer solve behind the table.
-    St.ErgebnisTabelle[40][2] = 40.0f;
-    St.ErgebnisTabelle[40][7] = 0.005f;
+    wand_.Zeilen.resize(41);
+    wand_.Zeilen[40][2] = 40.0f;
+    wand_.Zeilen[40][7] = 0.005f;
     P.zAush = 0.5f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
     // Lower spring: half the distance to the spring above is 0.5 m, 10 / 0.5 = 20 kN/m2.
     EXPECT_EQ(N.MaxFederPressung, 20.0f);
     EXPECT_EQ(N.zMaxFederPressung, 2.0f);
@@ -261,15 +263,17 @@ TEST_F(Zustandstabelle, TheFootLineFollowsTheFootModeAndTheIntegerPartOfOneHundr
         SCOPED_TRACE(f.qf);
         St = zormc::Statikzustand{};
         N = zormd::Nachweiszustand{};
+        wand_ = zormd::Wandwerte{};
+        wand_.Zeilen.assign(1, zormc::Ergebniszeile{});
         vb::Close(zorma::kBerichtDateiNr);
         vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
         P.Wandfuss = f.wandfuss;
-        St.DeltaT = 0.5f;
+        wand_.DeltaT = 0.5f;
         Zeile(1, 0.0f, {}, {0, 0, 0, 0});
         Zeile(4, 3.0f, {}, {0, 0, 7.5f, f.qf});
         Zeile(5, 3.0f, {}, {});
         zor::Befunde befunde;
-        zormd::FussZeileDrucken(zormd::FussZeileBerechnen(), &befunde);
+        zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_), &befunde);
         const auto z = Zeilen();
         // Only the given foot that would need a force of its own is a check not met, with its shear.
         ASSERT_EQ(befunde.size(), f.wandfuss == 2 ? 1u : 0u);
@@ -286,7 +290,7 @@ TEST_F(Zustandstabelle, TheFootLineFollowsTheFootModeAndTheIntegerPartOfOneHundr
         }
         if (f.wandfuss == 2) {
             EXPECT_EQ(Mit(z, "Das Gleichgewicht ist nicht erfüllt. Felslager = Ausweg.").size(), 1u);
-            EXPECT_EQ(St.DeltaT, 0.0f);
+            EXPECT_EQ(wand_.DeltaT, 0.0f);
         }
     }
 }
@@ -298,13 +302,14 @@ TEST_F(Zustandstabelle, TheFootLineFollowsTheFootModeAndTheIntegerPartOfOneHundr
 TEST_F(Zustandstabelle, ANumberThatFillsOrOutgrowsItsFieldKeepsOneBlankBeforeIt) {
     Dreieckslast(3.0e6f);
     P.zAush = 6.5f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     St = zormc::Statikzustand{};
+    wand_.Zeilen.assign(1, zormc::Ergebniszeile{});
     P.Wandfuss = 3;
     Zeile(1, 0.0f, {}, {0, 0, 0, 0});
     Zeile(4, 3.0f, {}, {0, 0, 0.0f, -1032813.0f});
     Zeile(5, 3.0f, {}, {});
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
     const auto z = Zeilen();
     const std::string e(13, ' ');
     // head: z, load, w, M, Q, and Q again as the head support's force
@@ -334,7 +339,7 @@ TEST_F(Zustandstabelle, TheCForceBlockStandsOnlyWithAnExtraEmbedmentOfThisStage)
     Zeile(4, 3.0f, {}, {0, 0, 0, -40.0f});
     Zeile(5, 3.0f, {}, {});
     St.CKraftDt = 0.0f; // cleared when the stage started: nothing computed
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
     EXPECT_TRUE(Mit(Zeilen(), "Rammtiefenzuschlag").empty());
     vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
     St.CKraftDt = 0.42f;
@@ -343,7 +348,7 @@ TEST_F(Zustandstabelle, TheCForceBlockStandsOnlyWithAnExtraEmbedmentOfThisStage)
     St.CKraftKp = 5.5f;
     St.CKraftSigV = 120.0f;
     St.CKraftEtap = 1.5f;
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
     const auto z = Zeilen();
     EXPECT_EQ(Mit(z, "Rammtiefenzuschlag für C-Kraft").size(), 1u);
     EXPECT_EQ(Mit(z, " phiC = 30.00°; deltaC = -20.00°; kpghC =  5.50;  ev. Cohäsion ber.").size(), 1u);
@@ -369,8 +374,8 @@ TEST_F(Zustandstabelle, TheDepthGridSubdividesFieldsOfOneMetreAndOneDecimetreBut
     Zeile(2, 1.1f, {0.1f, 50}, {});
     Zeile(2, 1.12f, {0.02f, 50}, {});
     Zeile(5, 1.12f, {}, {});
-    zormcom::Lauf.zFuss = 1.12f;
-    zormd::KotenRaster();
+    wand_.zFuss = 1.12f;
+    zormd::KotenRaster(wand_);
     ASSERT_EQ(N.AnzKoten, 1 + 6 + 9 + 1);
     const auto& k = N.KotenListe;
     EXPECT_EQ(k[1], 0.0f);
@@ -481,9 +486,11 @@ TEST_F(Bericht, TheSolvedSimplySupportedBeamGivesTheClosedFormZeroShearRowAndIts
     // A field row of an earlier, longer solve behind this one.
     St.ErgebnisTabelle[static_cast<std::size_t>(St.AnzZeilen)] = {0, 2, 50.0f, 1.0f, 50, 0, 0,
                                                                   0, 0, 0,     0,    0,  0};
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
-    zormd::KotenRaster();
+    wand_.Zeilen = zormc::GeloesteZeilen();
+    wand_.zFuss = 6.0f;
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
+    zormd::KotenRaster(wand_);
     const auto z = Zeilen();
     const auto stern = Mit(z, "*");
     ASSERT_EQ(stern.size(), 1u);
@@ -515,7 +522,7 @@ TEST_F(Bericht, AnUnloadedFieldWithAShearSignChangeFormsNoZeroShearRow) {
     Zeile(2, 2.0f, {2, 50, 0, 0}, {0, 0, 0, -10});
     Zeile(5, 2.0f, {}, {});
     P.zAush = 5.0f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     const auto z = Zeilen();
     EXPECT_TRUE(Mit(z, "*").empty());
     for (const auto& zeile : z)
@@ -546,8 +553,8 @@ protected:
         Zeile(5, 6.0f, {}, {});
     }
     zormd::Kraftbilanz Pruefen() {
-        zormd::ZustandsgroessenBerechnen();
-        return zormd::KraftbilanzPruefen(zormd::FussZeileBerechnen());
+        zormd::ZustandsgroessenBerechnen(wand_);
+        return zormd::KraftbilanzPruefen(wand_, zormd::FussZeileBerechnen(wand_));
     }
 };
 
