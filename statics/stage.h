@@ -15,6 +15,7 @@
 // into the report (file 6) when the stage's statics ends, each once, and clears them.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -194,6 +195,28 @@ void StufendateienSchreiben(Statikstufe& stufe);
 // Returns at once when the solver answers "STOP" (St.StatikStatus), or when the wall has no equilibrium
 // (stufe.keinGleichgewicht, St.AnzZeilen 0).
 void StatikBerechnen(Statikstufe& stufe);
+
+// One solution of the beam on the node markers `knoten` (statics/beam_nodes.h; a spring left out stands at 0):
+// false when nothing was solved (the solver's "STOP").
+using Balkenloesung = std::function<bool(const zor::Ordinatenliste& knoten)>;
+// The deflection (mm) of the last solution at the node depth z.
+using Knotendurchbiegung = std::function<float(float z)>;
+
+// The push-only springs: solutions the iteration may make, and the one from which on it changes one spring at a
+// time.
+inline constexpr int kMaxFederLoesungen = 400;
+inline constexpr int kFedernEinzelnAb = 40;
+
+// The springs of a bedded foot under a wall that its supports hold push only. From the solution at hand (its
+// deflections `durchbiegung`), a spring the solution pulls (the wall moves away from the soil in front, by more
+// than 0.005 kN/m) is left out of `knoten`, one the wall presses into again is taken back (its stiffness as
+// `knoten` held it at the call), and the beam is solved again (`loesen`) until the set stays. Should the set
+// swing, from the kFedernEinzelnAb-th change on it changes one spring at a time, the one most in error first. When
+// the set has not settled after maxLoesungen solutions, the last set stands, stufe.federnNichtFest says so and a
+// "***" line for the report joins St.Hinweise. stufe.abgehoben gains the springs left out. False when a solution
+// stopped ("STOP"): the springs stay as they were then.
+bool FedernNurDruck(Statikstufe& stufe, zor::Ordinatenliste& knoten, const Balkenloesung& loesen,
+                    const Knotendurchbiegung& durchbiegung, int maxLoesungen = kMaxFederLoesungen);
 
 // The copy of the passive diagram St.SigmaVKopie (depth, design ordinate) as an ordinate list, cut at the foot
 // zormcom::Lauf.zFuss.
