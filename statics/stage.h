@@ -81,8 +81,8 @@ struct Wandloesung {
     int Letzte() const;
 };
 
-// The rows St.ErgebnisTabelle of the last solution (0 .. AnzZeilen - 1) as Wandloesung::Zeilen holds them.
-std::vector<Ergebniszeile> GeloesteZeilen();
+// The rows st.ErgebnisTabelle of the last solution (0 .. AnzZeilen - 1) as Wandloesung::Zeilen holds them.
+std::vector<Ergebniszeile> GeloesteZeilen(const Statikzustand& st);
 
 // The levels of the supports that come into force after stage s (1..) of `aushub`: the supports of stage
 // s + 1 that have no support of stage s within 1 mm, top to bottom. A support taken out and set again comes
@@ -103,12 +103,12 @@ std::vector<float> NeueAuflager(const zormcom::Aushubdatei& aushub, int s);
 Auflagersenkungen AuflagerSenkungenMerken(const Auflagersenkungen& bisher, const Wandloesung& wand,
                                           const zormcom::Aushubdatei& aushub, int s, bool gueltig);
 
-// A foot search stopped at its bound (St.KeineKonvergenz 20000) whose final forces agree within 3 % found its
-// foot after all: St.KeineKonvergenz becomes 0. Its foot mode `wandfuss` as the stage was entered; after
+// A foot search stopped at its bound (st.KeineKonvergenz 20000) whose final forces agree within 3 % found its
+// foot after all: st.KeineKonvergenz becomes 0. Its foot mode `wandfuss` as the stage was entered; after
 // Blum (4) the earth-support force is the resistance itself, so the agreement proves nothing, and a given
-// foot (2) always keeps the notice. Reads St.Bh, St.Eph and, for soldier piles, St.MFuss and St.EphPfahl.
-// True when the search counts as converged.
-bool FussKonvergenz(int16_t wandfuss);
+// foot (2) always keeps the notice. The forces st.Bh and st.Eph and, for soldier piles (wandart 1), st.MFuss and
+// st.EphPfahl. True when the search counts as converged.
+bool FussKonvergenz(Statikzustand& st, int16_t wandfuss, int16_t wandart);
 
 // What the statics of a stage hands on: the seepage state for the next pass of the stage or the next stage
 // ("zorz10"), the passive list as the stage leaves it ("ZOREPP."; the verification stage's), the bedding table

@@ -126,14 +126,14 @@ namespace {
 zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status);
 } // namespace
 
-bool FussKonvergenz(int16_t wandfuss) {
-    if (St.KeineKonvergenz <= 28 || wandfuss == 4) return St.KeineKonvergenz <= 30;
-    float r1 = St.Eph != 0.0f ? std::fabs((St.Bh - St.Eph) / St.Eph) : std::fabs(St.Bh - St.Eph);
+bool FussKonvergenz(Statikzustand& st, int16_t wandfuss, int16_t wandart) {
+    if (st.KeineKonvergenz <= 28 || wandfuss == 4) return st.KeineKonvergenz <= 30;
+    float r1 = st.Eph != 0.0f ? std::fabs((st.Bh - st.Eph) / st.Eph) : std::fabs(st.Bh - st.Eph);
     const float r2 =
-        P.Wandart == 1 && St.EphPfahl != 0.0f ? std::fabs((St.MFuss - St.EphPfahl) / St.EphPfahl) : 0.0f;
+        wandart == 1 && st.EphPfahl != 0.0f ? std::fabs((st.MFuss - st.EphPfahl) / st.EphPfahl) : 0.0f;
     if (wandfuss == 2) r1 = 10000.0f;
-    if (r1 < 0.03f && r2 < 0.03f) St.KeineKonvergenz = 0;
-    return St.KeineKonvergenz <= 30;
+    if (r1 < 0.03f && r2 < 0.03f) st.KeineKonvergenz = 0;
+    return st.KeineKonvergenz <= 30;
 }
 
 namespace {
@@ -141,7 +141,7 @@ namespace {
 // The solution of the wall as the stage closes.
 Wandloesung Loesung(const Statikstufe& stufe) {
     Wandloesung w;
-    w.Zeilen = GeloesteZeilen();
+    w.Zeilen = GeloesteZeilen(St);
     w.ErdauflagerZeile = St.ErdauflagerZeile;
     w.zFuss = zormcom::Lauf.zFuss;
     w.CKraft = St.CKraft;
@@ -149,7 +149,8 @@ Wandloesung Loesung(const Statikstufe& stufe) {
     w.DeltaTBestimmbar = St.DeltaTBestimmbar != 0;
     w.EinspErg = St.EinspErg;
     // The foot mode the stage was entered with; a Blum stage that went on with a free foot is free.
-    w.FussOhneKonvergenz = !FussKonvergenz(zormcom::Lauf.IterZustand == 3 ? int16_t{1} : stufe.wandfussEingabe);
+    w.FussOhneKonvergenz =
+        !FussKonvergenz(St, zormcom::Lauf.IterZustand == 3 ? int16_t{1} : stufe.wandfussEingabe, P.Wandart);
     w.Erdwiderstand = stufe.erdwiderstand;
     return w;
 }

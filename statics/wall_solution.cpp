@@ -26,9 +26,9 @@ int Wandloesung::Letzte() const {
     return std::max(n, 0);
 }
 
-std::vector<Ergebniszeile> GeloesteZeilen() {
-    const int n = std::clamp<int>(St.AnzZeilen, 0, kMaxZeile + 1);
-    std::vector<Ergebniszeile> zeilen(St.ErgebnisTabelle.begin(), St.ErgebnisTabelle.begin() + n);
+std::vector<Ergebniszeile> GeloesteZeilen(const Statikzustand& st) {
+    const int n = std::clamp<int>(st.AnzZeilen, 0, kMaxZeile + 1);
+    std::vector<Ergebniszeile> zeilen(st.ErgebnisTabelle.begin(), st.ErgebnisTabelle.begin() + n);
     // The end row closes the beam: rows behind it belong to an earlier solution.
     for (std::size_t i = 1; i < zeilen.size(); ++i)
         if (std::lround(zeilen[i][kArt]) == kEnde) {

@@ -160,7 +160,7 @@ TEST_F(Wandloesung, TheSolvedRowsEndWithTheEndRowAndDropWhatTheTableDoesNotPrint
     St.ErgebnisTabelle[4] = Zeile(zormc::kPunkt, 3.0f, {}, {9.0f, 9.0f, 9.0f, 9.0f}); // an earlier solution's
     St.AnzZeilen = 5;
     zormc::Wandloesung w;
-    w.Zeilen = zormc::GeloesteZeilen();
+    w.Zeilen = zormc::GeloesteZeilen(zormc::St);
     ASSERT_EQ(w.Zeilen.size(), 4u);
     EXPECT_EQ(w.Letzte(), 3);
     EXPECT_EQ(w.Wert(1, zormc::kM), 0.0f);

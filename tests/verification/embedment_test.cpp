@@ -234,7 +234,7 @@ TEST_F(Einbindung, ConvergenceRecheck) {
         P.Wandfuss = f.wandfuss;
         P.TeilsicherheitenAn = f.teil;
         St.Bh = f.bh;
-        wand_.FussOhneKonvergenz = !zormc::FussKonvergenz(f.wandfuss);
+        wand_.FussOhneKonvergenz = !zormc::FussKonvergenz(St, f.wandfuss, P.Wandart);
         EXPECT_EQ(wand_.FussOhneKonvergenz, f.warnung) << f.bh;
         const auto z = Drucken();
         EXPECT_EQ(Anzahl(z, "*** Keine Konvergenz für die Fusstiefe!"), f.warnung ? 1 : 0) << f.bh;

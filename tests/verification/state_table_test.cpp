@@ -486,7 +486,7 @@ TEST_F(Bericht, TheSolvedSimplySupportedBeamGivesTheClosedFormZeroShearRowAndIts
     // A field row of an earlier, longer solve behind this one.
     St.ErgebnisTabelle[static_cast<std::size_t>(St.AnzZeilen)] = {0, 2, 50.0f, 1.0f, 50, 0, 0,
                                                                   0, 0, 0,     0,    0,  0};
-    wand_.Zeilen = zormc::GeloesteZeilen();
+    wand_.Zeilen = zormc::GeloesteZeilen(zormc::St);
     wand_.zFuss = 6.0f;
     zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
