@@ -315,8 +315,8 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
     const char* stufe = "Eingabeauswertung";
     try {
         // Every module's run state from its start (so the results of the later stages, the factor on the
-        // anchor forces, the running design values and the degree of fixity reached), with the factors the plan
-        // set for this run.
+        // anchor forces, the running design values and the degree of fixity reached), with the factors the
+        // plan set for this run.
         {
             const zormcom::Laufvorgaben vorgaben = zormcom::Vorgaben;
             zor::LaufZuruecksetzen();

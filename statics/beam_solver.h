@@ -25,7 +25,8 @@ namespace zormc {
 
 // The deflections the supports of a stage keep from the stage before they came into force: per support of
 // the project (1..20, as P.ZAuflager) the wall's deflection at its level then (mm) and that level (m); a
-// level 0 keeps nothing. Empty (all 0): every support holds the wall at w = 0, as at the start of a load case.
+// level 0 keeps nothing. Empty (all 0): every support holds the wall at w = 0, as at the start of a load
+// case.
 struct Auflagersenkungen {
     std::array<float, 21> w{};
     std::array<float, 21> z{};
@@ -60,14 +61,14 @@ void Durchlauftraeger(zor::Laufstatus& status, const Auflagersenkungen& senkunge
 // both sums and, in a bedded stage, the stage's bedding moduli and their allowed range.
 void GleichgewichtPruefen();
 
-// The kept deflection (mm) of a support at depth z: the first of senkungen.z(1..AnzAnkerGesamt) within 0.001 m
-// of z, else 0.
+// The kept deflection (mm) of a support at depth z: the first of senkungen.z(1..AnzAnkerGesamt) within 0.001
+// m of z, else 0.
 float AuflagerVerschiebung(const Auflagersenkungen& senkungen, float z);
 
 // The state of a solved field row at x (m) below its top, from the state at its top (w, phi, M, Q at 1..4 of
-// `oben`, the units of the rows): its transfer matrix times that state plus the share of its load q0 + dq x / L
-// (single-precision coefficients, summed in double), and the load ordinate there (kN/m2). A field of length 0
-// gives no load increase; a stiffness 0 counts as 1 (guard only).
+// `oben`, the units of the rows): its transfer matrix times that state plus the share of its load q0 + dq x /
+// L (single-precision coefficients, summed in double), and the load ordinate there (kN/m2). A field of length
+// 0 gives no load increase; a stiffness 0 counts as 1 (guard only).
 struct Feldzustand {
     std::array<double, 5> Zustand{}; // 1..4: w, phi, M, Q
     float Last = 0.0f;

@@ -89,14 +89,15 @@ std::vector<Ergebniszeile> GeloesteZeilen(const Statikzustand& st);
 // into force anew; one that stays in force is not among them. None after the last stage.
 std::vector<float> NeueAuflager(const zormcom::Aushubdatei& aushub, int s);
 
-// What the wall of stage s (its solution `wand`) hands to the supports of the next stage, from the deflections
-// `bisher` its own supports kept. They hold the supports in force in stage s + 1 only:
+// What the wall of stage s (its solution `wand`) hands to the supports of the next stage, from the
+// deflections `bisher` its own supports kept. They hold the supports in force in stage s + 1 only:
 // - a support that comes into force there (NeueAuflager) keeps the deflection the wall has at its level in
-//   stage s, the field holding the level evaluated there (FeldAuswerten) from the state at its top, and 0 where
-//   the level lies below the foot of the beam; it is kept for the project support (P.ZAuflager) nearest its
-//   level within 1 mm (none listed: its beam holds it at 0);
+//   stage s, the field holding the level evaluated there (FeldAuswerten) from the state at its top, and 0
+//   where the level lies below the foot of the beam; it is kept for the project support (P.ZAuflager) nearest
+//   its level within 1 mm (none listed: its beam holds it at 0);
 // - a support that stays in force keeps what it has;
-// - a support not in force in stage s + 1 keeps nothing (set again later, it takes the wall's deflection anew).
+// - a support not in force in stage s + 1 keeps nothing (set again later, it takes the wall's deflection
+//   anew).
 // After the last stage nothing is kept: the next load case starts from the wall as it stood before the first
 // excavation. A stage without a valid result (gueltig false: its foot search, its seepage or its push-only
 // springs did not settle) hands on no deflection: the supports that come into force after it keep 0.
@@ -106,8 +107,8 @@ Auflagersenkungen AuflagerSenkungenMerken(const Auflagersenkungen& bisher, const
 // A foot search stopped at its bound (st.KeineKonvergenz 20000) whose final forces agree within 3 % found its
 // foot after all: st.KeineKonvergenz becomes 0. Its foot mode `wandfuss` as the stage was entered; after
 // Blum (4) the earth-support force is the resistance itself, so the agreement proves nothing, and a given
-// foot (2) always keeps the notice. The forces st.Bh and st.Eph and, for soldier piles (wandart 1), st.MFuss and
-// st.EphPfahl. True when the search counts as converged.
+// foot (2) always keeps the notice. The forces st.Bh and st.Eph and, for soldier piles (wandart 1), st.MFuss
+// and st.EphPfahl. True when the search counts as converged.
 bool FussKonvergenz(Statikzustand& st, int16_t wandfuss, int16_t wandart);
 
 // What the statics of a stage hands on: the seepage state for the next pass of the stage or the next stage
@@ -140,14 +141,14 @@ struct Statikergebnis {
 // The working values of one stage's statics: its input, and what its trial foot levels write to "ZOREPP.",
 // "zzzplotw" and "ZOREwid." + DateiEndung, written once when the stage's statics ends (StufendateienSchreiben).
 struct Statikstufe {
-    Statikstufe(const zormcom::Eingabewerte& e, const zormb::Erddruckergebnis& b, const zormcom::Sickerzustand& s,
-                const Auflagersenkungen& a)
+    Statikstufe(const zormcom::Eingabewerte& e, const zormb::Erddruckergebnis& b,
+                const zormcom::Sickerzustand& s, const Auflagersenkungen& a)
         : eingabe(e), erddruck(b), sicker(s), senkungen(a), epp(b.Epp) {}
     const zormcom::Eingabewerte& eingabe;
     const zormb::Erddruckergebnis& erddruck;
     const zormcom::Sickerzustand& sicker;
     const Auflagersenkungen& senkungen; // what the supports keep from the stage before
-    int16_t wandfussEingabe = 0; // the foot mode of the stage as entered
+    int16_t wandfussEingabe = 0;        // the foot mode of the stage as entered
     zormb::Erdwiderstandsliste epp; // the passive list as the trial levels leave it
     bool eppGeaendert = false;
     bool plotwGeaendert = false;
@@ -175,11 +176,11 @@ struct Statikstufe {
 //   "STOP" the beam of a pass was singular (the solver has shown its box); returned at once.
 // The seepage passes of a stage are bounded (kMaxSickerDurchlaeufe): at the bound the stage closes
 // with the last values and a "***" line, and its result says so (SickerNichtKonvergiert). A pass that settles
-// the seepage within the bound, the last one included, closes the stage as settled. The state handed on by the
-// pass that reaches the bound says that the next pass is the last (Sickerzustand::Letzter), so that the earth
-// pressure of the closing pass is printed as that of a settled one.
-// When the stage closes ("D"), its result holds the solution of the wall (Wand) and what the supports of the
-// next stage keep of it (Senkungen).
+// the seepage within the bound, the last one included, closes the stage as settled. The state handed on by
+// the pass that reaches the bound says that the next pass is the last (Sickerzustand::Letzter), so that the
+// earth pressure of the closing pass is printed as that of a settled one. When the stage closes ("D"), its
+// result holds the solution of the wall (Wand) and what the supports of the next stage keep of it
+// (Senkungen).
 Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erddruckergebnis& erddruck,
                           const zormcom::Sickerzustand& sicker, const Auflagersenkungen& senkungen,
                           zor::Laufstatus& status);
@@ -196,25 +197,25 @@ void StufendateienSchreiben(Statikstufe& stufe);
 // (stufe.keinGleichgewicht, St.AnzZeilen 0).
 void StatikBerechnen(Statikstufe& stufe);
 
-// One solution of the beam on the node markers `knoten` (statics/beam_nodes.h; a spring left out stands at 0):
-// false when nothing was solved (the solver's "STOP").
+// One solution of the beam on the node markers `knoten` (statics/beam_nodes.h; a spring left out stands at
+// 0): false when nothing was solved (the solver's "STOP").
 using Balkenloesung = std::function<bool(const zor::Ordinatenliste& knoten)>;
 // The deflection (mm) of the last solution at the node depth z.
 using Knotendurchbiegung = std::function<float(float z)>;
 
-// The push-only springs: solutions the iteration may make, and the one from which on it changes one spring at a
-// time.
+// The push-only springs: solutions the iteration may make, and the one from which on it changes one spring at
+// a time.
 inline constexpr int kMaxFederLoesungen = 400;
 inline constexpr int kFedernEinzelnAb = 40;
 
 // The springs of a bedded foot under a wall that its supports hold push only. From the solution at hand (its
-// deflections `durchbiegung`), a spring the solution pulls (the wall moves away from the soil in front, by more
-// than 0.005 kN/m) is left out of `knoten`, one the wall presses into again is taken back (its stiffness as
-// `knoten` held it at the call), and the beam is solved again (`loesen`) until the set stays. Should the set
-// swing, from the kFedernEinzelnAb-th change on it changes one spring at a time, the one most in error first. When
-// the set has not settled after maxLoesungen solutions, the last set stands, stufe.federnNichtFest says so and a
-// "***" line for the report joins St.Hinweise. stufe.abgehoben gains the springs left out. False when a solution
-// stopped ("STOP"): the springs stay as they were then.
+// deflections `durchbiegung`), a spring the solution pulls (the wall moves away from the soil in front, by
+// more than 0.005 kN/m) is left out of `knoten`, one the wall presses into again is taken back (its stiffness
+// as `knoten` held it at the call), and the beam is solved again (`loesen`) until the set stays. Should the
+// set swing, from the kFedernEinzelnAb-th change on it changes one spring at a time, the one most in error
+// first. When the set has not settled after maxLoesungen solutions, the last set stands, the flag
+// stufe.federnNichtFest says so and a "***" line for the report joins St.Hinweise. stufe.abgehoben gains the
+// springs left out. False when a solution stopped ("STOP"): the springs stay as they were then.
 bool FedernNurDruck(Statikstufe& stufe, zor::Ordinatenliste& knoten, const Balkenloesung& loesen,
                     const Knotendurchbiegung& durchbiegung, int maxLoesungen = kMaxFederLoesungen);
 

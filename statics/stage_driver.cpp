@@ -185,9 +185,10 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     ergebnis.FedernNichtFest = stufe.federnNichtFest;
     if (status == zor::Laufstatus::Weiter) {
         ergebnis.Wand = Loesung(stufe);
-        const bool gueltig =
-            !ergebnis.Wand.FussOhneKonvergenz && !ergebnis.SickerNichtKonvergiert && !ergebnis.FedernNichtFest;
-        ergebnis.Senkungen = AuflagerSenkungenMerken(senkungen, ergebnis.Wand, eingabe.Aushub, P.AushNr, gueltig);
+        const bool gueltig = !ergebnis.Wand.FussOhneKonvergenz && !ergebnis.SickerNichtKonvergiert &&
+                             !ergebnis.FedernNichtFest;
+        ergebnis.Senkungen =
+            AuflagerSenkungenMerken(senkungen, ergebnis.Wand, eingabe.Aushub, P.AushNr, gueltig);
     }
     return ergebnis;
 }

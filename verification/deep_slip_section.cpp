@@ -155,8 +155,8 @@ Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf) 
     for (int i = 1; i <= n.AnzAnkerGlf; ++i)
         c.Anker.push_back(std::array<float, 5>{n.GlfAnkerZ[i], n.AnkerLaenge[i], gf.GlfSummeAh[i],
                                                gf.GlfWertAnker[i], gf.GlfEtaAnker[i]});
-    c.Krafteck1 = {n.GlfEavAW, n.GlfEahAW, n.GlfEahWand, n.GlfEavWand, n.GlfSumCh,  n.GlfSumCv,
-                   n.GlfQhMoegl, n.GlfQvMoegl, n.GlfSumG, n.GlfAhMoegl, n.GlfAvMoegl};
+    c.Krafteck1 = {n.GlfEavAW,   n.GlfEahAW,   n.GlfEahWand, n.GlfEavWand, n.GlfSumCh,  n.GlfSumCv,
+                   n.GlfQhMoegl, n.GlfQvMoegl, n.GlfSumG,    n.GlfAhMoegl, n.GlfAvMoegl};
     c.Krafteck2 = {n.GlfXSchwerpunkt, n.GlfZEahWand, n.GlfZEahAW, n.GlfXQMoegl, n.GlfQh,
                    n.GlfQv,           n.GlfSumAh,    n.GlfSumAv,  n.GlfXQ};
     c.xAW = gf.xAW;
@@ -272,7 +272,8 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
     if (teil) P.EtaGl = 1.0f;
     if (!w.AusCache) {
         TiefeGleitfuge();
-        stand.Gleitfugen[zormcom::Lauf.DateiEndung] = GlfCacheSchreiben(GlfCache(N, GF), zormcom::Lauf.DateiEndung);
+        stand.Gleitfugen[zormcom::Lauf.DateiEndung] =
+            GlfCacheSchreiben(GlfCache(N, GF), zormcom::Lauf.DateiEndung);
     } else {
         GlfCacheLesen(erster->second);
     }

@@ -69,8 +69,8 @@ void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand&
 // The results of the stage's check as its state holds them (the anchors and the force polygon of n, the slip
 // line's points, sums and reach of gf).
 Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf);
-// c written to "DOVUDUvozud." + dateiEndung (replacing it) and returned as its reader gets it (an anchor without
-// a summed force has the safety 888); and taken back into the state of the check.
+// c written to "DOVUDUvozud." + dateiEndung (replacing it) and returned as its reader gets it (an anchor
+// without a summed force has the safety 888); and taken back into the state of the check.
 Gleitfugencache GlfCacheSchreiben(Gleitfugencache c, const std::string& dateiEndung);
 void GlfCacheLesen(const Gleitfugencache& c);
 

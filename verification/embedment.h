@@ -19,7 +19,8 @@
 namespace zormd {
 
 void EinbindungBerechnen(zormc::Wandloesung& w);
-void EinbindungDrucken(const zormc::Wandloesung& w, bool bilanzOffen = false, zor::Befunde* befunde = nullptr);
+void EinbindungDrucken(const zormc::Wandloesung& w, bool bilanzOffen = false,
+                       zor::Befunde* befunde = nullptr);
 
 // RdFuss, EdFuss, Ed00 and Ed00Bestimmbar of the earth support (set in every foot mode).
 void ErdauflagerWerte();

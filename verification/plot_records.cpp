@@ -26,8 +26,9 @@ void SatzA(int16_t f, const Plotbloecke& q, const Wandwerte& w) {
     Block(f, q.Erddruck.Geschrieben, q.Erddruck.Zeilen);
     const zor::Ordinatenliste& e = w.Erdwiderstand;
     const int16_t n = e.n < 0 ? int16_t{0}
-                      : e.n > zormc::Statikzustand::kMaxSigmaVKopie ? int16_t{zormc::Statikzustand::kMaxSigmaVKopie}
-                                                                    : e.n;
+                      : e.n > zormc::Statikzustand::kMaxSigmaVKopie
+                          ? int16_t{zormc::Statikzustand::kMaxSigmaVKopie}
+                          : e.n;
     vb::Write(f, P.LFNr, P.AushNr, n);
     for (int i = 1; i <= n; ++i)
         vb::Write(f, e.z[static_cast<std::size_t>(i)], e.e[static_cast<std::size_t>(i)]);
@@ -58,8 +59,8 @@ void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke, const Wandwerte& w)
         vb::Write(f, N.GlfAnkerZ[k], N.AnkerLaenge[k], N.GlfAnkerAh[k]);
         if (N.AnkerLaenge[k] > N.AnkerLaengeMax) N.AnkerLaengeMax = N.AnkerLaenge[k];
     }
-    vb::Write(f, N.zGLF, N.GlfAnkerKombination, N.GlfMaxAushub, w.zFuss, St.GleitWinkel1,
-              St.GleitWinkel2, N.EtaGlf, St.BettungStufe, P.zAush);
+    vb::Write(f, N.zGLF, N.GlfAnkerKombination, N.GlfMaxAushub, w.zFuss, St.GleitWinkel1, St.GleitWinkel2,
+              N.EtaGlf, St.BettungStufe, P.zAush);
     const int s = N.AnzSteifen < 0 ? 0 : N.AnzSteifen > kMaxAnkerSlots ? kMaxAnkerSlots : N.AnzSteifen;
     vb::Write(f, static_cast<int16_t>(s));
     for (int i = 1; i <= s; ++i)
@@ -85,8 +86,8 @@ void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke, const Wandwerte& w)
     const int q = zormc::St.AnzAuflagerVersch < 0     ? 0
                   : zormc::St.AnzAuflagerVersch > 250 ? 250
                                                       : zormc::St.AnzAuflagerVersch;
-    vb::Write(f, static_cast<int16_t>(q), w.EinspErg, zormc::St.Rvd, zormc::St.EpFaktor,
-              zormc::St.gamMittel, gb[0], gb[1], gb[2]);
+    vb::Write(f, static_cast<int16_t>(q), w.EinspErg, zormc::St.Rvd, zormc::St.EpFaktor, zormc::St.gamMittel,
+              gb[0], gb[1], gb[2]);
     for (int i = 1; i <= q; ++i)
         vb::Write(f, St.LastbildKopieZ[static_cast<std::size_t>(i)],
                   St.LastbildKopieE[static_cast<std::size_t>(i)]);

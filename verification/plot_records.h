@@ -10,13 +10,14 @@
 //   "B": LFNr, AushNr, AnzKoten, DeltaT (0 when negative), foot = last grid point + DeltaT; per grid point z,
 //        load, w / gamMittel, M, Q (and N in "zzzplot2").
 //   "C": the deep slip plane (anchors, slip line, struts), water and additional stresses, the passive
-//        list (points only with EppArt not 0), the stage's water pressure ("zzzplotw": n + 1 / per point depth,
-//        value / the last depth and 0; nothing when the stage's statics wrote none), the wall results, the
-//        load-diagram copy and the force polygon of the deep slip plane, its last line closed by the run's partial
-//        factors on the earth pressure and on the resistance (gamEWirk, gamReWirk; 0 with global safety).
-// The blocks of the earlier stages are copied unchanged from the lines they handed on, which are those of their
-// files; a block its stage did not write adds no lines.
-// AnkerLaengeMax keeps the largest anchor length written in a record "C" of the run.
+//        list (points only with EppArt not 0), the stage's water pressure ("zzzplotw": n + 1 / per point
+//        depth, value / the last depth and 0; nothing when the stage's statics wrote none), the wall results,
+//        the load-diagram copy and the force polygon of the deep slip plane, its last line closed by the
+//        run's partial factors on the earth pressure and on the resistance (gamEWirk, gamReWirk; 0 with
+//        global safety).
+// The blocks of the earlier stages are copied unchanged from the lines they handed on, which are those of
+// their files; a block its stage did not write adds no lines. AnkerLaengeMax keeps the largest anchor length
+// written in a record "C" of the run.
 #include <string>
 
 #include "earthpressure/handover_b.h"

@@ -9,8 +9,8 @@
 #include "frame/messages.h"
 #include "frame/project_data.h"
 #include "platform/runtime/errors.h"
-#include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbfile.h"
+#include "platform/runtime/vbnum.h"
 #include "statics/beam_solver.h"
 #include "statics/state.h"
 #include "verification/section_tools.h"
@@ -341,8 +341,7 @@ Zustandstabelle ZustandsgroessenBerechnen(const zormc::Wandloesung& w) {
     for (int i = 1; i <= zeilen; ++i) {
         const int art = w.Art(i);
         if (art == zormc::kEnde) {
-            if (N.zEndeStatik == 0.0f && w.Wert(i - 1, 7) == 0.0f)
-                N.zEndeStatik = w.Wert(i, zormc::kTiefe);
+            if (N.zEndeStatik == 0.0f && w.Wert(i - 1, 7) == 0.0f) N.zEndeStatik = w.Wert(i, zormc::kTiefe);
             break;
         }
         if (art == zormc::kKopf)

@@ -180,7 +180,8 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     // The table and its balance first, so that no verdict of the stage reads as met beside forces that do
     // not close (such a stage gets no plot records: the pictures end with the stage before).
     EinbindungBerechnen(w);
-    // The degree of fixity reached, where the design's governing sections and the pictures of the run read it.
+    // The degree of fixity reached, where the design's governing sections and the pictures of the run read
+    // it.
     St.EinspErg = w.EinspErg;
     // A stage whose beam has no valid solution: its foot search did not converge, its seepage did not settle,
     // or the push-only springs of its beam did not settle. None of its results stands as one.
@@ -201,10 +202,10 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
         return Nachweisausgang::NichtNachgewiesen;
     }
     BettungsTabelleDrucken(BettungsTabelle(statik.Bettung)); // 5
-    Aufrufen(s.Gleichgewicht, w, befunde);                    // 6
-    Aufrufen(s.VertikalGleichgewicht, w, befunde);            // 7
-    Aufrufen(s.Bemessungsschnitte, w);                        // 8
-    PlotSatz("B", bloecke, w);                                // the grid as section 8 left it
+    Aufrufen(s.Gleichgewicht, w, befunde);                   // 6
+    Aufrufen(s.VertikalGleichgewicht, w, befunde);           // 7
+    Aufrufen(s.Bemessungsschnitte, w);                       // 8
+    PlotSatz("B", bloecke, w);                               // the grid as section 8 left it
     if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w)) // 9
         return Nachweisausgang::WandfussOberhalb;
     if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, w, befunde); // 10

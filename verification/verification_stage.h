@@ -42,18 +42,18 @@
 
 namespace zormd {
 
-// Each section that reads the statics' values of the stage takes them (Wandwerte: the statics' solution as the
-// verification settles it); those that settle them further (the extra embedment, the C force's vertical
+// Each section that reads the statics' values of the stage takes them (Wandwerte: the statics' solution as
+// the verification settles it); those that settle them further (the extra embedment, the C force's vertical
 // component) take them to change.
 struct Nachweisabschnitte {
     std::function<void(const zormcom::Ankerlagendatei&)> GlfrLesen; // anchor data of the deep slip plane
-    std::function<void(const Wandwerte&)> Erdwiderstand;            // 1: earth resistance in front of the wall
+    std::function<void(const Wandwerte&)> Erdwiderstand; // 1: earth resistance in front of the wall
     // The sections that print verdicts add a finding for each check they print as not met to the list they
     // are handed (what the run has not verified so far, Nachweisstand::Befunde).
     // 2: embedment iteration, earth-support safety (printed; the driver computes it with the state table first)
     std::function<void(const Wandwerte&, bool bilanzOffen, zor::Befunde&)> Einbindung;
-    std::function<void(Wandwerte&, zor::Befunde&)> Gleichgewicht;               // 6: result diagrams, horizontal
-                                                                                // equilibrium
+    std::function<void(Wandwerte&, zor::Befunde&)> Gleichgewicht; // 6: result diagrams, horizontal
+                                                                  // equilibrium
     std::function<void(const Wandwerte&, zor::Befunde&)> VertikalGleichgewicht; // 7: vertical equilibrium
     std::function<void(Wandwerte&)> Bemessungsschnitte; // 8: depth grid, governing sections, summary
     // Inside 8, after the normal force of every grid point and before the minimum extra embedment:
@@ -97,9 +97,10 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
 // report opened, load case and stage loaded, the statics' heave values of step 0 taken for plot record "C",
 // Rhd computed. Returns the statics' values of the stage (statik.Wand) as the verification settles them: a C
 // force below 0.5 kN/m is none (and so is its fixity), a bedded, rock-hinged or bedded cantilever foot has
-// none; a fixity below 0.1 % is none, the stage's given fixity (P.Einsp) stands for the one reached; the extra
-// embedment below 0.04 m is none, a soldier pile wall's is 0.2 t (times the fixity reached, in %) when it has
-// a C force; and the passive list of the stage: the points the user gave, or the statics' list statik.Epp.
+// none; a fixity below 0.1 % is none, the stage's given fixity (P.Einsp) stands for the one reached; the
+// extra embedment below 0.04 m is none, a soldier pile wall's is 0.2 t (times the fixity reached, in %) when
+// it has a C force; and the passive list of the stage: the points the user gave, or the statics' list
+// statik.Epp.
 Wandwerte NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormc::Statikergebnis& statik);
 
 // ---- the slots' named functions (GlfrLesen: verification/anchor_files.h); those not built yet do nothing
@@ -111,7 +112,7 @@ void KeinGleichgewichtMelden(const std::string& grund);
 void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde);
 void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde);
 void BemessungsschnitteAbschnitt(Wandwerte& w);
-void MassgebendeSchnitteAbschnitt();                     // nothing until the design stage installs its own
+void MassgebendeSchnitteAbschnitt();                       // nothing until the design stage installs its own
 bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w); // false: the run goes on
 // The heave values computed, then printed; what the section shows of step 0 goes to plot record "C".
 void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde);

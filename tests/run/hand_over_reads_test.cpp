@@ -1,11 +1,11 @@
 // The stages of a run hand their values to one another in memory; the files they write are the record of the
 // run for the windows, the slip circle and the user. Over the headless runs of the kept whole runs and of the
 // five example projects, the file layer's recorder (platform/runtime/access_log.h) notes every open with the
-// stage that made it, and the opens of the run between its stages (its loop over load cases and stages, from the
-// end of stage a to the start of the run's end) as the run loop's: neither a stage nor the run loop reads a file
-// that a stage of the calculation wrote before (in this run or in the run before it of the same request) to
-// receive a value from it. The only reads of such files are the exceptions below, each by stage and name with its
-// reason.
+// stage that made it, and the opens of the run between its stages (its loop over load cases and stages, from
+// the end of stage a to the start of the run's end) as the run loop's: neither a stage nor the run loop reads
+// a file that a stage of the calculation wrote before (in this run or in the run before it of the same
+// request) to receive a value from it. The only reads of such files are the exceptions below, each by stage
+// and name with its reason.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,7 +1,7 @@
-// The iteration that lets the springs of a bedded foot only push, driven by a stand-in of the beam: a table of
-// the deflections each set of acting springs gives. The changes of all springs at once, the change of one spring
-// at a time (the one most in error first) once the set has swung, and the bound of the solutions with its "***"
-// line and the flag of a stage whose springs did not settle.
+// The iteration that lets the springs of a bedded foot only push, driven by a stand-in of the beam: a table
+// of the deflections each set of acting springs gives. The changes of all springs at once, the change of one
+// spring at a time (the one most in error first) once the set has swung, and the bound of the solutions with
+// its "***" line and the flag of a stage whose springs did not settle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,9 +70,9 @@ protected:
 
 // Both springs pull while both act (w = -1 mm: forces 10 and 20 kN/m) and are both pressed while neither acts
 // (w = +1 mm): changed all at once, the set swings between the two. From the fortieth change on one spring at
-// a time: both acting, B is the one most in error (20 against 10) and is left out; A alone then pushes and B is
-// not pressed (w = 0), and the set stays. Solutions: 40 swinging, then 1. (Leaving out A, the first found, would
-// have settled with B acting, as the table's third set says.)
+// a time: both acting, B is the one most in error (20 against 10) and is left out; A alone then pushes and B
+// is not pressed (w = 0), and the set stays. Solutions: 40 swinging, then 1. (Leaving out A, the first found,
+// would have settled with B acting, as the table's third set says.)
 TEST_F(FedernNurDruck, ASwingingSetSettlesOneSpringAtATimeTheOneMostInErrorFirst) {
     tabelle_ = {{{true, true}, {-1.0f, -1.0f}},
                 {{false, false}, {1.0f, 1.0f}},
@@ -93,9 +93,9 @@ TEST_F(FedernNurDruck, ASwingingSetSettlesOneSpringAtATimeTheOneMostInErrorFirst
     EXPECT_EQ(stufe_.abgehoben[0].feder, kB);
 }
 
-// A spring that pulls while it acts and is pressed while it does not never settles, one at a time or not: after
-// the bound of solutions the last set stands, the stage says its springs did not settle, and the report gets
-// the "***" line with the bound. A pull below 0.005 kN/m is none (B at -0.0002 mm: 0.004 kN/m).
+// A spring that pulls while it acts and is pressed while it does not never settles, one at a time or not:
+// after the bound of solutions the last set stands, the stage says its springs did not settle, and the report
+// gets the "***" line with the bound. A pull below 0.005 kN/m is none (B at -0.0002 mm: 0.004 kN/m).
 TEST_F(FedernNurDruck, ASetThatNeverSettlesEndsAtTheBoundWithItsLineAndTheFlag) {
     tabelle_ = {{{true, true}, {-1.0f, -0.0002f}}, {{false, true}, {1.0f, -0.0002f}}};
     for (const int grenze : {zormc::kMaxFederLoesungen, 7}) {
@@ -107,10 +107,11 @@ TEST_F(FedernNurDruck, ASetThatNeverSettlesEndsAtTheBoundWithItsLineAndTheFlag) 
         ASSERT_TRUE(Iterieren(grenze));
         EXPECT_EQ(saetze_.size(), static_cast<std::size_t>(grenze));
         EXPECT_TRUE(stufe_.federnNichtFest);
-        EXPECT_EQ(St.Hinweise, (std::vector<std::string>{"*** Lastfall 1, Aushub 1: die Bettungsfedern, die ziehen "
-                                                         "müssten, stehen nach " +
-                                                         std::to_string(grenze) +
-                                                         " Lösungen nicht fest; es gelten die Federn der letzten."}));
+        EXPECT_EQ(St.Hinweise,
+                  (std::vector<std::string>{"*** Lastfall 1, Aushub 1: die Bettungsfedern, die ziehen "
+                                            "müssten, stehen nach " +
+                                            std::to_string(grenze) +
+                                            " Lösungen nicht fest; es gelten die Federn der letzten."}));
         // After an even number of changes A acts again; B acted throughout.
         EXPECT_EQ(knoten_.e[2], grenze % 2 == 0 ? kA : 0.0f);
         EXPECT_EQ(knoten_.e[3], kB);

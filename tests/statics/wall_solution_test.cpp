@@ -1,5 +1,5 @@
-// The solution of the wall at the close of a stage: a field evaluated inside, and what the supports of the next
-// stage keep of it, against beams solved by hand.
+// The solution of the wall at the close of a stage: a field evaluated inside, and what the supports of the
+// next stage keep of it, against beams solved by hand.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -65,8 +65,8 @@ protected:
 };
 
 // A simply supported 6 m field under a triangular load 0 .. 30 kN/m2, EI 50 MNm2/m, from the state at its top
-// (rotation 7 q L^3 / (360 EI), Q = q L / 6): zero shear at L / sqrt 3, where M = q L^2 / (9 sqrt 3) = 69.28 and
-// w = 4.99 mm; at the far support w = 0, the rotation -8 q L^3 / (360 EI) = -2.88 and Q = -q L / 3 = -60.
+// (rotation 7 q L^3 / (360 EI), Q = q L / 6): zero shear at L / sqrt 3, where M = q L^2 / (9 sqrt 3) = 69.28
+// and w = 4.99 mm; at the far support w = 0, the rotation -8 q L^3 / (360 EI) = -2.88 and Q = -q L / 3 = -60.
 TEST_F(Wandloesung, AFieldEvaluatedInsideMeetsTheTriangularLoadOfTheSimplySupportedBeam) {
     const float q = 30.0f, L = 6.0f, ei = 50.0f;
     const Ergebniszeile feld = Zeile(zormc::kFeld, L, {L, ei, 0, q, 0}, {});
@@ -150,8 +150,8 @@ TEST_F(Wandloesung, SupportsThatComeIntoForceKeepTheWallsDeflectionAtTheirLevels
     EXPECT_EQ(o.z[4], 3.0f);
 }
 
-// The rows handed on end with the end row (what stands behind it belongs to an earlier solution), and a moment
-// or a shear below what the table prints is none.
+// The rows handed on end with the end row (what stands behind it belongs to an earlier solution), and a
+// moment or a shear below what the table prints is none.
 TEST_F(Wandloesung, TheSolvedRowsEndWithTheEndRowAndDropWhatTheTableDoesNotPrint) {
     auto& St = zormc::St;
     St.ErgebnisTabelle[1] = Zeile(zormc::kKopf, 0.0f, {}, {1.0f, 0.5f, 0.009f, -0.009f});

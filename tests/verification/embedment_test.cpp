@@ -208,11 +208,11 @@ TEST_F(Einbindung, IterationTables) {
     EXPECT_EQ(Anzahl(z, "SICHERHEIT DES ERDAUFLAGERS"), 1);
 }
 
-// A foot search stopped at its bound whose final forces agree within 3 % is taken as converged when the statics
-// closes the stage (zormc::FussKonvergenz); with a given foot level the warning always stays, and after Blum
-// too, where the force is the resistance by construction. While the warning stands, a safety that would pass
-// (eta' >= 1.50, or Ed / Rd below 1.02) shows no verdict but "*** nicht nachgewiesen"; a failing one keeps its
-// verdict.
+// A foot search stopped at its bound whose final forces agree within 3 % is taken as converged when the
+// statics closes the stage (zormc::FussKonvergenz); with a given foot level the warning always stays, and
+// after Blum too, where the force is the resistance by construction. While the warning stands, a safety that
+// would pass (eta' >= 1.50, or Ed / Rd below 1.02) shows no verdict but "*** nicht nachgewiesen"; a failing
+// one keeps its verdict.
 TEST_F(Einbindung, ConvergenceRecheck) {
     struct Fall {
         int16_t wandfuss;

@@ -7,8 +7,8 @@
 
 #include "earthpressure/handover_a.h"
 #include "earthpressure/state.h"
-#include "frame/messages.h"
 #include "fixture.h"
+#include "frame/messages.h"
 #include "frame/run_status.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbstring.h"

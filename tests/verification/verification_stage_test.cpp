@@ -40,13 +40,17 @@ protected:
         s.Erdwiderstand = [notiere](const zormd::Wandwerte&) { notiere("Erdwiderstand")(); };
         s.Einbindung = [notiere](const zormd::Wandwerte&, bool, zor::Befunde&) { notiere("Einbindung")(); };
         s.Gleichgewicht = [notiere](zormd::Wandwerte&, zor::Befunde&) { notiere("Gleichgewicht")(); };
-        s.VertikalGleichgewicht = [notiere](const zormd::Wandwerte&, zor::Befunde&) { notiere("Vertikal")(); };
+        s.VertikalGleichgewicht = [notiere](const zormd::Wandwerte&, zor::Befunde&) {
+            notiere("Vertikal")();
+        };
         s.Bemessungsschnitte = [notiere](zormd::Wandwerte&) { notiere("Schnitte")(); };
         s.ErforderlicheEinbindung = [this](const zormd::Wandwerte&) {
             log.push_back(std::to_string(P.LFNr) + ":" + std::to_string(P.AushNr) + " Einbindetiefe");
             return P.LFNr == stopLF && P.AushNr == stopAush;
         };
-        s.HydraulischerGrundbruch = [notiere](const zormd::Wandwerte&, zor::Befunde&) { notiere("Grundbruch")(); };
+        s.HydraulischerGrundbruch = [notiere](const zormd::Wandwerte&, zor::Befunde&) {
+            notiere("Grundbruch")();
+        };
         s.TiefeGleitfuge = [notiere](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&) {
             notiere("Gleitfuge")();
         };
@@ -265,7 +269,8 @@ TEST_F(Vorbereitung, EveryCallStartsTheShearExtremesAndTheSupportWarningAfresh) 
 }
 
 TEST_F(Vorbereitung, TheEarthResistanceIsTheAreaDownToTheFootDividedByEtapOrByOneForGivenPoints) {
-    statik_.Epp = zormb::Erdwiderstandsliste{1, true, {{0.0f, -15.0f, 0.5f, 0.0f}, {10.0f, -15.0f, 0.6f, -150.0f}}};
+    statik_.Epp =
+        zormb::Erdwiderstandsliste{1, true, {{0.0f, -15.0f, 0.5f, 0.0f}, {10.0f, -15.0f, 0.6f, -150.0f}}};
     P.Etap = 1.5f;
     statik_.Wand.zFuss = 4.0f;
     Vorbereiten();
@@ -294,7 +299,9 @@ class Plotsatz : public Bericht {
 protected:
     zormb::Erddruckplot plote_;
     zormc::Wasserplot plotw_;
-    void Satz(const char* art, const char* datei) { zormd::PlotSatzAnhaengen(art, datei, {plote_, plotw_}, wand_); }
+    void Satz(const char* art, const char* datei) {
+        zormd::PlotSatzAnhaengen(art, datei, {plote_, plotw_}, wand_);
+    }
 };
 
 TEST_F(Plotsatz, RecordBHasTwoLinesPerPointInTheGraphicsFileAndOneInTheSlipCircleFile) {
