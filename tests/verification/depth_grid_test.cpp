@@ -183,13 +183,13 @@ TEST_F(Normalkraft, ForcesBelowTheExcavation) {
         {"C spread over the embedment", [this] { wand_.CKraftV = 12.0f; }, -12.0f},
         // A positive Bv against a negative passive area: scaled by r < 0, -N at the foot is Bv.
         {"positive Bv",
-         [this] {
+         [] {
              Liste(St.EphKopieListe, {{10.0f, 0.0f}, {15.0f, -50.0f}});
              N.BvTBW = 30.0f;
          },
          -30.0f},
         {"Bv 0 takes no passive share",
-         [this] {
+         [] {
              Liste(St.EphKopieListe, {{10.0f, 0.0f}, {15.0f, -50.0f}});
              N.BvTBW = 0.0f;
          },
@@ -204,13 +204,13 @@ TEST_F(Normalkraft, ForcesBelowTheExcavation) {
          0.0f},
         // Soldier pile loading: the vertical earth pressure counts down to the excavation only.
         {"soldier piles",
-         [this] {
+         [] {
              P.Wandtyp = 1;
              Liste(St.ESummeKopie, {{0.0f, 0.0f}, {15.0f, 15.0f}});
          },
          -50.0f},
         {"other walls",
-         [this] {
+         [] {
              Liste(St.ESummeKopie, {{0.0f, 0.0f}, {15.0f, 15.0f}});
          },
          -112.5f},
