@@ -102,8 +102,7 @@ void AbschnitteStandard() {
 }
 
 Wandwerte NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormc::Statikergebnis& statik) {
-    Wandwerte w;
-    static_cast<zormc::Wandloesung&>(w) = statik.Wand;
+    Wandwerte w(statik.Wand);
     // 1.-3.
     vb::CloseAll();
     N.AnkerAh.fill(0.0f);

@@ -22,8 +22,8 @@
 // governs, the vertical equilibrium, hydraulic heave, the deep slip plane; an extra embedment (for Summe H or
 // the C force) that is not determinable. A stage without a valid result (its foot search did not converge,
 // its seepage did not settle within its passes, or the push-only springs of its beam did not settle within
-// their solutions) is named first among its findings, marked ohneErgebnis, and the supports that come into
-// force after it keep no deflection from it (they start at w = 0).
+// their solutions) is named first among its findings, marked ohneErgebnis (the statics hands on no deflection
+// from it: the supports that come into force after it start at w = 0).
 //
 // Sections that other parts of the program provide are slots (Abschnitte()); each slot starts as the named
 // function below, and tests may put stand-ins in their place.

@@ -11,6 +11,8 @@
 namespace zormd {
 
 struct Wandwerte : zormc::Wandloesung {
+    Wandwerte() = default;
+    explicit Wandwerte(const zormc::Wandloesung& w) : zormc::Wandloesung(w) {}
     // The passive list of the stage (depth m, design ordinate kN/m2, negative): the points the user gave, or
     // the statics' list of the stage ("ZOREPP.").
     zor::Ordinatenliste Eph;

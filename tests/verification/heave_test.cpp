@@ -259,8 +259,7 @@ TEST_F(Grundbruch, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
         for (int k = 0; k <= 2; ++k)
             Tab(m, k) = tab[m - 1][k];
     const auto vorher = zormb::B.GrundbruchTab;
-    zormd::Wandwerte wand;
-    static_cast<zormc::Wandloesung&>(wand) = wand_;
+    zormd::Wandwerte wand(wand_);
     const auto abschnitt = [&](zor::Befunde& b) { zormd::HydraulischerGrundbruchAbschnitt(wand, b); };
     const auto erst = Bericht(abschnitt);
     const auto zweit = Bericht(abschnitt);
