@@ -113,9 +113,9 @@ bool FussKonvergenz(Statikzustand& st, int16_t wandfuss, int16_t wandart);
 
 // What the statics of a stage hands on: the seepage state for the next pass of the stage or the next stage
 // ("zorz10"), the passive list as the stage leaves it ("ZOREPP."; the verification stage's), the bedding
-// table ("ZORBETTU") and the water pressure of the plot records ("zzzplotw"), singles as a reader of the files
-// gets them and the water pressure as the lines of its file; and, in memory only, the solution of the wall
-// (the verification's) and the deflections the supports of the next stage keep.
+// table ("ZORBETTU") and the water pressure of the plot records ("zzzplotw"), singles as a reader of the
+// files gets them and the water pressure as the lines of its file; and, in memory only, the solution of the
+// wall (the verification's) and the deflections the supports of the next stage keep.
 struct Statikergebnis {
     zormcom::Sickerzustand Sicker;
     zormb::Erdwiderstandsliste Epp;
