@@ -52,6 +52,14 @@ struct Bodenreaktion {
     float feder = 0.0f;
 };
 
+// The extra embedment of Blum's C force as the statics worked it out in a stage: dt (m; 0 when the stage
+// computed none), the soil's friction angle and the force's inclination at the foot (radians), the passive
+// coefficient, the earth-side vertical stress at the foot (kN/m2) and the safety (global) or the partial factor
+// on the resistance it holds.
+struct CKraftZuschlag {
+    float Dt = 0.0f, Phi = 0.0f, Delta = 0.0f, Kp = 0.0f, SigV = 0.0f, Etap = 0.0f;
+};
+
 // The solution of the wall as the statics closes a stage: what the verification reads of it.
 struct Wandloesung {
     // The rows of the solved beam (statics/state.h: kind, depth, parameters, w, phi, M, Q), row 0 to its end
@@ -61,6 +69,7 @@ struct Wandloesung {
                                   // support row is a support of the project
     float zFuss = 0.0f;           // the foot level (m)
     float CKraft = 0.0f;          // the C force at the foot (kN/m; 0: none)
+    CKraftZuschlag CZuschlag;     // its extra embedment
     float DeltaT = 0.0f;          // the extra embedment the statics found (m)
     bool DeltaTBestimmbar = true; // false: the extra embedment of the C force could not be determined
     float EinspErg = 0.0f;        // the degree of fixity the foot reached (%)

@@ -145,6 +145,7 @@ Wandloesung Loesung(const Statikstufe& stufe) {
     w.ErdauflagerZeile = St.ErdauflagerZeile;
     w.zFuss = zormcom::Lauf.zFuss;
     w.CKraft = St.CKraft;
+    w.CZuschlag = {St.CKraftDt, St.CKraftPhi, St.CKraftDelta, St.CKraftKp, St.CKraftSigV, St.CKraftEtap};
     w.DeltaT = St.DeltaT;
     w.DeltaTBestimmbar = St.DeltaTBestimmbar != 0;
     w.EinspErg = St.EinspErg;

@@ -431,7 +431,7 @@ Fusszeile FussZeileBerechnen(zormc::Wandloesung& w) {
     return f;
 }
 
-void FussZeileDrucken(const Fusszeile& f, zor::Befunde* befunde) {
+void FussZeileDrucken(const zormc::Wandloesung& w, const Fusszeile& f, zor::Befunde* befunde) {
     const float QF = f.Q, MF = f.M;
     const bool fussZeile = f.Zeile;
     if (fussZeile) {
@@ -449,25 +449,26 @@ void FussZeileDrucken(const Fusszeile& f, zor::Befunde* befunde) {
             zorma::ZeileDrucken(" Kraft C ", QF <= 0.0f ? "+" : "-");
         }
     }
-    if (fussZeile && St.CKraftDt > 0.01f) {
+    const zormc::CKraftZuschlag& c = w.CZuschlag;
+    if (fussZeile && c.Dt > 0.01f) {
         const float g = P.GradZuRad != 0.0f ? P.GradZuRad : 1.0f;
         zorma::Leerzeilen();
         zorma::ZeileDrucken(Einzug(), "Rammtiefenzuschlag für C-Kraft (Spundwand-Handbuch, S. 105):");
-        zorma::ZeileDrucken(Einzug(), " phiC = ", ZahlText(St.CKraftPhi / g, 5, 2),
-                            "°; deltaC = ", ZahlText(St.CKraftDelta / g, 5, 2),
-                            "°; kpghC = ", ZahlText(St.CKraftKp, 5, 2), ";  ev. Cohäsion ber.");
-        zorma::ZeileDrucken(Einzug(), " sigmaC = ", ZahlText(St.CKraftSigV, 5, 2),
+        zorma::ZeileDrucken(Einzug(), " phiC = ", ZahlText(c.Phi / g, 5, 2),
+                            "°; deltaC = ", ZahlText(c.Delta / g, 5, 2),
+                            "°; kpghC = ", ZahlText(c.Kp, 5, 2), ";  ev. Cohäsion ber.");
+        zorma::ZeileDrucken(Einzug(), " sigmaC = ", ZahlText(c.SigV, 5, 2),
                             " kN/m2 Vertikalspannung erdseitig am Wandfuß");
         if (P.TeilsicherheitenAn == 0) {
-            zorma::ZeileDrucken(Einzug(), " eta = ", ZahlText(St.CKraftEtap, 5, 2), " Sicherheit");
+            zorma::ZeileDrucken(Einzug(), " eta = ", ZahlText(c.Etap, 5, 2), " Sicherheit");
             zorma::Drucken(Einzug(), " dt = Abs(C) * eta / (2 * sigmaC * kpghC * cos(deltaC)) = ");
         } else {
-            zorma::ZeileDrucken(Einzug(), " gamRe = ", ZahlText(St.CKraftEtap, 5, 2),
+            zorma::ZeileDrucken(Einzug(), " gamRe = ", ZahlText(c.Etap, 5, 2),
                                 " Teilsicherheit Erdwiderstand");
             zorma::ZeileDrucken(Einzug(), " C(d), alles andere hier bei dt sind (k)-Werte");
             zorma::Drucken(Einzug(), " dt = Abs(C) * gamRe / (2 * sigmaC * kpghC * cos(deltaC)) = ");
         }
-        zorma::ZeileDrucken(ZahlText(St.CKraftDt, 5, 2), " m");
+        zorma::ZeileDrucken(ZahlText(c.Dt, 5, 2), " m");
         zorma::ZeileDrucken(Einzug(), " maßgeb. Rammtiefenzuschlag s. unten: erf. Einbindetiefe.");
         zorma::Leerzeilen();
     }

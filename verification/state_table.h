@@ -76,10 +76,10 @@ struct Fusszeile {
 // Its values from the rows of w; with the line, a foot hinged in rock takes the force -Q (N.FelslagerKraft),
 // and a given foot with Q < 0 loses its extra embedment (w.DeltaT = 0).
 Fusszeile FussZeileBerechnen(zormc::Wandloesung& w);
-// The foot line with the C force and its extra embedment, then the closing lines of the table; changes
-// nothing but befunde, when given: a given foot that would need a force of its own (Q < 0: "Das
-// Gleichgewicht ist nicht erfüllt") adds its finding.
-void FussZeileDrucken(const Fusszeile& f, zor::Befunde* befunde = nullptr);
+// The foot line with the C force and the block of its extra embedment (w.CZuschlag, when the stage computed
+// one), then the closing lines of the table; changes nothing but befunde, when given: a given foot that would
+// need a force of its own (Q < 0: "Das Gleichgewicht ist nicht erfüllt") adds its finding.
+void FussZeileDrucken(const zormc::Wandloesung& w, const Fusszeile& f, zor::Befunde* befunde = nullptr);
 
 // The balance of a solved stage as the table books its forces. The forces: the supports of the project as
 // assigned to them (N.AnkerAh at their levels, with the force of a held head in N.SummeAnkerAh), the earth

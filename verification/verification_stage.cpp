@@ -195,7 +195,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     if (bilanz.Geschlossen) PlotSatz("A", bloecke, w);
     Aufrufen(s.Einbindung, w, !bilanz.Geschlossen, befunde); // 2
     ZustandsgroessenDrucken(tabelle);                        // 3
-    FussZeileDrucken(fuss, &befunde);                        // 4
+    FussZeileDrucken(w, fuss, &befunde);                     // 4
     if (!bilanz.Geschlossen) {
         KraftbilanzMelden(bilanz);
         return Nachweisausgang::NichtNachgewiesen;

@@ -63,7 +63,7 @@ void VertikalWerteBilden(Wandwerte& wand) {
         St.EahZusatz = 0.0f;
     }
     N.SummeAnkerAv /= gm;
-    wand.CKraftV = -wand.CKraft * std::tan(St.CKraftDelta) / gm;
+    wand.CKraftV = -wand.CKraft * std::tan(wand.CZuschlag.Delta) / gm;
     if (!pfahl) {
         N.BvTBW = St.Eph != 0.0f ? St.Bh * St.EpvWand / St.Eph : 0.0f;
     } else {
@@ -94,7 +94,7 @@ VertikalSicht VertikalSichtBilden(const Wandwerte& wand) {
     v.SummeAnkerAv = N.SummeAnkerAv;
     v.MitCKraft = wand.CKraft != 0.0f;
     v.CKraftV = wand.CKraftV;
-    v.CKraftDeltaGrad = P.GradZuRad != 0.0f ? St.CKraftDelta / P.GradZuRad : 0.0f;
+    v.CKraftDeltaGrad = P.GradZuRad != 0.0f ? wand.CZuschlag.Delta / P.GradZuRad : 0.0f;
     v.BvTBW = N.BvTBW;
     const float vk = v.AbgeschnDruckV + v.EahErdV + v.SummeAnkerAv + v.CKraftV + v.EavZusatz + v.BvTBW;
     const float rest = v.SummeAnkerAv + v.CKraftV + v.EavZusatz + v.BvTBW;

@@ -60,7 +60,7 @@ TEST_F(Zustandstabelle, TriangularLoadPrintsTheZeroShearRowAndSumsTheSupportsToT
     P.AnzAnkerGesamt = 1;
     P.ZAuflager[1] = 6.0f;
     zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     const auto z = Zeilen();
     ASSERT_EQ(Mit(z, "ZUSTANDS-GRÖSSEN  LASTFALL  1,   AUSHUB  1").size(), 1u);
     const auto kopf = Mit(z, " Auflag.+");
@@ -172,7 +172,7 @@ TEST_F(Zustandstabelle, ASupportJumpBelowOneHundredthIsNoForceAndANegativeSuppor
     P.AnzAnkerGesamt = 1;
     P.ZAuflager[1] = 1.0f;
     zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     EXPECT_EQ(N.AnkerAh[1], 0.0f);
     ASSERT_EQ(Mit(Zeilen(), " Auflag. ").size(), 1u);
     EXPECT_EQ(Mit(Zeilen(), " Auflag. -").size(), 1u);
@@ -181,7 +181,7 @@ TEST_F(Zustandstabelle, ASupportJumpBelowOneHundredthIsNoForceAndANegativeSuppor
     wand_.Zeilen[3][12] = 4.0f;
     vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
     zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     EXPECT_TRUE(Mit(Zeilen(), "Negative Auflagerkraft").empty());
 }
 
@@ -242,7 +242,7 @@ TEST_F(Zustandstabelle, TheSpringPressureSearchStopsAtTheLastRowOfThisSolve) {
     wand_.Zeilen[40][7] = 0.005f;
     P.zAush = 0.5f;
     zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     // Lower spring: half the distance to the spring above is 0.5 m, 10 / 0.5 = 20 kN/m2.
     EXPECT_EQ(N.MaxFederPressung, 20.0f);
     EXPECT_EQ(N.zMaxFederPressung, 2.0f);
@@ -273,7 +273,7 @@ TEST_F(Zustandstabelle, TheFootLineFollowsTheFootModeAndTheIntegerPartOfOneHundr
         Zeile(4, 3.0f, {}, {0, 0, 7.5f, f.qf});
         Zeile(5, 3.0f, {}, {});
         zor::Befunde befunde;
-        zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_), &befunde);
+        zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_), &befunde);
         const auto z = Zeilen();
         // Only the given foot that would need a force of its own is a check not met, with its shear.
         ASSERT_EQ(befunde.size(), f.wandfuss == 2 ? 1u : 0u);
@@ -309,7 +309,7 @@ TEST_F(Zustandstabelle, ANumberThatFillsOrOutgrowsItsFieldKeepsOneBlankBeforeIt)
     Zeile(1, 0.0f, {}, {0, 0, 0, 0});
     Zeile(4, 3.0f, {}, {0, 0, 0.0f, -1032813.0f});
     Zeile(5, 3.0f, {}, {});
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     const auto z = Zeilen();
     const std::string e(13, ' ');
     // head: z, load, w, M, Q, and Q again as the head support's force
@@ -338,17 +338,12 @@ TEST_F(Zustandstabelle, TheCForceBlockStandsOnlyWithAnExtraEmbedmentOfThisStage)
     Zeile(1, 0.0f, {}, {0, 0, 0, 0});
     Zeile(4, 3.0f, {}, {0, 0, 0, -40.0f});
     Zeile(5, 3.0f, {}, {});
-    St.CKraftDt = 0.0f; // cleared when the stage started: nothing computed
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
+    wand_.CZuschlag.Dt = 0.0f; // cleared when the stage started: nothing computed
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     EXPECT_TRUE(Mit(Zeilen(), "Rammtiefenzuschlag").empty());
     vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-    St.CKraftDt = 0.42f;
-    St.CKraftPhi = 30.0f * kGrad;
-    St.CKraftDelta = -20.0f * kGrad;
-    St.CKraftKp = 5.5f;
-    St.CKraftSigV = 120.0f;
-    St.CKraftEtap = 1.5f;
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
+    wand_.CZuschlag = {0.42f, 30.0f * kGrad, -20.0f * kGrad, 5.5f, 120.0f, 1.5f};
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     const auto z = Zeilen();
     EXPECT_EQ(Mit(z, "Rammtiefenzuschlag für C-Kraft").size(), 1u);
     EXPECT_EQ(Mit(z, " phiC = 30.00°; deltaC = -20.00°; kpghC =  5.50;  ev. Cohäsion ber.").size(), 1u);
@@ -489,7 +484,7 @@ TEST_F(Bericht, TheSolvedSimplySupportedBeamGivesTheClosedFormZeroShearRowAndIts
     wand_.Zeilen = zormc::GeloesteZeilen(zormc::St);
     wand_.zFuss = 6.0f;
     zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen(wand_));
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     zormd::KotenRaster(wand_);
     const auto z = Zeilen();
     const auto stern = Mit(z, "*");
