@@ -54,8 +54,8 @@ struct Bodenreaktion {
 
 // The extra embedment of Blum's C force as the statics worked it out in a stage: dt (m; 0 when the stage
 // computed none), the soil's friction angle and the force's inclination at the foot (radians), the passive
-// coefficient, the earth-side vertical stress at the foot (kN/m2) and the safety (global) or the partial factor
-// on the resistance it holds.
+// coefficient, the earth-side vertical stress at the foot (kN/m2) and the safety (global) or the partial
+// factor on the resistance it holds.
 struct CKraftZuschlag {
     float Dt = 0.0f, Phi = 0.0f, Delta = 0.0f, Kp = 0.0f, SigV = 0.0f, Etap = 0.0f;
 };

@@ -455,8 +455,8 @@ void FussZeileDrucken(const zormc::Wandloesung& w, const Fusszeile& f, zor::Befu
         zorma::Leerzeilen();
         zorma::ZeileDrucken(Einzug(), "Rammtiefenzuschlag für C-Kraft (Spundwand-Handbuch, S. 105):");
         zorma::ZeileDrucken(Einzug(), " phiC = ", ZahlText(c.Phi / g, 5, 2),
-                            "°; deltaC = ", ZahlText(c.Delta / g, 5, 2),
-                            "°; kpghC = ", ZahlText(c.Kp, 5, 2), ";  ev. Cohäsion ber.");
+                            "°; deltaC = ", ZahlText(c.Delta / g, 5, 2), "°; kpghC = ", ZahlText(c.Kp, 5, 2),
+                            ";  ev. Cohäsion ber.");
         zorma::ZeileDrucken(Einzug(), " sigmaC = ", ZahlText(c.SigV, 5, 2),
                             " kN/m2 Vertikalspannung erdseitig am Wandfuß");
         if (P.TeilsicherheitenAn == 0) {

@@ -20,7 +20,8 @@ float VertikalFaktorG();
 // and N.EavZusatz as areas down to zAush (soldier pile wall) or zFuss, St.AbgeschnDruckV and N.SummeAnkerAv
 // divided by gamMittel (the earth-pressure and cut-off rows without what the soil's active share gets at gamG
 // beyond gamMittel, their factors in N.EavFaktor, N.AbgeschnVFaktor), wand.CKraftV = -wand.CKraft
-// tan(wand.CZuschlag.Delta) / gamMittel, and Bv: other walls Bh EpvWand / Eph (0 when Eph is 0); soldier piles (EdFuss
+// tan(wand.CZuschlag.Delta) / gamMittel, and Bv: other walls Bh EpvWand / Eph (0 when Eph is 0); soldier
+// piles (EdFuss
 // + AbgeschnDruck) Rvd / Rhd / gamMittel (0 when Rhd is 0), the piles' own value kept in N.BvPfahl. A rock
 // foot clears CKraftV, Bv and EpvWand. Without additional-stress rows St.EahZusatz is cleared.
 void VertikalWerteBilden(Wandwerte& wand);
