@@ -73,6 +73,7 @@ struct Wandloesung {
     float DeltaT = 0.0f;          // the extra embedment the statics found (m)
     bool DeltaTBestimmbar = true; // false: the extra embedment of the C force could not be determined
     float EinspErg = 0.0f;        // the degree of fixity the foot reached (%)
+    bool EinspDrucken = false;    // the report states it (a given foot between the free and the fixed one)
     // The foot search stopped at its bound, and its final forces do not agree within 3 % (FussKonvergenz).
     bool FussOhneKonvergenz = false;
     // The passive diagram of the last trial foot (depth m, design ordinate kN/m2, negative), cut at the foot.

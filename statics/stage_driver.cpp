@@ -149,6 +149,7 @@ Wandloesung Loesung(const Statikstufe& stufe) {
     w.DeltaT = St.DeltaT;
     w.DeltaTBestimmbar = St.DeltaTBestimmbar != 0;
     w.EinspErg = St.EinspErg;
+    w.EinspDrucken = St.EinspDrucken != 0;
     // The foot mode the stage was entered with; a Blum stage that went on with a free foot is free.
     w.FussOhneKonvergenz =
         !FussKonvergenz(St, zormcom::Lauf.IterZustand == 3 ? int16_t{1} : stufe.wandfussEingabe, P.Wandart);

@@ -98,7 +98,7 @@ bool ErforderlicheEinbindungDrucken(const zormc::Wandloesung& w) {
 
     if (St.BettungStufe != 1 && P.Wandfuss != 3 && P.Wandfuss != 4 &&
         !(w.EinspErg == 0.0f && P.Wandfuss == 1)) {
-        if (w.EinspErg != 0.0f && St.EinspDrucken == 1) {
+        if (w.EinspErg != 0.0f && w.EinspDrucken) {
             Drucken(Einzug(), "Einspanngrad            = ");
             ZahlDrucken(w.EinspErg, 6, 2);
             ZeileDrucken(" %");

@@ -119,7 +119,7 @@ TEST_F(Einbindetiefe, StopAtTheLoadZeroPoint) {
 TEST_F(Einbindetiefe, FixityNotes) {
     zormc::St.BettungStufe = 0;
     P.Wandfuss = 2;
-    St.EinspDrucken = 1;
+    wand_.EinspDrucken = true;
     wand_.EinspErg = 100.0f;
     wand_.DeltaT = 0.6f;
     auto z = Drucken();
