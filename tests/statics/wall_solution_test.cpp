@@ -12,23 +12,14 @@
 #include "statics/beam_solver.h"
 #include "statics/stage.h"
 #include "statics/state.h"
+#include "tests/statics/solved_row.h"
 
 namespace {
 
 using zorm1::P;
 using zormc::Ergebniszeile;
 
-// A row: kind, depth, p1..p5 (columns 3..7), state w, phi, M, Q (columns 9..12).
-Ergebniszeile Zeile(int art, float z, std::vector<float> p, std::vector<float> zustand) {
-    Ergebniszeile r{};
-    r[zormc::kArt] = static_cast<float>(art);
-    r[zormc::kTiefe] = z;
-    for (std::size_t k = 0; k < p.size(); ++k)
-        r[zormc::kP1 + k] = p[k];
-    for (std::size_t k = 0; k < zustand.size(); ++k)
-        r[zormc::kW + k] = zustand[k];
-    return r;
-}
+constexpr auto Zeile = zortest::GeloesteZeile;
 
 // A simply supported 4 m field under a uniform load q = 10 kN/m2, EI 50 MNm2/m (hinged head, support at the
 // foot), its state at the ends from the closed form: w(x) = q x (L^3 - 2 L x^2 + x^3) / (24 EI).

@@ -13,6 +13,7 @@
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
 #include "statics/state.h"
+#include "tests/statics/solved_row.h"
 #include "tests/support/text_file.h"
 #include "tests/support/working_folder.h"
 #include "verification/state.h"
@@ -62,14 +63,7 @@ protected:
     // Appends a row to the solved beam of wand_: kind, depth, p1..p5 (columns 3..7), state w, phi, M, Q
     // (columns 9..12).
     void Zeile(int art, float z, std::vector<float> p, std::vector<float> zustand) {
-        auto& r = wand_.Zeilen.emplace_back();
-        r.fill(0.0f);
-        r[1] = static_cast<float>(art);
-        r[2] = z;
-        for (std::size_t k = 0; k < p.size(); ++k)
-            r[3 + k] = p[k];
-        for (std::size_t k = 0; k < zustand.size(); ++k)
-            r[9 + k] = zustand[k];
+        wand_.Zeilen.push_back(zortest::GeloesteZeile(art, z, p, zustand));
     }
 
     zortest::WorkingFolder dir_;

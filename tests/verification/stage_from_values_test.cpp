@@ -4,7 +4,6 @@
 // statics of the stage run from them, and the verifications then called in a folder of their own that holds
 // no file: they read none, and their report is checked against hand calculations.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include "platform/runtime/vbfile.h"
 #include "statics/stage.h"
 #include "statics/state.h"
+#include "tests/statics/solved_row.h"
 #include "tests/statics/stage_fixture.h"
 #include "tests/support/text_file.h"
 #include "verification/deep_slip_section.h"
@@ -243,16 +243,7 @@ TEST_F(NachweiseAusWerten, AStageFromAStaticsResultWrittenByHand) {
     const zormb::Erddruckergebnis erddruck = ErddruckAusWerten();
 
     const float q = 24.0f, L = 4.0f, ei = 50.0f;
-    const auto zeile = [](int art, float z, std::array<float, 5> p, std::array<float, 4> zustand) {
-        zormc::Ergebniszeile r{};
-        r[zormc::kArt] = static_cast<float>(art);
-        r[zormc::kTiefe] = z;
-        for (std::size_t k = 0; k < 5; ++k)
-            r[zormc::kP1 + k] = p[k];
-        for (std::size_t k = 0; k < 4; ++k)
-            r[zormc::kW + k] = zustand[k];
-        return r;
-    };
+    const auto zeile = zortest::GeloesteZeile;
     const float phi = q * L * L * L / (360.0f * ei);
     statik_ = {};
     statik_.Wand.Zeilen = {
