@@ -20,6 +20,7 @@
 #include "request/headless_run.h"
 #include "request/run_stages.h"
 #include "slipcircle/state.h"
+#include "tests/support/kept_findings.h"
 #include "tests/support/large_project.h"
 
 using zorm1::P;
@@ -73,10 +74,12 @@ void GanzerLauf(benchmark::State& state, bool grundwasser) {
         meldungen.anzahl = 0;
         meldungen.erste.clear();
         const int code = zorrun::ProjektRechnen("gross");
-        // The form in ground water goes through to its end past the stages it does not verify, and says so.
-        const bool ungeprueft =
-            grundwasser && code == zorrun::kLaufNichtFertig && meldungen.anzahl == 1 &&
-            meldungen.erste.find(zortest::kGrossGrundwasserNichtNachgewiesen) != std::string::npos;
+        // The form in ground water goes through to its end past the stages it does not verify, and its box
+        // names them as the kept run does.
+        bool ungeprueft = grundwasser && code == zorrun::kLaufNichtFertig && meldungen.anzahl == 1;
+        if (ungeprueft)
+            for (const std::string& zeile : zortest::KeptNichtnachweise("gross_gw").zeilen)
+                ungeprueft = ungeprueft && meldungen.erste.find(zeile) != std::string::npos;
         if (!ungeprueft && (code != zorrun::kLaufFertig || meldungen.anzahl > 0)) {
             state.SkipWithError(("the run did not end (load case " + std::to_string(lfZuletzt) + ", stage " +
                                  std::to_string(stufeZuletzt) + "): " + meldungen.erste)

@@ -315,8 +315,8 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
     const char* stufe = "Eingabeauswertung";
     try {
         // Every module's run state from its start (so the results of the later stages, the factor on the
-        // anchor forces, the recorded support deflections, the running design values and the degree of fixity
-        // reached), with the factors the plan set for this run.
+        // anchor forces, the running design values and the degree of fixity reached), with the factors the
+        // plan set for this run.
         {
             const zormcom::Laufvorgaben vorgaben = zormcom::Vorgaben;
             zor::LaufZuruecksetzen();
@@ -394,9 +394,12 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
                     werte.nachweis.Befunde.push_back({P.LFNr, P.AushNr, "nicht nachgewiesen", "", true});
             }
 
-            // Next stage, next load case.
+            // Next stage, next load case: the supports of the next stage keep what this one handed on; a
+            // load case starts undeformed.
+            werte.senkungen = werte.statik.Senkungen;
             P.AushNr = static_cast<int16_t>(P.AushNr + 1);
             if (P.AushNr > P.AnzAush) {
+                werte.senkungen = {};
                 if (P.AnzAnker > 0) Aufruf(Stufen().LastfallAbschliessen, werte);
                 P.AushNr = 1;
                 P.LFNr = static_cast<int16_t>(P.LFNr + 1);

@@ -31,7 +31,7 @@ Laufstufen Standard() {
     };
     s.ErddruckBerechnen = [](Stufenwerte& w) { w.erddruck = zormb::ErddruckBerechnen(w.eingabe, w.sicker); };
     s.WandStatik = [](Stufenwerte& w, zor::Laufstatus& status) {
-        w.statik = zormc::WandStatik(w.eingabe, w.erddruck, w.sicker, status);
+        w.statik = zormc::WandStatik(w.eingabe, w.erddruck, w.sicker, w.senkungen, status);
         w.sicker = w.statik.Sicker;
     };
     s.Nachweise = [](Stufenwerte& w) { return zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis); };

@@ -1,17 +1,20 @@
 #pragma once
 // The stages of a calculation run as the run (calculation.h) calls them. Each stage is a slot that holds a
-// call; the run calls the slots and never the stages directly, so tests drive the loop with stand-ins of their
-// own. The run holds what the stages hand to one another (Stufenwerte) and gives it to each slot: a stage
-// takes its input from there and leaves its result there; no stage reads a file of the run to receive a value.
+// call; the run calls the slots and never the stages directly, so tests drive the loop with stand-ins of
+// their own. The run holds what the stages hand to one another (Stufenwerte) and gives it to each slot: a
+// stage takes its input from there and leaves its result there; no stage reads a file of the run to receive a
+// value.
 //
 // Contract of the slots (all run in the working folder, on the project data in place):
 // - EingabeAuswerten (stage a): evaluates the input, writes the working copy "WEXASAVE.", the report "LPTZW"
 //   and the hand-over files, leaves its hand-over and the seepage state before the first pass in the values,
 //   and leaves LFNr = AushNr = 1. It refuses input it cannot calculate by throwing zor::CalcAbort with the
 //   message for the user.
-// - ErddruckBerechnen: the earth-pressure stage of load case LFNr and stage AushNr; its result into the values.
-// - WandStatik(status): the statics of load case LFNr and stage AushNr; its result, and the seepage state it
-//   leaves, into the values. It sets status (frame/run_status.h) to
+// - ErddruckBerechnen: the earth-pressure stage of load case LFNr and stage AushNr; its result into the
+//   values.
+// - WandStatik(status): the statics of load case LFNr and stage AushNr, on the deflections its supports keep
+//   from the stage before (senkungen); its result, and the seepage state it leaves, into the values. It sets
+//   status (frame/run_status.h) to
 //     Weiter  ("D") the stage is solved: go on to the verifications,
 //     Nochmal ("B") repeat earth pressure and statics of the same stage (the seepage iteration changed the
 //             unit weights); the statics bounds its own repetitions, the run bounds them once more,
@@ -42,6 +45,10 @@ struct Stufenwerte {
     zormcom::Sickerzustand sicker;   // the seepage state the last pass left (stage a's before the first)
     zormb::Erddruckergebnis erddruck; // the earth-pressure stage's result of the pass
     zormc::Statikergebnis statik;    // the statics' result of the stage
+    // What the supports of the stage in hand keep from the stage before: the run takes it from the statics'
+    // result of that stage when it goes on to the next stage, and empties it when a load case begins (each
+    // load case starts from the undeformed wall).
+    zormc::Auflagersenkungen senkungen;
     // What the verifications keep from one stage to the next (the anchor bookkeeping of the run), and the deep
     // slip plane of the stages of the plan's first run, which a second run takes.
     zormd::Nachweisstand nachweis;

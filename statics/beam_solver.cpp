@@ -111,7 +111,7 @@ void ErgebnisZeileSchreiben(int art, const double (&s)[5]) {
     ++St.AnzZeilen;
 }
 
-void Aufbauen(float erdauflager) {
+void Aufbauen(float erdauflager, const Auflagersenkungen& senkungen) {
     const zor::Ordinatenliste& lb = St.Lastbild;
     const zor::Ordinatenliste& kn = St.Knoten;
     const int anzErd = P.AnzErd;
@@ -146,7 +146,7 @@ void Aufbauen(float erdauflager) {
         const float m = (i <= kn.n) ? kn.e[i] : 0.0f;
         if (m == -1.0f) {
             if (zi == erdauflager) St.ErdauflagerZeile = St.AnzZeilen;
-            AuflagerVerschiebung(zi, St.Zeilenwerte[1]);
+            St.Zeilenwerte[1] = AuflagerVerschiebung(senkungen, zi);
             ++anzBedingungen;
             ZeileSchreiben(kAuflager);
         } else if (m < 0.0f && Ganzzahlig(m)) {
@@ -554,15 +554,48 @@ void GleichgewichtPruefenMit(int a, int b, int f1, int f2) {
 
 } // namespace
 
-void AuflagerVerschiebung(float z, float& w) {
-    w = 0.0f;
+float AuflagerVerschiebung(const Auflagersenkungen& senkungen, float z) {
     const int n = P.AnzAnkerGesamt;
-    for (int i = 1; i <= n && i <= 20; ++i) {
-        if (std::fabs(z - St.AuflagerSenkungZ[i]) < 0.001f) {
-            w = St.AuflagerSenkung[i];
-            return;
-        }
+    for (int i = 1; i <= n && i <= 20; ++i)
+        if (std::fabs(z - senkungen.z[static_cast<std::size_t>(i)]) < 0.001f)
+            return senkungen.w[static_cast<std::size_t>(i)];
+    return 0.0f;
+}
+
+Feldzustand FeldAuswerten(const Ergebniszeile& feld, const std::array<double, 5>& oben, float x) {
+    const float ei = feld[kP1 + 1];
+    const float q0 = feld[kP1 + 2];
+    const float laenge = feld[kP1];
+    const float dq = laenge != 0.0f ? x * feld[kP1 + 3] / laenge : 0.0f;
+
+    double A[5][5] = {};
+    for (int k = 1; k <= 4; ++k)
+        A[k][k] = 1.0;
+    const float eiSicher = ei != 0.0f ? ei : 1.0f; // a field always has a stiffness; guard only
+    A[1][2] = x;
+    A[3][4] = x;
+    A[2][3] = -x / eiSicher;
+    const float x2 = -x * x / (2.0f * eiSicher);
+    A[1][3] = x2;
+    A[2][4] = x2;
+    A[1][4] = -x * x * x / (6.0f * eiSicher);
+
+    const float s = x * x * x / (2.0f * eiSicher);
+    double last[5] = {};
+    last[1] = q0 * s * x / 12.0f + dq * s * x / 60.0f;
+    last[2] = q0 * s / 3.0f + dq * s / 12.0f;
+    last[3] = -q0 * x * x / 2.0f - dq * x * x / 6.0f;
+    last[4] = -q0 * x - dq * x / 2.0f;
+
+    Feldzustand f;
+    for (int i = 1; i <= 4; ++i) {
+        double summe = 0.0;
+        for (int j = 1; j <= 4; ++j)
+            summe += A[i][j] * oben[static_cast<std::size_t>(j)];
+        f.Zustand[static_cast<std::size_t>(i)] = summe + last[i];
     }
+    f.Last = q0 + dq;
+    return f;
 }
 
 void ZeileSchreiben(int art) {
@@ -596,8 +629,8 @@ void SingulaeresSystemMelden() {
     zor::Melden(text, vb::vbOKOnly | vb::vbCritical, "ZORDLT");
 }
 
-void Durchlauftraeger(zor::Laufstatus& status, float erdauflager) {
-    Aufbauen(erdauflager);
+void Durchlauftraeger(zor::Laufstatus& status, const Auflagersenkungen& senkungen, float erdauflager) {
+    Aufbauen(erdauflager, senkungen);
     const int a = St.KopfUnbekannte[1], b = St.KopfUnbekannte[2];
     const int f1 = St.FussBedingung[1], f2 = St.FussBedingung[2];
     if (a < 1 || a > 4 || b < 1 || b > 4 || f1 < 1 || f1 > 4 || f2 < 1 || f2 > 4)

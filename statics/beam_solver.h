@@ -8,18 +8,30 @@
 //    j = -m - 10 * Fix(-m / 10) of the current load case (zormcom::Lauf.LuftH/LuftM, factor
 //    P.gamQ); any other value a spring of that stiffness (MN/m2 per metre of wall);
 //  - layer tops zormcom::Lauf.SchichtKote(1..AnzErd) and stiffnesses P.SchichtEI (MNm2/m), hinge level
-//    zormc::St.zGelenk (0 = none), recorded support deflections zormc::St.AuflagerSenkungZ/AuflagerSenkung
-//    (1..AnzAnkerGesamt);
+//    zormc::St.zGelenk (0 = none), and the deflections the supports keep from the stage before (an argument,
+//    Auflagersenkungen);
 //  - head codes St.KopfUnbekannte(1..2) and foot codes St.FussBedingung(1..2): the state indices
 //    (1 w, 2 phi, 3 M, 4 Q) that vanish at the head and at the foot.
 // Units: w mm, phi mm/m, M kNm/m, Q kN/m; dw/dz = phi, dphi/dz = -M/EI, dM/dz = Q, dQ/dz = -p.
 // The solver computes in double and stores singles in St.ErgebnisTabelle (rows 0..AnzZeilen - 1).
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "frame/run_status.h"
+#include "statics/state.h"
 
 namespace zormc {
+
+// The deflections the supports of a stage keep from the stage before they came into force: per support of
+// the project (1..20, as P.ZAuflager) the wall's deflection at its level then (mm) and that level (m); a
+// level 0 keeps nothing. Empty (all 0): every support holds the wall at w = 0, as at the start of a load
+// case.
+struct Auflagersenkungen {
+    std::array<float, 21> w{};
+    std::array<float, 21> z{};
+    bool operator==(const Auflagersenkungen&) const = default;
+};
 
 // Builds the rows, solves and writes the state after every row. The support row of the node at depth
 // erdauflager (the earth-support point's, KnotenAufbauen; -1: none) is St.ErdauflagerZeile (-1 without one);
@@ -36,7 +48,8 @@ namespace zormc {
 // More than kMaxZeile rows, more than 14 supports and hinges, a layer index beyond the 30 stiffness
 // entries or a stiffness EI <= 0 in a layer the beam crosses throw zor::CalcAbort; so do solved rows
 // out of equilibrium (GleichgewichtPruefen).
-void Durchlauftraeger(zor::Laufstatus& status, float erdauflager = -1.0f);
+// A support row holds the wall at the deflection `senkungen` keeps for its level (AuflagerVerschiebung).
+void Durchlauftraeger(zor::Laufstatus& status, const Auflagersenkungen& senkungen, float erdauflager = -1.0f);
 
 // Checks the solved rows St.ErgebnisTabelle (0..AnzZeilen - 1) with the codes St.KopfUnbekannte and
 // St.FussBedingung: the loads of the fields, the wall loads, the spring forces (stiffness times the
@@ -48,9 +61,19 @@ void Durchlauftraeger(zor::Laufstatus& status, float erdauflager = -1.0f);
 // both sums and, in a bedded stage, the stage's bedding moduli and their allowed range.
 void GleichgewichtPruefen();
 
-// The recorded installation deflection (mm) of a support at depth z: the first entry of
-// zormc::St.AuflagerSenkungZ(1..AnzAnkerGesamt) within 0.001 m of z, else 0.
-void AuflagerVerschiebung(float z, float& w);
+// The kept deflection (mm) of a support at depth z: the first of senkungen.z(1..AnzAnkerGesamt) within 0.001
+// m of z, else 0.
+float AuflagerVerschiebung(const Auflagersenkungen& senkungen, float z);
+
+// The state of a solved field row at x (m) below its top, from the state at its top (w, phi, M, Q at 1..4 of
+// `oben`, the units of the rows): its transfer matrix times that state plus the share of its load q0 + dq x /
+// L (single-precision coefficients, summed in double), and the load ordinate there (kN/m2). A field of length
+// 0 gives no load increase; a stiffness 0 counts as 1 (guard only).
+struct Feldzustand {
+    std::array<double, 5> Zustand{}; // 1..4: w, phi, M, Q
+    float Last = 0.0f;
+};
+Feldzustand FeldAuswerten(const Ergebniszeile& feld, const std::array<double, 5>& oben, float x);
 
 // Appends a row of the given kind with St.Zeilenwerte(1..5) in columns 3..7 at St.AnzZeilen,
 // counts it and clears the five values. Throws zor::CalcAbort beyond row kMaxZeile.

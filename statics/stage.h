@@ -15,6 +15,7 @@
 // into the report (file 6) when the stage's statics ends, each once, and clears them.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "earthpressure/handover_a.h"
 #include "earthpressure/handover_b.h"
 #include "frame/run_status.h"
+#include "statics/beam_solver.h"
+#include "statics/state.h"
 
 namespace zormc {
 
@@ -49,10 +52,80 @@ struct Bodenreaktion {
     float feder = 0.0f;
 };
 
+// The extra embedment of Blum's C force as the statics worked it out in a stage: dt (m; 0 when the stage
+// computed none), the soil's friction angle and the force's inclination at the foot (radians), the passive
+// coefficient, the earth-side vertical stress at the foot (kN/m2) and the safety (global) or the partial
+// factor on the resistance it holds.
+struct CKraftZuschlag {
+    float Dt = 0.0f, Phi = 0.0f, Delta = 0.0f, Kp = 0.0f, SigV = 0.0f, Etap = 0.0f;
+};
+
+// The solution of the wall as the statics closes a stage: what the verification reads of it.
+struct Wandloesung {
+    // The rows of the solved beam (statics/state.h: kind, depth, parameters, w, phi, M, Q), row 0 to its end
+    // row; moments and shears below 0.01 are 0. Empty: the stage has no solution (no equilibrium).
+    std::vector<Ergebniszeile> Zeilen;
+    int ErdauflagerZeile = -1;    // the support row of the earth-support point (-1: none); every other
+                                  // support row is a support of the project
+    float zFuss = 0.0f;           // the foot level (m)
+    float CKraft = 0.0f;          // the C force at the foot (kN/m; 0: none)
+    CKraftZuschlag CZuschlag;     // its extra embedment
+    float DeltaT = 0.0f;          // the extra embedment the statics found (m)
+    bool DeltaTBestimmbar = true; // false: the extra embedment of the C force could not be determined
+    float EinspErg = 0.0f;        // the degree of fixity the foot reached (%)
+    bool EinspDrucken = false;    // the report states it (a given foot between the free and the fixed one)
+    // The foot search stopped at its bound, and its final forces do not agree within 3 % (FussKonvergenz).
+    bool FussOhneKonvergenz = false;
+    // The passive diagram of the last trial foot (depth m, design ordinate kN/m2, negative), cut at the foot.
+    zor::Ordinatenliste Erdwiderstand;
+
+    // Column spalte (kArt, kTiefe, ...) of row i; 0 outside the rows.
+    float Wert(int i, int spalte) const {
+        return i >= 0 && static_cast<std::size_t>(i) < Zeilen.size() && spalte >= 0 && spalte <= kQ
+                   ? Zeilen[static_cast<std::size_t>(i)][static_cast<std::size_t>(spalte)]
+                   : 0.0f;
+    }
+    // The kind of row i (kPunkt, kEnde, ...).
+    int Art(int i) const;
+    // The end row of the beam (the last row when there is none; 0 without rows).
+    int Letzte() const;
+};
+
+// The rows st.ErgebnisTabelle of the last solution (0 .. AnzZeilen - 1) as Wandloesung::Zeilen holds them.
+std::vector<Ergebniszeile> GeloesteZeilen(const Statikzustand& st);
+
+// The levels of the supports that come into force after stage s (1..) of `aushub`: the supports of stage
+// s + 1 that have no support of stage s within 1 mm, top to bottom. A support taken out and set again comes
+// into force anew; one that stays in force is not among them. None after the last stage.
+std::vector<float> NeueAuflager(const zormcom::Aushubdatei& aushub, int s);
+
+// What the wall of stage s (its solution `wand`) hands to the supports of the next stage, from the
+// deflections `bisher` its own supports kept. They hold the supports in force in stage s + 1 only:
+// - a support that comes into force there (NeueAuflager) keeps the deflection the wall has at its level in
+//   stage s, the field holding the level evaluated there (FeldAuswerten) from the state at its top, and 0
+//   where the level lies below the foot of the beam; it is kept for the project support (P.ZAuflager) nearest
+//   its level within 1 mm (none listed: its beam holds it at 0);
+// - a support that stays in force keeps what it has;
+// - a support not in force in stage s + 1 keeps nothing (set again later, it takes the wall's deflection
+//   anew).
+// After the last stage nothing is kept: the next load case starts from the wall as it stood before the first
+// excavation. A stage without a valid result (gueltig false: its foot search, its seepage or its push-only
+// springs did not settle) hands on no deflection: the supports that come into force after it keep 0.
+Auflagersenkungen AuflagerSenkungenMerken(const Auflagersenkungen& bisher, const Wandloesung& wand,
+                                          const zormcom::Aushubdatei& aushub, int s, bool gueltig);
+
+// A foot search stopped at its bound (st.KeineKonvergenz 20000) whose final forces agree within 3 % found its
+// foot after all: st.KeineKonvergenz becomes 0. Its foot mode `wandfuss` as the stage was entered; after
+// Blum (4) the earth-support force is the resistance itself, so the agreement proves nothing, and a given
+// foot (2) always keeps the notice. The forces st.Bh and st.Eph and, for soldier piles (wandart 1), st.MFuss
+// and st.EphPfahl. True when the search counts as converged.
+bool FussKonvergenz(Statikzustand& st, int16_t wandfuss, int16_t wandart);
+
 // What the statics of a stage hands on: the seepage state for the next pass of the stage or the next stage
-// ("zorz10"), the passive list as the stage leaves it ("ZOREPP."; the verification stage's), the bedding table
-// ("ZORBETTU") and the water pressure of the plot records ("zzzplotw"). Singles as a reader of the files gets
-// them; the water pressure as the lines of its file.
+// ("zorz10"), the passive list as the stage leaves it ("ZOREPP."; the verification stage's), the bedding
+// table ("ZORBETTU") and the water pressure of the plot records ("zzzplotw"), singles as a reader of the
+// files gets them and the water pressure as the lines of its file; and, in memory only, the solution of the
+// wall (the verification's) and the deflections the supports of the next stage keep.
 struct Statikergebnis {
     zormcom::Sickerzustand Sicker;
     zormb::Erdwiderstandsliste Epp;
@@ -70,16 +143,23 @@ struct Statikergebnis {
     // The push-only springs of the last solution did not settle within their bound of solutions
     // (FedernNurDruck): the stage's results rest on the springs of the last one, and it is not verified.
     bool FedernNichtFest = false;
+    // The solution of the wall at the close of the stage.
+    Wandloesung Wand;
+    // What the supports that come into force in the next stage keep of this one (AuflagerSenkungenMerken).
+    Auflagersenkungen Senkungen;
 };
 
 // The working values of one stage's statics: its input, and what its trial foot levels write to "ZOREPP.",
 // "zzzplotw" and "ZOREwid." + DateiEndung, written once when the stage's statics ends (StufendateienSchreiben).
 struct Statikstufe {
-    Statikstufe(const zormcom::Eingabewerte& e, const zormb::Erddruckergebnis& b, const zormcom::Sickerzustand& s)
-        : eingabe(e), erddruck(b), sicker(s), epp(b.Epp) {}
+    Statikstufe(const zormcom::Eingabewerte& e, const zormb::Erddruckergebnis& b,
+                const zormcom::Sickerzustand& s, const Auflagersenkungen& a)
+        : eingabe(e), erddruck(b), sicker(s), senkungen(a), epp(b.Epp) {}
     const zormcom::Eingabewerte& eingabe;
     const zormb::Erddruckergebnis& erddruck;
     const zormcom::Sickerzustand& sicker;
+    const Auflagersenkungen& senkungen; // what the supports keep from the stage before
+    int16_t wandfussEingabe = 0;        // the foot mode of the stage as entered
     zormb::Erdwiderstandsliste epp; // the passive list as the trial levels leave it
     bool eppGeaendert = false;
     bool plotwGeaendert = false;
@@ -97,19 +177,24 @@ struct Statikstufe {
                                           // the load zero point)
     bool sickerNichtKonvergiert = false;  // the seepage passes ended at their bound (Statikergebnis)
     bool federnNichtFest = false;         // the springs of the last solution did not settle (Statikergebnis)
+    zor::Ordinatenliste erdwiderstand;    // the passive diagram cut at the foot, at the stage's close
 };
 
-// The statics stage of load case P.LFNr and stage P.AushNr. status:
+// The statics stage of load case P.LFNr and stage P.AushNr, its supports holding the wall at the deflections
+// `senkungen` kept from the stage before. status:
 //   "B"    the seepage iteration goes on: repeat earth pressure and statics of the stage,
 //   "D"    the stage is done,
 //   "STOP" the beam of a pass was singular (the solver has shown its box); returned at once.
 // The seepage passes of a stage are bounded (kMaxSickerDurchlaeufe): at the bound the stage closes
 // with the last values and a "***" line, and its result says so (SickerNichtKonvergiert). A pass that settles
-// the seepage within the bound, the last one included, closes the stage as settled. The state handed on by the
-// pass that reaches the bound says that the next pass is the last (Sickerzustand::Letzter), so that the earth
-// pressure of the closing pass is printed as that of a settled one.
+// the seepage within the bound, the last one included, closes the stage as settled. The state handed on by
+// the pass that reaches the bound says that the next pass is the last (Sickerzustand::Letzter), so that the
+// earth pressure of the closing pass is printed as that of a settled one. When the stage closes ("D"), its
+// result holds the solution of the wall (Wand) and what the supports of the next stage keep of it
+// (Senkungen).
 Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erddruckergebnis& erddruck,
-                          const zormcom::Sickerzustand& sicker, zor::Laufstatus& status);
+                          const zormcom::Sickerzustand& sicker, const Auflagersenkungen& senkungen,
+                          zor::Laufstatus& status);
 
 inline constexpr int kMaxSickerDurchlaeufe = 30;
 
@@ -122,6 +207,28 @@ void StufendateienSchreiben(Statikstufe& stufe);
 // Returns at once when the solver answers "STOP" (St.StatikStatus), or when the wall has no equilibrium
 // (stufe.keinGleichgewicht, St.AnzZeilen 0).
 void StatikBerechnen(Statikstufe& stufe);
+
+// One solution of the beam on the node markers `knoten` (statics/beam_nodes.h; a spring left out stands at
+// 0): false when nothing was solved (the solver's "STOP").
+using Balkenloesung = std::function<bool(const zor::Ordinatenliste& knoten)>;
+// The deflection (mm) of the last solution at the node depth z.
+using Knotendurchbiegung = std::function<float(float z)>;
+
+// The push-only springs: solutions the iteration may make, and the one from which on it changes one spring at
+// a time.
+inline constexpr int kMaxFederLoesungen = 400;
+inline constexpr int kFedernEinzelnAb = 40;
+
+// The springs of a bedded foot under a wall that its supports hold push only. From the solution at hand (its
+// deflections `durchbiegung`), a spring the solution pulls (the wall moves away from the soil in front, by
+// more than 0.005 kN/m) is left out of `knoten`, one the wall presses into again is taken back (its stiffness
+// as `knoten` held it at the call), and the beam is solved again (`loesen`) until the set stays. Should the
+// set swing, from the kFedernEinzelnAb-th change on it changes one spring at a time, the one most in error
+// first. When the set has not settled after maxLoesungen solutions, the last set stands, the flag
+// stufe.federnNichtFest says so and a "***" line for the report joins St.Hinweise. stufe.abgehoben gains the
+// springs left out. False when a solution stopped ("STOP"): the springs stay as they were then.
+bool FedernNurDruck(Statikstufe& stufe, zor::Ordinatenliste& knoten, const Balkenloesung& loesen,
+                    const Knotendurchbiegung& durchbiegung, int maxLoesungen = kMaxFederLoesungen);
 
 // The copy of the passive diagram St.SigmaVKopie (depth, design ordinate) as an ordinate list, cut at the foot
 // zormcom::Lauf.zFuss.

@@ -126,10 +126,44 @@ namespace {
 zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status);
 } // namespace
 
+bool FussKonvergenz(Statikzustand& st, int16_t wandfuss, int16_t wandart) {
+    if (st.KeineKonvergenz <= 28 || wandfuss == 4) return st.KeineKonvergenz <= 30;
+    float r1 = st.Eph != 0.0f ? std::fabs((st.Bh - st.Eph) / st.Eph) : std::fabs(st.Bh - st.Eph);
+    const float r2 =
+        wandart == 1 && st.EphPfahl != 0.0f ? std::fabs((st.MFuss - st.EphPfahl) / st.EphPfahl) : 0.0f;
+    if (wandfuss == 2) r1 = 10000.0f;
+    if (r1 < 0.03f && r2 < 0.03f) st.KeineKonvergenz = 0;
+    return st.KeineKonvergenz <= 30;
+}
+
+namespace {
+
+// The solution of the wall as the stage closes.
+Wandloesung Loesung(const Statikstufe& stufe) {
+    Wandloesung w;
+    w.Zeilen = GeloesteZeilen(St);
+    w.ErdauflagerZeile = St.ErdauflagerZeile;
+    w.zFuss = zormcom::Lauf.zFuss;
+    w.CKraft = St.CKraft;
+    w.CZuschlag = {St.CKraftDt, St.CKraftPhi, St.CKraftDelta, St.CKraftKp, St.CKraftSigV, St.CKraftEtap};
+    w.DeltaT = St.DeltaT;
+    w.DeltaTBestimmbar = St.DeltaTBestimmbar != 0;
+    w.EinspErg = St.EinspErg;
+    w.EinspDrucken = St.EinspDrucken != 0;
+    // The foot mode the stage was entered with; a Blum stage that went on with a free foot is free.
+    w.FussOhneKonvergenz =
+        !FussKonvergenz(St, zormcom::Lauf.IterZustand == 3 ? int16_t{1} : stufe.wandfussEingabe, P.Wandart);
+    w.Erdwiderstand = stufe.erdwiderstand;
+    return w;
+}
+
+} // namespace
+
 Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erddruckergebnis& erddruck,
-                          const zormcom::Sickerzustand& sicker, zor::Laufstatus& status) {
+                          const zormcom::Sickerzustand& sicker, const Auflagersenkungen& senkungen,
+                          zor::Laufstatus& status) {
     // What the trial foot levels write is held for the stage and written once.
-    Statikstufe stufe{eingabe, erddruck, sicker};
+    Statikstufe stufe{eingabe, erddruck, sicker, senkungen};
     Statikergebnis ergebnis;
     try {
         ergebnis.Sicker = StufenStatik(stufe, status);
@@ -151,6 +185,13 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     ergebnis.Abgehoben = std::move(stufe.abgehoben);
     ergebnis.SickerNichtKonvergiert = stufe.sickerNichtKonvergiert;
     ergebnis.FedernNichtFest = stufe.federnNichtFest;
+    if (status == zor::Laufstatus::Weiter) {
+        ergebnis.Wand = Loesung(stufe);
+        const bool gueltig = !ergebnis.Wand.FussOhneKonvergenz && !ergebnis.SickerNichtKonvergiert &&
+                             !ergebnis.FedernNichtFest;
+        ergebnis.Senkungen =
+            AuflagerSenkungenMerken(senkungen, ergebnis.Wand, eingabe.Aushub, P.AushNr, gueltig);
+    }
     return ergebnis;
 }
 
@@ -178,6 +219,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
     St.AnzBettungStufe = (P.AushNr >= 0 && P.AushNr <= 20) ? P.BettAnz[P.AushNr] : int16_t{0};
     St.GebetteteKragwand = (St.BettungStufe == 1 && St.AnzAuflagerKopf == 0) ? 1 : 0;
     St.WandfussEingabe = P.Wandfuss;
+    stufe.wandfussEingabe = P.Wandfuss;
     St.WandartEingabe = P.Wandart;
     St.ZWandfussEingabe = P.ZWandfuss;
     St.ErdauflagerModus = 0;
@@ -284,13 +326,8 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
         ErdwiderstandsKurve();
         stufe.bettung = BettungSchreiben();
     }
-    // Passive-pressure copy cut at the foot.
-    {
-        const Liste s = ErdwiderstandBisZumFuss();
-        St.AnzAuflagerAlle = s.n;
-        for (int i = 1; i <= s.n; ++i)
-            St.SigmaVKopie[i] = {0.0f, s.z[i], s.e[i]};
-    }
+    // The passive diagram cut at the foot.
+    stufe.erdwiderstand = ErdwiderstandBisZumFuss();
     if (P.Wandart == 1) St.EpvWand = St.EpvTBW;
     if (P.Erddruckart == 2) St.ZRuhedruckFuss = zormcom::Lauf.zFuss;
     St.Ze1Fig6Wirksam = zormcom::Lauf.AnzFigur6 != 0 ? zormcom::Lauf.Ze1Fig6 : 99.0f;

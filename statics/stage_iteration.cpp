@@ -882,56 +882,8 @@ bool Durchlauf(Statikstufe& stufe, bool mitErdauflager) {
         KeinGleichgewichtFeststellen(stufe);
         return false;
     }
-    Durchlauftraeger(St.StatikStatus, erdauflager);
+    Durchlauftraeger(St.StatikStatus, stufe.senkungen, erdauflager);
     return St.StatikStatus != zor::Laufstatus::Stop;
-}
-
-// The springs of a bedded foot under a wall that its supports hold push only: a spring the solution pulls (the
-// wall moves away from the soil in front) is left out, one the wall presses into again is taken back, and the
-// beam is solved again until the set stays. Should the set swing, it changes one spring at a time, the one most
-// in error first (at most kMaxLoesungen solutions, then the last set stands with a "***" line). The supports hold
-// the wall whatever springs are left out. stufe.abgehoben lists the springs left out.
-void FedernNurDruck(Statikstufe& stufe) {
-    zor::Ordinatenliste& kn = St.Knoten;
-    const zor::Ordinatenliste alle = kn; // the springs as the node builder made them
-    bool einzeln = false;
-    constexpr int kMaxLoesungen = 400;
-    for (int runde = 0;; ++runde) {
-        std::vector<int> wechsel;
-        int schlimmster = 0;
-        float groesste = 0.0f;
-        for (int i = 1; i <= kn.n; ++i) {
-            if (!IstFeder(alle.e[i])) continue;
-            const float kraft = DurchbiegungBei(kn.z[i]) * alle.e[i];
-            const bool wirkt = kn.e[i] != 0.0f;
-            // What it pulls while it acts, what the wall presses into it while it does not.
-            const float fehler = wirkt ? -kraft : kraft;
-            if (fehler > (wirkt ? kKeinZug : 0.0f)) {
-                wechsel.push_back(i);
-                if (fehler > groesste) groesste = fehler, schlimmster = i;
-            }
-        }
-        if (wechsel.empty()) break;
-        if (runde == kMaxLoesungen) {
-            stufe.federnNichtFest = true;
-            Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
-                    ": die Bettungsfedern, die ziehen müssten, stehen nach " + std::to_string(kMaxLoesungen) +
-                    " Lösungen nicht fest; es gelten die Federn der letzten.");
-            break;
-        }
-        if (runde >= 40) einzeln = true;
-        const auto umschalten = [&](int i) { kn.e[i] = kn.e[i] != 0.0f ? 0.0f : alle.e[i]; };
-        if (einzeln)
-            umschalten(schlimmster);
-        else
-            for (int i : wechsel)
-                umschalten(i);
-        St.Wasserbild = kn;
-        Durchlauftraeger(St.StatikStatus, -1.0f);
-        if (St.StatikStatus == zor::Laufstatus::Stop) return;
-    }
-    for (int i = 1; i <= kn.n; ++i)
-        if (IstFeder(alle.e[i]) && kn.e[i] == 0.0f) stufe.abgehoben.push_back({kn.z[i], alle.e[i]});
 }
 
 // Solves the beam of the iteration on its supports and its soil, which only pushes, at every level of the
@@ -971,7 +923,14 @@ bool Loesen(Statikstufe& stufe) {
         if (!Durchlauf(stufe, false)) return false;
         stufe.abgehoben.push_back({z, 0.0f});
     }
-    if (St.BettungStufe == 1 && StuetzenHaltenWand()) FedernNurDruck(stufe);
+    if (St.BettungStufe == 1 && StuetzenHaltenWand()) {
+        const auto loesen = [&stufe](const Liste& knoten) {
+            St.Wasserbild = knoten;
+            Durchlauftraeger(St.StatikStatus, stufe.senkungen);
+            return St.StatikStatus != zor::Laufstatus::Stop;
+        };
+        FedernNurDruck(stufe, St.Knoten, loesen, DurchbiegungBei);
+    }
     return St.StatikStatus != zor::Laufstatus::Stop;
 }
 
@@ -1308,6 +1267,48 @@ void CKraftZusatz(const Statikstufe& stufe) {
 }
 
 } // namespace
+
+bool FedernNurDruck(Statikstufe& stufe, zor::Ordinatenliste& knoten, const Balkenloesung& loesen,
+                    const Knotendurchbiegung& durchbiegung, int maxLoesungen) {
+    zor::Ordinatenliste& kn = knoten;
+    const zor::Ordinatenliste alle = kn; // the springs as the node builder made them
+    bool einzeln = false;
+    for (int runde = 0;; ++runde) {
+        std::vector<int> wechsel;
+        int schlimmster = 0;
+        float groesste = 0.0f;
+        for (int i = 1; i <= kn.n; ++i) {
+            if (!IstFeder(alle.e[i])) continue;
+            const float kraft = durchbiegung(kn.z[i]) * alle.e[i];
+            const bool wirkt = kn.e[i] != 0.0f;
+            // What it pulls while it acts, what the wall presses into it while it does not.
+            const float fehler = wirkt ? -kraft : kraft;
+            if (fehler > (wirkt ? kKeinZug : 0.0f)) {
+                wechsel.push_back(i);
+                if (fehler > groesste) groesste = fehler, schlimmster = i;
+            }
+        }
+        if (wechsel.empty()) break;
+        if (runde == maxLoesungen) {
+            stufe.federnNichtFest = true;
+            Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+                    ": die Bettungsfedern, die ziehen müssten, stehen nach " + std::to_string(maxLoesungen) +
+                    " Lösungen nicht fest; es gelten die Federn der letzten.");
+            break;
+        }
+        if (runde >= kFedernEinzelnAb) einzeln = true;
+        const auto umschalten = [&](int i) { kn.e[i] = kn.e[i] != 0.0f ? 0.0f : alle.e[i]; };
+        if (einzeln)
+            umschalten(schlimmster);
+        else
+            for (int i : wechsel)
+                umschalten(i);
+        if (!loesen(kn)) return false;
+    }
+    for (int i = 1; i <= kn.n; ++i)
+        if (IstFeder(alle.e[i]) && kn.e[i] == 0.0f) stufe.abgehoben.push_back({kn.z[i], alle.e[i]});
+    return true;
+}
 
 zor::Ordinatenliste ErdwiderstandBisZumFuss() {
     Liste e;

@@ -186,16 +186,15 @@ struct Statikzustand {
     // Report notes of the statics ("***" lines) not yet written; the stage prints and clears them.
     std::vector<std::string> Hinweise;
 
-    // ---- results of a stage the verification stage reads beyond those above (set by the statics stage)
-    float CKraftV = 0.0f; // vertical component of the C force (kN/m)
-
     // ---- values of the current stage and of the run that the verification, the design and the pictures
     // read (set by the statics stage unless a line says otherwise)
     float gamMittel = 1.0f;   // mean partial factor of the actions of the stage (1 with global safety)
     int16_t FigurEB69 = 0;    // figure 8 of a soldier-pile stage: the figure after EB 69 it became (4, 5)
     int16_t BettungStufe = 0; // 1: the wall foot of the stage is bedded (FussGebettet of the stage)
     float zGelenk = 0.0f;     // level of the hinge of a wall head fixed but displaceable (m; 0 = none)
-    float EinspErg = 0.0f;    // degree of fixity of the foot reached (%); the verification settles it
+    float EinspErg = 0.0f; // degree of fixity of the foot reached (%); the statics hands it on in its result
+                           // (Wandloesung), and the verification leaves the one it settles here for the
+                           // design's governing sections and the pictures of the run
     float HUmlagerung = 0.0f; // effective excavation level H: zAush, or the load zero point below it (m)
     float AbgeschnUmlagern =
         0.0f; // soldier piles: the part of the cut-off pressure redistributed upward (kN/m)
@@ -207,11 +206,7 @@ struct Statikzustand {
     float EpFaktor = 0.0f;     // reduction of the mobilised passive resistance (1, or the piles' share)
     std::array<float, 251> LastbildKopieZ{}; // load diagram of the plot record (1..): depths (m)
     std::array<float, 251> LastbildKopieE{}; // and ordinates (kN/m2)
-    float AnkerFaktor = 1.0f; // factor on the anchor forces (BS-T to BS-P), the largest of the run
-    // Deflection of the wall at a support when it was set (mm) and the support's level (m), 1..20 by the
-    // project's supports, kept by the verification stage for the supports in force in the next stage.
-    std::array<float, 21> AuflagerSenkung{};
-    std::array<float, 21> AuflagerSenkungZ{};
+    float AnkerFaktor = 1.0f;      // factor on the anchor forces (BS-T to BS-P), the largest of the run
     int16_t AnzAuflagerVersch = 0; // points of LastbildKopieZ/E
 };
 

@@ -41,17 +41,21 @@ void GlfrLesen(const zormcom::Ankerlagendatei& a) {
     }
 }
 
-Ankerbuchdatei GlfSchreiben() {
-    Ankerbuchdatei buch{P.EtaGl, P.AnzAnkerGesamt, N.GlfMaxAushub, N.GlfMaxGesamt, {}};
+Ankerbuchdatei Ankerbuch(const zorm1::ProjectData& p, const Nachweiszustand& n, const Ankerbuchzustand& ab) {
+    Ankerbuchdatei buch{p.EtaGl, p.AnzAnkerGesamt, n.GlfMaxAushub, n.GlfMaxGesamt, {}};
+    for (int i = 1; i <= p.AnzAnkerGesamt && i <= kMaxAnkerSlots; ++i)
+        buch.Lagen.push_back(std::array<float, 8>{p.ZAuflager[i], ab.AnkerNeigungRad[i], ab.AnkerLminD[i],
+                                                  ab.AnkerLmaxD[i], ab.AnkerGlfWert[i], ab.AnkerKraftMax[i],
+                                                  ab.AnkerAhMax[i], ab.AnkerLaengeBem[i]});
+    return buch;
+}
+
+Ankerbuchdatei GlfSchreiben(Ankerbuchdatei buch) {
     const int16_t f = vb::FreeFile();
     vb::Open("ZORGLF.", vb::OpenMode::Output, f);
     vb::WriteGelesen(f, buch.EtaGl, buch.AnzAnkerGesamt, buch.GlfMaxAushub, buch.GlfMaxGesamt);
-    for (int i = 1; i <= P.AnzAnkerGesamt && i <= kMaxAnkerSlots; ++i) {
-        auto& l = buch.Lagen.emplace_back(std::array<float, 8>{
-            P.ZAuflager[i], AB.AnkerNeigungRad[i], AB.AnkerLminD[i], AB.AnkerLmaxD[i], AB.AnkerGlfWert[i],
-            AB.AnkerKraftMax[i], AB.AnkerAhMax[i], AB.AnkerLaengeBem[i]});
+    for (auto& l : buch.Lagen)
         vb::WriteGelesen(f, l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]);
-    }
     vb::Close(f);
     return buch;
 }
@@ -97,7 +101,7 @@ void AnkerbuchVorher(const zormcom::Ankerlagendatei& lagen, Ankerbuchdatei& buch
             AB.AnkerKraftMax[i] = -9999.0f;
             AB.AnkerGlfWert[i] = 0.0f;
         }
-        buch = GlfSchreiben();
+        buch = GlfSchreiben(Ankerbuch(P, N, AB));
     }
     GlfLesen(buch);
     for (int j = 1; j <= P.AnzAnkerGesamt; ++j) {
@@ -108,7 +112,7 @@ void AnkerbuchVorher(const zormcom::Ankerlagendatei& lagen, Ankerbuchdatei& buch
             AB.AnkerMaxAushub[j] = P.AushNr;
         }
     }
-    buch = GlfSchreiben();
+    buch = GlfSchreiben(Ankerbuch(P, N, AB));
     if (P.AushNr != 1) GlfLesen(buch);
 }
 
@@ -121,7 +125,7 @@ void AnkerbuchNachher(Ankerbuchdatei& buch) {
         AB.AnkerAhMax[j] = std::max(AB.AnkerAhMax[j], AB.AnkerKraftMax[j]);
         AB.AnkerLaengeBem[j] = std::max(AB.AnkerLaengeBem[j], AB.AnkerGlfWert[j]);
     }
-    buch = GlfSchreiben();
+    buch = GlfSchreiben(Ankerbuch(P, N, AB));
 }
 
 } // namespace zormd

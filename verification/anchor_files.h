@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "earthpressure/handover_a.h"
+#include "frame/project_data.h"
 #include "verification/state.h"
 
 namespace zormd {
@@ -49,8 +50,11 @@ struct Ankerbuchdatei {
 // The support levels stage a handed over: EtaGl, AnzAnkerGesamt and ZAuflager into the project data, the
 // inclinations (converted to radians) and the length ranges into the bookkeeping.
 void GlfrLesen(const zormcom::Ankerlagendatei& a);
-// Writes "ZORGLF." (replacing it) from memory and returns what a reader of it gets; memory stays as it is.
-Ankerbuchdatei GlfSchreiben();
+// What the bookkeeping keeps as it stands: the required safety and the levels of the project (p), the extents
+// of the deep slip plane (n), per level the bookkeeping (ab).
+Ankerbuchdatei Ankerbuch(const zorm1::ProjectData& p, const Nachweiszustand& n, const Ankerbuchzustand& ab);
+// Writes buch to "ZORGLF." (replacing it) and returns it as a reader of the file gets it.
+Ankerbuchdatei GlfSchreiben(Ankerbuchdatei buch);
 // Takes the bookkeeping kept (as "ZORGLF." holds it) back into memory and derives AnkerKraft and, in a purely
 // active run with global safety, AnkerKraftAktiv.
 void GlfLesen(const Ankerbuchdatei& buch);

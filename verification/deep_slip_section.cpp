@@ -150,14 +150,27 @@ void TiefeGleitfuge() {
     LaengenSuche(P.EtaGl);
 }
 
-Gleitfugencache GlfCacheSchreiben() {
-    Gleitfugencache c{.Anker = {}, .PunktFolge = GF.GlfPunktFolge, .EtaGlf = N.EtaGlf};
+Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf) {
+    Gleitfugencache c{.Anker = {}, .PunktFolge = gf.GlfPunktFolge, .EtaGlf = n.EtaGlf};
+    for (int i = 1; i <= n.AnzAnkerGlf; ++i)
+        c.Anker.push_back(std::array<float, 5>{n.GlfAnkerZ[i], n.AnkerLaenge[i], gf.GlfSummeAh[i],
+                                               gf.GlfWertAnker[i], gf.GlfEtaAnker[i]});
+    c.Krafteck1 = {n.GlfEavAW,   n.GlfEahAW,   n.GlfEahWand, n.GlfEavWand, n.GlfSumCh,  n.GlfSumCv,
+                   n.GlfQhMoegl, n.GlfQvMoegl, n.GlfSumG,    n.GlfAhMoegl, n.GlfAvMoegl};
+    c.Krafteck2 = {n.GlfXSchwerpunkt, n.GlfZEahWand, n.GlfZEahAW, n.GlfXQMoegl, n.GlfQh,
+                   n.GlfQv,           n.GlfSumAh,    n.GlfSumAv,  n.GlfXQ};
+    c.xAW = gf.xAW;
+    c.zAW = gf.zAW;
+    c.GlfMaxAushub = n.GlfMaxAushub;
+    c.GesamtNichtErfuellt = gf.GlfGesamtNichtErfuellt;
+    return c;
+}
+
+Gleitfugencache GlfCacheSchreiben(Gleitfugencache c, const std::string& dateiEndung) {
     const int16_t f = vb::FreeFile();
-    vb::Open("DOVUDUvozud." + zormcom::Lauf.DateiEndung, vb::OpenMode::Output, f);
-    for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
-        auto& a = c.Anker.emplace_back(std::array<float, 5>{N.GlfAnkerZ[n], N.AnkerLaenge[n], GF.GlfSummeAh[n],
-                                                            GF.GlfWertAnker[n], GF.GlfEtaAnker[n]});
-        if (GF.GlfSummeAh[n] > 0.0f) {
+    vb::Open("DOVUDUvozud." + dateiEndung, vb::OpenMode::Output, f);
+    for (auto& a : c.Anker) {
+        if (a[2] > 0.0f) {
             vb::WriteGelesen(f, a[0], a[1], a[2], a[3], a[4]);
         } else {
             int16_t keineKraft = 888; // no anchor force summed
@@ -167,19 +180,12 @@ Gleitfugencache GlfCacheSchreiben() {
     }
     vb::WriteGelesen(f, c.PunktFolge, c.EtaGlf);
     auto& k = c.Krafteck1;
-    k = {N.GlfEavAW, N.GlfEahAW, N.GlfEahWand, N.GlfEavWand, N.GlfSumCh, N.GlfSumCv, N.GlfQhMoegl,
-         N.GlfQvMoegl, N.GlfSumG, N.GlfAhMoegl, N.GlfAvMoegl};
     vb::WriteGelesen(f, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8], k[9], k[10]);
     auto& m = c.Krafteck2;
-    m = {N.GlfXSchwerpunkt, N.GlfZEahWand, N.GlfZEahAW, N.GlfXQMoegl, N.GlfQh, N.GlfQv, N.GlfSumAh, N.GlfSumAv,
-         N.GlfXQ};
     vb::WriteGelesen(f, m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
     // Our own line: the substitute anchor wall and the wedge reach of the stage, and whether the overall
     // rounds ended without meeting the check.
-    c.xAW = GF.xAW;
-    c.zAW = GF.zAW;
-    c.GlfMaxAushub = N.GlfMaxAushub;
-    int16_t nichtErfuellt = GF.GlfGesamtNichtErfuellt ? 1 : 0;
+    int16_t nichtErfuellt = c.GesamtNichtErfuellt ? 1 : 0;
     vb::WriteGelesen(f, c.xAW, c.zAW, c.GlfMaxAushub, nichtErfuellt);
     c.GesamtNichtErfuellt = nichtErfuellt != 0;
     vb::Close(f);
@@ -266,7 +272,8 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
     if (teil) P.EtaGl = 1.0f;
     if (!w.AusCache) {
         TiefeGleitfuge();
-        stand.Gleitfugen[zormcom::Lauf.DateiEndung] = GlfCacheSchreiben();
+        stand.Gleitfugen[zormcom::Lauf.DateiEndung] =
+            GlfCacheSchreiben(GlfCache(N, GF), zormcom::Lauf.DateiEndung);
     } else {
         GlfCacheLesen(erster->second);
     }

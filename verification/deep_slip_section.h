@@ -12,6 +12,8 @@
 #include "earthpressure/handover_a.h"
 #include "frame/findings.h"
 #include "verification/anchor_files.h"
+#include "verification/deep_slip_plane.h"
+#include "verification/state.h"
 
 namespace zormd {
 
@@ -64,9 +66,12 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde = nul
 // The whole section (slot 11): computed, then printed.
 void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand);
 
-// The results of the stage: written to "DOVUDUvozud." + DateiEndung (replacing it) and returned as its
-// reader gets them; and taken back into the state of the check.
-Gleitfugencache GlfCacheSchreiben();
+// The results of the stage's check as its state holds them (the anchors and the force polygon of n, the slip
+// line's points, sums and reach of gf).
+Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf);
+// c written to "DOVUDUvozud." + dateiEndung (replacing it) and returned as its reader gets it (an anchor
+// without a summed force has the safety 888); and taken back into the state of the check.
+Gleitfugencache GlfCacheSchreiben(Gleitfugencache c, const std::string& dateiEndung);
 void GlfCacheLesen(const Gleitfugencache& c);
 
 } // namespace zormd

@@ -40,8 +40,8 @@ void Wertzeile(const char* teil, const char* global, float wert, const char* ein
 
 } // namespace
 
-void KotenRasterBilden() {
-    KotenRaster();
+void KotenRasterBilden(const zormc::Wandloesung& w) {
+    KotenRaster(w);
     auto& z = N.KotenListe;
     const int n = N.AnzKoten;
     std::sort(z.begin() + 1, z.begin() + 1 + n);
@@ -51,14 +51,14 @@ void KotenRasterBilden() {
                 for (int j = i + 1; j <= n - 1; ++j)
                     Element(z, j) = Element(z, j + 1);
     for (int i = 1; i <= n; ++i)
-        if (std::fabs(Element(z, i) - zormcom::Lauf.zFuss) < 0.001f) {
+        if (std::fabs(Element(z, i) - w.zFuss) < 0.001f) {
             // The grid ends one point after the first point at the foot. When that point is the last
             // one (the statics' rows end just above the foot), the foot level itself follows it.
             N.AnzKoten = static_cast<int16_t>(i + 1);
             if (i == n) {
                 if (z.size() < static_cast<std::size_t>(n) + 2)
                     z.resize(static_cast<std::size_t>(n) + 2, 0.0f);
-                Element(z, n + 1) = zormcom::Lauf.zFuss;
+                Element(z, n + 1) = w.zFuss;
             }
             break;
         }
@@ -70,24 +70,20 @@ void KotenRasterBilden() {
     N.KotenN.assign(m + 21, 0.0f);
 }
 
-void KotenZustandBilden() {
-    const int zeilen = LetzteZeile();
+void KotenZustandBilden(const zormc::Wandloesung& w) {
+    const int zeilen = w.Letzte();
     for (int r = 1; r <= zeilen; ++r) {
-        if (ZeilenArt(r) != zormc::kFeld) continue;
-        const float zEnde = Zeilenwert(r, zormc::kTiefe);
-        const float zAnfang = zEnde - Zeilenwert(r, 3);
+        if (w.Art(r) != zormc::kFeld) continue;
+        const float zEnde = w.Wert(r, zormc::kTiefe);
+        const float zAnfang = zEnde - w.Wert(r, zormc::kP1);
         for (int k = 1; k <= N.AnzKoten; ++k) {
             const float z = Element(N.KotenListe, k);
             if (z < zAnfang || z > zEnde) continue;
-            for (int s = 1; s <= 4; ++s)
-                N.TMVektor2[static_cast<std::size_t>(s)] = Zeilenwert(r - 1, zormc::kW + s - 1);
-            N.ElementNr = static_cast<int16_t>(r);
-            N.ElementFaktor = z - zAnfang;
-            ElementKraefte();
-            Element(N.KotenDruck, k) = N.ElementBettung + N.ElementWertEI;
-            Element(N.KotenW, k) = static_cast<float>(N.Zustand[1]);
-            Element(N.KotenM, k) = static_cast<float>(N.Zustand[3]);
-            Element(N.KotenQ, k) = static_cast<float>(N.Zustand[4]);
+            const zormc::Feldzustand f = FeldAn(w, r, z - zAnfang);
+            Element(N.KotenDruck, k) = f.Last;
+            Element(N.KotenW, k) = static_cast<float>(f.Zustand[1]);
+            Element(N.KotenM, k) = static_cast<float>(f.Zustand[3]);
+            Element(N.KotenQ, k) = static_cast<float>(f.Zustand[4]);
         }
     }
     for (int k = 1; k <= N.AnzKoten; ++k)
@@ -105,14 +101,14 @@ float EigenlastNormalkraft(float z) {
     return n;
 }
 
-void KotenNormalkraftBilden() {
+void KotenNormalkraftBilden(const Wandwerte& w) {
     const float gm = VertikalFaktorMittel(), gG = VertikalFaktorG();
     const bool tbw = TbwBelastung();
-    const float aGesamt = Flaeche(St.EphKopieListe, zormcom::Lauf.zFuss + 0.0001f);
+    const float aGesamt = Flaeche(St.EphKopieListe, w.zFuss + 0.0001f);
     const float e0 = Flaeche(St.ESummeKopie, P.zAush);
     const zor::Ordinatenliste zusatz = ZusatzVertikal();
     const float s0 = Flaeche(zusatz, P.zAush);
-    const float einbindung = zormcom::Lauf.zFuss - P.zAush;
+    const float einbindung = w.zFuss - P.zAush;
     float minN = 0.0f;
     float n = 0.0f;
     for (int k = 1; k <= N.AnzKoten; ++k) {
@@ -123,7 +119,7 @@ void KotenNormalkraftBilden() {
         if (z >= P.zAush && P.Wandfuss != 3) {
             // With no embedment the C force's vertical component acts whole below the excavation.
             const float anteil = einbindung > 0.0f ? (z - P.zAush) / einbindung : 1.0f;
-            n -= anteil * St.CKraftV * gm;
+            n -= anteil * w.CKraftV * gm;
             float p = Flaeche(St.EphKopieListe, z);
             // Bv distributed as the passive diagram: scaled whatever the sign of Bv / area.
             if (aGesamt != 0.0f) p *= N.BvTBW / aGesamt;
@@ -149,8 +145,8 @@ void HinweisSpitzendruck() {
     ZeileDrucken(Einzug(), "       i. a. nur der Hauptbauzustand.");
 }
 
-void ZusammenfassungDrucken() {
-    if (St.CKraft != 0.0f && N.QuerkraftReduziert != 0) {
+void ZusammenfassungDrucken(const zormc::Wandloesung& w) {
+    if (w.CKraft != 0.0f && N.QuerkraftReduziert != 0) {
         ZeileDrucken(Einzug(), "Zusammenfassung:",
                      Teilsicherheiten() ? " (Q(d): C-Kraft 50% abgemindert bei 100% Einspann.)"
                                         : " (Q : C-Kraft 50% abgemindert bei 100% Einspann.)");
@@ -233,15 +229,15 @@ void BemessungswerteFortschreiben() {
     }
 }
 
-void BemessungsschnitteDrucken(const std::function<void()>& massgebend) {
-    KotenRasterBilden();
-    KotenZustandBilden();
-    KotenNormalkraftBilden();
+void BemessungsschnitteDrucken(Wandwerte& w, const std::function<void()>& massgebend) {
+    KotenRasterBilden(w);
+    KotenZustandBilden(w);
+    KotenNormalkraftBilden(w);
     if (massgebend) massgebend();
-    MindestRammtiefenzuschlag();
+    MindestRammtiefenzuschlag(w);
     if (N.AnzKoten > 0) N.AnzKoten = static_cast<int16_t>(N.AnzKoten - 1);
     N.SummeVk = P.Wandart == 1 ? N.SummeV2k * P.ABohl : N.SummeV2k;
-    ZusammenfassungDrucken();
+    ZusammenfassungDrucken(w);
     BemessungswerteFortschreiben();
 }
 

@@ -10,18 +10,20 @@
 // grid as the section leaves it (its last point already dropped).
 #include <functional>
 
+#include "statics/stage.h"
+#include "verification/wall_values.h"
+
 namespace zormd {
 
-// Step 1: the grid of KotenRaster sorted ascending, equal neighbours shifted out (twice; the count
-// stays, so the last value stands twice at the end), the grid ended one point after the first point
-// within 1 mm of zFuss (no such point: the count stays; when that point is the last of the grid, the
-// foot level zFuss is added after it). The value lists are sized to the grid and cleared.
-void KotenRasterBilden();
+// Step 1: the grid of KotenRaster of the solution w sorted ascending, equal neighbours shifted out (twice;
+// the count stays, so the last value stands twice at the end), the grid ended one point after the first
+// point within 1 mm of its foot w.zFuss (no such point: the count stays; when that point is the last of the
+// grid, the foot level is added after it). The value lists are sized to the grid and cleared.
+void KotenRasterBilden(const zormc::Wandloesung& w);
 
-// Step 2: w, M, Q and the load ordinate at every grid point from the field rows of the statics' row
-// table (a point on the boundary of two fields takes the lower field); KotenQKopie from KotenQ.
-// Points in no field keep 0.
-void KotenZustandBilden();
+// Step 2: w, M, Q and the load ordinate at every grid point from the field rows of the solution w (a point on
+// the boundary of two fields takes the lower field); KotenQKopie from KotenQ. Points in no field keep 0.
+void KotenZustandBilden(const zormc::Wandloesung& w);
 
 // True for the wall types whose earth pressure below the excavation does not load the wall vertically
 // (Wandtyp 1 and 5): their vertical earth pressure and additional stresses count down to zAush only.
@@ -38,11 +40,13 @@ float EigenlastNormalkraft(float z);
 // resistance Bv distributed as the passive diagram copy (scaled by Bv / its area whatever the sign;
 // 0 when Bv is 0) and the vertical anchor components above the point. Design values, the same
 // factors as the vertical equilibrium, so that -N at the foot equals Summe V2(d) of its last table.
-// Sets N.MinNormalkraft and N.SummeVd (-N at the last point).
-void KotenNormalkraftBilden();
+// Sets N.MinNormalkraft and N.SummeVd (-N at the last point). The foot and the C force's vertical component
+// from w.
+void KotenNormalkraftBilden(const Wandwerte& w);
 
-// The summary lines of the stage, the note on base pressure and two empty lines.
-void ZusammenfassungDrucken();
+// The summary lines of the stage (the note on the C force's shear when w has one), the note on base pressure
+// and two empty lines.
+void ZusammenfassungDrucken(const zormc::Wandloesung& w);
 
 // The note on base pressure: an empty line and four lines.
 void HinweisSpitzendruck();
@@ -51,9 +55,9 @@ void HinweisSpitzendruck();
 // MinNormalkraft times ABohl), then the running design values and the lagging pressure.
 void BemessungswerteFortschreiben();
 
-// The whole section: grid, state quantities, normal force, then `massgebend` (the governing design
-// sections; may be empty), the minimum extra embedment, the last point dropped, SummeVk, summary,
-// running design values.
-void BemessungsschnitteDrucken(const std::function<void()>& massgebend);
+// The whole section on the stage's values w: grid, state quantities, normal force, then `massgebend` (the
+// governing design sections; may be empty), the minimum extra embedment (into w.DeltaT), the last point
+// dropped, SummeVk, summary, running design values.
+void BemessungsschnitteDrucken(Wandwerte& w, const std::function<void()>& massgebend);
 
 } // namespace zormd

@@ -54,7 +54,7 @@ void Vorgabe() {
     }
 }
 
-void Gleitflaechen() {
+void Gleitflaechen(const zor::Ordinatenliste& L) {
     for (const char* t :
          {"  Die Berechnung erfolgte nach dem Culmann-Verfahren. Für die",
           "  angegebenen Tiefen wurde der Gesamt-Erddruck durch Variation",
@@ -70,7 +70,6 @@ void Gleitflaechen() {
         ZeileDrucken(Einzug(), "             z      t    Summe(k)   Gleitfl.-Winkel   Verlauf(d)");
     ZeileDrucken(Einzug(), "            (m)    (m)     (kN/m)             (°)        (kN/m2)");
     ZeileDrucken(Einzug(), "            ----------------------------------------------------");
-    const auto& L = Lauf.Eph;
     for (int i = 1; i <= L.n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (L.z[k] < P.zAush) continue;
@@ -84,14 +83,13 @@ void Gleitflaechen() {
     }
 }
 
-void Beiwerte() {
+void Beiwerte(const zor::Ordinatenliste& L, float zFuss) {
     ZeileDrucken(Einzug(), "         Die Berechnung erfolgte mit Widerstandsbeiwerten.");
     ZeileDrucken(Einzug(), "             z      t        eph");
     ZeileDrucken(Einzug(), "            (m)    (m)    (kN/m2)");
-    const auto& L = Lauf.Eph;
     for (int i = 1; i <= L.n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (L.z[k] < P.zAush || L.z[k] >= zormcom::Lauf.zFuss) continue;
+        if (L.z[k] < P.zAush || L.z[k] >= zFuss) continue;
         Drucken(Einzug());
         ZahlDrucken(L.z[k], 16, 2);
         ZahlDrucken(L.z[k] - P.zAush, 7, 2);
@@ -99,10 +97,10 @@ void Beiwerte() {
         ZeileBeenden();
     }
     float eF = 0.0f;
-    if (L.n > 0) zormc::Interpolieren(L, zormcom::Lauf.zFuss, eF);
+    if (L.n > 0) zormc::Interpolieren(L, zFuss, eF);
     Drucken(Einzug());
-    ZahlDrucken(zormcom::Lauf.zFuss, 16, 2);
-    ZahlDrucken(zormcom::Lauf.zFuss - P.zAush, 7, 2);
+    ZahlDrucken(zFuss, 16, 2);
+    ZahlDrucken(zFuss - P.zAush, 7, 2);
     ZahlDrucken(Bemessung(eF), 10, 2);
     ZeileBeenden();
 }
@@ -141,14 +139,14 @@ void AenderungsTabelle() {
 
 } // namespace
 
-void ErdwiderstandDrucken() {
+void ErdwiderstandDrucken(const Wandwerte& w) {
     Kopf();
     if (Lauf.AnzEphGegeben > 0)
         Vorgabe();
     else if (N.EppArt == 1)
-        Gleitflaechen();
+        Gleitflaechen(w.Eph);
     else
-        Beiwerte();
+        Beiwerte(w.Eph, w.zFuss);
     Leerzeilen();
     if (P.Wandart == 1) Reduktionsfaktor();
     // (the driver writes the plot records "A" after this section; they go to files of their own)

@@ -4,12 +4,14 @@
 // soldier pile walls the reduction factor RFak; then, when the stage changes the earth pressure by
 // factors, the soil-weight earth pressure before and after the change.
 //
-// Reads the passive list of the stage (zormcom::Lauf.Eph, EppArt, EphWinkel, EphGegAktE of N, the
+// Reads the passive list and the foot of the stage (w.Eph, w.zFuss; EppArt, EphWinkel, EphGegAktE of N, the
 // user's points in Lauf), the stage values of zorm1::P and the change table of zormc::St. Writes
 // report lines only (file 6, which must be open). In partial-factor mode the distribution is
 // printed divided by Etap (an Etap of 0 prints it undivided).
+#include "verification/wall_values.h"
+
 namespace zormd {
 
-void ErdwiderstandDrucken();
+void ErdwiderstandDrucken(const Wandwerte& w);
 
 } // namespace zormd

@@ -66,34 +66,22 @@ void TabelleBlum() {
     Leerzeilen();
 }
 
-// A foot search stopped at its bound whose final forces agree within 3 % found its foot after all.
-// After Blum the earth-support force is the resistance itself (Bh = Eph), so the agreement proves
-// nothing there: a search stopped at its bound stays unconverged.
-void KonvergenzNachpruefen() {
-    if (St.KeineKonvergenz <= 28 || P.Wandfuss == 4) return;
-    float r1 = St.Eph != 0.0f ? std::fabs((St.Bh - St.Eph) / St.Eph) : std::fabs(St.Bh - St.Eph);
-    const float r2 =
-        P.Wandart == 1 && St.EphPfahl != 0.0f ? std::fabs((St.MFuss - St.EphPfahl) / St.EphPfahl) : 0.0f;
-    if (P.Wandfuss == 2) r1 = 10000.0f;
-    if (r1 < 0.03f && r2 < 0.03f) St.KeineKonvergenz = 0;
-}
-
-bool KeineKonvergenz() {
-    return St.KeineKonvergenz > 30;
+bool KeineKonvergenz(const zormc::Wandloesung& w) {
+    return w.FussOhneKonvergenz;
 }
 
 // A verdict that must not read as met: the foot search did not converge, or the forces of the stage do not
 // close.
-bool NichtNachgewiesen(bool bilanzOffen) {
-    return KeineKonvergenz() || bilanzOffen;
+bool NichtNachgewiesen(const zormc::Wandloesung& w, bool bilanzOffen) {
+    return KeineKonvergenz(w) || bilanzOffen;
 }
 
 // In place of a verdict that would read as met when the foot search did not converge.
 constexpr const char* kNichtNachgewiesen = "  *** nicht nachgewiesen";
 
-void Abschluss(zor::Befunde* befunde) {
+void Abschluss(const zormc::Wandloesung& w, zor::Befunde* befunde) {
     Leerzeilen(3);
-    if (KeineKonvergenz()) {
+    if (KeineKonvergenz(w)) {
         ZeileDrucken("         *** Keine Konvergenz für die Fusstiefe!");
         ZeileDrucken("                   Die Ergebnisse sind möglicherweise unbrauchbar.");
         if (St.BettungStufe == 0)
@@ -106,17 +94,13 @@ void Abschluss(zor::Befunde* befunde) {
         Befund(befunde, "Erdauflager", zorma::Befundzahl("Ed", St.Bh, 2, "<", 0.0f, 0) + " kN/m");
     }
     // The head row of the solved table (deflection in mm, either direction).
-    if (St.AnzZeilen >= 1 && std::fabs(St.ErgebnisTabelle[1][zormc::kW]) > 300.0f) {
+    if (std::fabs(w.Wert(1, zormc::kW)) > 300.0f) {
         ZeileDrucken("         *** Sehr große Verformung am Wandkopf.");
         Leerzeilen();
     }
 }
 
 } // namespace
-
-bool FussSucheOhneKonvergenz() {
-    return KeineKonvergenz();
-}
 
 void EntlastungProzent() {
     if (P.EntlastFaktor > 0.0f && P.UmFigur != 0) {
@@ -138,7 +122,7 @@ void ErdauflagerWerte() {
     N.Ed00 = N.Ed00Bestimmbar ? N.Rhd * St.Bh / St.Eph : 0.0f;
 }
 
-void ErdauflagerSicherheit(bool bilanzOffen, zor::Befunde* befunde) {
+void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen, zor::Befunde* befunde) {
     const bool teil = P.TeilsicherheitenAn != 0;
     const bool pfahl = P.Wandart == 1;
     const bool ruhe = P.Erddruckart == 2;
@@ -218,7 +202,7 @@ void ErdauflagerSicherheit(bool bilanzOffen, zor::Befunde* befunde) {
                 ZeileBeenden();
                 HinweisKorrigiert();
                 Befund(nicht, "Erdauflager", zorma::Befundzahl("eta'", z.kleiner, 2, "<", z.groesser, 2));
-            } else if (NichtNachgewiesen(bilanzOffen)) {
+            } else if (NichtNachgewiesen(w, bilanzOffen)) {
                 ZahlDrucken(eta, 7, 2);
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
@@ -238,7 +222,7 @@ void ErdauflagerSicherheit(bool bilanzOffen, zor::Befunde* befunde) {
                 ZeileDrucken("  >  1.00 UNZULÄSSIG!");
                 HinweisKorrigiert();
                 Befund(nicht, "Erdauflager", zorma::Befundzahl("Ed / Rd", g, 2, ">", 1.0f, 2));
-            } else if (NichtNachgewiesen(bilanzOffen)) {
+            } else if (NichtNachgewiesen(w, bilanzOffen)) {
                 ZahlDrucken(u, 6, 2);
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
@@ -257,14 +241,13 @@ void ErdauflagerSicherheit(bool bilanzOffen, zor::Befunde* befunde) {
     Leerzeilen();
 }
 
-void EinbindungBerechnen() {
-    KonvergenzNachpruefen();
-    if (P.Wandfuss == 4) St.EinspErg = 100.0f;
+void EinbindungBerechnen(zormc::Wandloesung& w) {
+    if (P.Wandfuss == 4) w.EinspErg = 100.0f;
     ErdauflagerWerte();
     if (P.Wandart == 1) WeissenbachWerte();
 }
 
-void EinbindungDrucken(bool bilanzOffen, zor::Befunde* befunde) {
+void EinbindungDrucken(const zormc::Wandloesung& w, bool bilanzOffen, zor::Befunde* befunde) {
     const bool pfahl = P.Wandart == 1;
     switch (P.Wandfuss) {
     case 1:
@@ -276,9 +259,9 @@ void EinbindungDrucken(bool bilanzOffen, zor::Befunde* befunde) {
     default: // 2 given, 3 hinged in rock: no table
         break;
     }
-    ErdauflagerSicherheit(bilanzOffen, befunde);
-    if (pfahl) Weissenbach(befunde);
-    Abschluss(befunde);
+    ErdauflagerSicherheit(w, bilanzOffen, befunde);
+    if (pfahl) Weissenbach(w.zFuss, befunde);
+    Abschluss(w, befunde);
 }
 
 } // namespace zormd

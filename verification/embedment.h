@@ -5,25 +5,22 @@
 // converge, a negative earth-support force and a very large deflection at the wall head.
 //
 // Two steps. EinbindungBerechnen reads the statics' results (zormc::St) and the stage values of zorm1::P
-// and sets: zormc::St.EinspErg = 100 in the Blum mode, zormd::N.RdFuss = EpFaktor Eph, zormd::N.EdFuss
+// and sets: the fixity w.EinspErg = 100 in the Blum mode, zormd::N.RdFuss = EpFaktor Eph, zormd::N.EdFuss
 // (MFuss for soldier pile walls, else Bh) and N.Ed00 = Rhd Bh / Eph (0 and N.Ed00Bestimmbar false when
-// Eph is 0), for soldier pile walls the values after Weissenbach (WeissenbachWerte); it may clear
-// St.KeineKonvergenz when the final forces agree within 3 % (never after Blum, where the force is the
-// resistance by construction). EinbindungDrucken then prints into the open report (file 6) from those
-// values and changes nothing. While the foot search counts as unconverged, or when the forces of the stage's
-// state table do not close with its load (bilanzOffen, KraftbilanzPruefen), a safety that would read as met
-// prints "*** nicht nachgewiesen" instead of its verdict. Each check it prints as not met (the earth support,
+// Eph is 0), for soldier pile walls the values after Weissenbach (WeissenbachWerte). EinbindungDrucken then
+// prints into the open report (file 6) from those values and the solution w and changes nothing. While the
+// foot search counts as unconverged (w.FussOhneKonvergenz), or when the forces of the stage's state table do
+// not close with its load (bilanzOffen, KraftbilanzPruefen), a safety that would read as met prints
+// "*** nicht nachgewiesen" instead of its verdict. Each check it prints as not met (the earth support,
 // the piles' earth support, a negative earth-support force) adds its finding to befunde, when given.
 #include "frame/findings.h"
+#include "statics/stage.h"
 
 namespace zormd {
 
-void EinbindungBerechnen();
-void EinbindungDrucken(bool bilanzOffen = false, zor::Befunde* befunde = nullptr);
-
-// Whether the foot search of the stage counts as unconverged (after EinbindungBerechnen): its verdicts read
-// "nicht nachgewiesen".
-bool FussSucheOhneKonvergenz();
+void EinbindungBerechnen(zormc::Wandloesung& w);
+void EinbindungDrucken(const zormc::Wandloesung& w, bool bilanzOffen = false,
+                       zor::Befunde* befunde = nullptr);
 
 // RdFuss, EdFuss, Ed00 and Ed00Bestimmbar of the earth support (set in every foot mode).
 void ErdauflagerWerte();
@@ -33,7 +30,8 @@ void ErdauflagerWerte();
 // mobilisable resistance of 0 with a positive force fails without a number. A soldier pile wall that fails
 // as a closed wall adds no finding: the extra embedment for Summe H closes it ("Korrigierte Einbindetiefe
 // s.u."), and its search tells when it cannot.
-void ErdauflagerSicherheit(bool bilanzOffen = false, zor::Befunde* befunde = nullptr);
+void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen = false,
+                           zor::Befunde* befunde = nullptr);
 
 // " =", the relief of the earth support in per cent, "%", line end, when EntlastFaktor > 0 and the
 // stage redistributes (UmFigur not 0); otherwise only the line end.

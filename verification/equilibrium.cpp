@@ -14,6 +14,7 @@
 #include "verification/section_tools.h"
 #include "verification/state.h"
 #include "verification/vertical_equilibrium.h"
+#include "verification/wall_values.h"
 
 using zormcom::Lauf;
 
@@ -46,9 +47,9 @@ bool Ueberlagern(int16_t kennung, const zor::Ordinatenliste& liste, zor::Ordinat
 }
 
 // Files of the stage and the search of the extra embedment for the missing force Summe H1.
-void ZusatzEinbindungSummeH() {
+void ZusatzEinbindungSummeH(const Wandwerte& w) {
     zor::Ordinatenliste R;
-    const auto& eph = Lauf.Eph;
+    const auto& eph = w.Eph;
     const float teiler = Lauf.AnzEphGegeben == 0 && P.Etap != 0.0f ? P.Etap : 1.0f;
     R.n = eph.n;
     for (int i = 1; i <= eph.n; ++i) {
@@ -78,16 +79,16 @@ void ZusatzEinbindungSummeH() {
     }
     N.DtHGesucht = true;
     N.DtH = 0.0f;
-    N.DtHBestimmbar = ok && TiefeFuerKraft(R, zormcom::Lauf.zFuss, N.SummeH1, N.DtH);
+    N.DtHBestimmbar = ok && TiefeFuerKraft(R, w.zFuss, N.SummeH1, N.DtH);
 }
 
 // What governs a negative sum (Summe H1 < 0), said below the table: the extra embedment of a soldier pile wall,
 // the rock bearing, the safety of the earth support of a bedded foot or of a free earth support, the moments of a
 // foot fixed in the soil (after Blum, or a given foot with its degree of fixity and the force C); only a given
 // foot that stands free (no bedding, no fixity, no force C) has nothing but the sum, which is then not met.
-void NegativeSumme(zor::Befunde* befunde) {
+void NegativeSumme(const Wandwerte& w, zor::Befunde* befunde) {
     if (!(N.SummeH1 < 0.0f)) return;
-    const bool eingespannt = P.Wandfuss == 4 || St.CKraft != 0.0f || St.EinspErg != 0.0f;
+    const bool eingespannt = P.Wandfuss == 4 || w.CKraft != 0.0f || w.EinspErg != 0.0f;
     const bool gebettet = St.BettungStufe == 1 || St.GebetteteKragwand != 0;
     if (P.Wandart == 1) {
         if (N.DtHGesucht && N.DtHBestimmbar) {
@@ -111,7 +112,7 @@ void NegativeSumme(zor::Befunde* befunde) {
     }
 }
 
-void Tabelle(zor::Befunde* befunde) {
+void Tabelle(const Wandwerte& w, zor::Befunde* befunde) {
     const float ed = N.Ed00;
     Leerzeilen();
     ZeileDrucken(Einzug(), "Kontrolle des Gleichgewichts einer durchgehenden Wand (kN/m):");
@@ -163,8 +164,8 @@ void Tabelle(zor::Befunde* befunde) {
         wert("Äussere Horizontalkr.   =  ", N.Hext);
         ZeileBeenden();
     }
-    if (St.CKraft != 0.0f) {
-        wert("Kraft  C * 1.00    Ch   =  ", St.CKraft);
+    if (w.CKraft != 0.0f) {
+        wert("Kraft  C * 1.00    Ch   =  ", w.CKraft);
         ZeileDrucken("   vereinfachter Nachweis bei Cv");
     }
     wert("passiv (1)   mögl. Bh   =  ", N.Rhd);
@@ -197,7 +198,7 @@ void Tabelle(zor::Befunde* befunde) {
     if (zormcom::Lauf.kzUebAkt != 0)
         ZeileDrucken(Einzug(), "Hinweis 2: Eah, Eav, Eph, Epv vor der Überlagerung seit 26.2.2008");
     ZeileDrucken(Einzug(), "Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt.");
-    NegativeSumme(befunde);
+    NegativeSumme(w, befunde);
     Leerzeilen();
 }
 
@@ -226,18 +227,18 @@ bool TiefeFuerKraft(const zor::Ordinatenliste& R, float z0, float F, float& dz) 
     return ueberschritten;
 }
 
-void FussPunktGleitfuge() {
+void FussPunktGleitfuge(const zormc::Wandloesung& w) {
     if (P.AnzAnker < 1 || N.zGLF != 0.0f) return;
-    N.zGLF = zormcom::Lauf.zFuss;
+    N.zGLF = w.zFuss;
     if (St.BettungStufe != 1) return;
     int j = 0;
     float vj = 0.0f;
-    const int n = St.AnzZeilen > zormc::kMaxZeile ? zormc::kMaxZeile : St.AnzZeilen;
+    const int n = w.Letzte();
     for (int i = 1; i <= n; ++i) {
-        if (std::lround(Zeilenwert(i, zormc::kArt)) != zormc::kPunkt) continue;
-        const float zi = Zeilenwert(i, zormc::kTiefe);
+        if (w.Art(i) != zormc::kPunkt) continue;
+        const float zi = w.Wert(i, zormc::kTiefe);
         if (zi < P.zAush) continue;
-        const float q0 = Zeilenwert(i - 1, zormc::kQ), q1 = Zeilenwert(i, zormc::kQ);
+        const float q0 = w.Wert(i - 1, zormc::kQ), q1 = w.Wert(i, zormc::kQ);
         const float v = (q0 + q1) / 2.0f;
         if (v <= 0.0f) {
             j = i;
@@ -245,7 +246,7 @@ void FussPunktGleitfuge() {
         }
         if (q0 * q1 > 0.0f) continue;
         if (j > 0) {
-            const float zj = Zeilenwert(j, zormc::kTiefe);
+            const float zj = w.Wert(j, zormc::kTiefe);
             N.zGLF = vj == v ? zi : zj + (zi - zj) * vj / (vj - v);
         }
         if (v * vj < 0.0f) break;
@@ -262,27 +263,27 @@ float AeussereHorizontalkraft() {
     return Teilsicherheiten() && P.gamQ != 0.0f ? h * P.gamQ : h;
 }
 
-void GleichgewichtBerechnen() {
-    FussPunktGleitfuge();
+void GleichgewichtBerechnen(Wandwerte& w) {
+    FussPunktGleitfuge(w);
     N.Hext = AeussereHorizontalkraft();
-    VertikalWerteBilden();
+    VertikalWerteBilden(w);
     float h = N.SummeNegKraefte - St.EahErd - St.AbgeschnDruck - St.EahZusatz - St.Wh + N.SummeAnkerAh +
-              St.CKraft + N.Hext + N.FelslagerKraft + N.Rhd;
+              w.CKraft + N.Hext + N.FelslagerKraft + N.Rhd;
     if (std::fabs(h) < 0.5f) h = 0.0f;
     N.SummeH1 = h;
     N.DtH = 0.0f;
     N.DtHGesucht = false;
     N.DtHBestimmbar = true;
-    if (P.Wandart == 1 && h < 0.0f) ZusatzEinbindungSummeH();
+    if (P.Wandart == 1 && h < 0.0f) ZusatzEinbindungSummeH(w);
     // Merge into the extra embedment of the stage; an undeterminable search raises nothing.
     const float dtX = N.DtHGesucht && N.DtHBestimmbar && N.DtH > 0.0f ? N.DtH : 0.0f;
-    if (dtX > St.DeltaT) St.DeltaT = dtX;
-    if (St.DeltaT < 0.01f) St.DeltaT = 0.0f;
-    if (P.Wandfuss == 3) St.DeltaT = 0.0f;
+    if (dtX > w.DeltaT) w.DeltaT = dtX;
+    if (w.DeltaT < 0.01f) w.DeltaT = 0.0f;
+    if (P.Wandfuss == 3) w.DeltaT = 0.0f;
 }
 
-void GleichgewichtDrucken(zor::Befunde* befunde) {
-    if (P.Wandart != 1 && zormcom::Lauf.kzUebAkt != 0 && zormcom::Lauf.zFuss - 0.001f > St.ZRuhedruckFuss &&
+void GleichgewichtDrucken(const Wandwerte& w, zor::Befunde* befunde) {
+    if (P.Wandart != 1 && zormcom::Lauf.kzUebAkt != 0 && w.zFuss - 0.001f > St.ZRuhedruckFuss &&
         P.Erddruckart == 1) {
         ZeileDrucken(Einzug(), "Beginn des verbleibenden Erdwiderstandes");
         Drucken(Einzug(), "nach der Überlagerung mit dem Erddruck:   z =  ");
@@ -298,7 +299,7 @@ void GleichgewichtDrucken(zor::Befunde* befunde) {
         ZeileDrucken("         *** Der Rammtiefenzuschlag wegen Summe H ist nicht bestimmbar:");
     if (N.DtHGesucht && !N.DtHBestimmbar)
         ZeileDrucken("             der Erdwiderstand unter dem Wandfuß reicht nicht aus.");
-    Tabelle(befunde);
+    Tabelle(w, befunde);
 }
 
 } // namespace zormd

@@ -4,6 +4,8 @@
 // diagram files and the extra embedment that closes the missing force.
 #include "earthpressure/diagrams.h"
 #include "frame/findings.h"
+#include "statics/stage.h"
+#include "verification/wall_values.h"
 
 namespace zormd {
 
@@ -14,25 +16,25 @@ namespace zormd {
 // then 0.
 bool TiefeFuerKraft(const zor::Ordinatenliste& R, float z0, float F, float& dz);
 
-// Foot point of the deep slip plane (N.zGLF) when supports act and it is still 0: zFuss, or for a
-// bedded foot the depth where the mean shear of the point rows below the excavation level turns
+// Foot point of the deep slip plane (N.zGLF) when supports act and it is still 0: the foot w.zFuss, or for a
+// bedded foot the depth where the mean shear of the point rows of w below the excavation level turns
 // from <= 0 to positive.
-void FussPunktGleitfuge();
+void FussPunktGleitfuge(const zormc::Wandloesung& w);
 
 // Hext: the excavation-side wall loads acting in the stage, times gamQ in the partial-factor mode.
 float AeussereHorizontalkraft();
 
-// The values of the section (driver slot 6): the foot point of the deep slip plane, Hext, the vertical
-// working values (VertikalWerteBilden), N.SummeH1 (0 within 0.5 kN/m), for a soldier pile wall with a
-// negative sum the diagram files of the stage and the extra embedment N.DtH that closes it, merged into
-// St.DeltaT (cleared below 0.01 m and for a foot hinged in rock).
-void GleichgewichtBerechnen();
+// The values of the section (driver slot 6) of the stage's values w (its C force, passive list and foot): the
+// foot point of the deep slip plane, Hext, the vertical working values (VertikalWerteBilden), N.SummeH1 (0
+// within 0.5 kN/m), for a soldier pile wall with a negative sum the diagram files of the stage and the extra
+// embedment N.DtH that closes it, merged into w.DeltaT (cleared below 0.01 m and for a foot hinged in rock).
+void GleichgewichtBerechnen(Wandwerte& w);
 
 // The report lines of the section from those values; changes nothing but befunde. A negative sum says below
 // the table which check governs it: for a soldier pile wall the extra embedment for Summe H, after Blum the
 // moments, for a foot hinged in rock the rock bearing, for a free or bedded foot the safety of the earth support
 // (each of them reports itself when it is not met); for a given foot of another wall the sum itself, which is
 // then not met: its finding goes to befunde, when given.
-void GleichgewichtDrucken(zor::Befunde* befunde = nullptr);
+void GleichgewichtDrucken(const Wandwerte& w, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

@@ -50,14 +50,14 @@ int16_t HeaveSchritt(int16_t n, int c) {
     return static_cast<int16_t>(vb::CInt(static_cast<double>(n) * c / 8.0));
 }
 
-Grundbruchwerte HydraulischerGrundbruchBerechnen() {
+Grundbruchwerte HydraulischerGrundbruchBerechnen(const zormc::Wandloesung& wand) {
     Grundbruchwerte w;
     w.Teilsicherheiten = P.TeilsicherheitenAn != 0;
     w.kzStroem = zormcom::Lauf.kzStroem;
     w.GefaelleLuft = zormb::B.GefaelleLuftWirksam;
     w.gamGstb = P.gamGstb;
     w.gamH = P.gamH;
-    w.WasserUnterFuss = zormcom::Lauf.zFuss + St.DeltaT < P.ZWasserLuft;
+    w.WasserUnterFuss = wand.zFuss + wand.DeltaT < P.ZWasserLuft;
     if (w.WasserUnterFuss) return w;
     w.Schritte = St.HydrSchritte < 0 ? int16_t{0} : std::min<int16_t>(St.HydrSchritte, kGrundbruchSchritte);
     w.hF = St.hF;

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "frame/findings.h"
+#include "statics/stage.h"
 
 namespace zormd {
 
@@ -47,8 +48,9 @@ struct Grundbruchwerte {
 // c = 1..8, halves to the even integer.
 int16_t HeaveSchritt(int16_t n, int c);
 
-// The values of the section from the statics' results and the project's flags; changes nothing.
-Grundbruchwerte HydraulischerGrundbruchBerechnen();
+// The values of the section from the statics' results, the foot and the extra embedment of the stage (wand)
+// and the project's flags; changes nothing.
+Grundbruchwerte HydraulischerGrundbruchBerechnen(const zormc::Wandloesung& wand);
 
 // Prints the section from w alone; a check not met (NichtErfuellt) adds its finding to befunde, when given:
 // the model furthest from its requirement at the wall foot, its safety or utilisation against it.

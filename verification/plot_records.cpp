@@ -22,27 +22,27 @@ void Block(int16_t f, bool geschrieben, const std::vector<std::string>& zeilen) 
         vb::Print(f, z);
 }
 
-void SatzA(int16_t f, const Plotbloecke& q) {
+void SatzA(int16_t f, const Plotbloecke& q, const Wandwerte& w) {
     Block(f, q.Erddruck.Geschrieben, q.Erddruck.Zeilen);
-    const int16_t n = St.AnzAuflagerAlle < 0 ? int16_t{0}
-                      : St.AnzAuflagerAlle > zormc::Statikzustand::kMaxSigmaVKopie
+    const zor::Ordinatenliste& e = w.Erdwiderstand;
+    const int16_t n = e.n < 0 ? int16_t{0}
+                      : e.n > zormc::Statikzustand::kMaxSigmaVKopie
                           ? int16_t{zormc::Statikzustand::kMaxSigmaVKopie}
-                          : St.AnzAuflagerAlle;
+                          : e.n;
     vb::Write(f, P.LFNr, P.AushNr, n);
     for (int i = 1; i <= n; ++i)
-        vb::Write(f, St.SigmaVKopie[static_cast<std::size_t>(i)][1],
-                  St.SigmaVKopie[static_cast<std::size_t>(i)][2]);
+        vb::Write(f, e.z[static_cast<std::size_t>(i)], e.e[static_cast<std::size_t>(i)]);
 }
 
 float Koten(const std::vector<float>& v, int i) {
     return static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0f;
 }
 
-void SatzB(int16_t f, bool normalkraft) {
-    if (St.DeltaT < 0.0f) St.DeltaT = 0.0f;
+void SatzB(int16_t f, bool normalkraft, const Wandwerte& w) {
+    const float dt = w.DeltaT < 0.0f ? 0.0f : w.DeltaT;
     const int m = N.AnzKoten;
-    const float fuss = Koten(N.KotenListe, m) + St.DeltaT;
-    vb::Write(f, P.LFNr, P.AushNr, N.AnzKoten, St.DeltaT, fuss);
+    const float fuss = Koten(N.KotenListe, m) + dt;
+    vb::Write(f, P.LFNr, P.AushNr, N.AnzKoten, dt, fuss);
     const float gam = St.gamMittel != 0.0f ? St.gamMittel : 1.0f;
     for (int i = 1; i <= m; ++i) {
         vb::Write(f, Koten(N.KotenListe, i), Koten(N.KotenDruck, i), Koten(N.KotenW, i) / gam,
@@ -51,7 +51,7 @@ void SatzB(int16_t f, bool normalkraft) {
     }
 }
 
-void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke) {
+void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke, const Wandwerte& w) {
     const int a = N.AnzAnkerGlf < 0 ? 0 : N.AnzAnkerGlf > kMaxAnkerGlf ? kMaxAnkerGlf : N.AnzAnkerGlf;
     vb::Write(f, P.LFNr, P.AushNr, static_cast<int16_t>(a));
     for (int i = 1; i <= a; ++i) {
@@ -59,8 +59,8 @@ void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke) {
         vb::Write(f, N.GlfAnkerZ[k], N.AnkerLaenge[k], N.GlfAnkerAh[k]);
         if (N.AnkerLaenge[k] > N.AnkerLaengeMax) N.AnkerLaengeMax = N.AnkerLaenge[k];
     }
-    vb::Write(f, N.zGLF, N.GlfAnkerKombination, N.GlfMaxAushub, zormcom::Lauf.zFuss, St.GleitWinkel1,
-              St.GleitWinkel2, N.EtaGlf, St.BettungStufe, P.zAush);
+    vb::Write(f, N.zGLF, N.GlfAnkerKombination, N.GlfMaxAushub, w.zFuss, St.GleitWinkel1, St.GleitWinkel2,
+              N.EtaGlf, St.BettungStufe, P.zAush);
     const int s = N.AnzSteifen < 0 ? 0 : N.AnzSteifen > kMaxAnkerSlots ? kMaxAnkerSlots : N.AnzSteifen;
     vb::Write(f, static_cast<int16_t>(s));
     for (int i = 1; i <= s; ++i)
@@ -69,7 +69,7 @@ void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke) {
     vb::Write(f, P.ZWasserErd, P.ZWasserLuft, static_cast<int16_t>(r), zormcom::Lauf.kzWasserenth);
     for (int i = 1; i <= r; ++i)
         vb::Write(f, P.ZusZ[static_cast<std::size_t>(i)], P.ZusSpannung[static_cast<std::size_t>(i)]);
-    const auto& eph = zormcom::Lauf.Eph;
+    const auto& eph = w.Eph;
     vb::Write(f, N.EppArt, eph.n);
     if (kurz) return;
     if (N.EppArt != 0)
@@ -81,13 +81,13 @@ void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke) {
     // V(k) per metre of wall: the summary keeps it per pile for a soldier pile wall.
     const float vk = P.Wandart == 1 && P.ABohl != 0.0f ? N.SummeVk / P.ABohl : N.SummeVk;
     vb::Write(f, N.SummeVd, vk, zormd::N.zEndeStatik, zormd::N.Rhd, zormd::N.RdFuss, zormd::N.EdFuss,
-              zormc::St.AbgeschnDruck, P.UmFigur, int16_t{0}, zormcom::Lauf.zFuss, zormc::St.HUmlagerung);
+              zormc::St.AbgeschnDruck, P.UmFigur, int16_t{0}, w.zFuss, zormc::St.HUmlagerung);
     const auto& gb = N.GrundbruchPlot;
     const int q = zormc::St.AnzAuflagerVersch < 0     ? 0
                   : zormc::St.AnzAuflagerVersch > 250 ? 250
                                                       : zormc::St.AnzAuflagerVersch;
-    vb::Write(f, static_cast<int16_t>(q), zormc::St.EinspErg, zormc::St.Rvd, zormc::St.EpFaktor,
-              zormc::St.gamMittel, gb[0], gb[1], gb[2]);
+    vb::Write(f, static_cast<int16_t>(q), w.EinspErg, zormc::St.Rvd, zormc::St.EpFaktor, zormc::St.gamMittel,
+              gb[0], gb[1], gb[2]);
     for (int i = 1; i <= q; ++i)
         vb::Write(f, St.LastbildKopieZ[static_cast<std::size_t>(i)],
                   St.LastbildKopieE[static_cast<std::size_t>(i)]);
@@ -102,15 +102,16 @@ void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke) {
 
 } // namespace
 
-void PlotSatzAnhaengen(const std::string& art, const std::string& datei, const Plotbloecke& bloecke) {
+void PlotSatzAnhaengen(const std::string& art, const std::string& datei, const Plotbloecke& bloecke,
+                       const Wandwerte& w) {
     if (art != "A" && art != "B" && art != "C") return;
     vb::FileGuard d(datei, vb::OpenMode::Append);
     if (art == "A")
-        SatzA(d.nr(), bloecke);
+        SatzA(d.nr(), bloecke, w);
     else if (art == "B")
-        SatzB(d.nr(), datei == "zzzplot2");
+        SatzB(d.nr(), datei == "zzzplot2", w);
     else
-        SatzC(d.nr(), datei == "wexasave.gl2", bloecke);
+        SatzC(d.nr(), datei == "wexasave.gl2", bloecke, w);
     d.Close();
 }
 

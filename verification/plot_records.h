@@ -5,22 +5,24 @@
 // record "C" ends after the line of EppArt and AnzEph.
 //
 //   "A": the earth-pressure plot block of the stage ("zzzplote": AnzLF, LFNr, AnzAush, AushNr, n / per point
-//        depth, sum, soil, limited loads), then LFNr, AushNr, AnzAuflagerAlle and the statics' point list
-//        St.SigmaVKopie (depth, value).
-//   "B": LFNr, AushNr, AnzKoten, DeltaT (raised to 0 when negative, in St), foot = last grid point +
-//        DeltaT; per grid point z, load, w / gamMittel, M, Q (and N in "zzzplot2").
+//        depth, sum, soil, limited loads), then LFNr, AushNr, n and the statics' passive diagram cut at the
+//        foot (depth, value; its first 50 points).
+//   "B": LFNr, AushNr, AnzKoten, DeltaT (0 when negative), foot = last grid point + DeltaT; per grid point z,
+//        load, w / gamMittel, M, Q (and N in "zzzplot2").
 //   "C": the deep slip plane (anchors, slip line, struts), water and additional stresses, the passive
-//        list (points only with EppArt not 0), the stage's water pressure ("zzzplotw": n + 1 / per point depth,
-//        value / the last depth and 0; nothing when the stage's statics wrote none), the wall results, the
-//        load-diagram copy and the force polygon of the deep slip plane, its last line closed by the run's partial
-//        factors on the earth pressure and on the resistance (gamEWirk, gamReWirk; 0 with global safety).
-// The blocks of the earlier stages are copied unchanged from the lines they handed on, which are those of their
-// files; a block its stage did not write adds no lines.
-// AnkerLaengeMax keeps the largest anchor length written in a record "C" of the run.
+//        list (points only with EppArt not 0), the stage's water pressure ("zzzplotw": n + 1 / per point
+//        depth, value / the last depth and 0; nothing when the stage's statics wrote none), the wall results,
+//        the load-diagram copy and the force polygon of the deep slip plane, its last line closed by the
+//        run's partial factors on the earth pressure and on the resistance (gamEWirk, gamReWirk; 0 with
+//        global safety).
+// The blocks of the earlier stages are copied unchanged from the lines they handed on, which are those of
+// their files; a block its stage did not write adds no lines. AnkerLaengeMax keeps the largest anchor length
+// written in a record "C" of the run.
 #include <string>
 
 #include "earthpressure/handover_b.h"
 #include "statics/stage.h"
+#include "verification/wall_values.h"
 
 namespace zormd {
 
@@ -31,7 +33,10 @@ struct Plotbloecke {
     const zormc::Wasserplot& Wasser;
 };
 
-// kind "A", "B" or "C" (any other writes nothing), appended to the file `datei` (opened and closed here).
-void PlotSatzAnhaengen(const std::string& art, const std::string& datei, const Plotbloecke& bloecke);
+// kind "A", "B" or "C" (any other writes nothing), appended to the file `datei` (opened and closed here); the
+// statics' values of the stage from w: the passive diagram cut at the foot ("A"), the extra embedment ("B"),
+// the foot, the passive list and the degree of fixity ("C").
+void PlotSatzAnhaengen(const std::string& art, const std::string& datei, const Plotbloecke& bloecke,
+                       const Wandwerte& w);
 
 } // namespace zormd

@@ -12,15 +12,15 @@
 
 namespace zormd {
 
-void MindestRammtiefenzuschlag() {
+void MindestRammtiefenzuschlag(zormc::Wandloesung& w) {
     if (P.TeilsicherheitenAn == 0) return;
-    N.MinDt = N.EinbindeTiefe * 0.1f * St.EinspErg / 100.0f;
-    if (St.DeltaT < N.MinDt) St.DeltaT = N.MinDt;
+    N.MinDt = N.EinbindeTiefe * 0.1f * w.EinspErg / 100.0f;
+    if (w.DeltaT < N.MinDt) w.DeltaT = N.MinDt;
 }
 
-bool ErforderlicheEinbindungDrucken() {
+bool ErforderlicheEinbindungDrucken(const zormc::Wandloesung& w) {
     const float t = N.EinbindeTiefe;
-    const float dt = St.DeltaT;
+    const float dt = w.DeltaT;
     const float dtH = N.DtHGesucht && N.DtHBestimmbar ? N.DtH : 0.0f;
     ZeileDrucken("         *** ERFORDERLICHE EINBINDETIEFE:");
     ZeileDrucken("             ----------------------------");
@@ -67,7 +67,7 @@ bool ErforderlicheEinbindungDrucken() {
     } else if (N.SummeH1 < 0.0f && P.Wandfuss == 2) {
         ZeileDrucken("         *** Summe H >= 0 ist nicht erfüllt. Größere Fußtiefe wählen");
         ZeileDrucken(Einzug(), "oder Fußtiefe suchen lassen.");
-    } else if (static_cast<float>(St.ZRuhedruckFuss - 0.01f) >= zormcom::Lauf.zFuss) {
+    } else if (static_cast<float>(St.ZRuhedruckFuss - 0.01f) >= w.zFuss) {
         ZeileDrucken(Einzug(), "*** Wandfuß liegt höher als Belastungs-Nullpunkt ( unzulässig ).");
         ZeileDrucken(Einzug(), "    Berechnung unbrauchbar.");
         ZeileDrucken(Einzug(), "    Einbindetiefe suchen lassen: Fußtiefe NICHT vorgeben.");
@@ -97,17 +97,17 @@ bool ErforderlicheEinbindungDrucken() {
     }
 
     if (St.BettungStufe != 1 && P.Wandfuss != 3 && P.Wandfuss != 4 &&
-        !(St.EinspErg == 0.0f && P.Wandfuss == 1)) {
-        if (St.EinspErg != 0.0f && St.EinspDrucken == 1) {
+        !(w.EinspErg == 0.0f && P.Wandfuss == 1)) {
+        if (w.EinspErg != 0.0f && w.EinspDrucken) {
             Drucken(Einzug(), "Einspanngrad            = ");
-            ZahlDrucken(St.EinspErg, 6, 2);
+            ZahlDrucken(w.EinspErg, 6, 2);
             ZeileDrucken(" %");
-            if (St.EinspErg != 100.0f && std::fabs(static_cast<float>(St.DeltaT - dtH)) > 0.01f &&
+            if (w.EinspErg != 100.0f && std::fabs(static_cast<float>(w.DeltaT - dtH)) > 0.01f &&
                 P.Wandart == 1)
                 ZeileDrucken(Einzug(), "(wurde bei der Ermittlung von dt berücksichtigt)");
             Leerzeilen();
         }
-        if (St.EinspErg == 100.0f) {
+        if (w.EinspErg == 100.0f) {
             ZeileDrucken(Einzug(), "Die Einbindetiefe wurde auf 100 % Einspannung reduziert.");
             Leerzeilen();
         }

@@ -3,14 +3,16 @@
 // embedment dt with its reason and notes, total embedment and wall length; without extra embedment
 // the check of the wall foot against the load zero point; the notes on the horizontal equilibrium
 // reached by dt and on the degree of fixity.
+#include "statics/stage.h"
+
 namespace zormd {
 
-// Partial-factor mode: the minimum extra embedment 0.1 t EinspErg / 100 (N.MinDt), taken as DeltaT
-// when DeltaT is smaller. The global mode forms nothing.
-void MindestRammtiefenzuschlag();
+// Partial-factor mode: the minimum extra embedment 0.1 t w.EinspErg / 100 (N.MinDt), taken as w.DeltaT
+// when that is smaller. The global mode forms nothing.
+void MindestRammtiefenzuschlag(zormc::Wandloesung& w);
 
-// Prints the section; true when the wall foot lies above the load zero point (the run stops: the
-// section ends after its three stop lines).
-bool ErforderlicheEinbindungDrucken();
+// Prints the section from the foot, the extra embedment and the fixity of w; true when the wall foot lies
+// above the load zero point (the run stops: the section ends after its three stop lines).
+bool ErforderlicheEinbindungDrucken(const zormc::Wandloesung& w);
 
 } // namespace zormd

@@ -1,7 +1,7 @@
 #pragma once
 // What the report sections of the verification share: the names of the project data, the statics'
-// row table and the report writer they print through, the partial-safety switch, the reading of the
-// row table and the area of a pressure diagram.
+// state and the report writer they print through, the partial-safety switch and the area of a pressure
+// diagram.
 //
 // Internal to the verification's own sources: only its .cpp files include it (no header does), so the
 // names below stay inside the folder.
@@ -40,25 +40,6 @@ inline bool Teilsicherheiten() {
 // when given (frame/findings.h).
 inline void Befund(zor::Befunde* befunde, std::string nachweis, std::string wert, bool ohneErgebnis = false) {
     if (befunde) befunde->push_back({P.LFNr, P.AushNr, std::move(nachweis), std::move(wert), ohneErgebnis});
-}
-
-// Column spalte (zormc::kArt, kTiefe, ...) of row i of the statics' row table.
-inline float Zeilenwert(int i, int spalte) {
-    return St.ErgebnisTabelle[static_cast<std::size_t>(i)][static_cast<std::size_t>(spalte)];
-}
-// The kind of row i (zormc::kPunkt, kEnde, ...).
-inline int ZeilenArt(int i) {
-    return static_cast<int>(std::lround(Zeilenwert(i, zormc::kArt)));
-}
-
-// Last row of this solve: the end row of the beam, or AnzZeilen (at most kMaxZeile) when none is
-// there. (The statics' solver counts its rows from 0, so AnzZeilen may lie one behind its end row;
-// rows behind the end row belong to an earlier solve.)
-inline int LetzteZeile() {
-    const int n = std::min<int>(St.AnzZeilen, zormc::kMaxZeile);
-    for (int i = 1; i <= n; ++i)
-        if (ZeilenArt(i) == zormc::kEnde) return i;
-    return n;
 }
 
 // Area of the diagram L from its top down to depth z (kN/m for a pressure diagram in kN/m2).

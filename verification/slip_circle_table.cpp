@@ -42,8 +42,8 @@ Gleitkreisergebnisse GleitkreisErgebnisse(const std::vector<Zormg::Kreisergebnis
     return g;
 }
 
-float GleitkreisErfSicherheit() {
-    const float ruhe = P.Erddruckart == 2 ? 1.0f : std::clamp(P.RuheProz, 0.0f, 100.0f) / 100.0f;
+float GleitkreisErfSicherheit(int16_t erddruckart, float ruheProz) {
+    const float ruhe = erddruckart == 2 ? 1.0f : std::clamp(ruheProz, 0.0f, 100.0f) / 100.0f;
     return 1.3f + 0.1f * ruhe;
 }
 
@@ -116,7 +116,7 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befun
                 ZahlDrucken(1.0f / e.eta, 5, 2);
             }
             ZeileBeenden();
-            const float erf = GleitkreisErfSicherheit();
+            const float erf = GleitkreisErfSicherheit(P.Erddruckart, P.RuheProz);
             // The figure as the line prints it, where its digits show the sign.
             if (teil && 1.0f / e.eta > 1.0f)
                 befund(i, Befundzahl("Ausn.", Vergleich(1.0f, 2, 1.0f / e.eta, 2).groesser, 2, ">", 1.0f, 2));

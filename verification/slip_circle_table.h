@@ -32,8 +32,8 @@ Gleitkreisergebnisse GleitkreisErgebnisse(const std::vector<Zormg::Kreisergebnis
 
 // The safety the slip circle requires in the global concept: 1.3 with active earth pressure, 1.4 with earth
 // pressure at rest, and between them by the share of at-rest pressure (RuheProz; pure at-rest pressure,
-// Erddruckart 2, counts as 100 %), as the table's head states.
-float GleitkreisErfSicherheit();
+// Erddruckart 2, counts as 100 %), as the table's head states; erddruckart and ruheProz of the project.
+float GleitkreisErfSicherheit(int16_t erddruckart, float ruheProz);
 
 // The table from those records; changes nothing but befunde, when given: a finding of the load case (stage
 // 0) for every record that does not verify it: a safety below the required one (global concept), a

@@ -1,7 +1,7 @@
 #pragma once
 // Run state of the verification stage: the working values of the current load case and stage that
-// the report sections hand to one another, the beam-element evaluation of the state-quantity table,
-// the depth grid, the deep-slip-plane values of plot record "C" and the few values kept over a run.
+// the report sections hand to one another, the intermediate rows of the state-quantity table, the depth
+// grid, the deep-slip-plane values of plot record "C" and the few values kept over a run.
 //
 // All of it lives in zormd::N, reset by NachweisZustandZuruecksetzen (announced to
 // zor::LaufZuruecksetzen, so every run starts from it). Values the verification shares with the
@@ -38,20 +38,10 @@ struct Nachweiszustand {
     float zGLF = 0.0f;              // foot point of the deep slip plane at the wall (m)
     float EinbindeTiefe = 0.0f;     // t = zFuss - zAush (m)
 
-    // ---- passive list of the stage (the list itself in zormcom::Lauf.Eph)
+    // ---- passive list of the stage (the list itself in Wandwerte::Eph, verification/wall_values.h)
     int16_t EppArt = 0;                  // 1: the list comes from trial slip planes
     std::array<float, 251> EphWinkel{};  // angle of the governing trial plane (radians)
     std::array<float, 251> EphGegAktE{}; // resultant down to the point (kN/m)
-
-    // ---- beam-element evaluation (ElementKraefte); vectors and matrix 1-based, double
-    int16_t ElementNr = 0;
-    float ElementFaktor = 0.0f; // distance x from the upper end of the field (m)
-    std::array<double, 5> TMVektor2{};
-    std::array<double, 5> Zustand{};
-    std::array<std::array<double, 5>, 5> ElementMatrix{};
-    std::array<double, 5> TMVektor{};
-    float ElementBettung = 0.0f; // load ordinate at the upper end (kN/m2)
-    float ElementWertEI = 0.0f;  // increase of the load ordinate over x (kN/m2)
 
     // Intermediate rows of the table: z, load ordinate, w, M, Q (z = 99: empty).
     std::array<float, 5> Zwischen1{}; // next-support row

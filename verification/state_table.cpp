@@ -9,8 +9,9 @@
 #include "frame/messages.h"
 #include "frame/project_data.h"
 #include "platform/runtime/errors.h"
-#include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbfile.h"
+#include "platform/runtime/vbnum.h"
+#include "statics/beam_solver.h"
 #include "statics/state.h"
 #include "verification/section_tools.h"
 #include "verification/state.h"
@@ -90,16 +91,14 @@ void NaechsteStuetzung(Zustandstabelle& t) {
     Druck(N.Zwischen1[1]);
 }
 
-// Element at x into a record.
-void Auswerten(int i, float x, std::array<float, 5>& r, float zA) {
-    N.ElementNr = static_cast<int16_t>(i);
-    N.ElementFaktor = x;
-    ElementKraefte();
+// The field row i at x below its top zA into a record.
+void Auswerten(const zormc::Wandloesung& w, int i, float x, std::array<float, 5>& r, float zA) {
+    const zormc::Feldzustand f = FeldAn(w, i, x);
     r[0] = zA + x;
-    r[1] = N.ElementBettung + N.ElementWertEI;
-    r[2] = static_cast<float>(N.Zustand[1]);
-    r[3] = static_cast<float>(N.Zustand[3]);
-    r[4] = static_cast<float>(N.Zustand[4]);
+    r[1] = f.Last;
+    r[2] = static_cast<float>(f.Zustand[1]);
+    r[3] = static_cast<float>(f.Zustand[3]);
+    r[4] = static_cast<float>(f.Zustand[4]);
 }
 
 void Ueberschrift() {
@@ -142,11 +141,11 @@ void Ueberschrift() {
     ZeileDrucken(P.Kommentar[4]);
 }
 
-void KopfZeile(int i, Zustandstabelle& t) {
-    const float z = Zeilenwert(i, zormc::kTiefe), h = Zeilenwert(i, 5) + Zeilenwert(i, 6);
-    const float w = Zeilenwert(i, zormc::kW), m = Zeilenwert(i, zormc::kM), q = Zeilenwert(i, zormc::kQ);
+void KopfZeile(const zormc::Wandloesung& w, int i, Zustandstabelle& t) {
+    const float z = w.Wert(i, zormc::kTiefe), h = w.Wert(i, 5) + w.Wert(i, 6);
+    const float d = w.Wert(i, zormc::kW), m = w.Wert(i, zormc::kM), q = w.Wert(i, zormc::kQ);
     const bool gestuetzt = P.WandKopf == 2 || P.WandKopf == 3;
-    Zeile(t, Tabellenzeile::Kopf, {z, h, w, m, q}, gestuetzt ? 1 : 0, q > 0.0f);
+    Zeile(t, Tabellenzeile::Kopf, {z, h, d, m, q}, gestuetzt ? 1 : 0, q > 0.0f);
     if (gestuetzt && !(q > 0.0f)) N.NegAuflagerFlag = 1;
     Extrema(m);
     Druck(h);
@@ -154,25 +153,25 @@ void KopfZeile(int i, Zustandstabelle& t) {
 }
 
 // Depth of the nearest spring row from row `von` in steps of `schritt` up to `bis` (inclusive).
-void FederSuchen(int von, int bis, int schritt, float& z) {
+void FederSuchen(const zormc::Wandloesung& w, int von, int bis, int schritt, float& z) {
     for (int j = von; schritt < 0 ? j >= bis : j <= bis; j += schritt)
-        if (Zeilenwert(j, 7) != 0.0f) {
-            z = Zeilenwert(j, zormc::kTiefe);
+        if (w.Wert(j, 7) != 0.0f) {
+            z = w.Wert(j, zormc::kTiefe);
             return;
         }
 }
 
-void KraftZeile(int i, int art, Zustandstabelle& t) {
-    const float z0 = Zeilenwert(i, zormc::kTiefe), m = Zeilenwert(i, zormc::kM), q = Zeilenwert(i, zormc::kQ);
-    float dQ = q - Zeilenwert(i - 1, zormc::kQ);
+void KraftZeile(const zormc::Wandloesung& w, int i, int art, Zustandstabelle& t) {
+    const float z0 = w.Wert(i, zormc::kTiefe), m = w.Wert(i, zormc::kM), q = w.Wert(i, zormc::kQ);
+    float dQ = q - w.Wert(i - 1, zormc::kQ);
     if (std::fabs(dQ) < 0.01f) dQ = 0.0f;
-    const float k = Zeilenwert(i, 7);
+    const float k = w.Wert(i, 7);
     if (dQ != 0.0f) {
         float z = z0;
         float f = dQ;
         // A support of the project is a support wherever it stands, and only its force is a support's: the
         // earth support, springs and loads near a support's level stay what they are.
-        const bool stuetze = art == zormc::kAuflager && k == 0.0f && i != St.ErdauflagerZeile;
+        const bool stuetze = art == zormc::kAuflager && k == 0.0f && i != w.ErdauflagerZeile;
         if (stuetze) AnkerkraftZuordnen(f, z);
         int8_t zusatz = Tabellenzeile::kEnde;
         if (k == 0.0f) {
@@ -190,9 +189,9 @@ void KraftZeile(int i, int art, Zustandstabelle& t) {
         } else {
             Zeile(t, Tabellenzeile::Kraft, {m, q, dQ, k, 0.0f}, Tabellenzeile::kFeder, dQ > 0.0f);
             if (dQ < 0.0f && St.GebetteteKragwand == 0) N.SummeNegKraefte += dQ;
-            FederSuchen(i - 1, 1, -1, N.FederZOben);
+            FederSuchen(w, i - 1, 1, -1, N.FederZOben);
             // Rows behind AnzZeilen belong to an earlier solve.
-            FederSuchen(i + 1, LetzteZeile(), 1, N.FederZUnten);
+            FederSuchen(w, i + 1, w.Letzte(), 1, N.FederZUnten);
             const float h = (N.FederZUnten - N.FederZOben) / 2.0f;
             if (h > 0.0f && dQ / h > N.MaxFederPressung) {
                 N.MaxFederPressung = dQ / h;
@@ -203,36 +202,36 @@ void KraftZeile(int i, int art, Zustandstabelle& t) {
     if (art == zormc::kPunkt || art == zormc::kAuflager) Extrema(m);
 }
 
-void FeldZeilen(int i, Zustandstabelle& t) {
-    const float zE = Zeilenwert(i, zormc::kTiefe), L = Zeilenwert(i, 3);
+void FeldZeilen(const zormc::Wandloesung& w, int i, Zustandstabelle& t) {
+    const float zE = w.Wert(i, zormc::kTiefe), L = w.Wert(i, 3);
     const float zA = zE - L;
-    const float QA = Zeilenwert(i - 1, zormc::kQ), QE = Zeilenwert(i, zormc::kQ);
+    const float QA = w.Wert(i - 1, zormc::kQ), QE = w.Wert(i, zormc::kQ);
     N.Zwischen1 = {99.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     N.Zwischen2 = {99.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     bool satz1 = false, satz2 = false;
 
     // a. Load jump between two fields.
-    if (ZeilenArt(i) == zormc::kFeld && ZeilenArt(i - 1) == zormc::kFeld &&
-        std::fabs(Zeilenwert(i, 5) - (Zeilenwert(i - 1, 5) + Zeilenwert(i - 1, 6))) > 0.01f) {
-        Zeile(t, Tabellenzeile::Lastsprung, {zA, Zeilenwert(i, 5), 0.0f, 0.0f, 0.0f});
-        Druck(Zeilenwert(i, 5));
+    if (w.Art(i) == zormc::kFeld && w.Art(i - 1) == zormc::kFeld &&
+        std::fabs(w.Wert(i, 5) - (w.Wert(i - 1, 5) + w.Wert(i - 1, 6))) > 0.01f) {
+        Zeile(t, Tabellenzeile::Lastsprung, {zA, w.Wert(i, 5), 0.0f, 0.0f, 0.0f});
+        Druck(w.Wert(i, 5));
     }
     // b. Level of the support installed after this excavation, with the deflection it keeps (starred).
     if (P.ZNextAnker != 0.0f && P.ZNextAnker != 99.0f && zA < P.ZNextAnker && P.ZNextAnker <= zE) {
-        Auswerten(i, P.ZNextAnker - zA, N.Zwischen1, zA);
+        Auswerten(w, i, P.ZNextAnker - zA, N.Zwischen1, zA);
         satz1 = true;
     }
     // c. Zero shear inside the field.
     if (QA * QE < 0.0f) {
-        float a = L != 0.0f ? Zeilenwert(i, 6) * 0.5f / L : 0.0f;
-        float b = Zeilenwert(i, 5);
+        float a = L != 0.0f ? w.Wert(i, 6) * 0.5f / L : 0.0f;
+        float b = w.Wert(i, 5);
         float c = -QA;
         if (!(std::fabs(a) < 0.001f && b == 0.0f)) {
             float x1 = 0.0f, x2 = 0.0f;
             QuadGleichung(a, b, c, x1, x2);
             const float x = x1 * (x1 - L) <= 0.0f ? x1 : x2;
             if (x >= 0.0f && x <= L) {
-                Auswerten(i, x, N.Zwischen2, zA);
+                Auswerten(w, i, x, N.Zwischen2, zA);
                 satz2 = true;
                 Extrema(N.Zwischen2[3]);
                 Druck(N.Zwischen2[1]);
@@ -251,60 +250,15 @@ void FeldZeilen(int i, Zustandstabelle& t) {
     if (N.AushubkoteGedruckt == 0 && std::fabs(zE - P.zAush) < 0.006f) Aushubkote(t);
     // f. End of the field, unless an extra row stands exactly there.
     if (zE != N.Zwischen1[0] && zE != N.Zwischen2[0]) {
-        const float h = Zeilenwert(i, 5) + Zeilenwert(i, 6);
-        Extrema(Zeilenwert(i, zormc::kM));
+        const float h = w.Wert(i, 5) + w.Wert(i, 6);
+        Extrema(w.Wert(i, zormc::kM));
         Druck(h);
         Zeile(t, Tabellenzeile::Feldende,
-              {zE, h, Zeilenwert(i, zormc::kW), Zeilenwert(i, zormc::kM), Zeilenwert(i, zormc::kQ)});
+              {zE, h, w.Wert(i, zormc::kW), w.Wert(i, zormc::kM), w.Wert(i, zormc::kQ)});
     }
 }
 
 } // namespace
-
-void SteifigkeitMalVektor(const std::array<std::array<double, 5>, 5>& A, const std::array<double, 5>& v,
-                          std::array<double, 5>& r) {
-    for (int i = 1; i <= 4; ++i) {
-        double s = 0.0;
-        for (int j = 1; j <= 4; ++j)
-            s += A[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] * v[static_cast<std::size_t>(j)];
-        r[static_cast<std::size_t>(i)] = s;
-    }
-}
-
-void ElementKraefte() {
-    const int i = N.ElementNr;
-    const float x = N.ElementFaktor;
-    const float ei = Zeilenwert(i, 4);
-    const float q0 = Zeilenwert(i, 5);
-    const float laenge = Zeilenwert(i, 3);
-    const float dq = laenge != 0.0f ? x * Zeilenwert(i, 6) / laenge : 0.0f;
-    N.ElementBettung = q0;
-    N.ElementWertEI = dq;
-
-    auto& A = N.ElementMatrix;
-    for (auto& zeile : A)
-        zeile.fill(0.0);
-    for (int k = 1; k <= 4; ++k)
-        A[static_cast<std::size_t>(k)][static_cast<std::size_t>(k)] = 1.0;
-    const float eiSicher = ei != 0.0f ? ei : 1.0f; // a field always has a stiffness; guard only
-    A[1][2] = x;
-    A[3][4] = x;
-    A[2][3] = -x / eiSicher;
-    const float x2 = -x * x / (2.0f * eiSicher);
-    A[1][3] = x2;
-    A[2][4] = x2;
-    A[1][4] = -x * x * x / (6.0f * eiSicher);
-
-    const float s = x * x * x / (2.0f * eiSicher);
-    N.TMVektor[1] = q0 * s * x / 12.0f + dq * s * x / 60.0f;
-    N.TMVektor[2] = q0 * s / 3.0f + dq * s / 12.0f;
-    N.TMVektor[3] = -q0 * x * x / 2.0f - dq * x * x / 6.0f;
-    N.TMVektor[4] = -q0 * x - dq * x / 2.0f;
-
-    SteifigkeitMalVektor(A, N.TMVektor2, N.Zustand);
-    for (int k = 1; k <= 4; ++k)
-        N.Zustand[static_cast<std::size_t>(k)] += N.TMVektor[static_cast<std::size_t>(k)];
-}
 
 void QuadGleichung(float& a, float& b, float& c, float& x1, float& x2) {
     if (std::fabs(a) >= 0.001f) {
@@ -319,29 +273,39 @@ void QuadGleichung(float& a, float& b, float& c, float& x1, float& x2) {
     }
 }
 
-void KotenRaster() {
+zormc::Feldzustand FeldAn(const zormc::Wandloesung& w, int i, float x) {
+    std::array<double, 5> oben{};
+    for (int k = 1; k <= 4; ++k)
+        oben[static_cast<std::size_t>(k)] = w.Wert(i - 1, zormc::kW + k - 1);
+    return zormc::FeldAuswerten(i >= 0 && static_cast<std::size_t>(i) < w.Zeilen.size()
+                                    ? w.Zeilen[static_cast<std::size_t>(i)]
+                                    : zormc::Ergebniszeile{},
+                                oben, x);
+}
+
+void KotenRaster(const zormc::Wandloesung& w) {
     auto& k = N.KotenListe;
     k.assign(1, 0.0f);
     k.push_back(0.0f); // point 1
-    const int zeilen = LetzteZeile();
+    const int zeilen = w.Letzte();
     for (int i = 1; i <= zeilen; ++i) {
-        const float z = Zeilenwert(i, zormc::kTiefe);
+        const float z = w.Wert(i, zormc::kTiefe);
         if (z > 0.0f && z - 0.0001f != k[k.size() - 2]) {
             k.push_back(z - 0.0001f);
             k.push_back(z + 0.0001f);
         }
     }
     for (std::size_t j = 1; j < k.size(); ++j)
-        if (k[j] > zormcom::Lauf.zFuss) k[j] = zormcom::Lauf.zFuss;
+        if (k[j] > w.zFuss) k[j] = w.zFuss;
     for (int i = 1; i <= zeilen; ++i) {
-        if (ZeilenArt(i) != zormc::kFeld) continue;
-        const float L = Zeilenwert(i, 3);
+        if (w.Art(i) != zormc::kFeld) continue;
+        const float L = w.Wert(i, 3);
         int m = static_cast<int>(vb::CInt(L / 0.1f));
         if (m < 2) m = 2;
         const float dx = L / static_cast<float>(m);
         if (dx > 0.01f)
             for (int j = 1; j <= m - 1; ++j)
-                k.push_back(Zeilenwert(i - 1, zormc::kTiefe) + static_cast<float>(j) * dx);
+                k.push_back(w.Wert(i - 1, zormc::kTiefe) + static_cast<float>(j) * dx);
     }
     N.AnzKoten = static_cast<int16_t>(k.size() - 1);
 }
@@ -365,122 +329,40 @@ void AnkerkraftZuordnen(float& F, float& z) {
     }
 }
 
-Zustandstabelle ZustandsgroessenBerechnen() {
+Zustandstabelle ZustandsgroessenBerechnen(const zormc::Wandloesung& w) {
     N.SummeAnkerAh = N.SummeAnkerAv = N.SummeNegKraefte = N.FelslagerKraft = 0.0f;
     N.NegAuflagerFlag = 0;
     N.MaxFederPressung = N.zMaxFederPressung = 0.0f;
     N.FederZOben = N.FederZUnten = 0.0f;
     N.AushubkoteGedruckt = 0;
-    N.TMVektor2.fill(0.0);
 
     Zustandstabelle t;
-    const int zeilen = LetzteZeile();
+    const int zeilen = w.Letzte();
     for (int i = 1; i <= zeilen; ++i) {
-        auto& zeile = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
-        if (std::fabs(zeile[zormc::kQ]) < 0.01f) zeile[zormc::kQ] = 0.0f;
-        if (std::fabs(zeile[zormc::kM]) < 0.01f) zeile[zormc::kM] = 0.0f;
-    }
-    for (int i = 1; i <= zeilen; ++i) {
-        const int art = ZeilenArt(i);
+        const int art = w.Art(i);
         if (art == zormc::kEnde) {
-            if (N.zEndeStatik == 0.0f && Zeilenwert(i - 1, 7) == 0.0f)
-                N.zEndeStatik = Zeilenwert(i, zormc::kTiefe);
+            if (N.zEndeStatik == 0.0f && w.Wert(i - 1, 7) == 0.0f) N.zEndeStatik = w.Wert(i, zormc::kTiefe);
             break;
         }
         if (art == zormc::kKopf)
-            KopfZeile(i, t);
+            KopfZeile(w, i, t);
         else if (art == zormc::kPunkt || art == zormc::kAuflager || art == zormc::kGelenk)
-            KraftZeile(i, art, t);
+            KraftZeile(w, i, art, t);
         else
-            FeldZeilen(i, t);
+            FeldZeilen(w, i, t);
 
-        const float z = Zeilenwert(i, zormc::kTiefe), q = Zeilenwert(i, zormc::kQ);
+        const float z = w.Wert(i, zormc::kTiefe), q = w.Wert(i, zormc::kQ);
         if (N.AushubkoteGedruckt == 0 && std::fabs(z - P.zAush) < 0.002f) Aushubkote(t);
         N.MinQuerkraft = Kleiner(N.MinQuerkraft, q);
         N.QuerkraftReduziert = 0;
         if (z > P.zAush && q > 0.0f && St.BettungStufe == 0) {
-            N.MaxQuerkraft = Groesser(N.MaxQuerkraft, (1.0f - 0.5f * St.EinspErg / 100.0f) * q);
+            N.MaxQuerkraft = Groesser(N.MaxQuerkraft, (1.0f - 0.5f * w.EinspErg / 100.0f) * q);
             N.QuerkraftReduziert = 1;
         } else {
             N.MaxQuerkraft = Groesser(N.MaxQuerkraft, q);
         }
-        for (int k = 1; k <= 4; ++k)
-            N.TMVektor2[static_cast<std::size_t>(k)] = Zeilenwert(i, 8 + k);
     }
     return t;
-}
-
-namespace {
-
-// Two levels closer than this are one support (the beam's rows find a kept deflection so).
-constexpr float kGleicheKote = 0.001f;
-
-// The supports in force in a stage: its first AnzAnker levels (at most eight).
-std::vector<float> Stuetzen(const zorm1::Aushubstufe& t) {
-    const float a = t.AnzAnker;
-    const int n = a >= 0.0f ? vb::CInt(std::min(a, 8.0f)) : 0;
-    return {t.ZAnker.begin() + 1, t.ZAnker.begin() + 1 + n};
-}
-
-// The deflection of the solved wall at depth z (mm): the field that holds z evaluated there from the state
-// before it, as the starred row of the table; 0 where no field holds z (below the foot).
-float DurchbiegungBei(float z) {
-    const int zeilen = LetzteZeile();
-    for (int i = 2; i <= zeilen; ++i) {
-        if (ZeilenArt(i) != zormc::kFeld) continue;
-        const float zE = Zeilenwert(i, zormc::kTiefe), zA = zE - Zeilenwert(i, 3);
-        if (!(zA < z && z <= zE)) continue;
-        for (int k = 1; k <= 4; ++k)
-            N.TMVektor2[static_cast<std::size_t>(k)] = Zeilenwert(i - 1, 8 + k);
-        std::array<float, 5> r{};
-        Auswerten(i, z - zA, r, zA);
-        return r[2];
-    }
-    return 0.0f;
-}
-
-} // namespace
-
-std::vector<float> NeueAuflager(const zormcom::Aushubdatei& aushub, int s) {
-    std::vector<float> neu;
-    if (s < 1 || s >= aushub.AnzAush || s >= static_cast<int>(aushub.Stufen.size())) return neu;
-    const std::vector<float> jetzt = Stuetzen(aushub.Stufen[static_cast<std::size_t>(s - 1)].stufe);
-    for (const float z : Stuetzen(aushub.Stufen[static_cast<std::size_t>(s)].stufe)) {
-        const bool bleibt =
-            std::any_of(jetzt.begin(), jetzt.end(), [z](float a) { return std::fabs(a - z) < kGleicheKote; });
-        if (z > 0.0f && !bleibt) neu.push_back(z);
-    }
-    std::sort(neu.begin(), neu.end());
-    return neu;
-}
-
-void AuflagerSenkungenMerken(const zormcom::Aushubdatei& aushub, int s, bool gueltig) {
-    auto& senkung = St.AuflagerSenkung;
-    auto& kote = St.AuflagerSenkungZ;
-    // Only the supports in force in the next stage hold a kept deflection; after the last stage that is the
-    // first stage of the next load case, set on the wall before the first excavation.
-    std::vector<float> danach;
-    if (s >= 1 && s < aushub.AnzAush && s < static_cast<int>(aushub.Stufen.size()))
-        danach = Stuetzen(aushub.Stufen[static_cast<std::size_t>(s)].stufe);
-    for (std::size_t j = 1; j < kote.size(); ++j)
-        if (std::none_of(danach.begin(), danach.end(),
-                         [&](float z) { return std::fabs(z - kote[j]) < kGleicheKote; })) {
-            senkung[j] = 0.0f;
-            kote[j] = 0.0f;
-        }
-    const int n = std::clamp<int>(P.AnzAnkerGesamt, 0, static_cast<int>(kote.size()) - 1);
-    const auto tmVektor = N.TMVektor2; // the walk of the table leaves its last state there
-    for (const float z : NeueAuflager(aushub, s)) {
-        int k = 0;
-        for (int j = 1; j <= n; ++j)
-            if (std::fabs(P.ZAuflager[j] - z) < kGleicheKote &&
-                (k == 0 || std::fabs(P.ZAuflager[j] - z) < std::fabs(P.ZAuflager[k] - z)))
-                k = j;
-        if (k == 0) continue; // a level the project does not list: its beam holds it at 0
-        senkung[static_cast<std::size_t>(k)] = gueltig ? DurchbiegungBei(z) : 0.0f;
-        kote[static_cast<std::size_t>(k)] = z;
-    }
-    N.TMVektor2 = tmVektor;
 }
 
 void ZustandsgroessenDrucken(const Zustandstabelle& t) {
@@ -536,20 +418,20 @@ void ZustandsgroessenDrucken(const Zustandstabelle& t) {
     }
 }
 
-Fusszeile FussZeileBerechnen() {
+Fusszeile FussZeileBerechnen(zormc::Wandloesung& w) {
     // The last row before the end of the beam.
-    const int ende = LetzteZeile();
-    const int letzte = ende >= 1 && ZeilenArt(ende) == zormc::kEnde ? ende - 1 : ende;
+    const int ende = w.Letzte();
+    const int letzte = ende >= 1 && w.Art(ende) == zormc::kEnde ? ende - 1 : ende;
     Fusszeile f;
-    f.Q = letzte >= 1 ? Zeilenwert(letzte, zormc::kQ) : 0.0f;
-    f.M = letzte >= 1 ? Zeilenwert(letzte, zormc::kM) : 0.0f;
+    f.Q = letzte >= 1 ? w.Wert(letzte, zormc::kQ) : 0.0f;
+    f.M = letzte >= 1 ? w.Wert(letzte, zormc::kM) : 0.0f;
     f.Zeile = std::floor(100.0f * f.Q) != 0.0f;
     if (f.Zeile && P.Wandfuss == 3) N.FelslagerKraft = -f.Q;
-    if (f.Zeile && P.Wandfuss == 2 && f.Q < 0.0f) St.DeltaT = 0.0f;
+    if (f.Zeile && P.Wandfuss == 2 && f.Q < 0.0f) w.DeltaT = 0.0f;
     return f;
 }
 
-void FussZeileDrucken(const Fusszeile& f, zor::Befunde* befunde) {
+void FussZeileDrucken(const zormc::Wandloesung& w, const Fusszeile& f, zor::Befunde* befunde) {
     const float QF = f.Q, MF = f.M;
     const bool fussZeile = f.Zeile;
     if (fussZeile) {
@@ -567,25 +449,26 @@ void FussZeileDrucken(const Fusszeile& f, zor::Befunde* befunde) {
             zorma::ZeileDrucken(" Kraft C ", QF <= 0.0f ? "+" : "-");
         }
     }
-    if (fussZeile && St.CKraftDt > 0.01f) {
+    const zormc::CKraftZuschlag& c = w.CZuschlag;
+    if (fussZeile && c.Dt > 0.01f) {
         const float g = P.GradZuRad != 0.0f ? P.GradZuRad : 1.0f;
         zorma::Leerzeilen();
         zorma::ZeileDrucken(Einzug(), "Rammtiefenzuschlag für C-Kraft (Spundwand-Handbuch, S. 105):");
-        zorma::ZeileDrucken(Einzug(), " phiC = ", ZahlText(St.CKraftPhi / g, 5, 2),
-                            "°; deltaC = ", ZahlText(St.CKraftDelta / g, 5, 2),
-                            "°; kpghC = ", ZahlText(St.CKraftKp, 5, 2), ";  ev. Cohäsion ber.");
-        zorma::ZeileDrucken(Einzug(), " sigmaC = ", ZahlText(St.CKraftSigV, 5, 2),
+        zorma::ZeileDrucken(Einzug(), " phiC = ", ZahlText(c.Phi / g, 5, 2),
+                            "°; deltaC = ", ZahlText(c.Delta / g, 5, 2), "°; kpghC = ", ZahlText(c.Kp, 5, 2),
+                            ";  ev. Cohäsion ber.");
+        zorma::ZeileDrucken(Einzug(), " sigmaC = ", ZahlText(c.SigV, 5, 2),
                             " kN/m2 Vertikalspannung erdseitig am Wandfuß");
         if (P.TeilsicherheitenAn == 0) {
-            zorma::ZeileDrucken(Einzug(), " eta = ", ZahlText(St.CKraftEtap, 5, 2), " Sicherheit");
+            zorma::ZeileDrucken(Einzug(), " eta = ", ZahlText(c.Etap, 5, 2), " Sicherheit");
             zorma::Drucken(Einzug(), " dt = Abs(C) * eta / (2 * sigmaC * kpghC * cos(deltaC)) = ");
         } else {
-            zorma::ZeileDrucken(Einzug(), " gamRe = ", ZahlText(St.CKraftEtap, 5, 2),
+            zorma::ZeileDrucken(Einzug(), " gamRe = ", ZahlText(c.Etap, 5, 2),
                                 " Teilsicherheit Erdwiderstand");
             zorma::ZeileDrucken(Einzug(), " C(d), alles andere hier bei dt sind (k)-Werte");
             zorma::Drucken(Einzug(), " dt = Abs(C) * gamRe / (2 * sigmaC * kpghC * cos(deltaC)) = ");
         }
-        zorma::ZeileDrucken(ZahlText(St.CKraftDt, 5, 2), " m");
+        zorma::ZeileDrucken(ZahlText(c.Dt, 5, 2), " m");
         zorma::ZeileDrucken(Einzug(), " maßgeb. Rammtiefenzuschlag s. unten: erf. Einbindetiefe.");
         zorma::Leerzeilen();
     }
@@ -603,11 +486,11 @@ void FussZeileDrucken(const Fusszeile& f, zor::Befunde* befunde) {
     }
 }
 
-Kraftbilanz KraftbilanzPruefen(const Fusszeile& f) {
+Kraftbilanz KraftbilanzPruefen(const zormc::Wandloesung& w, const Fusszeile& f) {
     Kraftbilanz b;
-    const int ende = LetzteZeile();
+    const int ende = w.Letzte();
     if (ende < 2) return b;
-    const double zF = Zeilenwert(ende, zormc::kTiefe);
+    const double zF = w.Wert(ende, zormc::kTiefe);
     double kraft = 0.0, kraftM = 0.0, last = 0.0, lastM = 0.0, betragH = 0.0, betragM = 0.0;
     const auto nimm = [&](double F, double z, double& h, double& m) {
         h += F;
@@ -627,21 +510,21 @@ Kraftbilanz KraftbilanzPruefen(const Fusszeile& f) {
     }
     const double kopf = N.SummeAnkerAh - anker; // the held head's force, at depth 0
     betragH += ankerBetrag + std::fabs(kopf);
-    kraftM += kopf * zF + Zeilenwert(1, zormc::kM);
-    betragM += std::fabs(kopf * zF) + std::fabs(Zeilenwert(1, zormc::kM));
+    kraftM += kopf * zF + w.Wert(1, zormc::kM);
+    betragM += std::fabs(kopf * zF) + std::fabs(w.Wert(1, zormc::kM));
     // The earth supports, springs and hinges of the force rows, the wall loads, the fields. Every point row
     // may lose up to 0.01 kN/m to the table (a force below 0.01 is no force, a shear below 0.01 is 0), printed
     // or not: a bedded foot has many springs that carry almost nothing each.
     int kraefte = 0;
     for (int i = 2; i < ende; ++i) {
-        const int art = ZeilenArt(i);
+        const int art = w.Art(i);
         if (art == zormc::kPunkt || art == zormc::kAuflager || art == zormc::kGelenk) ++kraefte;
     }
     for (int i = 2; i < ende; ++i) {
-        const int art = ZeilenArt(i);
-        const double z = Zeilenwert(i, zormc::kTiefe);
+        const int art = w.Art(i);
+        const double z = w.Wert(i, zormc::kTiefe);
         if (art == zormc::kFeld) {
-            const double L = Zeilenwert(i, 3), q0 = Zeilenwert(i, 5), dq = Zeilenwert(i, 6);
+            const double L = w.Wert(i, 3), q0 = w.Wert(i, 5), dq = w.Wert(i, 6);
             // The load p = q0 + dq x / L over the field from z - L to z (dQ/dz = -p) and its moment.
             const double d = zF - (z - L);
             const double F = q0 * L + dq * L / 2.0, M = q0 * L * (d - L / 2.0) + dq * (d * L / 2.0 - L * L / 3.0);
@@ -652,15 +535,15 @@ Kraftbilanz KraftbilanzPruefen(const Fusszeile& f) {
             continue;
         }
         if (art != zormc::kPunkt && art != zormc::kAuflager && art != zormc::kGelenk) continue;
-        double dQ = Zeilenwert(i, zormc::kQ) - Zeilenwert(i - 1, zormc::kQ);
+        double dQ = w.Wert(i, zormc::kQ) - w.Wert(i - 1, zormc::kQ);
         if (std::fabs(dQ) < 0.01) dQ = 0.0;
-        const double dM = Zeilenwert(i, zormc::kM) - Zeilenwert(i - 1, zormc::kM);
-        const bool feder = Zeilenwert(i, 7) != 0.0f;
+        const double dM = w.Wert(i, zormc::kM) - w.Wert(i - 1, zormc::kM);
+        const bool feder = w.Wert(i, 7) != 0.0f;
         if (art == zormc::kPunkt && !feder) {
             nimm(dQ, z, last, lastM); // a wall load: its force and its moment
             lastM += dM;
             betragM += std::fabs(dM);
-        } else if (art == zormc::kAuflager && !feder && i != St.ErdauflagerZeile) {
+        } else if (art == zormc::kAuflager && !feder && i != w.ErdauflagerZeile) {
             // booked above through the support it was assigned to
         } else {
             nimm(dQ, z, kraft, kraftM);

@@ -3,10 +3,9 @@
 // the bedding table, and the beam arithmetic shared with the summary.
 //
 // Units as the statics solves the beam: depths m, EI MNm2/m, loads kN/m2, w mm, rotation mrad, M kNm/m,
-// Q kN/m. The table is computed from the row table zormc::St.ErgebnisTabelle (rows 1..AnzZeilen), then
-// printed to the report (file 6, open). Running extremes, support sums and anchor forces go to zormd::N
-// (verification/state.h). The deflections the supports that come into force in the next stage keep go to
-// zormc::St.AuflagerSenkung (AuflagerSenkungenMerken).
+// Q kN/m. The table is computed from the rows of the statics' solution (zormc::Wandloesung, rows 1 .. its end
+// row), then printed to the report (file 6, open). Running extremes, support sums and anchor forces go to
+// zormd::N (verification/state.h).
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -18,22 +17,17 @@
 
 namespace zormd {
 
-// Field transfer of row N.ElementNr over x = N.ElementFaktor from the start state N.TMVektor2:
-// N.Zustand := A(x) TMVektor2 + P(x) for a load q0 + dq x / L; sets N.ElementBettung (q0) and
-// N.ElementWertEI (load increase over x). A field of length 0 gives no load increase.
-void ElementKraefte();
+// The field row i of the solution w at x (m) below its top, from the state of row i - 1
+// (zormc::FeldAuswerten): w, phi, M, Q there and the load ordinate.
+zormc::Feldzustand FeldAn(const zormc::Wandloesung& w, int i, float x);
 
 // Roots of a x^2 + b x + c = 0 into x1, x2. |a| < 0.001: both the linear root -c / b (0 when b is 0,
 // which the caller rules out). A radicand below 0 (rounding) counts as 0.
 void QuadGleichung(float& a, float& b, float& c, float& x1, float& x2);
 
-// r(i) = sum over j of A(i, j) v(j), i, j = 1..4.
-void SteifigkeitMalVektor(const std::array<std::array<double, 5>, 5>& A, const std::array<double, 5>& v,
-                          std::array<double, 5>& r);
-
-// Depth grid of the wall into N.KotenListe(1..n), N.AnzKoten := n: 0, the row depths +- 0.0001
-// (clamped to zFuss), then the inner points of every field (unsorted; the caller sorts).
-void KotenRaster();
+// Depth grid of the wall w into N.KotenListe(1..n), N.AnzKoten := n: 0, the row depths +- 0.0001
+// (clamped to its foot zFuss), then the inner points of every field (unsorted; the caller sorts).
+void KotenRaster(const zormc::Wandloesung& w);
 
 // One line of the state-quantity table (values in the units above).
 struct Tabellenzeile {
@@ -58,32 +52,11 @@ struct Zustandstabelle {
 };
 
 // The rows of the table with the extra rows inside fields (the next support, zero shear) and the force
-// rows, walked through the statics' row table: the running extremes, the support sums, the anchor
+// rows, walked through the rows of the solution w (its earth support's row w.ErdauflagerZeile; shears below
+// the excavation level reduced by its fixity w.EinspErg): the running extremes, the support sums, the anchor
 // forces, NegAuflagerFlag, the spring maximum, zEndeStatik and the foot point of the deep slip plane at
-// zero shear are set on the way, the sums and flags reset first. Moments and shears below 0.01 in the row
-// table become 0.
-Zustandstabelle ZustandsgroessenBerechnen();
-
-// The levels of the supports that come into force after stage s (1..) of `aushub`: the supports of stage
-// s + 1 that have no support of stage s within 1 mm, top to bottom. A support taken out and set again comes
-// into force anew; one that stays in force is not among them. None after the last stage.
-std::vector<float> NeueAuflager(const zormcom::Aushubdatei& aushub, int s);
-
-// What the wall of stage s hands to the supports of the next stage, read from the row table as
-// ZustandsgroessenBerechnen left it (call it after that). The kept deflections (zormc::St.AuflagerSenkung
-// with their levels in AuflagerSenkungZ, where the beam of a later stage finds them) hold the supports in
-// force in stage s + 1 only:
-// - a support that comes into force there (NeueAuflager) keeps the deflection the wall has at its level in
-//   stage s, the field holding the level evaluated there as the starred row of the next support level is,
-//   and 0 where the level lies below the foot of the beam; it is kept for the project support (P.ZAuflager)
-//   nearest its level within 1 mm (none listed: its beam holds it at 0);
-// - a support that stays in force keeps what it has;
-// - a support not in force in stage s + 1 keeps nothing (set again later, it takes the wall's deflection
-//   anew).
-// After the last stage the next load case starts from the wall as it stood before the first excavation:
-// nothing is kept. A stage without a valid result (gueltig false: its foot search or its seepage did not
-// settle) hands on no deflection: the supports that come into force after it keep 0.
-void AuflagerSenkungenMerken(const zormcom::Aushubdatei& aushub, int s, bool gueltig = true);
+// zero shear are set on the way, the sums and flags reset first.
+Zustandstabelle ZustandsgroessenBerechnen(const zormc::Wandloesung& w);
 
 // Heading and the rows of the table; changes nothing.
 void ZustandsgroessenDrucken(const Zustandstabelle& t);
@@ -100,13 +73,13 @@ struct Fusszeile {
     bool Zeile = false;
     float Q = 0.0f, M = 0.0f;
 };
-// Its values; with the line, a foot hinged in rock takes the force -Q (N.FelslagerKraft), and a given
-// foot with Q < 0 loses its extra embedment (St.DeltaT = 0).
-Fusszeile FussZeileBerechnen();
-// The foot line with the C force and its extra embedment, then the closing lines of the table; changes
-// nothing but befunde, when given: a given foot that would need a force of its own (Q < 0: "Das
-// Gleichgewicht ist nicht erfüllt") adds its finding.
-void FussZeileDrucken(const Fusszeile& f, zor::Befunde* befunde = nullptr);
+// Its values from the rows of w; with the line, a foot hinged in rock takes the force -Q (N.FelslagerKraft),
+// and a given foot with Q < 0 loses its extra embedment (w.DeltaT = 0).
+Fusszeile FussZeileBerechnen(zormc::Wandloesung& w);
+// The foot line with the C force and the block of its extra embedment (w.CZuschlag, when the stage computed
+// one), then the closing lines of the table; changes nothing but befunde, when given: a given foot that would
+// need a force of its own (Q < 0: "Das Gleichgewicht ist nicht erfüllt") adds its finding.
+void FussZeileDrucken(const zormc::Wandloesung& w, const Fusszeile& f, zor::Befunde* befunde = nullptr);
 
 // The balance of a solved stage as the table books its forces. The forces: the supports of the project as
 // assigned to them (N.AnkerAh at their levels, with the force of a held head in N.SummeAnkerAh), the earth
@@ -121,8 +94,8 @@ struct Kraftbilanz {
     bool HorizontalOffen = false, MomentOffen = false; // which of the two does not close
 };
 // Checks the stage just computed: the forces ZustandsgroessenBerechnen booked (N) and the foot line f of
-// FussZeileBerechnen, called in that order, against the rows of the beam.
-Kraftbilanz KraftbilanzPruefen(const Fusszeile& f);
+// FussZeileBerechnen, called in that order, against the rows of the beam w.
+Kraftbilanz KraftbilanzPruefen(const zormc::Wandloesung& w, const Fusszeile& f);
 // When the balance is open: the "***" lines that name load case, stage and what does not close, and the
 // same as a message to the user. Nothing otherwise.
 void KraftbilanzMelden(const Kraftbilanz& b);

@@ -58,22 +58,22 @@ template <class F, class... A> void Aufrufen(const F& f, A&&... a) {
     if (f) f(std::forward<A>(a)...);
 }
 
-void PlotSatz(const char* art, const Plotbloecke& bloecke) {
-    PlotSatzAnhaengen(art, "zzzplot2", bloecke);
-    PlotSatzAnhaengen(art, "wexasave.gl2", bloecke);
+void PlotSatz(const char* art, const Plotbloecke& bloecke, const Wandwerte& w) {
+    PlotSatzAnhaengen(art, "zzzplot2", bloecke, w);
+    PlotSatzAnhaengen(art, "wexasave.gl2", bloecke, w);
 }
 
 // Passive list of the stage: user-given points, or the list of the earth-pressure stage as the statics left it
 // ("ZOREPP.").
-void ErdwiderstandLaden(const zormb::Erdwiderstandsliste& epp) {
-    auto& eph = Lauf.Eph;
+zor::Ordinatenliste ErdwiderstandLaden(const zormb::Erdwiderstandsliste& epp) {
     if (Lauf.AnzEphGegeben > 0) {
         zormcom::ErdwiderstandVorgabe();
         N.EppArt = 0; // no trial-plane list belongs to this stage
         N.EphWinkel.fill(0.0f);
         N.EphGegAktE.fill(0.0f);
-        return;
+        return Lauf.Eph;
     }
+    zor::Ordinatenliste eph;
     N.EppArt = epp.Art;
     // a flag alone: no list (earth-pressure stage only)
     const std::size_t n = epp.MitListe ? epp.Zeilen.size() : 0;
@@ -88,6 +88,7 @@ void ErdwiderstandLaden(const zormb::Erdwiderstandsliste& epp) {
         N.EphWinkel[k] = r[2];
         N.EphGegAktE[k] = r[3];
     }
+    return eph;
 }
 
 } // namespace
@@ -100,7 +101,8 @@ void AbschnitteStandard() {
     Installiert() = Standard();
 }
 
-void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp) {
+Wandwerte NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormc::Statikergebnis& statik) {
+    Wandwerte w(statik.Wand);
     // 1.-3.
     vb::CloseAll();
     N.AnkerAh.fill(0.0f);
@@ -126,48 +128,49 @@ void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     St.BettungStufe =
         P.AushNr >= 0 && P.AushNr <= 20 ? P.FussGebettet[static_cast<std::size_t>(P.AushNr)] : 0;
     // 9. C force.
-    if (std::fabs(St.CKraft) < 0.5f) {
-        St.CKraft = 0.0f;
-        St.EinspErg = 0.0f;
+    if (std::fabs(w.CKraft) < 0.5f) {
+        w.CKraft = 0.0f;
+        w.EinspErg = 0.0f;
     }
     if ((St.BettungStufe == 1 && P.Wandfuss == 1) || P.Wandfuss == 3 || St.GebetteteKragwand != 0) {
-        St.CKraft = 0.0f;
-        St.CKraftV = 0.0f;
+        w.CKraft = 0.0f;
+        w.CKraftV = 0.0f;
     }
-    if (std::fabs(St.EinspErg) < 0.1f) St.EinspErg = 0.0f;
-    if (P.Einsp != 0.0f) St.EinspErg = P.Einsp;
+    if (std::fabs(w.EinspErg) < 0.1f) w.EinspErg = 0.0f;
+    if (P.Einsp != 0.0f) w.EinspErg = P.Einsp;
     // 10. Extra embedment.
     float a = 0.0f;
     if (P.Wandart == 1) {
-        St.DeltaT = 0.0f;
-        a = 0.2f * (zormcom::Lauf.zFuss - P.zAush);
-        if (St.EinspErg != 0.0f) a = St.EinspErg * a / 100.0f;
+        w.DeltaT = 0.0f;
+        a = 0.2f * (w.zFuss - P.zAush);
+        if (w.EinspErg != 0.0f) a = w.EinspErg * a / 100.0f;
     }
-    if (St.CKraft == 0.0f) a = 0.0f;
-    if (St.DeltaT < 0.04f) St.DeltaT = 0.0f;
-    if (St.DeltaT < a) St.DeltaT = a;
+    if (w.CKraft == 0.0f) a = 0.0f;
+    if (w.DeltaT < 0.04f) w.DeltaT = 0.0f;
+    if (w.DeltaT < a) w.DeltaT = a;
     // 11.-13.
-    N.EinbindeTiefe = zormcom::Lauf.zFuss - P.zAush;
+    N.EinbindeTiefe = w.zFuss - P.zAush;
     const auto& gb = zormb::B.GrundbruchTab;
     N.GrundbruchPlot = {gb[0], gb[81], gb[162]};
     zorma::Bericht.Einrueckung = std::string(13, ' ');
-    ErdwiderstandLaden(epp);
+    w.Eph = ErdwiderstandLaden(statik.Epp);
     float flaeche = 0.0f, eEnde = 0.0f;
-    zormc::Integrieren(Lauf.Eph, zormcom::Lauf.zFuss, flaeche, eEnde);
+    zormc::Integrieren(w.Eph, w.zFuss, flaeche, eEnde);
     const float teiler = Lauf.AnzEphGegeben > 0 || P.Etap == 0.0f ? 1.0f : P.Etap;
     N.Rhd = -flaeche / teiler;
+    return w;
 }
 
 Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erddruckergebnis& erddruck,
                           const zormc::Statikergebnis& statik, Nachweisstand& stand) {
-    NachweiseVorbereiten(eingabe, statik.Epp);
+    Wandwerte w = NachweiseVorbereiten(eingabe, statik);
     auto& s = Abschnitte();
     const std::string& keinGleichgewicht = statik.KeinGleichgewicht;
     const Plotbloecke bloecke{erddruck.Plot, statik.Wasser};
 
     zor::Befunde& befunde = stand.Befunde;
     const std::size_t anfang = befunde.size();
-    Aufrufen(s.Erdwiderstand); // 1
+    Aufrufen(s.Erdwiderstand, w); // 1
     if (!keinGleichgewicht.empty()) {
         // The wall of this stage has no equilibrium: the reason, and the run ends here.
         KeinGleichgewichtMelden(keinGleichgewicht);
@@ -175,51 +178,53 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     }
     // The table and its balance first, so that no verdict of the stage reads as met beside forces that do
     // not close (such a stage gets no plot records: the pictures end with the stage before).
-    EinbindungBerechnen();
+    EinbindungBerechnen(w);
+    // The degree of fixity reached, where the design's governing sections and the pictures of the run read
+    // it.
+    St.EinspErg = w.EinspErg;
     // A stage whose beam has no valid solution: its foot search did not converge, its seepage did not settle,
     // or the push-only springs of its beam did not settle. None of its results stands as one.
     zor::Befunde ohneErgebnis;
     const auto ohne = [&](const char* was) { ohneErgebnis.push_back({P.LFNr, P.AushNr, was, "", true}); };
-    if (FussSucheOhneKonvergenz()) ohne("Fußsuche ohne Konvergenz");
+    if (w.FussOhneKonvergenz) ohne("Fußsuche ohne Konvergenz");
     if (statik.SickerNichtKonvergiert) ohne("Sickerströmung ohne Konvergenz");
     if (statik.FedernNichtFest) ohne("Bettungsfedern ohne Konvergenz");
-    const Zustandstabelle tabelle = ZustandsgroessenBerechnen();
-    AuflagerSenkungenMerken(eingabe.Aushub, P.AushNr, ohneErgebnis.empty());
-    const Fusszeile fuss = FussZeileBerechnen();
-    const Kraftbilanz bilanz = KraftbilanzPruefen(fuss);
-    if (bilanz.Geschlossen) PlotSatz("A", bloecke);
-    Aufrufen(s.Einbindung, !bilanz.Geschlossen, befunde); // 2
-    ZustandsgroessenDrucken(tabelle);                     // 3
-    FussZeileDrucken(fuss, &befunde);                     // 4
+    const Zustandstabelle tabelle = ZustandsgroessenBerechnen(w);
+    const Fusszeile fuss = FussZeileBerechnen(w);
+    const Kraftbilanz bilanz = KraftbilanzPruefen(w, fuss);
+    if (bilanz.Geschlossen) PlotSatz("A", bloecke, w);
+    Aufrufen(s.Einbindung, w, !bilanz.Geschlossen, befunde); // 2
+    ZustandsgroessenDrucken(tabelle);                        // 3
+    FussZeileDrucken(w, fuss, &befunde);                     // 4
     if (!bilanz.Geschlossen) {
         KraftbilanzMelden(bilanz);
         return Nachweisausgang::NichtNachgewiesen;
     }
     BettungsTabelleDrucken(BettungsTabelle(statik.Bettung)); // 5
-    Aufrufen(s.Gleichgewicht, befunde);                       // 6
-    Aufrufen(s.VertikalGleichgewicht, befunde);               // 7
-    Aufrufen(s.Bemessungsschnitte);                           // 8
-    PlotSatz("B", bloecke);                                   // the grid as section 8 left it
-    if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung()) // 9
+    Aufrufen(s.Gleichgewicht, w, befunde);                   // 6
+    Aufrufen(s.VertikalGleichgewicht, w, befunde);           // 7
+    Aufrufen(s.Bemessungsschnitte, w);                       // 8
+    PlotSatz("B", bloecke, w);                               // the grid as section 8 left it
+    if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w)) // 9
         return Nachweisausgang::WandfussOberhalb;
-    if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, befunde); // 10
-    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand);              // 11
-    PlotSatz("C", bloecke);                                                         // 12
+    if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, w, befunde); // 10
+    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand);                 // 11
+    PlotSatz("C", bloecke, w);                                                         // 12
     // An extra embedment that cannot be determined: the wall's length is not verified.
     const auto befund = [&](const char* was) { befunde.push_back({P.LFNr, P.AushNr, was, "", false}); };
     if (N.DtHGesucht && !N.DtHBestimmbar) befund("Rammtiefenzuschlag wegen Summe H nicht bestimmbar");
-    if (St.DeltaTBestimmbar == 0 && St.CKraft != 0.0f) befund("Rammtiefenzuschlag für Kraft C nicht bestimmbar");
+    if (!w.DeltaTBestimmbar && w.CKraft != 0.0f) befund("Rammtiefenzuschlag für Kraft C nicht bestimmbar");
     // A stage without a valid result says so before its other findings.
     befunde.insert(befunde.begin() + static_cast<std::ptrdiff_t>(anfang), ohneErgebnis.begin(), ohneErgebnis.end());
     return befunde.size() > anfang ? Nachweisausgang::Unvollstaendig : Nachweisausgang::Weiter;
 }
 
 // ---- sections that other parts of the program fill in
-void ErdwiderstandAbschnitt() {
-    ErdwiderstandDrucken();
+void ErdwiderstandAbschnitt(const Wandwerte& w) {
+    ErdwiderstandDrucken(w);
 }
-void EinbindungAbschnitt(bool bilanzOffen, zor::Befunde& befunde) {
-    EinbindungDrucken(bilanzOffen, &befunde);
+void EinbindungAbschnitt(const Wandwerte& w, bool bilanzOffen, zor::Befunde& befunde) {
+    EinbindungDrucken(w, bilanzOffen, &befunde);
 }
 
 void KeinGleichgewichtMelden(const std::string& grund) {
@@ -230,26 +235,26 @@ void KeinGleichgewichtMelden(const std::string& grund) {
     if (t.rfind("*** ", 0) == 0) t.erase(0, 4);
     zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
 }
-void GleichgewichtAbschnitt(zor::Befunde& befunde) {
-    GleichgewichtBerechnen();
-    GleichgewichtDrucken(&befunde);
+void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde) {
+    GleichgewichtBerechnen(w);
+    GleichgewichtDrucken(w, &befunde);
 }
-void VertikalGleichgewichtAbschnitt(zor::Befunde& befunde) {
-    VertikalGleichgewichtDrucken(VertikalGleichgewichtBerechnen(), &befunde);
+void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
+    VertikalGleichgewichtDrucken(VertikalGleichgewichtBerechnen(w), &befunde);
 }
-void BemessungsschnitteAbschnitt() {
-    BemessungsschnitteDrucken(Abschnitte().MassgebendeSchnitte);
+void BemessungsschnitteAbschnitt(Wandwerte& w) {
+    BemessungsschnitteDrucken(w, Abschnitte().MassgebendeSchnitte);
 }
 void MassgebendeSchnitteAbschnitt() {}
-bool ErforderlicheEinbindungAbschnitt() {
-    return ErforderlicheEinbindungDrucken();
+bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w) {
+    return ErforderlicheEinbindungDrucken(w);
 }
-void HydraulischerGrundbruchAbschnitt(zor::Befunde& befunde) {
-    const Grundbruchwerte w = HydraulischerGrundbruchBerechnen();
-    if (!w.WasserUnterFuss)
+void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
+    const Grundbruchwerte g = HydraulischerGrundbruchBerechnen(w);
+    if (!g.WasserUnterFuss)
         for (std::size_t m = 0; m < 3; ++m)
-            N.GrundbruchPlot[m] = w.Wert[m][0];
-    HydraulischerGrundbruchDrucken(w, &befunde);
+            N.GrundbruchPlot[m] = g.Wert[m][0];
+    HydraulischerGrundbruchDrucken(g, &befunde);
 }
 void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand) {
     TiefeGleitfugeBericht(lagen, stand);

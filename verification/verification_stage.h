@@ -22,8 +22,8 @@
 // governs, the vertical equilibrium, hydraulic heave, the deep slip plane; an extra embedment (for Summe H or
 // the C force) that is not determinable. A stage without a valid result (its foot search did not converge,
 // its seepage did not settle within its passes, or the push-only springs of its beam did not settle within
-// their solutions) is named first among its findings, marked ohneErgebnis, and the supports that come into
-// force after it keep no deflection from it (they start at w = 0).
+// their solutions) is named first among its findings, marked ohneErgebnis (the statics hands on no deflection
+// from it: the supports that come into force after it start at w = 0).
 //
 // Sections that other parts of the program provide are slots (Abschnitte()); each slot starts as the named
 // function below, and tests may put stand-ins in their place.
@@ -38,19 +38,24 @@
 #include "frame/findings.h"
 #include "statics/stage.h"
 #include "verification/deep_slip_section.h"
+#include "verification/wall_values.h"
 
 namespace zormd {
 
+// Each section that reads the statics' values of the stage takes them (Wandwerte: the statics' solution as
+// the verification settles it); those that settle them further (the extra embedment, the C force's vertical
+// component) take them to change.
 struct Nachweisabschnitte {
     std::function<void(const zormcom::Ankerlagendatei&)> GlfrLesen; // anchor data of the deep slip plane
-    std::function<void()> Erdwiderstand;         // 1: earth resistance in front of the wall
+    std::function<void(const Wandwerte&)> Erdwiderstand; // 1: earth resistance in front of the wall
     // The sections that print verdicts add a finding for each check they print as not met to the list they
     // are handed (what the run has not verified so far, Nachweisstand::Befunde).
     // 2: embedment iteration, earth-support safety (printed; the driver computes it with the state table first)
-    std::function<void(bool bilanzOffen, zor::Befunde&)> Einbindung;
-    std::function<void(zor::Befunde&)> Gleichgewicht;         // 6: result diagrams, horizontal equilibrium
-    std::function<void(zor::Befunde&)> VertikalGleichgewicht; // 7: vertical equilibrium
-    std::function<void()> Bemessungsschnitte;    // 8: depth grid, governing sections, summary
+    std::function<void(const Wandwerte&, bool bilanzOffen, zor::Befunde&)> Einbindung;
+    std::function<void(Wandwerte&, zor::Befunde&)> Gleichgewicht; // 6: result diagrams, horizontal
+                                                                  // equilibrium
+    std::function<void(const Wandwerte&, zor::Befunde&)> VertikalGleichgewicht; // 7: vertical equilibrium
+    std::function<void(Wandwerte&)> Bemessungsschnitte; // 8: depth grid, governing sections, summary
     // Inside 8, after the normal force of every grid point and before the minimum extra embedment:
     // the governing design sections over the grid (it decides itself on the partial-factor mode and
     // the wall type). The design stage installs it. It may read the grid of zormd::N
@@ -60,9 +65,9 @@ struct Nachweisabschnitte {
     // governing longitudinal and shear records (MaxLaengs ..., MaxQuer ...) that the design stage
     // reads, and may set the influence widths of the project data. It must not change the grid.
     std::function<void()> MassgebendeSchnitte;
-    std::function<bool()>
+    std::function<bool(const Wandwerte&)>
         ErforderlicheEinbindung; // 9: true when the wall foot lies above the load zero point
-    std::function<void(zor::Befunde&)> HydraulischerGrundbruch; // 10: hydraulic heave
+    std::function<void(const Wandwerte&, zor::Befunde&)> HydraulischerGrundbruch; // 10: hydraulic heave
     // 11: anchor maxima, deep slip plane, anchor lengths
     std::function<void(const zormcom::Ankerlagendatei&, Nachweisstand&)> TiefeGleitfuge;
 };
@@ -89,22 +94,28 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
                           const zormc::Statikergebnis& statik, Nachweisstand& stand);
 
 // Preparation steps of a call (also used by tests): files closed, anchor forces and extremes cleared,
-// report opened, load case and stage loaded, C force and extra embedment cleaned, the statics' heave
-// values of step 0 taken for plot record "C", passive list taken, Rhd computed.
-void NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormb::Erdwiderstandsliste& epp);
+// report opened, load case and stage loaded, the statics' heave values of step 0 taken for plot record "C",
+// Rhd computed. Returns the statics' values of the stage (statik.Wand) as the verification settles them: a C
+// force below 0.5 kN/m is none (and so is its fixity), a bedded, rock-hinged or bedded cantilever foot has
+// none; a fixity below 0.1 % is none, the stage's given fixity (P.Einsp) stands for the one reached; the
+// extra embedment below 0.04 m is none, a soldier pile wall's is 0.2 t (times the fixity reached, in %) when
+// it has a C force; and the passive list of the stage: the points the user gave, or the statics' list
+// statik.Epp.
+Wandwerte NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormc::Statikergebnis& statik);
 
 // ---- the slots' named functions (GlfrLesen: verification/anchor_files.h); those not built yet do nothing
-void ErdwiderstandAbschnitt();
-void EinbindungAbschnitt(bool bilanzOffen, zor::Befunde& befunde); // prints what EinbindungBerechnen computed
+void ErdwiderstandAbschnitt(const Wandwerte& w);
+// prints what EinbindungBerechnen computed
+void EinbindungAbschnitt(const Wandwerte& w, bool bilanzOffen, zor::Befunde& befunde);
 // The stage without equilibrium: the statics' reason in the report and as a message; the run ends there.
 void KeinGleichgewichtMelden(const std::string& grund);
-void GleichgewichtAbschnitt(zor::Befunde& befunde);
-void VertikalGleichgewichtAbschnitt(zor::Befunde& befunde);
-void BemessungsschnitteAbschnitt();
-void MassgebendeSchnitteAbschnitt();     // nothing until the design stage installs its own
-bool ErforderlicheEinbindungAbschnitt(); // false: the run goes on
+void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde);
+void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde);
+void BemessungsschnitteAbschnitt(Wandwerte& w);
+void MassgebendeSchnitteAbschnitt();                       // nothing until the design stage installs its own
+bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w); // false: the run goes on
 // The heave values computed, then printed; what the section shows of step 0 goes to plot record "C".
-void HydraulischerGrundbruchAbschnitt(zor::Befunde& befunde);
+void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde);
 void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand);
 
 } // namespace zormd

@@ -13,6 +13,7 @@
 #include "statics/state.h"
 #include "verification/section_tools.h"
 #include "verification/state.h"
+#include "verification/wall_values.h"
 
 namespace zormd {
 
@@ -37,13 +38,13 @@ float VertikalFaktorG() {
     return Teilsicherheiten() && P.gamG != 0.0f ? P.gamG : 1.0f;
 }
 
-void VertikalWerteBilden() {
+void VertikalWerteBilden(Wandwerte& wand) {
     const float gm = VertikalFaktorMittel();
     const bool pfahl = P.Wandart == 1;
-    N.Wandgewicht = P.GamWand * P.DWand * zormcom::Lauf.zFuss;
-    N.WandAuftrieb = -P.DWand * P.GamWand2 * (zormcom::Lauf.zFuss - P.ZWasserLuft);
+    N.Wandgewicht = P.GamWand * P.DWand * wand.zFuss;
+    N.WandAuftrieb = -P.DWand * P.GamWand2 * (wand.zFuss - P.ZWasserLuft);
     if (N.WandAuftrieb > 0.0f) N.WandAuftrieb = 0.0f;
-    const float zEnde = pfahl ? P.zAush : zormcom::Lauf.zFuss;
+    const float zEnde = pfahl ? P.zAush : wand.zFuss;
     // Characteristic: the design values over gamMittel, but for what the soil's active share gets at gamG
     // beyond the mean factor (ESummeKopieZuschlag); each row's factor is its design over its characteristic.
     const auto kennwert = [gm](float d, float zuschlag, float& faktor) {
@@ -62,7 +63,7 @@ void VertikalWerteBilden() {
         St.EahZusatz = 0.0f;
     }
     N.SummeAnkerAv /= gm;
-    St.CKraftV = -St.CKraft * std::tan(St.CKraftDelta) / gm;
+    wand.CKraftV = -wand.CKraft * std::tan(wand.CZuschlag.Delta) / gm;
     if (!pfahl) {
         N.BvTBW = St.Eph != 0.0f ? St.Bh * St.EpvWand / St.Eph : 0.0f;
     } else {
@@ -70,13 +71,13 @@ void VertikalWerteBilden() {
         N.BvTBW = N.Rhd != 0.0f ? (N.EdFuss + St.AbgeschnDruck) * St.Rvd / N.Rhd / gm : 0.0f;
     }
     if (P.Wandfuss == 3) {
-        St.CKraftV = 0.0f;
+        wand.CKraftV = 0.0f;
         N.BvTBW = 0.0f;
         St.EpvWand = 0.0f;
     }
 }
 
-VertikalSicht VertikalSichtBilden() {
+VertikalSicht VertikalSichtBilden(const Wandwerte& wand) {
     VertikalSicht v;
     v.gm = VertikalFaktorMittel();
     v.gG = VertikalFaktorG();
@@ -91,9 +92,9 @@ VertikalSicht VertikalSichtBilden() {
     v.EavZusatz = N.EavZusatz;
     v.MitAnkern = N.SummeAnkerAh != 0.0f;
     v.SummeAnkerAv = N.SummeAnkerAv;
-    v.MitCKraft = St.CKraft != 0.0f;
-    v.CKraftV = St.CKraftV;
-    v.CKraftDeltaGrad = P.GradZuRad != 0.0f ? St.CKraftDelta / P.GradZuRad : 0.0f;
+    v.MitCKraft = wand.CKraft != 0.0f;
+    v.CKraftV = wand.CKraftV;
+    v.CKraftDeltaGrad = P.GradZuRad != 0.0f ? wand.CZuschlag.Delta / P.GradZuRad : 0.0f;
     v.BvTBW = N.BvTBW;
     const float vk = v.AbgeschnDruckV + v.EahErdV + v.SummeAnkerAv + v.CKraftV + v.EavZusatz + v.BvTBW;
     const float rest = v.SummeAnkerAv + v.CKraftV + v.EavZusatz + v.BvTBW;
@@ -166,9 +167,9 @@ void VertikalGleichgewicht(const VertikalSicht& v) {
     Leerzeilen();
 }
 
-Vertikalwerte VertikalGleichgewichtBerechnen() {
+Vertikalwerte VertikalGleichgewichtBerechnen(const Wandwerte& wand) {
     Vertikalwerte w;
-    w.Wand = VertikalSichtBilden();
+    w.Wand = VertikalSichtBilden(wand);
     w.Pfahl = P.Wandart == 1;
     if (w.Pfahl) {
         // The piles alone: a token cut-off pressure keeps its row, and Bv is the piles' own value, which
@@ -176,7 +177,7 @@ Vertikalwerte VertikalGleichgewichtBerechnen() {
         St.AbgeschnDruckV = 0.001f;
         N.AbgeschnVFaktor = VertikalFaktorMittel();
         N.BvTBW = N.BvPfahl;
-        w.Pfaehle = VertikalSichtBilden();
+        w.Pfaehle = VertikalSichtBilden(wand);
     }
     const VertikalSicht& letzte = w.Pfahl ? w.Pfaehle : w.Wand;
     N.SummeV2d = letzte.SummeV2d;

@@ -6,6 +6,7 @@
 // Forces in kN/m, positive downwards. Working values are characteristic: design sources are divided
 // by gamMittel (1 in the global mode, and wherever the factor is 0).
 #include "frame/findings.h"
+#include "verification/wall_values.h"
 
 namespace zormd {
 
@@ -14,16 +15,16 @@ namespace zormd {
 float VertikalFaktorMittel();
 float VertikalFaktorG();
 
-// Forms the working values of the stage (called once per stage, before the horizontal sum):
-// Wandgewicht, WandAuftrieb (0 when the foot lies above the excavation-side water), St.EahErdV and
-// N.EavZusatz as areas down to zAush (soldier pile wall) or zFuss, St.AbgeschnDruckV and
-// N.SummeAnkerAv divided by gamMittel (the earth-pressure and cut-off rows without what the soil's
-// active share gets at gamG beyond gamMittel, their factors in N.EavFaktor, N.AbgeschnVFaktor),
-// St.CKraftV = -CKraft tan(CKraftDelta) / gamMittel, and Bv: other walls Bh EpvWand / Eph (0 when Eph
-// is 0); soldier piles (EdFuss + AbgeschnDruck) Rvd / Rhd / gamMittel (0 when Rhd is 0), the piles'
-// own value kept in N.BvPfahl. A rock foot clears CKraftV, Bv and EpvWand. Without additional-stress
-// rows St.EahZusatz is cleared.
-void VertikalWerteBilden();
+// Forms the working values of the stage (called once per stage, before the horizontal sum), for its foot
+// wand.zFuss: Wandgewicht, WandAuftrieb (0 when the foot lies above the excavation-side water), St.EahErdV
+// and N.EavZusatz as areas down to zAush (soldier pile wall) or zFuss, St.AbgeschnDruckV and N.SummeAnkerAv
+// divided by gamMittel (the earth-pressure and cut-off rows without what the soil's active share gets at gamG
+// beyond gamMittel, their factors in N.EavFaktor, N.AbgeschnVFaktor), wand.CKraftV = -wand.CKraft
+// tan(wand.CZuschlag.Delta) / gamMittel, and Bv: other walls Bh EpvWand / Eph (0 when Eph is 0); soldier
+// piles (EdFuss
+// + AbgeschnDruck) Rvd / Rhd / gamMittel (0 when Rhd is 0), the piles' own value kept in N.BvPfahl. A rock
+// foot clears CKraftV, Bv and EpvWand. Without additional-stress rows St.EahZusatz is cleared.
+void VertikalWerteBilden(Wandwerte& wand);
 
 // One view of the vertical equilibrium: its rows (characteristic, kN/m) as the stage's working values
 // hold them, the factors, and its sums Summe V2(d) and V2(k).
@@ -42,8 +43,8 @@ struct VertikalSicht {
     float BvTBW = 0.0f;
     float SummeV2d = 0.0f, SummeV2k = 0.0f;
 };
-// The view of the current working values; changes nothing.
-VertikalSicht VertikalSichtBilden();
+// The view of the current working values and the C force of wand; changes nothing.
+VertikalSicht VertikalSichtBilden(const Wandwerte& wand);
 
 // The section's values: the view of the wall, and for a soldier pile wall the view of the piles alone.
 struct Vertikalwerte {
@@ -55,7 +56,7 @@ struct Vertikalwerte {
 // The views of the stage (after VertikalWerteBilden). For a soldier pile wall the piles' view takes a
 // token cut-off pressure St.AbgeschnDruckV = 0.001 and Bv := N.BvPfahl, which stay (the depth grid
 // reads Bv). N.SummeV2d and N.SummeV2k: the sums of the last view.
-Vertikalwerte VertikalGleichgewichtBerechnen();
+Vertikalwerte VertikalGleichgewichtBerechnen(const Wandwerte& wand);
 
 // The table of one view.
 void VertikalGleichgewicht(const VertikalSicht& v);

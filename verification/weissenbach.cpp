@@ -29,7 +29,7 @@ void WeissenbachWerte() {
     N.BvTBW = St.EWidh != 0.0f ? St.EpvWand * St.MFuss / St.EWidh / VertikalFaktorMittel() : 0.0f;
 }
 
-void Weissenbach(zor::Befunde* befunde) {
+void Weissenbach(float zFuss, zor::Befunde* befunde) {
     const bool teil = P.TeilsicherheitenAn != 0;
     ZeileDrucken(Einzug(), "Nachweis nach Weißenbach für schmale Druckfl. pro m Wandlänge");
     ZeileDrucken(Einzug(), std::string(9, ' '),
@@ -45,7 +45,7 @@ void Weissenbach(zor::Befunde* befunde) {
 
     if (St.TBWFall >= 0 && St.TBWFall <= 2) {
         // The clear spacing a against the effective depth t, printed so that they agree with the sign.
-        const float abstand = P.ABohl - St.b0TBW, tiefe = zormcom::Lauf.zFuss - P.zAush;
+        const float abstand = P.ABohl - St.b0TBW, tiefe = zFuss - P.zAush;
         const auto z = St.TBWFall == 0 ? Vergleich(tiefe, 2, abstand, 2) : Vergleich(abstand, 2, tiefe, 2);
         const std::string a = vb::Format(St.TBWFall == 0 ? z.groesser : z.kleiner, "0.00");
         const std::string t = vb::Format(St.TBWFall == 0 ? z.kleiner : z.groesser, "0.00");

@@ -10,13 +10,14 @@
 // of the piles' vertical to horizontal resistance EpvWand / EWidh, characteristic (divided by gamMittel with
 // partial factors); 0 when EWidh is 0. The friction can carry no more than the force that presses the faces,
 // whatever the safety of the resistance: the utilisation MFuss / EphPfahl would count the safety factor once
-// more. Weissenbach prints the block into the open report (file 6) from those values and changes nothing but
-// befunde, when given, which gains the finding of the piles' earth support when it fails.
+// more. Weissenbach prints the block of the stage's foot zFuss into the open report (file 6) from those values
+// and changes nothing but befunde, when given, which gains the finding of the piles' earth support when it
+// fails.
 #include "frame/findings.h"
 
 namespace zormd {
 
 void WeissenbachWerte();
-void Weissenbach(zor::Befunde* befunde = nullptr);
+void Weissenbach(float zFuss, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

@@ -121,7 +121,7 @@ TEST_F(Ruhedruck, TwoStrutsSetTogetherAreHeldWhereTheWallStoodAndEachStageWarnsO
     stufen.WandStatik = [&](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
         statik(w, status);
         if (status == zor::Laufstatus::Weiter)
-            balken[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten(w.statik);
+            balken[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten(w.statik, w.senkungen);
     };
     const auto bericht = Rechnen();
     ASSERT_FALSE(bericht.empty());

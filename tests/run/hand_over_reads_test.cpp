@@ -1,9 +1,11 @@
 // The stages of a run hand their values to one another in memory; the files they write are the record of the
 // run for the windows, the slip circle and the user. Over the headless runs of the kept whole runs and of the
 // five example projects, the file layer's recorder (platform/runtime/access_log.h) notes every open with the
-// stage that made it: no stage reads a file that a stage of the calculation wrote before (in this run or in
-// the run before it of the same request) to receive a value from it. The only reads of such files are the
-// exceptions below, each by stage and name with its reason.
+// stage that made it, and the opens of the run between its stages (its loop over load cases and stages, from
+// the end of stage a to the start of the run's end) as the run loop's: neither a stage nor the run loop reads
+// a file that a stage of the calculation wrote before (in this run or in the run before it of the same
+// request) to receive a value from it. The only reads of such files are the exceptions below, each by stage
+// and name with its reason.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,41 +67,38 @@ TEST_P(Uebergaben, NoStageReadsAFileOfTheCalculationToReceiveAValue) {
     umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
 
     vb::Zugriffsprotokoll protokoll;
-    // Every stage names itself while it works; the request's own steps around the runs stay unnamed.
+    // Every stage names itself while it works, and hands over to the run loop when it returns; the run's end
+    // hands back to the request, whose own steps around the runs stay unnamed.
+    constexpr const char* kLaufschleife = "Laufschleife";
     auto& s = zorrun::Stufen();
-    const auto benannt = [&protokoll](const char* stufe) {
-        return [&protokoll, stufe] {
-            protokoll.Abschnitt(stufe);
-        };
-    };
     s.EingabeAuswerten = [&, f = s.EingabeAuswerten](zorrun::Stufenwerte& w) {
-        benannt("Eingabeauswertung")();
+        protokoll.Abschnitt("Eingabeauswertung");
         f(w);
-        protokoll.Abschnitt("");
+        protokoll.Abschnitt(kLaufschleife);
     };
     s.ErddruckBerechnen = [&, f = s.ErddruckBerechnen](zorrun::Stufenwerte& w) {
-        benannt("Erddruck")();
+        protokoll.Abschnitt("Erddruck");
         f(w);
-        protokoll.Abschnitt("");
+        protokoll.Abschnitt(kLaufschleife);
     };
     s.WandStatik = [&, f = s.WandStatik](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
-        benannt("Statik")();
+        protokoll.Abschnitt("Statik");
         f(w, status);
-        protokoll.Abschnitt("");
+        protokoll.Abschnitt(kLaufschleife);
     };
     s.Nachweise = [&, f = s.Nachweise](zorrun::Stufenwerte& w) {
-        benannt("Nachweise")();
+        protokoll.Abschnitt("Nachweise");
         const auto a = f(w);
-        protokoll.Abschnitt("");
+        protokoll.Abschnitt(kLaufschleife);
         return a;
     };
     s.LastfallAbschliessen = [&, f = s.LastfallAbschliessen](zorrun::Stufenwerte& w) {
-        benannt("Lastfallende")();
+        protokoll.Abschnitt("Lastfallende");
         f(w);
-        protokoll.Abschnitt("");
+        protokoll.Abschnitt(kLaufschleife);
     };
     s.LaufAbschliessen = [&, f = s.LaufAbschliessen](zorrun::Stufenwerte& w) {
-        benannt("Laufende")();
+        protokoll.Abschnitt("Laufende");
         f(w);
         protokoll.Abschnitt("");
     };

@@ -107,7 +107,7 @@ protected:
         stufen.WandStatik = [&, statik](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
             statik(w, status);
             if (status == zor::Laufstatus::Weiter)
-                balken_[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten(w.statik);
+                balken_[{P.LFNr, P.AushNr}] = zortest::StufenbalkenFesthalten(w.statik, w.senkungen);
         };
         const int ende = zorrun::ProjektRechnen("K1");
         const bool durch = zortest::Durchgelaufen(ende, frei);

@@ -41,11 +41,11 @@ TEST_P(Schliessen, MinusNAtTheFootEqualsSummeV2dInEveryStage) {
     ASSERT_FALSE(v.empty());
     zortest::LaufUmgebungZuruecksetzen();
     std::vector<Stufe> stufen;
-    zormd::Abschnitte().Bemessungsschnitte = [&] {
-        zormd::BemessungsschnitteAbschnitt();
+    zormd::Abschnitte().Bemessungsschnitte = [&](zormd::Wandwerte& wand) {
+        zormd::BemessungsschnitteAbschnitt(wand);
         const auto last = static_cast<std::size_t>(N.AnzKoten + 1); // the point the section dropped
         stufen.push_back({P.LFNr, P.AushNr, N.AnzKoten, N.SummeVd, N.SummeV2d, N.KotenN[last],
-                          N.MinNormalkraft, N.KotenListe[last], zormcom::Lauf.zFuss});
+                          N.MinNormalkraft, N.KotenListe[last], wand.zFuss});
     };
     umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
     zortest::LaufendePruefen(GetParam(), zorrun::ProjektRechnen(v));

@@ -64,9 +64,8 @@ protected:
         return 0.0f;
     }
 
-    // The checks of one solved stage; the deflections at the next support recorded as the verification
-    // stage records them.
-    void Pruefen() {
+    // The checks of one solved stage, its supports held at the deflections the run handed it (w.senkungen).
+    void Pruefen(const zorrun::Stufenwerte& w) {
         SCOPED_TRACE("Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr));
         ASSERT_GT(St.AnzZeilen, 3);
         float Mmax = 1.0f;
@@ -93,9 +92,8 @@ protected:
             Q = r[zormc::kQ];
             M = r[zormc::kM];
             if (art == zormc::kAuflager) {
-                float w0 = 0.0f;
-                zormc::AuflagerVerschiebung(r[zormc::kTiefe], w0);
-                EXPECT_NEAR(r[zormc::kW], w0, 0.01f) << "support at " << r[zormc::kTiefe];
+                EXPECT_NEAR(r[zormc::kW], zormc::AuflagerVerschiebung(w.senkungen, r[zormc::kTiefe]), 0.01f)
+                    << "support at " << r[zormc::kTiefe];
             }
             if (art == zormc::kGelenk) {
                 EXPECT_NEAR(r[zormc::kM], 0.0f, tolM);
@@ -172,29 +170,6 @@ protected:
             if (m < s.Mmin) s.Mmin = m, s.zMmin = z;
         }
         stufen[{P.LFNr, P.AushNr}] = s;
-
-        // Deflection at the next support, recorded when it is installed.
-        if (P.ZNextAnker < 99.0f) {
-            float w = 0.0f;
-            for (int i = 2; i < St.AnzZeilen; ++i) {
-                const auto& o = St.ErgebnisTabelle[i - 1];
-                const auto& u = St.ErgebnisTabelle[i];
-                if (o[zormc::kTiefe] <= P.ZNextAnker && P.ZNextAnker <= u[zormc::kTiefe] &&
-                    u[zormc::kTiefe] > o[zormc::kTiefe]) {
-                    w = o[zormc::kW] + (u[zormc::kW] - o[zormc::kW]) * (P.ZNextAnker - o[zormc::kTiefe]) /
-                                           (u[zormc::kTiefe] - o[zormc::kTiefe]);
-                    break;
-                }
-            }
-            int k = 1;
-            while (k < 20 && zormc::St.AuflagerSenkungZ[k] != 0.0f &&
-                   std::fabs(zormc::St.AuflagerSenkungZ[k] - P.ZNextAnker) >= 0.001f)
-                ++k;
-            if (zormc::St.AuflagerSenkungZ[k] == 0.0f) {
-                zormc::St.AuflagerSenkungZ[k] = P.ZNextAnker;
-                zormc::St.AuflagerSenkung[k] = w;
-            }
-        }
     }
 
     void Rechnen(const std::string& beispiel) {
@@ -202,7 +177,7 @@ protected:
         ASSERT_FALSE(v.empty());
         Zuruecksetzen();
         zorrun::Stufen().Nachweise = [this](zorrun::Stufenwerte& w) {
-            if (P.LFNr == 1) Pruefen();
+            if (P.LFNr == 1) Pruefen(w);
             return zorrun::NachweisePlatzhalter(w);
         };
         // Without the verifications, no maxima and no design at the end.

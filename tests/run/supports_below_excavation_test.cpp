@@ -338,11 +338,11 @@ std::vector<double> EigenerBalken(double zF, double EI, const std::vector<double
 // cantilever leaves the wall (the deflection the beam of stage 2 holds it at), the slab at 0, below that
 // wall's foot.
 TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings) {
-    std::array<float, 21> senkung{}, senkungZ{};
+    zormc::Auflagersenkungen senkungen;
     auto& stufen = zorrun::Stufen();
     const auto statik = stufen.WandStatik;
     stufen.WandStatik = [&, statik](zorrun::Stufenwerte& w, zor::Laufstatus& status) {
-        if (P.LFNr == 1 && P.AushNr == 2) senkung = zormc::St.AuflagerSenkung, senkungZ = zormc::St.AuflagerSenkungZ;
+        if (P.LFNr == 1 && P.AushNr == 2) senkungen = w.senkungen;
         statik(w, status);
     };
     ASSERT_EQ(Rechnen("Spundwand_verankert",
@@ -358,8 +358,8 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings)
     std::vector<double> gehalten;
     for (float z : {1.5f, 6.0f}) {
         gehalten.push_back(0.0);
-        for (std::size_t j = 1; j < senkungZ.size(); ++j)
-            if (senkungZ[j] == z) gehalten.back() = senkung[j];
+        for (std::size_t j = 1; j < senkungen.z.size(); ++j)
+            if (senkungen.z[j] == z) gehalten.back() = senkungen.w[j];
     }
     EXPECT_GT(gehalten[0], 0.1); // the cantilever of stage 1 stood towards the excavation there
     EXPECT_EQ(gehalten[1], 0.0);

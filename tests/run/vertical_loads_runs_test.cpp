@@ -176,14 +176,14 @@ TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) 
     for (const char* beispiel : {"Traegerbohlwand_verankert", "Spundwand_frei"}) {
         SCOPED_TRACE(beispiel);
         std::vector<Gleichgewichtswerte> stufen;
-        zormd::Abschnitte().VertikalGleichgewicht = [&](zor::Befunde& befunde) {
-            zormd::VertikalGleichgewichtAbschnitt(befunde);
+        zormd::Abschnitte().VertikalGleichgewicht = [&](const zormd::Wandwerte& wand, zor::Befunde& befunde) {
+            zormd::VertikalGleichgewichtAbschnitt(wand, befunde);
             const float gm =
                 zormc::St.gamMittel != 0.0f && P.TeilsicherheitenAn != 0 ? zormc::St.gamMittel : 1.0f;
             Gleichgewichtswerte w;
             w.lf = P.LFNr;
             w.aushub = P.AushNr;
-            w.zE = P.Wandart == 1 ? P.zAush : zormcom::Lauf.zFuss;
+            w.zE = P.Wandart == 1 ? P.zAush : wand.zFuss;
             w.gamQ = P.TeilsicherheitenAn != 0 ? P.gamQ : 1.0f;
             w.eah = zormc::St.EahErd;
             w.eav = zormc::St.EahErdV * gm;
@@ -195,8 +195,8 @@ TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) 
             w.v2d = zormd::N.SummeV2d;
             stufen.push_back(w);
         };
-        zormd::Abschnitte().Bemessungsschnitte = [&] {
-            zormd::BemessungsschnitteAbschnitt();
+        zormd::Abschnitte().Bemessungsschnitte = [&](zormd::Wandwerte& wand) {
+            zormd::BemessungsschnitteAbschnitt(wand);
             stufen.back().vd = zormd::N.SummeVd;
         };
         zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei& l,
@@ -274,9 +274,9 @@ TEST_F(Ruhedruckanteil, TheVerticalEarthPressureIsTheActiveShareAtItsOwnFactor) 
         struct {
             float zF = 0, gG = 0, gE0 = 0, eahD = 0, eavD = 0, eavK = 0, v2d = 0, vd = 0;
         } w;
-        zormd::Abschnitte().VertikalGleichgewicht = [&](zor::Befunde& befunde) {
-            zormd::VertikalGleichgewichtAbschnitt(befunde);
-            w.zF = zormcom::Lauf.zFuss;
+        zormd::Abschnitte().VertikalGleichgewicht = [&](const zormd::Wandwerte& wand, zor::Befunde& befunde) {
+            zormd::VertikalGleichgewichtAbschnitt(wand, befunde);
+            w.zF = wand.zFuss;
             w.gG = P.gamG;
             w.gE0 = P.gamE0g;
             w.eahD = zormc::St.EahErd;
@@ -284,8 +284,8 @@ TEST_F(Ruhedruckanteil, TheVerticalEarthPressureIsTheActiveShareAtItsOwnFactor) 
             w.eavD = zormc::St.EahErdV * zormd::N.EavFaktor;
             w.v2d = zormd::N.SummeV2d;
         };
-        zormd::Abschnitte().Bemessungsschnitte = [&] {
-            zormd::BemessungsschnitteAbschnitt();
+        zormd::Abschnitte().Bemessungsschnitte = [&](zormd::Wandwerte& wand) {
+            zormd::BemessungsschnitteAbschnitt(wand);
             w.vd = zormd::N.SummeVd;
         };
         const auto bericht = Rechnen(

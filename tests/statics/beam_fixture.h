@@ -65,9 +65,11 @@ protected:
     }
     std::string Loesen() {
         zor::Laufstatus status = zor::Laufstatus::Offen;
-        zormc::Durchlauftraeger(status);
+        zormc::Durchlauftraeger(status, senkungen_);
         return std::string(zor::Text(status));
     }
+    // What the supports keep from a stage before (none unless a test sets it).
+    zormc::Auflagersenkungen senkungen_;
     // The last row at depth z (within 1e-4 m) of kind art, or nullptr.
     static const zormc::Ergebniszeile* Zeile(float z, int art) {
         const zormc::Ergebniszeile* r = nullptr;

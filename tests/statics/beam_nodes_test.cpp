@@ -341,7 +341,7 @@ TEST_F(Knoten, BeddedBeamFloatsDownByLoadOverModulus) {
         St.KopfUnbekannte = {0, 3, 4};
         St.FussBedingung = {0, 3, 4};
         zor::Laufstatus status = zor::Laufstatus::Offen;
-        Durchlauftraeger(status);
+        Durchlauftraeger(status, {});
         ASSERT_EQ(status, zor::Laufstatus::Offen);
         for (int i = 1; i < St.AnzZeilen; ++i) {
             const auto& r = St.ErgebnisTabelle[i];

@@ -136,10 +136,11 @@ TEST_F(Balken, SupportKeepsItsRecordedInstallationDeflection) {
     for (Fall f : {Fall{3.0005f, 10.0f, 111.111f}, Fall{3.0015f, 0.0f, 0.0f}}) {
         SetUp();
         P.AnzAnkerGesamt = 2;
-        zormc::St.AuflagerSenkungZ[1] = 1.0f;
-        zormc::St.AuflagerSenkung[1] = 4.0f;
-        zormc::St.AuflagerSenkungZ[2] = f.zAufgezeichnet;
-        zormc::St.AuflagerSenkung[2] = 10.0f;
+        senkungen_ = {};
+        senkungen_.z[1] = 1.0f;
+        senkungen_.w[1] = 4.0f;
+        senkungen_.z[2] = f.zAufgezeichnet;
+        senkungen_.w[2] = 10.0f;
         Lastbild({{0.0f, 0.0f}});
         Knoten(3.0f, 0.0f, -1.0f);
         Knoten(6.0f, 0.0f, 0.0f);
@@ -152,12 +153,9 @@ TEST_F(Balken, SupportKeepsItsRecordedInstallationDeflection) {
         EXPECT_EQ((*a)[kP1], 0.0f); // after solving the row shows 0 in place of the deflection
         EXPECT_NEAR(St.ErgebnisTabelle[St.AnzZeilen - 1][kW], 0.0, 1e-5);
     }
-    float w = -1.0f;
     P.AnzAnkerGesamt = 1;
-    AuflagerVerschiebung(1.0009f, w);
-    EXPECT_EQ(w, 4.0f);
-    AuflagerVerschiebung(1.0011f, w);
-    EXPECT_EQ(w, 0.0f);
+    EXPECT_EQ(AuflagerVerschiebung(senkungen_, 1.0009f), 4.0f);
+    EXPECT_EQ(AuflagerVerschiebung(senkungen_, 1.0011f), 0.0f);
 }
 
 // Cantilever of two layers: p / 8 (a^4 / EI1 + (L^4 - a^4) / EI2) at the head (unit-load method).
@@ -337,7 +335,7 @@ TEST_F(Balken, InputsBeyondItsTablesAbandonTheCalculation) {
         Raender(3, 4, 2, 1);
         f.aufbau();
         zor::Laufstatus status = zor::Laufstatus::Offen;
-        EXPECT_THROW(Durchlauftraeger(status), zor::CalcAbort) << f.name;
+        EXPECT_THROW(Durchlauftraeger(status, {}), zor::CalcAbort) << f.name;
         EXPECT_EQ(status, zor::Laufstatus::Offen) << f.name;
     }
     // A layer with EI 0 below the foot does not matter.

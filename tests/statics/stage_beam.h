@@ -30,7 +30,7 @@ namespace zortest {
 struct Stufenbalken {
     std::vector<zormc::Ergebniszeile> zeilen;
     std::array<int16_t, 3> kopf{}, fuss{};
-    std::array<float, 21> senkung{}, senkungZ{};
+    zormc::Auflagersenkungen senkungen;
     int anzAuflager = 0;
     int erdauflagerZeile = -1;
     std::vector<zormc::Bodenreaktion> abgehoben;
@@ -38,9 +38,9 @@ struct Stufenbalken {
 
     // The deflection the program held a support row at depth z at: the first kept level within 1 mm, else 0.
     double Gehalten(double z) const {
-        for (int j = 1; j <= anzAuflager && j < static_cast<int>(senkungZ.size()); ++j)
-            if (std::fabs(static_cast<float>(z) - senkungZ[static_cast<std::size_t>(j)]) < 0.001f)
-                return senkung[static_cast<std::size_t>(j)];
+        for (int j = 1; j <= anzAuflager && j < static_cast<int>(senkungen.z.size()); ++j)
+            if (std::fabs(static_cast<float>(z) - senkungen.z[static_cast<std::size_t>(j)]) < 0.001f)
+                return senkungen.w[static_cast<std::size_t>(j)];
         return 0.0;
     }
     // The depths of its support rows (the earth support's among them).
@@ -58,8 +58,10 @@ struct Stufenbalken {
     }
 };
 
-// Call right after the statics of a stage, with its result.
-inline Stufenbalken StufenbalkenFesthalten(const zormc::Statikergebnis& ergebnis = {}) {
+// Call right after the statics of a stage, with its result and the deflections its supports kept from the
+// stage before (what the stage was given).
+inline Stufenbalken StufenbalkenFesthalten(const zormc::Statikergebnis& ergebnis,
+                                           const zormc::Auflagersenkungen& senkungen = {}) {
     const auto& St = zormc::St;
     const auto& P = zorm1::P;
     std::vector<float> gehalten;
@@ -75,8 +77,7 @@ inline Stufenbalken StufenbalkenFesthalten(const zormc::Statikergebnis& ergebnis
     return {{St.ErgebnisTabelle.begin(), St.ErgebnisTabelle.begin() + St.AnzZeilen},
             St.KopfUnbekannte,
             St.FussBedingung,
-            St.AuflagerSenkung,
-            St.AuflagerSenkungZ,
+            senkungen,
             P.AnzAnkerGesamt,
             St.ErdauflagerZeile,
             ergebnis.Abgehoben,

@@ -56,7 +56,7 @@ protected:
     // The statics of the stage on the earth pressure of the last pass.
     std::string Statik() {
         zor::Laufstatus status = zor::Laufstatus::Offen;
-        statik_ = zormc::WandStatik(eingabe_, erddruck_, sicker_, status);
+        statik_ = zormc::WandStatik(eingabe_, erddruck_, sicker_, {}, status);
         sicker_ = statik_.Sicker;
         return std::string(zor::Text(status));
     }

@@ -35,7 +35,7 @@ TEST_F(StatikAusWerten, BlumFootOfACantileverWithoutEarlierStagesOrAWorkingFile)
     const zormb::Erddruckergebnis erddruck = ErddruckAusWerten();
     const zormcom::Sickerzustand sicker;
     zor::Laufstatus status = zor::Laufstatus::Offen;
-    const zormc::Statikergebnis ergebnis = zormc::WandStatik(eingabe, erddruck, sicker, status);
+    const zormc::Statikergebnis ergebnis = zormc::WandStatik(eingabe, erddruck, sicker, {}, status);
     ASSERT_EQ(status, zor::Laufstatus::Weiter);
 
     const double exakt = 4.0 * std::cbrt(6.0) / (std::cbrt(6.0) - 1.0);

@@ -67,7 +67,7 @@ protected:
     }
     // The statics of one stage on the values of the test.
     zormc::Statikstufe& Stufe() {
-        if (!stufe_) stufe_.emplace(eingabe_, erddruck_, sicker_);
+        if (!stufe_) stufe_.emplace(eingabe_, erddruck_, sicker_, senkungen_);
         return *stufe_;
     }
     // A passive list of the trial slip planes, as the earth-pressure stage hands it over.
@@ -84,6 +84,7 @@ protected:
     zormcom::Eingabewerte eingabe_;
     zormb::Erddruckergebnis erddruck_;
     zormcom::Sickerzustand sicker_;
+    zormc::Auflagersenkungen senkungen_;
     std::optional<zormc::Statikstufe> stufe_;
 };
 

@@ -137,7 +137,7 @@ TEST_F(AnchorFiles, AtRestShareLeavesTheActiveForceAlone) {
     AB.AnkerAhMax[1] = 50.0f;
     AB.AnkerKraftAktiv[1] = 7.0f;
     P.RuheProz = 25.0f;
-    zormd::GlfLesen(zormd::GlfSchreiben());
+    zormd::GlfLesen(zormd::GlfSchreiben(zormd::Ankerbuch(P, zormd::N, zormd::AB)));
     EXPECT_FLOAT_EQ(AB.AnkerKraftAktiv[1], 7.0f);
     EXPECT_GT(N.AnkerKraft[1], 50.0f);
 }

@@ -18,7 +18,7 @@ namespace {
 class Raster : public Bericht {
 protected:
     // Head at 0, a field down to `ende` (EI 50, load q0), the end row at `ende`.
-    static void Balken(float ende, float q0 = 0.0f) {
+    void Balken(float ende, float q0 = 0.0f) {
         Zeile(1, 0.0f, {}, {});
         Zeile(2, ende, {ende, 50.0f, q0, 0.0f}, {});
         Zeile(5, ende, {}, {});
@@ -37,8 +37,8 @@ TEST_F(Raster, SortedAndEndingOnePointAfterTheFoot) {
     Zeile(3, 1.0f, {}, {});
     Zeile(2, 2.05f, {1.05f, 50.0f, 0.0f, 0.0f}, {});
     Zeile(5, 2.05f, {}, {});
-    zormcom::Lauf.zFuss = 2.0f;
-    zormd::KotenRasterBilden();
+    wand_.zFuss = 2.0f;
+    zormd::KotenRasterBilden(wand_);
     const auto z = Koten();
     // 0, 0.1 .. 0.9, 0.9999, 1.0001, 1.105 .. 1.945 (ten fields of 0.105), 2.0, 2.0
     ASSERT_EQ(z.size(), 1u + 9u + 2u + 9u + 2u);
@@ -57,8 +57,8 @@ TEST_F(Raster, SortedAndEndingOnePointAfterTheFoot) {
 // follows it instead of a point behind the grid.
 TEST_F(Raster, FootBelowTheLastRowIsAdded) {
     Balken(2.0f);
-    zormcom::Lauf.zFuss = 2.00095f;
-    zormd::KotenRasterBilden();
+    wand_.zFuss = 2.00095f;
+    zormd::KotenRasterBilden(wand_);
     const auto z = Koten();
     ASSERT_GE(z.size(), 2u);
     EXPECT_FLOAT_EQ(z[z.size() - 2], 2.0001f);
@@ -71,8 +71,8 @@ TEST_F(Raster, LongWallHasItsWholeGrid) {
     for (int i = 1; i <= 298; ++i)
         Zeile(2, 0.5f * static_cast<float>(i), {0.5f, 50.0f, 0.0f, 0.0f}, {});
     Zeile(5, 149.0f, {}, {});
-    zormcom::Lauf.zFuss = 149.0f;
-    zormd::KotenRasterBilden();
+    wand_.zFuss = 149.0f;
+    zormd::KotenRasterBilden(wand_);
     EXPECT_GT(N.AnzKoten, 1000);
     EXPECT_EQ(N.KotenListe[static_cast<std::size_t>(N.AnzKoten)], 149.0f);
 }
@@ -85,13 +85,13 @@ TEST_F(Raster, StateQuantitiesFromTheFieldStarts) {
     Zeile(3, 2.0f, {}, {0.0f, 0.0f, -20.0f, -15.0f}); // a spring takes 5 kN/m
     Zeile(2, 3.0f, {1.0f, 50.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -35.0f, -15.0f});
     Zeile(5, 3.0f, {}, {});
-    zormcom::Lauf.zFuss = 3.0f;
+    wand_.zFuss = 3.0f;
     N.KotenListe = {0.0f, 0.0f, 1.0f, 2.0f, 2.5f, 3.0f};
     N.AnzKoten = 5;
     for (auto* v : {&N.KotenDruck, &N.KotenW, &N.KotenM, &N.KotenQ})
         v->assign(8, 0.0f);
     N.KotenQKopie.assign(7, 0.0f);
-    zormd::KotenZustandBilden();
+    zormd::KotenZustandBilden(wand_);
     struct Fall {
         int k;
         float M, Q, druck;
@@ -118,7 +118,7 @@ protected:
         P.Wandtyp = 3;
         P.Wandart = 3;
         P.zAush = 10.0f;
-        zormcom::Lauf.zFuss = 15.0f;
+        wand_.zFuss = 15.0f;
         P.ZWasserLuft = 99.0f;
         Punkte({5.0f, 10.0f, 12.5f, 15.0f});
     }
@@ -154,9 +154,9 @@ TEST_F(Normalkraft, DiaphragmWallByHand) {
     P.AnzAnkerGesamt = 1;
     P.ZAuflager[1] = 2.0f;
     N.AnkerAv[1] = 66.99f;
-    St.CKraftV = 12.0f;
+    wand_.CKraftV = 12.0f;
     N.BvTBW = -75.0f;
-    zormd::KotenNormalkraftBilden();
+    zormd::KotenNormalkraftBilden(wand_);
     EXPECT_NEAR(N_(1), -179.49f, 0.005f);
     EXPECT_NEAR(N_(2), -300.99f, 0.005f);
     EXPECT_NEAR(N_(3), -346.365f, 0.005f);
@@ -175,12 +175,12 @@ TEST_F(Normalkraft, ForcesBelowTheExcavation) {
     const std::vector<Fall> faelle = {
         // With the foot at the excavation the C force's component acts whole (no 0 / 0).
         {"foot at the excavation",
-         [] {
+         [this] {
              P.zAush = 15.0f;
-             St.CKraftV = 12.0f;
+             wand_.CKraftV = 12.0f;
          },
          -12.0f},
-        {"C spread over the embedment", [] { St.CKraftV = 12.0f; }, -12.0f},
+        {"C spread over the embedment", [this] { wand_.CKraftV = 12.0f; }, -12.0f},
         // A positive Bv against a negative passive area: scaled by r < 0, -N at the foot is Bv.
         {"positive Bv",
          [] {
@@ -195,9 +195,9 @@ TEST_F(Normalkraft, ForcesBelowTheExcavation) {
          },
          0.0f},
         {"rock foot takes no C and no Bv",
-         [] {
+         [this] {
              P.Wandfuss = 3;
-             St.CKraftV = 12.0f;
+             wand_.CKraftV = 12.0f;
              Liste(St.EphKopieListe, {{10.0f, 0.0f}, {15.0f, -50.0f}});
              N.BvTBW = -75.0f;
          },
@@ -216,13 +216,13 @@ TEST_F(Normalkraft, ForcesBelowTheExcavation) {
          -112.5f},
         // Partial factors: the wall's own weight times gamG, the rest as design values (gamMittel).
         {"partial factors",
-         [] {
+         [this] {
              P.TeilsicherheitenAn = 1;
              P.gamG = 1.35f;
              zormc::St.gamMittel = 1.2f;
              P.DWand = 0.1f;
              P.GamWand = 10.0f;
-             St.CKraftV = 10.0f;
+             wand_.CKraftV = 10.0f;
          },
          -(15.0f * 1.35f + 12.0f)},
     };
@@ -231,7 +231,7 @@ TEST_F(Normalkraft, ForcesBelowTheExcavation) {
         TearDown();
         SetUp();
         f.setzen();
-        zormd::KotenNormalkraftBilden();
+        zormd::KotenNormalkraftBilden(wand_);
         EXPECT_NEAR(N_(4), f.nFuss, 1e-3f);
         EXPECT_TRUE(std::isfinite(N_(3)));
         EXPECT_EQ(N.SummeVd, -N_(4));
@@ -260,7 +260,7 @@ TEST_F(Zusammenfassung, SoldierPileWallPerPile) {
     P.Wandart = 1;
     P.ABohl = 2.5f;
     P.TeilsicherheitenAn = 1;
-    zormd::ZusammenfassungDrucken();
+    zormd::ZusammenfassungDrucken(wand_);
     const std::string e(13, ' ');
     const std::vector<std::string> soll = {
         e + "Zusammenfassung:",
@@ -290,11 +290,11 @@ TEST_F(Zusammenfassung, SoldierPileWallPerPile) {
 // Global mode, per metre, the shear reduced at the C force: the note lines and "nach oben".
 TEST_F(Zusammenfassung, OtherWallPerMetreWithTheReducedShearNote) {
     P.Wandart = 2;
-    St.CKraft = -80.0f;
+    wand_.CKraft = -80.0f;
     N.QuerkraftReduziert = 1;
     N.SummeVk = -3.0f;
     N.MinNormalkraft = 0.0f;
-    zormd::ZusammenfassungDrucken();
+    zormd::ZusammenfassungDrucken(wand_);
     const auto z = Zeilen();
     const std::string e(13, ' ');
     ASSERT_GE(z.size(), 13u);
@@ -341,11 +341,11 @@ TEST_F(Zusammenfassung, LaggingPressureOverTheStages) {
 // plot record then has one point less.
 TEST_F(Raster, TheGoverningSectionsSeeTheWholeGrid) {
     Balken(3.0f, 10.0f);
-    zormcom::Lauf.zFuss = 3.0f;
+    wand_.zFuss = 3.0f;
     P.zAush = 2.0f;
     int gesehen = 0;
     float letzte = 0.0f;
-    zormd::BemessungsschnitteDrucken([&] {
+    zormd::BemessungsschnitteDrucken(wand_, [&] {
         gesehen = N.AnzKoten;
         letzte = N.KotenListe[static_cast<std::size_t>(N.AnzKoten)];
     });

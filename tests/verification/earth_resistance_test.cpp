@@ -22,17 +22,20 @@ protected:
     void SetUp() override {
         BerichtTest::SetUp();
         P.zAush = 5.0f;
-        zormcom::Lauf.zFuss = 7.0f;
+        wand_.zFuss = 7.0f;
         P.Etap = 1.4f;
         // 4.0 lies above the excavation level, 8.0 below the foot.
         const float z[] = {4.0f, 5.0f, 6.0f, 8.0f}, e[] = {0.0f, -14.0f, -70.0f, -140.0f};
-        Lauf.Eph.n = 4;
+        wand_.Eph.n = 4;
         for (int i = 0; i < 4; ++i) {
-            Lauf.Eph.z[static_cast<std::size_t>(i + 1)] = z[i];
-            Lauf.Eph.e[static_cast<std::size_t>(i + 1)] = e[i];
+            wand_.Eph.z[static_cast<std::size_t>(i + 1)] = z[i];
+            wand_.Eph.e[static_cast<std::size_t>(i + 1)] = e[i];
         }
     }
-    std::vector<std::string> Drucken() { return Bericht(zormd::ErdwiderstandDrucken); }
+    std::vector<std::string> Drucken() {
+        return Bericht([this] { zormd::ErdwiderstandDrucken(wand_); });
+    }
+    zormd::Wandwerte wand_; // the statics' values of the stage: its foot and passive list
 };
 
 // Coefficient method: rows from the excavation level to above the foot, then the foot row with the
@@ -52,7 +55,7 @@ TEST_F(Erdwiderstand, CoefficientTableEndsWithTheInterpolatedFootRow) {
 
 // A list point exactly at the foot is not a list row, but the foot row prints it once.
 TEST_F(Erdwiderstand, PointAtTheFootPrintsOnce) {
-    zormcom::Lauf.zFuss = 8.0f;
+    wand_.zFuss = 8.0f;
     const auto z = Drucken();
     EXPECT_EQ(Anzahl(z, "    8.00   3.00"), 1);
     EXPECT_TRUE(Enthaelt(z, E + "            8.00   3.00   -140.00"));

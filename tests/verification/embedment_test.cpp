@@ -10,6 +10,7 @@
 
 #include "frame/project_data.h"
 #include "platform/runtime/vbnum.h"
+#include "statics/stage.h"
 #include "statics/state.h"
 #include "tests/statics/stage_fixture.h"
 #include "tests/verification/report_fixture.h"
@@ -36,15 +37,17 @@ protected:
         St.Eph = 300.0f;
         St.Bh = 180.0f;
         zormd::N.Rhd = 240.0f;
-        St.AnzZeilen = 10;
+        wand_.Zeilen.assign(11, zormc::Ergebniszeile{});
     }
     // The section's lines; what it does not verify goes to `befunde`.
     std::vector<std::string> Drucken() {
-        return Bericht([](zor::Befunde& b) {
-            zormd::EinbindungBerechnen();
-            zormd::EinbindungDrucken(false, &b);
+        return Bericht([this](zor::Befunde& b) {
+            zormd::EinbindungBerechnen(wand_);
+            zormd::EinbindungDrucken(wand_, false, &b);
         });
     }
+    // The statics' solution of the stage (ten rows).
+    zormc::Wandloesung wand_;
 };
 
 // Global: eta' = 300 / 180 x 1.5 = 2.50 >= 1.50; partial: Ed / Rd = 180 / 300 = 0.60 and
@@ -186,7 +189,7 @@ TEST_F(Einbindung, IterationTables) {
 
     P.Wandfuss = 4;
     z = Drucken();
-    EXPECT_FLOAT_EQ(zormc::St.EinspErg, 100.0f);
+    EXPECT_FLOAT_EQ(wand_.EinspErg, 100.0f);
     EXPECT_TRUE(Enthaelt(z, E + "ITERATION      Tiefe t   Fussmoment (M = 0: erf. Tiefe nach Blum)"));
     EXPECT_TRUE(Enthaelt(z, std::string(27, ' ') + "  2.50       -12.50"));
 
@@ -205,10 +208,11 @@ TEST_F(Einbindung, IterationTables) {
     EXPECT_EQ(Anzahl(z, "SICHERHEIT DES ERDAUFLAGERS"), 1);
 }
 
-// A foot search stopped at its bound whose final forces agree within 3 % is taken as converged;
-// with a given foot level the warning always stays, and after Blum too, where the force is the
-// resistance by construction. While the warning stands, a safety that would pass (eta' >= 1.50, or
-// Ed / Rd below 1.02) shows no verdict but "*** nicht nachgewiesen"; a failing one keeps its verdict.
+// A foot search stopped at its bound whose final forces agree within 3 % is taken as converged when the
+// statics closes the stage (zormc::FussKonvergenz); with a given foot level the warning always stays, and
+// after Blum too, where the force is the resistance by construction. While the warning stands, a safety that
+// would pass (eta' >= 1.50, or Ed / Rd below 1.02) shows no verdict but "*** nicht nachgewiesen"; a failing
+// one keeps its verdict.
 TEST_F(Einbindung, ConvergenceRecheck) {
     struct Fall {
         int16_t wandfuss;
@@ -230,6 +234,8 @@ TEST_F(Einbindung, ConvergenceRecheck) {
         P.Wandfuss = f.wandfuss;
         P.TeilsicherheitenAn = f.teil;
         St.Bh = f.bh;
+        wand_.FussOhneKonvergenz = !zormc::FussKonvergenz(St, f.wandfuss, P.Wandart);
+        EXPECT_EQ(wand_.FussOhneKonvergenz, f.warnung) << f.bh;
         const auto z = Drucken();
         EXPECT_EQ(Anzahl(z, "*** Keine Konvergenz für die Fusstiefe!"), f.warnung ? 1 : 0) << f.bh;
         EXPECT_EQ(St.KeineKonvergenz, f.warnung ? 20000 : 0);
@@ -243,25 +249,25 @@ TEST_F(Einbindung, ConvergenceRecheck) {
 TEST_F(Einbindung, PrintingAloneChangesNothing) {
     P.Wandart = 1;
     P.Wandfuss = 4;
-    St.KeineKonvergenz = 20000;
+    wand_.FussOhneKonvergenz = true;
     St.Bh = 295.0f;
     St.MFuss = 60.0f;
     St.EphPfahl = 80.0f;
-    St.EinspErg = 40.0f;
+    wand_.EinspErg = 40.0f;
     zormd::N.RdFuss = zormd::N.EdFuss = zormd::N.Ed00 = zormd::N.ErdauflagerVerhaeltnis = zormd::N.BvTBW =
         -7.0f;
-    const auto erst = Bericht([] { zormd::EinbindungDrucken(); });
-    const auto zweit = Bericht([] { zormd::EinbindungDrucken(); });
+    const auto erst = Bericht([this] { zormd::EinbindungDrucken(wand_); });
+    const auto zweit = Bericht([this] { zormd::EinbindungDrucken(wand_); });
     EXPECT_EQ(erst, zweit);
-    EXPECT_EQ(St.KeineKonvergenz, 20000);
-    EXPECT_EQ(St.EinspErg, 40.0f);
+    EXPECT_TRUE(wand_.FussOhneKonvergenz);
+    EXPECT_EQ(wand_.EinspErg, 40.0f);
     for (float v :
          {zormd::N.RdFuss, zormd::N.EdFuss, zormd::N.Ed00, zormd::N.ErdauflagerVerhaeltnis, zormd::N.BvTBW})
         EXPECT_EQ(v, -7.0f);
     // The computing step sets them: Blum's full fixity, RdFuss = EpFaktor Eph = 300, EdFuss = MFuss,
     // Ed00 = 240 x 295 / 300 = 236, eta' = 80 / 60 x 2.0 = 2.667.
-    zormd::EinbindungBerechnen();
-    EXPECT_EQ(St.EinspErg, 100.0f);
+    zormd::EinbindungBerechnen(wand_);
+    EXPECT_EQ(wand_.EinspErg, 100.0f);
     EXPECT_FLOAT_EQ(zormd::N.RdFuss, 300.0f);
     EXPECT_FLOAT_EQ(zormd::N.EdFuss, 60.0f);
     EXPECT_FLOAT_EQ(zormd::N.Ed00, 236.0f);
@@ -270,9 +276,9 @@ TEST_F(Einbindung, PrintingAloneChangesNothing) {
 
 // The head deflection warning from 300 mm on, either direction.
 TEST_F(Einbindung, LargeHeadDeflection) {
-    St.ErgebnisTabelle[1][zormc::kW] = -301.0f;
+    wand_.Zeilen[1][zormc::kW] = -301.0f;
     EXPECT_EQ(Anzahl(Drucken(), "*** Sehr große Verformung am Wandkopf."), 1);
-    St.ErgebnisTabelle[1][zormc::kW] = 299.0f;
+    wand_.Zeilen[1][zormc::kW] = 299.0f;
     EXPECT_EQ(Anzahl(Drucken(), "*** Sehr große Verformung am Wandkopf."), 0);
 }
 
@@ -306,11 +312,12 @@ protected:
         St.EpvWand = -60.0f;
     }
     std::vector<std::string> Drucken() {
-        return Bericht([] {
+        return Bericht([this] {
             zormd::WeissenbachWerte();
-            zormd::Weissenbach();
+            zormd::Weissenbach(zFuss_);
         });
     }
+    float zFuss_ = 0.0f; // the foot of the stage
 };
 
 // Global: the verdict keeps a 2 % margin, so eta' 1.48 against 1.50 passes; partial: R = Ed / Rd.
@@ -365,7 +372,7 @@ TEST_F(WeissenbachTest, PilesWithoutAForceTowardTheExcavationMeetTheirCheck) {
             zor::Befunde befunde;
             const auto z = Bericht([&] {
                 zormd::WeissenbachWerte();
-                zormd::Weissenbach(&befunde);
+                zormd::Weissenbach(zFuss_, &befunde);
             });
             EXPECT_TRUE(befunde.empty()) << zor::BefundZeilen(befunde);
             if (teil == 0 && mfuss <= 0.0f) {
@@ -412,10 +419,10 @@ TEST_F(WeissenbachTest, AVerdictsNumbersAgreeWithItsSign) {
     for (const Abstand& a : abstaende) {
         SCOPED_TRACE(a.zeile);
         St.b0TBW = a.b0;
-        zormcom::Lauf.zFuss = a.zFuss;
+        zFuss_ = a.zFuss;
         St.TBWFall = a.fall;
         ASSERT_EQ(vb::Format(P.ABohl - St.b0TBW, "0.00"), "1.75");
-        ASSERT_EQ(vb::Format(zormcom::Lauf.zFuss - P.zAush, "0.00"), "1.75");
+        ASSERT_EQ(vb::Format(zFuss_ - P.zAush, "0.00"), "1.75");
         EXPECT_EQ(Anzahl(Drucken(), E + a.zeile), 1);
     }
 }
@@ -456,8 +463,10 @@ TEST_F(BlumGrenze, SearchAtItsBoundIsNotReportedAsMet) {
     EXPECT_FLOAT_EQ(St.Bh, St.Eph);
 
     vb::Open("LPTZW", vb::OpenMode::Append, zorma::kBerichtDateiNr);
-    zormd::EinbindungBerechnen();
-    zormd::EinbindungDrucken();
+    zormc::Wandloesung wand = statik_.Wand;
+    EXPECT_TRUE(wand.FussOhneKonvergenz);
+    zormd::EinbindungBerechnen(wand);
+    zormd::EinbindungDrucken(wand);
     vb::Close(zorma::kBerichtDateiNr);
     const auto z = zortest::Zeilen(dir_.path() / "LPTZW");
     auto zeilen = [&](const std::string& text) {

@@ -59,7 +59,7 @@ protected:
         P.Wandart = 2;
         P.Wandfuss = 1;
         P.zAush = 5.0f;
-        zormcom::Lauf.zFuss = 8.0f;
+        wand_.zFuss = 8.0f;
         P.ZWasserLuft = 99.0f;
         P.ZWasserErd = 99.0f;
         St.EahErd = 100.0f;
@@ -69,11 +69,12 @@ protected:
     static zormd::Nachweiszustand& N() { return zormd::N; }
     // The section's lines; what it does not verify goes to `befunde`.
     std::vector<std::string> Drucken() {
-        return Bericht([](zor::Befunde& b) {
-            zormd::GleichgewichtBerechnen();
-            zormd::GleichgewichtDrucken(&b);
+        return Bericht([this](zor::Befunde& b) {
+            zormd::GleichgewichtBerechnen(wand_);
+            zormd::GleichgewichtDrucken(wand_, &b);
         });
     }
+    zormd::Wandwerte wand_; // the statics' values of the stage
 };
 
 // A negative sum says which check governs it, in the line after "Hinweis 3"; only a given foot that stands
@@ -105,8 +106,8 @@ TEST_F(Gleichgewicht, ANegativeSumSaysWhichCheckGovernsIt) {
         P.Wandart = f.wandart;
         P.Wandfuss = f.wandfuss;
         St.BettungStufe = f.bettung;
-        St.CKraft = f.cKraft;
-        St.EinspErg = f.einsp;
+        wand_.CKraft = f.cKraft;
+        wand_.EinspErg = f.einsp;
         N().Rhd = f.cKraft != 0.0f ? 60.0f : 88.0f;
         const auto z = Drucken();
         const auto h = std::find(z.begin(), z.end(), hinweis);
@@ -133,21 +134,21 @@ TEST_F(Gleichgewicht, ANegativeSumSaysWhichCheckGovernsIt) {
 TEST_F(Gleichgewicht, FootPointOfTheDeepSlipPlaneBetweenMeanShears) {
     P.AnzAnker = 1;
     zormc::St.BettungStufe = 1;
-    St.AnzZeilen = 3;
-    auto& t = St.ErgebnisTabelle;
+    auto& t = wand_.Zeilen;
+    t.assign(4, zormc::Ergebniszeile{});
     t[0][zormc::kQ] = -10.0f;
     t[1] = {};
     t[1][zormc::kArt] = 3.0f, t[1][zormc::kTiefe] = 6.0f, t[1][zormc::kQ] = -10.0f;
     t[2][zormc::kArt] = 3.0f, t[2][zormc::kTiefe] = 6.5f, t[2][zormc::kQ] = 20.0f;
     t[3][zormc::kArt] = 5.0f, t[3][zormc::kTiefe] = 8.0f, t[3][zormc::kQ] = 0.0f;
-    zormd::FussPunktGleitfuge();
+    zormd::FussPunktGleitfuge(wand_);
     EXPECT_NEAR(N().zGLF, 6.3333f, 1e-3f);
     const auto z = Drucken(); // already set: stays
     EXPECT_TRUE(Enthaelt(z, E + "Fußpunkt der tiefen Gleitfuge:            z =      6.33 m (Q = 0)"));
     // Without bedding the foot itself.
     N().zGLF = 0.0f;
     zormc::St.BettungStufe = 0;
-    zormd::FussPunktGleitfuge();
+    zormd::FussPunktGleitfuge(wand_);
     EXPECT_EQ(N().zGLF, 8.0f);
 }
 
@@ -181,17 +182,17 @@ TEST_F(Gleichgewicht, SumBelowHalfAKilonewtonIsZero) {
 // extra embedment as the computing step left them.
 TEST_F(Gleichgewicht, PrintingAloneChangesNothing) {
     N().SummeH1 = -12.0f;
-    St.DeltaT = 0.3f;
+    wand_.DeltaT = 0.3f;
     N().zGLF = 7.5f;
     P.AnzAnker = 1;
-    const auto drucken = [] { zormd::GleichgewichtDrucken(); };
+    const auto drucken = [this] { zormd::GleichgewichtDrucken(wand_); };
     const auto erst = Bericht(drucken);
     const auto zweit = Bericht(drucken);
     EXPECT_EQ(erst, zweit);
     EXPECT_TRUE(Enthaelt(erst, E + "Summe              H1   =    -12.00"));
     EXPECT_TRUE(Enthaelt(erst, E + "Fußpunkt der tiefen Gleitfuge:            z =      7.50 m (Q = 0)"));
     EXPECT_EQ(N().SummeH1, -12.0f);
-    EXPECT_EQ(St.DeltaT, 0.3f);
+    EXPECT_EQ(wand_.DeltaT, 0.3f);
     EXPECT_EQ(N().zGLF, 7.5f);
 }
 
@@ -222,16 +223,16 @@ TEST_F(Gleichgewicht, MobilisationAndReliefLines) {
 TEST_F(Gleichgewicht, SoldierPileWallSearchesTheExtraEmbedment) {
     P.Wandart = 1;
     P.Etap = 1.0f;
-    zormcom::Lauf.zFuss = 10.0f;
+    wand_.zFuss = 10.0f;
     zormcom::Lauf.DateiEndung = "21";
     St.EahErd = 50.0f;
     zormd::N.Rhd = 0.0f;
-    Liste(zormcom::Lauf.Eph, {{0.0f, 0.0f}, {10.0f, 0.0f}, {20.0f, -400.0f}});
+    Liste(wand_.Eph, {{0.0f, 0.0f}, {10.0f, 0.0f}, {20.0f, -400.0f}});
     Liste(St.ESumme, {{0.0f, 0.0f}, {20.0f, 0.0f}});
     const auto z = Drucken();
     EXPECT_FLOAT_EQ(N().SummeH1, -50.0f);
     EXPECT_NEAR(N().DtH, 1.59f, 1e-4f);
-    EXPECT_NEAR(St.DeltaT, 1.59f, 1e-4f);
+    EXPECT_NEAR(wand_.DeltaT, 1.59f, 1e-4f);
     const auto d = zortest::Zeilen(ordner.path() / "ZOREwidvW.21");
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[0], "3,-50");
@@ -249,13 +250,13 @@ TEST_F(Gleichgewicht, SoldierPileWallSearchesTheExtraEmbedment) {
 TEST_F(Gleichgewicht, WaterAndAdditionalStressesAreWrittenAndSuperposed) {
     P.Wandart = 1;
     P.Etap = 1.0f;
-    zormcom::Lauf.zFuss = 10.0f;
+    wand_.zFuss = 10.0f;
     zormcom::Lauf.DateiEndung = "32";
     St.EahErd = 50.0f;
     zormd::N.Rhd = 0.0f;
     P.ZWasserLuft = 5.0f;
     P.ZWasserErd = 3.0f;
-    Liste(zormcom::Lauf.Eph, {{0.0f, 0.0f}, {10.0f, 0.0f}, {20.0f, -400.0f}});
+    Liste(wand_.Eph, {{0.0f, 0.0f}, {10.0f, 0.0f}, {20.0f, -400.0f}});
     Liste(St.ESumme, {{0.0f, 0.0f}, {20.0f, 0.0f}});
     Liste(St.WasserErd, {{0.0f, 0.0f}, {20.0f, 80.0f}});
     P.AnzZusatzSpannung = 2;
@@ -287,16 +288,16 @@ TEST_F(Gleichgewicht, ContinuousWallWritesNoDiagramFiles) {
 // When the missing force is never reached, DeltaT keeps its value and the report says so.
 TEST_F(Gleichgewicht, UnreachedForceRaisesNothing) {
     P.Wandart = 1;
-    zormcom::Lauf.zFuss = 10.0f;
+    wand_.zFuss = 10.0f;
     zormcom::Lauf.DateiEndung = "11";
     St.EahErd = 50.0f;
     zormd::N.Rhd = 0.0f;
-    St.DeltaT = 0.3f;
-    Liste(zormcom::Lauf.Eph, {{0.0f, 0.0f}, {10.0f, 0.0f}});
+    wand_.DeltaT = 0.3f;
+    Liste(wand_.Eph, {{0.0f, 0.0f}, {10.0f, 0.0f}});
     Liste(St.ESumme, {{0.0f, 0.0f}, {10.0f, 0.0f}});
     const auto z = Drucken();
     EXPECT_FALSE(N().DtHBestimmbar);
-    EXPECT_FLOAT_EQ(St.DeltaT, 0.3f);
+    EXPECT_FLOAT_EQ(wand_.DeltaT, 0.3f);
     EXPECT_EQ(Anzahl(z, "*** Der Rammtiefenzuschlag wegen Summe H ist nicht bestimmbar"), 1);
     EXPECT_TRUE(Enthaelt(z, E + "Summe H1 < 0: nicht erfüllt; der Rammtiefenzuschlag wegen Summe H"));
 }
@@ -305,16 +306,16 @@ TEST_F(Gleichgewicht, UnreachedForceRaisesNothing) {
 // embedment undetermined; the run goes on.
 TEST_F(Gleichgewicht, ListsThatDoNotMatchAreNotSuperposed) {
     P.Wandart = 1;
-    zormcom::Lauf.zFuss = 10.0f;
+    wand_.zFuss = 10.0f;
     zormcom::Lauf.DateiEndung = "11";
     St.EahErd = 50.0f;
     zormd::N.Rhd = 0.0f;
-    Liste(zormcom::Lauf.Eph, {{0.0f, 0.0f}, {10.0f, 0.0f}, {20.0f, -400.0f}});
+    Liste(wand_.Eph, {{0.0f, 0.0f}, {10.0f, 0.0f}, {20.0f, -400.0f}});
     Liste(St.ESumme, {{0.0f, 0.0f}, {12.0f, 0.0f}});
     std::vector<std::string> z;
     ASSERT_NO_THROW(z = Drucken());
     EXPECT_FALSE(N().DtHBestimmbar);
-    EXPECT_EQ(St.DeltaT, 0.0f);
+    EXPECT_EQ(wand_.DeltaT, 0.0f);
     EXPECT_EQ(Anzahl(z, "*** Der Rammtiefenzuschlag wegen Summe H ist nicht bestimmbar"), 1);
 }
 
@@ -328,11 +329,12 @@ protected:
     }
     // The section's lines; what it does not verify goes to `befunde`.
     std::vector<std::string> Drucken() {
-        return Bericht([](zor::Befunde& b) {
-            zormd::VertikalWerteBilden();
-            zormd::VertikalGleichgewichtDrucken(zormd::VertikalGleichgewichtBerechnen(), &b);
+        return Bericht([this](zor::Befunde& b) {
+            zormd::VertikalWerteBilden(wand_);
+            zormd::VertikalGleichgewichtDrucken(zormd::VertikalGleichgewichtBerechnen(wand_), &b);
         });
     }
+    zormd::Wandwerte wand_; // the statics' values of the stage
 };
 
 // 0.8 m diaphragm wall of 25 kN/m3 to 15 m, excavation-side water at 8 m, sand 18 kN/m3 with the
@@ -343,7 +345,7 @@ TEST_F(Vertikal, DiaphragmWallByHand) {
     P.DWand = 0.8f;
     P.GamWand = 25.0f;
     P.GamWand2 = 10.0f;
-    zormcom::Lauf.zFuss = 15.0f;
+    wand_.zFuss = 15.0f;
     P.ZWasserLuft = 8.0f;
     const float eav15 = 0.279384f * 18.0f * 15.0f * std::tan(20.0f * 3.14159265f / 180.0f);
     Liste(St.ESummeKopie, {{0.0f, 0.0f}, {15.0f, eav15}});
@@ -367,7 +369,7 @@ TEST_F(Vertikal, DiaphragmWallByHand) {
 // 1 x -1.01 / 1); Eph = 0 gives Bv = 0, not a value of an earlier stage; a foot above the excavation-side water
 // has no buoyancy.
 TEST_F(Vertikal, WarningThresholdAndZeroResistance) {
-    zormcom::Lauf.zFuss = 10.0f;
+    wand_.zFuss = 10.0f;
     P.ZWasserLuft = 12.0f;
     struct Fall {
         float epv;
@@ -397,7 +399,7 @@ TEST_F(Vertikal, WarningThresholdAndZeroResistance) {
 // table with the cut-off line at 0.00 and their own Bv; no warning; Rhd = 0 gives Bv = 0.
 TEST_F(Vertikal, SoldierPileWallPrintsTwoTables) {
     P.Wandart = 1;
-    zormcom::Lauf.zFuss = 10.0f;
+    wand_.zFuss = 10.0f;
     P.ZWasserLuft = 99.0f;
     zormd::N.EdFuss = 40.0f;
     zormc::St.AbgeschnDruck = 60.0f;
@@ -424,7 +426,7 @@ TEST_F(Vertikal, SoldierPileWallPrintsTwoTables) {
 // = 25.00.
 TEST_F(Vertikal, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
     P.Wandart = 1;
-    zormcom::Lauf.zFuss = 10.0f;
+    wand_.zFuss = 10.0f;
     P.ZWasserLuft = 99.0f;
     zormd::N.EdFuss = 30.0f;
     St.AbgeschnDruck = 50.0f;
@@ -433,8 +435,8 @@ TEST_F(Vertikal, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
     St.AbgeschnDruckV = 20.0f;
     Liste(St.ESummeKopie, {{0.0f, 0.0f}, {8.0f, 10.0f}});
     zormd::N.BvTBW = -15.0f; // left by the soldier-pile check
-    zormd::VertikalWerteBilden();
-    const auto w = zormd::VertikalGleichgewichtBerechnen();
+    zormd::VertikalWerteBilden(wand_);
+    const auto w = zormd::VertikalGleichgewichtBerechnen(wand_);
     EXPECT_NEAR(w.Wand.SummeV2k, 44.0f, 1e-4f);
     EXPECT_NEAR(w.Pfaehle.SummeV2k, 25.001f, 1e-4f);
     EXPECT_EQ(zormd::N.SummeV2k, w.Pfaehle.SummeV2k);
@@ -453,7 +455,7 @@ TEST_F(Vertikal, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
 // Rock foot: Bv 0.00 and no C line.
 TEST_F(Vertikal, RockFoot) {
     P.Wandfuss = 3;
-    zormcom::Lauf.zFuss = 10.0f;
+    wand_.zFuss = 10.0f;
     P.ZWasserLuft = 99.0f;
     St.Bh = 100.0f;
     St.Eph = 100.0f;

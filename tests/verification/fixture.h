@@ -1,6 +1,7 @@
 #pragma once
 // A fresh working folder with the report open as file 6, the project data and the run state reset, and
-// helpers to lay out a solved beam row by row in the statics' row table.
+// the statics' values of a stage as the verification works with them (wand_), its solved beam laid out row by
+// row.
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
 #include "statics/state.h"
+#include "tests/statics/solved_row.h"
 #include "tests/support/text_file.h"
 #include "tests/support/working_folder.h"
 #include "verification/state.h"
+#include "verification/wall_values.h"
 
 namespace verification_test {
 
@@ -42,6 +45,8 @@ protected:
         P.Kommentar[4] = std::string(13, ' ') + std::string(64, '-');
         zorma::Bericht.Einrueckung = std::string(13, ' ');
         vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
+        wand_ = zormd::Wandwerte{};
+        wand_.Zeilen.assign(1, zormc::Ergebniszeile{});
     }
     void TearDown() override {
         vb::CloseAll();
@@ -55,19 +60,15 @@ protected:
         return zortest::Zeilen("LPTZW");
     }
 
-    // Appends a row: kind, depth, p1..p5 (columns 3..7), state w, phi, M, Q (columns 9..12).
-    static void Zeile(int art, float z, std::vector<float> p, std::vector<float> zustand) {
-        auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(++St.AnzZeilen)];
-        r.fill(0.0f);
-        r[1] = static_cast<float>(art);
-        r[2] = z;
-        for (std::size_t k = 0; k < p.size(); ++k)
-            r[3 + k] = p[k];
-        for (std::size_t k = 0; k < zustand.size(); ++k)
-            r[9 + k] = zustand[k];
+    // Appends a row to the solved beam of wand_: kind, depth, p1..p5 (columns 3..7), state w, phi, M, Q
+    // (columns 9..12).
+    void Zeile(int art, float z, std::vector<float> p, std::vector<float> zustand) {
+        wand_.Zeilen.push_back(zortest::GeloesteZeile(art, z, p, zustand));
     }
 
     zortest::WorkingFolder dir_;
+    // The statics' values of the stage (no rows but row 0 at the start).
+    zormd::Wandwerte wand_;
 };
 
 // Lines that hold the text.

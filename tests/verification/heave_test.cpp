@@ -38,7 +38,7 @@ class Grundbruch : public zortest::BerichtTest {
 protected:
     void SetUp() override {
         BerichtTest::SetUp();
-        zormcom::Lauf.zFuss = 10.0f;
+        wand_.zFuss = 10.0f;
         P.ZWasserLuft = 6.0f;
         // GBr 40, hF 6, hWu 4: hr = 2, WStr = 20, eta = 40 / 20 = 2.00.
         St.GBr = 40.0f;
@@ -51,10 +51,11 @@ protected:
     }
     // The section's lines; what it does not verify goes to `befunde`.
     std::vector<std::string> Drucken() {
-        return Bericht([](zor::Befunde& b) {
-            zormd::HydraulischerGrundbruchDrucken(zormd::HydraulischerGrundbruchBerechnen(), &b);
+        return Bericht([this](zor::Befunde& b) {
+            zormd::HydraulischerGrundbruchDrucken(zormd::HydraulischerGrundbruchBerechnen(wand_), &b);
         });
     }
+    zormc::Wandloesung wand_; // the statics' solution: its foot and extra embedment
 };
 
 // The wall foot safe in every model meets the check; one model short of it does not: the finding names the
@@ -173,7 +174,7 @@ TEST_F(Grundbruch, PartialFactorsShowUtilisations) {
     // The statics' table keeps its safeties; the utilisations are the section's values.
     EXPECT_FLOAT_EQ(Tab(1, 0), 1.25f);
     EXPECT_EQ(Tab(2, 0), 0.0f);
-    const auto w = zormd::HydraulischerGrundbruchBerechnen();
+    const auto w = zormd::HydraulischerGrundbruchBerechnen(wand_);
     EXPECT_FLOAT_EQ(w.Wert[0][0], 0.8f);
     EXPECT_EQ(w.Wert[1][0], 0.0f);
     for (const auto& s : z) {
@@ -206,7 +207,7 @@ TEST_F(Grundbruch, WaterBelowTheFoot) {
     EXPECT_TRUE(Enthaelt(z, E + "---> Die Berechnung mit Strömungseinfluß ist unbrauchbar."));
     EXPECT_EQ(Anzahl(z, "1)   ="), 0);
     EXPECT_FLOAT_EQ(Tab(1, 0), 2.0f);
-    EXPECT_TRUE(zormd::HydraulischerGrundbruchBerechnen().WasserUnterFuss);
+    EXPECT_TRUE(zormd::HydraulischerGrundbruchBerechnen(wand_).WasserUnterFuss);
 }
 
 // The statics' heave routine and the section's values against a hand calculation after the
@@ -256,14 +257,14 @@ TEST_F(Grundbruch, ValuesOfTheResidualHeadModelsByHand) {
         P.zAush = 6.0f;
         P.ZWasserErd = 2.0f;
         P.ZWasserLuft = 6.0f;
-        zormcom::Lauf.zFuss = 7.7f;
-        St.DeltaT = 0.3f;
+        zormcom::Lauf.zFuss = wand_.zFuss = 7.7f; // the statics' steps and the section's foot
+        St.DeltaT = wand_.DeltaT = 0.3f;
         auto& s = St.SohlSpannung;
         s.n = 3;
         s.z[1] = 0.0f, s.z[2] = 6.0f, s.z[3] = 99.0f;
         s.e[1] = 0.0f, s.e[2] = 0.0f, s.e[3] = 930.0f;
         zormc::HydraulischerGrundbruch(50);
-        const auto w = zormd::HydraulischerGrundbruchBerechnen();
+        const auto w = zormd::HydraulischerGrundbruchBerechnen(wand_);
         EXPECT_FALSE(w.WasserUnterFuss);
         EXPECT_EQ(w.Teilsicherheiten, f.teil != 0);
         EXPECT_EQ(w.Schritte, f.schritte);
@@ -293,8 +294,10 @@ TEST_F(Grundbruch, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
         for (int k = 0; k <= 2; ++k)
             Tab(m, k) = tab[m - 1][k];
     const auto vorher = zormb::B.GrundbruchTab;
-    const auto erst = Bericht(zormd::HydraulischerGrundbruchAbschnitt);
-    const auto zweit = Bericht(zormd::HydraulischerGrundbruchAbschnitt);
+    zormd::Wandwerte wand(wand_);
+    const auto abschnitt = [&](zor::Befunde& b) { zormd::HydraulischerGrundbruchAbschnitt(wand, b); };
+    const auto erst = Bericht(abschnitt);
+    const auto zweit = Bericht(abschnitt);
     EXPECT_EQ(erst, zweit);
     EXPECT_EQ(zormb::B.GrundbruchTab, vorher);
     // 1 / 0.96128 = 1.04; the deeper foot: 0.96 then 0.90 < 0.95 ends row 1; 1.07, 0.99 in row 2;

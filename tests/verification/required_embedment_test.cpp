@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/project_data.h"
+#include "statics/stage.h"
 #include "statics/state.h"
 #include "tests/verification/report_fixture.h"
 #include "verification/state.h"
@@ -24,22 +25,23 @@ protected:
         P.Wandart = 1;
         P.Wandfuss = 1;
         P.zAush = 5.0f;
-        zormcom::Lauf.zFuss = 8.0f;
+        wand_.zFuss = 8.0f;
         zormc::St.BettungStufe = 1;
         zormd::N.EinbindeTiefe = 3.0f;
         P.ZWasserLuft = P.ZWasserErd = 99.0f;
     }
     std::vector<std::string> Drucken(bool* stopp = nullptr) {
         bool s = false;
-        auto z = Bericht([&] { s = zormd::ErforderlicheEinbindungDrucken(); });
+        auto z = Bericht([&] { s = zormd::ErforderlicheEinbindungDrucken(wand_); });
         if (stopp) *stopp = s;
         return z;
     }
+    zormc::Wandloesung wand_; // the statics' solution: its foot, extra embedment and fixity
 };
 
 // Soldier piles with a C force, t = 3.0: dt = 0.2 t = 0.60 for the C force, with the Weissenbach note.
 TEST_F(Einbindetiefe, CForceOfSoldierPiles) {
-    St.DeltaT = 0.6f;
+    wand_.DeltaT = 0.6f;
     const auto z = Drucken();
     EXPECT_EQ(z[0], "         *** ERFORDERLICHE EINBINDETIEFE:");
     EXPECT_EQ(z[2], E + "Rechn. Einbindetiefe  t =   3.00 m  ab Aushubsohle ");
@@ -52,7 +54,7 @@ TEST_F(Einbindetiefe, CForceOfSoldierPiles) {
 // dt from Summe H: the first reason, no notes A2..A6, then C1..C6 (with water on both sides C4, C5);
 // a search that found nothing leaves the notes out.
 TEST_F(Einbindetiefe, ExtraEmbedmentForSummeH) {
-    St.DeltaT = 1.25f;
+    wand_.DeltaT = 1.25f;
     zormd::N.DtH = 1.25f;
     zormd::N.DtHGesucht = true;
     zormd::N.SummeH1 = -40.0f;
@@ -64,7 +66,7 @@ TEST_F(Einbindetiefe, ExtraEmbedmentForSummeH) {
     EXPECT_TRUE(Enthaelt(z, "                        obwohl dieser bei einer TBW nicht auftreten kann."));
 
     zormd::N.DtHBestimmbar = false;
-    St.DeltaT = 0.6f;
+    wand_.DeltaT = 0.6f;
     z = Drucken();
     EXPECT_EQ(Anzahl(z, "Summe H >= 0 war nicht eingehalten"), 0);
     EXPECT_EQ(Anzahl(z, "wegen Summe H = 0"), 0);
@@ -74,19 +76,19 @@ TEST_F(Einbindetiefe, ExtraEmbedmentForSummeH) {
 TEST_F(Einbindetiefe, MinimumOfThePartialFactorMode) {
     P.Wandart = 2;
     P.TeilsicherheitenAn = 1;
-    zormc::St.EinspErg = 50.0f;
+    wand_.EinspErg = 50.0f;
     zormd::N.EinbindeTiefe = 4.0f;
-    St.DeltaT = 0.0f;
-    zormd::MindestRammtiefenzuschlag();
-    EXPECT_NEAR(St.DeltaT, 0.2f, 1e-6f);
+    wand_.DeltaT = 0.0f;
+    zormd::MindestRammtiefenzuschlag(wand_);
+    EXPECT_NEAR(wand_.DeltaT, 0.2f, 1e-6f);
     const auto z = Drucken();
     EXPECT_TRUE(Enthaelt(z, E + "Rammtiefenzuschlag   dt =   0.20 m  für Kraft C erforderlich"));
     EXPECT_TRUE(Enthaelt(z, E + "                (min dt =   0.20 m  =0.1*t*Einspanngrad ab 20.2.2008)"));
     // The global mode forms no minimum.
     P.TeilsicherheitenAn = 0;
-    St.DeltaT = 0.0f;
-    zormd::MindestRammtiefenzuschlag();
-    EXPECT_EQ(St.DeltaT, 0.0f);
+    wand_.DeltaT = 0.0f;
+    zormd::MindestRammtiefenzuschlag(wand_);
+    EXPECT_EQ(wand_.DeltaT, 0.0f);
 }
 
 // Without dt: a foot 0.02 m above the load zero point stops the run after three lines; 0.005 m does not.
@@ -117,14 +119,14 @@ TEST_F(Einbindetiefe, StopAtTheLoadZeroPoint) {
 TEST_F(Einbindetiefe, FixityNotes) {
     zormc::St.BettungStufe = 0;
     P.Wandfuss = 2;
-    St.EinspDrucken = 1;
-    zormc::St.EinspErg = 100.0f;
-    St.DeltaT = 0.6f;
+    wand_.EinspDrucken = true;
+    wand_.EinspErg = 100.0f;
+    wand_.DeltaT = 0.6f;
     auto z = Drucken();
     EXPECT_TRUE(Enthaelt(z, E + "Einspanngrad            = 100.00 %"));
     EXPECT_TRUE(Enthaelt(z, E + "Die Einbindetiefe wurde auf 100 % Einspannung reduziert."));
     EXPECT_EQ(Anzahl(z, "(wurde bei der Ermittlung von dt berücksichtigt)"), 0);
-    zormc::St.EinspErg = 60.0f;
+    wand_.EinspErg = 60.0f;
     z = Drucken();
     EXPECT_TRUE(Enthaelt(z, E + "Einspanngrad            =  60.00 %"));
     EXPECT_TRUE(Enthaelt(z, E + "(wurde bei der Ermittlung von dt berücksichtigt)"));

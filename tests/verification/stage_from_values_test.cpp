@@ -20,6 +20,7 @@
 #include "platform/runtime/vbfile.h"
 #include "statics/stage.h"
 #include "statics/state.h"
+#include "tests/statics/solved_row.h"
 #include "tests/statics/stage_fixture.h"
 #include "tests/support/text_file.h"
 #include "verification/deep_slip_section.h"
@@ -46,9 +47,16 @@ protected:
         eingabe.Ankerlagen = lagen;
         const zormb::Erddruckergebnis erddruck = ErddruckAusWerten();
         zor::Laufstatus status = zor::Laufstatus::Offen;
-        statik_ = zormc::WandStatik(eingabe, erddruck, zormcom::Sickerzustand{}, status);
+        statik_ = zormc::WandStatik(eingabe, erddruck, zormcom::Sickerzustand{}, {}, status);
         EXPECT_EQ(status, zor::Laufstatus::Weiter);
         zFussStatik_ = zormcom::Lauf.zFuss;
+        return NachweisenAus(eingabe, erddruck, zormd::Nachweisausgang::Weiter);
+    }
+    // The verifications of stage 1 on the statics' result statik_ in the empty folder "nachweise"; the
+    // report's lines. Nothing is read there.
+    std::vector<std::string> NachweisenAus(const zormcom::Eingabewerte& eingabe,
+                                           const zormb::Erddruckergebnis& erddruck,
+                                           zormd::Nachweisausgang ausgang) {
         vb::CloseAll();
         vorher_ = fs::current_path();
         fs::create_directory("nachweise");
@@ -57,7 +65,7 @@ protected:
         zormd::Nachweisstand stand;
         {
             vb::Zugriffsprotokoll protokoll;
-            EXPECT_EQ(zormd::Nachweise(eingabe, erddruck, statik_, stand), zormd::Nachweisausgang::Weiter);
+            EXPECT_EQ(zormd::Nachweise(eingabe, erddruck, statik_, stand), ausgang);
             vb::CloseAll();
             EXPECT_EQ(protokoll.Lesungen(), 0);
         }
@@ -213,6 +221,81 @@ TEST_F(NachweiseAusWerten, ABeddedFootsReducedModuliTakeThePassiveResistanceByHa
                          std::string(13, ' ') + "Ab hier: keine Reduktion der eingegebenen Bettung erforderlich."),
               1);
     EXPECT_NEAR(Zahlen(bericht, "vorh.A =").at(0), 3.0 * 12.01 * 12.01, 0.05);
+}
+
+// The verification of a stage from a statics' result written by hand, without the statics: the wall held at
+// its head and hinged in rock at its foot 4 m down (excavated to 3 m) under the earth pressure 6 z, a beam
+// simply supported over L = 4 m under a triangular load rising to q = 24 kN/m2, EI 50 MNm2/m. Its rows as a
+// solver leaves them, by the closed form: at the head w = 0, rotation 7 q L^3 / (360 EI) = 0.59733,
+// Q = q L / 6 = 16; at the foot w = 0, rotation -8 q L^3 / (360 EI), Q = -q L / 3 = -32. Zero shear at
+// L / sqrt 3 = 2.3094, where the load is q / sqrt 3 = 13.856, M = q L^2 / (9 sqrt 3) = 24.634 and
+// w = q x (7 L^4 - 10 L^2 x^2 + 3 x^4) / (360 EI L) = 0.7883 mm. The head support takes 16, the rock 32: with
+// the earth pressure 3 zF^2 = 48 the sum H1 is 0. Embedment 1.00 m, the wall 4.00 m long, no extra embedment.
+// The statics' own state holds another wall (a foot at 9 m, a C force, an extra embedment, a fixity, an
+// unconverged search): the verification takes none of it.
+TEST_F(NachweiseAusWerten, AStageFromAStaticsResultWrittenByHand) {
+    P.WandKopf = 2;
+    P.Wandfuss = 3;
+    P.zAush = 3.0f;
+    P.ZWandfuss = 4.0f;
+    zormcom::AushubSpeichern(1);
+    const zormcom::Eingabewerte eingabe = EingabeAusWerten();
+    const zormb::Erddruckergebnis erddruck = ErddruckAusWerten();
+
+    const float q = 24.0f, L = 4.0f, ei = 50.0f;
+    const auto zeile = zortest::GeloesteZeile;
+    const float phi = q * L * L * L / (360.0f * ei);
+    statik_ = {};
+    statik_.Wand.Zeilen = {
+        zormc::Ergebniszeile{}, zeile(zormc::kKopf, 0.0f, {}, {0.0f, 7.0f * phi, 0.0f, q * L / 6.0f}),
+        zeile(zormc::kFeld, L, {L, ei, 0.0f, q, 0.0f}, {0.0f, -8.0f * phi, 0.0f, -q * L / 3.0f}),
+        zeile(zormc::kEnde, L, {}, {0.0f, -8.0f * phi, 0.0f, -q * L / 3.0f})};
+    statik_.Wand.zFuss = L;
+    St.EahErd = 3.0f * L * L; // the statics' earth-pressure resultant down to the foot
+    // The statics' own state of another stage.
+    St.ErgebnisTabelle[1] = zeile(zormc::kKopf, 0.0f, {}, {5.0f, 1.0f, 0.0f, 50.0f});
+    St.ErgebnisTabelle[2] =
+        zeile(zormc::kFeld, 9.0f, {9.0f, ei, 10.0f, 0.0f, 0.0f}, {5.0f, -1.0f, 7.0f, -40.0f});
+    St.ErgebnisTabelle[3] = zeile(zormc::kEnde, 9.0f, {}, {5.0f, -1.0f, 7.0f, -40.0f});
+    St.AnzZeilen = 4;
+    zormcom::Lauf.zFuss = 9.0f;
+    St.CKraft = -100.0f;
+    St.DeltaT = 0.7f;
+    St.EinspErg = 50.0f;
+    St.KeineKonvergenz = 20000;
+    const std::vector<std::string> bericht = NachweisenAus(eingabe, erddruck, zormd::Nachweisausgang::Weiter);
+
+    const double x = 4.0 / std::sqrt(3.0);
+    const double w =
+        24.0 * x * (7.0 * 256.0 - 10.0 * 16.0 * x * x + 3.0 * x * x * x * x) / (360.0 * 50.0 * 4.0);
+    ASSERT_NEAR(w, 0.7883, 1e-4);
+    const auto mit = [&](const std::string& text) {
+        std::vector<std::vector<double>> z;
+        for (const std::string& l : bericht)
+            if (l.find(text) != std::string::npos) z.push_back(Zahlen(l));
+        return z;
+    };
+    // The state table: the held head, the zero-shear row, the field's end, the rock bearing.
+    EXPECT_EQ(mit(" Auflag.+"), (std::vector<std::vector<double>>{{0.0, 0.0, 0.0, 0.0, 16.0, 16.0}}));
+    std::vector<std::vector<double>> stern;
+    for (const auto& z : mit("*"))
+        if (z.size() == 5) stern.push_back(z);
+    ASSERT_EQ(stern.size(), 1u);
+    const std::vector<double> null = {
+        std::round(x * 100.0) / 100.0, std::round(24.0 / std::sqrt(3.0) * 100.0) / 100.0,
+        std::round(w * 100.0) / 100.0, std::round(24.0 * 16.0 / (9.0 * std::sqrt(3.0)) * 100.0) / 100.0, 0.0};
+    EXPECT_EQ(stern[0], null); // 2.31 13.86 0.79 24.63 0.00
+    EXPECT_EQ(mit("   -32.00").at(0), (std::vector<double>{4.0, 24.0, 0.0, 0.0, -32.0}));
+    EXPECT_EQ(mit(" Felslag.+"), (std::vector<std::vector<double>>{{0.0, -32.0, 32.0}}));
+    // The balance, the embedment and the summary.
+    EXPECT_EQ(Zahlen(bericht, "Summe              H1"), std::vector<double>{0.0});
+    EXPECT_EQ(Zahlen(bericht, "Rechn. Einbindetiefe  t"), std::vector<double>{1.0});
+    EXPECT_EQ(Zahlen(bericht, "Gesamte Wandlänge"), std::vector<double>{4.0});
+    EXPECT_EQ(Zahlen(bericht, "max M    ="), std::vector<double>{24.6});
+    EXPECT_EQ(Zahlen(bericht, "min Q    ="), std::vector<double>{-32.0});
+    // Nothing of the other stage's C force, extra embedment, fixity or unconverged search.
+    for (const char* text : {"Kraft  C", "Rammtiefenzuschlag", "Einspanngrad", "Keine Konvergenz", "9.00"})
+        EXPECT_TRUE(mit(text).empty()) << text;
 }
 
 } // namespace

@@ -7,19 +7,18 @@
 
 #include "earthpressure/handover_a.h"
 #include "earthpressure/state.h"
-#include "frame/messages.h"
 #include "fixture.h"
+#include "frame/messages.h"
 #include "frame/run_status.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbstring.h"
 #include "statics/beam_solver.h"
+#include "statics/stage.h"
 #include "statics/state.h"
 #include "verification/state_table.h"
 
 namespace verification_test {
 namespace {
-
-using zormd::ElementKraefte;
 
 // The numbers of a table row (a star is a separator).
 std::vector<float> Zahlen(const std::string& zeile) {
@@ -55,30 +54,13 @@ protected:
     }
 };
 
-TEST_F(Zustandstabelle, ElementEvaluationMeetsTheTriangularLoadOfTheSimplySupportedBeam) {
-    Dreieckslast(30.0f);
-    N.TMVektor2 = {0, 0, 7 * 30.0 * 216 / (360 * 50), 0, 30};
-    N.ElementNr = 2;
-    N.ElementFaktor = std::sqrt(12.0f); // zero shear at L / sqrt(3)
-    ElementKraefte();
-    EXPECT_NEAR(N.Zustand[4], 0.0, 1e-4);
-    EXPECT_NEAR(N.Zustand[3], 30.0 * 36 / (9 * std::sqrt(3.0)), 0.01); // q L^2 / (9 sqrt 3) = 69.28
-    EXPECT_NEAR(N.Zustand[1], 4.99, 0.005);
-    EXPECT_NEAR(N.ElementBettung + N.ElementWertEI, 30.0f / std::sqrt(3.0f), 1e-4); // load at x
-    N.ElementFaktor = 6.0f;                                                         // the far support
-    ElementKraefte();
-    EXPECT_NEAR(N.Zustand[1], 0.0, 1e-4);
-    EXPECT_NEAR(N.Zustand[2], -2.88, 1e-4);
-    EXPECT_NEAR(N.Zustand[4], -60.0, 1e-4);
-}
-
 TEST_F(Zustandstabelle, TriangularLoadPrintsTheZeroShearRowAndSumsTheSupportsToTheLoad) {
     Dreieckslast(30.0f);
     P.zAush = 6.5f;
     P.AnzAnkerGesamt = 1;
     P.ZAuflager[1] = 6.0f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     const auto z = Zeilen();
     ASSERT_EQ(Mit(z, "ZUSTANDS-GRÖSSEN  LASTFALL  1,   AUSHUB  1").size(), 1u);
     const auto kopf = Mit(z, " Auflag.+");
@@ -118,7 +100,7 @@ TEST_F(Zustandstabelle, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
     P.zAush = 6.5f;
     P.AnzAnkerGesamt = 1;
     P.ZAuflager[1] = 6.0f;
-    const auto t = zormd::ZustandsgroessenBerechnen();
+    const auto t = zormd::ZustandsgroessenBerechnen(wand_);
     const zormd::Nachweiszustand vorher = N;
     zormd::ZustandsgroessenDrucken(t); // the report is open from the fixture
     const auto erst = Zeilen();
@@ -139,7 +121,7 @@ TEST_F(Zustandstabelle, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
 TEST_F(Zustandstabelle, AZeroShearPointBelowTheExcavationWithNegativeMomentIsTheFootOfTheDeepSlipPlane) {
     Dreieckslast(-30.0f); // mirrored: M = -69.28
     P.zAush = 2.0f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     EXPECT_NEAR(N.zGLF, std::sqrt(12.0f), 1e-4);
     EXPECT_NEAR(N.MinMoment, -69.28f, 0.005f);
 }
@@ -148,7 +130,7 @@ TEST_F(Zustandstabelle, ABeddedFootPrintsNoZeroShearRowBelowTheExcavationButKeep
     Dreieckslast(-30.0f);
     P.zAush = 2.0f;
     zormc::St.BettungStufe = 1;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     EXPECT_TRUE(Mit(Zeilen(), "*").empty());
     EXPECT_EQ(N.zGLF, 0.0f);
     EXPECT_NEAR(N.MinMoment, -69.28f, 0.005f);
@@ -157,7 +139,7 @@ TEST_F(Zustandstabelle, ABeddedFootPrintsNoZeroShearRowBelowTheExcavationButKeep
 TEST_F(Zustandstabelle, TheExcavationMarkerStandsOnceBeforeTheFieldEndWithinSixMillimetres) {
     Dreieckslast(30.0f);
     P.zAush = 6.005f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     const auto z = Zeilen();
     ASSERT_EQ(Mit(z, "Aushubkote").size(), 1u);
     std::size_t marke = 0, ende = 0;
@@ -169,114 +151,16 @@ TEST_F(Zustandstabelle, TheExcavationMarkerStandsOnceBeforeTheFieldEndWithinSixM
 }
 
 // Stages of a hand-over file, each with its supports in force.
-zormcom::Aushubdatei Stufen(std::initializer_list<std::vector<float>> stuetzen) {
-    zormcom::Aushubdatei d;
-    for (const auto& s : stuetzen) {
-        zormcom::Aushubsatz a;
-        a.stufe.AnzAnker = static_cast<float>(s.size());
-        for (std::size_t k = 0; k < s.size(); ++k)
-            a.stufe.ZAnker[k + 1] = s[k];
-        d.Stufen.push_back(a);
-    }
-    d.AnzAush = static_cast<int16_t>(d.Stufen.size());
-    return d;
-}
-
 TEST_F(Zustandstabelle, UniformLoadKeepsTheDeflectionAtTheNextSupportLevelAndThenTheZeroShearRowFollows) {
     Gleichlast();
     P.zAush = 5.0f;
     P.ZNextAnker = 2.0f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     const auto z = Zeilen();
     const auto stern = Mit(z, "*");
     ASSERT_EQ(stern.size(), 2u);
     EXPECT_EQ(stern[0], "              2.00     10.00      0.67*    20.00      0.00");
     EXPECT_EQ(stern[1], "              2.00     10.00      0.67     20.00*     0.00");
-}
-
-// The supports that come into force after stage 1: those of stage 2 with none of stage 1 within 1 mm.
-TEST(NeueAuflager, AreTheNextStagesSupportsThatThisStageHasNot) {
-    struct Fall {
-        std::vector<float> jetzt, danach, neu;
-    };
-    const std::vector<Fall> faelle = {
-        {{1.0f}, {1.0f, 3.0f, 4.5f}, {3.0f, 4.5f}}, // two set after the same stage
-        {{1.0f, 3.0f}, {3.0f}, {}},                 // one taken out
-        {{3.0f}, {1.0f, 3.0f}, {1.0f}},             // one set again above
-        {{1.0f}, {1.0005f, 2.0f}, {2.0f}},          // within 1 mm: the same support
-        {{1.0f}, {1.002f}, {1.002f}},               // 2 mm away: another one
-        {{}, {2.0f, 1.0f}, {1.0f, 2.0f}},           // after a stage without supports, top to bottom
-    };
-    for (const Fall& f : faelle) {
-        const auto d = Stufen({f.jetzt, f.danach});
-        EXPECT_EQ(zormd::NeueAuflager(d, 1), f.neu) << f.danach.size();
-        EXPECT_TRUE(zormd::NeueAuflager(d, 2).empty()); // after the last stage
-    }
-    // Only the supports in force count, not the levels behind the count.
-    auto d = Stufen({{1.0f}, {1.0f}});
-    d.Stufen[1].stufe.ZAnker[2] = 4.0f;
-    EXPECT_TRUE(zormd::NeueAuflager(d, 1).empty());
-}
-
-// Stage 1 solved as the field above; stage 2 holds supports at 1.0 m (in force in stage 1 too, kept at
-// 0.3 mm), 2.0 m and 3.0 m (new) and 5.0 m (new, below the foot at 4.0 m). The new ones keep the wall's
-// deflection by hand, w(2) = 5 q L^4 / (384 EI) = 0.6667 mm and w(3) = 10 x 3 x (64 - 72 + 27) / 1200 =
-// 0.475 mm, the one below the foot 0; the one in force keeps what it had, whichever level stage 1 named as
-// its next support. A support out of force in stage 2 keeps nothing.
-TEST_F(Zustandstabelle, SupportsThatComeIntoForceKeepTheWallsDeflectionAtTheirLevels) {
-    Gleichlast();
-    P.zAush = 5.0f;
-    P.AnzAnkerGesamt = 6;
-    const std::array<float, 7> koten = {0.0f, 1.0f, 2.0f, 2.0001f, 3.0f, 3.5f, 5.0f};
-    for (int k = 1; k <= 6; ++k)
-        P.ZAuflager[k] = koten[static_cast<std::size_t>(k)];
-    for (const float naechste : {99.0f, 3.0f, 5.0f}) {
-        SCOPED_TRACE(naechste);
-        P.ZNextAnker = naechste;
-        St.AuflagerSenkung.fill(0.0f);
-        St.AuflagerSenkungZ.fill(0.0f);
-        St.AuflagerSenkungZ[1] = 1.0f;
-        St.AuflagerSenkung[1] = 0.3f;
-        St.AuflagerSenkungZ[5] = 3.5f; // in force in stage 1 only
-        St.AuflagerSenkung[5] = 0.9f;
-        St.AuflagerSenkungZ[6] = 5.0f; // kept from an earlier time
-        St.AuflagerSenkung[6] = 0.7f;
-        const auto d = Stufen({{1.0f, 3.5f}, {1.0f, 2.0f, 3.0f, 5.0f}});
-        zormd::ZustandsgroessenBerechnen();
-        zormd::AuflagerSenkungenMerken(d, 1);
-        EXPECT_EQ(St.AuflagerSenkung[1], 0.3f);
-        EXPECT_NEAR(St.AuflagerSenkung[2], 10.0 * 256 * 5 / (384 * 50.0), 1e-4);
-        EXPECT_EQ(St.AuflagerSenkungZ[2], 2.0f);
-        EXPECT_EQ(St.AuflagerSenkung[3], 0.0f); // 2.0001 is the other support, not in force
-        EXPECT_NEAR(St.AuflagerSenkung[4], 0.475, 1e-4);
-        EXPECT_EQ(St.AuflagerSenkungZ[4], 3.0f);
-        EXPECT_EQ(St.AuflagerSenkung[5], 0.0f);
-        EXPECT_EQ(St.AuflagerSenkungZ[5], 0.0f);
-        EXPECT_EQ(St.AuflagerSenkung[6], 0.0f);
-        EXPECT_EQ(St.AuflagerSenkungZ[6], 5.0f);
-        // The beam of stage 2 finds them at their levels.
-        float w = 0.0f;
-        zormc::AuflagerVerschiebung(3.0f, w);
-        EXPECT_NEAR(w, 0.475, 1e-4);
-        // After the last stage the next load case starts undeformed.
-        zormd::AuflagerSenkungenMerken(d, 2);
-        for (std::size_t k = 0; k < St.AuflagerSenkung.size(); ++k)
-            EXPECT_EQ(St.AuflagerSenkung[k], 0.0f) << k;
-    }
-    // A stage without a valid result hands on no deflection: the supports that come into force after it
-    // start at 0 at their levels; the one in force keeps what it had.
-    St.AuflagerSenkung.fill(0.0f);
-    St.AuflagerSenkungZ.fill(0.0f);
-    St.AuflagerSenkungZ[1] = 1.0f;
-    St.AuflagerSenkung[1] = 0.3f;
-    const auto d = Stufen({{1.0f}, {1.0f, 2.0f, 3.0f}});
-    zormd::ZustandsgroessenBerechnen();
-    zormd::AuflagerSenkungenMerken(d, 1, false);
-    EXPECT_EQ(St.AuflagerSenkung[1], 0.3f);
-    EXPECT_EQ(St.AuflagerSenkung[2], 0.0f);
-    EXPECT_EQ(St.AuflagerSenkungZ[2], 2.0f);
-    EXPECT_EQ(St.AuflagerSenkung[4], 0.0f);
-    EXPECT_EQ(St.AuflagerSenkungZ[4], 3.0f);
 }
 
 TEST_F(Zustandstabelle, ASupportJumpBelowOneHundredthIsNoForceAndANegativeSupportWarnsOnlyInItsOwnStage) {
@@ -287,17 +171,17 @@ TEST_F(Zustandstabelle, ASupportJumpBelowOneHundredthIsNoForceAndANegativeSuppor
     P.zAush = 3.0f;
     P.AnzAnkerGesamt = 1;
     P.ZAuflager[1] = 1.0f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     EXPECT_EQ(N.AnkerAh[1], 0.0f);
     ASSERT_EQ(Mit(Zeilen(), " Auflag. ").size(), 1u);
     EXPECT_EQ(Mit(Zeilen(), " Auflag. -").size(), 1u);
     EXPECT_EQ(Mit(Zeilen(), "*** Negative Auflagerkraft zulässig ?  Bitte überprüfen.").size(), 1u);
     // The next stage's table has only a positive support.
-    St.ErgebnisTabelle[3][12] = 4.0f;
+    wand_.Zeilen[3][12] = 4.0f;
     vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     EXPECT_TRUE(Mit(Zeilen(), "Negative Auflagerkraft").empty());
 }
 
@@ -340,7 +224,7 @@ TEST_F(Zustandstabelle, ASpringNearASupportsLevelIsNoSupportsForce) {
     Zeile(2, 8.799f, {8.799f, 50, 0, 0, 0}, {0, 0, 0, 0});
     Zeile(3, 8.799f, {0, 0, 0, 0, 2.5f}, {1.0f, 0, 0, 5.0f});
     Zeile(5, 8.799f, {}, {});
-    zormd::ZustandsgroessenBerechnen();
+    zormd::ZustandsgroessenBerechnen(wand_);
     EXPECT_EQ(N.AnkerAh[1], 0.0f);
     EXPECT_EQ(N.SummeAnkerAh, 0.0f);
 }
@@ -353,11 +237,12 @@ TEST_F(Zustandstabelle, TheSpringPressureSearchStopsAtTheLastRowOfThisSolve) {
     Zeile(3, 2.0f, {0, 0, 0, 0, 0.005f}, {0, 0, 0, 20});
     Zeile(5, 2.0f, {}, {});
     // A spring row of an earlier, longer solve behind the table.
-    St.ErgebnisTabelle[40][2] = 40.0f;
-    St.ErgebnisTabelle[40][7] = 0.005f;
+    wand_.Zeilen.resize(41);
+    wand_.Zeilen[40][2] = 40.0f;
+    wand_.Zeilen[40][7] = 0.005f;
     P.zAush = 0.5f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     // Lower spring: half the distance to the spring above is 0.5 m, 10 / 0.5 = 20 kN/m2.
     EXPECT_EQ(N.MaxFederPressung, 20.0f);
     EXPECT_EQ(N.zMaxFederPressung, 2.0f);
@@ -378,15 +263,17 @@ TEST_F(Zustandstabelle, TheFootLineFollowsTheFootModeAndTheIntegerPartOfOneHundr
         SCOPED_TRACE(f.qf);
         St = zormc::Statikzustand{};
         N = zormd::Nachweiszustand{};
+        wand_ = zormd::Wandwerte{};
+        wand_.Zeilen.assign(1, zormc::Ergebniszeile{});
         vb::Close(zorma::kBerichtDateiNr);
         vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
         P.Wandfuss = f.wandfuss;
-        St.DeltaT = 0.5f;
+        wand_.DeltaT = 0.5f;
         Zeile(1, 0.0f, {}, {0, 0, 0, 0});
         Zeile(4, 3.0f, {}, {0, 0, 7.5f, f.qf});
         Zeile(5, 3.0f, {}, {});
         zor::Befunde befunde;
-        zormd::FussZeileDrucken(zormd::FussZeileBerechnen(), &befunde);
+        zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_), &befunde);
         const auto z = Zeilen();
         // Only the given foot that would need a force of its own is a check not met, with its shear.
         ASSERT_EQ(befunde.size(), f.wandfuss == 2 ? 1u : 0u);
@@ -403,7 +290,7 @@ TEST_F(Zustandstabelle, TheFootLineFollowsTheFootModeAndTheIntegerPartOfOneHundr
         }
         if (f.wandfuss == 2) {
             EXPECT_EQ(Mit(z, "Das Gleichgewicht ist nicht erfüllt. Felslager = Ausweg.").size(), 1u);
-            EXPECT_EQ(St.DeltaT, 0.0f);
+            EXPECT_EQ(wand_.DeltaT, 0.0f);
         }
     }
 }
@@ -415,13 +302,14 @@ TEST_F(Zustandstabelle, TheFootLineFollowsTheFootModeAndTheIntegerPartOfOneHundr
 TEST_F(Zustandstabelle, ANumberThatFillsOrOutgrowsItsFieldKeepsOneBlankBeforeIt) {
     Dreieckslast(3.0e6f);
     P.zAush = 6.5f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     St = zormc::Statikzustand{};
+    wand_.Zeilen.assign(1, zormc::Ergebniszeile{});
     P.Wandfuss = 3;
     Zeile(1, 0.0f, {}, {0, 0, 0, 0});
     Zeile(4, 3.0f, {}, {0, 0, 0.0f, -1032813.0f});
     Zeile(5, 3.0f, {}, {});
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     const auto z = Zeilen();
     const std::string e(13, ' ');
     // head: z, load, w, M, Q, and Q again as the head support's force
@@ -450,17 +338,12 @@ TEST_F(Zustandstabelle, TheCForceBlockStandsOnlyWithAnExtraEmbedmentOfThisStage)
     Zeile(1, 0.0f, {}, {0, 0, 0, 0});
     Zeile(4, 3.0f, {}, {0, 0, 0, -40.0f});
     Zeile(5, 3.0f, {}, {});
-    St.CKraftDt = 0.0f; // cleared when the stage started: nothing computed
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    wand_.CZuschlag.Dt = 0.0f; // cleared when the stage started: nothing computed
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     EXPECT_TRUE(Mit(Zeilen(), "Rammtiefenzuschlag").empty());
     vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-    St.CKraftDt = 0.42f;
-    St.CKraftPhi = 30.0f * kGrad;
-    St.CKraftDelta = -20.0f * kGrad;
-    St.CKraftKp = 5.5f;
-    St.CKraftSigV = 120.0f;
-    St.CKraftEtap = 1.5f;
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
+    wand_.CZuschlag = {0.42f, 30.0f * kGrad, -20.0f * kGrad, 5.5f, 120.0f, 1.5f};
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     const auto z = Zeilen();
     EXPECT_EQ(Mit(z, "Rammtiefenzuschlag für C-Kraft").size(), 1u);
     EXPECT_EQ(Mit(z, " phiC = 30.00°; deltaC = -20.00°; kpghC =  5.50;  ev. Cohäsion ber.").size(), 1u);
@@ -486,8 +369,8 @@ TEST_F(Zustandstabelle, TheDepthGridSubdividesFieldsOfOneMetreAndOneDecimetreBut
     Zeile(2, 1.1f, {0.1f, 50}, {});
     Zeile(2, 1.12f, {0.02f, 50}, {});
     Zeile(5, 1.12f, {}, {});
-    zormcom::Lauf.zFuss = 1.12f;
-    zormd::KotenRaster();
+    wand_.zFuss = 1.12f;
+    zormd::KotenRaster(wand_);
     ASSERT_EQ(N.AnzKoten, 1 + 6 + 9 + 1);
     const auto& k = N.KotenListe;
     EXPECT_EQ(k[1], 0.0f);
@@ -593,14 +476,16 @@ TEST_F(Bericht, TheSolvedSimplySupportedBeamGivesTheClosedFormZeroShearRowAndIts
     St.KopfUnbekannte = {0, 1, 3};
     St.FussBedingung = {0, 1, 3};
     zor::Laufstatus status = zor::Laufstatus::Offen;
-    zormc::Durchlauftraeger(status);
+    zormc::Durchlauftraeger(status, {});
     ASSERT_EQ(status, zor::Laufstatus::Offen);
     // A field row of an earlier, longer solve behind this one.
     St.ErgebnisTabelle[static_cast<std::size_t>(St.AnzZeilen)] = {0, 2, 50.0f, 1.0f, 50, 0, 0,
                                                                   0, 0, 0,     0,    0,  0};
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
-    zormd::FussZeileDrucken(zormd::FussZeileBerechnen());
-    zormd::KotenRaster();
+    wand_.Zeilen = zormc::GeloesteZeilen(zormc::St);
+    wand_.zFuss = 6.0f;
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
+    zormd::KotenRaster(wand_);
     const auto z = Zeilen();
     const auto stern = Mit(z, "*");
     ASSERT_EQ(stern.size(), 1u);
@@ -632,7 +517,7 @@ TEST_F(Bericht, AnUnloadedFieldWithAShearSignChangeFormsNoZeroShearRow) {
     Zeile(2, 2.0f, {2, 50, 0, 0}, {0, 0, 0, -10});
     Zeile(5, 2.0f, {}, {});
     P.zAush = 5.0f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen());
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
     const auto z = Zeilen();
     EXPECT_TRUE(Mit(z, "*").empty());
     for (const auto& zeile : z)
@@ -663,8 +548,8 @@ protected:
         Zeile(5, 6.0f, {}, {});
     }
     zormd::Kraftbilanz Pruefen() {
-        zormd::ZustandsgroessenBerechnen();
-        return zormd::KraftbilanzPruefen(zormd::FussZeileBerechnen());
+        zormd::ZustandsgroessenBerechnen(wand_);
+        return zormd::KraftbilanzPruefen(wand_, zormd::FussZeileBerechnen(wand_));
     }
 };
 

@@ -37,16 +37,20 @@ protected:
             };
         };
         s.GlfrLesen = [notiere](const zormcom::Ankerlagendatei&) { notiere("GlfrLesen")(); };
-        s.Erdwiderstand = notiere("Erdwiderstand");
-        s.Einbindung = [notiere](bool, zor::Befunde&) { notiere("Einbindung")(); };
-        s.Gleichgewicht = [notiere](zor::Befunde&) { notiere("Gleichgewicht")(); };
-        s.VertikalGleichgewicht = [notiere](zor::Befunde&) { notiere("Vertikal")(); };
-        s.Bemessungsschnitte = notiere("Schnitte");
-        s.ErforderlicheEinbindung = [this] {
+        s.Erdwiderstand = [notiere](const zormd::Wandwerte&) { notiere("Erdwiderstand")(); };
+        s.Einbindung = [notiere](const zormd::Wandwerte&, bool, zor::Befunde&) { notiere("Einbindung")(); };
+        s.Gleichgewicht = [notiere](zormd::Wandwerte&, zor::Befunde&) { notiere("Gleichgewicht")(); };
+        s.VertikalGleichgewicht = [notiere](const zormd::Wandwerte&, zor::Befunde&) {
+            notiere("Vertikal")();
+        };
+        s.Bemessungsschnitte = [notiere](zormd::Wandwerte&) { notiere("Schnitte")(); };
+        s.ErforderlicheEinbindung = [this](const zormd::Wandwerte&) {
             log.push_back(std::to_string(P.LFNr) + ":" + std::to_string(P.AushNr) + " Einbindetiefe");
             return P.LFNr == stopLF && P.AushNr == stopAush;
         };
-        s.HydraulischerGrundbruch = [notiere](zor::Befunde&) { notiere("Grundbruch")(); };
+        s.HydraulischerGrundbruch = [notiere](const zormd::Wandwerte&, zor::Befunde&) {
+            notiere("Grundbruch")();
+        };
         s.TiefeGleitfuge = [notiere](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&) {
             notiere("Gleitfuge")();
         };
@@ -166,7 +170,9 @@ TEST_F(Nachweislauf, EveryStageOfEveryExampleRunsItsSectionsInOrderAndGoesOn) {
 // A stage without a finding goes on as verified.
 TEST_F(Nachweislauf, AStageWithoutAValidResultIsNamedFirstAmongItsFindings) {
     Beispiel("Spundwand_frei");
-    zormd::Abschnitte().Gleichgewicht = [](zor::Befunde& b) { b.push_back({P.LFNr, P.AushNr, "x", "y", false}); };
+    zormd::Abschnitte().Gleichgewicht = [](zormd::Wandwerte&, zor::Befunde& b) {
+        b.push_back({P.LFNr, P.AushNr, "x", "y", false});
+    };
     P.LFNr = P.AushNr = 1;
     const zormb::Erddruckergebnis erddruck = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker);
     zormc::Statikergebnis statik;
@@ -178,7 +184,7 @@ TEST_F(Nachweislauf, AStageWithoutAValidResultIsNamedFirstAmongItsFindings) {
                                             {1, 1, "Bettungsfedern ohne Konvergenz", "", true},
                                             {1, 1, "x", "y", false}}));
     vb::CloseAll();
-    zormd::Abschnitte().Gleichgewicht = [](zor::Befunde&) {};
+    zormd::Abschnitte().Gleichgewicht = [](zormd::Wandwerte&, zor::Befunde&) {};
     stand_.Befunde.clear();
     statik.FedernNichtFest = statik.SickerNichtKonvergiert = false;
     EXPECT_EQ(zormd::Nachweise(eingabe_, erddruck, statik, stand_), zormd::Nachweisausgang::Weiter);
@@ -207,10 +213,11 @@ protected:
         Nachweislauf::SetUp();
         Beispiel("Traegerbohlwand_verankert");
         vb::CloseAll();
-        epp_ = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker).Epp;
+        statik_.Epp = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker).Epp;
     }
-    void Vorbereiten() { zormd::NachweiseVorbereiten(eingabe_, epp_); }
-    zormb::Erdwiderstandsliste epp_;
+    void Vorbereiten() { wand_ = zormd::NachweiseVorbereiten(eingabe_, statik_); }
+    zormc::Statikergebnis statik_; // what the statics hands on (its passive list and its solution)
+    zormd::Wandwerte wand_;        // as the verification settles it
 };
 
 TEST_F(Vorbereitung, CForceAndExtraEmbedmentAreCleanedAsTheWallKindAsks) {
@@ -230,15 +237,15 @@ TEST_F(Vorbereitung, CForceAndExtraEmbedmentAreCleanedAsTheWallKindAsks) {
         SCOPED_TRACE(f.cKraft);
         P.Wandart = f.wandart;
         P.Wandfuss = 4;
-        St.CKraft = f.cKraft;
-        zormc::St.EinspErg = f.einspErg;
-        St.DeltaT = f.deltaT;
-        zormcom::Lauf.zFuss = P.zAush + 3.0f;
+        statik_.Wand.CKraft = f.cKraft;
+        statik_.Wand.EinspErg = f.einspErg;
+        statik_.Wand.DeltaT = f.deltaT;
+        statik_.Wand.zFuss = P.zAush + 3.0f;
         Vorbereiten();
         ASSERT_EQ(P.Einsp, 0.0f); // the example gives no partial fixity
-        EXPECT_EQ(St.CKraft, f.erwartetC);
-        EXPECT_EQ(zormc::St.EinspErg, f.erwartetEinsp);
-        EXPECT_NEAR(St.DeltaT, f.erwartetDt, 1e-6);
+        EXPECT_EQ(wand_.CKraft, f.erwartetC);
+        EXPECT_EQ(wand_.EinspErg, f.erwartetEinsp);
+        EXPECT_NEAR(wand_.DeltaT, f.erwartetDt, 1e-6);
         EXPECT_FLOAT_EQ(N.EinbindeTiefe, 3.0f);
     }
 }
@@ -262,9 +269,10 @@ TEST_F(Vorbereitung, EveryCallStartsTheShearExtremesAndTheSupportWarningAfresh) 
 }
 
 TEST_F(Vorbereitung, TheEarthResistanceIsTheAreaDownToTheFootDividedByEtapOrByOneForGivenPoints) {
-    epp_ = zormb::Erdwiderstandsliste{1, true, {{0.0f, -15.0f, 0.5f, 0.0f}, {10.0f, -15.0f, 0.6f, -150.0f}}};
+    statik_.Epp =
+        zormb::Erdwiderstandsliste{1, true, {{0.0f, -15.0f, 0.5f, 0.0f}, {10.0f, -15.0f, 0.6f, -150.0f}}};
     P.Etap = 1.5f;
-    zormcom::Lauf.zFuss = 4.0f;
+    statik_.Wand.zFuss = 4.0f;
     Vorbereiten();
     EXPECT_EQ(N.EppArt, 1);
     EXPECT_FLOAT_EQ(zormd::N.Rhd, 60.0f / 1.5f);
@@ -276,14 +284,14 @@ TEST_F(Vorbereitung, TheEarthResistanceIsTheAreaDownToTheFootDividedByEtapOrByOn
     Lauf.EphGegAktE[1] = -30.0f;
     Lauf.EphGegAktZ[2] = P.zAush + 2.0f;
     Lauf.EphGegAktE[2] = -30.0f;
-    zormcom::Lauf.zFuss = P.zAush + 2.0f;
+    statik_.Wand.zFuss = P.zAush + 2.0f;
     Vorbereiten();
     EXPECT_EQ(N.EppArt, 0); // no trial-plane list of an earlier stage
     EXPECT_NEAR(zormd::N.Rhd, 20.0f * 2.0f + 0.001f * 20.0f / 2.0f, 1e-3);
 }
 
 TEST_F(Vorbereitung, APassiveListOfMoreThanTwoHundredFiftyPointsAbandonsTheCalculation) {
-    epp_ = zormb::Erdwiderstandsliste{1, true, std::vector<std::array<float, 4>>(251)};
+    statik_.Epp = zormb::Erdwiderstandsliste{1, true, std::vector<std::array<float, 4>>(251)};
     EXPECT_THROW(Vorbereiten(), zor::CalcAbort);
 }
 
@@ -291,14 +299,16 @@ class Plotsatz : public Bericht {
 protected:
     zormb::Erddruckplot plote_;
     zormc::Wasserplot plotw_;
-    void Satz(const char* art, const char* datei) { zormd::PlotSatzAnhaengen(art, datei, {plote_, plotw_}); }
+    void Satz(const char* art, const char* datei) {
+        zormd::PlotSatzAnhaengen(art, datei, {plote_, plotw_}, wand_);
+    }
 };
 
 TEST_F(Plotsatz, RecordBHasTwoLinesPerPointInTheGraphicsFileAndOneInTheSlipCircleFile) {
     P.LFNr = 2;
     P.AushNr = 3;
     zormc::St.gamMittel = 1.25f;
-    St.DeltaT = -0.2f;
+    wand_.DeltaT = -0.2f;
     N.AnzKoten = 2;
     N.KotenListe = {0.0f, 0.0f, 6.5f};
     N.KotenDruck = {0.0f, 1.0f, 2.0f};
@@ -309,7 +319,7 @@ TEST_F(Plotsatz, RecordBHasTwoLinesPerPointInTheGraphicsFileAndOneInTheSlipCircl
     Satz("B", "zzzplot2");
     Satz("B", "wexasave.gl2");
     Satz("X", "wexasave.gl2");
-    EXPECT_EQ(St.DeltaT, 0.0f);
+    EXPECT_EQ(wand_.DeltaT, -0.2f); // the record says 0; the value stays
     EXPECT_EQ(zortest::Zeilen("zzzplot2"),
               (std::vector<std::string>{"2,3,2,0,6.5", "0,1,4,0,3", "-1", "6.5,2,2,-12,4", "-2"}));
     EXPECT_EQ(zortest::Zeilen("wexasave.gl2"),
@@ -319,9 +329,11 @@ TEST_F(Plotsatz, RecordBHasTwoLinesPerPointInTheGraphicsFileAndOneInTheSlipCircl
 // Record "A" begins with the lines of the earth pressure's plot block as the earth-pressure stage handed them on
 // ("zzzplote"), unchanged; a stage without one adds no lines.
 TEST_F(Plotsatz, RecordAWithoutAPlotBlockHoldsTheCountLineAndThePoints) {
-    St.AnzAuflagerAlle = 2;
-    St.SigmaVKopie[1] = {0.0f, 1.5f, 10.0f};
-    St.SigmaVKopie[2] = {0.0f, 3.0f, 20.0f};
+    wand_.Erdwiderstand.n = 2;
+    wand_.Erdwiderstand.z[1] = 1.5f;
+    wand_.Erdwiderstand.e[1] = 10.0f;
+    wand_.Erdwiderstand.z[2] = 3.0f;
+    wand_.Erdwiderstand.e[2] = 20.0f;
     Satz("A", "zzzplot2");
     EXPECT_EQ(zortest::Zeilen("zzzplot2"), (std::vector<std::string>{"1,1,2", "1.5,10", "3,20"}));
     plote_ = {true, {"2,1,3,2,2", "0,0,0,0", "4.5,27.25,27,.25"}};
@@ -332,7 +344,7 @@ TEST_F(Plotsatz, RecordAWithoutAPlotBlockHoldsTheCountLineAndThePoints) {
 
 TEST_F(Plotsatz, RecordCWithATrialPlaneListOnlyFromItsStageAndTheLongestAnchorOfTheRun) {
     P.AushNr = 2;
-    zormcom::Lauf.zFuss = 6.0f;
+    wand_.zFuss = 6.0f;
     P.zAush = 4.0f;
     P.ZWasserErd = 99.0f;
     P.ZWasserLuft = 99.0f;
@@ -341,7 +353,7 @@ TEST_F(Plotsatz, RecordCWithATrialPlaneListOnlyFromItsStageAndTheLongestAnchorOf
     N.AnkerLaenge[1] = 9.5f;
     N.GlfAnkerAh[1] = 120.0f;
     N.EppArt = 0;
-    Lauf.Eph.n = 3;
+    wand_.Eph.n = 3;
     Satz("C", "wexasave.gl2");
     EXPECT_EQ(zortest::Zeilen("wexasave.gl2"),
               (std::vector<std::string>{"1,2,1", "2.5,9.5,120", "0,\"91\",0,6,0,0,0,0,4", "0", "99,99,0,0",

@@ -1,0 +1,23 @@
+#pragma once
+// The statics' values of a stage as the verification works with them: the solution of the wall the statics
+// handed on (zormc::Wandloesung: its rows, the foot, the C force, the extra embedment, the degree of fixity,
+// the foot search's convergence and the passive diagram cut at the foot), its C force, extra embedment and
+// fixity as the verification settles them, and what the verification adds of its own. The verification stage
+// makes one per stage from the statics' result (NachweiseVorbereiten) and hands it to every section that
+// reads them.
+#include "earthpressure/diagrams.h"
+#include "statics/stage.h"
+
+namespace zormd {
+
+struct Wandwerte : zormc::Wandloesung {
+    Wandwerte() = default;
+    explicit Wandwerte(const zormc::Wandloesung& w) : zormc::Wandloesung(w) {}
+    // The passive list of the stage (depth m, design ordinate kN/m2, negative): the points the user gave, or
+    // the statics' list of the stage ("ZOREPP.").
+    zor::Ordinatenliste Eph;
+    // The vertical component of the C force (kN/m), as the vertical equilibrium forms it.
+    float CKraftV = 0.0f;
+};
+
+} // namespace zormd
