@@ -115,6 +115,15 @@ void HinweisKorrigiert() {
     if (P.Wandart == 1) ZeileDrucken(Spalte(48), "Korrigierte Einbindetiefe s.u.");
 }
 
+bool GeschlosseneWandUnterschritten() {
+    if (P.Wandart != 1 || P.Wandfuss == 3) return false;
+    if (P.TeilsicherheitenAn == 0) {
+        const float eta = St.Bh != 0.0f ? St.Eph / St.Bh * P.Etap : P.Etap;
+        return eta > -0.01f && eta < P.Etap;
+    }
+    return St.Eph != 0.0f ? St.Bh / St.Eph >= 1.02f : St.Bh > 0.0f;
+}
+
 void ErdauflagerWerte() {
     N.RdFuss = St.EpFaktor * St.Eph;
     N.EdFuss = P.Wandart == 1 ? St.MFuss : St.Bh;

@@ -40,4 +40,10 @@ void EntlastungProzent();
 // Soldier pile walls: the note "Korrigierte Einbindetiefe s.u." at column 48; other walls nothing.
 void HinweisKorrigiert();
 
+// Whether the safety block of a soldier pile wall finds it short as a closed wall (and announces the corrected
+// embedment): eta' = Eph / Bh x Etap below Etap (and above -0.01) in the global concept; with partial factors
+// Ed / Rd = Bh / Eph of 1.02 or more, or a force Bh > 0 against no resistance. False for other walls and for a
+// foot hinged in rock.
+bool GeschlosseneWandUnterschritten();
+
 } // namespace zormd

@@ -11,6 +11,7 @@
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
 #include "statics/state.h"
+#include "verification/embedment.h"
 #include "verification/section_tools.h"
 #include "verification/state.h"
 #include "verification/vertical_equilibrium.h"
@@ -199,6 +200,12 @@ void Tabelle(const Wandwerte& w, zor::Befunde* befunde) {
         ZeileDrucken(Einzug(), "Hinweis 2: Eah, Eav, Eph, Epv vor der Überlagerung seit 26.2.2008");
     ZeileDrucken(Einzug(), "Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt.");
     NegativeSumme(w, befunde);
+    // A soldier pile wall whose closed-wall check fell short by less than the tolerance of the sum: the
+    // corrected embedment its safety block announced is not needed, and the report says so.
+    if (P.Wandart == 1 && N.SummeH1 == 0.0f && w.SummeH1Roh < 0.0f && GeschlosseneWandUnterschritten()) {
+        ZeileDrucken(Einzug(), "Summe H1 = 0: der Fehlbetrag der geschlossenen Wand (s.o.) liegt");
+        ZeileDrucken(Einzug(), "unter 0,5 kN/m; kein Rammtiefenzuschlag wegen Summe H erforderlich.");
+    }
     Leerzeilen();
 }
 
@@ -269,6 +276,7 @@ void GleichgewichtBerechnen(Wandwerte& w) {
     VertikalWerteBilden(w);
     float h = N.SummeNegKraefte - St.EahErd - St.AbgeschnDruck - St.EahZusatz - St.Wh + N.SummeAnkerAh +
               w.CKraft + N.Hext + N.FelslagerKraft + N.Rhd;
+    w.SummeH1Roh = h;
     if (std::fabs(h) < 0.5f) h = 0.0f;
     N.SummeH1 = h;
     N.DtH = 0.0f;

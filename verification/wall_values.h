@@ -18,6 +18,9 @@ struct Wandwerte : zormc::Wandloesung {
     zor::Ordinatenliste Eph;
     // The vertical component of the C force (kN/m), as the vertical equilibrium forms it.
     float CKraftV = 0.0f;
+    // The horizontal sum Summe H1 before the tolerance of 0.5 kN/m sets it to 0 (kN/m): where it was below 0, a
+    // shortfall the tolerance accepts.
+    float SummeH1Roh = 0.0f;
 };
 
 } // namespace zormd

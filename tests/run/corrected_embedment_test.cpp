@@ -1,0 +1,71 @@
+// A soldier pile wall that falls short as a closed wall announces "Korrigierte Einbindetiefe s.u." in its
+// safety block; below, in the same stage, the report must say what became of it: the extra embedment for
+// Summe H (its "Summe H1 < 0: ..." lines), or, where the shortfall lies within the tolerance of 0.5 kN/m that
+// prints Summe H1 as 0, that no extra embedment is needed. A promise with nothing after it reads as a failure
+// that the run passed over.
+//
+// The anchored soldier pile wall of the examples falls short by 0.07 kN/m in load case 2, stage 2 (vorh.A
+// 156,51 against zul.A 156,44: eta' = 156.44 / 156.51 x 1.50 = 1.4993 < 1.50; the sum of all horizontal
+// forces -174.85 - 134.31 + 152.65 + 156.44 = -0.07 kN/m, within the tolerance); the large generated project
+// does so in load case 8, stage 2 with partial factors (Ed / Rd 1,03).
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "frame/project_data.h"
+#include "platform/forms/headless.h"
+#include "request/headless_run.h"
+#include "tests/run/example_copy.h"
+#include "tests/run/run_fixture.h"
+#include "tests/support/text_file.h"
+
+namespace {
+
+class KorrigierteEinbindetiefe : public zortest::LaufTest {};
+
+bool Enthaelt(const std::string& zeile, const char* text) {
+    return zeile.find(text) != std::string::npos;
+}
+
+TEST_F(KorrigierteEinbindetiefe, EveryAnnouncedCorrectionIsFollowedByItsOutcomeInTheSameStage) {
+    struct Fall {
+        const char* projekt;
+        int angekuendigt; // stages that announce the correction (by hand from their safety blocks, see above)
+    };
+    for (const Fall f : {Fall{"Traegerbohlwand_Anker", 1}, Fall{"Traegerbohlwand_verankert", 0}, Fall{"gross", 1}}) {
+        SCOPED_TRACE(f.projekt);
+        zortest::LaufUmgebungZuruecksetzen();
+        const std::string datei = zortest::ProjektSchreiben(f.projekt);
+        ASSERT_FALSE(datei.empty());
+        zortest::LaufUmgebungZuruecksetzen();
+        EXPECT_TRUE(zortest::Durchgelaufen(zorrun::ProjektRechnen(datei)));
+        const std::vector<std::string> bericht = zortest::Zeilen(datei + ".AUS");
+        ASSERT_FALSE(bericht.empty());
+        // Per stage (from one "LASTFALL n AUSHUB m" banner to the next): announced, and what followed.
+        int angekuendigt = 0;
+        bool offen = false;
+        std::string stufe;
+        const auto schliessen = [&] {
+            EXPECT_FALSE(offen) << stufe << ": \"Korrigierte Einbindetiefe s.u.\" and nothing below it";
+            offen = false;
+        };
+        for (const std::string& z : bericht) {
+            static const std::regex banner(R"(^\s*LASTFALL\s+\d+\s+AUSHUB\s+\d+\s*$)");
+            if (std::regex_match(z, banner)) {
+                schliessen();
+                stufe = z;
+            } else if (Enthaelt(z, "Korrigierte Einbindetiefe s.u.")) {
+                ++angekuendigt;
+                offen = true;
+            } else if (Enthaelt(z, "Summe H1 < 0:") || Enthaelt(z, "Summe H1 = 0: der Fehlbetrag der geschlossenen")) {
+                offen = false;
+            }
+        }
+        schliessen();
+        EXPECT_EQ(angekuendigt, f.angekuendigt);
+    }
+}
+
+} // namespace
