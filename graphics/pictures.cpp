@@ -113,7 +113,7 @@ std::string TitelVermerk(const std::string& titel, bool nichtNachgewiesen) {
     std::string t = titel;
     while (!t.empty() && t.back() == ' ')
         t.pop_back();
-    return t + " \u2013 nicht nachgewiesen";
+    return t + " " + kNichtNachgewiesenVermerk;
 }
 
 bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf, const zor::Befunde& befunde) {
