@@ -125,10 +125,12 @@ bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf, const zor:
         const auto lauf = Abbild(z);
         g.vorlauf = lauf.get();
         g.vorlaufStellen.clear();
+        g.vorlaufMarken.clear();
         const bool ok = Zeichnen(*lauf, art, stufe, lf, befunde);
         g.vorlauf = nullptr;
-        if (ok) g.hindernisse.Aufnehmen(*lauf, std::move(g.vorlaufStellen));
+        if (ok) g.hindernisse.Aufnehmen(*lauf, std::move(g.vorlaufStellen), g.vorlaufMarken);
         g.vorlaufStellen.clear();
+        g.vorlaufMarken.clear();
     }
     const bool ok = Zeichnen(z, art, stufe, lf, befunde);
     g.hindernisse.Leeren();

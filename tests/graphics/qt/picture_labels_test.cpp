@@ -9,7 +9,8 @@
 // a line of a legend's frame, and no line crosses a label: no line drawn after it, nor one drawn before it
 // (unless a box filled over the line hides it there): a label printed on its background covers only the
 // dotted lines of the levels, never an outline, a hatching, an axis or the mark of a level, which would
-// vanish under it (the numbers of a depth scale, printed over the finished picture, excepted). Each project
+// vanish under it (the numbers of a depth scale, printed over the finished picture, excepted); and no label
+// but a level's own touches the mark of a level (it would read as the level's label). Each project
 // is calculated by the headless program; its picture sequence runs through (no one waits) and every picture
 // is drawn on the devices, with what the run did not verify (the titles marked "nicht nachgewiesen", a notice
 // in the place of a stage without a result, the envelopes that leave such a stage out). The heads of a row of
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -358,6 +360,38 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
         }
         return false;
     };
+    // the marks of the levels, wedges of at least 20 lines drawn one after the other from one tip: a label
+    // that touches one reads as the level's own, so no label of the picture but the level's own (one that
+    // begins with a level, a number with two decimals: "4,00", "-1,50 UK Wand") comes nearer to a mark than
+    // a pixel (0.1 mm on paper) beside the mark's pen, where the mark shows (no box filled over it covers the
+    // label's place)
+    std::vector<std::vector<std::size_t>> faecher;
+    for (std::size_t nr = 0; nr < alle.size(); ++nr) {
+        const auto& z = alle[nr];
+        if (z.op != vb::draw::RecordOp::Line || z.kind != vb::draw::LineKind::Line) continue;
+        if (faecher.empty() || faecher.back().back() + 1 != nr || alle[faecher.back().back()].tx1 != z.tx1 ||
+            alle[faecher.back().back()].ty1 != z.ty1)
+            faecher.emplace_back();
+        faecher.back().push_back(nr);
+    }
+    std::erase_if(faecher, [](const auto& linien) { return linien.size() < 20; });
+    static const std::regex kote("^-?[0-9]+[,.][0-9]{2}([^0-9]|$)");
+    for (const Kasten& k : sichtbar) {
+        if (k.nr >= bild || std::regex_search(k.text, kote)) continue;
+        bool beruehrt = false;
+        for (const auto& linien : faecher)
+            for (std::size_t nr : linien) {
+                const auto& z = alle[nr];
+                const double innen = -t - std::max(1, static_cast<int>(z.drawWidth)) * pixel / 2;
+                if (!beruehrt && !(nr < k.nr && verdeckt(k, nr)) && std::max(z.tx1, z.tx2) > k.x1 + innen &&
+                    std::min(z.tx1, z.tx2) < k.x2 - innen && std::max(z.ty1, z.ty2) > k.y1 + innen &&
+                    std::min(z.ty1, z.ty2) < k.y2 - innen &&
+                    Durchquert(k, {z.tx1, z.ty1}, {z.tx2, z.ty2}, innen)) {
+                    f.push_back("\"" + k.text + "\" touches the mark of a level: " + z.str());
+                    beruehrt = true;
+                }
+            }
+    }
     for (std::size_t n = 0; n < sichtbar.size(); ++n) {
         const Kasten& k = sichtbar[n];
         for (std::size_t nr = 0; nr < alle.size(); ++nr) {
