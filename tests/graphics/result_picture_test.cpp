@@ -773,6 +773,29 @@ TEST_F(Ergebnis, TheNoteBelowTheStateQuantitiesStandsRightOfTheDeflectionCurve) 
     EXPECT_NEAR(Text("siehe Hinweise beim Textausdruck")->x1, L2.xAchse1 + u, 1e-5);
 }
 
+// The picture is drawn twice from the record in hand (a first run finds its lines for the labels): both
+// drawings are the same from the first on. A record fresh from the file, its lists not yet closed at point
+// n + 1, with points at 0, 2, 4, 6, 7.5 and 8 m, whose deflection is 0 but -10 mm at the foot: the curve
+// reaches right across the axis only below 7.5 m, below the note (which ends 60 units above the frame's
+// bottom), so the note stands a unit right of the axis in both.
+TEST_F(Ergebnis, TheFirstDrawingOfARecordIsTheDrawingThatShows) {
+    Knoten({0, 2, 4, 6, 7.5f, 8});
+    zorg::Grafik().plot.Verformung[6] = -10;
+    const auto L = Zeichnen();
+    const float u = zorg::Grafik().ZeichenEinheit;
+    ASSERT_LT((zorg::Grafik().BildUnten - 60 * u - L.yOben2) / L.Tiefenmassstab, 7.5f);
+    const auto erste = fenster_->Records();
+    ASSERT_NE(Text("siehe Hinweise beim Textausdruck"), nullptr);
+    EXPECT_NEAR(Text("siehe Hinweise beim Textausdruck")->x1, L.xAchse1 + u, 1e-5);
+    Zeichnen();
+    const auto& zweite = fenster_->Records();
+    ASSERT_EQ(erste.size(), zweite.size());
+    for (std::size_t i = 0; i < erste.size(); ++i)
+        EXPECT_TRUE(erste[i].text == zweite[i].text && erste[i].x1 == zweite[i].x1 &&
+                    erste[i].y1 == zweite[i].y1 && erste[i].x2 == zweite[i].x2 && erste[i].y2 == zweite[i].y2)
+            << i << ": " << erste[i].str() << " / " << zweite[i].str();
+}
+
 TEST_F(Ergebnis, DrawingChangesNoProjectDataAndLeavesThePenAsFound) {
     P.Wandart = 1;
     zormc::St.ZspSkala = 1.5f;
