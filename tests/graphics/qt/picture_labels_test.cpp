@@ -23,11 +23,11 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -375,9 +375,15 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
         faecher.back().push_back(nr);
     }
     std::erase_if(faecher, [](const auto& linien) { return linien.size() < 20; });
-    static const std::regex kote("^-?[0-9]+[,.][0-9]{2}([^0-9]|$)");
+    auto eigen = [](const std::string& t) {
+        const std::size_t a = t[0] == '-' ? 1 : 0, b = t.find_first_not_of("0123456789", a);
+        return b != std::string::npos && b > a && (t[b] == ',' || t[b] == '.') && b + 2 < t.size() &&
+               std::isdigit(static_cast<unsigned char>(t[b + 1])) &&
+               std::isdigit(static_cast<unsigned char>(t[b + 2])) &&
+               (b + 3 == t.size() || !std::isdigit(static_cast<unsigned char>(t[b + 3])));
+    };
     for (const Kasten& k : sichtbar) {
-        if (k.nr >= bild || std::regex_search(k.text, kote)) continue;
+        if (k.nr >= bild || eigen(k.text)) continue;
         bool beruehrt = false;
         for (const auto& linien : faecher)
             for (std::size_t nr : linien) {
