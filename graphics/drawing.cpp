@@ -1,6 +1,7 @@
 #include "graphics/drawing.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -337,6 +338,9 @@ void Markierung(Flaeche& z, float x, float zt, int16_t art) {
 
 void Schraffur(Flaeche& z, float x, float zt, int16_t art) {
     if (art < 1 || art > 4) return;
+    auto& g = Grafik();
+    const bool vorlauf = g.vorlauf && &z == g.vorlauf;
+    const std::size_t anfang = vorlauf ? g.vorlauf->Records().size() : 0;
     const float L = (art <= 2 ? 0.8f * 0.5f : 0.5f) * H3(z);
     for (int i = -20; i <= 20; ++i) {
         const float q = static_cast<float>(i) * L / 20.0f;
@@ -355,6 +359,7 @@ void Schraffur(Flaeche& z, float x, float zt, int16_t art) {
             break;
         }
     }
+    if (vorlauf) g.vorlaufMarken.emplace_back(anfang, g.vorlauf->Records().size());
 }
 
 void Zackenlinie(Flaeche& z, float x1, float z1, float x2, float z2, float faktor, int16_t n) {
@@ -445,6 +450,37 @@ bool Frei(const Kasten& k, double spiel, double luecke = 0) {
 double Spiel(const Flaeche& z) {
     return z.IsPrinter() ? 1440.0 / 254.0 : z.TwipsPerPixelX();
 }
+
+// Whether a label is a level's own: it begins with the level, a number with two decimals ("4,00", "-1,50 UK
+// Wand", "2,00(98,00W)").
+bool IstKote(const std::string& text) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos) return false;
+    if (text[i] == '-') ++i;
+    const std::size_t ziffern = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i == ziffern || i + 3 > text.size() || (text[i] != ',' && text[i] != '.') ||
+        !std::isdigit(static_cast<unsigned char>(text[i + 1])) ||
+        !std::isdigit(static_cast<unsigned char>(text[i + 2])))
+        return false;
+    return i + 3 == text.size() || !std::isdigit(static_cast<unsigned char>(text[i + 3]));
+}
+
+// What a label keeps off the marks of the levels: nothing for a level's own label; every other one a pixel
+// more than an overlap may be, so that it never touches one.
+double MarkenAbstand(const Flaeche& z, const std::string& text) {
+    return IstKote(text) ? 0.0 : Spiel(z) + z.TwipsPerPixelX();
+}
+
+} // namespace
+
+double MarkenLuecke(const Flaeche& z) {
+    // the gap a label keeps from a mark, and a pixel for the mark's pen
+    return std::fabs(z.FromTwipsY(MarkenAbstand(z, "") + z.TwipsPerPixelY()) - z.FromTwipsY(0));
+}
+
+namespace {
 
 // The box of a text of w x h twips turned by winkel tenths of a degree about its corner (x, y) (twips).
 Kasten GedrehterKasten(double x, double y, double w, double h, int32_t winkel) {
@@ -729,11 +765,11 @@ void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd end
     auto hinein = [&](double a, double lo, double hi) { return hi < lo ? lo : std::clamp(a, lo, hi); };
     const double x0 = hinein(k.x1, r.x1, r.x2 - w), y0 = hinein(ty, r.y1, r.y2 - h);
     Kasten best{x0, y0, x0 + w, y0 + h, text};
-    const double spiel = Spiel(z), luecke = Luecke(th);
+    const double spiel = Spiel(z), luecke = Luecke(th), marken = MarkenAbstand(z, text);
     const bool durchsichtig = z.FontTransparent();
     auto frei = [&](const Kasten& v) {
-        return Frei(v, spiel, luecke) &&
-               g.hindernisse.Frei({v.x1, v.y1, v.x2 - v.x1, v.y2 - v.y1}, stelle, durchsichtig, spiel);
+        return Frei(v, spiel, luecke) && g.hindernisse.Frei({v.x1, v.y1, v.x2 - v.x1, v.y2 - v.y1}, stelle,
+                                                            durchsichtig, spiel, marken);
     };
     // the same text printed again on itself (the same value stated twice at one point) stands exactly where
     // it stands already and shows as one: a few pixels beside it, "29,6" would read "229,66"
@@ -791,6 +827,7 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
         Kasten k;
         double vor;
         bool zeigen;
+        double marken; // what it keeps off the marks of the levels
     };
     std::vector<Teil> teile;
     double h = 0;
@@ -802,7 +839,7 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
         const double tx = z.ToTwipsX(l.x) + vor, ty = z.ToTwipsY(l.y);
         const double th = std::fabs(z.ToTwipsY(l.y + z.TextHeight(l.text)) - ty);
         const Kasten k{tx, ty, tx + w, ty + th, l.text};
-        teile.push_back({k, vor, !leer && w > 0 && th > 0});
+        teile.push_back({k, vor, !leer && w > 0 && th > 0, MarkenAbstand(z, l.text)});
         if (!teile.back().zeigen) continue;
         sichtbar = sichtbar || !Aussen(k, rahmen);
         h = std::max(h, th);
@@ -836,7 +873,8 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
                 if (!t.zeigen) continue;
                 const Kasten v{t.k.x1 + ax, t.k.y1 + ay, t.k.x2 + ax, t.k.y2 + ay, {}};
                 if (!Frei(v, spiel, Luecke(v.y2 - v.y1)) ||
-                    !g.hindernisse.Frei({v.x1, v.y1, v.x2 - v.x1, v.y2 - v.y1}, stelle, durchsichtig, spiel))
+                    !g.hindernisse.Frei({v.x1, v.y1, v.x2 - v.x1, v.y2 - v.y1}, stelle, durchsichtig, spiel,
+                                        t.marken))
                     return false;
             }
             return true;
@@ -877,8 +915,9 @@ double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::str
     const double ty = z.ToTwipsY(y);
     struct Teil {
         double x, w, h;
-        bool zeigen; // drawn inside the frame
-        bool aussen; // a text wholly outside the frame: not printed
+        bool zeigen;   // drawn inside the frame
+        bool aussen;   // a text wholly outside the frame: not printed
+        double marken; // what it keeps off the marks of the levels
     };
     std::vector<Teil> teile;
     double h = 0;
@@ -888,7 +927,8 @@ double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::str
         const double tx = z.ToTwipsX(x) + vor;
         const double th = std::fabs(z.ToTwipsY(y + z.TextHeight(t)) - ty);
         const bool aussen = Aussen({tx, ty, tx + w, ty + th, {}}, r);
-        teile.push_back({tx, w, th, !leer && !aussen && w > 0 && th > 0, !leer && aussen});
+        teile.push_back(
+            {tx, w, th, !leer && !aussen && w > 0 && th > 0, !leer && aussen, MarkenAbstand(z, t)});
         if (teile.back().zeigen) h = std::max(h, th);
     }
     // the nearest depth where the whole row stands free: half a line up or down at a time, up first
@@ -899,7 +939,7 @@ double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::str
         for (const Teil& t : teile)
             if (t.zeigen && (t.x < r.x1 || t.x + t.w > r.x2 ||
                              !Frei({t.x, ny, t.x + t.w, ny + t.h, {}}, spiel, Luecke(t.h)) ||
-                             !g.hindernisse.Frei({t.x, ny, t.w, t.h}, stelle, durchsichtig, spiel)))
+                             !g.hindernisse.Frei({t.x, ny, t.w, t.h}, stelle, durchsichtig, spiel, t.marken)))
                 return false;
         return true;
     };
@@ -949,14 +989,15 @@ void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const
     if (Aussen(GedrehterKasten(tx, ty, w, h, winkel), rahmen)) return; // nothing of it would show
     double bx = tx, by = ty;
     if (w > 0 && h > 0) {
-        const double spiel = Spiel(z);
+        const double spiel = Spiel(z), marken = MarkenAbstand(z, text);
         const bool durchsichtig = true; // a turned text shows what lies under it
         // across the text (its cell's height downward) and along it
         const double qx = sn, qy = c, lx = c, ly = -sn;
         auto frei = [&](double px, double py) {
             const Kasten k = GedrehterKasten(px, py, w, h, winkel);
             if (k.x1 < r.x1 || k.x2 > r.x2 || k.y1 < r.y1 || k.y2 > r.y2) return false;
-            return Frei(k, spiel) && g.hindernisse.Frei({px, py, w, h, c, sn}, stelle, durchsichtig, spiel);
+            return Frei(k, spiel) &&
+                   g.hindernisse.Frei({px, py, w, h, c, sn}, stelle, durchsichtig, spiel, marken);
         };
         // along the text in steps of an eighth of its length (at least half its height)
         const double schritt = std::max(h / 2, w / 8);

@@ -76,6 +76,8 @@ struct Zustand {
     // each label placed so far.
     const vb::draw::RecordingSurface* vorlauf = nullptr;
     std::vector<std::size_t> vorlaufStellen;
+    // and the drawing calls of the marks of levels (the solid wedges) drawn so far: from, to (not included)
+    std::vector<std::pair<std::size_t, std::size_t>> vorlaufMarken;
     // the tag of the picture being printed, "<bild> zu <pfad>" ("B101" and the project file's path): its box
     // in the frame's lower left corner is kept free of labels
     struct KennungTeile {
@@ -148,7 +150,15 @@ void SchriftNormal(Flaeche& z);
 
 // --- symbols (sizes follow the height of "3" in the current font or the drawing unit) -------------
 void Markierung(Flaeche& z, float x, float zt, int16_t art); // 2: angle, 3: triangle on its apex
-void Schraffur(Flaeche& z, float x, float zt, int16_t art);  // solid wedge 1 right, 2 left, 3 up, 4 down
+// A solid wedge 1 right, 2 left, 3 up, 4 down: the mark of a level. It reads as one with a label that touches
+// it: only the level's own label may (one that begins with a level, "4,00", "-1,50 UK Wand"); every other
+// label keeps a gap from it (see Hindernisse::Frei).
+void Schraffur(Flaeche& z, float x, float zt, int16_t art);
+// The room (current units, across the text) that keeps a label clear of a mark of a level on this surface:
+// more than the gap the labels keep from the marks with the marks' pen (two pixels more than an overlap may
+// be: three on the screen, 0.1 mm and two dots on paper). A row of heads stands this far above the line whose
+// marks point up at it.
+double MarkenLuecke(const Flaeche& z);
 // Sawtooth line of n teeth; a vertical line draws its teeth to the side the factor's sign gives.
 void Zackenlinie(Flaeche& z, float x1, float z1, float x2, float z2, float faktor, int16_t n);
 void WasserspiegelZeichen(Flaeche& z, float x, float zt);

@@ -107,6 +107,28 @@ std::string OhneStufen(const zor::Befunde& befunde, int16_t lf) {
     return "ohne " + t + " (kein Ergebnis)";
 }
 
+// The title's parts in lines no wider than breite: each part after the first joins the line before it
+// behind a blank where the line stays that narrow, else it begins a line of its own (a part wider than
+// breite stands alone in its line).
+std::vector<std::string> TitelZeilen(const Flaeche& z, const std::vector<std::string>& teile, double breite) {
+    std::vector<std::string> zeilen;
+    for (const std::string& teil : teile) {
+        if (zeilen.empty()) {
+            zeilen.push_back(teil);
+            continue;
+        }
+        std::string t = zeilen.back();
+        while (!t.empty() && t.back() == ' ')
+            t.pop_back();
+        t += " " + teil;
+        if (z.TextWidth(t) <= breite)
+            zeilen.back() = t;
+        else
+            zeilen.push_back(teil);
+    }
+    return zeilen;
+}
+
 } // namespace
 
 bool FallMaximaLesen(const std::string& datei, int nr, FallMaxima& m) {
@@ -161,19 +183,21 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle, const zor::Befu
     if (!mxOk) mx = FallMaxima{};
     // the stages it leaves out, and whether what it takes in is verified (a finding of the load case's
     // stages, of the load case or of the whole run; for all load cases: any)
-    if (const std::string ohne = OhneStufen(befunde, typ7 ? 0 : lf); !ohne.empty())
-        titel += (titel.back() == ' ' ? "" : " ") + ohne;
+    std::vector<std::string> teile{titel};
+    if (const std::string ohne = OhneStufen(befunde, typ7 ? 0 : lf); !ohne.empty()) teile.push_back(ohne);
     const bool nicht = std::any_of(befunde.begin(), befunde.end(), [&](const zor::Befund& b) {
         return typ7 || b.lastfall == 0 || b.lastfall == lf;
     });
-    titel = TitelVermerk(titel, nicht);
+    if (nicht) teile.push_back(kNichtNachgewiesenVermerk);
+    const std::vector<std::string> titelZeilen = TitelZeilen(z, teile, R - L - 8 * u);
     const float zuschlag = mx.ZFuss - mx.ZSigmaV;
 
+    // the title's lines, below them the row of the column heads, a drawing unit above the top line
     const float h = static_cast<float>(z.TextHeight("Ü"));
     const float w = (R - L) / 6.0f;
     const float axV = L + w, axM = L + 3 * w, axQ = L + 5 * w;
     const float halb = 0.6f * w;
-    const float yT = T + 2 * h;
+    const float yT = T + static_cast<float>(titelZeilen.size() + 1) * h + u;
     const float yB = B - 1.1f * h - 16 * u;
     const float mitte = L + 2 * w; // midway between the deflection and the moment axis
 
@@ -188,7 +212,8 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle, const zor::Befu
     z.Line(L, yT, E, yT);
     z.Line(L, yB, E, yB);
     z.SetDrawStyle(vb::draw::vbSolid);
-    Drucken(z, L + 4 * u, T, titel);
+    for (std::size_t i = 0; i < titelZeilen.size(); ++i)
+        Drucken(z, L + 4 * u, T + static_cast<float>(i) * h, titelZeilen[i]);
 
     // 3. column heads
     auto kopf = [&](float achse, const std::string& t) {

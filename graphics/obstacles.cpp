@@ -42,7 +42,8 @@ void Hindernisse::Leeren() {
     spalten_ = zeilen_ = 0;
 }
 
-void Hindernisse::Aufnehmen(const vb::draw::RecordingSurface& lauf, std::vector<std::size_t> stellen) {
+void Hindernisse::Aufnehmen(const vb::draw::RecordingSurface& lauf, std::vector<std::size_t> stellen,
+                            const std::vector<std::pair<std::size_t, std::size_t>>& marken) {
     Leeren();
     stellen_ = std::move(stellen);
     breite_ = lauf.DeviceWidthTwips();
@@ -61,8 +62,10 @@ void Hindernisse::Aufnehmen(const vb::draw::RecordingSurface& lauf, std::vector<
         }
         const double halb = std::max<int>(1, r.drawWidth) * pixel / 2;
         const bool gepunktet = r.drawStyle == vb::draw::vbDot;
+        const bool marke = std::any_of(marken.begin(), marken.end(),
+                                       [nr](const auto& m) { return nr >= m.first && nr < m.second; });
         if (r.kind == vb::draw::LineKind::Line) {
-            striche_.push_back({r.tx1, r.ty1, r.tx2, r.ty2, halb, nr, gepunktet});
+            striche_.push_back({r.tx1, r.ty1, r.tx2, r.ty2, halb, nr, gepunktet, marke});
         } else {
             striche_.push_back({x1, y1, x2, y1, halb, nr, gepunktet});
             striche_.push_back({x2, y1, x2, y2, halb, nr, gepunktet});
@@ -120,7 +123,8 @@ bool Hindernisse::Verdeckt(std::size_t linie, std::size_t stelle, double x1, dou
     return false;
 }
 
-bool Hindernisse::Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel) const {
+bool Hindernisse::Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel,
+                       double markenAbstand) const {
     // the box around the cell
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
     for (const auto& [u, w] : {std::pair{0.0, 0.0}, {k.breite, 0.0}, {0.0, k.hoehe}, {k.breite, k.hoehe}}) {
@@ -150,14 +154,15 @@ bool Hindernisse::Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, do
         const double dx = x - k.x0, dy = y - k.y0;
         return std::pair{dx * k.cosA - dy * k.sinA, dx * k.sinA + dy * k.cosA};
     };
-    const int a = spalte(x1), b = spalte(x2), c = zeile(y1), d = zeile(y2);
+    const double m = std::max(markenAbstand, 0.0);
+    const int a = spalte(x1 - m), b = spalte(x2 + m), c = zeile(y1 - m), d = zeile(y2 + m);
     for (int zy = c; zy <= d; ++zy)
         for (int zx = a; zx <= b; ++zx)
             for (std::size_t i : zellen_[static_cast<std::size_t>(zy) * static_cast<std::size_t>(spalten_) +
                                          static_cast<std::size_t>(zx)]) {
                 const Strich& s = striche_[i];
                 if (s.nr < stelle && !durchsichtig && s.gepunktet) continue;
-                const double innen = spiel - s.halb;
+                const double innen = s.marke && m > 0 ? -m - s.halb : spiel - s.halb;
                 const auto [u1, w1] = achsen(s.x1, s.y1);
                 const auto [u2, w2] = achsen(s.x2, s.y2);
                 if (StreckeDurchKasten(u1, w1, u2, w2, innen, innen, k.breite - innen, k.hoehe - innen) &&

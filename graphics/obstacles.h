@@ -8,6 +8,7 @@
 //
 // Positions are twips of the surface.
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "platform/draw/recorder.h"
@@ -22,6 +23,7 @@ public:
         double x1, y1, x2, y2, halb;
         std::size_t nr;
         bool gepunktet = false;
+        bool marke = false; // a line of the mark of a level
     };
     // A filled box and the number of drawing calls before it.
     struct Fuellung {
@@ -30,8 +32,10 @@ public:
     };
 
     // The lines (an open box as its four sides) and filled boxes a first run recorded, and for its labels
-    // the places of their calls (`stellen`, in the order the labels were placed).
-    void Aufnehmen(const vb::draw::RecordingSurface& lauf, std::vector<std::size_t> stellen);
+    // the places of their calls (`stellen`, in the order the labels were placed); the calls from `marken`
+    // .first up to (not including) .second drew the mark of a level.
+    void Aufnehmen(const vb::draw::RecordingSurface& lauf, std::vector<std::size_t> stellen,
+                   const std::vector<std::pair<std::size_t, std::size_t>>& marken = {});
     void Leeren();
     // A drawing of the picture begins (its page set-up): its labels come again from the first.
     void NeuerLauf() { naechste_ = 0; }
@@ -52,8 +56,11 @@ public:
     // label lets no line show through it (opaque) and the line is a dotted one of a level, or a box filled
     // over the line covers the label's place there; no box filled after it covers more than `spiel` of the
     // box around the cell, and a box filled after it inside the device, larger than a text's background (a
-    // legend's frame), keeps a quarter of the cell's height from it, as a label beside it does.
-    bool Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel) const;
+    // legend's frame), keeps a quarter of the cell's height from it, as a label beside it does. With
+    // `markenAbstand` above 0 the lines of the marks of levels, wherever drawn, keep that much off the cell
+    // besides their pen's half width (a label touching a mark would read as the level's label).
+    bool Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel,
+              double markenAbstand = 0) const;
 
     const std::vector<Strich>& Striche() const { return striche_; }
 

@@ -113,7 +113,7 @@ std::string TitelVermerk(const std::string& titel, bool nichtNachgewiesen) {
     std::string t = titel;
     while (!t.empty() && t.back() == ' ')
         t.pop_back();
-    return t + " \u2013 nicht nachgewiesen";
+    return t + " " + kNichtNachgewiesenVermerk;
 }
 
 bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf, const zor::Befunde& befunde) {
@@ -125,10 +125,12 @@ bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf, const zor:
         const auto lauf = Abbild(z);
         g.vorlauf = lauf.get();
         g.vorlaufStellen.clear();
+        g.vorlaufMarken.clear();
         const bool ok = Zeichnen(*lauf, art, stufe, lf, befunde);
         g.vorlauf = nullptr;
-        if (ok) g.hindernisse.Aufnehmen(*lauf, std::move(g.vorlaufStellen));
+        if (ok) g.hindernisse.Aufnehmen(*lauf, std::move(g.vorlaufStellen), g.vorlaufMarken);
         g.vorlaufStellen.clear();
+        g.vorlaufMarken.clear();
     }
     const bool ok = Zeichnen(z, art, stufe, lf, befunde);
     g.hindernisse.Leeren();

@@ -31,6 +31,8 @@ bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf, const zor:
 bool BildDrucken(Flaeche& d, int16_t art, int16_t stufe, int16_t lf, int16_t bildNr,
                  const std::function<void()>& gezeichnet = nullptr, const zor::Befunde& befunde = {});
 
+// The mark of a stage or load case not verified in a picture's title.
+inline constexpr const char* kNichtNachgewiesenVermerk = "\u2013 nicht nachgewiesen";
 // A picture's title with the mark of a stage or load case not verified behind it:
 // "Lastfall 1, Aushub 3 – nicht nachgewiesen" (blanks at the title's end dropped); the title as it is
 // otherwise.

@@ -165,8 +165,14 @@ ErgebnisLayout Zeichnung::Zeichnen() {
     Auffuellen(s_.ErddruckSumme, s_.AnzWiderstand);
     Auffuellen(s_.SigmaVZ, s_.AnzSigmaVPlot);
     Auffuellen(s_.SigmaVWert, s_.AnzSigmaVPlot);
-    for (auto* v : {&s_.KoteZ, &s_.WandBelastung, &s_.Verformung, &s_.Moment, &s_.Querkraft, &s_.Normalkraft})
+    // the lines along the wall end at point n + 1 with point n's value; closed before anything reads them, so
+    // that every drawing of the record (the first run that finds the lines too) sees the same
+    for (auto* v :
+         {&s_.KoteZ, &s_.WandBelastung, &s_.Verformung, &s_.Moment, &s_.Querkraft, &s_.Normalkraft}) {
         Auffuellen(*v, s_.AnzKoten);
+        const size_t n = static_cast<size_t>(std::max<int>(s_.AnzKoten, 0));
+        (*v)[n + 1] = (*v)[n];
+    }
     Auffuellen(s_.WasserZ, s_.AnzWasserPunkte);
     Auffuellen(s_.WasserDruck, s_.AnzWasserPunkte);
     Auffuellen(s_.ZusZ, s_.AnzZusatzSpannung);
@@ -188,11 +194,16 @@ ErgebnisLayout Zeichnung::Zeichnen() {
     Skalen();
     Achsen();
     Tiefenskalen();
-    // the note beside the deformation axis, drawn with the deformation, claims its place before the levels
+    // the note beside the deformation axis, drawn with the deformation, claims its place before the levels;
+    // the marks of the levels stand right of it with a gap of two units (its background would cover them)
     SchriftKlein(z_);
-    for (const Gedreht& t : VerformungHinweis())
+    float hinweisRechts = L.xAchse1;
+    for (const Gedreht& t : VerformungHinweis()) {
         TextGedrehtFreihalten(z_, 900, t.x, t.y, t.text);
+        hinweisRechts = std::max(hinweisRechts, t.x + TH(t.text)); // turned upward: its height to the right
+    }
     SchriftNormal(z_);
+    L.xKote = std::max(L.xKote, hinweisRechts + 0.5f * TH("3") + 2 * u_);
     Koten();
     Ueberschriften();
     // pressure figures and notes: their labels stay in the upper picture, above the captions of the lower one
@@ -228,7 +239,7 @@ ErgebnisLayout Zeichnung::Zeichnen() {
     }
     {
         const std::string t = std::string(Teilsicherheiten() ? "(d) " : "") + "Wasserdruck";
-        Drucke(t, L.xWasser - 2 * TW(t) / 3, L.yOben1 - TH(t));
+        Drucke(t, L.xWasser - 2 * TW(t) / 3, L.yOben1 - TH(t) - L.KopfAbstand);
         Figur f;
         const int nW = s_.AnzWasserPunkte;
         f.n = nW;
@@ -293,7 +304,10 @@ void Zeichnung::Layout() {
     L.xAchse1 = links + L.Teilbreite;
     L.xAchse2 = links + 3 * L.Teilbreite;
     L.xAchse3 = links + 5 * L.Teilbreite;
-    L.yOben1 = oben + 2 * th;
+    // the title's line, the heads' row, and between the heads and the depth-0 line the room that keeps them
+    // clear of the mark of the wall head pointing up at them
+    L.KopfAbstand = static_cast<float>(MarkenLuecke(z_));
+    L.yOben1 = oben + 2 * th + L.KopfAbstand;
     L.yOben2 = L.yOben1 + L.HalbeHoehe - 0.75f * th;
     L.Diagrammhoehe = unten - L.yOben2 - th - 16 * u_;
     L.xKote = L.xAchse1 + (L.xAchse2 - L.xAchse1) / 8;
@@ -478,7 +492,7 @@ void Zeichnung::Ueberschriften() {
     };
     for (const auto& t : titel) {
         const std::string text = std::string(ts ? t.vor : "") + t.text + (tbw ? t.nach : "");
-        Mittig(text, t.x, (t.oben ? L.yOben1 : L.yOben2) - TH(text));
+        Mittig(text, t.x, (t.oben ? L.yOben1 : L.yOben2) - TH(text) - L.KopfAbstand);
     }
     Mittig("(kN/m2)", L.xAchse2, Grafik().BildOben);
     if (ts) {
@@ -630,7 +644,7 @@ void Zeichnung::Spalte2(Figur& f) {
 
 void Zeichnung::Zusatzspannungen() {
     const std::string t = std::string(Teilsicherheiten() ? "(d) " : "") + "Zusatzdruck";
-    Drucke(t, L.xZusatz - TW(t) / 3, L.yOben1 - TH(t));
+    Drucke(t, L.xZusatz - TW(t) / 3, L.yOben1 - TH(t) - L.KopfAbstand);
     const int m = std::min<int>(s_.AnzZusatzSpannung, kMaxZusatz);
     if (m > 0) {
         // a working copy: the stage's own table stays as entered
@@ -742,15 +756,13 @@ void Zeichnung::Lastbildkopie() {
 
 void Zeichnung::Wandbelastung() {
     const int n = s_.AnzKoten;
-    auto& Z = s_.KoteZ;
-    auto& W = s_.WandBelastung;
-    Z[static_cast<size_t>(n) + 1] = Z[static_cast<size_t>(n)];
+    const auto& Z = s_.KoteZ;
+    const auto& W = s_.WandBelastung;
     float mx = -999999.0f, mn = 999999.0f;
     for (int i = 1; i <= n; ++i) {
         mx = std::max(mx, W[static_cast<size_t>(i)]);
         mn = std::min(mn, W[static_cast<size_t>(i)]);
     }
-    W[static_cast<size_t>(n) + 1] = W[static_cast<size_t>(n)];
     bool aushubOffen = true, maxOffen = true;
     bool& minOffen = minOffenBelastung_;
     minOffen = true;
@@ -1032,9 +1044,8 @@ std::vector<Zeichnung::Gedreht> Zeichnung::VerformungHinweis() const {
 
 void Zeichnung::Verformung() {
     const int n = s_.AnzKoten;
-    auto& V = s_.Verformung;
+    const auto& V = s_.Verformung;
     const auto& Z = s_.KoteZ;
-    V[static_cast<size_t>(n) + 1] = V[static_cast<size_t>(n)];
     const float s = L.MassstabVerformung;
     bool maxO = true, minO = true;
     for (int i = 0; i <= n; ++i) {
@@ -1053,9 +1064,8 @@ void Zeichnung::Verformung() {
 
 void Zeichnung::Moment() {
     const int n = s_.AnzKoten;
-    auto& M = s_.Moment;
+    const auto& M = s_.Moment;
     const auto& Z = s_.KoteZ;
-    M[static_cast<size_t>(n) + 1] = M[static_cast<size_t>(n)];
     const float s = L.MassstabMoment, achse = L.xAchse2 - L.Versatz;
     bool maxO = true, minO = true, gelenk = false;
     const float zG = zormc::St.zGelenk;
@@ -1076,9 +1086,8 @@ void Zeichnung::Moment() {
 
 void Zeichnung::Normalkraft() {
     const int n = s_.AnzKoten;
-    auto& N = s_.Normalkraft;
+    const auto& N = s_.Normalkraft;
     const auto& Z = s_.KoteZ;
-    N[static_cast<size_t>(n) + 1] = N[static_cast<size_t>(n)];
     const float s = L.MassstabNormalkraft, achse = L.xAchse2 + L.Versatz;
     bool maxO = true, minO = true;
     for (int i = 0; i <= n; ++i) {
@@ -1112,9 +1121,8 @@ void Zeichnung::Normalkraft() {
 
 void Zeichnung::Querkraft() {
     const int n = s_.AnzKoten;
-    auto& Q = s_.Querkraft;
+    const auto& Q = s_.Querkraft;
     const auto& Z = s_.KoteZ;
-    Q[static_cast<size_t>(n) + 1] = Q[static_cast<size_t>(n)];
     const float s = L.MassstabQuerkraft, achse = L.xAchse3;
     bool maxO = true, minO = true, gekoppelt = false, reduziert = false;
     int spruenge = 0;

@@ -24,6 +24,7 @@ struct ErgebnisLayout {
     float Teilbreite = 0, MaxAusschlag = 0, HalbeHoehe = 0;
     float xAchse1 = 0, xAchse2 = 0, xAchse3 = 0, Versatz = 0, xKote = 0;
     float yOben1 = 0, yOben2 = 0, Diagrammhoehe = 0, Tiefenmassstab = 0;
+    float KopfAbstand = 0; // the heads of a row stand this far above its depth-0 line (MarkenLuecke)
     float MaxDruck = 0;
     float MassstabDruck = 0, MassstabSigmaV = 0, MassstabBelastung = 0, MassstabVerformung = 0,
           MassstabMoment = 0, MassstabQuerkraft = 0, MassstabNormalkraft = 0;

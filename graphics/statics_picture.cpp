@@ -300,10 +300,23 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         BlockBeschriften(z, notiz);
     }
     SchriftNormal(z);
+    // 12. the wall head's level first: its label claims its place above its mark before the anchors' texts
+    // and their sum look for theirs (which would read as the level's where they met its mark)
+    const float xS = xL + 2 * (-d - xL) / 3;
+    const float h = static_cast<float>(z.TextHeight("A"));
+    z.Line(xS - 16 * u, 0, -d - 16 * u, 0);
+    Schraffur(z, xS, 0, 3);
+    KoteMittig(z, xS, -1.4f * h, "", 0);
     // 5. anchors
     const int na = s.AnzAnkerPlot;
     std::vector<float> XA(static_cast<size_t>(na) + 1, 0.0f), ZA(static_cast<size_t>(na) + 1, 0.0f);
+    // 6. the sum of the anchor forces: its place, too, before the anchors' texts look for theirs
     float sumAh = 0;
+    for (int i = na; i >= 1; --i)
+        sumAh += s.AnkerPlotAh[static_cast<size_t>(i)];
+    if (sumAh > 0)
+        Drucke(z, xL + 90 * u, -2.5 * z.TextHeight("A"),
+               std::string(teilsi ? "Sum(Ah)(d) = " : "Sum(Ah) = ") + vb::Format(sumAh, "#.0") + " kN/m");
     const int lagen = std::clamp<int>(P.AnzAnkerGesamt, 0, kMaxAnkerLagen);
     for (int i = na; i >= 1; --i) {
         const size_t k = static_cast<size_t>(i);
@@ -316,7 +329,6 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
                 a = P.AnkerAbstand[static_cast<size_t>(j)];
             }
         const float alpha = P.GradZuRad * neigung;
-        sumAh += Ah;
         const double h = z.TextHeight("A");
         Drucke(z, xL + 90 * u, za - h / 2,
                "Ah= " + T(Ah, "#####0.0") + " kN/m; " + "alfa= " + T(neigung, "#####0.0") +
@@ -354,10 +366,6 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         for (int r = 0; r <= 13; ++r)
             z.Circle(XA[k], ZA[k], std::min(2.0f, 0.15f * r) * u);
     }
-    // 6. sum of the anchor forces
-    if (sumAh > 0)
-        Drucke(z, xL + 90 * u, -2.5 * z.TextHeight("A"),
-               std::string(teilsi ? "Sum(Ah)(d) = " : "Sum(Ah) = ") + vb::Format(sumAh, "#.0") + " kN/m");
     // 7. deep slip plane through the anchor points (digits outside 1..na are skipped)
     float xe = 0, ze = s.KraftMax;
     float thetaGl[5] = {0, 0, 0, 0, 0};
@@ -403,9 +411,7 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
             if (x >= 0) break;
         }
     z.SetDrawWidth(1);
-    // 10.-12. foot, lengthened foot, wall head
-    const float xS = xL + 2 * (-d - xL) / 3;
-    const float h = static_cast<float>(z.TextHeight("A"));
+    // 10., 11. foot, lengthened foot
     z.Line(xS - 16 * u, s.zFuss, -d - 16 * u, s.zFuss);
     Schraffur(z, xS, s.zFuss, 4);
     {
@@ -438,9 +444,6 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         const float x = std::min(xS - static_cast<float>(z.TextWidth(k)) / 2, -d - 2 * u - breite);
         if (zL + h / 2 < zB) BlockBeschriften(z, {{x, zL + h / 2, t1}, {x, zL + h / 2 + h, t2}});
     }
-    z.Line(xS - 16 * u, 0, -d - 16 * u, 0);
-    Schraffur(z, xS, 0, 3);
-    KoteMittig(z, xS, -1.4f * h, "", 0);
 
     // --- slip planes ---
     auto G = Gelaendelinie();

@@ -1,5 +1,6 @@
 // The envelope pictures on the recorder: hand-made maxima records and wall lines, expectations worked
 // from the layout rules (columns of a sixth of the frame, half width 0.6 w, depth stretched to the frame).
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -56,7 +57,7 @@ protected:
         B = zorg::Grafik().BildUnten, u = zorg::Grafik().ZeichenEinheit;
         w = (R - L) / 6;
         h = static_cast<float>(fenster_->TextHeight("Ü"));
-        yT = T + 2 * h;
+        yT = T + 2 * h + u; // a title line, the row of the heads, a unit to the top line
         yB = B - 1.1f * h - 16 * u;
     }
 
@@ -270,6 +271,56 @@ TEST_F(Ueberlagerung, SupportLevelsCarryTheirLargestForceWithLoadCaseAndStage) {
         linie |= l.drawStyle == vb::draw::vbDot && std::fabs(l.x1 - (L + 20 * u)) < 1e-4 &&
                  std::fabs(l.y1 - Y(4, 10)) < 1e-4;
     EXPECT_TRUE(linie);
+}
+
+// A title wider than the frame takes more lines: the part that leaves stages out and the mark each begin a
+// line of their own where the line before would grow wider than the frame less 4 units on each side; the
+// heads stand in one row below the title's last line and the top line follows a unit below them. The frame
+// is 20 m wide at 567 twips per metre, 11 340 twips, less 8 units (0.2 m, 113.4 twips): 11 226.6 twips. A
+// character is 12 x size twips wide, a line 24 x size high. "Überlagerung Lastfall 1 ohne Aushub 2, 3, 5
+// (kein Ergebnis) – nicht nachgewiesen" has 80 characters: at 8 pt 7 680 twips, one line; at 14 pt 13 440,
+// too wide, its first 59 characters 9 912: two lines; at 18 pt the 59 are 12 744 and "ohne ... –
+// nicht nachgewiesen" (56) 12 096, too wide: three lines.
+TEST_F(Ueberlagerung, ATitleWiderThanTheFrameTakesMoreLinesAndTheHeadsKeepTheirRowBelowIt) {
+    Datei("ZORGMAX2.ZZZ", Fall(10, 10, 4, 20, 10, 2, 0, 20, -5, 10, -2, 1, 1));
+    zor::Befunde befunde;
+    for (int16_t stufe : {2, 3, 5})
+        befunde.push_back({1, stufe, "Fußsuche ohne Konvergenz", "", true});
+    const std::string titel = "Überlagerung Lastfall 1", ohne = "ohne Aushub 2, 3, 5 (kein Ergebnis)",
+                      vermerk = "\u2013 nicht nachgewiesen";
+    struct Fall {
+        float groesse;
+        std::vector<std::string> zeilen;
+    } faelle[] = {{8, {titel + " " + ohne + " " + vermerk}},
+                  {14, {titel + " " + ohne, vermerk}},
+                  {18, {titel, ohne, vermerk}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.groesse);
+        P.GrafikFontSize = f.groesse;
+        ASSERT_TRUE(zorg::MassstabEinrichten(*fenster_));
+        const float zeile = static_cast<float>(24 * f.groesse / 567.0); // a line in metres
+        fenster_->ClearLog();
+        zorg::UeberlagerungZeichnen(*fenster_, 1, 0, befunde);
+        for (std::size_t i = 0; i < f.zeilen.size(); ++i) {
+            const Record* t = Text(f.zeilen[i]);
+            ASSERT_NE(t, nullptr) << f.zeilen[i];
+            EXPECT_NEAR(t->x1, L + 4 * u, 1e-4);
+            EXPECT_NEAR(t->y1, T + static_cast<float>(i) * zeile, 1e-4) << f.zeilen[i];
+        }
+        const float kopf = T + static_cast<float>(f.zeilen.size()) * zeile;
+        for (const char* k : {"Verformungen (mm)", "Momente (kNm/m)", "Querkräfte (kN/m)"}) {
+            ASSERT_NE(Text(k), nullptr) << k;
+            EXPECT_NEAR(Text(k)->y1, kopf, 1e-4) << k;
+        }
+        const float oben = kopf + zeile + u;
+        const auto linien = Linien();
+        EXPECT_EQ(std::count_if(linien.begin(), linien.end(),
+                                [&](const Record& l) {
+                                    return std::fabs(l.x1 - L) < 1e-4 && std::fabs(l.y1 - oben) < 1e-4 &&
+                                           std::fabs(l.y2 - oben) < 1e-4;
+                                }),
+                  1);
+    }
 }
 
 } // namespace

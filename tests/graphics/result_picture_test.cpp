@@ -143,12 +143,20 @@ TEST_F(Ergebnis, CaptionsFollowTheSafetyConceptAndTheWallKind) {
             EXPECT_TRUE(Hat(t)) << t;
         for (const auto& t : f.fehlt)
             EXPECT_FALSE(Hat(t)) << t;
-        // centred on their axes, standing on the depth-0 line of their row
-        const std::string erd = f.ts ? "(d) Erddruck" : "Erddruck";
-        const Record* r = Text(erd);
+        // centred on their axes, standing the room that keeps them clear of the mark of the wall head
+        // above the depth-0 line of their row: on the window of 15 twips a pixel a pixel and two more, 45
+        // twips
+        const float raum = static_cast<float>(45 / (fenster_->ToTwipsY(1) - fenster_->ToTwipsY(0)));
+        EXPECT_NEAR(L.KopfAbstand, raum, 1e-5);
+        const Record* r = Text(f.ts ? "(d) Erddruck" : "Erddruck");
         ASSERT_NE(r, nullptr);
-        EXPECT_NEAR(r->x1 + Tw(erd) / 2, L.xAchse2, 1e-5);
-        EXPECT_NEAR(r->y1 + Th(erd), L.yOben1, 1e-5);
+        EXPECT_NEAR(r->x1 + Tw(r->text) / 2, L.xAchse2, 1e-5);
+        EXPECT_NEAR(r->y1 + Th(r->text), L.yOben1 - raum, 1e-5);
+        for (const char* unten : {"Momente (kNm/m)", "Querkräfte (kN/m)"}) {
+            const Record* k = Text(std::string(f.ts ? "(d) " : "") + unten);
+            ASSERT_NE(k, nullptr) << unten;
+            EXPECT_NEAR(k->y1 + Th(k->text), L.yOben2 - raum, 1e-5) << unten;
+        }
     }
     EXPECT_TRUE(Hat("Lastfall  1, Aushub  1"));
 }
@@ -160,9 +168,11 @@ TEST_F(Ergebnis, LayoutDividesTheFrameIntoSixPartWidths) {
     EXPECT_FLOAT_EQ(L.xAchse1, zorg::Grafik().BildLinks + b);
     EXPECT_FLOAT_EQ(L.xAchse3, zorg::Grafik().BildLinks + 5 * b);
     EXPECT_FLOAT_EQ(L.Versatz, -2 * b / 3);
-    EXPECT_FLOAT_EQ(L.yOben1, zorg::Grafik().BildOben + 2 * th);
+    // the title's line, the heads' row and the room below the heads (45 twips, see above)
+    const float raum = static_cast<float>(45 / (fenster_->ToTwipsY(1) - fenster_->ToTwipsY(0)));
+    EXPECT_FLOAT_EQ(L.yOben1, zorg::Grafik().BildOben + 2 * th + raum);
     EXPECT_NEAR(L.Diagrammhoehe,
-                (zorg::Grafik().BildUnten - zorg::Grafik().BildOben) / 2 - 2.25f * th -
+                (zorg::Grafik().BildUnten - zorg::Grafik().BildOben) / 2 - 2.25f * th - raum -
                     16 * zorg::Grafik().ZeichenEinheit,
                 1e-5);
     EXPECT_NEAR(L.Tiefenmassstab * 8, L.Diagrammhoehe, 1e-5);
@@ -761,6 +771,29 @@ TEST_F(Ergebnis, TheNoteBelowTheStateQuantitiesStandsRightOfTheDeflectionCurve) 
         s.Verformung[i + 1] = -v[i];
     const auto L2 = Zeichnen();
     EXPECT_NEAR(Text("siehe Hinweise beim Textausdruck")->x1, L2.xAchse1 + u, 1e-5);
+}
+
+// The picture is drawn twice from the record in hand (a first run finds its lines for the labels): both
+// drawings are the same from the first on. A record fresh from the file, its lists not yet closed at point
+// n + 1, with points at 0, 2, 4, 6, 7.5 and 8 m, whose deflection is 0 but -10 mm at the foot: the curve
+// reaches right across the axis only below 7.5 m, below the note (which ends 60 units above the frame's
+// bottom), so the note stands a unit right of the axis in both.
+TEST_F(Ergebnis, TheFirstDrawingOfARecordIsTheDrawingThatShows) {
+    Knoten({0, 2, 4, 6, 7.5f, 8});
+    zorg::Grafik().plot.Verformung[6] = -10;
+    const auto L = Zeichnen();
+    const float u = zorg::Grafik().ZeichenEinheit;
+    ASSERT_LT((zorg::Grafik().BildUnten - 60 * u - L.yOben2) / L.Tiefenmassstab, 7.5f);
+    const auto erste = fenster_->Records();
+    ASSERT_NE(Text("siehe Hinweise beim Textausdruck"), nullptr);
+    EXPECT_NEAR(Text("siehe Hinweise beim Textausdruck")->x1, L.xAchse1 + u, 1e-5);
+    Zeichnen();
+    const auto& zweite = fenster_->Records();
+    ASSERT_EQ(erste.size(), zweite.size());
+    for (std::size_t i = 0; i < erste.size(); ++i)
+        EXPECT_TRUE(erste[i].text == zweite[i].text && erste[i].x1 == zweite[i].x1 &&
+                    erste[i].y1 == zweite[i].y1 && erste[i].x2 == zweite[i].x2 && erste[i].y2 == zweite[i].y2)
+            << i << ": " << erste[i].str() << " / " << zweite[i].str();
 }
 
 TEST_F(Ergebnis, DrawingChangesNoProjectDataAndLeavesThePenAsFound) {

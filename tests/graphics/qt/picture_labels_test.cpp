@@ -9,9 +9,12 @@
 // a line of a legend's frame, and no line crosses a label: no line drawn after it, nor one drawn before it
 // (unless a box filled over the line hides it there): a label printed on its background covers only the
 // dotted lines of the levels, never an outline, a hatching, an axis or the mark of a level, which would
-// vanish under it (the numbers of a depth scale, printed over the finished picture, excepted). Each project
+// vanish under it (the numbers of a depth scale, printed over the finished picture, excepted); and no label
+// but a level's own touches the mark of a level (it would read as the level's label). Each project
 // is calculated by the headless program; its picture sequence runs through (no one waits) and every picture
-// is drawn on the devices. A label's box is its recorded position with the extent of its text without blanks
+// is drawn on the devices, with what the run did not verify (the titles marked "nicht nachgewiesen", a notice
+// in the place of a stage without a result, the envelopes that leave such a stage out). The heads of a row of
+// columns stand in one row. A label's box is its recorded position with the extent of its text without blanks
 // at its ends, measured in its font on that device (turned texts turned with it).
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +33,7 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/findings.h"
 #include "frame/project_data.h"
 #include "frame/project_file.h"
 #include "frame/stage_table.h"
@@ -44,6 +49,7 @@
 #include "tests/support/kept_findings.h"
 #include "tests/support/large_project.h"
 #include "tests/support/working_folder.h"
+#include "verification/anchor_files.h"
 
 using zorm1::P;
 namespace fs = std::filesystem;
@@ -190,6 +196,12 @@ const std::vector<std::vector<std::string>> kNotizen = {
      "Jeder Gleitkeil wird unabhängig berechnet;", "deshalb sind Überschneidungen denkbar."},
     {"*UK Wand mit Rammtiefenzuschlag;", "zur Aufnahme der C-Kraft bzw. wegen Summe H = 0"},
 };
+// The heads of the columns of a picture ("*" as above): where a picture prints all of a row, they stand in
+// one row, at one height, whatever the title above them says.
+const std::vector<std::vector<std::string>> kKopfzeilen = {
+    {"*Verformungen (mm)", "*Momente (kNm/m)", "*Querkräfte (kN/m)"},
+    {"*Wasserdruck", "*Erddruck", "*Zusatzdruck"},
+};
 bool IstZeile(const std::string& text, const std::string& muster) {
     if (muster.front() == '*')
         return text.size() >= muster.size() - 1 &&
@@ -235,6 +247,20 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
         for (std::size_t i = 1; da == 0 && i < zeilen.size(); ++i)
             if (!(zeilen[i]->y1 >= zeilen[i - 1]->y2 - t))
                 f.push_back("the note \"" + notiz.front() + "\" out of order: \"" + zeilen[i]->text + "\"");
+    }
+    // the heads: each row at one height
+    for (const auto& kopf : kKopfzeilen) {
+        std::vector<const Kasten*> zeile;
+        for (const auto& m : kopf) {
+            const auto k = std::find_if(texte.begin(), texte.end(),
+                                        [&](const Kasten& k) { return k.nr < bild && IstZeile(k.text, m); });
+            if (k != texte.end()) zeile.push_back(&*k);
+        }
+        if (zeile.size() == kopf.size())
+            for (const Kasten* k : zeile)
+                if (std::fabs(k->y1 - zeile.front()->y1) > t)
+                    f.push_back("the head \"" + k->text + "\" out of the row of \"" + zeile.front()->text +
+                                "\"");
     }
     for (const auto& k : texte) {
         const bool aussen = k.x2 <= l + t || k.x1 >= r - t || k.y2 <= o + t || k.y1 >= u - t;
@@ -334,6 +360,44 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
         }
         return false;
     };
+    // the marks of the levels, wedges of at least 20 lines drawn one after the other from one tip: a label
+    // that touches one reads as the level's own, so no label of the picture but the level's own (one that
+    // begins with a level, a number with two decimals: "4,00", "-1,50 UK Wand") comes nearer to a mark than
+    // a pixel (0.1 mm on paper) beside the mark's pen, where the mark shows (no box filled over it covers the
+    // label's place)
+    std::vector<std::vector<std::size_t>> faecher;
+    for (std::size_t nr = 0; nr < alle.size(); ++nr) {
+        const auto& z = alle[nr];
+        if (z.op != vb::draw::RecordOp::Line || z.kind != vb::draw::LineKind::Line) continue;
+        if (faecher.empty() || faecher.back().back() + 1 != nr || alle[faecher.back().back()].tx1 != z.tx1 ||
+            alle[faecher.back().back()].ty1 != z.ty1)
+            faecher.emplace_back();
+        faecher.back().push_back(nr);
+    }
+    std::erase_if(faecher, [](const auto& linien) { return linien.size() < 20; });
+    auto eigen = [](const std::string& t) {
+        const std::size_t a = t[0] == '-' ? 1 : 0, b = t.find_first_not_of("0123456789", a);
+        return b != std::string::npos && b > a && (t[b] == ',' || t[b] == '.') && b + 2 < t.size() &&
+               std::isdigit(static_cast<unsigned char>(t[b + 1])) &&
+               std::isdigit(static_cast<unsigned char>(t[b + 2])) &&
+               (b + 3 == t.size() || !std::isdigit(static_cast<unsigned char>(t[b + 3])));
+    };
+    for (const Kasten& k : sichtbar) {
+        if (k.nr >= bild || eigen(k.text)) continue;
+        bool beruehrt = false;
+        for (const auto& linien : faecher)
+            for (std::size_t nr : linien) {
+                const auto& z = alle[nr];
+                const double innen = -t - std::max(1, static_cast<int>(z.drawWidth)) * pixel / 2;
+                if (!beruehrt && !(nr < k.nr && verdeckt(k, nr)) && std::max(z.tx1, z.tx2) > k.x1 + innen &&
+                    std::min(z.tx1, z.tx2) < k.x2 - innen && std::max(z.ty1, z.ty2) > k.y1 + innen &&
+                    std::min(z.ty1, z.ty2) < k.y2 - innen &&
+                    Durchquert(k, {z.tx1, z.ty1}, {z.tx2, z.ty2}, innen)) {
+                    f.push_back("\"" + k.text + "\" touches the mark of a level: " + z.str());
+                    beruehrt = true;
+                }
+            }
+    }
     for (std::size_t n = 0; n < sichtbar.size(); ++n) {
         const Kasten& k = sichtbar[n];
         for (std::size_t nr = 0; nr < alle.size(); ++nr) {
@@ -411,6 +475,8 @@ struct Projekt {
     const char* name = nullptr; // nullptr: the file's
     void (*aendern)() = nullptr;
     const char* ordner = nullptr;
+    // what its run does not verify, as the graphics window gets it (nullptr: every check met)
+    zor::Befunde (*befunde)() = nullptr;
     std::string Name() const { return name ? name : fs::path(datei).filename().string(); }
     std::string Pfad() const { return ordner ? (fs::path(ordner) / Name()).string() : Name(); }
 };
@@ -448,6 +514,20 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
     for (const std::string& zeile : zortest::KeptNichtnachweise(beispiel).zeilen)
         EXPECT_NE(meldungen.find(zeile), std::string::npos) << zeile << "\n" << meldungen;
     ASSERT_TRUE(fs::exists("ZZZPLOT2"));
+    // a run that is not verified hands its findings to the pictures: they are drawn with them
+    const zor::Befunde befunde = projekt.befunde ? projekt.befunde() : zor::Befunde{};
+    if (rc != 0) {
+        ASSERT_FALSE(befunde.empty()) << "the findings of " << beispiel << " are missing in the test:\n"
+                                      << meldungen;
+    }
+    // each line of its box ("Lastfall 1, Aushub 3: hydraulischer Grundbruch, ...") stands in the list
+    for (std::size_t a = meldungen.find("\nLastfall "); a != std::string::npos;
+         a = meldungen.find("\nLastfall ", a + 1)) {
+        const std::string zeile = meldungen.substr(a + 1, meldungen.find('\n', a + 1) - a - 1);
+        EXPECT_TRUE(std::any_of(befunde.begin(), befunde.end(), [&](const zor::Befund& b) {
+            return zeile.rfind(zor::BefundOrt(b) + ": " + b.nachweis, 0) == 0;
+        })) << zeile;
+    }
     // the settings of a first start, portrait
     ASSERT_TRUE(bild_test::ProjektLesenErsterStart(pfad));
     P.Querformat = 0;
@@ -468,9 +548,20 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
 
     std::vector<std::string> fehler;
     int bilder = 0;
+    bool vermerkt = false, hinweis = false; // a title with the mark, a notice in the place of a stage
     zorg::Bilderfolge folge(zorg::Bilderfolge::Anschluesse{
         [&](int16_t art, int16_t stufe, int16_t lf) {
             ++bilder;
+            // the envelope of all load cases names the largest support forces of the run from the run's
+            // anchor book; the run was a process of its own: the book as the sequence found the forces
+            if (art == zorg::kHuelleAlle) {
+                const auto& g = zorg::Grafik();
+                for (std::size_t j = 1; j <= zorg::kMaxAnkerLagen; ++j) {
+                    zormd::AB.AnkerAhMax[j] = g.AnkerKraftMaxAlle[j];
+                    zormd::AB.AnkerMaxLF[j] = g.AnkerMaxLFAlle[j];
+                    zormd::AB.AnkerMaxAushub[j] = g.AnkerMaxStufeAlle[j];
+                }
+            }
             // on the printer the whole printout: the picture, its tag in the frame's lower left corner and
             // the page number
             const auto nr = static_cast<int16_t>(bilder);
@@ -480,10 +571,14 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
             for (auto& g : geraete) {
                 g.s->ClearLog();
                 if (g.s->IsPrinter())
-                    ASSERT_TRUE(zorg::BildDrucken(*g.s, art, stufe, lf, nr, gezeichnet));
+                    ASSERT_TRUE(zorg::BildDrucken(*g.s, art, stufe, lf, nr, gezeichnet, befunde));
                 else
-                    ASSERT_TRUE(zorg::BildZeichnen(*g.s, art, stufe, lf));
+                    ASSERT_TRUE(zorg::BildZeichnen(*g.s, art, stufe, lf, befunde));
                 if (!g.s->IsPrinter()) bild = g.s->Records().size();
+                for (const auto& r : g.s->Records()) {
+                    vermerkt |= r.text.find("\u2013 nicht nachgewiesen") != std::string::npos;
+                    hinweis |= r.text.rfind("Kein gültiges Ergebnis: ", 0) == 0;
+                }
                 for (const auto& e : Fehler(g, bild))
                     fehler.push_back("B" + std::to_string(100 + bilder) + " " + g.name + ": " + e);
             }
@@ -492,7 +587,7 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
             P.Querformat = -1;
             P.H504Ein = -1;
             d.ClearLog();
-            ASSERT_TRUE(zorg::BildDrucken(d, art, stufe, lf, nr, gezeichnet));
+            ASSERT_TRUE(zorg::BildDrucken(d, art, stufe, lf, nr, gezeichnet, befunde));
             for (const auto& e : Fehler(geraete.back(), bild))
                 fehler.push_back("B" + std::to_string(100 + bilder) + " Druck quer: " + e);
             P.Querformat = 0;
@@ -506,7 +601,7 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
                     P.H504Ein = quer ? -1 : 0;
                     vb::draw::qt::PrinterSurface pdf(vb::draw::qt::PrinterSurface::Target::Pdf);
                     vb::draw::SetPrinter(&pdf);
-                    zorg::BildDrucken(pdf, art, stufe, lf, static_cast<int16_t>(bilder));
+                    zorg::BildDrucken(pdf, art, stufe, lf, static_cast<int16_t>(bilder), nullptr, befunde);
                     if (!pdf.LastDocumentFile().empty())
                         fs::rename(pdf.LastDocumentFile(),
                                    bild_test::Datei(beispiel + "_B" + std::to_string(100 + bilder) +
@@ -522,7 +617,7 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
                                        {1280, 985, "maximiert"},
                                        {756, 1084, "A4"}}) {
                     vb::draw::qt::ImageSurface bild(b, h);
-                    zorg::BildZeichnen(bild, art, stufe, lf);
+                    zorg::BildZeichnen(bild, art, stufe, lf, befunde);
                     bild.SavePng(
                         bild_test::Datei(beispiel + "_B" + std::to_string(100 + bilder) + "_" + n + ".png"));
                 }
@@ -531,9 +626,14 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
     std::vector<float> zAush(static_cast<size_t>(zorm1::MaxAushub) + 1, 0.0f);
     for (int s = 1; s <= zorm1::MaxAushub; ++s)
         zAush[static_cast<size_t>(s)] = P.Aushubstufen[static_cast<size_t>(s)].zAush;
-    folge.Laufen(P.AnzLF, std::min<int16_t>(P.AnzAush, zorm1::MaxAushub), zAush);
+    folge.Laufen(P.AnzLF, std::min<int16_t>(P.AnzAush, zorm1::MaxAushub), zAush, befunde);
     vb::draw::SetPrinter(nullptr);
+    zormd::AnkerbuchZuruecksetzen();
     EXPECT_EQ(bilder, zorg::BildAnzahlVon(P.AnzLF, P.AnzAush));
+    EXPECT_EQ(vermerkt, !befunde.empty()) << "pictures with \"nicht nachgewiesen\" in their title";
+    EXPECT_EQ(hinweis, std::any_of(befunde.begin(), befunde.end(),
+                                   [](const zor::Befund& b) { return b.ohneErgebnis; }))
+        << "pictures in the place of a stage without a result";
     std::ostringstream liste;
     for (const auto& e : fehler)
         liste << "\n  " << e;
@@ -597,6 +697,38 @@ void GrossGrundwasser() {
     ASSERT_TRUE(zortest::GrossesProjektMitGrundwasser(ZOR_TEST_DATA "/Schlitzwand_gesteift_GW"));
 }
 
+// What the runs not verified hand to the pictures, as their boxes name it (tests/support/kept_findings.h):
+// the small cantilever under global safety is lifted by its passive wall friction, as the kept one is; the
+// figure 8 wall is not safe against heave in stage 3 of both load cases; the large project in ground water
+// in stages 7 to 13 of every load case and in stage 14 of the first two, whose seepage does not settle there
+// (said first: the stage has no result).
+zor::Befunde Figur8Befunde() {
+    return {{1, 3, "hydraulischer Grundbruch", "Ausn. 2) = 1,32 > 1,00"},
+            {2, 3, "hydraulischer Grundbruch", "Ausn. 2) = 1,21 > 1,00"}};
+}
+zor::Befunde KleinGlobalBefunde() {
+    return {{1, 1, "vertikales Gleichgewicht", "Summe V2 < 0"}};
+}
+zor::Befunde GrossGrundwasserBefunde() {
+    zor::Befunde b;
+    for (int16_t lf = 1; lf <= zortest::kGrossLastfaelle; ++lf)
+        for (int16_t s = 7; s <= (lf <= 2 ? 14 : 13); ++s) {
+            if (s == 14) b.push_back({lf, s, "Sickerströmung ohne Konvergenz", "", true});
+            b.push_back({lf, s, "hydraulischer Grundbruch", "Ausn. 1,10 > 1,00"});
+        }
+    return b;
+}
+// A list made by hand for the strutted wall in ground water: stage 2 of load case 1 has no result (the
+// longest reason, two searches that did not settle), stage 3 of load case 2 fails its heave check. Its
+// envelopes say "Überlagerung Lastfall 1 ohne Aushub 2 (kein Ergebnis) – nicht nachgewiesen" and
+// "Überlagerung aller Lastfälle ohne Lastfall 1 Aushub 2 (kein Ergebnis) – nicht nachgewiesen", the longest
+// title there is.
+zor::Befunde VonHandBefunde() {
+    return {{1, 2, "Fußsuche ohne Konvergenz", "", true},
+            {1, 2, "Sickerströmung ohne Konvergenz", "", true},
+            {2, 3, "hydraulischer Grundbruch", "Ausn. 2) = 1,32 > 1,00"}};
+}
+
 // The large project saved deep in a project tree: the path in the printed tag is longer than any frame is
 // wide, whatever the working folder's own path (more than 270 characters, some 340 mm at 6 pt; the widest
 // frame of an A4 page is less than 290 mm).
@@ -612,14 +744,19 @@ INSTANTIATE_TEST_SUITE_P(
         Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker"}, Projekt{ZOR_EXAMPLES "/Schlitzwand_Steife"},
         Projekt{ZOR_EXAMPLES "/Bohrpfahlwand"},
         Projekt{ZOR_EXAMPLES "/Spundwand_verankert", "Spundwand_verankert_GW", Grundwasser},
-        Projekt{KLEIN, "Klein_global", Global}, Projekt{KLEIN, "Klein_gebettet_global", GlobalFussGebettet},
+        Projekt{KLEIN, "Klein_global", Global, nullptr, KleinGlobalBefunde},
+        Projekt{KLEIN, "Klein_gebettet_global", GlobalFussGebettet},
         Projekt{ZOR_TEST_DATA "/Neubau_Spundwand_von_Hand", "Neubau_Spundwand", nullptr},
         Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker", "Traegerbohlwand_teilsicher", Teilsicherheiten},
         Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert"},
         Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW"},
-        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "Schlitzwand_Figur8", Figur8},
+        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "Schlitzwand_Figur8", Figur8, nullptr,
+                Figur8Befunde},
+        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "Schlitzwand_Befunde", nullptr, nullptr,
+                VonHandBefunde},
         Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert", "gross", Gross},
-        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "gross_gw", GrossGrundwasser},
+        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "gross_gw", GrossGrundwasser, nullptr,
+                GrossGrundwasserBefunde},
         Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert", "gross_tief", Gross, kLangerOrdner}));
 #undef KLEIN
 
