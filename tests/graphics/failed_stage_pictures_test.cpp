@@ -2,7 +2,6 @@
 // hand-made plot records: a stage without a valid result shows a notice in the place of its statics and
 // result pictures and adds nothing to the envelopes, the maxima or the deepest foot; the pictures of a stage
 // or load case not verified carry "nicht nachgewiesen" in their title, on the screen and on paper.
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -11,6 +10,7 @@
 #include "graphics/pictures.h"
 #include "graphics_fixture.h"
 #include "plot_writer.h"
+#include "tests/support/text_file.h"
 #include "verification/anchor_files.h"
 
 using zorm1::P;
@@ -18,14 +18,9 @@ using zorm1::P;
 namespace grafik_test {
 namespace {
 
+// The lines of a file the sequence wrote, as they stand.
 std::vector<std::string> Zeilen(const std::string& datei) {
-    std::ifstream f(datei);
-    std::vector<std::string> z;
-    for (std::string l; std::getline(f, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        z.push_back(l);
-    }
-    return z;
+    return zortest::Zeilen(datei, false);
 }
 
 // One picture as the window showed it.
