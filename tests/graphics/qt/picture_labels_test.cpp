@@ -40,6 +40,7 @@
 #include "platform/qt/draw_qt.h"
 #include "tests/graphics/qt/picture_fixture.h"
 #include "tests/support/large_project.h"
+#include "tests/support/sanitizer_build.h"
 #include "tests/support/working_folder.h"
 
 using zorm1::P;
@@ -392,6 +393,11 @@ void PrintTo(const Projekt& p, std::ostream* os) {
 class BildBeschriftung : public ::testing::TestWithParam<Projekt> {};
 
 TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPrint) {
+    // The checked build (every test under the sanitizers) leaves out "gross": "gross_tief" is the same
+    // project with the same pictures, saved where the path in their tag is longer than any frame, and every
+    // other project prints a short path. The normal build checks both.
+    if (zortest::kSanitizerBuild && GetParam().Name() == "gross")
+        GTEST_SKIP() << "in the checked build \"gross_tief\" draws the pictures of \"gross\"";
     zortest::WorkingFolder ordner;
     bild_test::Grundstellung(',');
     const Projekt& projekt = GetParam();
