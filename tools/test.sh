@@ -8,6 +8,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/tools/install-deps.sh"
 jobs="$(nproc)"
+# ctest runs one test more than there are cores: the display tests mostly wait for the window system, and
+# between two short tests a core would wait for ctest.
+tests_at_once=$((jobs + 1))
 export QT_QPA_PLATFORM=offscreen
 
 # ccache where the machine has it; the build does not need it.
@@ -23,7 +26,7 @@ fi
 CC=gcc CXX=g++ cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" -DZOR_WERROR=ON "${launcher[@]}"
 cmake --build "$root/build/release" -j "$jobs"
-ctest --test-dir "$root/build/release" -j "$jobs" --output-on-failure
+ctest --test-dir "$root/build/release" -j "$tests_at_once" --output-on-failure
 
 # The compiler is given on the command line as well, so that a folder configured earlier with
 # another compiler is configured anew.
@@ -31,7 +34,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE
   -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_COMPILER=clang++ -DZOR_WERROR=ON "${launcher[@]}"
 cmake --build "$root/build/sanitize" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build/sanitize" -j "$jobs" --output-on-failure
+  ctest --test-dir "$root/build/sanitize" -j "$tests_at_once" --output-on-failure
 
 # The project-file reader under libFuzzer for a minute, from the committed corpus and the example
 # projects; and the whole calculation chain (read, stages, verifications, design through the headless
