@@ -30,7 +30,7 @@ function(zor_test_options target)
   # In an optimised build the tests' own files are compiled with -Og: the program's libraries keep the
   # build's -O2, so every result the tests check is the program's (no fast-math and no contraction in any
   # file, so an inline function the linker takes from a test's object computes the same), while the test
-  # files, whose code only drives and compares, build in two thirds of the time and run about as fast.
+  # files, whose code only drives and compares, build in half the time and run about as fast.
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-Og>)
 endfunction()
 
