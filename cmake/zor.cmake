@@ -39,11 +39,13 @@ endfunction()
 # executable: zor_test_pch for those without Qt, zor_test_pch_qt with the Qt headers for those that link
 # the Qt backends (position-independent, as Qt's code must be). A compilation uses a precompiled header
 # only with the same options and every definition it was made with, so the two take the tests' options
-# and define nothing beyond what Qt and GoogleTest define for every user.
+# and define nothing beyond what Qt and GoogleTest define for every user. <cmath> is not among the headers:
+# an inline function of a program header that calls a mathematical function must pick the same overload in
+# a test as in the program, whatever the test file includes.
 function(zor_test_pch)
   set(_src "${CMAKE_CURRENT_BINARY_DIR}/zor_test_pch.cpp")
   file(CONFIGURE OUTPUT "${_src}" CONTENT "// The precompiled headers of the tests are made from here.\n")
-  set(_std <gtest/gtest.h> <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <filesystem> <fstream>
+  set(_std <gtest/gtest.h> <algorithm> <array> <cstdint> <cstdio> <cstdlib> <filesystem> <fstream>
            <functional> <map> <memory> <optional> <set> <sstream> <string> <string_view> <utility> <vector>)
   add_library(zor_test_pch OBJECT "${_src}")
   target_link_libraries(zor_test_pch PRIVATE GTest::gtest)
