@@ -14,17 +14,9 @@ function(zor_library target folder)
   endif()
 endfunction()
 
-# zor_tests(<target> <folder> [deps...])
-# One test executable per test folder; every .cpp directly in the folder belongs to it.
-function(zor_tests target folder)
-  file(GLOB _src CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
-  if(NOT _src)
-    return()
-  endif()
-  add_executable(${target} ${_src})
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  # GoogleTest's headers are the heaviest part of every test file: compile them once per executable.
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+# zor_test_options(<target>)
+# What every test executable and the tests' precompiled headers compile with.
+function(zor_test_options target)
   # GCC 12 misreads the length of a temporary std::string extended by a literal once libstdc++'s copy is
   # inlined (std::string(13, ' ') + "...", the form of the tests' expected lines) and reports an access
   # beyond the small-string buffer or an overlapping copy: false positives of that release, which its
@@ -35,13 +27,75 @@ function(zor_tests target folder)
     target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow
                                              -Wno-stringop-overread)
   endif()
+  # In an optimised build the tests' own files are compiled with -Og: the program's libraries keep the
+  # build's -O2, so every result the tests check is the program's (no fast-math and no contraction in any
+  # file, so an inline function the linker takes from a test's object computes the same), while the test
+  # files, whose code only drives and compares, build in half the time and run about as fast.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-Og>)
+endfunction()
+
+# zor_test_pch()
+# GoogleTest's header and the standard headers most test files include, precompiled once for every test
+# executable: zor_test_pch for those without Qt, zor_test_pch_qt with the Qt headers for those that link
+# the Qt backends (position-independent, as Qt's code must be). A compilation uses a precompiled header
+# only with the same options and every definition it was made with, so the two take the tests' options
+# and define nothing beyond what Qt and GoogleTest define for every user. <cmath> is not among the headers:
+# an inline function of a program header that calls a mathematical function must pick the same overload in
+# a test as in the program, whatever the test file includes.
+function(zor_test_pch)
+  set(_src "${CMAKE_CURRENT_BINARY_DIR}/zor_test_pch.cpp")
+  file(CONFIGURE OUTPUT "${_src}" CONTENT "// The precompiled headers of the tests are made from here.\n")
+  set(_std <gtest/gtest.h> <algorithm> <array> <cstdint> <cstdio> <cstdlib> <filesystem> <fstream>
+           <functional> <map> <memory> <optional> <set> <sstream> <string> <string_view> <utility> <vector>)
+  add_library(zor_test_pch OBJECT "${_src}")
+  target_link_libraries(zor_test_pch PRIVATE GTest::gtest)
+  zor_test_options(zor_test_pch)
+  target_precompile_headers(zor_test_pch PRIVATE ${_std})
+  if(ZOR_WITH_QT)
+    add_library(zor_test_pch_qt OBJECT "${_src}")
+    target_link_libraries(zor_test_pch_qt PRIVATE GTest::gtest Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+    zor_test_options(zor_test_pch_qt)
+    target_precompile_headers(zor_test_pch_qt PRIVATE ${_std} <QApplication> <QImage> <QPixmap> <QTimer>
+                                                      <QWidget>)
+  endif()
+endfunction()
+
+# zor_tests(<target> <folder> [FIRST] [deps...])
+# One test executable per test folder; every .cpp directly in the folder belongs to it. FIRST: its tests start
+# before the others in a parallel run (an executable with tests of many seconds, which would otherwise hold one
+# core alone at the end of the run).
+function(zor_tests target folder)
+  cmake_parse_arguments(PARSE_ARGV 2 _arg "FIRST" "" "")
+  set(_deps ${_arg_UNPARSED_ARGUMENTS})
+  file(GLOB _src CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  if(NOT _src)
+    return()
+  endif()
+  add_executable(${target} ${_src})
+  target_link_libraries(${target} PRIVATE ${_deps} GTest::gtest GTest::gmock GTest::gtest_main)
+  zor_test_options(${target})
+  # GoogleTest's and the standard library's headers, the heaviest part of a test file to read: compiled once
+  # for all executables.
+  if("zor_qt" IN_LIST _deps)
+    target_precompile_headers(${target} REUSE_FROM zor_test_pch_qt)
+  else()
+    target_precompile_headers(${target} REUSE_FROM zor_test_pch)
+  endif()
   target_compile_definitions(${target} PRIVATE
     ZOR_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     ZOR_SHIPPED_DATA="${PROJECT_SOURCE_DIR}/data"
     ZOR_EXAMPLES="${PROJECT_SOURCE_DIR}/examples"
     ZOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # ctest starts the tests of the highest cost first, those without one in the order they are registered.
+  set(_first)
+  if(_arg_FIRST)
+    set(_first COST 100)
+  endif()
+  # Every property takes a single value here: gtest_discover_tests passes its properties on as one list, in
+  # which a value that is itself a list (two variables of ENVIRONMENT) would be split into names and values.
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 600
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8" TIMEOUT 600
+               ${_first}
     DISCOVERY_MODE PRE_TEST)
 endfunction()

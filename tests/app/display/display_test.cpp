@@ -75,12 +75,15 @@ bool AufX11() {
     return QGuiApplication::platformName() == "xcb";
 }
 
-// Lets the window system and the program work for ms milliseconds.
+// Lets the window system and the program work for ms milliseconds, asleep while neither has anything to do
+// (a timer ends the last wait for events): the tests beside this one keep the processor.
 void Lassen(int ms) {
     QElapsedTimer t;
     t.start();
+    QTimer wecker;
+    wecker.start(ms);
     while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // Lets the window system and the program work until `fertig` holds, at most ms milliseconds; whether it
