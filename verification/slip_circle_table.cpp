@@ -121,8 +121,13 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befun
             if (teil && 1.0f / e.eta > 1.0f)
                 befund(i, Befundzahl("Ausn.", Vergleich(1.0f, 2, 1.0f / e.eta, 2).groesser, 2, ">", 1.0f, 2));
             else if (!teil && e.eta < erf) {
+                // The row shows the safety alone and the head gives 1.3 and 1.4; with a share at rest the
+                // requirement lies between them, so the line beneath says what is required and that it is
+                // not met.
                 const auto z = Vergleich(e.eta, 2, erf, 2);
-                befund(i, Befundzahl("eta", z.kleiner, 2, "<", z.groesser, 2));
+                const std::string wert = Befundzahl("eta", z.kleiner, 2, "<", z.groesser, 2);
+                HinweisDrucken(E, "*** LF " + LfText(i) + ": " + wert + " erforderlich; nicht ausreichend.");
+                befund(i, wert);
             }
             // A search given up with its best circle still on the edge of the field: the best circle
             // found, but a smaller safety may lie beyond.

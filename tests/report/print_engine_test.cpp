@@ -374,6 +374,9 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheChecksNotMetByTheirFigureAndTheFirstLineO
               E + "Lastfall  Aushub     M ( x , z )     Radius     vorh. Sicherheit",
               E + std::string(64, '-'),
               "        --->      1       3      -1,84  -2,54      12,35 m      1,72",
+              // with a share at rest the row's 1,35 does not meet the 1,36 its notice names
+              "        --->      5       3      -1,68  -3,27      13,10 m      1,35",
+              E + "*** LF  5 : eta = 1,35 < 1,36 erforderlich; nicht ausreichend.",
               "        --->      2       3      -1,68  -3,27      13,10 m      1,21",
               "        --->      3       3      -1,68  -3,27      13,10 m    Ausnutz.= 1,05",
               "        --->      4       3      -1,68  -3,27      13,10 m    Ausnutz.= 0,95", ""}})
@@ -413,6 +416,7 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheChecksNotMetByTheirFigureAndTheFirstLineO
                             "2)   = 1,49  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115",
                             "( 3)   = 0,50  hydr. Druckh. linear abnehmend; nicht empfohlen! )",
                             "Lastfall  Aushub     M ( x , z )     Radius     vorh. Sicherheit",
+                            "*** LF  5 : eta = 1,35 < 1,36 erforderlich; nicht ausreichend.",
                             ">      2       3      -1,68  -3,27      13,10 m      1,21",
                             ">      3       3      -1,68  -3,27      13,10 m    Ausnutz.= 1,05",
                             ">      4       3      -1,68  -3,27      13,10 m    Ausnutz.= 0,95"}));

@@ -70,19 +70,21 @@ TEST_F(SlipCircleTable, ResultLinesStarredLinesAndAnchorList) {
                            "3,2,1,1,5,0.9,2,0\r\n"
                            "4,2,0,0,0,888,2,0\r\n"
                            "5,2,1,1,5,0.9,3,1\r\n");
-    ASSERT_GE(z.size(), 15u);
+    ASSERT_GE(z.size(), 16u);
     EXPECT_EQ(z[5], "        --->      1       3       4.50  -2.25      10.50 m      1.46");
     // Notices longer than the report's 80 columns go on under their text.
     EXPECT_EQ(z[6], "             *** LF  2 : kein gültiger Gleitkreis gefunden; Nachweis nicht");
     EXPECT_EQ(z[7], "                 erbracht.");
     // Given up with a valid best circle: the circle, and the notice that the minimum is not bracketed.
     EXPECT_EQ(z[8], "        --->      3       2       1.00   1.00       5.00 m      0.90");
-    EXPECT_EQ(z[9], "             *** LF  3 : Suche abgebrochen, Minimum nicht eingegrenzt.");
+    // 0.90 against the 1.30 of active earth pressure: the line beneath says what is required.
+    EXPECT_EQ(z[9], "             *** LF  3 : eta = 0.90 < 1.30 erforderlich; nicht ausreichend.");
+    EXPECT_EQ(z[10], "             *** LF  3 : Suche abgebrochen, Minimum nicht eingegrenzt.");
     // Given up without any valid circle.
-    EXPECT_EQ(z[10], "             *** LF  4 : Suche ohne Ergebnis aufgegeben; Nachweis nicht");
-    EXPECT_EQ(z[11], "                 erbracht.");
-    EXPECT_EQ(z[12], "             *** LF  5 : Berechnung abgebrochen; kein Ergebnis.");
-    EXPECT_EQ(z[13], "             *** LF  6 : kein Ergebnis des Geländebruchs vorhanden."); // no record
+    EXPECT_EQ(z[11], "             *** LF  4 : Suche ohne Ergebnis aufgegeben; Nachweis nicht");
+    EXPECT_EQ(z[12], "                 erbracht.");
+    EXPECT_EQ(z[13], "             *** LF  5 : Berechnung abgebrochen; kein Ergebnis.");
+    EXPECT_EQ(z[14], "             *** LF  6 : kein Ergebnis des Geländebruchs vorhanden."); // no record
     EXPECT_EQ(P.TiefeMittelpunkte, 1);
     // The anchor list follows the last load case: 12.50 after one blank, 85.3 after two.
     bool anker = false;
@@ -99,20 +101,29 @@ TEST_F(SlipCircleTable, ResultLinesStarredLinesAndAnchorList) {
 
 // The required safety of the global concept, as the table's head states it: 1.3 with active earth pressure,
 // 1.4 with earth pressure at rest, and between them by the share at rest (1.3 + 0.1 x 40 / 100 = 1.34): a
-// safety of 1.35 meets it at 40 %, not at 60 % (1.36) or at pure earth pressure at rest.
+// safety of 1.35 meets it at 40 %, not at 60 % (1.36) or at pure earth pressure at rest. The row shows 1.35
+// alone, which the head's 1.3 would pass: where it is not met, the line beneath the row says so with the
+// requirement.
 TEST_F(SlipCircleTable, TheRequiredSafetyGoesFromActiveToAtRestPressure) {
     P.AnzLF = 1;
     struct Fall {
         int16_t erddruckart;
         float ruheProz;
         std::vector<std::string> befunde;
+        const char* hinweis; // the line beneath the row, or none
     };
-    for (const Fall& f : {Fall{1, 0.0f, {}}, Fall{1, 40.0f, {}}, Fall{1, 60.0f, {"1: eta = 1.35 < 1.36"}},
-                          Fall{2, 0.0f, {"1: eta = 1.35 < 1.40"}}}) {
+    for (const Fall& f :
+         {Fall{1, 0.0f, {}, nullptr}, Fall{1, 40.0f, {}, nullptr},
+          Fall{1, 60.0f, {"1: eta = 1.35 < 1.36"}, "*** LF  1 : eta = 1.35 < 1.36 erforderlich; nicht ausreichend."},
+          Fall{2, 0.0f, {"1: eta = 1.35 < 1.40"},
+               "*** LF  1 : eta = 1.35 < 1.40 erforderlich; nicht ausreichend."}}) {
         P.Erddruckart = f.erddruckart;
         P.RuheProz = f.ruheProz;
-        Tabelle("1,2,1,1,5,1.35,0,0\r\n");
+        const auto z = Tabelle("1,2,1,1,5,1.35,0,0\r\n");
         EXPECT_EQ(Befunde(), f.befunde) << f.erddruckart << " " << f.ruheProz;
+        ASSERT_GE(z.size(), 7u);
+        EXPECT_EQ(z[5], "        --->      1       2       1.00   1.00       5.00 m      1.35");
+        EXPECT_EQ(z[6], f.hinweis ? std::string(13, ' ') + f.hinweis : "") << f.erddruckart << " " << f.ruheProz;
     }
 }
 
@@ -135,9 +146,10 @@ TEST_F(SlipCircleTable, TakenOnceThenPrintedTwiceTheSame) {
     const auto erst = drucken();
     EXPECT_EQ(erst, drucken());
     EXPECT_EQ(P.TiefeMittelpunkte, 0);
-    ASSERT_GE(erst.size(), 7u);
+    ASSERT_GE(erst.size(), 8u);
     EXPECT_EQ(erst[5], "        --->      1       1       2.00   3.00       4.00 m      1.25");
-    EXPECT_NE(erst[6].find("LF  2 : kein Ergebnis des Geländebruchs vorhanden."), std::string::npos);
+    EXPECT_EQ(erst[6], "             *** LF  1 : eta = 1.25 < 1.30 erforderlich; nicht ausreichend.");
+    EXPECT_NE(erst[7].find("LF  2 : kein Ergebnis des Geländebruchs vorhanden."), std::string::npos);
 }
 
 TEST_F(SlipCircleTable, PartialFactorsAndBrokenOffIteration) {
