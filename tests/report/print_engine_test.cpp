@@ -295,19 +295,7 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheLinesOfChecksNotMetWithTheirStageAndHeadi
                                   "*** Gesamt-Nachweis nicht erfüllt."})
         r.push_back(z);
     Bericht(r);
-    P.KurzAusdruck = -1;
-    ASSERT_TRUE(Anzeigen::DateiDrucken());
-    P.KurzAusdruck = 0;
-    std::vector<std::string> gedruckt;
-    bool kopf = true;
-    for (const auto& t : Texte()) {
-        const std::string z = vb::Trim(t.r.text);
-        if (kopf) {
-            kopf = z != "Kommentar 2";
-            continue;
-        }
-        if (!z.empty()) gedruckt.push_back(z);
-    }
+    const std::vector<std::string> gedruckt = KurzGedruckt();
     // (the "---" of an arrow is a rule, as in every printout)
     EXPECT_EQ(gedruckt,
               (std::vector<std::string>{
@@ -382,19 +370,7 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheChecksNotMetByTheirFigureAndTheFirstLineO
               "        --->      4       3      -1,68  -3,27      13,10 m    Ausnutz.= 0,95", ""}})
         r.insert(r.end(), teilstueck.begin(), teilstueck.end());
     Bericht(r);
-    P.KurzAusdruck = -1;
-    ASSERT_TRUE(Anzeigen::DateiDrucken());
-    P.KurzAusdruck = 0;
-    std::vector<std::string> gedruckt;
-    bool kopf = true;
-    for (const auto& t : Texte()) {
-        const std::string z = vb::Trim(t.r.text);
-        if (kopf) {
-            kopf = z != "Kommentar 2";
-            continue;
-        }
-        if (!z.empty()) gedruckt.push_back(z);
-    }
+    const std::vector<std::string> gedruckt = KurzGedruckt();
     // (the "---" of an arrow is a rule, as in every printout)
     EXPECT_EQ(gedruckt, (std::vector<std::string>{
                             "LASTFALL  1  AUSHUB  2",

@@ -100,6 +100,25 @@ protected:
         }
         return out;
     }
+    // The report as the short printout prints it: the body's non-empty lines, trimmed, after the head
+    // ("Kommentar 2" is its last line); empty when the printout is refused.
+    std::vector<std::string> KurzGedruckt() {
+        zorm1::P.KurzAusdruck = -1;
+        const bool gedruckt = Anzeigen::DateiDrucken();
+        zorm1::P.KurzAusdruck = 0;
+        std::vector<std::string> zeilen;
+        if (!gedruckt) return zeilen;
+        bool kopf = true;
+        for (const auto& t : Texte()) {
+            const std::string z = vb::Trim(t.r.text);
+            if (kopf) {
+                kopf = z != "Kommentar 2";
+                continue;
+            }
+            if (!z.empty()) zeilen.push_back(z);
+        }
+        return zeilen;
+    }
     std::vector<Record> Linien() const {
         std::vector<Record> out;
         for (const auto& r : drucker_->Records())

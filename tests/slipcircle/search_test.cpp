@@ -301,6 +301,30 @@ void PrintTo(const Fussprojekt& p, std::ostream* os) {
 
 class WandFuss : public ::testing::TestWithParam<Fussprojekt> {};
 
+// Where the independent scans look: a grid of step `grob` over x0..x1, z0..z1 (slices of `grobScheibe`), then
+// 0.05 m within `mittel` of its best centre (slices of `mittelScheibe`), 0.01 m within `fein` of that best
+// and 0.01 m within `dort` of the centre the search found.
+struct Scanfeld {
+    double x0, x1, z0, z1, grob, grobScheibe, mittel, mittelScheibe, fein, dort;
+};
+
+// The least of the sums over the scans of `f`; the safety the report prints lies at most 0.5 % above it, the
+// search's circle not more than 0.5 % below it.
+void NahAmKleinsten(const fussfix::Baugrube& b, const Zormg::Daten& d, const Scanfeld& f, double eta,
+                    double gedruckt) {
+    const auto grob = b.Scan(f.x0, f.x1, f.z0, f.z1, f.grob, f.grobScheibe);
+    const auto mittel = b.Scan(grob[1] - f.mittel, grob[1] + f.mittel, grob[2] - f.mittel, grob[2] + f.mittel,
+                               0.05, f.mittelScheibe);
+    auto fein = b.Scan(mittel[1] - f.fein, mittel[1] + f.fein, mittel[2] - f.fein, mittel[2] + f.fein, 0.01);
+    const auto dort = b.Scan(d.xMKrit - f.dort, d.xMKrit + f.dort, d.zMKrit - f.dort, d.zMKrit + f.dort, 0.01);
+    if (dort[0] < fein[0]) fein = dort;
+    SCOPED_TRACE("least of the sums " + std::to_string(fein[0]) + " at " + std::to_string(fein[1]) + " " +
+                 std::to_string(fein[2]) + "; search " + std::to_string(eta) + " at " +
+                 std::to_string(d.xMKrit) + " " + std::to_string(d.zMKrit));
+    EXPECT_LE(gedruckt, 1.005 * fein[0]);
+    EXPECT_GE(eta, 0.995 * fein[0]);
+}
+
 // The least safety of the circles through the foot by the sums of the fixture (slices of 1 cm on the true
 // circle): single circles on a grid of 0.2 m over the region around the wall, then of 0.05 m and of 0.01 m
 // around the best centre of the coarser grid, and of 0.01 m around the centre the search found. The safety
@@ -314,16 +338,7 @@ TEST_P(WandFuss, ThePrintedSafetyLiesWithinHalfAPercentAboveTheLeastOfTheSums) {
     ASSERT_EQ(d.Abbruch, 0);
     const double eta = d.etaMin, gedruckt = std::floor(100 * eta + 0.5) / 100;
 
-    const auto grob = b.Scan(-6, 1, -9, b.zA + 3, 0.2, 0.1);
-    const auto mittel = b.Scan(grob[1] - 0.3, grob[1] + 0.3, grob[2] - 0.3, grob[2] + 0.3, 0.05, 0.02);
-    auto fein = b.Scan(mittel[1] - 0.06, mittel[1] + 0.06, mittel[2] - 0.06, mittel[2] + 0.06, 0.01);
-    const auto dort = b.Scan(d.xMKrit - 0.06, d.xMKrit + 0.06, d.zMKrit - 0.06, d.zMKrit + 0.06, 0.01);
-    if (dort[0] < fein[0]) fein = dort;
-    SCOPED_TRACE("least of the sums " + std::to_string(fein[0]) + " at " + std::to_string(fein[1]) + " " +
-                 std::to_string(fein[2]) + "; search " + std::to_string(eta) + " at " +
-                 std::to_string(d.xMKrit) + " " + std::to_string(d.zMKrit));
-    EXPECT_LE(gedruckt, 1.005 * fein[0]);
-    EXPECT_GE(eta, 0.995 * fein[0]);
+    NahAmKleinsten(b, d, {-6, 1, -9, b.zA + 3, 0.2, 0.1, 0.3, 0.02, 0.06, 0.06}, eta, gedruckt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -387,16 +402,7 @@ TEST_P(AnkerEnde, TheLeastCircleBesideTheAnchorsEndIsFoundInItsCornerWithTheWall
     ASSERT_EQ(d.Abbruch, 0);
     const double eta = d.etaMin, gedruckt = std::floor(100 * eta + 0.5) / 100;
 
-    const auto grob = b.Scan(-4, 0.5, -20, b.zA + 2, 0.25, 0.1);
-    const auto mittel = b.Scan(grob[1] - 0.5, grob[1] + 0.5, grob[2] - 0.5, grob[2] + 0.5, 0.05, 0.05);
-    auto fein = b.Scan(mittel[1] - 0.05, mittel[1] + 0.05, mittel[2] - 0.05, mittel[2] + 0.05, 0.01);
-    const auto dort = b.Scan(d.xMKrit - 0.03, d.xMKrit + 0.03, d.zMKrit - 0.03, d.zMKrit + 0.03, 0.01);
-    if (dort[0] < fein[0]) fein = dort;
-    SCOPED_TRACE("least of the sums " + std::to_string(fein[0]) + " at " + std::to_string(fein[1]) + " " +
-                 std::to_string(fein[2]) + "; search " + std::to_string(eta) + " at " +
-                 std::to_string(d.xMKrit) + " " + std::to_string(d.zMKrit));
-    EXPECT_LE(gedruckt, 1.005 * fein[0]);
-    EXPECT_GE(eta, 0.995 * fein[0]);
+    NahAmKleinsten(b, d, {-4, 0.5, -20, b.zA + 2, 0.25, 0.1, 0.5, 0.05, 0.05, 0.03}, eta, gedruckt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Verankert, AnkerEnde,
