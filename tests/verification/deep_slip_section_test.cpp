@@ -81,7 +81,7 @@ protected:
         vb::SetDecimalSeparator('.');
         zorma::TexteBelegen();
         vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-        zormd::TiefeGleitfugeBericht(lagen_, stand_);
+        zormd::TiefeGleitfugeBericht(lagen_, stand_, true);
         vb::Close(zorma::kBerichtDateiNr);
         return zortest::Zeilen(ordner / "LPTZW");
     }
@@ -122,7 +122,7 @@ TEST_F(DeepSlipSection, SingleAnchorRowAndClosingLines) {
 // The search runs once, before the report lines; the lines, printed twice from its values, are the same
 // and change neither the anchor values of plot record "C" nor the bookkeeping.
 TEST_F(DeepSlipSection, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
-    const auto w = zormd::TiefeGleitfugeBerechnen(lagen_, stand_);
+    const auto w = zormd::TiefeGleitfugeBerechnen(lagen_, stand_, true);
     ASSERT_TRUE(w.Nachweis);
     EXPECT_FALSE(w.AusCache);
     const auto drucken = [&] {
