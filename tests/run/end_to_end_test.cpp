@@ -173,7 +173,8 @@ TEST(GanzesProjekt, ARunPastAStageNotVerifiedEndsWithStatusOneAndSaysWhichStages
     const std::string zeilen = bericht.substr(tabelle, bericht.find("Faktor", tabelle) - tabelle);
     for (const char* kote : {"1,50", "4,00"}) {
         EXPECT_TRUE(std::regex_search(zeilen, std::regex(std::string("\\n +") + kote + " +0,00 "))) << zeilen;
-        EXPECT_NE(bericht.find(std::string("*** Kote ") + kote + ": keine g"), std::string::npos); // "gültige Ankerkraft"
+        // "... keine gültige Ankerkraft, Anker nicht bemessen" (the report's own code page from the umlaut on)
+        EXPECT_NE(bericht.find(std::string("*** Kote ") + kote + ": keine g"), std::string::npos);
     }
     EXPECT_EQ(zortest::Zeilen("ANKMAX.-12"), (std::vector<std::string>{"0,0,-100"}));
 }
