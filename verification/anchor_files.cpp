@@ -88,7 +88,7 @@ void GlfLesen(const Ankerbuchdatei& buch) {
     }
 }
 
-void AnkerbuchVorher(const zormcom::Ankerlagendatei& lagen, Ankerbuchdatei& buch) {
+void AnkerbuchVorher(const zormcom::Ankerlagendatei& lagen, Ankerbuchdatei& buch, bool mitErgebnis) {
     if (P.AushNr == 1 && P.LFNr == 1) {
         for (int i = 1; i <= kMaxAnkerSlots; ++i) {
             AB.AnkerAhMax[i] = -9999.0f;
@@ -104,26 +104,32 @@ void AnkerbuchVorher(const zormcom::Ankerlagendatei& lagen, Ankerbuchdatei& buch
         buch = GlfSchreiben(Ankerbuch(P, N, AB));
     }
     GlfLesen(buch);
-    for (int j = 1; j <= P.AnzAnkerGesamt; ++j) {
-        AB.AnkerKraftMax[j] = std::max(AB.AnkerKraftMax[j], N.AnkerAh[j]);
-        if (AB.AnkerAhMax[j] < N.AnkerAh[j]) {
-            AB.AnkerAhMax[j] = N.AnkerAh[j];
-            AB.AnkerMaxLF[j] = P.LFNr;
-            AB.AnkerMaxAushub[j] = P.AushNr;
+    // A stage without a valid result adds nothing to the maxima.
+    if (mitErgebnis)
+        for (int j = 1; j <= P.AnzAnkerGesamt; ++j) {
+            AB.AnkerKraftMax[j] = std::max(AB.AnkerKraftMax[j], N.AnkerAh[j]);
+            if (AB.AnkerAhMax[j] < N.AnkerAh[j]) {
+                AB.AnkerAhMax[j] = N.AnkerAh[j];
+                AB.AnkerMaxLF[j] = P.LFNr;
+                AB.AnkerMaxAushub[j] = P.AushNr;
+            }
         }
-    }
     buch = GlfSchreiben(Ankerbuch(P, N, AB));
     if (P.AushNr != 1) GlfLesen(buch);
 }
 
-void AnkerbuchNachher(Ankerbuchdatei& buch) {
-    for (int n = 1; n <= N.AnzAnkerGlf; ++n)
-        for (int j = 1; j <= P.AnzAnkerGesamt; ++j)
-            if (N.GlfAnkerZ[n] == P.ZAuflager[j]) AB.AnkerGlfWert[j] = N.AnkerLaenge[n];
-    for (int j = 1; j <= P.AnzAnkerGesamt; ++j) {
-        AB.AnkerKraftMax[j] = std::max(AB.AnkerKraftMax[j], N.AnkerAh[j]);
-        AB.AnkerAhMax[j] = std::max(AB.AnkerAhMax[j], AB.AnkerKraftMax[j]);
-        AB.AnkerLaengeBem[j] = std::max(AB.AnkerLaengeBem[j], AB.AnkerGlfWert[j]);
+void AnkerbuchNachher(Ankerbuchdatei& buch, bool mitErgebnis) {
+    // A stage without a valid result adds neither its lengths nor its forces: the next stage's search starts
+    // from the lengths of the last stage with a result.
+    if (mitErgebnis) {
+        for (int n = 1; n <= N.AnzAnkerGlf; ++n)
+            for (int j = 1; j <= P.AnzAnkerGesamt; ++j)
+                if (N.GlfAnkerZ[n] == P.ZAuflager[j]) AB.AnkerGlfWert[j] = N.AnkerLaenge[n];
+        for (int j = 1; j <= P.AnzAnkerGesamt; ++j) {
+            AB.AnkerKraftMax[j] = std::max(AB.AnkerKraftMax[j], N.AnkerAh[j]);
+            AB.AnkerAhMax[j] = std::max(AB.AnkerAhMax[j], AB.AnkerKraftMax[j]);
+            AB.AnkerLaengeBem[j] = std::max(AB.AnkerLaengeBem[j], AB.AnkerGlfWert[j]);
+        }
     }
     buch = GlfSchreiben(Ankerbuch(P, N, AB));
 }

@@ -60,9 +60,12 @@ Ankerbuchdatei GlfSchreiben(Ankerbuchdatei buch);
 void GlfLesen(const Ankerbuchdatei& buch);
 
 // Bookkeeping before the deep-slip-plane section of a call (resets at stage 1, running maxima); what it keeps
-// goes to buch.
-void AnkerbuchVorher(const zormcom::Ankerlagendatei& lagen, Ankerbuchdatei& buch);
-// Bookkeeping after the check of the stage: lengths found per level, maxima; what it keeps goes to buch.
-void AnkerbuchNachher(Ankerbuchdatei& buch);
+// goes to buch. A stage without a valid result (mitErgebnis false: its foot search, its seepage or its bedding
+// springs did not settle) still resets at stage 1 but adds nothing to the maxima: its forces are no forces of
+// the wall, and neither the anchor tables nor the design may take them.
+void AnkerbuchVorher(const zormcom::Ankerlagendatei& lagen, Ankerbuchdatei& buch, bool mitErgebnis);
+// Bookkeeping after the check of the stage: lengths found per level, maxima; what it keeps goes to buch. A
+// stage without a valid result adds neither its lengths nor its forces.
+void AnkerbuchNachher(Ankerbuchdatei& buch, bool mitErgebnis);
 
 } // namespace zormd

@@ -232,9 +232,10 @@ void GlfCacheLesen(const Gleitfugencache& c) {
     GF.GlfGesamtNichtErfuellt = c.GesamtNichtErfuellt;
 }
 
-Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand) {
+Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand,
+                                        bool mitErgebnis) {
     Gleitfugenwerte w;
-    AnkerbuchVorher(lagen, stand.Ankerbuch);
+    AnkerbuchVorher(lagen, stand.Ankerbuch, mitErgebnis);
     // 1. Anchors of the check and struts.
     N.AnzAnkerGlf = 0;
     N.AnzSteifen = 0;
@@ -270,6 +271,7 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
     const bool teil = P.TeilsicherheitenAn != 0;
     const float etaGlProjekt = P.EtaGl;
     if (teil) P.EtaGl = 1.0f;
+    const float glfMaxGesamt = N.GlfMaxGesamt;
     if (!w.AusCache) {
         TiefeGleitfuge();
         stand.Gleitfugen[zormcom::Lauf.DateiEndung] =
@@ -278,8 +280,10 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
         GlfCacheLesen(erster->second);
     }
     if (teil) P.EtaGl = etaGlProjekt;
+    // A stage without a valid result leaves the run's reach of the deep slip plane as it was.
+    if (!mitErgebnis) N.GlfMaxGesamt = glfMaxGesamt;
     // 5. Bookkeeping per level.
-    AnkerbuchNachher(stand.Ankerbuch);
+    AnkerbuchNachher(stand.Ankerbuch, mitErgebnis);
     // 6.
     N.GlfAnkerKombination = N.AnzAnkerGlf < 2 ? std::string("91") : GF.GlfPunktFolge;
     return w;
@@ -437,8 +441,8 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
     Leerzeilen(2);
 }
 
-void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand) {
-    TiefeGleitfugeDrucken(TiefeGleitfugeBerechnen(lagen, stand), &stand.Befunde);
+void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis) {
+    TiefeGleitfugeDrucken(TiefeGleitfugeBerechnen(lagen, stand, mitErgebnis), &stand.Befunde);
 }
 
 } // namespace zormd

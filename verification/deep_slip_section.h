@@ -55,8 +55,11 @@ struct Nachweisstand {
 
 // The anchors of the check and the struts, the length search or the results of the first run, the anchor
 // bookkeeping and the anchor combination of plot record "C"; prints nothing. A run that computes the check
-// keeps the results of the stage in stand.Gleitfugen.
-Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand);
+// keeps the results of the stage in stand.Gleitfugen. A stage without a valid result (mitErgebnis false) still
+// computes and shows its own check, but adds nothing to the run's maxima: neither its anchor forces and
+// lengths to the bookkeeping nor its reach to N.GlfMaxGesamt.
+Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand,
+                                        bool mitErgebnis);
 
 // The report lines from the values the computing step left (N, the search's state); changes nothing but
 // befunde, when given, which gains a finding for each anchor marked "UNZUL." (its safety or utilisation, or a
@@ -64,7 +67,7 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
 void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde = nullptr);
 
 // The whole section (slot 11): computed, then printed.
-void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand);
+void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis);
 
 // The results of the stage's check as its state holds them (the anchors and the force polygon of n, the slip
 // line's points, sums and reach of gf).

@@ -1,5 +1,6 @@
 #include "verification/plot_records.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "earthpressure/state.h"
@@ -34,6 +35,11 @@ void SatzA(int16_t f, const Plotbloecke& q, const Wandwerte& w) {
         vb::Write(f, e.z[static_cast<std::size_t>(i)], e.e[static_cast<std::size_t>(i)]);
 }
 
+// The count of the anchors of the deep slip plane that record "C" holds.
+int AnkerGlfRecord() {
+    return N.AnzAnkerGlf < 0 ? 0 : N.AnzAnkerGlf > kMaxAnkerGlf ? kMaxAnkerGlf : N.AnzAnkerGlf;
+}
+
 float Koten(const std::vector<float>& v, int i) {
     return static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0f;
 }
@@ -52,12 +58,11 @@ void SatzB(int16_t f, bool normalkraft, const Wandwerte& w) {
 }
 
 void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke, const Wandwerte& w) {
-    const int a = N.AnzAnkerGlf < 0 ? 0 : N.AnzAnkerGlf > kMaxAnkerGlf ? kMaxAnkerGlf : N.AnzAnkerGlf;
+    const int a = AnkerGlfRecord();
     vb::Write(f, P.LFNr, P.AushNr, static_cast<int16_t>(a));
     for (int i = 1; i <= a; ++i) {
         const auto k = static_cast<std::size_t>(i);
         vb::Write(f, N.GlfAnkerZ[k], N.AnkerLaenge[k], N.GlfAnkerAh[k]);
-        if (N.AnkerLaenge[k] > N.AnkerLaengeMax) N.AnkerLaengeMax = N.AnkerLaenge[k];
     }
     vb::Write(f, N.zGLF, N.GlfAnkerKombination, N.GlfMaxAushub, w.zFuss, St.GleitWinkel1, St.GleitWinkel2,
               N.EtaGlf, St.BettungStufe, P.zAush);
@@ -101,6 +106,11 @@ void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke, const Wandwerte& w)
 }
 
 } // namespace
+
+void AnkerLaengeMaxFalten() {
+    for (int i = 1; i <= AnkerGlfRecord(); ++i)
+        N.AnkerLaengeMax = std::max(N.AnkerLaengeMax, N.AnkerLaenge[static_cast<std::size_t>(i)]);
+}
 
 void PlotSatzAnhaengen(const std::string& art, const std::string& datei, const Plotbloecke& bloecke,
                        const Wandwerte& w) {

@@ -16,8 +16,7 @@
 //        run's partial factors on the earth pressure and on the resistance (gamEWirk, gamReWirk; 0 with
 //        global safety).
 // The blocks of the earlier stages are copied unchanged from the lines they handed on, which are those of
-// their files; a block its stage did not write adds no lines. AnkerLaengeMax keeps the largest anchor length
-// written in a record "C" of the run.
+// their files; a block its stage did not write adds no lines.
 #include <string>
 
 #include "earthpressure/handover_b.h"
@@ -38,5 +37,9 @@ struct Plotbloecke {
 // the foot, the passive list and the degree of fixity ("C").
 void PlotSatzAnhaengen(const std::string& art, const std::string& datei, const Plotbloecke& bloecke,
                        const Wandwerte& w);
+
+// The largest anchor length of the deep slip plane that the stage's record "C" holds, into N.AnkerLaengeMax
+// (the run's largest anchor length, which the slip circle is handed). Only for a stage with a valid result.
+void AnkerLaengeMaxFalten();
 
 } // namespace zormd

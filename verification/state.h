@@ -85,7 +85,7 @@ struct Nachweiszustand {
     std::array<float, 3> GrundbruchPlot{};
 
     // ---- kept over the run
-    float AnkerLaengeMax = 0.0f; // largest anchor length written in a record "C" of this run
+    float AnkerLaengeMax = 0.0f; // largest anchor length of the deep slip plane over the stages with a result
     float GlfMaxGesamt = 0.0f;   // largest deep-slip-plane value of the run
     std::array<float, kMaxAnkerSlots + 1> AnkerKraft{}; // characteristic anchor force per level (kN/m)
 

@@ -208,8 +208,10 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w)) // 9
         return Nachweisausgang::WandfussOberhalb;
     if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, w, befunde); // 10
-    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand);                 // 11
-    PlotSatz("C", bloecke, w);                                                         // 12
+    const bool mitErgebnis = ohneErgebnis.empty();
+    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand, mitErgebnis); // 11
+    PlotSatz("C", bloecke, w);                                                      // 12
+    if (mitErgebnis) AnkerLaengeMaxFalten();
     // An extra embedment that cannot be determined: the wall's length is not verified.
     const auto befund = [&](const char* was) { befunde.push_back({P.LFNr, P.AushNr, was, "", false}); };
     if (N.DtHGesucht && !N.DtHBestimmbar) befund("Rammtiefenzuschlag wegen Summe H nicht bestimmbar");
@@ -256,7 +258,7 @@ void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde)
             N.GrundbruchPlot[m] = g.Wert[m][0];
     HydraulischerGrundbruchDrucken(g, &befunde);
 }
-void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand) {
-    TiefeGleitfugeBericht(lagen, stand);
+void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis) {
+    TiefeGleitfugeBericht(lagen, stand, mitErgebnis);
 }
 } // namespace zormd

@@ -68,8 +68,9 @@ struct Nachweisabschnitte {
     std::function<bool(const Wandwerte&)>
         ErforderlicheEinbindung; // 9: true when the wall foot lies above the load zero point
     std::function<void(const Wandwerte&, zor::Befunde&)> HydraulischerGrundbruch; // 10: hydraulic heave
-    // 11: anchor maxima, deep slip plane, anchor lengths
-    std::function<void(const zormcom::Ankerlagendatei&, Nachweisstand&)> TiefeGleitfuge;
+    // 11: anchor maxima, deep slip plane, anchor lengths; the flag is false for a stage without a valid result,
+    // whose forces and lengths the run's maxima must not take
+    std::function<void(const zormcom::Ankerlagendatei&, Nachweisstand&, bool mitErgebnis)> TiefeGleitfuge;
 };
 
 // Whether the run goes on after the verifications of a stage.
@@ -116,6 +117,6 @@ void MassgebendeSchnitteAbschnitt();                       // nothing until the 
 bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w); // false: the run goes on
 // The heave values computed, then printed; what the section shows of step 0 goes to plot record "C".
 void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde);
-void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand);
+void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis);
 
 } // namespace zormd

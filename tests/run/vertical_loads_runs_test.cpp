@@ -199,10 +199,10 @@ TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) 
             zormd::BemessungsschnitteAbschnitt(wand);
             stufen.back().vd = zormd::N.SummeVd;
         };
-        zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei& l,
-                                                 zormd::Nachweisstand& st) {
+        zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei& l, zormd::Nachweisstand& st,
+                                                 bool mitErgebnis) {
             zormd::N.GlfEahWand = -1.0f;
-            zormd::TiefeGleitfugeAbschnitt(l, st);
+            zormd::TiefeGleitfugeAbschnitt(l, st, mitErgebnis);
             if (zormd::N.GlfEahWand == -1.0f) return; // no deep slip plane computed in this stage
             const auto& S = zormc::St;
             const float gm = S.gamMittel != 0.0f && P.TeilsicherheitenAn != 0 ? S.gamMittel : 1.0f;

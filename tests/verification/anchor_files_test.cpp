@@ -73,7 +73,7 @@ TEST_F(AnchorFiles, MaximaOverStagesAndLoadCasesTravelInMemoryAsTheRecordHoldsTh
         P.AushNr = stufe[s][1];
         N.AnkerAh[1] = kraefte[s][0];
         N.AnkerAh[2] = kraefte[s][1];
-        zormd::AnkerbuchVorher(lagen, buch);
+        zormd::AnkerbuchVorher(lagen, buch, true);
         if (s == 0) {
             EXPECT_FLOAT_EQ(AB.AnkerKraftMax[2], -5.0f); // a negative force still raises -9999
         }
@@ -83,7 +83,7 @@ TEST_F(AnchorFiles, MaximaOverStagesAndLoadCasesTravelInMemoryAsTheRecordHoldsTh
         N.AnzAnkerGlf = 1;
         N.GlfAnkerZ[1] = 1.5f;
         N.AnkerLaenge[1] = s == 1 ? 9.5f : 8.0f;
-        zormd::AnkerbuchNachher(buch);
+        zormd::AnkerbuchNachher(buch, true);
     }
     EXPECT_EQ(protokoll.Lesungen(), 0);
     // Load case 2 starts afresh per load case but keeps the run's maxima.
@@ -116,6 +116,68 @@ TEST_F(AnchorFiles, MaximaOverStagesAndLoadCasesTravelInMemoryAsTheRecordHoldsTh
         }
 }
 
+// A stage without a valid result (its foot search, seepage or bedding springs did not settle) adds nothing to
+// the maxima: here the stages without a result carry the largest forces and lengths, and every maximum, where
+// it was reached and the lengths come from the stages with a result. Stage 1 of a load case without a result
+// still starts the load case afresh.
+TEST_F(AnchorFiles, AStageWithoutAResultAddsNoForceAndNoLength) {
+    struct Stufe {
+        int16_t lf, aush;
+        bool mitErgebnis;
+        float anker, steife, laenge;
+    };
+    const Stufe stufen[] = {
+        {1, 1, true, 100.0f, 20.0f, 9.0f},  {1, 2, false, 400.0f, 90.0f, 15.0f}, {1, 3, true, 150.0f, 30.0f, 10.0f},
+        {2, 1, false, 500.0f, 100.0f, 16.0f}, {2, 2, true, 120.0f, 40.0f, 9.5f},
+    };
+    for (const Stufe& s : stufen) {
+        P.LFNr = s.lf;
+        P.AushNr = s.aush;
+        N.AnkerAh[1] = s.anker;
+        N.AnkerAh[2] = s.steife;
+        zormd::AnkerbuchVorher(lagen, buch, s.mitErgebnis);
+        N.AnzAnkerGlf = 1;
+        N.GlfAnkerZ[1] = 1.5f;
+        N.AnkerLaenge[1] = s.laenge;
+        zormd::AnkerbuchNachher(buch, s.mitErgebnis);
+        if (s.lf == 1 && s.aush == 2) {
+            // The next stage's length search starts from stage 1's 9 m, not from the 15 m without a result.
+            EXPECT_FLOAT_EQ(AB.AnkerGlfWert[1], 9.0f);
+            EXPECT_FLOAT_EQ(AB.AnkerKraftMax[1], 100.0f);
+        }
+        if (s.lf == 1 && s.aush == 3) {
+            // Load case 1: max(100, 150) and max(20, 30), both reached in stage 3; length max(9, 10).
+            EXPECT_FLOAT_EQ(AB.AnkerKraftMax[1], 150.0f);
+            EXPECT_FLOAT_EQ(AB.AnkerKraftMax[2], 30.0f);
+            EXPECT_FLOAT_EQ(AB.AnkerGlfWert[1], 10.0f);
+        }
+        if (s.lf == 2 && s.aush == 1) {
+            // Load case 2 has started afresh and has no force yet.
+            EXPECT_FLOAT_EQ(AB.AnkerKraftMax[1], -9999.0f);
+            EXPECT_FLOAT_EQ(AB.AnkerGlfWert[1], 0.0f);
+        }
+    }
+    // Load case 2: its one stage with a result.
+    EXPECT_FLOAT_EQ(AB.AnkerKraftMax[1], 120.0f);
+    EXPECT_FLOAT_EQ(AB.AnkerKraftMax[2], 40.0f);
+    EXPECT_FLOAT_EQ(AB.AnkerGlfWert[1], 9.5f);
+    // The run: anchor 150 (load case 1, stage 3), strut max(30, 40) = 40 (load case 2, stage 2), length
+    // max(10, 9.5) = 10.
+    EXPECT_FLOAT_EQ(AB.AnkerAhMax[1], 150.0f);
+    EXPECT_EQ(AB.AnkerMaxLF[1], 1);
+    EXPECT_EQ(AB.AnkerMaxAushub[1], 3);
+    EXPECT_FLOAT_EQ(AB.AnkerAhMax[2], 40.0f);
+    EXPECT_EQ(AB.AnkerMaxLF[2], 2);
+    EXPECT_EQ(AB.AnkerMaxAushub[2], 2);
+    EXPECT_FLOAT_EQ(AB.AnkerLaengeBem[1], 10.0f);
+    // What the bookkeeping keeps says the same, and the anchor's design force is 150 / cos 20 deg.
+    ASSERT_EQ(buch.Lagen.size(), 2u);
+    EXPECT_EQ(buch.Lagen[0][6], 150.0f);
+    EXPECT_EQ(buch.Lagen[0][7], 10.0f);
+    zormd::GlfLesen(buch);
+    EXPECT_NEAR(N.AnkerKraft[1], 150.0 / std::cos(20.0 * std::acos(-1.0) / 180.0), 0.01);
+}
+
 // A stage's own required safety carries on to the next stage of its load case through what the bookkeeping
 // keeps; stage 1 of the next load case starts from the project's value again.
 TEST_F(AnchorFiles, AStagesOwnSafetyCarriesOnInItsLoadCaseOnly) {
@@ -125,10 +187,10 @@ TEST_F(AnchorFiles, AStagesOwnSafetyCarriesOnInItsLoadCaseOnly) {
         P.LFNr = stufe[s][0];
         P.AushNr = stufe[s][1];
         zormd::GlfrLesen(lagen); // at the start of every call
-        zormd::AnkerbuchVorher(lagen, buch);
+        zormd::AnkerbuchVorher(lagen, buch, true);
         EXPECT_EQ(P.EtaGl, soll[s]) << s;
         if (s == 0) P.EtaGl = 1.3f; // the deviating value of stage 1
-        zormd::AnkerbuchNachher(buch);
+        zormd::AnkerbuchNachher(buch, true);
     }
 }
 

@@ -26,13 +26,13 @@ protected:
         P.AushNr = aush;
         N.AnkerAh[1] = ah1;
         N.AnkerAh[2] = ah2;
-        zormd::AnkerbuchVorher(lagen, buch);
+        zormd::AnkerbuchVorher(lagen, buch, true);
         N.AnzAnkerGlf = 2;
         N.GlfAnkerZ[1] = 1.5f;
         N.GlfAnkerZ[2] = 4.0f;
         N.AnkerLaenge[1] = 8.0f;
         N.AnkerLaenge[2] = 10.0f;
-        zormd::AnkerbuchNachher(buch);
+        zormd::AnkerbuchNachher(buch, true);
     }
     void Lastfall1() {
         Stufe(1, 1, 0.0f, 0.0f);
@@ -122,9 +122,9 @@ TEST_F(Maxima, StrutRowsWithoutLengths) {
         P.AushNr = s;
         N.AnkerAh[1] = s == 2 ? 50.0f : 0.0f;
         N.AnkerAh[2] = 0.0f;
-        zormd::AnkerbuchVorher(lagen, buch);
+        zormd::AnkerbuchVorher(lagen, buch, true);
         N.AnzAnkerGlf = 0;
-        zormd::AnkerbuchNachher(buch);
+        zormd::AnkerbuchNachher(buch, true);
     }
     zormd::AnkerMaximaLastfall(buch);
     const auto z = Zeilen();

@@ -81,7 +81,7 @@ protected:
         vb::SetDecimalSeparator('.');
         zorma::TexteBelegen();
         vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-        zormd::TiefeGleitfugeBericht(lagen_, stand_);
+        zormd::TiefeGleitfugeBericht(lagen_, stand_, true);
         vb::Close(zorma::kBerichtDateiNr);
         return zortest::Zeilen(ordner / "LPTZW");
     }
@@ -119,10 +119,32 @@ TEST_F(DeepSlipSection, SingleAnchorRowAndClosingLines) {
     EXPECT_FLOAT_EQ(AB.AnkerLaengeBem[1], 10.0f);
 }
 
+// A stage without a valid result still computes and shows its own check, but the run's maxima take nothing of
+// it: neither the anchor's force and length nor the reach of its slip plane. The next stage with a result does.
+TEST_F(DeepSlipSection, AStageWithoutAResultShowsItsCheckButAddsNothingToTheRunsMaxima) {
+    const auto w = zormd::TiefeGleitfugeBerechnen(lagen_, stand_, false);
+    ASSERT_TRUE(w.Nachweis);
+    EXPECT_NEAR(GF.GlfWertAnker[1], 276.05f, 0.05f); // its own check as with a result
+    EXPECT_GT(N.GlfMaxAushub, GF.xAW);                // its own reach, beyond the substitute anchor wall
+    EXPECT_EQ(N.GlfMaxGesamt, 0.0f);
+    EXPECT_EQ(stand_.Ankerbuch.GlfMaxGesamt, 0.0f);
+    EXPECT_EQ(AB.AnkerAhMax[1], -9999.0f);
+    EXPECT_EQ(AB.AnkerGlfWert[1], 0.0f);
+    EXPECT_EQ(AB.AnkerLaengeBem[1], 0.0f);
+    P.AushNr = 2;
+    zormcom::Lauf.DateiEndung = "12";
+    zormd::TiefeGleitfugeBerechnen(lagen_, stand_, true);
+    EXPECT_GT(N.GlfMaxGesamt, 0.0f);
+    EXPECT_EQ(N.GlfMaxGesamt, N.GlfMaxAushub);
+    EXPECT_EQ(AB.AnkerAhMax[1], 100.0f);
+    EXPECT_EQ(AB.AnkerMaxAushub[1], 2);
+    EXPECT_EQ(AB.AnkerLaengeBem[1], 10.0f);
+}
+
 // The search runs once, before the report lines; the lines, printed twice from its values, are the same
 // and change neither the anchor values of plot record "C" nor the bookkeeping.
 TEST_F(DeepSlipSection, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
-    const auto w = zormd::TiefeGleitfugeBerechnen(lagen_, stand_);
+    const auto w = zormd::TiefeGleitfugeBerechnen(lagen_, stand_, true);
     ASSERT_TRUE(w.Nachweis);
     EXPECT_FALSE(w.AusCache);
     const auto drucken = [&] {

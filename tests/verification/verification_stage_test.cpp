@@ -51,7 +51,7 @@ protected:
         s.HydraulischerGrundbruch = [notiere](const zormd::Wandwerte&, zor::Befunde&) {
             notiere("Grundbruch")();
         };
-        s.TiefeGleitfuge = [notiere](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&) {
+        s.TiefeGleitfuge = [notiere](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&, bool) {
             notiere("Gleitfuge")();
         };
     }
@@ -189,6 +189,33 @@ TEST_F(Nachweislauf, AStageWithoutAValidResultIsNamedFirstAmongItsFindings) {
     statik.FedernNichtFest = statik.SickerNichtKonvergiert = false;
     EXPECT_EQ(zormd::Nachweise(eingabe_, erddruck, statik, stand_), zormd::Nachweisausgang::Weiter);
     EXPECT_TRUE(stand_.Befunde.empty());
+}
+
+// A stage without a valid result tells the deep slip plane's section so, which keeps its forces and lengths out
+// of the run's maxima, and adds its anchor lengths to the run's longest anchor only when it has a result.
+TEST_F(Nachweislauf, AStageWithoutAValidResultAddsNoAnchorLengthToTheRunsLongest) {
+    Beispiel("Spundwand_frei");
+    std::vector<bool> gegeben;
+    zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&, bool mit) {
+        gegeben.push_back(mit);
+        zormd::N.AnzAnkerGlf = 1;
+        zormd::N.AnkerLaenge[1] = mit ? 8.0f : 12.0f;
+    };
+    P.LFNr = P.AushNr = 1;
+    const zormb::Erddruckergebnis erddruck = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker);
+    zormc::Statikergebnis statik;
+    statik.Epp = erddruck.Epp;
+    struct Fall {
+        bool federn, sicker;
+    };
+    for (const Fall f : {Fall{true, false}, Fall{false, true}, Fall{false, false}}) {
+        statik.FedernNichtFest = f.federn;
+        statik.SickerNichtKonvergiert = f.sicker;
+        zormd::Nachweise(eingabe_, erddruck, statik, stand_);
+        vb::CloseAll();
+    }
+    EXPECT_EQ(gegeben, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(zormd::N.AnkerLaengeMax, 8.0f); // not the 12 m of the two stages without a result
 }
 
 TEST_F(Nachweislauf, AWallFootAboveTheLoadZeroPointEndsTheRunAfterTheRequiredEmbedment) {
@@ -374,6 +401,13 @@ TEST_F(Plotsatz, RecordCWithATrialPlaneListOnlyFromItsStageAndTheLongestAnchorOf
               (std::vector<std::string>{"3", "3,0", "6,37.5", "6,0"}));
     EXPECT_EQ(w[10], "0,0,0,0,0,0,0,0,0,6,99");
     plotw_ = {};
+    // Writing the record takes nothing into the run's longest anchor; the stage's fold does, and a shorter
+    // anchor of a later stage leaves it.
+    EXPECT_EQ(N.AnkerLaengeMax, 0.0f);
+    zormd::AnkerLaengeMaxFalten();
+    EXPECT_EQ(N.AnkerLaengeMax, 9.5f);
+    N.AnkerLaenge[1] = 7.0f;
+    zormd::AnkerLaengeMaxFalten();
     EXPECT_EQ(N.AnkerLaengeMax, 9.5f);
     // A soldier pile wall at 2.5 m: the summary's V(k) of 50 kN per pile is 20 kN/m in the record.
     P.Wandart = 1;
