@@ -8,6 +8,7 @@
 // the statics (the heave's soil weight and wall foot), the hand formula takes those values from the report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -104,6 +105,49 @@ void SchlitzwandZuDuenn() {
     P.DWand = 0.25f;
 }
 
+
+// The largest magnitude of the first number after `marke` over all report lines that hold it.
+double GroessterBetragNach(const Bericht& zeilen, const std::string& marke) {
+    double m = 0.0;
+    for (const std::string& z : zeilen)
+        if (z.find(marke) != std::string::npos) m = std::max(m, std::fabs(ZahlNach({z}, marke)));
+    return m;
+}
+
+// The anchored soldier pile wall with its soldiers (HEB 260) 4.0 m apart instead of 2.0 m: each carries twice
+// the load. The stress check of the profile, sigma = 1000 max|M| / Wy + 10 max|N| / A, with Wy = 1148 cm3 and
+// A = 118.4 cm2 of a HEB 260 (profile tables) and the largest moment and axial force per soldier of all stages
+// from the report's summaries ("je Träger": min M = -349.4 kNm, min N = -571.6 kN): 304.4 + 48.3 = 352.6 N/mm2
+// against 270 N/mm2 (S 355 after the EAB, global safety).
+void TraegerWeitAuseinander() {
+    P.ABohl = 4.0f;
+}
+double TraegerSpannung(const Bericht& b) {
+    return 1000.0 * GroessterBetragNach(b, "min M    =") / 1148.0 + 10.0 * GroessterBetragNach(b, "min N    =") / 118.4;
+}
+
+// The anchored bored pile wall with bar anchors of St 500 / 550 whose strengths are entered in kN/cm2 (50 / 55)
+// instead of N/mm2. The force of one anchor (examples/Bohrpfahlwand.md): A = 222.09 x 1.125 x 2.0 / cos 20° =
+// 531.8 kN; the bar it needs, d = sqrt(4000 A gamM / (pi 0.96 fy)) = sqrt(4000 x 531.8 x 1.15 / (pi x 0.96 x
+// 50)) = 127 mm, and for the test force sqrt(4000 x 1.1 A / (pi 0.8 ft)) = 130 mm: both beyond the table's
+// largest diameter of 99 mm. With 500 / 550 N/mm2 the same anchor needs 40 mm.
+void AnkerstahlInKNproCm2() {
+    P.AnkerStahlStreck = 50.0f;
+    P.AnkerStahlFliess = 55.0f;
+}
+
+// The cantilevered sheet pile wall in undrained clay (phi = 0, c = 30 kN/m2), its design switched off. With
+// phi = 0 both coefficients are 1: below the excavation level the design active pressure grows by gamG gamma =
+// 1.2 x 18 = 21.6 kN/m2 per metre, the design passive resistance only by gamma / gamRe = 18 / 1.3 = 13.8 (from
+// 2c / 1.3 = 46.2 at the excavation level, where the active pressure already stands at about 48): the net load
+// never turns towards the pit, no depth makes the moment about the foot vanish, the Blum search finds no foot.
+void BlumImTon() {
+    for (int i = 1; i <= P.AnzErd; ++i)
+        P.SchichtPhi[i] = 0.0f;
+    P.SchichtCa[1] = P.SchichtCp[1] = 30.0f;
+    P.BemessungEin = 0;
+}
+
 const Fall kFaelle[] = {
     // The examples meet every check.
     {"Spundwand_Blum", "Spundwand_Blum", nullptr, {}},
@@ -131,6 +175,12 @@ const Fall kFaelle[] = {
     {"section overloaded", "Schlitzwand_Steife", SchlitzwandZuDuenn,
      {{"Bewehrung (örtliche N, M, Q), ", " Querschnitt(e) nicht bemessbar", {}},
       {"Bewehrung, Querschnitt überlastet", "", {}}}},
+    {"soldier pile overloaded", "Traegerbohlwand_Anker", TraegerWeitAuseinander,
+     {{"Stahlprofil, sigma(M + N) = ", " > 270 N/mm2", TraegerSpannung, 0.1}}},
+    {"anchor bar beyond the table", "Bohrpfahlwand", AnkerstahlInKNproCm2,
+     {{"Anker in 3,00 m, über 99 mm nötig, kein Einstabanker reicht aus", "", {}}}},
+    {"stage without a valid result", "Spundwand_Blum", BlumImTon,
+     {{"Lastfall 1, Aushub 1: Fußsuche ohne Konvergenz", "", {}}}},
 };
 
 void PrintTo(const Fall& f, std::ostream* os) {
