@@ -229,16 +229,16 @@ void BemessungswerteFortschreiben() {
     }
 }
 
-void BemessungsschnitteDrucken(Wandwerte& w, const std::function<void()>& massgebend) {
+void BemessungsschnitteDrucken(Wandwerte& w, const std::function<void()>& massgebend, bool mitErgebnis) {
     KotenRasterBilden(w);
     KotenZustandBilden(w);
     KotenNormalkraftBilden(w);
-    if (massgebend) massgebend();
+    if (massgebend && mitErgebnis) massgebend();
     MindestRammtiefenzuschlag(w);
     if (N.AnzKoten > 0) N.AnzKoten = static_cast<int16_t>(N.AnzKoten - 1);
     N.SummeVk = P.Wandart == 1 ? N.SummeV2k * P.ABohl : N.SummeV2k;
     ZusammenfassungDrucken(w);
-    BemessungswerteFortschreiben();
+    if (mitErgebnis) BemessungswerteFortschreiben();
 }
 
 } // namespace zormd

@@ -189,6 +189,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     if (w.FussOhneKonvergenz) ohne("Fußsuche ohne Konvergenz");
     if (statik.SickerNichtKonvergiert) ohne("Sickerströmung ohne Konvergenz");
     if (statik.FedernNichtFest) ohne("Bettungsfedern ohne Konvergenz");
+    const bool mitErgebnis = ohneErgebnis.empty();
     const Zustandstabelle tabelle = ZustandsgroessenBerechnen(w);
     const Fusszeile fuss = FussZeileBerechnen(w);
     const Kraftbilanz bilanz = KraftbilanzPruefen(w, fuss);
@@ -203,12 +204,11 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     BettungsTabelleDrucken(BettungsTabelle(statik.Bettung)); // 5
     Aufrufen(s.Gleichgewicht, w, befunde);                   // 6
     Aufrufen(s.VertikalGleichgewicht, w, befunde);           // 7
-    Aufrufen(s.Bemessungsschnitte, w);                       // 8
+    Aufrufen(s.Bemessungsschnitte, w, mitErgebnis);          // 8
     PlotSatz("B", bloecke, w);                               // the grid as section 8 left it
     if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w)) // 9
         return Nachweisausgang::WandfussOberhalb;
     if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, w, befunde); // 10
-    const bool mitErgebnis = ohneErgebnis.empty();
     if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand, mitErgebnis); // 11
     PlotSatz("C", bloecke, w);                                                      // 12
     if (mitErgebnis) AnkerLaengeMaxFalten();
@@ -244,8 +244,8 @@ void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde) {
 void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
     VertikalGleichgewichtDrucken(VertikalGleichgewichtBerechnen(w), &befunde);
 }
-void BemessungsschnitteAbschnitt(Wandwerte& w) {
-    BemessungsschnitteDrucken(w, Abschnitte().MassgebendeSchnitte);
+void BemessungsschnitteAbschnitt(Wandwerte& w, bool mitErgebnis) {
+    BemessungsschnitteDrucken(w, Abschnitte().MassgebendeSchnitte, mitErgebnis);
 }
 void MassgebendeSchnitteAbschnitt() {}
 bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w) {

@@ -55,7 +55,9 @@ struct Nachweisabschnitte {
     std::function<void(Wandwerte&, zor::Befunde&)> Gleichgewicht; // 6: result diagrams, horizontal
                                                                   // equilibrium
     std::function<void(const Wandwerte&, zor::Befunde&)> VertikalGleichgewicht; // 7: vertical equilibrium
-    std::function<void(Wandwerte&)> Bemessungsschnitte; // 8: depth grid, governing sections, summary
+    // 8: depth grid, governing sections, summary; mitErgebnis false: a stage without a valid result, which
+    // adds nothing to the design's values of the run
+    std::function<void(Wandwerte&, bool mitErgebnis)> Bemessungsschnitte;
     // Inside 8, after the normal force of every grid point and before the minimum extra embedment:
     // the governing design sections over the grid (it decides itself on the partial-factor mode and
     // the wall type). The design stage installs it. It may read the grid of zormd::N
@@ -112,7 +114,7 @@ void EinbindungAbschnitt(const Wandwerte& w, bool bilanzOffen, zor::Befunde& bef
 void KeinGleichgewichtMelden(const std::string& grund);
 void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde);
 void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde);
-void BemessungsschnitteAbschnitt(Wandwerte& w);
+void BemessungsschnitteAbschnitt(Wandwerte& w, bool mitErgebnis);
 void MassgebendeSchnitteAbschnitt();                       // nothing until the design stage installs its own
 bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w); // false: the run goes on
 // The heave values computed, then printed; what the section shows of step 0 goes to plot record "C".

@@ -41,8 +41,8 @@ TEST_P(Schliessen, MinusNAtTheFootEqualsSummeV2dInEveryStage) {
     ASSERT_FALSE(v.empty());
     zortest::LaufUmgebungZuruecksetzen();
     std::vector<Stufe> stufen;
-    zormd::Abschnitte().Bemessungsschnitte = [&](zormd::Wandwerte& wand) {
-        zormd::BemessungsschnitteAbschnitt(wand);
+    zormd::Abschnitte().Bemessungsschnitte = [&](zormd::Wandwerte& wand, bool mitErgebnis) {
+        zormd::BemessungsschnitteAbschnitt(wand, mitErgebnis);
         const auto last = static_cast<std::size_t>(N.AnzKoten + 1); // the point the section dropped
         stufen.push_back({P.LFNr, P.AushNr, N.AnzKoten, N.SummeVd, N.SummeV2d, N.KotenN[last],
                           N.MinNormalkraft, N.KotenListe[last], wand.zFuss});

@@ -181,17 +181,18 @@ TEST_F(WeiteFormen, MobilisationOfAFootHingedInRock) {
     WeitUndErlaubt(b, "   wegen etaAnpassFaktor = ");
 }
 
-// The anchored soldier pile wall with the largest surface load the input allows (10000 kN/m2), piles 10 m
-// apart and a web of 0.5 cm: the shear force of a pile, 169134 kN, and its stress outgrow their fields
-// ("tau (ca) = 10 * 169133,7 / 0,50 / 30,0 = 112755,9 N/mm2 > 186", 81 columns).
+// The anchored soldier pile wall under a surface load of 3000 kN/m2, piles 6 m apart and a web of 0.5 cm: the
+// shear force of a pile, some 1.2 million kN in the stages that have a result, and its stress outgrow their
+// fields ("tau (ca) = 10 * 1196455,0 / 0,50 / 30,0 = 797636,8 N/mm2 > 186", 82 columns). (Under the largest
+// load the input allows no stage of the wall has a result, and the design takes nothing from such stages.)
 TEST_F(WeiteFormen, ShearStressOfAPileFarBeyondItsCapacity) {
     const auto b = Rechnen("Traegerbohlwand_verankert", [] {
         auto& P = zorm1::P;
-        P.ABohl = 10.0f;
+        P.ABohl = 6.0f;
         P.ProfilName = "HEB300             25170    1678   149.1    0.5     30TBW";
         for (int lc = 1; lc <= P.AnzLF; ++lc)
             for (int j = 1; j <= P.AnzLastErdLF[lc]; ++j)
-                P.ErdLastPv(lc, j) = 10000.0f;
+                P.ErdLastPv(lc, j) = 3000.0f;
     });
     WeitUndErlaubt(b, "  tau (ca)   =   10 * ");
 }

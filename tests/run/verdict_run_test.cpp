@@ -136,16 +136,17 @@ void AnkerstahlInKNproCm2() {
     P.AnkerStahlFliess = 55.0f;
 }
 
-// The cantilevered sheet pile wall in undrained clay (phi = 0, c = 30 kN/m2), its design switched off. With
+// The cantilevered sheet pile wall in undrained clay (phi = 0, c = 30 kN/m2). With
 // phi = 0 both coefficients are 1: below the excavation level the design active pressure grows by gamG gamma =
 // 1.2 x 18 = 21.6 kN/m2 per metre, the design passive resistance only by gamma / gamRe = 18 / 1.3 = 13.8 (from
 // 2c / 1.3 = 46.2 at the excavation level, where the active pressure already stands at about 48): the net load
 // never turns towards the pit, no depth makes the moment about the foot vanish, the Blum search finds no foot.
+// The design is on: it takes nothing from the stage without a result (the one stage of the wall), so the box
+// names no steel stress of the search's last trial (some 43,000 N/mm2), only the stage.
 void BlumImTon() {
     for (int i = 1; i <= P.AnzErd; ++i)
         P.SchichtPhi[i] = 0.0f;
     P.SchichtCa[1] = P.SchichtCp[1] = 30.0f;
-    P.BemessungEin = 0;
 }
 
 const Fall kFaelle[] = {

@@ -195,8 +195,8 @@ TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) 
             w.v2d = zormd::N.SummeV2d;
             stufen.push_back(w);
         };
-        zormd::Abschnitte().Bemessungsschnitte = [&](zormd::Wandwerte& wand) {
-            zormd::BemessungsschnitteAbschnitt(wand);
+        zormd::Abschnitte().Bemessungsschnitte = [&](zormd::Wandwerte& wand, bool mitErgebnis) {
+            zormd::BemessungsschnitteAbschnitt(wand, mitErgebnis);
             stufen.back().vd = zormd::N.SummeVd;
         };
         zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei& l, zormd::Nachweisstand& st,
@@ -284,8 +284,8 @@ TEST_F(Ruhedruckanteil, TheVerticalEarthPressureIsTheActiveShareAtItsOwnFactor) 
             w.eavD = zormc::St.EahErdV * zormd::N.EavFaktor;
             w.v2d = zormd::N.SummeV2d;
         };
-        zormd::Abschnitte().Bemessungsschnitte = [&](zormd::Wandwerte& wand) {
-            zormd::BemessungsschnitteAbschnitt(wand);
+        zormd::Abschnitte().Bemessungsschnitte = [&](zormd::Wandwerte& wand, bool mitErgebnis) {
+            zormd::BemessungsschnitteAbschnitt(wand, mitErgebnis);
             w.vd = zormd::N.SummeVd;
         };
         const auto bericht = Rechnen(

@@ -345,13 +345,48 @@ TEST_F(Raster, TheGoverningSectionsSeeTheWholeGrid) {
     P.zAush = 2.0f;
     int gesehen = 0;
     float letzte = 0.0f;
-    zormd::BemessungsschnitteDrucken(wand_, [&] {
-        gesehen = N.AnzKoten;
-        letzte = N.KotenListe[static_cast<std::size_t>(N.AnzKoten)];
-    });
+    zormd::BemessungsschnitteDrucken(
+        wand_,
+        [&] {
+            gesehen = N.AnzKoten;
+            letzte = N.KotenListe[static_cast<std::size_t>(N.AnzKoten)];
+        },
+        true);
     EXPECT_EQ(letzte, 3.0f);
     EXPECT_EQ(N.AnzKoten, gesehen - 1);
     EXPECT_FALSE(Mit(Zeilen(), "Zusammenfassung:").empty());
+}
+
+// A stage without a valid result (its foot search, seepage or springs did not settle) prints its section,
+// but the design of the run takes nothing from it: its governing sections are not looked at, and the running
+// design values (largest moment and shear, least normal force, lagging pressure) stay those of the stages
+// before, however large its own figures are.
+TEST_F(Raster, AStageWithoutAValidResultAddsNothingToTheDesignOfTheRun) {
+    Balken(3.0f, 10.0f);
+    wand_.zFuss = 3.0f;
+    P.zAush = 2.0f;
+    // the stage's own extremes, as its state table gave them (its normal force comes from the grid)
+    N.MaxMoment = 9000.0f;
+    N.MinMoment = -10.0f;
+    N.MaxQuerkraft = 4000.0f;
+    N.MinQuerkraft = -3.0f;
+    // the run's so far
+    N.BemMaxMoment = 7.0f;
+    N.BemMaxQuerkraft = 6.0f;
+    N.BemMinNormalkraft = -5.0f;
+    bool gesehen = false;
+    zormd::BemessungsschnitteDrucken(wand_, [&] { gesehen = true; }, false);
+    EXPECT_FALSE(gesehen);
+    EXPECT_EQ(N.BemMaxMoment, 7.0f);
+    EXPECT_EQ(N.BemMaxQuerkraft, 6.0f);
+    EXPECT_EQ(N.BemMinNormalkraft, -5.0f);
+    // the same stage with a result: its sections are looked at and its extremes enter the run's
+    zormd::BemessungsschnitteDrucken(wand_, [&] { gesehen = true; }, true);
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(N.BemMaxMoment, 9000.0f);
+    EXPECT_EQ(N.BemMaxQuerkraft, 4000.0f);
+    // both printed their section
+    EXPECT_EQ(Mit(Zeilen(), "Zusammenfassung:").size(), 2u);
 }
 } // namespace
 } // namespace verification_test

@@ -43,7 +43,7 @@ protected:
         s.VertikalGleichgewicht = [notiere](const zormd::Wandwerte&, zor::Befunde&) {
             notiere("Vertikal")();
         };
-        s.Bemessungsschnitte = [notiere](zormd::Wandwerte&) { notiere("Schnitte")(); };
+        s.Bemessungsschnitte = [notiere](zormd::Wandwerte&, bool) { notiere("Schnitte")(); };
         s.ErforderlicheEinbindung = [this](const zormd::Wandwerte&) {
             log.push_back(std::to_string(P.LFNr) + ":" + std::to_string(P.AushNr) + " Einbindetiefe");
             return P.LFNr == stopLF && P.AushNr == stopAush;
