@@ -190,14 +190,9 @@ void MenuesPruefen(const std::vector<std::string>& fenster) {
 struct ImBlick {
     int frei = 0, gleich = 0;
 };
-ImBlick SichtbarerTeil(const std::string& name) {
+// The client area of a window outside the frames `davor` (all of it when none is given).
+ImBlick WieGezeichnet(QWidget* w, const std::vector<QRect>& davor = {}) {
     ImBlick b;
-    vb::Form* f = vb::LoadedForm(name);
-    if (!f) return b;
-    QWidget* w = vb::qtforms::WindowOf(*f);
-    std::vector<QRect> davor;
-    for (vb::Form* g : vb::Forms())
-        if (g != f && g->Visible()) davor.push_back(Rahmen(vb::qtforms::WindowOf(*g)));
     const QImage selbst = w->grab().toImage();
     const QRect client(w->mapToGlobal(QPoint(0, 0)), w->size());
     const QImage schirm = Bildschirm(client);
@@ -212,6 +207,14 @@ ImBlick SichtbarerTeil(const std::string& name) {
             b.gleich += (schirm.pixel(x, y) & 0xFFFFFF) == (selbst.pixel(x, y) & 0xFFFFFF);
         }
     return b;
+}
+ImBlick SichtbarerTeil(const std::string& name) {
+    vb::Form* f = vb::LoadedForm(name);
+    if (!f) return {};
+    std::vector<QRect> davor;
+    for (vb::Form* g : vb::Forms())
+        if (g != f && g->Visible()) davor.push_back(Rahmen(vb::qtforms::WindowOf(*g)));
+    return WieGezeichnet(vb::qtforms::WindowOf(*f), davor);
 }
 
 // The horizontal labels of a recorded picture that lie on another, measured in their fonts on the window's
@@ -406,8 +409,8 @@ QString TextImKasten(QMessageBox* box) {
     return label->text();
 }
 
-// Message boxes: each one captured once it is drawn, its text checked as a reader sees it, then answered with
-// the button its title asks for (else its default button).
+// Message boxes: each one captured once it is drawn, checked to be in front and its text as a reader sees
+// it, then answered with the button its title asks for (else its default button).
 class Meldungen {
 public:
     explicit Meldungen(Kamera& k) : kamera_(k) {}
@@ -428,6 +431,14 @@ public:
                 if (b->text() == it->second) knopf = b;
         kamera_.Aufnehmen("meldung_" + std::to_string(gesehen.size()), box, box->defaultButton());
         texte.push_back(TextImKasten(box));
+        // in front of every other window: the screen shows the box as it draws itself
+        kamera_.beschaeftigt = true;
+        auto vorn = [box] {
+            const ImBlick b = WieGezeichnet(box);
+            return b.frei > 0 && b.gleich >= 0.95 * b.frei;
+        };
+        EXPECT_TRUE(LassenBis(vorn)) << titel << ": another window covers the box";
+        kamera_.beschaeftigt = false;
         if (knopf) knopf->click();
     }
     void Ende() { ende_ = true; }
