@@ -62,6 +62,7 @@
 #include "run/program.h"
 #include "run/windows.h"
 #include "tests/app/qt_script.h"
+#include "tests/platform/qt/message_box_text.h"
 #include "tests/run/new_project_script.h"
 #include "tests/support/kept_findings.h"
 #include "tests/support/text_file.h"
@@ -394,21 +395,6 @@ public:
     }
 };
 
-// What a reader sees of a message box on the screen: every line of its text fits the text's width, and the
-// text lies inside the box. Returns the text as the box shows it.
-QString TextImKasten(QMessageBox* box) {
-    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    EXPECT_NE(label, nullptr);
-    if (!label) return {};
-    const QFontMetrics fm(label->font());
-    for (const QString& zeile : label->text().split('\n'))
-        EXPECT_LE(fm.horizontalAdvance(zeile), label->contentsRect().width()) << zeile.toStdString();
-    const QRect imFenster(label->mapTo(box, QPoint(0, 0)), label->size());
-    EXPECT_TRUE(box->rect().contains(imFenster))
-        << "text " << imFenster.left() << " to " << imFenster.right() << ", box 0 to " << box->width();
-    return label->text();
-}
-
 // Message boxes: each one captured once it is drawn, checked to be in front and its text as a reader sees
 // it, then answered with the button its title asks for (else its default button).
 class Meldungen {
@@ -430,7 +416,7 @@ public:
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == it->second) knopf = b;
         kamera_.Aufnehmen("meldung_" + std::to_string(gesehen.size()), box, box->defaultButton());
-        texte.push_back(TextImKasten(box));
+        texte.push_back(qttest::TextImKasten(box));
         // in front of every other window: the screen shows the box as it draws itself
         kamera_.beschaeftigt = true;
         auto vorn = [box] {
@@ -1134,7 +1120,7 @@ TEST_F(Anzeige, ARunThatIsNotVerifiedSaysSoInABoxAndInTheTitlesOfItsStagesPictur
 namespace {
 
 // Shows a message as the program does and, once the screen shows it, captures it and checks what a reader
-// sees (TextImKasten). Returns the text as the box shows it.
+// sees (qttest::TextImKasten). Returns the text as the box shows it.
 QString MeldungGezeigt(const std::string& name, const std::string& text, int knoepfe,
                        const std::string& titel) {
     Kamera kamera;
@@ -1148,7 +1134,7 @@ QString MeldungGezeigt(const std::string& name, const std::string& text, int kno
             return;
         }
         kamera.Aufnehmen(name, box, box->defaultButton());
-        gezeigt = TextImKasten(box);
+        gezeigt = qttest::TextImKasten(box);
         gesehen = true;
         box->defaultButton()->click();
     };
