@@ -221,7 +221,7 @@ ImBlick SichtbarerTeil(const std::string& name) {
 // The horizontal labels of a recorded picture that lie on another, measured in their fonts on the window's
 // screen: each pair of texts. The same text printed again exactly on itself shows as one.
 std::vector<std::pair<std::string, std::string>> Ueberlappungen(const vb::draw::RecordingSurface& mitschrift,
-                                                                 QWidget* win) {
+                                                                QWidget* win) {
     struct Feld {
         std::string text;
         QRectF r;
@@ -238,7 +238,8 @@ std::vector<std::pair<std::string, std::string>> Ueberlappungen(const vb::draw::
             const QRectF u = felder[i].r.intersected(felder[j].r);
             const bool gleich = felder[i].text == felder[j].text &&
                                 (felder[i].r.topLeft() - felder[j].r.topLeft()).manhattanLength() <= 15;
-            if (!gleich && u.width() > 15 && u.height() > 15) paare.emplace_back(felder[i].text, felder[j].text);
+            if (!gleich && u.width() > 15 && u.height() > 15)
+                paare.emplace_back(felder[i].text, felder[j].text);
         }
     return paare;
 }
@@ -1106,8 +1107,9 @@ TEST_F(Anzeige, ARunThatIsNotVerifiedSaysSoInABoxAndInTheTitlesOfItsStagesPictur
     EXPECT_EQ(arten[3], zorg::kErgebnis);
     EXPECT_TRUE(hat(3, "Lastfall  1, Aushub  1" + vermerk));
     for (int nr = 1; nr <= 3; ++nr)
-        EXPECT_EQ(std::count_if(texte[nr].begin(), texte[nr].end(),
-                                [](const std::string& t) { return t.find("nicht nachgewiesen") != std::string::npos; }),
+        EXPECT_EQ(std::count_if(
+                      texte[nr].begin(), texte[nr].end(),
+                      [](const std::string& t) { return t.find("nicht nachgewiesen") != std::string::npos; }),
                   nr == 1 ? 0 : 1)
             << "picture " << nr;
     // (3) the main window's ways out
