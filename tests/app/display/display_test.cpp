@@ -36,6 +36,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/project/project_dialogs.h"
@@ -61,7 +62,9 @@
 #include "run/program.h"
 #include "run/windows.h"
 #include "tests/app/qt_script.h"
+#include "tests/platform/qt/message_box_text.h"
 #include "tests/run/new_project_script.h"
+#include "tests/support/kept_findings.h"
 #include "tests/support/text_file.h"
 #include "tests/support/working_folder.h"
 
@@ -188,14 +191,9 @@ void MenuesPruefen(const std::vector<std::string>& fenster) {
 struct ImBlick {
     int frei = 0, gleich = 0;
 };
-ImBlick SichtbarerTeil(const std::string& name) {
+// The client area of a window outside the frames `davor` (all of it when none is given).
+ImBlick WieGezeichnet(QWidget* w, const std::vector<QRect>& davor = {}) {
     ImBlick b;
-    vb::Form* f = vb::LoadedForm(name);
-    if (!f) return b;
-    QWidget* w = vb::qtforms::WindowOf(*f);
-    std::vector<QRect> davor;
-    for (vb::Form* g : vb::Forms())
-        if (g != f && g->Visible()) davor.push_back(Rahmen(vb::qtforms::WindowOf(*g)));
     const QImage selbst = w->grab().toImage();
     const QRect client(w->mapToGlobal(QPoint(0, 0)), w->size());
     const QImage schirm = Bildschirm(client);
@@ -210,6 +208,40 @@ ImBlick SichtbarerTeil(const std::string& name) {
             b.gleich += (schirm.pixel(x, y) & 0xFFFFFF) == (selbst.pixel(x, y) & 0xFFFFFF);
         }
     return b;
+}
+ImBlick SichtbarerTeil(const std::string& name) {
+    vb::Form* f = vb::LoadedForm(name);
+    if (!f) return {};
+    std::vector<QRect> davor;
+    for (vb::Form* g : vb::Forms())
+        if (g != f && g->Visible()) davor.push_back(Rahmen(vb::qtforms::WindowOf(*g)));
+    return WieGezeichnet(vb::qtforms::WindowOf(*f), davor);
+}
+
+// The horizontal labels of a recorded picture that lie on another, measured in their fonts on the window's
+// screen: each pair of texts. The same text printed again exactly on itself shows as one.
+std::vector<std::pair<std::string, std::string>> Ueberlappungen(const vb::draw::RecordingSurface& mitschrift,
+                                                                QWidget* win) {
+    struct Feld {
+        std::string text;
+        QRectF r;
+    };
+    std::vector<Feld> felder;
+    for (const auto& r : mitschrift.Records())
+        if (r.op == vb::draw::RecordOp::Print && r.text.find_first_not_of(' ') != std::string::npos) {
+            const auto e = vb::draw::qt::Measure(r.text, r.font, win);
+            felder.push_back({r.text, QRectF(r.tx1, r.ty1, e.width, e.height)});
+        }
+    std::vector<std::pair<std::string, std::string>> paare;
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        for (std::size_t j = i + 1; j < felder.size(); ++j) {
+            const QRectF u = felder[i].r.intersected(felder[j].r);
+            const bool gleich = felder[i].text == felder[j].text &&
+                                (felder[i].r.topLeft() - felder[j].r.topLeft()).manhattanLength() <= 15;
+            if (!gleich && u.width() > 15 && u.height() > 15)
+                paare.emplace_back(felder[i].text, felder[j].text);
+        }
+    return paare;
 }
 
 // Captures every window as the screen shows it and checks it. Its own timers and the script's steps
@@ -364,13 +396,14 @@ public:
     }
 };
 
-// Message boxes: each one captured once it is drawn, then answered with the button its title asks for
-// (else its default button).
+// Message boxes: each one captured once it is drawn, checked to be in front and its text as a reader sees
+// it, then answered with the button its title asks for (else its default button).
 class Meldungen {
 public:
     explicit Meldungen(Kamera& k) : kamera_(k) {}
     std::map<std::string, QString> antworten;
     std::vector<std::string> gesehen;
+    std::vector<QString> texte; // the text of each box as it shows it
 
     void Beobachten() {
         QTimer::singleShot(30, &zeitgeber_, [this] { Beobachten(); });
@@ -384,6 +417,15 @@ public:
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == it->second) knopf = b;
         kamera_.Aufnehmen("meldung_" + std::to_string(gesehen.size()), box, box->defaultButton());
+        texte.push_back(qttest::TextImKasten(box));
+        // in front of every other window: the screen shows the box as it draws itself
+        kamera_.beschaeftigt = true;
+        auto vorn = [box] {
+            const ImBlick b = WieGezeichnet(box);
+            return b.frei > 0 && b.gleich >= 0.95 * b.frei;
+        };
+        EXPECT_TRUE(LassenBis(vorn)) << titel << ": another window covers the box";
+        kamera_.beschaeftigt = false;
         if (knopf) knopf->click();
     }
     void Ende() { ende_ = true; }
@@ -811,27 +853,9 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
                 EXPECT_GE(pixel + 0.01, berichtPixel) << "\"" << r.text << "\" at " << r.font.size << " pt";
             }
             EXPECT_GT(labels, 20);
-            // and no label on another (the horizontal ones, measured in their fonts on the screen)
-            struct Feld {
-                std::string text;
-                QRectF r;
-            };
-            std::vector<Feld> felder;
-            for (const auto& r : mitschrift->Records())
-                if (r.op == vb::draw::RecordOp::Print && r.text.find_first_not_of(' ') != std::string::npos) {
-                    const auto e = vb::draw::qt::Measure(r.text, r.font, win);
-                    felder.push_back({r.text, QRectF(r.tx1, r.ty1, e.width, e.height)});
-                }
-            for (std::size_t i = 0; i < felder.size(); ++i)
-                for (std::size_t j = i + 1; j < felder.size(); ++j) {
-                    const QRectF u = felder[i].r.intersected(felder[j].r);
-                    // the same text printed again exactly on itself shows as one
-                    const bool gleich =
-                        felder[i].text == felder[j].text &&
-                        (felder[i].r.topLeft() - felder[j].r.topLeft()).manhattanLength() <= 15;
-                    EXPECT_FALSE(!gleich && u.width() > 15 && u.height() > 15)
-                        << "\"" << felder[i].text << "\" on \"" << felder[j].text << "\"";
-                }
+            // and no label on another
+            for (const auto& [a, b] : Ueberlappungen(*mitschrift, win))
+                ADD_FAILURE() << "\"" << a << "\" on \"" << b << "\"";
             // back to its size, then its frame dragged to 900 x 900 pixels: drawn anew to that size
             gezeichnet = static_cast<int>(g->Folge().verlauf.size());
             win->showNormal();
@@ -876,16 +900,17 @@ TEST_F(Anzeige, AnExampleTakenFromTheListIsCalculatedAndShowsItsReportAndPicture
 
 namespace {
 
-// The first start with the example typed by its name in the start dialog (it lies in the working folder,
+// The first start with a project typed by its name in the start dialog (it lies in the working folder,
 // and is saved over there as the user confirms: `meldungen` answers from now on), through the safety pages
 // (the second, with partial factors, confirmed as it comes): whether the main window and the wall page stand
 // open.
-bool BeispielOeffnen(Kamera& kamera, Meldungen& meldungen) {
+bool BeispielOeffnen(Kamera& kamera, Meldungen& meldungen,
+                     const std::string& projekt = "Traegerbohlwand_verankert") {
     meldungen.antworten["Datei bereits vorhanden"] = "Ja";
     meldungen.Beobachten();
     neuprojekt::Skript sk;
     sk.klick("frmZOR0.cmdOK");
-    sk.in("frmTitel.txtEin(1)", "Traegerbohlwand_verankert");
+    sk.in("frmTitel.txtEin(1)", projekt);
     sk.schritte.push_back({Schritt::Fokus, "frmTitel.txtEin(4)"});
     sk.klick("frmTitel.cmdOK");
     sk.klick("frmBTeilSi.cmdOK");
@@ -908,6 +933,36 @@ bool BeispielOeffnen(Kamera& kamera, Meldungen& meldungen) {
     return vb::LoadedForm("frmAuswahl") != nullptr;
 }
 
+// The main window's ways out enabled, in the program and on the screen (where the window manager, not the
+// program, says which window is active: it activates the main window after another went, later on a busy
+// machine).
+void WegeFrei(const std::string& nach) {
+    const char* const knoepfe[] = {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdNeustart2"};
+    QWidget* ende = vb::qtforms::WidgetOf(vb::control("frmAuswahl.cmdEnd"));
+    ASSERT_NE(ende, nullptr);
+    LassenBis([&] {
+        return std::all_of(std::begin(knoepfe), std::end(knoepfe),
+                           [](const char* k) { return vb::headless::enabled(k); }) &&
+               ende->isEnabled();
+    });
+    for (const char* k : knoepfe)
+        EXPECT_TRUE(vb::headless::enabled(k)) << k << " after " << nach;
+    EXPECT_TRUE(ende->isEnabled()) << "on the screen, after " << nach;
+}
+
+// A piece of the main window in view beside the windows in front of it, at least 20 x 20 pixels, each as it
+// draws itself: a click there brings it back.
+void HauptfensterImBlick() {
+    auto imBlick = [] {
+        const ImBlick b = SichtbarerTeil("frmAuswahl");
+        return b.frei >= 400 && b.gleich >= 0.95 * b.frei;
+    };
+    LassenBis(imBlick);
+    const ImBlick haupt = SichtbarerTeil("frmAuswahl");
+    EXPECT_GE(haupt.frei, 400) << "pixels of the main window that no other window covers";
+    EXPECT_GE(haupt.gleich, 0.95 * haupt.frei) << "of " << haupt.frei << " pixels in view";
+}
+
 // After every page the main window opens, its ways out come back on the screen too (where the window
 // manager, not the program, says which window is active): the wall page, then the pages that insert and
 // delete layers, stages and load cases, each closed by its OK.
@@ -915,22 +970,8 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
     Kamera kamera;
     Meldungen meldungen(kamera);
     ASSERT_TRUE(BeispielOeffnen(kamera, meldungen));
-    const char* const knoepfe[] = {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdNeustart2"};
-    QWidget* ende = vb::qtforms::WidgetOf(vb::control("frmAuswahl.cmdEnd"));
-    ASSERT_NE(ende, nullptr);
-    auto wegeFrei = [&](const std::string& nach) {
-        // the window manager activates the main window after the page went (later on a busy machine)
-        LassenBis([&] {
-            return std::all_of(std::begin(knoepfe), std::end(knoepfe),
-                               [](const char* k) { return vb::headless::enabled(k); }) &&
-                   ende->isEnabled();
-        });
-        for (const char* k : knoepfe)
-            EXPECT_TRUE(vb::headless::enabled(k)) << k << " after " << nach;
-        EXPECT_TRUE(ende->isEnabled()) << "on the screen, after " << nach;
-    };
     vb::user::click("frmWand1.cmdOK");
-    wegeFrei("frmWand1");
+    WegeFrei("frmWand1");
     for (int16_t thema : {11, 12, 13}) {
         const std::string seite = thema == 11 ? "frmBoden0" : thema == 12 ? "frmAushub0" : "frmLast0";
         if (thema == 13 && P.AnzLF < 2) continue;
@@ -939,7 +980,7 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
         ASSERT_NE(vb::LoadedForm(seite), nullptr) << seite;
         kamera.Fenster(seite);
         vb::user::click(seite + ".cmdOK");
-        wegeFrei(seite);
+        WegeFrei(seite);
     }
     meldungen.Ende();
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
@@ -981,15 +1022,7 @@ TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
             EXPECT_EQ(g->WindowState(), vb::vbNormal);
             EXPECT_TRUE(schirm.contains(seite->geometry()));
             EXPECT_GE(bericht->geometry().left(), schirm.left());
-            // the main window in view: at least 20 x 20 pixels of it, each as it draws itself
-            auto imBlick = [] {
-                const ImBlick b = SichtbarerTeil("frmAuswahl");
-                return b.frei >= 400 && b.gleich >= 0.95 * b.frei;
-            };
-            LassenBis(imBlick);
-            const ImBlick haupt = SichtbarerTeil("frmAuswahl");
-            EXPECT_GE(haupt.frei, 400) << "pixels of the main window that no other window covers";
-            EXPECT_GE(haupt.gleich, 0.95 * haupt.frei) << "of " << haupt.frei << " pixels in view";
+            HauptfensterImBlick();
             // the user drags the graphics window 40 pixels to the right and 30 down
             ziel = Rahmen(grafik).topLeft() + QPoint(40, 30);
             grafik->move(ziel);
@@ -1016,13 +1049,80 @@ TEST_F(Anzeige, TheReportAndThePicturesOpenWithTheMenusOfBothInReach) {
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEsc"), vb::ProgramEnd);
 }
 
+// A run that is not verified, through the windows: the cantilever sheet pile wall whose passive wall friction
+// lifts it (one load case, one stage; its vertical equilibrium is not met). "Berechnung starten" ends with a
+// box on the screen that lists the finding between its head and its last line; after its OK the pictures
+// come: picture 1 (the input) as it always is, the statics and the result picture of the stage with
+// "nicht nachgewiesen" behind the stage in their title, each drawn on the screen with the title clear of the
+// other labels. The main window stays in view beside them, and its ways out are enabled once the pictures
+// are closed.
+TEST_F(Anzeige, ARunThatIsNotVerifiedSaysSoInABoxAndInTheTitlesOfItsStagesPictures) {
+    fs::copy_file(fs::path(ZOR_TEST_DATA) / "Spundwand_frei", arbeit / "Spundwand_frei");
+    Kamera kamera;
+    Meldungen meldungen(kamera);
+    ASSERT_TRUE(BeispielOeffnen(kamera, meldungen, "Spundwand_frei"));
+    const std::size_t vorher = meldungen.texte.size();
+    // the title each picture shows, as its drawing on the window records it
+    const std::string vermerk = " \u2013 nicht nachgewiesen";
+    std::map<int, std::vector<std::string>> texte; // picture number: its labels
+    std::map<int, int16_t> arten;
+    BilderAnsehen([&](frmZorG1* g) {
+        if (!g || !g->Visible() || g->Folge().verlauf.empty() || kamera.beschaeftigt || MeldungOffen())
+            return false;
+        const auto& folge = g->Folge();
+        if (texte.count(folge.BildNr)) return false; // "weiter" not yet served
+        QWidget* win = vb::qtforms::WindowOf(*g);
+        if (folge.BildNr == 1) HauptfensterImBlick();
+        auto aufnahme = vb::draw::RecordingSurface::Screen();
+        g->surface().SetTap(aufnahme.get());
+        g->BildZeichnen(folge.verlauf.back().stufe, folge.verlauf.back().lf);
+        g->surface().SetTap(nullptr);
+        arten[folge.BildNr] = folge.BildTyp;
+        auto& t = texte[folge.BildNr];
+        for (const auto& r : aufnahme->Records())
+            if (r.op == vb::draw::RecordOp::Print || r.op == vb::draw::RecordOp::Rotated) t.push_back(r.text);
+        for (const auto& [a, b] : Ueberlappungen(*aufnahme, win))
+            if (a.find(vermerk) != std::string::npos || b.find(vermerk) != std::string::npos)
+                ADD_FAILURE() << "picture " << folge.BildNr << ": \"" << a << "\" on \"" << b << "\"";
+        // drawn on the screen (the capture checks that it shows more than one colour, not mostly black)
+        kamera.Aufnehmen("frmZorG1_Bild" + std::to_string(folge.BildNr), win, nullptr);
+        if (folge.BildNr >= folge.BildAnzahl) return true;
+        vb::user::menu("frmZorG1.mnuWeiter");
+        return false;
+    });
+    meldungen.Ende();
+    // (1) one box, on the screen: the head, the finding, the last line
+    ASSERT_EQ(meldungen.texte.size(), vorher + 1);
+    const std::string box = vb::Replace(meldungen.texte.back().toStdString(), "\n", "\r\n");
+    EXPECT_EQ(zortest::BoxUnterschied(box, zortest::KeptNichtnachweise("Spundwand_frei")), "");
+    EXPECT_NE(box.find("Summe V2(k) = -26,72"), std::string::npos) << box;
+    // (2) 1 + 2 pictures; the stage's two carry the mark behind the stage, picture 1 does not
+    ASSERT_EQ(texte.size(), 3u);
+    auto hat = [&](int nr, const std::string& text) {
+        const auto& t = texte[nr];
+        return std::find(t.begin(), t.end(), text) != t.end();
+    };
+    EXPECT_EQ(arten[2], zorg::kStatik);
+    EXPECT_TRUE(hat(2, "Aushub 1" + vermerk));
+    EXPECT_EQ(arten[3], zorg::kErgebnis);
+    EXPECT_TRUE(hat(3, "Lastfall  1, Aushub  1" + vermerk));
+    for (int nr = 1; nr <= 3; ++nr)
+        EXPECT_EQ(std::count_if(
+                      texte[nr].begin(), texte[nr].end(),
+                      [](const std::string& t) { return t.find("nicht nachgewiesen") != std::string::npos; }),
+                  nr == 1 ? 0 : 1)
+            << "picture " << nr;
+    // (3) the main window's ways out
+    WegeFrei("the pictures");
+    EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
+}
+
 } // namespace
 
 namespace {
 
 // Shows a message as the program does and, once the screen shows it, captures it and checks what a reader
-// sees: every line of its text fits the text's width, and the text lies inside the box. Returns the text as
-// the box shows it.
+// sees (qttest::TextImKasten). Returns the text as the box shows it.
 QString MeldungGezeigt(const std::string& name, const std::string& text, int knoepfe,
                        const std::string& titel) {
     Kamera kamera;
@@ -1036,18 +1136,7 @@ QString MeldungGezeigt(const std::string& name, const std::string& text, int kno
             return;
         }
         kamera.Aufnehmen(name, box, box->defaultButton());
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        EXPECT_NE(label, nullptr);
-        if (label) {
-            const QFontMetrics fm(label->font());
-            for (const QString& zeile : label->text().split('\n'))
-                EXPECT_LE(fm.horizontalAdvance(zeile), label->contentsRect().width()) << zeile.toStdString();
-            const QRect imFenster(label->mapTo(box, QPoint(0, 0)), label->size());
-            EXPECT_TRUE(box->rect().contains(imFenster))
-                << "text " << imFenster.left() << " to " << imFenster.right() << ", box 0 to "
-                << box->width();
-            gezeigt = label->text();
-        }
+        gezeigt = qttest::TextImKasten(box);
         gesehen = true;
         box->defaultButton()->click();
     };

@@ -24,6 +24,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/qt/draw_window.h"
 #include "platform/qt/forms_qt.h"
+#include "tests/platform/qt/message_box_text.h"
 
 namespace {
 
@@ -222,16 +223,9 @@ TEST_F(FormsQtTest, AMessageLineWiderThanTheBoxIsWrappedInsideIt) {
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            ASSERT_NE(label, nullptr);
-            const QFontMetrics fm(label->font());
-            for (const QString& zeile : label->text().split('\n'))
-                EXPECT_LE(fm.horizontalAdvance(zeile), label->contentsRect().width()) << zeile.toStdString();
-            const QRect imFenster(label->mapTo(box, QPoint(0, 0)), label->size());
-            EXPECT_TRUE(box->rect().contains(imFenster))
-                << "text " << imFenster.left() << " to " << imFenster.right() << ", box to " << box->width();
-            EXPECT_GT(label->text().count('\n'), text.count('\n')); // wrapped
-            EXPECT_EQ(zeichen(label->text()), zeichen(text));
+            const QString gezeigt = qttest::TextImKasten(box);
+            EXPECT_GT(gezeigt.count('\n'), text.count('\n')); // wrapped
+            EXPECT_EQ(zeichen(gezeigt), zeichen(text));
             geprueft = true;
             box->buttons().front()->click();
         });
