@@ -91,14 +91,14 @@ void GlfLesen(const Ankerbuchdatei& buch) {
 void AnkerbuchVorher(const zormcom::Ankerlagendatei& lagen, Ankerbuchdatei& buch, bool mitErgebnis) {
     if (P.AushNr == 1 && P.LFNr == 1) {
         for (int i = 1; i <= kMaxAnkerSlots; ++i) {
-            AB.AnkerAhMax[i] = -9999.0f;
+            AB.AnkerAhMax[i] = kKeineAnkerkraft;
             AB.AnkerLaengeBem[i] = 0.0f;
         }
     }
     if (P.AushNr == 1) {
         GlfrLesen(lagen);
         for (int i = 1; i <= kMaxAnkerSlots; ++i) {
-            AB.AnkerKraftMax[i] = -9999.0f;
+            AB.AnkerKraftMax[i] = kKeineAnkerkraft;
             AB.AnkerGlfWert[i] = 0.0f;
         }
         buch = GlfSchreiben(Ankerbuch(P, N, AB));

@@ -34,6 +34,10 @@ struct Ankerbuchzustand {
 
 extern Ankerbuchzustand AB;
 
+// The start value of the largest forces of a load case and of the run: no stage with a valid result has reached
+// the level yet.
+inline constexpr float kKeineAnkerkraft = -9999.0f;
+
 // Back to the state at program start.
 void AnkerbuchZuruecksetzen();
 

@@ -35,6 +35,11 @@ bool Zeilen(const Werte& kraft, const Werte& laenge, float f) {
         const float F = f * kraft[k];
         Drucken(Einzug());
         ZahlDrucken(P.ZAuflager[k], 5, 2);
+        // The book's start value: no stage with a valid result reached the level (each of them lacks one).
+        if (kraft[k] <= kKeineAnkerkraft) {
+            ZeileDrucken("   kein Aushub mit gültigem Ergebnis");
+            continue;
+        }
         ZahlDrucken(F, 11, 2);
         if (laenge[k] == 0.0f) {
             ZeileDrucken("   Steife");

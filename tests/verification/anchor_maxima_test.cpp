@@ -134,5 +134,27 @@ TEST_F(Maxima, StrutRowsWithoutLengths) {
     EXPECT_TRUE(Mit(z, "Hinw.").empty());
 }
 
+// A load case none of whose stages has a valid result (its foot search did not converge in each): the table
+// names every level as reached by no such stage, not with the book's start value; the factor rows too.
+TEST_F(Maxima, ALoadCaseWithoutAStageWithAResultPrintsNoForce) {
+    zormc::St.AnkerFaktor = 1.1f;
+    for (int16_t s = 1; s <= 2; ++s) {
+        P.LFNr = 1;
+        P.AushNr = s;
+        N.AnkerAh[1] = 400.0f;
+        N.AnkerAh[2] = 500.0f;
+        zormd::AnkerbuchVorher(lagen, buch, false);
+        N.AnzAnkerGlf = 0;
+        zormd::AnkerbuchNachher(buch, false);
+    }
+    zormd::AnkerMaximaLastfall(buch);
+    const auto z = Zeilen();
+    EXPECT_EQ(Mit(z, "kein Aushub mit gültigem Ergebnis").size(), 4u); // two levels, with and without factor
+    EXPECT_FALSE(Mit(z, E + " 1.50   kein Aushub mit gültigem Ergebnis").empty());
+    EXPECT_FALSE(Mit(z, E + " 4.00   kein Aushub mit gültigem Ergebnis").empty());
+    EXPECT_TRUE(Mit(z, "9999").empty());
+    EXPECT_TRUE(Mit(z, "400").empty());
+}
+
 } // namespace
 } // namespace verification_test
