@@ -48,7 +48,6 @@
 #include "tests/graphics/qt/picture_fixture.h"
 #include "tests/support/kept_findings.h"
 #include "tests/support/large_project.h"
-#include "tests/support/sanitizer_build.h"
 #include "tests/support/working_folder.h"
 #include "verification/anchor_files.h"
 
@@ -488,13 +487,6 @@ void PrintTo(const Projekt& p, std::ostream* os) {
 class BildBeschriftung : public ::testing::TestWithParam<Projekt> {};
 
 TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPrint) {
-    // The checked build (every test under the sanitizers) leaves out "gross" and "gross_gw": each line of the
-    // drawing that either runs, "gross_tief" (the large project, saved where the path in the pictures' tag is
-    // longer than any frame) or a smaller project runs too, and their calculations run checked in the
-    // whole-run tests. The normal build checks all three.
-    if (zortest::kSanitizerBuild && (GetParam().Name() == "gross" || GetParam().Name() == "gross_gw"))
-        GTEST_SKIP()
-            << "in the checked build \"gross_tief\" and the smaller projects draw what this one draws";
     zortest::WorkingFolder ordner;
     bild_test::Grundstellung(',');
     const Projekt& projekt = GetParam();
