@@ -79,9 +79,13 @@ int ProjektRechnen(const std::string& projektDatei) {
 
 int MeldungenAufStderr::Zeigen(std::string_view text, int knoepfe, std::string_view titel) {
     const int antwort = vb::DefaultButtonAnswer(knoepfe);
-    std::string zeilen(text);
-    for (char& c : zeilen)
-        if (c == '\r') c = '\n';
+    // The boxes' texts end their lines with "\r\n": one line end on the terminal, not two.
+    std::string zeilen;
+    zeilen.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') zeilen += text[i];
+        else if (i + 1 == text.size() || text[i + 1] != '\n') zeilen += '\n';
+    }
     std::cerr << "[" << (titel.empty() ? "ZOR" : titel) << "] " << zeilen << " -> " << antwort << "\n";
     return antwort;
 }

@@ -12,7 +12,9 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <iostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -583,3 +585,15 @@ TEST_F(OhneFenster, WhereNoLockCanBeHadTheUserIsToldBeforeTheCalculation) {
 }
 
 } // namespace
+
+// A box's text ends its lines with "\r\n" (a paragraph is "\r\n\r\n"): on the terminal each is one line end,
+// so a finding stands one blank line below the heading, as in the box. A lone "\r" still ends a line.
+TEST(MeldungenOhneFenster, EachLineEndOfABoxIsOneLineEndOnTheTerminal) {
+    std::ostringstream aufgefangen;
+    std::streambuf* vorher = std::cerr.rdbuf(aufgefangen.rdbuf());
+    zorrun::MeldungenAufStderr meldungen;
+    const int antwort = meldungen.Zeigen("Kopf:\r\n\r\nLastfall 1\rzwei\r", vb::vbOKOnly, "");
+    std::cerr.rdbuf(vorher);
+    EXPECT_EQ(antwort, vb::vbOK);
+    EXPECT_EQ(aufgefangen.str(), "[ZOR] Kopf:\n\nLastfall 1\nzwei\n -> 1\n");
+}
