@@ -53,7 +53,8 @@ int ProjektRechnen(const std::string& projektDatei) {
     // The calculation as the main window's request makes it, without a window and without saving: the
     // project file stays as it was read.
     Vorbereitung v = LaufPlanen(P);
-    if (v.hindernis == Planhindernis::AuflagerGeaendert && Fenster().AnkerDialogLaden) Fenster().AnkerDialogLaden();
+    if (v.hindernis == Planhindernis::AuflagerGeaendert && Fenster().AnkerDialogLaden)
+        Fenster().AnkerDialogLaden();
     if (v.hindernis == Planhindernis::KeinLastfall) KeinLastfallMelden(P.AnzLF);
     if (v.hindernis != Planhindernis::Keins) return kLaufNichtFertig;
     if (v.profilPasstNicht && !ProfilFrage(v)) return kLaufNichtFertig;
@@ -83,8 +84,10 @@ int MeldungenAufStderr::Zeigen(std::string_view text, int knoepfe, std::string_v
     std::string zeilen;
     zeilen.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') zeilen += text[i];
-        else if (i + 1 == text.size() || text[i + 1] != '\n') zeilen += '\n';
+        if (text[i] != '\r')
+            zeilen += text[i];
+        else if (i + 1 == text.size() || text[i + 1] != '\n')
+            zeilen += '\n';
     }
     std::cerr << "[" << (titel.empty() ? "ZOR" : titel) << "] " << zeilen << " -> " << antwort << "\n";
     return antwort;
