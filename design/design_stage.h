@@ -87,8 +87,9 @@ void FlaecheZeile(std::string& zeile, float& flaeche);
 // For the grid of the current stage (zormd::N.KotenListe, KotenM, KotenQ, KotenN, AnzKoten) and load case:
 // influence widths, then with partial factors and MitNormalkraft the design at every grid point and the
 // governing longitudinal and shear sections (see zormd::BS). Points that cannot be designed are counted in
-// BS.NichtBemessbar and never become governing.
-void MassgebendeSchnitte();
+// BS.NichtBemessbar and never become governing. einspErg: the degree of fixity the stage's foot reached (%);
+// below the excavation a positive shear force of an unbedded foot enters with 1 - 0.5 einspErg / 100.
+void MassgebendeSchnitte(float einspErg);
 // The influence width of the normal force of the design with the local normal force: steel profile walls
 // (Wandtyp 1, 2) carry N with their profile spacing EBreiteM, as M and Q (the stress sigma(M + N) is per
 // profile); concrete walls with EBreiteN.

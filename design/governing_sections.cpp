@@ -140,7 +140,7 @@ float NormalkraftBreite() {
     return (P.Wandtyp == 1 || P.Wandtyp == 2) ? P.EBreiteM : P.EBreiteN;
 }
 
-void MassgebendeSchnitte() {
+void MassgebendeSchnitte(float einspErg) {
     if (P.TeilsicherheitenAn == 0) return;
     if (P.Wandtyp >= 3 && P.MitNormalkraft == 0) return;
     const bool stahl = P.Wandtyp == 1 || P.Wandtyp == 2;
@@ -151,7 +151,7 @@ void MassgebendeSchnitte() {
         if (P.ProfilWert5 == 0.0f || P.ProfilWert1 == 0.0f || P.ProfilWert2 == 0.0f || P.ProfilWert4 == 0.0f)
             return;
     }
-    const float red = 1.0f - zormc::St.EinspErg * 0.5f / 100.0f;
+    const float red = 1.0f - einspErg * 0.5f / 100.0f;
     switch (P.Wandtyp) {
     case 1:
         P.EBreiteM = P.ABohl;

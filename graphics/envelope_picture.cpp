@@ -30,7 +30,7 @@ constexpr int kMaxLinealMeter = 1000;     // ruler ticks beyond this are not dra
 // One state of "ZORG.ZZZ".
 struct Wandlinie {
     int16_t lf = 0, stufe = 0;
-    float zAush = 0;
+    float zAush = 0, einspErg = 0;
     std::vector<float> z, v, m, q; // index 1..n + 1 (node n + 1 closes the shear line on the axis)
 };
 
@@ -40,7 +40,7 @@ bool WandlinieLesen(int16_t fn, Wandlinie& w) {
     try {
         int16_t n = 0;
         float dt = 0, zEnde = 0;
-        vb::Input(fn, w.lf, w.stufe, n, dt, zEnde, w.zAush);
+        vb::Input(fn, w.lf, w.stufe, n, dt, zEnde, w.zAush, w.einspErg);
         if (n < 1 || n > kMaxKnoten) return false;
         const size_t g = static_cast<size_t>(n) + 2;
         w.z.assign(g, 0.0f);
@@ -286,7 +286,7 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle, const zor::Befu
                 const int n = static_cast<int>(wl.z.size()) - 2;
                 const bool gebettet =
                     wl.stufe >= 1 && wl.stufe <= zorm1::MaxAushub && P.FussGebettet[wl.stufe] != 0;
-                const float fq = QuerkraftFaktor(P.Wandfuss, zormc::St.EinspErg, gebettet);
+                const float fq = QuerkraftFaktor(P.Wandfuss, wl.einspErg, gebettet);
                 int abReduziert = 0; // first node below the excavation with a positive shear force
                 for (int i = 1; i <= n && fq > 0; ++i)
                     if (wl.z[static_cast<size_t>(i)] > wl.zAush && wl.q[static_cast<size_t>(i)] > 0) {

@@ -4,9 +4,10 @@
 //
 //  - type 6 (lf, 0): the stages of load case lf, scaled with its record of "ZORGMAX2.ZZZ";
 //  - type 7 (0, 1): every stage of every load case, scaled with "ZORGMAX3.ZZZ".
-// The wall lines come from "ZORG.ZZZ" (written while the sequence shows the stages), the support levels
-// from the project data, their largest forces from the sequence's maxima of the load case (type 6) or the
-// verification's maxima of the run (type 7).
+// The wall lines come from "ZORG.ZZZ" (written while the sequence shows the stages; each state with the
+// degree of fixity its foot reached, which reduces its positive shear below the excavation), the support
+// levels from the project data, their largest forces from the sequence's maxima of the load case (type 6) or
+// the verification's maxima of the run (type 7).
 //
 // Guards: a greatest foot depth of 0 (or no maxima record) draws only the frame and the titles; a
 // greatest magnitude of 0 draws its line on the axis; a Sum V maximum that no record raised (the start

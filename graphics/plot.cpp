@@ -318,7 +318,7 @@ bool MaximaLesen(int nr, SatzMaxima& m) {
 
 void ZorgBlockSchreiben(const PlotSatz& s, bool neu) {
     vb::FileGuard f("ZORG.ZZZ", neu ? vb::OpenMode::Output : vb::OpenMode::Append);
-    vb::Write(f.nr(), s.LFNr, s.AushNr, s.AnzKoten, s.DeltaTPlot, s.ZEndeKoten, s.zAush);
+    vb::Write(f.nr(), s.LFNr, s.AushNr, s.AnzKoten, s.DeltaTPlot, s.ZEndeKoten, s.zAush, s.EinspErg);
     for (int i = 1; i <= s.AnzKoten; ++i)
         vb::Write(f.nr(), s.KoteZ[static_cast<size_t>(i)], s.Verformung[static_cast<size_t>(i)],
                   s.Moment[static_cast<size_t>(i)], s.Querkraft[static_cast<size_t>(i)]);

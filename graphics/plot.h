@@ -111,7 +111,10 @@ MaximaErgebnis MaximaErmitteln(int16_t anzLF, int16_t anzAush, const std::vector
 // Record nr (1-based) of "ZORGMAX.ZZZ"; false when the file is missing or shorter.
 bool MaximaLesen(int nr, SatzMaxima& m);
 
-// Writes the block of a record to "ZORG.ZZZ" (created anew when neu is set, else appended).
+// Writes the block of a record to "ZORG.ZZZ" (created anew when neu is set, else appended): a head line
+// (load case, stage, number of nodes, extra embedment, end of the nodes, excavation level, the degree of
+// fixity the stage's foot reached), then z, deflection, moment and shear force per node. The fixity travels
+// with each state, so that the envelope reduces each state's shear by its own.
 void ZorgBlockSchreiben(const PlotSatz& s, bool neu);
 
 } // namespace zorg

@@ -229,11 +229,12 @@ void BemessungswerteFortschreiben() {
     }
 }
 
-void BemessungsschnitteDrucken(Wandwerte& w, const std::function<void()>& massgebend, bool mitErgebnis) {
+void BemessungsschnitteDrucken(Wandwerte& w, const std::function<void(float einspErg)>& massgebend,
+                               bool mitErgebnis) {
     KotenRasterBilden(w);
     KotenZustandBilden(w);
     KotenNormalkraftBilden(w);
-    if (massgebend && mitErgebnis) massgebend();
+    if (massgebend && mitErgebnis) massgebend(w.EinspErg);
     MindestRammtiefenzuschlag(w);
     if (N.AnzKoten > 0) N.AnzKoten = static_cast<int16_t>(N.AnzKoten - 1);
     N.SummeVk = P.Wandart == 1 ? N.SummeV2k * P.ABohl : N.SummeV2k;

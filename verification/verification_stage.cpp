@@ -179,9 +179,6 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     // The table and its balance first, so that no verdict of the stage reads as met beside forces that do
     // not close (such a stage gets no plot records: the pictures end with the stage before).
     EinbindungBerechnen(w);
-    // The degree of fixity reached, where the design's governing sections and the pictures of the run read
-    // it.
-    St.EinspErg = w.EinspErg;
     // A stage whose beam has no valid solution: its foot search did not converge, its seepage did not settle,
     // or the push-only springs of its beam did not settle. None of its results stands as one.
     zor::Befunde ohneErgebnis;
@@ -247,7 +244,7 @@ void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
 void BemessungsschnitteAbschnitt(Wandwerte& w, bool mitErgebnis) {
     BemessungsschnitteDrucken(w, Abschnitte().MassgebendeSchnitte, mitErgebnis);
 }
-void MassgebendeSchnitteAbschnitt() {}
+void MassgebendeSchnitteAbschnitt(float) {}
 bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w) {
     return ErforderlicheEinbindungDrucken(w);
 }

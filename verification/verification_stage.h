@@ -60,13 +60,14 @@ struct Nachweisabschnitte {
     std::function<void(Wandwerte&, bool mitErgebnis)> Bemessungsschnitte;
     // Inside 8, after the normal force of every grid point and before the minimum extra embedment:
     // the governing design sections over the grid (it decides itself on the partial-factor mode and
-    // the wall type). The design stage installs it. It may read the grid of zormd::N
-    // (verification/state.h): KotenListe, KotenM, KotenQ, KotenN at 1..AnzKoten (AnzKoten still
-    // counts the last point; the section drops it afterwards), and the stage values zAush,
-    // BettungStufe, EinspErg, Wandtyp, MitNormalkraft, ProfilName of zorm1::P. It must fill the
-    // governing longitudinal and shear records (MaxLaengs ..., MaxQuer ...) that the design stage
-    // reads, and may set the influence widths of the project data. It must not change the grid.
-    std::function<void()> MassgebendeSchnitte;
+    // the wall type). The design stage installs it. It receives the degree of fixity the stage's foot
+    // reached (w.EinspErg, %), and may read the grid of zormd::N (verification/state.h): KotenListe,
+    // KotenM, KotenQ, KotenN at 1..AnzKoten (AnzKoten still counts the last point; the section drops it
+    // afterwards), and the stage values zAush, BettungStufe, Wandtyp, MitNormalkraft, ProfilName of
+    // zorm1::P. It must fill the governing longitudinal and shear records (MaxLaengs ..., MaxQuer ...)
+    // that the design stage reads, and may set the influence widths of the project data. It must not
+    // change the grid.
+    std::function<void(float einspErg)> MassgebendeSchnitte;
     std::function<bool(const Wandwerte&)>
         ErforderlicheEinbindung; // 9: true when the wall foot lies above the load zero point
     std::function<void(const Wandwerte&, zor::Befunde&)> HydraulischerGrundbruch; // 10: hydraulic heave
@@ -115,7 +116,7 @@ void KeinGleichgewichtMelden(const std::string& grund);
 void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde);
 void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde);
 void BemessungsschnitteAbschnitt(Wandwerte& w, bool mitErgebnis);
-void MassgebendeSchnitteAbschnitt();                       // nothing until the design stage installs its own
+void MassgebendeSchnitteAbschnitt(float einspErg);         // nothing until the design stage installs its own
 bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w); // false: the run goes on
 // The heave values computed, then printed; what the section shows of step 0 goes to plot record "C".
 void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde);

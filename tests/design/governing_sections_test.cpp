@@ -85,7 +85,7 @@ TEST_F(SchnitteTest, SoldierPileGridPointByHand) {
     Traeger();
     // Per metre M 125, N -150, Q 100: per pile 250 kNm, 300 kN, 200 kN (the check of the pre-design).
     Raster({{1.0f, 50.0f, 20.0f, -50.0f}, {3.0f, 125.0f, 100.0f, -150.0f}, {4.0f, 100.0f, -20.0f, -160.0f}});
-    zormd::MassgebendeSchnitte();
+    zormd::MassgebendeSchnitte(0.0f);
     EXPECT_FLOAT_EQ(P.EBreiteM, 2.0f);
     EXPECT_FLOAT_EQ(BS.BemQuerschnitt, 4.0f);
     // sigma = 250 / 1678 * 1000 + 300 / 149.1 * 10 = 148.99 + 20.12; tau = 200 / 1.1 / 30 * 10.
@@ -129,7 +129,7 @@ TEST_F(SchnitteTest, ASectionThatGovernsBothChecksIsOneFindingPerCheck) {
     Traeger();
     P.ZulSigma = 150.0f;
     Raster({{1.0f, 50.0f, 20.0f, -50.0f}, {3.0f, 125.0f, 100.0f, -150.0f}, {4.0f, 100.0f, -20.0f, -160.0f}});
-    zormd::MassgebendeSchnitte();
+    zormd::MassgebendeSchnitte(0.0f);
     zormd::N.BemMaxMoment = 250.0f;
     const auto z = Zeilen(zormd::BemessungErgebnis);
     EXPECT_EQ(std::count(z.begin(), z.end(), std::string(42, ' ') + "sigma(V) =  199,1 N/mm2 > 1.1 * 150"), 2)
@@ -148,6 +148,7 @@ TEST_F(SchnitteTest, RulesOfTheSearch) {
         std::vector<Punkt> punkte;
         float zLaengs, zQuer; // depth of the records, -1: no record (0: no longitudinal value, N = M = 0)
         float Nx;             // shear force of the shear record
+        float einsp = 0.0f;   // the degree of fixity the stage's foot reached (%)
     };
     const Fall faelle[] = {
         {"equal values: the upper point stays",
@@ -188,33 +189,33 @@ TEST_F(SchnitteTest, RulesOfTheSearch) {
          0.0f},
         // Below the excavation (5 m) with positive shear and a free foot: Qs x (1 - 100 * 0.5 / 100).
         {"positive shear below the excavation reduced",
-         [] { zormc::St.EinspErg = 100.0f; },
+         [] {},
          {{6.0f, 0.0f, 80.0f, 0.0f}, {4.0f, 0.0f, 50.0f, 0.0f}},
          0.0f,
          4.0f,
+         100.0f,
          100.0f},
         {"bedded foot: full shear",
-         [] {
-             zormc::St.EinspErg = 100.0f;
-             zormc::St.BettungStufe = 1;
-         },
+         [] { zormc::St.BettungStufe = 1; },
          {{6.0f, 0.0f, 80.0f, 0.0f}, {4.0f, 0.0f, 50.0f, 0.0f}},
          0.0f,
          6.0f,
-         160.0f},
+         160.0f,
+         100.0f},
         {"negative shear: full",
-         [] { zormc::St.EinspErg = 100.0f; },
+         [] {},
          {{6.0f, 0.0f, -80.0f, 0.0f}, {4.0f, 0.0f, 50.0f, 0.0f}},
          0.0f,
          6.0f,
-         -160.0f},
+         -160.0f,
+         100.0f},
     };
     for (const Fall& f : faelle) {
         zortest::Zuruecksetzen();
         Traeger();
         f.projekt();
         Raster(f.punkte);
-        zormd::MassgebendeSchnitte();
+        zormd::MassgebendeSchnitte(f.einsp);
         if (f.zLaengs < 0.0f) {
             EXPECT_EQ(zormd::BS.MaxLaengs, 0.0f) << f.fall;
             EXPECT_EQ(zormd::BS.MaxQuer, 0.0f) << f.fall;
@@ -230,10 +231,10 @@ TEST_F(SchnitteTest, RulesOfTheSearch) {
 TEST_F(SchnitteTest, RecordsAccumulateOverStagesAndResetWithTheRun) {
     Traeger();
     Raster({{2.0f, 100.0f, 50.0f, 0.0f}});
-    zormd::MassgebendeSchnitte();
+    zormd::MassgebendeSchnitte(0.0f);
     P.AushNr = 6;
     Raster({{3.0f, 90.0f, 60.0f, 0.0f}}); // smaller moment, larger shear
-    zormd::MassgebendeSchnitte();
+    zormd::MassgebendeSchnitte(0.0f);
     EXPECT_EQ(BS.Laengs.Aushub, 5);
     EXPECT_EQ(BS.Quer.Aushub, 6);
     zortest::Zuruecksetzen();
@@ -254,7 +255,7 @@ TEST_F(SchnitteTest, DiaphragmWallSectionBeyondItsCapacityIsCountedNotHidden) {
     C25Schlitzwand();
     // z 3: M 600, Q 350 designs (As 20.1, asw 3.9); z 4: M 5000 beyond the limit moment 4039 (999).
     Raster({{3.0f, 600.0f, 350.0f, 0.0f}, {4.0f, 5000.0f, 100.0f, 0.0f}, {5.0f, 100.0f, 20.0f, 0.0f}});
-    zormd::MassgebendeSchnitte();
+    zormd::MassgebendeSchnitte(0.0f);
     EXPECT_NEAR(zormd::BS.MaxLaengs, 20.1f, 0.05f);
     EXPECT_NEAR(zormd::BS.MaxQuer, 3.9f, 0.05f);
     EXPECT_FLOAT_EQ(BS.Laengs.zs, 3.0f);
@@ -283,7 +284,7 @@ TEST_F(SchnitteTest, BoredPileSectionsWithoutConvergenceAreCounted) {
     P.d1Rand = 7.0f;
     // z 2 designs; z 3: tension 1e7 kN gives no convergence (As 0); z 4: M 1e7 gives 888.
     Raster({{2.0f, 800.0f, 100.0f, 0.0f}, {3.0f, 100.0f, 900.0f, 1.0e7f}, {4.0f, 1.0e7f, 900.0f, 0.0f}});
-    zormd::MassgebendeSchnitte();
+    zormd::MassgebendeSchnitte(0.0f);
     EXPECT_EQ(BS.NichtBemessbar, 2);
     EXPECT_FLOAT_EQ(BS.Laengs.zs, 2.0f);
     EXPECT_FLOAT_EQ(BS.Quer.zs, 2.0f);
@@ -301,7 +302,7 @@ TEST_F(SchnitteTest, NearlyCentricCompressionOfABoredPileNeitherGovernsTheShearN
     // the concrete carries alone (N -475.6 with M 0.24, N -400 with M 0.01), which once took M / |N| as
     // lever arm and asked 780 cm2/m, or above 999 and dropped out as not designable.
     Raster({{2.0f, 800.0f, 400.0f, -500.0f}, {3.0f, 0.24f, 22.1f, -475.6f}, {4.0f, 0.01f, 20.0f, -400.0f}});
-    zormd::MassgebendeSchnitte();
+    zormd::MassgebendeSchnitte(0.0f);
     EXPECT_EQ(BS.NichtBemessbar, 0);
     EXPECT_FLOAT_EQ(BS.Quer.zs, 2.0f);
     EXPECT_GT(zormd::BS.MaxQuer, 5.0f);
@@ -439,7 +440,7 @@ TEST_F(SchnitteTest, OwnLoadsTakeOneWhereTheyAreFavourableAndGammaGWhereNot) {
         zortest::Zuruecksetzen();
         Bohrpfaehle(f.G0);
         Raster({{6.59f, f.M, 50.0f, -1.2f * f.G0}});
-        zormd::MassgebendeSchnitte();
+        zormd::MassgebendeSchnitte(0.0f);
         ASSERT_EQ(BS.NichtBemessbar, 0);
         const double AsMass = bemtest::GrenzBewehrung(f.Nmassgebend, f.M, r, rs, fcd, fyd);
         const double AsAndere = bemtest::GrenzBewehrung(f.Nandere, f.M, r, rs, fcd, fyd);
@@ -458,7 +459,7 @@ TEST_F(SchnitteTest, WhereTheMinimumGovernsEverywhereTheSectionStressedMostIsSho
     P.AsMmin = 100.0f;
     P.AsQmin = 20.0f;
     Raster({{1.0f, 50.0f, 10.0f, 0.0f}, {3.0f, 400.0f, 80.0f, 0.0f}, {5.0f, 200.0f, -40.0f, 0.0f}});
-    zormd::MassgebendeSchnitte();
+    zormd::MassgebendeSchnitte(0.0f);
     EXPECT_FLOAT_EQ(BS.MaxLaengs, 100.0f);
     EXPECT_FLOAT_EQ(BS.MaxQuer, 20.0f);
     EXPECT_FLOAT_EQ(BS.Laengs.zs, 3.0f);
@@ -472,7 +473,7 @@ TEST_F(SchnitteTest, WhereTheMinimumGovernsEverywhereTheSectionStressedMostIsSho
     zortest::Zuruecksetzen();
     Bohrpfaehle(0.0f);
     Raster({{1.0f, 400.0f, 80.0f, 0.0f}, {3.0f, 400.0f, 80.0f, 0.0f}});
-    zormd::MassgebendeSchnitte();
+    zormd::MassgebendeSchnitte(0.0f);
     EXPECT_FLOAT_EQ(BS.Laengs.zs, 1.0f);
 }
 

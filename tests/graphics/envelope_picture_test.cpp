@@ -16,17 +16,20 @@ using zorm1::P;
 namespace grafik_test {
 namespace {
 
-// One state of "ZORG.ZZZ": z, deflection, moment, shear force per node.
+// One state of "ZORG.ZZZ": z, deflection, moment, shear force per node; the degree of fixity its foot
+// reached.
 struct Zustand {
     int lf = 1, stufe = 1;
     float zAush = 4.0f;
     std::vector<std::array<float, 4>> knoten;
+    float einsp = 0.0f;
 };
 
 void ZorgDatei(const std::vector<Zustand>& zs) {
     std::ofstream f("ZORG.ZZZ", std::ios::binary);
     for (const auto& s : zs) {
-        f << s.lf << "," << s.stufe << "," << s.knoten.size() << ",0.5,10," << s.zAush << "\r\n";
+        f << s.lf << "," << s.stufe << "," << s.knoten.size() << ",0.5,10," << s.zAush << "," << s.einsp
+          << "\r\n";
         for (const auto& k : s.knoten)
             f << k[0] << "," << k[1] << "," << k[2] << "," << k[3] << "\r\n";
     }
@@ -177,6 +180,25 @@ TEST_F(Ueberlagerung, FootFixedAfterBlumDrawsHalfTheShearFromTheFirstPositiveVal
     EXPECT_NEAR(punktiert[0].y1, Y(8, 10), 1e-4);
     EXPECT_NEAR(punktiert[0].x1, axQ + sQ * 0.5f * 20, 1e-4);
     EXPECT_NEAR(punktiert[0].x2, axQ, 1e-4);
+}
+
+// A given foot reaches another degree of fixity in each stage: each state's positive shear below its
+// excavation is drawn reduced by its own, 1 - 0.5 x 60 / 100 = 0.7 for stage 1, none for stage 2 with a free
+// foot, whatever degree the statics reached last (100 % here).
+TEST_F(Ueberlagerung, EachStateReducesItsShearByTheFixityItsOwnFootReached) {
+    P.Wandfuss = 1;
+    zormc::St.EinspErg = 100.0f;
+    Datei("ZORGMAX2.ZZZ", Fall(10, 10, 1, 1, 20, 0, 0, 0, 0, 20, -10, 1, 1));
+    ZorgDatei({{1, 1, 4.0f, {{0, 0, 0, 0}, {4, 0, 0, 10}, {8, 0, 0, 20}, {10, 0, 0, 0}}, 60.0f},
+               {1, 2, 4.0f, {{0, 0, 0, 0}, {4, 0, 0, 10}, {8, 0, 0, 20}, {10, 0, 0, 0}}, 0.0f}});
+    Zeichnen(1, 0);
+    const float axQ = L + 5 * w, sQ = 0.6f * w / 20;
+    std::vector<Record> punktiert;
+    for (const auto& l : Linien())
+        if (l.drawStyle == vb::draw::vbDot && l.x1 > L + 4 * w) punktiert.push_back(l);
+    ASSERT_EQ(punktiert.size(), 2u); // stage 1 only: 8 -> 10 m and the closing segment at the foot
+    EXPECT_NEAR(punktiert[0].y1, Y(8, 10), 1e-4);
+    EXPECT_NEAR(punktiert[0].x1, axQ + sQ * 0.7f * 20, 1e-4);
 }
 
 TEST_F(Ueberlagerung, TextsWithPartialFactorsAndTheirAbsenceUnderGlobalSafety) {

@@ -337,21 +337,26 @@ TEST_F(Zusammenfassung, LaggingPressureOverTheStages) {
     EXPECT_EQ(zormd::N.BemMaxMoment, 0.0f);
 }
 
-// The section: the slot between the normal force and the dropped point sees the whole grid; the
-// plot record then has one point less.
+// The section: the slot between the normal force and the dropped point sees the whole grid and the stage's
+// own degree of fixity (not one the statics' state holds from another stage); the plot record then has one
+// point less.
 TEST_F(Raster, TheGoverningSectionsSeeTheWholeGrid) {
     Balken(3.0f, 10.0f);
     wand_.zFuss = 3.0f;
+    wand_.EinspErg = 37.5f;
+    zormc::St.EinspErg = 100.0f;
     P.zAush = 2.0f;
     int gesehen = 0;
-    float letzte = 0.0f;
+    float letzte = 0.0f, einsp = -1.0f;
     zormd::BemessungsschnitteDrucken(
         wand_,
-        [&] {
+        [&](float einspErg) {
             gesehen = N.AnzKoten;
             letzte = N.KotenListe[static_cast<std::size_t>(N.AnzKoten)];
+            einsp = einspErg;
         },
         true);
+    EXPECT_EQ(einsp, 37.5f);
     EXPECT_EQ(letzte, 3.0f);
     EXPECT_EQ(N.AnzKoten, gesehen - 1);
     EXPECT_FALSE(Mit(Zeilen(), "Zusammenfassung:").empty());
@@ -375,13 +380,15 @@ TEST_F(Raster, AStageWithoutAValidResultAddsNothingToTheDesignOfTheRun) {
     N.BemMaxQuerkraft = 6.0f;
     N.BemMinNormalkraft = -5.0f;
     bool gesehen = false;
-    zormd::BemessungsschnitteDrucken(wand_, [&] { gesehen = true; }, false);
+    zormd::BemessungsschnitteDrucken(
+        wand_, [&](float) { gesehen = true; }, false);
     EXPECT_FALSE(gesehen);
     EXPECT_EQ(N.BemMaxMoment, 7.0f);
     EXPECT_EQ(N.BemMaxQuerkraft, 6.0f);
     EXPECT_EQ(N.BemMinNormalkraft, -5.0f);
     // the same stage with a result: its sections are looked at and its extremes enter the run's
-    zormd::BemessungsschnitteDrucken(wand_, [&] { gesehen = true; }, true);
+    zormd::BemessungsschnitteDrucken(
+        wand_, [&](float) { gesehen = true; }, true);
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(N.BemMaxMoment, 9000.0f);
     EXPECT_EQ(N.BemMaxQuerkraft, 4000.0f);
