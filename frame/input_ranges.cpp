@@ -144,9 +144,9 @@ const zorm1::Aushubstufe& StufeVon(int s) {
 }
 
 // The level of row i of a depth table of the stage pages: the first row lies at 0, every later one not above
-// the row before it (`vorige`), and none below `unten`.
-Bereich Tiefenzeile(int i, float vorige, float unten) {
-    return i == 1 ? Bereich{0.0f, 0.0f, "m"} : Bereich{vorige, unten, "m"};
+// the row before it (`vorige`) and inside the model's depth.
+Bereich Tiefenzeile(int i, float vorige) {
+    return i == 1 ? Bereich{0.0f, 0.0f, "m"} : Bereich{vorige, kTiefe.max, "m"};
 }
 
 void Schichten(Pruefung& p) {
@@ -433,14 +433,14 @@ void Aushubtabelle(Pruefung& p, int s) {
     for (int i = 1; i <= ks; ++i) {
         const std::string z = " der Zusatzspannung " + std::to_string(i) + az;
         const auto k = static_cast<std::size_t>(i);
-        p.wert(t.ZusZ[k], Tiefenzeile(i, t.ZusZ[k - 1], 99.0f), "Kote" + z, 7, "ZusZ");
+        p.wert(t.ZusZ[k], Tiefenzeile(i, t.ZusZ[k - 1]), "Kote" + z, 7, "ZusZ");
         p.wert(t.ZusSpannung[k], kSpannung, "Spannung" + z, 7, "ZusSpannung");
     }
     const int kf = std::min(StufenZahl(t.AnzErddruckFaktor), 15);
     for (int i = 1; i <= kf; ++i) {
         const std::string f = " des Erddruck-Faktors " + std::to_string(i) + az;
         const auto k = static_cast<std::size_t>(i);
-        p.wert(t.EVerZ[k], Tiefenzeile(i, t.EVerZ[k - 1], 99.0f), "Kote" + f, 7, "EVerZ");
+        p.wert(t.EVerZ[k], Tiefenzeile(i, t.EVerZ[k - 1]), "Kote" + f, 7, "EVerZ");
         p.wert(t.EVerFaktor[k], kBeiwert, "Faktor" + f, 7, "EVerFaktor");
     }
 }
@@ -464,13 +464,13 @@ void Aushub(Pruefung& p) {
         for (int k = 1; k <= P.AnzFigur6Aush[s]; ++k) {
             const std::string z = " der Zeile " + std::to_string(k) + " der Umlagerungsfigur 6" + az;
             p.wert(P.Fig6Verh(s, k), kBeiwert, "Verhältniswert" + z, 22, "Fig6Verh");
-            p.wert(P.Fig6Z(s, k), Tiefenzeile(k, P.Fig6Z(s, k - 1), 99.0f), "Kote" + z, 22, "Fig6Z");
+            p.wert(P.Fig6Z(s, k), Tiefenzeile(k, P.Fig6Z(s, k - 1)), "Kote" + z, 22, "Fig6Z");
         }
         if (s <= 20) {
             p.schalter(P.FussGebettet[s], "Schalter \"Wandfuß elastisch gebettet\"" + az, 31, "FussGebettet");
             for (int k = 1; k <= P.BettAnz[s]; ++k) {
                 const std::string z = " der Zeile " + std::to_string(k) + " der Bettung" + az;
-                p.wert(P.BettT(s, k), Tiefenzeile(k, P.BettT(s, k - 1), 99.0f), "Tiefe t" + z, 32, "BettT");
+                p.wert(P.BettT(s, k), Tiefenzeile(k, P.BettT(s, k - 1)), "Tiefe t" + z, 32, "BettT");
                 p.wert(P.BettC(s, k), kBettung, "Bettungsmodul" + z, 32, "BettC");
             }
         }

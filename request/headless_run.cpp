@@ -8,6 +8,7 @@
 #include "frame/project_list.h"
 #include "frame/report_copy.h"
 #include "frame/settings.h"
+#include "platform/runtime/vbstring.h"
 #include "platform/runtime/winfs.h"
 #include "request/calculation.h"
 #include "request/project_preparation.h"
@@ -81,14 +82,7 @@ int ProjektRechnen(const std::string& projektDatei) {
 int MeldungenAufStderr::Zeigen(std::string_view text, int knoepfe, std::string_view titel) {
     const int antwort = vb::DefaultButtonAnswer(knoepfe);
     // The boxes' texts end their lines with "\r\n": one line end on the terminal, not two.
-    std::string zeilen;
-    zeilen.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r')
-            zeilen += text[i];
-        else if (i + 1 == text.size() || text[i + 1] != '\n')
-            zeilen += '\n';
-    }
+    const std::string zeilen = vb::Replace(vb::Replace(text, "\r\n", "\n"), "\r", "\n");
     std::cerr << "[" << (titel.empty() ? "ZOR" : titel) << "] " << zeilen << " -> " << antwort << "\n";
     return antwort;
 }

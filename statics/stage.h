@@ -87,6 +87,9 @@ struct Wandloesung {
     }
     // The kind of row i (kPunkt, kEnde, ...).
     int Art(int i) const;
+    // The field row i at x (m) below its top, evaluated from the state of row i - 1 (FeldAuswerten): w, phi,
+    // M, Q there and the load ordinate. A row outside the rows counts as an empty one.
+    Feldzustand Feld(int i, float x) const;
     // The end row of the beam (the last row when there is none; 0 without rows).
     int Letzte() const;
 };

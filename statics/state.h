@@ -192,9 +192,7 @@ struct Statikzustand {
     int16_t FigurEB69 = 0;    // figure 8 of a soldier-pile stage: the figure after EB 69 it became (4, 5)
     int16_t BettungStufe = 0; // 1: the wall foot of the stage is bedded (FussGebettet of the stage)
     float zGelenk = 0.0f;     // level of the hinge of a wall head fixed but displaceable (m; 0 = none)
-    float EinspErg = 0.0f; // degree of fixity of the foot reached (%); the statics hands it on in its result
-                           // (Wandloesung), and the verification leaves the one it settles here for the
-                           // design's governing sections and the pictures of the run
+    float EinspErg = 0.0f;    // degree of fixity of the foot reached (%); handed on in Wandloesung
     float HUmlagerung = 0.0f; // effective excavation level H: zAush, or the load zero point below it (m)
     float AbgeschnUmlagern =
         0.0f; // soldier piles: the part of the cut-off pressure redistributed upward (kN/m)

@@ -1,5 +1,6 @@
 // The solution of the wall at the close of a stage, and what the supports of the next stage keep of it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -17,6 +18,14 @@ namespace zormc {
 
 int Wandloesung::Art(int i) const {
     return static_cast<int>(std::lround(Wert(i, kArt)));
+}
+
+Feldzustand Wandloesung::Feld(int i, float x) const {
+    std::array<double, 5> oben{};
+    for (int k = 1; k <= 4; ++k)
+        oben[static_cast<std::size_t>(k)] = Wert(i - 1, kW + k - 1);
+    const bool da = i >= 0 && static_cast<std::size_t>(i) < Zeilen.size();
+    return FeldAuswerten(da ? Zeilen[static_cast<std::size_t>(i)] : Ergebniszeile{}, oben, x);
 }
 
 int Wandloesung::Letzte() const {
@@ -63,11 +72,7 @@ float DurchbiegungBei(const Wandloesung& wand, float z) {
         if (wand.Art(i) != kFeld) continue;
         const float zE = wand.Wert(i, kTiefe), zA = zE - wand.Wert(i, kP1);
         if (!(zA < z && z <= zE)) continue;
-        std::array<double, 5> oben{};
-        for (int k = 1; k <= 4; ++k)
-            oben[static_cast<std::size_t>(k)] = wand.Wert(i - 1, kW + k - 1);
-        return static_cast<float>(
-            FeldAuswerten(wand.Zeilen[static_cast<std::size_t>(i)], oben, z - zA).Zustand[1]);
+        return static_cast<float>(wand.Feld(i, z - zA).Zustand[1]);
     }
     return 0.0f;
 }

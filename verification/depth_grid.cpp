@@ -79,7 +79,7 @@ void KotenZustandBilden(const zormc::Wandloesung& w) {
         for (int k = 1; k <= N.AnzKoten; ++k) {
             const float z = Element(N.KotenListe, k);
             if (z < zAnfang || z > zEnde) continue;
-            const zormc::Feldzustand f = FeldAn(w, r, z - zAnfang);
+            const zormc::Feldzustand f = w.Feld(r, z - zAnfang);
             Element(N.KotenDruck, k) = f.Last;
             Element(N.KotenW, k) = static_cast<float>(f.Zustand[1]);
             Element(N.KotenM, k) = static_cast<float>(f.Zustand[3]);

@@ -115,13 +115,28 @@ void HinweisKorrigiert() {
     if (P.Wandart == 1) ZeileDrucken(Spalte(48), "Korrigierte Einbindetiefe s.u.");
 }
 
-bool GeschlosseneWandUnterschritten() {
-    if (P.Wandart != 1 || P.Wandfuss == 3) return false;
+namespace {
+
+// The safety eta' of the earth support in the global concept (Etap where no force acts).
+float EtaStrich() {
+    return St.Bh != 0.0f ? St.Eph / St.Bh * P.Etap : P.Etap;
+}
+
+// Whether the safety block finds the earth support short (and a soldier pile wall announces its corrected
+// embedment): eta' below Etap (and above -0.01, below which the block refers to Summe H) in the global
+// concept; with partial factors Ed / Rd of 1.02 or more, or a force against no resistance.
+bool ErdauflagerUnterschritten() {
     if (P.TeilsicherheitenAn == 0) {
-        const float eta = St.Bh != 0.0f ? St.Eph / St.Bh * P.Etap : P.Etap;
+        const float eta = EtaStrich();
         return eta > -0.01f && eta < P.Etap;
     }
     return St.Eph != 0.0f ? St.Bh / St.Eph >= 1.02f : St.Bh > 0.0f;
+}
+
+} // namespace
+
+bool GeschlosseneWandUnterschritten() {
+    return P.Wandart == 1 && P.Wandfuss != 3 && ErdauflagerUnterschritten();
 }
 
 void ErdauflagerWerte() {
@@ -198,12 +213,12 @@ void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen, zor::B
     ZeileBeenden();
 
     if (!teil) {
-        const float eta = St.Bh != 0.0f ? St.Eph / St.Bh * P.Etap : P.Etap;
+        const float eta = EtaStrich();
         if (eta <= -0.01f) {
             ZeileDrucken("        ---> vorhandene Sicherheit: siehe bei Summe H.");
         } else {
             Drucken("        ---> vorhandene Sicherheit      eta' =");
-            if (eta < P.Etap) {
+            if (ErdauflagerUnterschritten()) {
                 const auto z = Vergleich(eta, 2, P.Etap, 2, Vergleichsseite::Kleiner);
                 ZahlDrucken(z.kleiner, 7, 2);
                 Drucken(" < ");
@@ -225,7 +240,7 @@ void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen, zor::B
         Drucken("        ---> Ausnutzung ............ Ed / Rd = ");
         if (St.Eph != 0.0f) {
             const float u = St.Bh / St.Eph;
-            if (u >= 1.02f) {
+            if (ErdauflagerUnterschritten()) {
                 const float g = Vergleich(1.0f, 2, u, 2, Vergleichsseite::Groesser).groesser;
                 ZahlDrucken(g, 6, 2);
                 ZeileDrucken("  >  1.00 UNZULÄSSIG!");
@@ -238,7 +253,7 @@ void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen, zor::B
                 ZahlDrucken(u, 6, 2);
                 ZeileBeenden();
             }
-        } else if (St.Bh > 0.0f) {
+        } else if (ErdauflagerUnterschritten()) {
             // No resistance at all against a force: the earth support fails.
             ZeileDrucken("nicht bestimmbar  UNZULÄSSIG!");
             HinweisKorrigiert();

@@ -93,7 +93,7 @@ void NaechsteStuetzung(Zustandstabelle& t) {
 
 // The field row i at x below its top zA into a record.
 void Auswerten(const zormc::Wandloesung& w, int i, float x, std::array<float, 5>& r, float zA) {
-    const zormc::Feldzustand f = FeldAn(w, i, x);
+    const zormc::Feldzustand f = w.Feld(i, x);
     r[0] = zA + x;
     r[1] = f.Last;
     r[2] = static_cast<float>(f.Zustand[1]);
@@ -271,16 +271,6 @@ void QuadGleichung(float& a, float& b, float& c, float& x1, float& x2) {
         x1 = b != 0.0f ? -c / b : 0.0f;
         x2 = x1;
     }
-}
-
-zormc::Feldzustand FeldAn(const zormc::Wandloesung& w, int i, float x) {
-    std::array<double, 5> oben{};
-    for (int k = 1; k <= 4; ++k)
-        oben[static_cast<std::size_t>(k)] = w.Wert(i - 1, zormc::kW + k - 1);
-    return zormc::FeldAuswerten(i >= 0 && static_cast<std::size_t>(i) < w.Zeilen.size()
-                                    ? w.Zeilen[static_cast<std::size_t>(i)]
-                                    : zormc::Ergebniszeile{},
-                                oben, x);
 }
 
 void KotenRaster(const zormc::Wandloesung& w) {

@@ -17,10 +17,6 @@
 
 namespace zormd {
 
-// The field row i of the solution w at x (m) below its top, from the state of row i - 1
-// (zormc::FeldAuswerten): w, phi, M, Q there and the load ordinate.
-zormc::Feldzustand FeldAn(const zormc::Wandloesung& w, int i, float x);
-
 // Roots of a x^2 + b x + c = 0 into x1, x2. |a| < 0.001: both the linear root -c / b (0 when b is 0,
 // which the caller rules out). A radicand below 0 (rounding) counts as 0.
 void QuadGleichung(float& a, float& b, float& c, float& x1, float& x2);

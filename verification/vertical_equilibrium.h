@@ -21,9 +21,9 @@ float VertikalFaktorG();
 // divided by gamMittel (the earth-pressure and cut-off rows without what the soil's active share gets at gamG
 // beyond gamMittel, their factors in N.EavFaktor, N.AbgeschnVFaktor), wand.CKraftV = -wand.CKraft
 // tan(wand.CZuschlag.Delta) / gamMittel, and Bv: other walls Bh EpvWand / Eph (0 when Eph is 0); soldier
-// piles (EdFuss
-// + AbgeschnDruck) Rvd / Rhd / gamMittel (0 when Rhd is 0), the piles' own value kept in N.BvPfahl. A rock
-// foot clears CKraftV, Bv and EpvWand. Without additional-stress rows St.EahZusatz is cleared.
+// piles (EdFuss + AbgeschnDruck) Rvd / Rhd / gamMittel (0 when Rhd is 0), the piles' own value kept in
+// N.BvPfahl. A rock foot clears CKraftV, Bv and EpvWand. Without additional-stress rows St.EahZusatz is
+// cleared.
 void VertikalWerteBilden(Wandwerte& wand);
 
 // One view of the vertical equilibrium: its rows (characteristic, kN/m) as the stage's working values
