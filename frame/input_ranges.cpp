@@ -417,10 +417,9 @@ void Aushubtabelle(Pruefung& p, int s) {
     p.wert(t.EpsUml, bloecke ? kVerhaeltnis : kBetrag, "Verhältnis eps" + fig + az, 7, "EpsUml");
     // The levels behind the count are carried in the file but never read.
     const int anker = StufenZahl(t.AnzAnker);
-    for (int i = anker + 1; i <= 8; ++i)
-        if (i >= 1)
-            p.wert(t.ZAnker[static_cast<std::size_t>(i)], kBetrag,
-                   "Kote der Ankerlage " + std::to_string(i) + az, 7, "ZAnker");
+    for (int i = std::max(anker + 1, 1); i <= 8; ++i)
+        p.wert(t.ZAnker[static_cast<std::size_t>(i)], kBetrag, "Kote der Ankerlage " + std::to_string(i) + az,
+               7, "ZAnker");
     if (auto f = AuflagerPruefen(s)) p.text(*f);
     p.wert(t.ZWasserLuft, kWasser, "luftseitiger Wasserstand" + az, 7, "ZWasserLuft");
     // The factor on the redistributed pressure: the page keeps it at 0.1 or more wherever a figure

@@ -35,7 +35,7 @@ std::optional<std::string> VorgabeErddruckPruefen(int s);
 std::optional<std::string> UmlagerungsfigurPruefen(int s);
 
 // The support levels of stage s (1..15), as the stage page stores them: each support in force (ZAnker 1 to
-// AnzAnker) lies 0.01 to 98.99 m below the head (the page raises a level above 0.01 to it; 99 is the model's
+// AnzAnker) lies 0.01 to 98.99 m below the head (the page stores a shallower one at 0.01; 99 is the model's
 // depth and stands for no support), and with the wall foot given (`Wandfuss` 2, or 3 in rock) at the foot
 // level `ZWandfuss` or above it (a support below the wall is refused); the next support `ZNextAnker` is 99
 // (none) or lies 0 to 98.99 m deep. Returns the first level outside as EingabeBereichePruefen does.
