@@ -26,6 +26,11 @@ struct Bereich {
 constexpr Bereich kBetrag{-1.0e6f, 1.0e6f, ""};
 constexpr Bereich kTiefe{0.0f, 99.0f, "m"};        // level below the wall head, inside the model's depth
 constexpr Bereich kKoteFrei{-99.0f, 99.0f, "m"};   // level that may lie above the wall head (slopes, loads)
+// The level of a support in force: at least 1 cm below the head, as the stage page stores it, and not below
+// the deepest wall foot (98.99 m), whether the foot is given or searched below the deepest support; 99 is the
+// model's depth, which stands for "no support".
+constexpr Bereich kAuflagerKote{0.01f, 98.99f, "m"};
+constexpr float kKeinAuflager = 99.0f;
 // Water levels, as the stage page keeps them: from the wall head down (99: no water). A level far above the
 // head loads the wall with a pressure no number field of the report holds.
 constexpr Bereich kWasser{0.0f, 99.0f, "m"};
@@ -362,19 +367,29 @@ void Lasten(Pruefung& p) {
 
 } // namespace
 
-std::optional<std::string> AuflagerUeberFussPruefen(int s) {
+std::optional<std::string> AuflagerPruefen(int s) {
+    if (s < 1 || s > MaxAushub) return std::nullopt;
+    Pruefung p;
     const zorm1::Aushubstufe& t = StufeVon(s);
-    const int fuss = StufenZahl(t.Wandfuss);
-    if (fuss != 2 && fuss != 3) return std::nullopt;
+    const std::string az = Stufe(s);
     const int anker = std::min(StufenZahl(t.AnzAnker), 8);
-    for (int i = 1; i <= anker; ++i) {
+    for (int i = 1; i <= anker; ++i)
+        p.wert(t.ZAnker[static_cast<std::size_t>(i)], kAuflagerKote,
+               "Kote der Ankerlage " + std::to_string(i) + az, 7, "ZAnker");
+    const int fuss = StufenZahl(t.Wandfuss);
+    for (int i = 1; i <= anker && (fuss == 2 || fuss == 3); ++i) {
         const float z = t.ZAnker[static_cast<std::size_t>(i)];
-        if (z > t.ZWandfuss)
-            return "Kote der Ankerlage " + std::to_string(i) + Stufe(s) + " (Satz 7, ZAnker) = " + Zahl(z) +
-                   " m; zulässig 0 bis " + Zahl(t.ZWandfuss) +
-                   " m: eine Anker- bzw. Steifenlage liegt nicht unter dem vorgegebenen Wandfuß.";
+        if (p.fehlt() && z > t.ZWandfuss)
+            p.text("Kote der Ankerlage " + std::to_string(i) + az + " (Satz 7, ZAnker) = " + Zahl(z) +
+                   " m; zulässig " + Zahl(kAuflagerKote.min) + " bis " + Zahl(t.ZWandfuss) +
+                   " m: eine Anker- bzw. Steifenlage liegt nicht unter dem vorgegebenen Wandfuß.");
     }
-    return std::nullopt;
+    // 99 announces no next support; a level within a centimetre above it would be one below every wall foot.
+    const float next = t.ZNextAnker;
+    if (p.fehlt() && next != kKeinAuflager && !(next >= 0.0f && next <= kAuflagerKote.max))
+        p.text("Kote des nächsten Ankers" + az + " (Satz 7, ZNextAnker) = " + Zahl(next) +
+               " m; zulässig 0 bis " + Zahl(kAuflagerKote.max) + " m, oder 99 (kein nächstes Auflager).");
+    return p.ergebnis();
 }
 
 namespace {
@@ -400,12 +415,12 @@ void Aushubtabelle(Pruefung& p, int s) {
     p.wert(t.UmZ1, bloecke ? Bereich{0.0f, t.zAush, "m"} : kBetrag, "Kote z1" + fig + az, 7, "UmZ1");
     p.wert(t.UmZ2, bloecke ? Bereich{t.UmZ1, t.zAush, "m"} : kBetrag, "Kote z2" + fig + az, 7, "UmZ2");
     p.wert(t.EpsUml, bloecke ? kVerhaeltnis : kBetrag, "Verhältnis eps" + fig + az, 7, "EpsUml");
+    // The levels behind the count are carried in the file but never read.
     const int anker = StufenZahl(t.AnzAnker);
-    for (int i = 1; i <= 8; ++i)
-        p.wert(t.ZAnker[static_cast<std::size_t>(i)], i <= anker ? kTiefe : kBetrag,
-               "Kote der Ankerlage " + std::to_string(i) + az, 7, "ZAnker");
-    if (auto f = AuflagerUeberFussPruefen(s)) p.text(*f);
-    p.wert(t.ZNextAnker, kTiefe, "Kote des nächsten Ankers" + az, 7, "ZNextAnker");
+    for (int i = std::max(anker + 1, 1); i <= 8; ++i)
+        p.wert(t.ZAnker[static_cast<std::size_t>(i)], kBetrag, "Kote der Ankerlage " + std::to_string(i) + az,
+               7, "ZAnker");
+    if (auto f = AuflagerPruefen(s)) p.text(*f);
     p.wert(t.ZWasserLuft, kWasser, "luftseitiger Wasserstand" + az, 7, "ZWasserLuft");
     // The factor on the redistributed pressure: the page keeps it at 0.1 or more wherever a figure
     // redistributes.
@@ -445,6 +460,34 @@ void Aushubtabelle(Pruefung& p, int s) {
     }
 }
 
+// When stage s redistributes, as the calculation carries it out with active earth pressure on a wall other
+// than the soldier pile wall and the bored piles with spacing calculated as one (which redistribute at once
+// after the rules of the soldier pile wall's page, whatever the file says).
+// The figures 6, 7 and 8 redistribute only before the superposition (a time 1 to 4); the redistribution after
+// it (time 0) knows the figures 1, 2, 4 and 5 only, so a time 0 would leave their pressure as it is. For the
+// figures 0, 6, 7 and 8 the switch "eah mit eph überlagern" is the user's choice and the time carries it out:
+// 1 or 3 superpose, 2 or 4 do not (the figures 7 and 8 always redistribute down to the excavation level, so 1
+// and 3, 2 and 4 are alike); figure 0 superposes also at time 0 and with the switch off never.
+void UmlagerungsZeitpunkt(Pruefung& p, int s) {
+    if (!p.fehlt() || P.Erddruckart != 1 || P.Wandart == 1 || P.Wandtyp == 5) return;
+    const int figur = StufenZahl(StufeVon(s).UmFigur);
+    if (figur != 0 && figur != 6 && figur != 7 && figur != 8) return;
+    const int zeit = P.UmZeit[s];
+    const bool ueberlagern = P.kzUeb[s] == 1;
+    if (figur == 0 && !ueberlagern) return;
+    const bool passt =
+        ueberlagern ? (zeit == 1 || zeit == 3 || (figur == 0 && zeit == 0)) : (zeit == 2 || zeit == 4);
+    if (passt) return;
+    std::string zeile = "Zeitpunkt der Umlagerung (Überlagerung)" + Stufe(s) +
+                        " (Satz 21, UmZeit) = " + std::to_string(zeit) + "; bei der Umlagerungsfigur " +
+                        std::to_string(figur) + (ueberlagern ? " mit" : " ohne") +
+                        " Überlagerung (kzUeb = " + (ueberlagern ? "1" : "0") + ") zulässig " +
+                        (ueberlagern ? (figur == 0 ? "0, 1, 3" : "1, 3") : "2, 4");
+    if (zeit == 0 && figur != 0)
+        zeile += " (die Figur " + std::to_string(figur) + " wird vor der Überlagerung umgelagert)";
+    p.text(zeile + ".");
+}
+
 void Aushub(Pruefung& p) {
     for (int s = 1; s <= P.AnzAush; ++s) {
         const std::string az = Stufe(s);
@@ -459,6 +502,7 @@ void Aushub(Pruefung& p) {
                    "umzulagernder Erddruck (0: aus Bodengewicht und großflächigen Lasten, 1: aus allen)" + az,
                    21, "UmArt");
         p.schalter(P.kzUeb[s], "Schalter \"eah mit eph überlagern\"" + az, 21, "kzUeb");
+        UmlagerungsZeitpunkt(p, s);
         p.wert(P.EpsFuss6Aush[s], kVerhaeltnis, "eps am Wandfuß der Umlagerungsfigur 6" + az, 21,
                "EpsFuss6Aush");
         for (int k = 1; k <= P.AnzFigur6Aush[s]; ++k) {

@@ -34,10 +34,12 @@ std::optional<std::string> VorgabeErddruckPruefen(int s);
 // 1 or 4), where the page offers no figure.
 std::optional<std::string> UmlagerungsfigurPruefen(int s);
 
-// The supports in force of stage s (1..15) with the wall foot given (`Wandfuss` 2, or 3 in rock): each lies at
-// the foot level `ZWandfuss` or above it; a support below the wall is refused. Returns the line as
-// EingabeBereichePruefen does.
-std::optional<std::string> AuflagerUeberFussPruefen(int s);
+// The support levels of stage s (1..15), as the stage page stores them: each support in force (ZAnker 1 to
+// AnzAnker) lies 0.01 to 98.99 m below the head (the page stores a shallower one at 0.01; 99 is the model's
+// depth and stands for no support), and with the wall foot given (`Wandfuss` 2, or 3 in rock) at the foot
+// level `ZWandfuss` or above it (a support below the wall is refused); the next support `ZNextAnker` is 99
+// (none) or lies 0 to 98.99 m deep. Returns the first level outside as EingabeBereichePruefen does.
+std::optional<std::string> AuflagerPruefen(int s);
 
 // The inclination of anchor or strut level i (1..13): inside -89.9 to 89.9 degrees (a vertical one carries
 // no horizontal force). The anchor page refuses its OK with it, as the calculation does.

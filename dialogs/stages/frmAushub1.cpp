@@ -29,6 +29,11 @@ constexpr float kAushubUnten = 98.98f;
 constexpr float kKeinWasser = 99.0f;
 constexpr float kKeinAuflager = 99.0f;
 
+// A level box without a digit in it ("", " ", "-", "."): no level typed.
+bool KeineZahl(const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The level in force as the page's box shows it: empty while the stage has none yet.
 std::string AushubText() {
     return P.zAush == 0.0f ? std::string() : Seite::Zahl(P.zAush);
@@ -311,6 +316,16 @@ void frmAushub1::txtEinsp_LostFocus() {
 
 void frmAushub1::cmdOK_Click() {
     const int16_t s = Stufe();
+    const int16_t n = Anker();
+    // A support counted without its level is an input missing, not a level at the wall head: refused with
+    // the support named, nothing stored.
+    for (int16_t i = 1; i <= n; ++i)
+        if (KeineZahl(txtZAnker(i).Text())) {
+            vb::MsgBox("Auflager " + std::to_string(i) + ": keine Tiefe angegeben",
+                       vb::vbOKOnly | vb::vbExclamation, "Aushubkote");
+            Seite::FokusZurueck(txtZAnker(i));
+            return;
+        }
     if (P.Wandfuss == 4) {
         P.BettAnz[s] = 0;
         P.FussGebettet[s] = 0;
@@ -318,7 +333,6 @@ void frmAushub1::cmdOK_Click() {
         P.Einsp = 0.0f;
     }
     if (P.BettAnz[s] > 0) P.BettT(s, std::min<int16_t>(P.BettAnz[s], 15)) = 99.0f - P.zAush;
-    const int16_t n = Anker();
     for (int16_t i = 1; i <= n; ++i)
         if (P.ZAnker[i] < 0.01f) P.ZAnker[i] = 0.01f;
     for (int16_t i = 1; i <= n; ++i)
@@ -332,8 +346,9 @@ void frmAushub1::cmdOK_Click() {
     // shows, also when the box was never left.
     P.ZWasserErdAush[s] = P.ZWasserErd;
     zormcom::AushubSpeichern(P.AushNr);
-    // A support below the given wall foot holds no wall: refused here, as the calculation refuses it.
-    if (const auto fehler = zorm1::AuflagerUeberFussPruefen(P.AushNr)) {
+    // A level the calculation refuses (below the given wall foot, within a centimetre of the 99 that means no
+    // support) is refused here with its message.
+    if (const auto fehler = zorm1::AuflagerPruefen(P.AushNr)) {
         vb::MsgBox(zorm1::BerechnungNichtMoeglich(*fehler), vb::vbExclamation);
         return;
     }

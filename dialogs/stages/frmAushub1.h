@@ -12,10 +12,14 @@
 // confirmed stage before it (a new project's first stage) from no ground water on either side (99) and no
 // next support (99). The water levels and the next support are shown as they are in force also while the
 // stage has no excavation level yet and its other boxes stay empty: OK never stores a level the user did
-// not see (an empty box would read as water at the wall head). OK corrects the levels (a support at least
-// 0.01 m deep, a support at the excavation level moved 3 mm up, the foot at least 1 cm below the excavation
-// level), writes the support list of the stage (ZAuflager, AnzAuflagerStufe) and the earth-side level's
-// per-stage copy (ZWasserErdAush), stores the stage (AushubSpeichern) and opens the bedding page frmAushub1b.
+// not see (an empty box would read as water at the wall head). OK first refuses a support counted without
+// its level (its box empty, or without a digit): "Auflager i: keine Tiefe angegeben", the focus on that box,
+// nothing stored. Then it corrects the levels (a support at least 0.01 m deep, a support at the excavation
+// level moved 3 mm up, the foot at least 1 cm below the excavation level), writes the support list of the
+// stage (ZAuflager, AnzAuflagerStufe) and the earth-side level's per-stage copy (ZWasserErdAush), stores the
+// stage (AushubSpeichern) and opens the bedding page frmAushub1b; a level the calculation would refuse (below
+// the given foot, deeper than 98.99 m, a next support within a centimetre of the 99 that means none) is said
+// with the calculation's message instead, and the page stays.
 //
 // The count of supports is kept inside 0..8: a count above 8 shows "8" (stored when the box is left again),
 // a count below 0 becomes 0; no count addresses a level box outside 1..8.

@@ -312,6 +312,8 @@ TEST_F(EchoZweige, FigureTextByApproachAndFigure) {
         zormcom::AushubLaden(1);
         P.UmFigur = f.figur;
         zormcom::AushubSpeichern(1);
+        // Figures 7 and 8 redistribute before the superposition, which the stage does not ask for (kzUeb 0).
+        if (f.art == 1 && f.figur >= 7) P.UmZeit[1] = 4;
         zorma::EingabeAuswerten();
         EXPECT_TRUE(HatZeile(I13 + "Gewählte Erddruck-Figur   :  " + std::to_string(f.figur) + f.text))
             << f.art << "/" << f.figur;
@@ -361,7 +363,8 @@ TEST_F(EchoZweige, AtRestFigureWithItsLevels) {
 }
 
 // How far the active pressure is redistributed: the figure decides for soldier pile walls (types
-// 1 and 5), the time of redistribution for the other walls where it is set; figure 0 never.
+// 1 and 5), the time of redistribution for the other walls where it is set; figure 0 never. (On the other
+// walls the figures 6, 7 and 8 always have a time: at time 0 the run refuses them before the echo.)
 TEST_F(EchoZweige, ExtentOfTheRedistribution) {
     const std::string bisSohle = C17 + "Umlagerung bis Aushubsohle; der Rest bleibt erhalten.";
     const std::string bisFuss = C17 + "Umlagerung des Erddrucks bis UK Wand.";
@@ -370,9 +373,9 @@ TEST_F(EchoZweige, ExtentOfTheRedistribution) {
         int e;
     } faelle[] =
         {
-            {2, 2, 1, 0, 0}, {2, 2, 1, 1, 2}, {2, 2, 2, 2, 2}, {2, 2, 8, 0, 1},
+            {2, 2, 1, 0, 0}, {2, 2, 1, 1, 2}, {2, 2, 2, 2, 2}, {2, 2, 8, 4, 1},
             {2, 2, 8, 2, 2}, {2, 2, 1, 4, 1}, {1, 1, 8, 2, 1}, {5, 1, 1, 3, 0},
-            {1, 1, 2, 1, 0}, {2, 2, 0, 3, 0}, {3, 3, 6, 0, 2}, // (a soldier pile wall has no figure 6)
+            {1, 1, 2, 1, 0}, {2, 2, 0, 3, 0}, {3, 3, 6, 4, 1}, // (a soldier pile wall has no figure 6)
         };
     for (const auto& f : faelle) {
         Neu();
@@ -413,6 +416,7 @@ TEST_F(EchoZweige, FigureSevenOfAClosedWallWithPartialFactors) {
         P.EFaktor = 1.1f;
         zormcom::AushubSpeichern(1);
         P.UmArt[1] = 1;
+        P.UmZeit[1] = 4; // redistributed before the superposition, which the stage does not ask for
         zorma::EingabeAuswerten();
         GleicheZeilen(Abschnitt("Gewählte Erddruck-Figur", "BELASTUNGSFÄLLE"),
                       {

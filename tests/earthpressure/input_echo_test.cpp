@@ -616,6 +616,7 @@ TEST_F(Echo, OwnRedistributionFigureOfAClosedWall) {
     P.Fig6Z(1, 2) = 99.0f;
     P.Fig6Verh(1, 2) = 0.5f;
     P.EpsFuss6Aush[1] = 0.25f;
+    P.UmZeit[1] = 2; // before the superposition, which the stage does not ask for (kzUeb 0)
     zorma::EingabeAuswerten();
     EXPECT_TRUE(Enthaelt("   " + I13 + "Umlagerungsfigur  6 ( beliebige Figur )"));
     const auto a = Abschnitt("Gewählte Erddruck-Figur", "BELASTUNGSFÄLLE");

@@ -130,15 +130,27 @@ void Erddruckfaktoren(float z2, float z3) {
     t.EVerFaktor[1] = t.EVerFaktor[2] = t.EVerFaktor[3] = 0.9f;
 }
 
-// Figure 6 of stage 1 (the wall head held) in three rows at 0, 2 m and z3.
+// Figure 6 of stage 1 (the wall head held) in three rows at 0, 2 m and z3, redistributed before the
+// superposition, as the pages store it.
 void Figur6(float z3) {
     P.WandKopf = 2;
     P.Aushubstufen[1].UmFigur = 6;
+    P.kzUeb[1] = 1;
+    P.UmZeit[1] = 1;
     P.AnzFigur6Aush[1] = 3;
     P.Fig6Z(1, 1) = 0.0f;
     P.Fig6Z(1, 2) = 2.0f;
     P.Fig6Z(1, 3) = z3;
     P.Fig6Verh(1, 1) = P.Fig6Verh(1, 2) = P.Fig6Verh(1, 3) = 1.0f;
+}
+
+// Stage 1 with the wall head held (so that it may redistribute without a support), the redistribution figure
+// f, the switch "eah mit eph überlagern" and the time of the redistribution t.
+void Zeitpunkt(int16_t f, int16_t kzUeb, float t) {
+    P.WandKopf = 2;
+    P.Aushubstufen[1].UmFigur = f;
+    P.kzUeb[1] = kzUeb;
+    P.UmZeit[1] = static_cast<int16_t>(t);
 }
 
 // Two slopes, the first from x = a1 to e1, the second from a2 to a2 + 2 m.
@@ -219,12 +231,41 @@ const Grenzfall kGrenzen[] = {
     // no given level: its search starts below the deepest support.
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(2, v); }, 8.0f, nullptr},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(2, v); }, 8.01f,
-     "Kote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = 8.01 m; zulässig 0 bis 8 m: eine Anker- "
+     "Kote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = 8.01 m; zulässig .01 bis 8 m: eine Anker- "
      "bzw. "
      "Steifenlage liegt nicht unter dem vorgegebenen Wandfuß."},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(3, v); }, 8.5f,
-     "(Satz 7, ZAnker) = 8.5 m; zulässig 0 bis 8 m"},
+     "(Satz 7, ZAnker) = 8.5 m; zulässig .01 bis 8 m"},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, 20.0f, nullptr},
+    // A searched foot lies below the deepest support and at most at 98.99 m; the 99 of the model's depth
+    // means no support (a support above it ended in diagrams of different lengths, said as a fault of the
+    // program). The page stores a support at least 1 cm below the head (one at 1 mm made the beam singular).
+    {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, 98.99f, nullptr},
+    {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, 98.991f,
+     "Kote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = 98.991 m; zulässig .01 bis 98.99 m."},
+    {"Stuetze", [](float v) { GegebenerFussMitStuetze(4, v); }, 99.0f,
+     "(Satz 7, ZAnker) = 99 m; zulässig .01"},
+    {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, 0.01f, nullptr},
+    {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, 0.0f,
+     "Kote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = 0 m; zulässig .01 bis 98.99 m."},
+    {"Stuetze", [](float v) { GegebenerFussMitStuetze(4, v); }, 0.003f,
+     "(Satz 7, ZAnker) = .003 m; zulässig .01"},
+    {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, kNaN, "(Satz 7, ZAnker) = keine Zahl m;"},
+    // Behind the count a level is carried but never read.
+    {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, 2.0f), P.Aushubstufen[1].ZAnker[2] = v; }, 0.0f,
+     nullptr},
+    // The next support: 99 for none, else a level a support may have (the page takes 0 for none as well).
+    {"naechstes Auflager", [](float v) { P.Aushubstufen[1].ZNextAnker = v; }, 99.0f, nullptr},
+    {"naechstes Auflager", [](float v) { P.Aushubstufen[1].ZNextAnker = v; }, 98.99f, nullptr},
+    {"naechstes Auflager", [](float v) { P.Aushubstufen[1].ZNextAnker = v; }, 0.0f, nullptr},
+    {"naechstes Auflager", [](float v) { P.Aushubstufen[1].ZNextAnker = v; }, 98.995f,
+     "Kote des nächsten Ankers im Aushubzustand 1 (Satz 7, ZNextAnker) = 98.995 m; zulässig 0 bis 98.99 m, "
+     "oder "
+     "99 (kein nächstes Auflager)."},
+    {"naechstes Auflager", [](float v) { P.Aushubstufen[1].ZNextAnker = v; }, 99.01f,
+     "(Satz 7, ZNextAnker) = 99.01 m; zulässig 0 bis 98.99 m, oder 99"},
+    {"naechstes Auflager", [](float v) { P.Aushubstufen[1].ZNextAnker = v; }, -2.0f,
+     "(Satz 7, ZNextAnker) = -2 m; zulässig"},
     {"Erddruckart", [](float v) { P.Erddruckart = static_cast<int16_t>(v); }, 2.0f, nullptr},
     {"Erddruckart", [](float v) { P.Erddruckart = static_cast<int16_t>(v); }, 3.0f,
      "Erddruckansatz (Satz 3, Erddruckart) = 3; zulässig 1, 2."},
@@ -332,10 +373,41 @@ const Grenzfall kGrenzen[] = {
     {"d1", [](float v) { P.Wandtyp = 1, P.d1Rand = v; }, 5507.0f, nullptr},
     // When and what a stage redistributes: the five options of the superposition page, the two of the
     // pressure part.
-    {"UmZeit", [](float v) { P.UmZeit[1] = static_cast<int16_t>(v); }, 4.0f, nullptr},
+    {"UmZeit", [](float v) { P.kzUeb[1] = 0, P.UmZeit[1] = static_cast<int16_t>(v); }, 4.0f, nullptr},
     {"UmZeit", [](float v) { P.UmZeit[1] = static_cast<int16_t>(v); }, 5.0f,
      "Zeitpunkt der Umlagerung (Überlagerung) im Aushubzustand 1 (Satz 21, UmZeit) = 5; zulässig 0 bis 4."},
     {"UmZeit", [](float v) { P.UmZeit[1] = static_cast<int16_t>(v); }, -1.0f, "(Satz 21, UmZeit) = -1;"},
+    // The figures 6, 7 and 8 redistribute before the superposition only: at time 0 their pressure stayed as
+    // it was, under the figure's name. For them and figure 0 the switch kzUeb says whether to superpose, and
+    // the time must do it (1 or 3 superpose, 2 or 4 not; figure 0 also at 0, and with the switch off at any
+    // time).
+    {"Zeitpunkt", [](float v) { Zeitpunkt(8, 1, v); }, 3.0f, nullptr},
+    {"Zeitpunkt", [](float v) { Zeitpunkt(8, 1, v); }, 1.0f, nullptr},
+    {"Zeitpunkt", [](float v) { Zeitpunkt(8, 1, v); }, 0.0f,
+     "Zeitpunkt der Umlagerung (Überlagerung) im Aushubzustand 1 (Satz 21, UmZeit) = 0; bei der "
+     "Umlagerungsfigur 8 mit Überlagerung (kzUeb = 1) zulässig 1, 3 (die Figur 8 wird vor der Überlagerung "
+     "umgelagert)."},
+    {"Zeitpunkt", [](float v) { Zeitpunkt(8, 1, v); }, 4.0f,
+     "(Satz 21, UmZeit) = 4; bei der Umlagerungsfigur 8 mit Überlagerung (kzUeb = 1) zulässig 1, 3."},
+    {"Zeitpunkt", [](float v) { Zeitpunkt(7, 0, v); }, 4.0f, nullptr},
+    {"Zeitpunkt", [](float v) { Zeitpunkt(7, 0, v); }, 0.0f,
+     "(Satz 21, UmZeit) = 0; bei der Umlagerungsfigur 7 ohne Überlagerung (kzUeb = 0) zulässig 2, 4 (die "
+     "Figur 7 "
+     "wird vor der Überlagerung umgelagert)."},
+    {"Zeitpunkt", [](float v) { Zeitpunkt(7, 0, v); }, 3.0f,
+     "Umlagerungsfigur 7 ohne Überlagerung (kzUeb = 0)"},
+    {"Zeitpunkt", [](float v) { Zeitpunkt(6, 1, v); }, 1.0f, nullptr},
+    {"Zeitpunkt", [](float v) { Zeitpunkt(6, 1, v); }, 0.0f,
+     "(Satz 21, UmZeit) = 0; bei der Umlagerungsfigur 6"},
+    {"Zeitpunkt", [](float v) { Zeitpunkt(0, 1, v); }, 0.0f, nullptr},
+    {"Zeitpunkt", [](float v) { Zeitpunkt(0, 1, v); }, 4.0f,
+     "(Satz 21, UmZeit) = 4; bei der Umlagerungsfigur 0 mit Überlagerung (kzUeb = 1) zulässig 0, 1, 3."},
+    {"Zeitpunkt", [](float v) { Zeitpunkt(0, 0, v); }, 3.0f, nullptr},
+    // The figures 1, 2, 4 and 5 superpose as their time says; the soldier pile wall redistributes at once,
+    // and its figure 8 becomes the blocks of its rules.
+    {"Zeitpunkt", [](float v) { Zeitpunkt(1, 0, v); }, 0.0f, nullptr},
+    {"Zeitpunkt", [](float v) { Zeitpunkt(5, 1, v); }, 4.0f, nullptr},
+    {"Zeitpunkt", [](float v) { P.Wandart = 1, Zeitpunkt(8, 1, v); }, 0.0f, nullptr},
     {"UmArt", [](float v) { P.UmArt[1] = static_cast<int16_t>(v); }, 1.0f, nullptr},
     {"UmArt", [](float v) { P.UmArt[1] = static_cast<int16_t>(v); }, 2.0f,
      "im Aushubzustand 1 (Satz 21, UmArt) = 2; zulässig 0, 1."},

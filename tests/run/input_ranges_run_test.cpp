@@ -131,6 +131,13 @@ void VorgabeWiderstand(std::vector<float> t) {
     }
 }
 
+// The one anchor of Spundwand_verankert (1.5 m, in force in stage 2, announced by stage 1) at the level z;
+// the project's support list as the anchor page leaves it, so that the run does not ask for that page first.
+void Anker2(float z) {
+    P.Aushubstufen[1].ZNextAnker = 99.0f;
+    P.Aushubstufen[2].ZAnker[1] = P.ZAuflager[1] = z;
+}
+
 // The redistribution figure of stage 1, which has no support in force in either example.
 void Figur(int16_t f) {
     P.Aushubstufen[1].UmFigur = f;
@@ -166,7 +173,8 @@ const Fall kFaelle[] = {
     // The section design of the piles finds no strain state: the strain that is no number is not printed.
     // The design follows the last load case: the message says so, not a load case the project lacks.
     {"DesignWithoutStrainState", "Bohrpfahlwand", [] { P.EBreiteM = 5000.0f; }, 1,
-     "Nach dem letzten Lastfall (Ergebnisse aller Lastfälle, Geländebruch, Bemessung) hat die Stufe \"Nachweise und Bemessung\" keinen Zahlenwert ergeben "
+     "Nach dem letzten Lastfall (Ergebnisse aller Lastfälle, Geländebruch, Bemessung) hat die Stufe "
+     "\"Nachweise und Bemessung\" keinen Zahlenwert ergeben "
      "für\n\n"
      "\"Betondehnung  eps1 = (keine Zahl) o/oo\" (Datei \"LPTZW\")."},
     {"KneeOfTheBlockFigureBelowTheExcavation", "Traegerbohlwand_verankert",
@@ -186,8 +194,33 @@ const Fall kFaelle[] = {
          P.Aushubstufen[2].ZAnker[1] = P.ZAuflager[1] = P.Aushubstufen[1].ZNextAnker = 8.5f;
      },
      1,
-     "Kote der Ankerlage 1 im Aushubzustand 2 (Satz 7, ZAnker) = 8.5 m; zulässig 0 bis 8 m: eine Anker- bzw. "
+     "Kote der Ankerlage 1 im Aushubzustand 2 (Satz 7, ZAnker) = 8.5 m; zulässig .01 bis 8 m: eine Anker- "
+     "bzw. "
      "Steifenlage liegt nicht unter dem vorgegebenen Wandfuß."},
+    // The anchor of stage 2 within a centimetre above the 99 that means no support: the foot searched below
+    // it lay beyond the model's depth, and the run ended in diagrams of different lengths, said as a fault of
+    // the program; at the deepest foot level (98.99 m) the stage calculates and finds no equilibrium.
+    {"SupportWithinACentimetreOfTheModelDepth", "Spundwand_verankert", [] { Anker2(98.995f); }, 1,
+     "Kote der Ankerlage 1 im Aushubzustand 2 (Satz 7, ZAnker) = 98.995 m; zulässig .01 bis 98.99 m."},
+    {"SupportAtTheModelDepth", "Spundwand_verankert", [] { Anker2(99.0f); }, 1,
+     "(Satz 7, ZAnker) = 99 m; zulässig .01 bis 98.99 m."},
+    {"SupportAtTheDeepestFoot", "Spundwand_verankert", [] { Anker2(98.99f); }, 1,
+     "Lastfall 1, Aushub 2: kein Gleichgewicht, nicht nachgewiesen. Die Wand ist nur in 98,99 m (Anker- bzw. "
+     "Steifenlage 1) gehalten"},
+    // A support 3 mm below the head, which the page stores 1 cm deep: the beam was singular
+    // ("NENNERDETERMINANTE = 0.0", with hints on bedding and superposition).
+    {"SupportAboveTheHighestThePageStores", "Spundwand_verankert", [] { Anker2(0.003f); }, 1,
+     "Kote der Ankerlage 1 im Aushubzustand 2 (Satz 7, ZAnker) = .003 m; zulässig .01 bis 98.99 m."},
+    {"SupportAtTheHighestThePageStores", "Spundwand_verankert", [] { Anker2(0.01f); }, 0, ""},
+    // Figure 8 at time 0 in the anchored stage (without superposition): the report named the figure, and the
+    // pressure stayed as it was (anchor 81.23 instead of 103.06 kN/m). At time 4 it is redistributed.
+    {"FigureEightAtTimeZero", "Spundwand_verankert", [] { P.Aushubstufen[2].UmFigur = 8, P.UmZeit[2] = 0; },
+     1,
+     "Zeitpunkt der Umlagerung (Überlagerung) im Aushubzustand 2 (Satz 21, UmZeit) = 0; bei der "
+     "Umlagerungsfigur 8 ohne Überlagerung (kzUeb = 0) zulässig 2, 4 (die Figur 8 wird vor der Überlagerung "
+     "umgelagert)."},
+    {"FigureEightAtTimeFour", "Spundwand_verankert", [] { P.Aushubstufen[2].UmFigur = 8, P.UmZeit[2] = 4; },
+     0, ""},
     {"LastLayer9999Thick", "Spundwand_frei", [] { P.SchichtDicke[2] = 99.99f; }, 1, NUR_VERTIKAL("1")},
     {"UpperLayerEndsAt9899", "Spundwand_frei", [] { P.SchichtDicke[1] = 98.99f; }, 1, NUR_VERTIKAL("1")},
     {"BeddingModulusHugeNegative", "Spundwand_frei", [] { Bettung(-3.4e38f); }, 1,
@@ -209,11 +242,19 @@ const Fall kFaelle[] = {
     // A given passive resistance that ends above the foot the search goes to (the page ends every list at the
     // foot, a file need not): no resistance is known below, the lists of the stage would end at different
     // depths. The input is named, not a routine.
-    {"GivenPassiveResistanceEndsAboveTheFoot", "Spundwand_frei", [] { VorgabeWiderstand({0.0f, 1.0f}); }, 1,
-     "Tiefe t der letzten Zeile (2) des vorgegebenen Erdwiderstands im Aushubzustand 1 (Satz 41, TEphGeg) = 1 m; "
+    {"GivenPassiveResistanceEndsAboveTheFoot", "Spundwand_frei",
+     [] {
+         VorgabeWiderstand({0.0f, 1.0f});
+     },
+     1,
+     "Tiefe t der letzten Zeile (2) des vorgegebenen Erdwiderstands im Aushubzustand 1 (Satz 41, TEphGeg) = "
+     "1 m; "
      "die Liste muß von t = 0 bis t = 95.5 m (Wandfuß, 99 m) reichen."},
-    {"GivenPassiveResistanceToTheFoot", "Spundwand_frei", [] { VorgabeWiderstand({0.0f, 1.0f, 99.0f}); }, 1,
-     NUR_VERTIKAL("1")},
+    {"GivenPassiveResistanceToTheFoot", "Spundwand_frei",
+     [] {
+         VorgabeWiderstand({0.0f, 1.0f, 99.0f});
+     },
+     1, NUR_VERTIKAL("1")},
     {"FigureOnUnsupportedSoldierPileStage", "Traegerbohlwand_verankert", [] { Figur(1); }, 1,
      "Umlagerungsfigur im Aushubzustand 1 (Satz 7, UmFigur) = 1; ohne Anker oder Steife bei nicht gehaltenem "
      "Wandkopf ist nur 0 (keine Umlagerung) zulässig."},

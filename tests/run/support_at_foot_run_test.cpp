@@ -137,7 +137,7 @@ TEST_F(StuetzeAmFuss, GivenFootCalculatesWithAStrutDownToTheFoot) {
 TEST_F(StuetzeAmFuss, StrutBelowTheGivenFootIsRefusedByName) {
     EXPECT_NE(Rechnen(2.0f, 8.0f, 8.5f), zorrun::kLaufFertig);
     EXPECT_NE(
-        Meldungen().find("Kote der Ankerlage 2 im Aushubzustand 2 (Satz 7, ZAnker) = 8.5 m; zulässig 0 bis "
+        Meldungen().find("Kote der Ankerlage 2 im Aushubzustand 2 (Satz 7, ZAnker) = 8.5 m; zulässig .01 bis "
                          "8 m: eine Anker- bzw. Steifenlage liegt nicht unter dem vorgegebenen Wandfuß."),
         std::string::npos)
         << Meldungen();

@@ -170,10 +170,11 @@ TEST_F(Stufenseite, OkRefusesASupportBelowTheGivenFootAndTakesOneAtIt) {
         vb::user::tab();
         vb::user::click("frmAushub1.cmdOK");
         ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_EQ(vb::headless::Log()[0].prompt,
-                  "Die Berechnung ist nicht möglich:\r\nKote der Ankerlage 2 im Aushubzustand 1 (Satz 7, ZAnker) = "
-                  "8.5 m; zulässig 0 bis 8 m: eine Anker- bzw. Steifenlage liegt nicht unter dem vorgegebenen "
-                  "Wandfuß.\r\nBitte die Eingabe überprüfen.");
+        EXPECT_EQ(
+            vb::headless::Log()[0].prompt,
+            "Die Berechnung ist nicht möglich:\r\nKote der Ankerlage 2 im Aushubzustand 1 (Satz 7, ZAnker) = "
+            "8.5 m; zulässig .01 bis 8 m: eine Anker- bzw. Steifenlage liegt nicht unter dem vorgegebenen "
+            "Wandfuß.\r\nBitte die Eingabe überprüfen.");
         EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
         EXPECT_TRUE(vb::headless::enabled("frmAushub1.cmdOK"));
         Tippen("frmAushub1.txtZAnker(2)", "8");
@@ -182,6 +183,104 @@ TEST_F(Stufenseite, OkRefusesASupportBelowTheGivenFootAndTakesOneAtIt) {
         EXPECT_EQ(vb::headless::Log().size(), 1u);
         EXPECT_FLOAT_EQ(P.Aushubstufen[1].ZAnker[2], 8.0f);
         EXPECT_NE(vb::LoadedForm("frmAushub1b"), nullptr);
+    }
+}
+
+// A support counted without its level is an input missing, not a support at 0.01 m: OK names the support,
+// puts the focus on its box and stores nothing; the level typed, OK goes on. A count of 9 is held at 8, and
+// the eighth level is as missing as the first.
+TEST_F(Stufenseite, OkRefusesASupportCountedWithoutItsLevel) {
+    const struct Fall {
+        const char* anzahl;
+        std::vector<const char*> koten; // typed into the boxes 1.. (the others left as they are: empty)
+        int fehlt;                      // the support OK names
+    } faelle[] = {
+        {"1", {}, 1},
+        {"9", {"1", "2", "3", "4", "5", "5.5", "5.8"}, 8},
+        {"2", {"1.5", "-"}, 2}, // a sign alone is no level
+        {"2", {".", "3"}, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.anzahl) + " / " + std::to_string(f.fehlt));
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        P.Aushubstufen.fill(zorm1::Aushubstufe{});
+        Aktuell(1, 1);
+        vb::FormByName("frmAushub1");
+        Tippen("frmAushub1.txtZAush", "6");
+        Tippen("frmAushub1.txtAnzAnker", f.anzahl);
+        vb::user::tab();
+        for (std::size_t i = 0; i < f.koten.size(); ++i)
+            Tippen("frmAushub1.txtZAnker(" + std::to_string(i + 1) + ")", f.koten[i]);
+        Tippen("frmAushub1.txtZNextAnker", "99");
+        vb::user::click("frmAushub1.cmdOK");
+        ASSERT_EQ(vb::headless::Log().size(), 1u);
+        EXPECT_EQ(vb::headless::Log()[0].prompt,
+                  "Auflager " + std::to_string(f.fehlt) + ": keine Tiefe angegeben");
+        EXPECT_EQ(vb::headless::Log()[0].title, "Aushubkote");
+        EXPECT_EQ(vb::headless::focused(), "frmAushub1.txtZAnker(" + std::to_string(f.fehlt) + ")");
+        EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
+        EXPECT_TRUE(vb::headless::enabled("frmAushub1.cmdOK"));
+        EXPECT_EQ(P.Aushubstufen[1].AnzAnker, 0.0f); // nothing stored
+        EXPECT_EQ(P.Aushubstufen[1].zAush, 0.0f);
+
+        Tippen("frmAushub1.txtZAnker(" + std::to_string(f.fehlt) + ")", "5.9");
+        vb::user::tab();
+        vb::user::click("frmAushub1.cmdOK");
+        EXPECT_EQ(vb::headless::Log().size(), 1u);
+        EXPECT_NE(vb::LoadedForm("frmAushub1b"), nullptr);
+        const auto& t = P.Aushubstufen[1];
+        EXPECT_FLOAT_EQ(t.ZAnker[static_cast<std::size_t>(f.fehlt)], 5.9f);
+        for (int i = 1; i <= static_cast<int>(t.AnzAnker); ++i)
+            EXPECT_GT(t.ZAnker[static_cast<std::size_t>(i)], 0.99f) << i; // none at 0.01
+    }
+}
+
+// A level the calculation refuses is refused at OK with its message: a support or the next one within a
+// centimetre above the 99 that means no support; the deepest level a wall foot can have is taken.
+TEST_F(Stufenseite, OkRefusesALevelWithinACentimetreOfTheModelDepth) {
+    const struct Fall {
+        const char* box;
+        const char* kote;
+        const char* meldung; // nullptr: taken
+    } faelle[] = {
+        {"txtZAnker(1)", "98.995",
+         "Die Berechnung ist nicht möglich:\r\nKote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = "
+         "98.995 m; "
+         "zulässig .01 bis 98.99 m.\r\nBitte die Eingabe überprüfen."},
+        {"txtZAnker(1)", "99", "(Satz 7, ZAnker) = 99 m; zulässig .01 bis 98.99 m."},
+        {"txtZAnker(1)", "98.99", nullptr},
+        {"txtZNextAnker", "98.995",
+         "Kote des nächsten Ankers im Aushubzustand 1 (Satz 7, ZNextAnker) = 98.995 m; zulässig 0 bis 98.99 "
+         "m, "
+         "oder 99 (kein nächstes Auflager)."},
+        {"txtZNextAnker", "-2", "(Satz 7, ZNextAnker) = -2 m; zulässig 0 bis 98.99 m, oder 99"},
+        {"txtZNextAnker", "98.99", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.box) + " = " + f.kote);
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        P.Aushubstufen.fill(zorm1::Aushubstufe{});
+        Aktuell(1, 1);
+        vb::FormByName("frmAushub1");
+        Tippen("frmAushub1.txtZAush", "6");
+        Tippen("frmAushub1.txtAnzAnker", "1");
+        const std::string box = f.box;
+        Tippen("frmAushub1.txtZAnker(1)", box == "txtZAnker(1)" ? f.kote : "2");
+        Tippen("frmAushub1.txtZNextAnker", box == "txtZNextAnker" ? f.kote : "99");
+        vb::user::tab();
+        vb::user::click("frmAushub1.cmdOK");
+        if (!f.meldung) {
+            EXPECT_TRUE(vb::headless::Log().empty());
+            EXPECT_NE(vb::LoadedForm("frmAushub1b"), nullptr);
+            continue;
+        }
+        ASSERT_EQ(vb::headless::Log().size(), 1u);
+        EXPECT_NE(vb::headless::Log()[0].prompt.find(f.meldung), std::string::npos)
+            << vb::headless::Log()[0].prompt;
+        EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
+        EXPECT_TRUE(vb::headless::enabled("frmAushub1.cmdOK"));
     }
 }
 
