@@ -996,21 +996,22 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
     const Liste einwirkungen = Verbinden(Verbinden(ohneErdwiderstand, zormcom::Lauf.Eph, 1), gegen, 1);
     const Felskopf f = FreierKopfImFels(einwirkungen, erdwiderstand, zF);
     const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
-    const std::string wand = "Der Wandkopf ist frei und der Wandfuß in " + Zahl2(zF) + " m im Fels drehbar gelagert";
+    const auto prozent = [](float f) { return zorma::HinweisZahl(100.0f * f, 1) + " %"; };
+    const std::string wand =
+        "Der Wandkopf ist frei und der Wandfuß in " + Zahl2(zF) + " m im Fels drehbar gelagert";
+    const std::string stuetzen = "die Wand stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum).";
     using E = Felskopf::Ergebnis;
     if (f.Art != E::Gehalten) {
         std::string t = KeinGleichgewichtKopf() + wand;
         if (f.Art == E::LastenZurErdseite) {
             t += "; das Moment der Lasten um diesen Punkt (" + kNm(f.MNoetig) +
-                 ") dreht die Wand zur Erdseite, wo sie nichts hält. Die Wand stützen (Anker oder Steife) oder "
-                 "den Fuß einspannen (nach Blum).";
+                 ") dreht die Wand zur Erdseite, wo sie nichts hält. D" + stuetzen.substr(1);
         } else {
             t += ": um diesen Punkt braucht die Wand vom Erdwiderstand ein Moment von " + kNm(f.MNoetig) +
                  ", er gibt bei drückendem Felslager höchstens " + kNm(f.MGroesst);
             if (f.Art == E::FelsMuessteZiehen)
                 t += " (ganz angesetzt " + kNm(f.MGanz) + ", dann müsste das Felslager ziehen)";
-            t += ". Den Wandfuß tiefer legen, die Wand stützen (Anker oder Steife) oder den Fuß einspannen "
-                 "(nach Blum).";
+            t += ". Den Wandfuß tiefer legen, " + stuetzen;
         }
         stufe.keinGleichgewicht = t;
         St.AnzZeilen = 0;
@@ -1019,14 +1020,15 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
     St.Lastbild = Verbinden(einwirkungen, f.Erdwiderstand, 1);
     St.FussBedingung = {0, 2, 1};
     if (!Loesen(stufe)) return false;
-    Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": " + wand +
-            ". Um diesen Punkt nimmt der Erdwiderstand das Moment der Lasten (" + kNm(f.MNoetig) +
-            ") auf, bei drückendem Felslager höchstens " + kNm(f.MGroesst) + "; angesetzt ist er " +
-            (f.Anteilig ? "zu " + zorma::HinweisZahl(100.0f * f.Faktor, 1) + " %"
-                      : "bis " + Zahl2(f.zVoll) + " m ganz, darunter zu " +
-                            zorma::HinweisZahl(100.0f * f.Faktor, 1) + " %") +
-            ". Die Biegelinie bezieht sich auf die Tangente am Wandfuß: die Drehung um das Felslager ist ohne "
-            "Bettung nicht bestimmt.");
+    const std::string angesetzt = f.Anteilig
+                                      ? "zu " + prozent(f.Faktor)
+                                      : "bis " + Zahl2(f.zVoll) + " m ganz, darunter zu " + prozent(f.Faktor);
+    Hinweis(
+        "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": " + wand +
+        ". Um diesen Punkt nimmt der Erdwiderstand das Moment der Lasten (" + kNm(f.MNoetig) +
+        ") auf, bei drückendem Felslager höchstens " + kNm(f.MGroesst) + "; angesetzt ist er " + angesetzt +
+        ". Die Biegelinie bezieht sich auf die Tangente am Wandfuß: die Drehung um das Felslager ist ohne "
+        "Bettung nicht bestimmt.");
     return true;
 }
 
@@ -1191,8 +1193,8 @@ bool Iteration(Statikstufe& stufe) {
         if (P.Wandfuss == 4 || felsMitErdwiderstand) St.Lastbild = Verbinden(St.Lastbild, zormcom::Lauf.Eph, 1);
         ErdwiderstandDatei(stufe);
         if (felsMitErdwiderstand && KopfFrei())
-            return FreierKopfLoesen(stufe, ohneErdwiderstand, ueberlagert ? ErdwiderstandBisZumFuss()
-                                                                          : zormcom::Lauf.Eph);
+            return FreierKopfLoesen(stufe, ohneErdwiderstand,
+                                    ueberlagert ? ErdwiderstandBisZumFuss() : zormcom::Lauf.Eph);
         if (!Loesen(stufe)) return false;
         return !felsMitErdwiderstand || FelslagerNurDruck(stufe, ohneErdwiderstand);
     }
