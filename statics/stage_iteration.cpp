@@ -22,6 +22,7 @@
 #include "statics/beam_nodes.h"
 #include "statics/beam_solver.h"
 #include "statics/redistribution.h"
+#include "statics/rock_foot.h"
 #include "statics/soldier_piles.h"
 #include "statics/stage.h"
 #include "statics/state.h"
@@ -972,6 +973,65 @@ bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand) {
     return Loesen(stufe);
 }
 
+// The head is free (M = 0 and Q = 0) and no support is in force: with a hinged foot the beam alone turns.
+bool KopfFrei() {
+    return St.KopfUnbekannte[1] == 3 && St.KopfUnbekannte[2] == 4 && P.AnzAnker == 0;
+}
+
+// A free head on a foot hinged in rock (FreierKopfImFels): the load diagram St.Lastbild holds the actions and
+// the passive resistance as the superposition left them (`ohneErdwiderstand` without the passive part); the
+// actions are that sum less the whole passive resistance `erdwiderstand` (design ordinates, negative, before
+// any superposition). Where the wall stands, the beam carries the actions and the passive resistance as far
+// as it is mobilised. Its loads then have no moment about the foot, so the rotation about the hinge, which
+// mobilises the passive resistance and which nothing without bedding determines, is left out: the beam is
+// solved with its foot held against rotation as well, its deflection measured from the tangent at the foot,
+// and the foot takes no moment. A "***" line for the report says so. Where the wall does not stand, the stage
+// has no equilibrium (stufe.keinGleichgewicht names the moments and what to change). False when nothing was
+// solved.
+bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const Liste& erdwiderstand) {
+    const float zF = zormcom::Lauf.zFuss;
+    Liste gegen = erdwiderstand;
+    for (int i = 1; i <= gegen.n; ++i)
+        gegen.e[i] = -gegen.e[i];
+    const Liste einwirkungen = Verbinden(Verbinden(ohneErdwiderstand, zormcom::Lauf.Eph, 1), gegen, 1);
+    const Felskopf f = FreierKopfImFels(einwirkungen, erdwiderstand, zF);
+    const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
+    const auto prozent = [](float f) { return zorma::HinweisZahl(100.0f * f, 1) + " %"; };
+    const std::string wand =
+        "Der Wandkopf ist frei und der Wandfuß in " + Zahl2(zF) + " m im Fels drehbar gelagert";
+    const std::string stuetzen = "die Wand stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum).";
+    using E = Felskopf::Ergebnis;
+    if (f.Art != E::Gehalten) {
+        std::string t = KeinGleichgewichtKopf() + wand;
+        if (f.Art == E::LastenZurErdseite) {
+            t += "; das Moment der Lasten um diesen Punkt (" + kNm(f.MNoetig) +
+                 ") dreht die Wand zur Erdseite, wo sie nichts hält. D" + stuetzen.substr(1);
+        } else {
+            t += ": um diesen Punkt braucht die Wand vom Erdwiderstand ein Moment von " + kNm(f.MNoetig) +
+                 ", er gibt bei drückendem Felslager höchstens " + kNm(f.MGroesst);
+            if (f.Art == E::FelsMuessteZiehen)
+                t += " (ganz angesetzt " + kNm(f.MGanz) + ", dann müsste das Felslager ziehen)";
+            t += ". Den Wandfuß tiefer legen, " + stuetzen;
+        }
+        stufe.keinGleichgewicht = t;
+        St.AnzZeilen = 0;
+        return false;
+    }
+    St.Lastbild = Verbinden(einwirkungen, f.Erdwiderstand, 1);
+    St.FussBedingung = {0, 2, 1};
+    if (!Loesen(stufe)) return false;
+    const std::string angesetzt = f.Anteilig
+                                      ? "zu " + prozent(f.Faktor)
+                                      : "bis " + Zahl2(f.zVoll) + " m ganz, darunter zu " + prozent(f.Faktor);
+    Hinweis(
+        "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": " + wand +
+        ". Um diesen Punkt nimmt der Erdwiderstand das Moment der Lasten (" + kNm(f.MNoetig) +
+        ") auf, bei drückendem Felslager höchstens " + kNm(f.MGroesst) + "; angesetzt ist er " + angesetzt +
+        ". Die Biegelinie bezieht sich auf die Tangente am Wandfuß: die Drehung um das Felslager ist ohne "
+        "Bettung nicht bestimmt.");
+    return true;
+}
+
 // The design value of the vertical component of the soil's active share. The soil pressure of a layer with an
 // at-rest share is gamG a + gamE0g b (a, b the active and the at-rest share, characteristic), and only a
 // carries wall friction: of the design pressure the share gamG Ka / (gamG Ka + gamE0g K0) is active, not the
@@ -1132,6 +1192,9 @@ bool Iteration(Statikstufe& stufe) {
         const Liste ohneErdwiderstand = St.Lastbild;
         if (P.Wandfuss == 4 || felsMitErdwiderstand) St.Lastbild = Verbinden(St.Lastbild, zormcom::Lauf.Eph, 1);
         ErdwiderstandDatei(stufe);
+        if (felsMitErdwiderstand && KopfFrei())
+            return FreierKopfLoesen(stufe, ohneErdwiderstand,
+                                    ueberlagert ? ErdwiderstandBisZumFuss() : zormcom::Lauf.Eph);
         if (!Loesen(stufe)) return false;
         return !felsMitErdwiderstand || FelslagerNurDruck(stufe, ohneErdwiderstand);
     }
