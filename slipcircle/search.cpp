@@ -287,22 +287,6 @@ std::vector<Mitte> GrobeMinima(const Feld& f) {
     return starts;
 }
 
-// The safety as the report shows it, in hundredths: the safety, or with partial factors the utilisation
-// 1 / safety (larger is less safe, so it is given with its sign turned).
-long Gedruckt(float eta) {
-    if (P.TeilsicherheitenAn != 0) return -std::lround(std::floor(100.0 / eta + 0.5));
-    return std::lround(std::floor(100.0 * eta + 0.5));
-}
-
-// A circle of the further start fields replaces the circle of the search from the field asked for only
-// where it lowers the safety the report shows (a difference below the last digit lies within the
-// iteration's tolerance of 0.01), or where that search found no valid circle.
-bool Tiefer(float neu, float alt) {
-    if (!(neu < alt)) return false;
-    if (!(alt < kUngueltig)) return true;
-    return Gedruckt(neu) < Gedruckt(alt);
-}
-
 // Searches from further start fields: the second field of the driver, and fields the size of f centred on
 // the lowest minima of a coarse grid over the region the shifts could reach from f. Returns the best
 // circle of them; d.Abbruch is 1 when one of them found a safety below 0.7, 3 when the user cancelled,
@@ -635,7 +619,7 @@ void MittelpunktIteration() {
         const int16_t verschiebungen = d.Verschiebungen;
         const int16_t endeTeileX = d.FeldTeileX, endeTeileZ = d.FeldTeileZ;
         const BesterKreis weitere = WeitereSuchen(start, teileX, teileZ);
-        if (d.Abbruch == 1 || Tiefer(weitere.eta, bester.eta)) bester = weitere;
+        if (d.Abbruch == 1 || weitere.eta < bester.eta) bester = weitere;
         FeldSetzen(d, ende);
         d.Verschiebungen = verschiebungen;
         d.FeldTeileX = endeTeileX;

@@ -16,9 +16,8 @@ namespace Zormg {
 // ended with a status, the same search runs again from further start fields (the second field
 // ZweitFeld, and fields of the same size centred on the five lowest, mutually distant local minima of
 // single circles on a grid of a third of the field's width and height over the region ten shifts could
-// reach), and their best circle replaces the first one where it lowers the safety as the report shows
-// it (two decimals of the safety, or of the utilisation with partial factors) or where the first found
-// no valid circle; a safety below 0.7 (status 1) or a cancel (3) found there is taken as it is. The field,
+// reach), and their best circle replaces the first one where it is lower (also where the first found no
+// valid circle); a safety below 0.7 (status 1) or a cancel (3) found there is taken as it is. The field,
 // FeldTeileX/Z and Verschiebungen stay as the first search left them. Then, unless the search ended with
 // status 1 or 3, the edges of the anchors' ends: for every anchor with a length and a positive force, the
 // circles through FestPunkt whose slip line passes half a millimetre below its end on the arc's chords (the

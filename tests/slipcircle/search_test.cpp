@@ -140,9 +140,11 @@ namespace {
 
 // A minimum between two fields: the best centre of the first field lies on its left edge, the field
 // moves left by 0.9 of its width, and the best centre of that field lies on its right edge, in the
-// strip both fields share. A shift back into the first field ends the search with the better circle
-// of the two, with status 0 and no further shift. On the slope with c 3, phi 19.6 the minimum of the
-// slice method lies near (-0.5, -18.7) with a safety of 0.986 (classic Bishop: 0.985).
+// strip both fields share. A shift back into the first field ends the search with status 0, no further
+// shift and the field where it ended; the further start fields look on, and the circle kept is the least
+// of all, no higher than the better of the two fields searched alone and within a tenth of a percent
+// of it (a flat minimum: where it is lower, its centre may lie elsewhere). On the slope with c 3, phi 19.6
+// the minimum of the slice method lies near (-0.5, -18.7) with a safety of 0.986 (classic Bishop: 0.985).
 TEST(MittelpunktIteration, MinimumBetweenTwoFieldsEndsWithTheBestCircleOfBoth) {
     struct Fall {
         float c, phi;
@@ -174,10 +176,10 @@ TEST(MittelpunktIteration, MinimumBetweenTwoFieldsEndsWithTheBestCircleOfBoth) {
         Zormg::MittelpunktIteration();
         EXPECT_EQ(d.Abbruch, 0) << f.phi;
         EXPECT_EQ(d.Verschiebungen, 1) << f.phi;
-        EXPECT_EQ(d.etaMin, std::min(einzeln[0], einzeln[1])) << f.phi;
-        // The best centre lies in the strip the two fields share, x from xa to xa + 0.1 w.
-        EXPECT_GE(d.xMKrit, f.xa - 0.001f) << f.phi;
-        EXPECT_LE(d.xMKrit, f.xa + 0.1f * f.w + 0.001f) << f.phi;
+        EXPECT_FLOAT_EQ(d.FeldXAnfang, f.xa - 0.9f * f.w) << f.phi;
+        const float besser = std::min(einzeln[0], einzeln[1]);
+        EXPECT_LE(d.etaMin, besser) << f.phi;
+        EXPECT_GE(d.etaMin, 0.999f * besser) << f.phi;
         // The slip line kept is the one of that circle: its points on the arc lie at the radius.
         ASSERT_GT(d.KritPunktzahl, 4) << f.phi;
         const int m = d.KritPunktzahl / 2;
@@ -238,6 +240,46 @@ TEST(MittelpunktIteration, FindsTheLeastSafetyWhereTheDefaultFieldHoldsALocalMin
     Zormg::MittelpunktIteration();
     EXPECT_EQ(d.Abbruch, 0);
     EXPECT_NEAR(d.etaMin, fein[0], 0.01 * fein[0]);
+}
+
+// With 56 kN/m2 on the strip the circles that take the load in are only a little less safe than the local
+// minimum of the default field: 2.3946 there, about 2.387 where they are least, both printed 2,39. The
+// circle a further start field finds is kept wherever it is lower, not only where it lowers the printed
+// figure: the safety kept lies at most 0.1 % above the least of the program's own single circles on a grid
+// of 5 cm over the region of the circles through the load (x -1..1, z -11.5..-10), then of 1 cm around its
+// best centre.
+TEST(MittelpunktIteration, ALowerCircleOfAFurtherStartFieldIsKeptWhereBothPrintAlike) {
+    Wand wand;
+    wand.q = 56;
+    wand.Modell();
+    auto& d = D();
+    d.FeldVerschieben = 0;
+    Zormg::MittelpunktIteration();
+    const double lokal = d.etaMin;
+
+    wand.Modell();
+    Zormg::MittelpunktIteration();
+    ASSERT_EQ(d.Abbruch, 0);
+    const double eta = d.etaMin;
+
+    slipfix::Vorbereiten();
+    double least = 1e9, xl = 0, zl = 0;
+    const auto scan = [&](double x0, double x1, double z0, double z1, double schritt) {
+        const int nx = static_cast<int>(std::lround((x1 - x0) / schritt));
+        const int nz = static_cast<int>(std::lround((z1 - z0) / schritt));
+        for (int i = 0; i <= nx; ++i)
+            for (int k = 0; k <= nz; ++k) {
+                const double x = x0 + i * schritt, zz = z0 + k * schritt;
+                const double e = slipfix::Kreis(static_cast<float>(x), static_cast<float>(zz));
+                if (e < least) least = e, xl = x, zl = zz;
+            }
+    };
+    scan(-1, 1, -11.5, -10, 0.05);
+    scan(xl - 0.05, xl + 0.05, zl - 0.05, zl + 0.05, 0.01);
+    // Both print alike, and the default field's minimum lies well above the least.
+    ASSERT_EQ(std::lround(100 * lokal), std::lround(100 * least));
+    ASSERT_GT(lokal, 1.002 * least);
+    EXPECT_LE(eta, 1.001 * least) << "least of the scan at " << xl << " " << zl;
 }
 
 TEST(MittelpunktIteration, ASafetyBelow07FromAFurtherStartFieldEndsTheSearchWithStatus1) {
