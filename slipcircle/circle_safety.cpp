@@ -560,6 +560,21 @@ float Auf7Stellen(double v) {
     return static_cast<float>(std::nearbyint(v * f) / f);
 }
 
+double BogenAbstand(double winkel) {
+    const Daten& d = D();
+    const double aL = d.AuslaufwinkelLuft, aE = d.AuslaufwinkelErde;
+    // Beyond an end, the tangent there; a direction that never meets it gives no distance.
+    const auto tangente = [](double abweichung) {
+        const double c = std::cos(abweichung);
+        return c > 1e-9 ? 1.0 / c : 1e9;
+    };
+    if (winkel <= aL) return tangente(winkel - aL);
+    if (winkel >= aE) return tangente(winkel - aE);
+    const double schritt = (aE - aL) / kBogenSchritte;
+    const double j = std::min(std::floor((winkel - aL) / schritt), static_cast<double>(kBogenSchritte - 1));
+    return std::cos(schritt / 2) / std::cos(winkel - (aL + (j + 0.5) * schritt));
+}
+
 double AnkerAbminderung(double winkelGrad) {
     if (winkelGrad <= 90.0) return 1.0;
     return std::max(0.0, 1.0 - (winkelGrad - 90.0) / 15.0);

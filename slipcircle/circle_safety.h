@@ -47,6 +47,13 @@ void LastenMomente(int16_t erste, int16_t letzte, float& ML);
 // (inclination plus base angle, degrees): 1 up to 90 degrees, then less by 1/15 per degree, 0 from 105.
 double AnkerAbminderung(double winkelGrad);
 
+// The distance from the centre, as a share of the radius, at which the slip line of a circle passes in the
+// direction winkel (radians, 0 straight down, positive towards the earth side): 1 at the arc's points,
+// less between them on its 50 chords, more on the straight run-outs beyond its two ends
+// (AuslaufwinkelLuft, AuslaufwinkelErde in radians). Points put in on the circle near the fixed point
+// (KreisSicherheit) bring the slip line only nearer to the circle.
+double BogenAbstand(double winkel);
+
 // A value rounded to 7 significant digits.
 float Auf7Stellen(double v);
 

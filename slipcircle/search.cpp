@@ -287,22 +287,6 @@ std::vector<Mitte> GrobeMinima(const Feld& f) {
     return starts;
 }
 
-// The safety as the report shows it, in hundredths: the safety, or with partial factors the utilisation
-// 1 / safety (larger is less safe, so it is given with its sign turned).
-long Gedruckt(float eta) {
-    if (P.TeilsicherheitenAn != 0) return -std::lround(std::floor(100.0 / eta + 0.5));
-    return std::lround(std::floor(100.0 * eta + 0.5));
-}
-
-// A circle of the further start fields replaces the circle of the search from the field asked for only
-// where it lowers the safety the report shows (a difference below the last digit lies within the
-// iteration's tolerance of 0.01), or where that search found no valid circle.
-bool Tiefer(float neu, float alt) {
-    if (!(neu < alt)) return false;
-    if (!(alt < kUngueltig)) return true;
-    return Gedruckt(neu) < Gedruckt(alt);
-}
-
 // Searches from further start fields: the second field of the driver, and fields the size of f centred on
 // the lowest minima of a coarse grid over the region the shifts could reach from f. Returns the best
 // circle of them; d.Abbruch is 1 when one of them found a safety below 0.7, 3 when the user cancelled,
@@ -332,37 +316,48 @@ BesterKreis WeitereSuchen(const Feld& f, int16_t teileX, int16_t teileZ) {
 }
 
 // Where an anchor ends just inside the sliding body, a circle a little smaller lets the anchor leave the
-// body, where it counts: the safety jumps there, and the least safety of the circles beside the anchor's
-// end lies on that edge of the centres, often in its corner with another edge (where the circles begin to
-// cut the wall). Grid and rings, whose points leave a slanting edge at once to its high side, stop on it
-// or never reach the corner. So along the edge of every anchor that holds with a force, the circles
-// through the fixed point are searched that pass just below the anchor's end (by RandAbstand, more than
-// the 50 chords of the arc lie inside it), their centres within the region the search may reach: radii
-// from half the distance between the fixed point and the end upwards in steps of kRandSchritt of the
-// radius, then finer around the least. The least circle evaluated is the minimum of the search.
+// body, where it counts: the safety jumps there (by 7 to 15 % and more), and the least safety of the circles
+// beside the anchor's end lies on that edge of the centres, often in its corner with another edge (where the
+// circles begin to cut the wall, or where another anchor leaves the body): a wedge whose tip can be narrower
+// than a centimetre. Grid and rings, whose points leave a slanting edge at once to its high side, stop on it
+// or never reach the corner. So along the edge of every anchor that holds with a force, the circles through
+// the fixed point are searched whose slip line, on its chords, passes just below the anchor's end
+// (kRandInnen), their centres within the region the search may reach: radii from half the distance between
+// the fixed point and the end upwards in steps of kRandSchritt of the radius; then the steps beside the
+// lowest of their local minima again, with centres kRandFein apart, and finer still around the least. The
+// least circle evaluated is the minimum of the search.
 constexpr double kRandSchritt = 0.01;
+constexpr double kRandInnen = 0.0005;
+constexpr double kRandFein = 0.0025;
+constexpr std::size_t kRandMinima = 4;
+// The fine steps of one step of the walk at most.
+constexpr int kRandFeinMax = 100;
 
-double RandAbstand(double R) {
-    return 0.002 + 2.5e-4 * R;
-}
-
-// The centre of the circle of radius R through F that passes at R - RandAbstand(R) from E, on the side of
+// The centre of the circle of radius R through F whose slip line passes kRandInnen below E, on the side of
 // the line F-E away from the ground (z smaller); false where there is none.
 bool RandMitte(double fx, double fz, double ex, double ez, double R, double& x, double& zz) {
     const double dx = ex - fx, dz = ez - fz, dd = std::sqrt(dx * dx + dz * dz);
-    const double r2 = R - RandAbstand(R);
-    if (!(dd > 0.0) || r2 <= 0.0) return false;
-    const double a = (R * R - r2 * r2 + dd * dd) / (2 * dd);
-    const double h2 = R * R - a * a;
-    if (!(h2 >= 0.0)) return false;
+    if (!(dd > 0.0) || !(R > 0.0)) return false;
     const double ux = dx / dd, uz = dz / dd;
     // The normal to F-E pointing up.
     double vx = -uz, vz = ux;
     if (vz > 0.0) vx = -vx, vz = -vz;
-    const double h = std::sqrt(h2);
-    x = fx + a * ux + h * vx;
-    zz = fz + a * uz + h * vz;
-    return true;
+    // E's distance from the centre: the slip line's in E's direction, less kRandInnen. That direction moves
+    // little with the centre: a few rounds settle it.
+    double r2 = R - kRandInnen;
+    for (int runde = 0; runde < 4; ++runde) {
+        if (!(r2 > 0.0)) return false;
+        const double a = (R * R - r2 * r2 + dd * dd) / (2 * dd);
+        const double h2 = R * R - a * a;
+        if (!(h2 >= 0.0)) return false;
+        const double h = std::sqrt(h2);
+        x = fx + a * ux + h * vx;
+        zz = fz + a * uz + h * vz;
+        const double neu = R * BogenAbstand(std::atan2(ex - x, ez - zz)) - kRandInnen;
+        if (std::fabs(neu - r2) < 1e-7) break;
+        r2 = neu;
+    }
+    return std::isfinite(x) && std::isfinite(zz);
 }
 
 // The edges of the anchors' ends, for centres within the field f, or, where the field may shift, within the
@@ -382,36 +377,82 @@ void AnkerRandSuche(const Feld& f) {
         const double ni = z.GkAnkerNeigung[j];
         const double ex = z.GkAnkerX[j] + z.GkAnkerLaenge[j] * std::cos(ni);
         const double ez = z.GkAnkerZ[j] + z.GkAnkerLaenge[j] * std::sin(ni);
-        // The safety of the circle of radius R on the edge; kStartMinimum outside the region or without one.
-        const auto kreis = [&](double R, bool& drin) -> float {
-            double x = 0.0, zz = 0.0;
-            drin = RandMitte(fx, fz, ex, ez, R, x, zz) && x >= xMin && x <= xMax && zz >= zMin && zz <= zMax;
-            if (!drin) return kStartMinimum;
-            Mittelpunkt(static_cast<float>(x), static_cast<float>(zz));
-            return d.eta < kUngueltig ? d.eta : kStartMinimum;
+        // The centre of the circle of radius R on the edge; false outside the region or without one.
+        const auto mitte = [&](double R, double& x, double& zz) {
+            return RandMitte(fx, fz, ex, ez, R, x, zz) && x >= xMin && x <= xMax && zz >= zMin && zz <= zMax;
         };
         double bestR = 0.0;
         float bestEta = kStartMinimum;
-        // The centre rises along the edge as the radius grows; from the region's foot to its top.
-        bool gesehen = false;
-        for (double R = 0.5 * std::hypot(ex - fx, ez - fz) + 0.01; R < 1e4; R *= 1.0 + kRandSchritt) {
-            bool drin = false;
-            const float e = kreis(R, drin);
-            if (SucheEnde()) return;
-            if (!drin && gesehen) break;
-            gesehen = gesehen || drin;
+        // The safety of the circle of radius R on the edge (kStartMinimum outside the region, without a body
+        // or invalid); false when the search ends.
+        const auto kreis = [&](double R, float& e) {
+            e = kStartMinimum;
+            double x = 0.0, zz = 0.0;
+            if (!mitte(R, x, zz)) return true;
+            Mittelpunkt(static_cast<float>(x), static_cast<float>(zz));
+            if (SucheEnde()) return false;
+            if (d.eta < kUngueltig) e = d.eta;
             if (e < bestEta) bestEta = e, bestR = R;
+            return true;
+        };
+
+        // The walk: the centre rises along the edge as the radius grows; from the region's foot to its top.
+        struct Halt {
+            double R;
+            float eta;
+        };
+        std::vector<Halt> weg;
+        for (double R = 0.5 * std::hypot(ex - fx, ez - fz) + 0.01; R < 1e4; R *= 1.0 + kRandSchritt) {
+            double x = 0.0, zz = 0.0;
+            if (!mitte(R, x, zz)) {
+                if (!weg.empty()) break;
+                continue;
+            }
+            float e = kStartMinimum;
+            if (!kreis(R, e)) return;
+            weg.push_back({R, e});
+        }
+
+        // The lowest local minima of the walk: the steps beside each again, with centres kRandFein apart.
+        std::vector<std::size_t> minima;
+        for (std::size_t i = 0; i < weg.size(); ++i) {
+            const float e = weg[i].eta;
+            if (!(e < kUngueltig)) continue;
+            if ((i == 0 || e <= weg[i - 1].eta) && (i + 1 == weg.size() || e <= weg[i + 1].eta))
+                minima.push_back(i);
+        }
+        std::stable_sort(minima.begin(), minima.end(),
+                         [&](std::size_t a, std::size_t b) { return weg[a].eta < weg[b].eta; });
+        if (minima.size() > kRandMinima) minima.resize(kRandMinima);
+        const auto fein = [&](double Ra, double Rb) {
+            double xa = 0.0, za = 0.0, xb = 0.0, zb = 0.0;
+            if (!mitte(Ra, xa, za) || !mitte(Rb, xb, zb)) return true;
+            const int n = std::clamp(static_cast<int>(std::ceil(std::hypot(xb - xa, zb - za) / kRandFein)), 1,
+                                     kRandFeinMax);
+            for (int k = 1; k < n; ++k) {
+                float e = kStartMinimum;
+                if (!kreis(Ra + (Rb - Ra) * k / n, e)) return false;
+            }
+            return true;
+        };
+        for (const std::size_t i : minima) {
+            if (i > 0 && !fein(weg[i - 1].R, weg[i].R)) return;
+            if (i + 1 < weg.size() && !fein(weg[i].R, weg[i + 1].R)) return;
         }
         if (!(bestEta < kUngueltig)) continue;
-        for (double schritt = kRandSchritt / 5; schritt >= kRandSchritt / 200; schritt /= 5) {
-            const double mitte = bestR;
+
+        // Around the least, centres a fifth and a twenty-fifth of kRandFein apart.
+        double xa = 0.0, za = 0.0, xb = 0.0, zb = 0.0;
+        const double dR = 1e-4 * bestR;
+        if (!mitte(bestR, xa, za) || !mitte(bestR + dR, xb, zb)) continue;
+        const double bewegung = std::hypot(xb - xa, zb - za) / dR; // of the centre per metre of radius
+        if (!(bewegung > 0.0)) continue;
+        for (double schritt = kRandFein / 5; schritt >= kRandFein / 25 * 0.999; schritt /= 5) {
+            const double mitteR = bestR;
             for (int i = -4; i <= 4; ++i) {
                 if (i == 0) continue;
-                bool drin = false;
-                const double R = mitte * (1.0 + i * schritt);
-                const float e = kreis(R, drin);
-                if (SucheEnde()) return;
-                if (e < bestEta) bestEta = e, bestR = R;
+                float e = kStartMinimum;
+                if (!kreis(mitteR + i * schritt / bewegung, e)) return;
             }
         }
     }
@@ -578,7 +619,7 @@ void MittelpunktIteration() {
         const int16_t verschiebungen = d.Verschiebungen;
         const int16_t endeTeileX = d.FeldTeileX, endeTeileZ = d.FeldTeileZ;
         const BesterKreis weitere = WeitereSuchen(start, teileX, teileZ);
-        if (d.Abbruch == 1 || Tiefer(weitere.eta, bester.eta)) bester = weitere;
+        if (d.Abbruch == 1 || weitere.eta < bester.eta) bester = weitere;
         FeldSetzen(d, ende);
         d.Verschiebungen = verschiebungen;
         d.FeldTeileX = endeTeileX;
@@ -592,10 +633,7 @@ void MittelpunktIteration() {
         const int16_t status = d.Abbruch;
         d.Abbruch = 0;
         AnkerRandSuche(start);
-        if (d.Abbruch == 0) {
-            d.Abbruch = status;
-            if (!Tiefer(d.etaMin, bester.eta)) bester.Einsetzen(d);
-        }
+        if (d.Abbruch == 0) d.Abbruch = status;
     }
     WinkelInGrad();
 }

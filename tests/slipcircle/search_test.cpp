@@ -140,9 +140,11 @@ namespace {
 
 // A minimum between two fields: the best centre of the first field lies on its left edge, the field
 // moves left by 0.9 of its width, and the best centre of that field lies on its right edge, in the
-// strip both fields share. A shift back into the first field ends the search with the better circle
-// of the two, with status 0 and no further shift. On the slope with c 3, phi 19.6 the minimum of the
-// slice method lies near (-0.5, -18.7) with a safety of 0.986 (classic Bishop: 0.985).
+// strip both fields share. A shift back into the first field ends the search with status 0, no further
+// shift and the field where it ended; the further start fields look on, and the circle kept is the least
+// of all, no higher than the better of the two fields searched alone and within a tenth of a percent
+// of it (a flat minimum: where it is lower, its centre may lie elsewhere). On the slope with c 3, phi 19.6
+// the minimum of the slice method lies near (-0.5, -18.7) with a safety of 0.986 (classic Bishop: 0.985).
 TEST(MittelpunktIteration, MinimumBetweenTwoFieldsEndsWithTheBestCircleOfBoth) {
     struct Fall {
         float c, phi;
@@ -174,10 +176,10 @@ TEST(MittelpunktIteration, MinimumBetweenTwoFieldsEndsWithTheBestCircleOfBoth) {
         Zormg::MittelpunktIteration();
         EXPECT_EQ(d.Abbruch, 0) << f.phi;
         EXPECT_EQ(d.Verschiebungen, 1) << f.phi;
-        EXPECT_EQ(d.etaMin, std::min(einzeln[0], einzeln[1])) << f.phi;
-        // The best centre lies in the strip the two fields share, x from xa to xa + 0.1 w.
-        EXPECT_GE(d.xMKrit, f.xa - 0.001f) << f.phi;
-        EXPECT_LE(d.xMKrit, f.xa + 0.1f * f.w + 0.001f) << f.phi;
+        EXPECT_FLOAT_EQ(d.FeldXAnfang, f.xa - 0.9f * f.w) << f.phi;
+        const float besser = std::min(einzeln[0], einzeln[1]);
+        EXPECT_LE(d.etaMin, besser) << f.phi;
+        EXPECT_GE(d.etaMin, 0.999f * besser) << f.phi;
         // The slip line kept is the one of that circle: its points on the arc lie at the radius.
         ASSERT_GT(d.KritPunktzahl, 4) << f.phi;
         const int m = d.KritPunktzahl / 2;
@@ -238,6 +240,46 @@ TEST(MittelpunktIteration, FindsTheLeastSafetyWhereTheDefaultFieldHoldsALocalMin
     Zormg::MittelpunktIteration();
     EXPECT_EQ(d.Abbruch, 0);
     EXPECT_NEAR(d.etaMin, fein[0], 0.01 * fein[0]);
+}
+
+// With 56 kN/m2 on the strip the circles that take the load in are only a little less safe than the local
+// minimum of the default field: 2.3946 there, about 2.387 where they are least, both printed 2,39. The
+// circle a further start field finds is kept wherever it is lower, not only where it lowers the printed
+// figure: the safety kept lies at most 0.1 % above the least of the program's own single circles on a grid
+// of 5 cm over the region of the circles through the load (x -1..1, z -11.5..-10), then of 1 cm around its
+// best centre.
+TEST(MittelpunktIteration, ALowerCircleOfAFurtherStartFieldIsKeptWhereBothPrintAlike) {
+    Wand wand;
+    wand.q = 56;
+    wand.Modell();
+    auto& d = D();
+    d.FeldVerschieben = 0;
+    Zormg::MittelpunktIteration();
+    const double lokal = d.etaMin;
+
+    wand.Modell();
+    Zormg::MittelpunktIteration();
+    ASSERT_EQ(d.Abbruch, 0);
+    const double eta = d.etaMin;
+
+    slipfix::Vorbereiten();
+    double least = 1e9, xl = 0, zl = 0;
+    const auto scan = [&](double x0, double x1, double z0, double z1, double schritt) {
+        const int nx = static_cast<int>(std::lround((x1 - x0) / schritt));
+        const int nz = static_cast<int>(std::lround((z1 - z0) / schritt));
+        for (int i = 0; i <= nx; ++i)
+            for (int k = 0; k <= nz; ++k) {
+                const double x = x0 + i * schritt, zz = z0 + k * schritt;
+                const double e = slipfix::Kreis(static_cast<float>(x), static_cast<float>(zz));
+                if (e < least) least = e, xl = x, zl = zz;
+            }
+    };
+    scan(-1, 1, -11.5, -10, 0.05);
+    scan(xl - 0.05, xl + 0.05, zl - 0.05, zl + 0.05, 0.01);
+    // Both print alike, and the default field's minimum lies well above the least.
+    ASSERT_EQ(std::lround(100 * lokal), std::lround(100 * least));
+    ASSERT_GT(lokal, 1.002 * least);
+    EXPECT_LE(eta, 1.001 * least) << "least of the scan at " << xl << " " << zl;
 }
 
 TEST(MittelpunktIteration, ASafetyBelow07FromAFurtherStartFieldEndsTheSearchWithStatus1) {
@@ -408,5 +450,104 @@ TEST_P(AnkerEnde, TheLeastCircleBesideTheAnchorsEndIsFoundInItsCornerWithTheWall
 INSTANTIATE_TEST_SUITE_P(Verankert, AnkerEnde,
                          ::testing::Values(Ankerende{"Neigung15", 15, 12}, Ankerende{"Neigung25", 25, 14}),
                          [](const ::testing::TestParamInfo<Ankerende>& i) { return std::string(i.param.name); });
+
+} // namespace
+
+namespace {
+
+// Sweeps of a strip load far behind an anchored wall 0.43 m thick (excavated to 6 m, its foot at 9 m) whose
+// least circles lie in the wedge between two edges of the centres: left of x = -d/2 = -0.215 the circles pass
+// under the wall's bottom, right of it they begin to cut the wall (c 999); on the ground's side of the line
+// of centres equidistant from the foot F (0, 9) and the end E of an anchor, E lies inside the circle, the
+// anchor wholly in the body, where it does not count; on the other side it leaves the body and the safety
+// jumps by 7 to 15 %. The least circle lies at the tip of the wedge, where it is narrower than a centimetre.
+// The tip by hand: the centre (xc, z) with xc = -d/2 and xc^2 + (z - zF)^2 = (xc - xE)^2 + (z - zE)^2, so
+//   z = (xE^2 + zE^2 - 2 xc xE - zF^2) / (2 (zE - zF)).
+struct Streifenlauf {
+    const char* name;
+    fussfix::Baugrube b; // without the load's intensity
+    bool teilsicher; // partial factors of BS-T (gamG 1.00, gamQ 1.20, gamPhi = gamC 1.15), else global safety
+    double q0, q1;   // the sweep of the load (kN/m2), a dozen values
+    std::size_t anker; // the anchor whose end bounds the wedge
+};
+
+// The wall of Projekt with its load on the strip from qa to qe behind it.
+fussfix::Baugrube Streifen(fussfix::Baugrube b, double qa, double qe) {
+    b.qa = qa;
+    b.qe = qe;
+    return b;
+}
+
+void PrintTo(const Streifenlauf& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class AnkerStreifen : public ::testing::TestWithParam<Streifenlauf> {};
+
+// For every load: the least safety of the program's own single circles (RadiusIteration) on a grid of
+// 2.5 mm across the strip (x from 2 cm left of the wall's edge to 1 cm right of it) and 1 cm along it (30 cm
+// either side of the tip by hand: the slip line's chords inside the circle and the wall's edge a few
+// millimetres right of -d/2 move the program's tip some 15 cm along the strip, which is nearly upright); the
+// safety the search keeps lies at most 0.1 % above it.
+TEST_P(AnkerStreifen, TheSearchKeepsASafetyWithinATenthOfAPercentOfTheLeastOfAFineScanOfTheStrip) {
+    const Streifenlauf& s = GetParam();
+    const fussfix::Anker& a = s.b.anker[s.anker];
+    constexpr double g = std::numbers::pi / 180;
+    const double xE = -s.b.Dicke() + a.laenge * std::cos(a.neigung * g);
+    const double zE = a.z + a.laenge * std::sin(a.neigung * g);
+    const double xc = -s.b.Dicke() / 2;
+    const double zc = (xE * xE + zE * zE - 2 * xc * xE - s.b.zF * s.b.zF) / (2 * (zE - s.b.zF));
+    for (int k = 0; k < 12; ++k) {
+        fussfix::Baugrube b = s.b;
+        b.q = s.q0 + (s.q1 - s.q0) * k / 11;
+        SCOPED_TRACE("load " + std::to_string(b.q));
+        b.Modell();
+        if (s.teilsicher) {
+            P.TeilsicherheitenAn = 1;
+            P.gamG1C = 1.0f;
+            P.gamQ1C = 1.2f;
+            zormcom::Vorgaben.gamPhiWirk = zormcom::Vorgaben.gamCWirk = 1.15f;
+        }
+        auto& d = D();
+        Zormg::MittelpunktIteration();
+        ASSERT_EQ(d.Abbruch, 0);
+        const double eta = d.etaMin, xs = d.xMKrit, zs = d.zMKrit;
+
+        slipfix::Vorbereiten();
+        double least = 1e9, xl = 0, zl = 0;
+        for (int i = -8; i <= 4; ++i)
+            for (int j = -30; j <= 30; ++j) {
+                const double x = xc + 0.0025 * i, zz = zc + 0.01 * j;
+                const double e = slipfix::Kreis(static_cast<float>(x), static_cast<float>(zz));
+                if (e < least) least = e, xl = x, zl = zz;
+            }
+        ASSERT_LT(least, Zormg::kUngueltig);
+        ASSERT_LT(std::fabs(zl - zc), 0.295) << "the least of the scan on its border";
+        EXPECT_LE(eta, 1.001 * least)
+            << "least of the scan at " << xl << " " << zl << "; search at " << xs << " " << zs;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WeitEntfernteStreifenlast, AnkerStreifen,
+    ::testing::Values(
+        // Global safety: in soil of phi 22.5 without cohesion one anchor at 1.5 m, 12 m long at 30 degrees
+        // with 150 kN/m, the load variable from 19 m to 23 m behind the wall, 360 to 470 kN/m2. The tip by
+        // hand at
+        // (-0.215, -26.26); the least safety falls through the required 1.30 within the sweep (1.36 to 1.27).
+        Streifenlauf{"GlobaleSicherheit",
+                     Streifen(Projekt(0.43, 25, 6, 9, {{2, 19, 22.5, 0}, {97, 20, 22.5, 0}},
+                                      {{1.5, 12, 30, 150}}, 0, 0),
+                              19, 23),
+                     false, 360, 470, 0},
+        // Partial factors of BS-T: 2 m of sand over clay (phi 22.5, c 3), anchors at 1.5 m (12 m long, 30
+        // degrees, 200 kN/m) and at 3 m (14 m, 20 degrees, 250 kN/m), the load from 19 m to 23 m behind the
+        // wall, 200 to 310 kN/m2. The tip of the upper anchor's end by hand at (-0.215, -26.26).
+        Streifenlauf{"TeilsicherheitenBST",
+                     Streifen(Projekt(0.43, 25, 6, 9, {{2, 19, 30, 0}, {97, 19, 22.5, 3}},
+                                      {{1.5, 12, 30, 200}, {3, 14, 20, 250}}, 0, 0),
+                              19, 23),
+                     true, 200, 310, 0}),
+    [](const ::testing::TestParamInfo<Streifenlauf>& i) { return std::string(i.param.name); });
 
 } // namespace
