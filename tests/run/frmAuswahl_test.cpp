@@ -874,6 +874,31 @@ TEST_F(HauptfensterNachRechnung, TheWaysOutComeBackAfterAPageOpenedWhileThePictu
 
 namespace {
 
+// After a calculation its report window stands in front of the main window. The user comes back to the main
+// window, opens the stage page, and closes it by its box: the main window, not the report window, is in front
+// and active again, with its ways out usable.
+TEST_F(HauptfensterNachRechnung, AfterACalculationAPageClosedByItsBoxGivesTheMainWindowBack) {
+    RegisterFrameRunWindows();
+    RegisterProjectDialogs();
+    RegisterStageDialogs();
+    Beispiel("Spundwand_frei");
+    Platzhalterstufen();
+    vb::WriteFileBytes("LPTZW", "Bericht\r\n");
+    zorrun::FensterStandard();
+    auto& f = vb::form<frmAuswahl>();
+    zorrun::Fenster().GrafikFensterLaden = [](const zor::Befunde&) {}; // the pictures seen and closed
+    ASSERT_EQ(zorrun::cmdStart_Click(), zorrun::Anfrageausgang::Fertig);
+    ASSERT_TRUE(vb::LoadedForm("frmAnzeigen"));
+    vb::user::activate("frmAuswahl");
+    vb::user::click("frmAuswahl.optAuswahl(3)");
+    vb::user::click("frmAuswahl.cmdOK");
+    ASSERT_TRUE(vb::LoadedForm("frmAushub1"));
+    vb::user::close("frmAushub1");
+    EXPECT_TRUE(f.isActive());
+    for (const char* w : {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdNeustart2"})
+        EXPECT_TRUE(vb::headless::enabled(w)) << w;
+}
+
 // After a calculation the report window opens at 0.4 of the screen's width from the top down to 500 twips
 // above the screen's foot, as wide as it is designed; the main window sits at the bottom right. On a screen
 // of 1280 x 1024 pixels the report window ends left of the main window's right edge, and the main window
