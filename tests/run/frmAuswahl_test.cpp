@@ -356,9 +356,9 @@ TEST_F(Beenden, AbbruchAndTheCloseBoxAskBeforeTheyDiscardInputTheFileDoesNotHold
 }
 
 // An example opened as a new user opens it (its name typed in the start dialog, the safety pages and the wall
-// page confirmed as they come): "Abbruch" ends without a question, although the program names the project
-// anew after the place it was read from. A box ticked on a page (the output page's general data, taken at the
-// tick) asks; ticked back, nothing is asked.
+// page confirmed as they come) and every topic's page looked at and closed by its box: "Abbruch" ends without
+// a question, although the program names the project anew after the place it was read from. A box ticked on a
+// page (the output page's general data, taken at the tick) asks; ticked back, nothing is asked.
 TEST_F(Hauptfenster, AnExampleOpenedAndLeftAsItWasEndsWithoutAQuestion) {
     vb::ClearRegistry();
     RegisterFrameRunWindows();
@@ -384,6 +384,18 @@ TEST_F(Hauptfenster, AnExampleOpenedAndLeftAsItWasEndsWithoutAQuestion) {
         ASSERT_TRUE(vb::LoadedForm("frmWand1"));
         vb::user::click("frmWand1.cmdOK");
         ASSERT_NE(P.GanzerNameOhneExt, "projekte/Traegerbohlwand_Anker"); // what the file holds
+        // every topic's page opened and closed by its box, nothing typed
+        for (const auto& [thema, seite] : {std::pair<int, const char*>{1, "frmWand1"},
+                                           {2, "frmBoden1"},
+                                           {3, "frmAushub1"},
+                                           {4, "frmLast1"},
+                                           {5, "frmAnker1"},
+                                           {6, "frmAusgabe"}}) {
+            vb::user::click("frmAuswahl.optAuswahl(" + std::to_string(thema) + ")");
+            vb::user::click("frmAuswahl.cmdOK");
+            ASSERT_TRUE(vb::LoadedForm(seite)) << seite;
+            vb::user::close(seite);
+        }
         for (int i = 0; i < haken; ++i) {
             vb::user::click("frmAuswahl.optAuswahl(6)");
             vb::user::click("frmAuswahl.cmdOK");
