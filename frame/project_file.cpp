@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <sys/stat.h>
@@ -82,8 +83,7 @@ private:
     bool first_ = true;
 };
 
-// Writes the table's items, one line per statement: into the open file, or as text (each line ended by CR
-// LF).
+// Writes the table's items, one line per statement: into the open file, or into a text (lines end in CR LF).
 class Schreiber {
 public:
     explicit Schreiber(int16_t fn) : fn_(fn) {}
