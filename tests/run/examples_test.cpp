@@ -110,6 +110,8 @@ TEST_P(Seitenweg, ConfirmedPageByPageAndSavedTheExampleIsWhatReadingItGives) {
     seitenbestaetigung::AlleSeitenBestaetigen(projekt.string() + "/", b.name);
     for (const auto& m : vb::headless::Log())
         ADD_FAILURE() << "message: " << m.prompt;
+    // nothing typed: "Abbruch" would end without asking whether to save
+    EXPECT_FALSE(zorm1::EingabeGeaendert(zorm1::P, zorm1::P.GanzerName));
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
     std::string gespeichert = vb::ReadFileBytes((projekt / b.name).string());
     // The start dialog's OK names the project after the folder and name it was saved under: statement 3 then
