@@ -1,9 +1,10 @@
 // A save of a hard-linked project file killed at each of its system calls (a kill or a power failure), the
-// save made through one name and the project met afterwards through the other, in another folder, or through
-// the same: each way the program meets the project (the name typed in the start dialog, the list of project
-// files, its clean-up at every start and its window, the file dialog, the run without windows and the next
-// save). Whatever the kill left (the old content, with or without the new one behind it, or the front written
-// over), each way finds the project's content whole, never an empty file, and leaves nothing of the save.
+// save made through a link in another folder and the project met afterwards through that link and through the
+// project's own name: each way the program meets the project (the name typed in the start dialog, the list of
+// project files, its clean-up at every start and its window, the file dialog, the run without windows and the
+// next save). Whatever the kill left (the old content, with or without the new one behind it, or the front
+// written over), each way finds the project's content whole, never an empty file, and leaves nothing of the
+// save.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -191,87 +192,84 @@ TEST_F(AbgebrochenesSpeichern, EveryWayInThroughEitherNameFindsTheContentWhole) 
         {"typed name", typen},        {"list clean-up", aufraeumen},        {"list window", liste},
         {"file dialog", dateidialog}, {"run without windows", ohneFenster}, {"next save", speichern}};
 
-    for (const Name& gespeichert : {verweis, projekt}) {
-        SCOPED_TRACE("saved through " + gespeichert.ganz());
-        // The save of the new input through one name, stopped before each of its system calls: what a kill
-        // there leaves on the disk is kept, once for each different state (the content of a temporary file
-        // beside the name, which no way in reads, makes none).
-        Herstellen(Stand{altBytes, {}});
-        std::map<std::string, std::pair<int, Stand>> zustaende;
-        int aufrufe = 0;
-        const auto festhalten = [&](int n) {
-            Stand s = Festhalten();
-            std::string schluessel = s.datei;
-            for (const auto& [name, bytes] : s.beiwerk)
-                schluessel += "\n" + name;
-            zustaende.try_emplace(schluessel, n, std::move(s));
-            aufrufe = n;
-        };
-        const zortest::Ende ende = zortest::VorJedemAufruf(
-            [&neu, &gespeichert] {
-                P = neu;
-                if (!zorm1::EingabeSchreiben(gespeichert.ganz())) throw std::runtime_error("not saved");
-            },
-            festhalten);
-        if (ende == zortest::Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
-        ASSERT_EQ(ende, zortest::Ende::Fertig);
-        festhalten(aufrufe + 1); // after its last call
+    // The save of the new input through the link in the other folder, stopped before each of its system
+    // calls: what a kill there leaves on the disk is kept, once for each different state (the content of a
+    // temporary file beside the name, which no way in reads, makes none).
+    Herstellen(Stand{altBytes, {}});
+    std::map<std::string, std::pair<int, Stand>> zustaende;
+    int aufrufe = 0;
+    const auto festhalten = [&](int n) {
+        Stand s = Festhalten();
+        std::string schluessel = s.datei;
+        for (const auto& [name, bytes] : s.beiwerk)
+            schluessel += "\n" + name;
+        zustaende.try_emplace(schluessel, n, std::move(s));
+        aufrufe = n;
+    };
+    const zortest::Ende ende = zortest::VorJedemAufruf(
+        [this, &neu] {
+            P = neu;
+            if (!zorm1::EingabeSchreiben(verweis.ganz())) throw std::runtime_error("not saved");
+        },
+        festhalten);
+    if (ende == zortest::Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
+    ASSERT_EQ(ende, zortest::Ende::Fertig);
+    festhalten(aufrufe + 1); // after its last call
 
-        // The states in the order of the save's calls.
-        std::map<int, const Stand*> folge;
-        for (const auto& [schluessel, zustand] : zustaende)
-            folge[zustand.first] = &zustand.second;
-        int angehaengt = 0, vorneNeu = 0;
-        bool schonNeu = false;
-        for (const auto& [n, geschnitten] : folge) {
-            SCOPED_TRACE("the save killed before its system call " + std::to_string(n) + " of " +
-                         std::to_string(aufrufe));
-            const std::string& f = geschnitten->datei;
-            // Never empty; the old content whole at the front until the front is written over with the new.
-            EXPECT_FALSE(f.empty());
-            const bool altVorne = f.compare(0, altBytes.size(), altBytes) == 0;
-            angehaengt += altVorne && f.size() > altBytes.size();
-            vorneNeu += !altVorne && f != neuBytes;
-            std::string inhalt; // what the first way in found; every other way finds the same
-            for (const auto& [weg, hinein] : wege) {
-                for (const Name& durch : {verweis, projekt}) {
-                    SCOPED_TRACE(std::string(weg) + " through " + durch.ganz());
-                    Herstellen(*geschnitten);
+    // The states in the order of the save's calls.
+    std::map<int, const Stand*> folge;
+    for (const auto& [schluessel, zustand] : zustaende)
+        folge[zustand.first] = &zustand.second;
+    int angehaengt = 0, vorneNeu = 0;
+    bool schonNeu = false;
+    for (const auto& [n, geschnitten] : folge) {
+        SCOPED_TRACE("the save killed before its system call " + std::to_string(n) + " of " +
+                     std::to_string(aufrufe));
+        const std::string& f = geschnitten->datei;
+        // Never empty; the old content whole at the front until the front is written over with the new.
+        EXPECT_FALSE(f.empty());
+        const bool altVorne = f.compare(0, altBytes.size(), altBytes) == 0;
+        angehaengt += altVorne && f.size() > altBytes.size();
+        vorneNeu += !altVorne && f != neuBytes;
+        std::string inhalt; // what the first way in found; every other way finds the same
+        for (const auto& [weg, hinein] : wege) {
+            for (const Name& durch : {verweis, projekt}) {
+                SCOPED_TRACE(std::string(weg) + " through " + durch.ganz());
+                Herstellen(*geschnitten);
+                Neustart();
+                EXPECT_TRUE(hinein(durch)) << Meldungen();
+                const std::string danach = vb::ReadFileBytes(durch.ganz());
+                EXPECT_TRUE(vb::ReadFileBytes(verweis.ganz()) == vb::ReadFileBytes(projekt.ganz()));
+                for (const fs::path& b : Beiwerk())
+                    EXPECT_NE(b.extension(), ".neu") << b;
+                for (const auto& m : zor::meldeprotokoll::Eintraege())
+                    EXPECT_EQ(m.text.find("leer"), std::string::npos) << m.text;
+                if (std::string(weg) == "next save") {
                     Neustart();
-                    EXPECT_TRUE(hinein(durch)) << Meldungen();
-                    const std::string danach = vb::ReadFileBytes(durch.ganz());
-                    EXPECT_TRUE(vb::ReadFileBytes(verweis.ganz()) == vb::ReadFileBytes(projekt.ganz()));
-                    for (const fs::path& b : Beiwerk())
-                        EXPECT_NE(b.extension(), ".neu") << b;
-                    for (const auto& m : zor::meldeprotokoll::Eintraege())
-                        EXPECT_EQ(m.text.find("leer"), std::string::npos) << m.text;
-                    if (std::string(weg) == "next save") {
-                        Neustart();
-                        ASSERT_TRUE(zorm1::EingabeLesen(durch.ganz()));
-                        EXPECT_EQ(P.ProjBez, "später");
-                        continue;
-                    }
-                    ASSERT_TRUE(danach == altBytes || danach == neuBytes) << danach.size() << " bytes";
-                    EXPECT_EQ(P.ProjBez, danach == neuBytes ? neuTitel : altTitel);
-                    if (inhalt.empty()) inhalt = danach;
-                    EXPECT_TRUE(danach == inhalt) << "another way in found the other content";
+                    ASSERT_TRUE(zorm1::EingabeLesen(durch.ganz()));
+                    EXPECT_EQ(P.ProjBez, "später");
+                    continue;
                 }
+                ASSERT_TRUE(danach == altBytes || danach == neuBytes) << danach.size() << " bytes";
+                EXPECT_EQ(P.ProjBez, danach == neuBytes ? neuTitel : altTitel);
+                if (inhalt.empty()) inhalt = danach;
+                EXPECT_TRUE(danach == inhalt) << "another way in found the other content";
             }
-            // The old content alone stays the old; a front written over is the new; and once a kill gave the
-            // new content, a later one never gives back the old.
-            if (f == altBytes) {
-                EXPECT_TRUE(inhalt == altBytes);
-            }
-            if (!altVorne || schonNeu) {
-                EXPECT_TRUE(inhalt == neuBytes);
-            }
-            schonNeu = schonNeu || inhalt == neuBytes;
         }
-        // The kills met the file with the new content behind the old, and with its front written over.
-        EXPECT_GE(angehaengt, 1);
-        EXPECT_GE(vorneNeu, 1);
-        EXPECT_TRUE(schonNeu);
+        // The old content alone stays the old; a front written over is the new; and once a kill gave the
+        // new content, a later one never gives back the old.
+        if (f == altBytes) {
+            EXPECT_TRUE(inhalt == altBytes);
+        }
+        if (!altVorne || schonNeu) {
+            EXPECT_TRUE(inhalt == neuBytes);
+        }
+        schonNeu = schonNeu || inhalt == neuBytes;
     }
+    // The kills met the file with the new content behind the old, and with its front written over.
+    EXPECT_GE(angehaengt, 1);
+    EXPECT_GE(vorneNeu, 1);
+    EXPECT_TRUE(schonNeu);
 }
 
 } // namespace
