@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
@@ -153,19 +154,20 @@ void Weissenbach(float zFuss, zor::Befunde* befunde) {
         Drucken(Einzug(), "                         vorh.E =");
         ZahlDrucken(St.MFuss, 7, 2);
         ZeileBeenden();
-        // Met within 2 %: printed as it is (1,48 >= 1,50); failed: rounded to the side of the sign.
+        // Met within 2 % (1.02 eta' >= etaE): the line says so with the band's limit.
         const float erf = zormcom::Vorgaben.Etap2;
-        const bool erfuellt = 1.02f * R >= erf;
+        const auto z = zorma::Pruefen("eta'", R, zorma::Forderung::Mindestens, erf, 2, 2,
+                                      zorma::Toleranzband{erf / 1.02f, true, "2 % Toleranz"});
         Drucken("        ---> vorhandene Sicherheit      eta' =");
-        const auto z =
-            erfuellt ? zorma::Vergleichszahlen{R, erf} : Vergleich(R, 2, erf, 2, Vergleichsseite::Kleiner);
-        ZahlDrucken(z.kleiner, 7, 2);
-        Drucken(erfuellt ? " >=" : " < ");
-        ZahlDrucken(z.groesser, 5, 2);
+        ZahlDrucken(z.gedruckt, 7, 2);
+        if (z.durchBand) {
+            Drucken(" ", z.Bandtext());
+        } else {
+            Drucken(z.erfuellt ? " >=" : " < ");
+            ZahlDrucken(z.anforderungGedruckt, 5, 2);
+        }
         ZeileBeenden();
-        if (!erfuellt)
-            Befund(befunde, "Erdauflager der Bohlträger",
-                   zorma::Befundzahl("eta'", z.kleiner, 2, "<", z.groesser, 2));
+        if (!z.erfuellt) Befund(befunde, "Erdauflager der Bohlträger", z.Befund());
     } else {
         Drucken(Einzug(), "Erdauflager (TBW)            Rd =");
         ZahlDrucken(St.EphPfahl, 7, 2);
@@ -178,13 +180,15 @@ void Weissenbach(float zFuss, zor::Befunde* befunde) {
         ZahlDrucken(St.MFuss, 7, 2);
         ZeileBeenden();
         Drucken("        ---> Ausnutzung (TBW) ...... Ed / Rd =");
-        if (R > 1.02f) {
-            const float g = Vergleich(1.0f, 2, R, 2, Vergleichsseite::Groesser).groesser;
-            ZahlDrucken(g, 7, 2);
+        // Met up to 1.02.
+        const auto z = zorma::Pruefen("Ed / Rd", R, zorma::Forderung::Hoechstens, 1.0f, 2, 2,
+                                      zorma::Toleranzband{1.02f, true, "2 % Toleranz"});
+        ZahlDrucken(z.gedruckt, 7, 2);
+        if (!z.erfuellt) {
             Drucken("  > 1.00 UNZULÄSSIG!");
-            Befund(befunde, "Erdauflager der Bohlträger", zorma::Befundzahl("Ed / Rd", g, 2, ">", 1.0f, 2));
-        } else {
-            ZahlDrucken(R, 7, 2);
+            Befund(befunde, "Erdauflager der Bohlträger", z.Befund());
+        } else if (z.durchBand) {
+            Drucken(" ", z.Bandtext());
         }
         ZeileBeenden();
     }

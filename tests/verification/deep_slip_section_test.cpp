@@ -229,8 +229,9 @@ TEST_F(DeepSlipSection, VerdictMarks) {
 }
 
 // The marks' thresholds: a safety exactly equal to the required one is not marked; in partial factors a
-// utilisation of 1.02 or 1.029 is not marked, 1.031 is. The possible force does not depend on the anchor
-// force, so the force for a wanted utilisation is scaled from a first evaluation.
+// utilisation of 1.02 or 1.029 is not marked, 1.031 is (and reads 1.04, rounded up as a figure that fails).
+// The possible force does not depend on the anchor force, so the force for a wanted utilisation is scaled
+// from a first evaluation.
 TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNotMarked) {
     Bericht();
     const float eta = GF.GlfWertAnker[1] / GF.GlfSummeAh[1];
@@ -258,8 +259,9 @@ TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNot
         const auto z = teil(static_cast<float>(100.0 * u / u100));
         EXPECT_NEAR(1.0 / GF.GlfEtaAnker[1], u, 1e-4);
         EXPECT_EQ(Enthaelt(z, "UNZUL.<---"), mark);
-        EXPECT_EQ(Befunde(), mark ? std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: Ausn. = 1.03 > 1.00"}
-                                  : std::vector<std::string>{});
+        EXPECT_EQ(Befunde(),
+                  mark ? std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: Ausn. = 1.04 > 1.00"}
+                       : std::vector<std::string>{});
     }
 }
 

@@ -300,9 +300,9 @@ TEST_F(Grundbruch, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
     const auto zweit = Bericht(abschnitt);
     EXPECT_EQ(erst, zweit);
     EXPECT_EQ(zormb::B.GrundbruchTab, vorher);
-    // 1 / 0.96128 = 1.04; the deeper foot: 0.96 then 0.90 < 0.95 ends row 1; 1.07, 0.99 in row 2;
-    // row 3 (0.68) stays empty.
-    EXPECT_TRUE(Enthaelt(erst, E + "  1)   = 1.04  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
+    // 1 / 0.96128 = 1.0403, a utilisation that fails, read rounded up: 1.05; the deeper foot: 0.96 then 0.90
+    // < 0.95 ends row 1; 1.07, 0.99 in row 2; row 3 (0.68) stays empty.
+    EXPECT_TRUE(Enthaelt(erst, E + "  1)   = 1.05  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
     EXPECT_TRUE(Enthaelt(erst, E + "  1)   = 0.96  "));
     EXPECT_TRUE(Enthaelt(erst, E + "  2)   = 1.07   0.99  "));
     EXPECT_TRUE(Enthaelt(erst, E + "  3)   ="));

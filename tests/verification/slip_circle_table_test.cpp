@@ -169,9 +169,9 @@ TEST_F(SlipCircleTable, PartialFactorsAndBrokenOffIteration) {
     EXPECT_TRUE(abbruch);
     EXPECT_FALSE(anker); // status 1 in the last load case: no anchor list
     EXPECT_EQ(Befunde(), std::vector<std::string>{"2: Ausnutzung deutlich über 1.0"});
-    // A utilisation above 1.00 is not met: 1 / 0.95 = 1.053, printed 1.05.
+    // A utilisation above 1.00 is not met: 1 / 0.95 = 1.0526, read rounded up: 1.06.
     Tabelle("1,1,2,3,4,0.95,0,0\r\n2,1,2,3,4,1,0,0\r\n");
-    EXPECT_EQ(Befunde(), std::vector<std::string>{"1: Ausn. = 1.05 > 1.00"});
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"1: Ausn. = 1.06 > 1.00"});
 }
 
 } // namespace
