@@ -44,7 +44,10 @@ double ZahlNach(const Bericht& zeilen, const std::string& marke) {
 }
 
 // A line of the box: it begins with `anfang`, then its figure, then `rest`; the figure is the hand value
-// (when one is given) within `toleranz`.
+// (when one is given) read at the report's digits and rounded to the side on which the check fails, so that
+// it never reads better than it is: from the hand value up to one last digit above it where the rest begins
+// with " > " (a utilisation, a stress), down to one below it where it begins with " < " (a safety, a sum),
+// each within `toleranz` of the hand value.
 struct Zeile {
     std::string anfang;
     std::string rest;
@@ -248,7 +251,17 @@ TEST_P(Urteil, EveryCheckNotMetIsNamedInTheBoxAndARunThatMeetsEveryCheckEndsComp
         EXPECT_EQ(zeile.substr(zeile.size() - z.rest.size()), z.rest);
         if (!z.hand) continue;
         const std::string zahl = zeile.substr(z.anfang.size(), zeile.size() - z.anfang.size() - z.rest.size());
-        EXPECT_NEAR(zortest::Berichtszahl(zahl), z.hand(bericht), z.toleranz);
+        const double gedruckt = zortest::Berichtszahl(zahl), hand = z.hand(bericht);
+        const std::size_t komma = zahl.find(',');
+        const double stelle =
+            komma == std::string::npos ? 1.0 : std::pow(10.0, -double(zahl.size() - komma - 1));
+        if (z.rest.rfind(" > ", 0) == 0) {
+            EXPECT_GE(gedruckt, hand - z.toleranz);
+            EXPECT_LE(gedruckt, hand + stelle + z.toleranz);
+        } else {
+            EXPECT_LE(gedruckt, hand + z.toleranz);
+            EXPECT_GE(gedruckt, hand - stelle - z.toleranz);
+        }
     }
 }
 
