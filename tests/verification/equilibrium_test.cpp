@@ -129,6 +129,32 @@ TEST_F(Gleichgewicht, ANegativeSumSaysWhichCheckGovernsIt) {
     EXPECT_TRUE(befunde.empty());
 }
 
+// Summe H1 at its borders on a given foot that stands free, where the sum itself is the check: its line, its
+// finding and the box quote one figure. -100 + 87.996 = -12.004 fails and reads -12.01 (as every number
+// -12.00); -100 + 99.6 = -0.4 lies within the 0.5 kN/m that make it 0.00, met; -100 + 100 = 0 is met.
+TEST_F(Gleichgewicht, TheSumsBordersQuoteOneFigureInLineFindingAndBox) {
+    P.Wandfuss = 2;
+    St.BettungStufe = 0;
+    P.LFNr = 2;
+    P.AushNr = 1;
+    const struct Fall {
+        float rhd;
+        const char* summe;
+        std::vector<std::string> kasten;
+    } faelle[] = {
+        {87.996f, "  -12.01", {"Lastfall 2, Aushub 1: horizontales Gleichgewicht, Summe H1 = -12.01 < 0"}},
+        {99.6f, "    0.00", {}},
+        {100.0f, "    0.00", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.summe);
+        N().Rhd = f.rhd;
+        const auto z = Drucken();
+        EXPECT_TRUE(Enthaelt(z, E + "Summe              H1   =  " + f.summe));
+        EXPECT_EQ(Kasten(), f.kasten);
+    }
+}
+
 // Mean shears -10 at 6.0 m and +5 at 6.5 m (the shear changes sign at the 6.5 m row):
 // zGLF = 6.0 + 0.5 x 10 / 15 = 6.333 m.
 TEST_F(Gleichgewicht, FootPointOfTheDeepSlipPlaneBetweenMeanShears) {
