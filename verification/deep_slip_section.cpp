@@ -407,8 +407,8 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
         if (z.erfuellt) continue;
         const std::string kote = zorma::HinweisZahl(N.GlfAnkerZ[n], 2);
         HinweisDrucken(E, "*** Anker " + kote + " m: Länge " + z.Zahl() +
-                              " m erforderlich, vorgegeben höchstens " +
-                              Befundwert(z.anforderungGedruckt, 2) + " m.");
+                              " m erforderlich; vorgegeben höchstens " +
+                              Befundwert(z.anforderungGedruckt, 2) + " m: nicht ausreichend.");
         befund("tiefe Gleitfuge", "Anker " + kote + " m: " + z.Befund() + " m vorgegeben");
     }
     // 8. Overall block.

@@ -135,7 +135,11 @@ bool ErforderlicheEinbindungDrucken(const Wandwerte& w, zor::Befunde* befunde) {
         Leerzeilen();
     } else if (GeschlosseneWandUnterschritten() && !dtHOffen) {
         Leerzeilen();
-        ZeileDrucken("        ---> Korrigierte Einbindetiefe der geschlossenen Wand (s.o.):");
+        const std::optional<float> h = SummeHGesamt(w);
+        if (h && *h >= 0.0f)
+            ZeileDrucken("        ---> Korrigierte Einbindetiefe der geschlossenen Wand (s.o.):");
+        else
+            ZeileDrucken("        ---> Korrigierte Einbindetiefe der geschlossenen Wand nicht erfüllt:");
         SummeHGesamtZeile(w, befunde);
         Leerzeilen();
     }

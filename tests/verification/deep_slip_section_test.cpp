@@ -467,14 +467,15 @@ TEST_F(DeepSlipSection, AFixedLengthThatTheSearchHadToExceedIsAFindingNamingTheL
     const std::string l = vb::Format(laenge, "0.00");
     // The row of the lower anchor prints that length, and meets its single check there.
     EXPECT_TRUE(Enthaelt(z, "              4.00" + std::string(9 - l.size(), ' ') + l)) << l;
-    EXPECT_TRUE(Enthaelt(z, "             *** Anker 4.00 m: Länge " + l + " m erforderlich, vorgegeben"));
+    EXPECT_TRUE(Enthaelt(z, "             *** Anker 4.00 m: Länge " + l + " m erforderlich; vorgegeben"));
+    EXPECT_TRUE(Enthaelt(z, "5.00 m: nicht ausreichend."));
     EXPECT_EQ(Befunde(), std::vector<std::string>{"tiefe Gleitfuge: Anker 4.00 m: erf. Länge = " + l +
                                                   " > 5.00 m vorgegeben"});
     EXPECT_FALSE(Enthaelt(z, "UNZUL"));
     // The same anchor with room up to 10 m.
     const auto frei = zweiAnker(10.0f);
     EXPECT_LE(N.AnkerLaenge[2], 10.0f);
-    EXPECT_FALSE(Enthaelt(frei, "erforderlich, vorgegeben"));
+    EXPECT_FALSE(Enthaelt(frei, "erforderlich; vorgegeben"));
     EXPECT_EQ(Befunde(), std::vector<std::string>{});
 }
 

@@ -141,6 +141,7 @@ TEST_F(Einbindetiefe, TheCorrectedEmbedmentOfTheClosedWallShowsItsSum) {
     EXPECT_TRUE(Enthaelt(z, E + "Summe H1 bei Gesamt-Einbindetiefe  3.60 m =   19.80 >= 0"));
     wand_.Eph.n = 0;
     z = Bericht([&](zor::Befunde& b) { zormd::ErforderlicheEinbindungDrucken(wand_, &b); });
+    EXPECT_TRUE(Enthaelt(z, "        ---> Korrigierte Einbindetiefe der geschlossenen Wand nicht erfüllt:"));
     EXPECT_TRUE(Enthaelt(z, E + "Summe H1 bei Gesamt-Einbindetiefe  3.60 m nicht bestimmbar."));
     EXPECT_EQ(Befunde(),
               std::vector<std::string>{
