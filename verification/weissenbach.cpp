@@ -1,5 +1,6 @@
 #include "verification/weissenbach.h"
 
+#include <cmath>
 #include <string>
 
 #include "earthpressure/check_figure.h"
@@ -15,6 +16,23 @@
 using zorma::Spalte;
 
 namespace zormd {
+
+namespace {
+
+// The least safety that the 2 % band of the global concept still lets pass: the least single R with
+// 1.02 R >= erf in single precision, as the check itself compares.
+float ZweiProzentGrenze(float erf) {
+    float g = erf / 1.02f;
+    if (!std::isfinite(g)) return g;
+    // The quotient lies within a few units of the last place of it.
+    for (int i = 0; i < 8 && 1.02f * std::nextafter(g, -INFINITY) >= erf; ++i)
+        g = std::nextafter(g, -INFINITY);
+    for (int i = 0; i < 8 && 1.02f * g < erf; ++i)
+        g = std::nextafter(g, INFINITY);
+    return g;
+}
+
+} // namespace
 
 void WeissenbachWerte() {
     // Global: a pile force of 0 or one that points away from the excavation (a negative one, down to a
@@ -157,7 +175,7 @@ void Weissenbach(float zFuss, zor::Befunde* befunde) {
         // Met within 2 % (1.02 eta' >= etaE): the line says so with the band's limit.
         const float erf = zormcom::Vorgaben.Etap2;
         const auto z = zorma::Pruefen("eta'", R, zorma::Forderung::Mindestens, erf, 2, 2,
-                                      zorma::Toleranzband{erf / 1.02f, true, "2 % Toleranz"});
+                                      zorma::Toleranzband{ZweiProzentGrenze(erf), true, "2 % Toleranz"});
         Drucken("        ---> vorhandene Sicherheit      eta' =");
         ZahlDrucken(z.gedruckt, 7, 2);
         if (z.durchBand) {

@@ -404,11 +404,12 @@ TEST_F(WeissenbachTest, PilesWithoutAForceTowardTheExcavationMeetTheirCheck) {
 // The soldier piles' verdicts at their borders: line, finding and box with one figure. Global, R = EphPfahl /
 // MFuss x 1.5 against 1.50 with its 2 % band (R >= 1.50 / 1.02 = 1.4706, printed 1.47): 146.99 / 150 x 1.5 =
 // 1.4699 fails (1.02 x 1.4699 = 1.4993) and reads 1.46, below 1.50 as the sign says; 148 / 150 x 1.5 = 1.48
-// passes within the band and says so; 1.50 meets the requirement. Partial, Ed / Rd against 1.00 up to 1.02:
-// 101.5 / 100 = 1.015 reads 1.02 within the band; 102 / 100 = 1.02 is still met; 102.01 / 100 = 1.0201 fails
-// and reads 1.03 > 1.00. The clear spacing a = 2.00 - 0.2549 = 1.7451 against the depth t = 1.7454 (both
-// printed 1.75 as plain numbers) reads 1.74 < 1.75, and 2.00 - 0.2546 = 1.7454 against 1.7451 reads 1.75
-// > 1.74.
+// passes within the band and says so; at the band's limit 98.04 / 100 x 1.5 = 1.4706 passes, 98.03 / 100
+// x 1.5 = 1.4705 does not (both read 1.47); 1.50 meets the requirement. Partial, Ed / Rd against 1.00 up
+// to 1.02: 101.5 / 100 = 1.015 reads 1.02 within the band; 102 / 100 = 1.02 is still met; 102.01 / 100
+// = 1.0201 fails and reads 1.03 > 1.00. The clear spacing a = 2.00 - 0.2549 = 1.7451 against the depth t
+// = 1.7454 (both printed 1.75 as plain numbers) reads 1.74 < 1.75, and 2.00 - 0.2546 = 1.7454 against 1.7451
+// reads 1.75 > 1.74.
 TEST_F(WeissenbachTest, AVerdictsNumbersAgreeWithItsSign) {
     P.LFNr = 1;
     P.AushNr = 4;
@@ -426,6 +427,12 @@ TEST_F(WeissenbachTest, AVerdictsNumbersAgreeWithItsSign) {
          g + "   1.46 <  1.50",
          {"Lastfall 1, Aushub 4: Erdauflager der Bohlträger, eta' = 1.46 < 1.50"}},
         {148.0f, 150.0f, 0, g + "   1.48 (2 % Toleranz: >= 1.47)", {}},
+        {98.04f, 100.0f, 0, g + "   1.47 (2 % Toleranz: >= 1.47)", {}}, // 1.4706: 1.02 x 1.4706 = 1.50001
+        {98.03f,
+         100.0f,
+         0,
+         g + "   1.47 <  1.50", // 1.4705: 1.02 x 1.4705 = 1.49986
+         {"Lastfall 1, Aushub 4: Erdauflager der Bohlträger, eta' = 1.47 < 1.50"}},
         {150.0f, 150.0f, 0, g + "   1.50 >= 1.50", {}},
         {100.0f, 101.5f, 1, t + "   1.02 (2 % Toleranz: <= 1.02)", {}},
         {100.0f, 102.0f, 1, t + "   1.02 (2 % Toleranz: <= 1.02)", {}},
