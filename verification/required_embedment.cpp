@@ -26,11 +26,10 @@ namespace {
 
 // Summe H1 of a soldier pile wall at its total embedment t + dt, the line that shows it (">= 0": the
 // horizontal equilibrium holds there) and, when it is below 0 or cannot be formed, the finding.
-void SummeHGesamtZeile(const Wandwerte& w, zor::Befunde* befunde) {
+void SummeHGesamtZeile(const Wandwerte& w, const std::optional<float>& h, zor::Befunde* befunde) {
     const float gesamt = N.EinbindeTiefe + w.DeltaT;
     const std::string name = Teilsicherheiten() ? "Summe H1(d)" : "Summe H1";
     const std::string bei = " bei Gesamt-Einbindetiefe ";
-    const std::optional<float> h = SummeHGesamt(w);
     if (!h) {
         ZeileDrucken(Einzug(), name, bei, zorma::ZahlText(gesamt, 5, 2), " m nicht bestimmbar.");
         Befund(befunde, "horizontales Gleichgewicht", name + bei + "nicht bestimmbar");
@@ -127,7 +126,7 @@ bool ErforderlicheEinbindungDrucken(const Wandwerte& w, zor::Befunde* befunde) {
             ZeileDrucken("        ---> Summe H >= 0 war nicht eingehalten. Auch mit dem oben angegebenen");
             ZeileDrucken("             Rammtiefenzuschlag ist das horizontale Gleichgewicht nicht erfüllt.");
         }
-        SummeHGesamtZeile(w, befunde);
+        SummeHGesamtZeile(w, h, befunde);
         if (P.ZWasserLuft != P.ZWasserErd) {
             ZeileDrucken("             22.4.2009: Wasserdruck beim Rammtiefenzuschlag berücksichtigt,");
             ZeileDrucken("                        obwohl dieser bei einer TBW nicht auftreten kann.");
@@ -140,7 +139,7 @@ bool ErforderlicheEinbindungDrucken(const Wandwerte& w, zor::Befunde* befunde) {
             ZeileDrucken("        ---> Korrigierte Einbindetiefe der geschlossenen Wand (s.o.):");
         else
             ZeileDrucken("        ---> Korrigierte Einbindetiefe der geschlossenen Wand nicht erfüllt:");
-        SummeHGesamtZeile(w, befunde);
+        SummeHGesamtZeile(w, h, befunde);
         Leerzeilen();
     }
 
