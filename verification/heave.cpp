@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
@@ -20,19 +21,27 @@ float TabellenWert(int m, int k) {
     return zormb::B.GrundbruchTab[static_cast<std::size_t>((m - 1) * 81 + k)];
 }
 
+// The figure of model m at the wall foot against its requirement: a safety of at least 1.50, a utilisation of
+// at most 1.00 with partial factors.
+zorma::Nachweiszahl Modellzahl(const Grundbruchwerte& w, int m) {
+    const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
+    const std::string modell = std::to_string(m) + ")";
+    if (w.Teilsicherheiten)
+        return zorma::Pruefen("Ausn. " + modell, v, zorma::Forderung::Hoechstens, 1.0f, 2, 2);
+    return zorma::Pruefen("eta " + modell, v, zorma::Forderung::Mindestens, 1.5f, 2, 2);
+}
+
 // Whether the value of model m at the wall foot fails its requirement in a stage whose check is not met.
 bool Versagt(const Grundbruchwerte& w, int m) {
     const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
-    return w.NichtErfuellt && v != 0.0f && (w.Teilsicherheiten ? v > 1.0f : v < 1.5f);
+    return w.NichtErfuellt && v != 0.0f && !Modellzahl(w, m).erfuellt;
 }
 
 // The value of model m at the wall foot as the report and the finding print it: one that fails its
 // requirement never reads as met (a utilisation of 1.003 reads 1,01 against 1,00, a safety of 1.497 reads
 // 1,49 against 1,50).
 float Gedruckt(const Grundbruchwerte& w, int m) {
-    const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
-    if (!Versagt(w, m)) return v;
-    return w.Teilsicherheiten ? Vergleich(1.0f, 2, v, 2).groesser : Vergleich(v, 2, 1.5f, 2).kleiner;
+    return Versagt(w, m) ? Modellzahl(w, m).gedruckt : w.Wert[static_cast<std::size_t>(m - 1)][0];
 }
 
 void Modellwert(const Grundbruchwerte& w, int m) {
@@ -93,16 +102,9 @@ void GrundbruchBefund(const Grundbruchwerte& w, zor::Befunde* befunde) {
         const float bisher = massgebend ? w.Wert[static_cast<std::size_t>(massgebend - 1)][0] : 0.0f;
         if (!massgebend || (w.Teilsicherheiten ? v > bisher : v < bisher)) massgebend = m;
     }
-    std::string wert;
-    if (massgebend) {
-        const float v = Gedruckt(w, massgebend); // the figure as the model's line prints it
-        const std::string modell = std::to_string(massgebend) + ")";
-        if (w.Teilsicherheiten)
-            wert = zorma::Befundzahl("Ausn. " + modell, v, 2, ">", 1.0f, 2);
-        else
-            wert = zorma::Befundzahl("eta " + modell, v, 2, "<", 1.5f, 2);
-    }
-    Befund(befunde, "hydraulischer Grundbruch", wert);
+    // The figure as the model's line prints it.
+    Befund(befunde, "hydraulischer Grundbruch",
+           massgebend ? Modellzahl(w, massgebend).Befund() : std::string());
 }
 
 } // namespace

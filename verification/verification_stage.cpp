@@ -203,7 +203,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     Aufrufen(s.VertikalGleichgewicht, w, befunde);           // 7
     Aufrufen(s.Bemessungsschnitte, w, mitErgebnis);          // 8
     PlotSatz("B", bloecke, w);                               // the grid as section 8 left it
-    if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w)) // 9
+    if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w, befunde)) // 9
         return Nachweisausgang::WandfussOberhalb;
     if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, w, befunde); // 10
     if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand, mitErgebnis); // 11
@@ -245,8 +245,8 @@ void BemessungsschnitteAbschnitt(Wandwerte& w, bool mitErgebnis) {
     BemessungsschnitteDrucken(w, Abschnitte().MassgebendeSchnitte, mitErgebnis);
 }
 void MassgebendeSchnitteAbschnitt(float) {}
-bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w) {
-    return ErforderlicheEinbindungDrucken(w);
+bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
+    return ErforderlicheEinbindungDrucken(w, &befunde);
 }
 void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
     const Grundbruchwerte g = HydraulischerGrundbruchBerechnen(w);

@@ -4,10 +4,12 @@
 // figure behind it stands in the project's kept report), in the order of the report, and how many more the box
 // counts in its last line ("… und N weitere"). A project not named meets every check: its run ends without a box.
 //
-// - Spundwand_frei: the cantilever's passive wall friction (delta_p = -15 degrees) lifts it more than its weight
-//   and the earth pressure hold it down ("*** Negative Auflagerkraft V2 nicht zulässig", Summe V2(k) = -26,72).
-// - Schlitzwand_Figur8: stage 3 (figure 8, its foot on a free earth support) is not safe against hydraulic heave
-//   in either load case (utilisation of model 2 1,32 and 1,21; model 1 1,18 and 1,09).
+// - Spundwand_frei: the cantilever's passive wall friction (delta_p = -15 degrees) lifts it more than its
+//   weight and the earth pressure hold it down ("*** Negative Auflagerkraft V2 nicht zulässig",
+//   Summe V2(k) = -26,73: a sum that fails, read rounded down).
+// - Schlitzwand_Figur8: stage 3 (figure 8, its foot on a free earth support) is not safe against hydraulic
+//   heave in either load case (utilisation of model 2 1,33 and 1,21; model 1 1,19 and 1,09; a utilisation
+//   that fails reads rounded up).
 // - gross_gw: the wall foot of stages 7 to 13 (14 in the first two load cases) is not safe against hydraulic
 //   heave in every load case; the seepage of stage 14 of the first two load cases does not settle
 //   (kGrossGrundwasserNichtNachgewiesen). 60 findings, of which the box shows eight.

@@ -93,6 +93,8 @@ TEST_F(Grundbruch, AFootNotSafeInOneModelIsAFindingOfTheModelFurthestFromItsRequ
 // not 1.50. A model that meets it, and a stage without the check, print their values as they are.
 TEST_F(Grundbruch, AModelThatFailsByLessThanItsLastDigitNeverReadsAsMet) {
     P.ZWasserErd = 3.0f;
+    P.LFNr = 1;
+    P.AushNr = 3;
     P.gamGstb = 0.95f;
     P.gamH = 1.3f;
     P.TeilsicherheitenAn = 1;
@@ -103,6 +105,8 @@ TEST_F(Grundbruch, AModelThatFailsByLessThanItsLastDigitNeverReadsAsMet) {
     EXPECT_TRUE(Enthaelt(z, E + "  1)   = 1.00  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
     EXPECT_TRUE(Enthaelt(z, E + "  2)   = 1.01  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115"));
     EXPECT_EQ(Befunde(), std::vector<std::string>{"hydraulischer Grundbruch: Ausn. 2) = 1.01 > 1.00"});
+    EXPECT_EQ(Kasten(), std::vector<std::string>{
+                            "Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 2) = 1.01 > 1.00"});
     Tab(1, 0) = 0.997f; // the first model's line of terms too
     z = Drucken();
     EXPECT_TRUE(Enthaelt(z, E + "  1)   = 1.01  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
@@ -116,6 +120,8 @@ TEST_F(Grundbruch, AModelThatFailsByLessThanItsLastDigitNeverReadsAsMet) {
     EXPECT_EQ(Anzahl(z, "    GBr / WStr = 1.49 = vorh. Sicherheit eta"), 1);
     EXPECT_TRUE(Enthaelt(z, E + "  2)   = 1.50  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115"));
     EXPECT_EQ(Befunde(), std::vector<std::string>{"hydraulischer Grundbruch: eta 1) = 1.49 < 1.50"});
+    EXPECT_EQ(Kasten(), std::vector<std::string>{
+                            "Lastfall 1, Aushub 3: hydraulischer Grundbruch, eta 1) = 1.49 < 1.50"});
 
     P.ZWasserLuft = P.ZWasserErd; // no higher water in front: no check, the values as they are
     z = Drucken();
@@ -300,9 +306,9 @@ TEST_F(Grundbruch, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
     const auto zweit = Bericht(abschnitt);
     EXPECT_EQ(erst, zweit);
     EXPECT_EQ(zormb::B.GrundbruchTab, vorher);
-    // 1 / 0.96128 = 1.04; the deeper foot: 0.96 then 0.90 < 0.95 ends row 1; 1.07, 0.99 in row 2;
-    // row 3 (0.68) stays empty.
-    EXPECT_TRUE(Enthaelt(erst, E + "  1)   = 1.04  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
+    // 1 / 0.96128 = 1.0403, a utilisation that fails, read rounded up: 1.05; the deeper foot: 0.96 then 0.90
+    // < 0.95 ends row 1; 1.07, 0.99 in row 2; row 3 (0.68) stays empty.
+    EXPECT_TRUE(Enthaelt(erst, E + "  1)   = 1.05  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
     EXPECT_TRUE(Enthaelt(erst, E + "  1)   = 0.96  "));
     EXPECT_TRUE(Enthaelt(erst, E + "  2)   = 1.07   0.99  "));
     EXPECT_TRUE(Enthaelt(erst, E + "  3)   ="));

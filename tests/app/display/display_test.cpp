@@ -1145,7 +1145,7 @@ TEST_F(Anzeige, ARunThatIsNotVerifiedSaysSoInABoxAndInTheTitlesOfItsStagesPictur
     ASSERT_EQ(meldungen.texte.size(), vorher + 1);
     const std::string box = vb::Replace(meldungen.texte.back().toStdString(), "\n", "\r\n");
     EXPECT_EQ(zortest::BoxUnterschied(box, zortest::KeptNichtnachweise("Spundwand_frei")), "");
-    EXPECT_NE(box.find("Summe V2(k) = -26,72"), std::string::npos) << box;
+    EXPECT_NE(box.find("Summe V2(k) = -26,73"), std::string::npos) << box; // -26.72..., read rounded down
     // (2) 1 + 2 pictures; the stage's two carry the mark behind the stage, picture 1 does not
     ASSERT_EQ(texte.size(), 3u);
     auto hat = [&](int nr, const std::string& text) {
