@@ -12,6 +12,40 @@ using zorm1::P;
 
 namespace zormc {
 
+namespace {
+
+// The list of no stress down to the level the stress is counted from: 0 at the head, at BezugsTiefe and at 99.
+zor::Ordinatenliste NullListe(const Statikzustand& S) {
+    zor::Ordinatenliste gz;
+    gz.n = 3;
+    gz.z[2] = S.BezugsTiefe;
+    gz.z[3] = 99.0f;
+    return gz;
+}
+
+// One stress point per layer bottom of the table, the buoyant unit weight of entry i below the excavation-side
+// water auftrieb(i). The bottom is taken from the next top, so that the list always ends at 99 whatever
+// thickness the last layer was given.
+template <class F> zor::Ordinatenliste Spannungen(const Statikzustand& S, const F& auftrieb) {
+    zor::Ordinatenliste sig;
+    sig.n = 1;
+    for (int i = 1; i <= S.AushSchichtAnz; ++i) {
+        const float unten = S.AushSchichtKote[i + 1];
+        float wert = 0.0f;
+        if (i >= S.ErsteSchichtUnterSohle) {
+            const float dicke = unten - S.AushSchichtKote[i];
+            const float gamma = (unten > P.ZWasserLuft + 0.0001f) ? auftrieb(i) : S.AushSchichtGamma[i];
+            wert = sig.e[sig.n] + dicke * gamma;
+        }
+        ++sig.n;
+        sig.z[sig.n] = unten;
+        sig.e[sig.n] = wert;
+    }
+    return sig;
+}
+
+} // namespace
+
 void SchichtTeilen() {
     Statikzustand& S = St;
     const float d = S.TeilungsTiefe;
@@ -35,6 +69,7 @@ void SchichtTeilen() {
         S.AushSchichtKpgh[k + 1] = S.AushSchichtKpgh[k];
         S.AushSchichtKpch[k + 1] = S.AushSchichtKpch[k];
         S.AushSchichtCp[k + 1] = S.AushSchichtCp[k];
+        S.AushSchichtNr[k + 1] = S.AushSchichtNr[k];
     }
     S.AushSchichtKote[i + 1] = d;
     S.AushSchichtDicke[i] = d - S.AushSchichtKote[i];
@@ -58,6 +93,7 @@ void VertikalspannungUnterSohle() {
         S.AushSchichtKpgh[i] = zormcom::Lauf.SchichtKpgh[i];
         S.AushSchichtKpch[i] = zormcom::Lauf.SchichtKpch[i];
         S.AushSchichtCp[i] = P.SchichtCp[i];
+        S.AushSchichtNr[i] = static_cast<int16_t>(i);
         if (!aush && zormcom::Lauf.SchichtKote[i + 1] > S.BezugsTiefe)
             S.Hinweise.push_back(
                 "*** Schicht " + std::to_string(i) +
@@ -73,10 +109,7 @@ void VertikalspannungUnterSohle() {
         SchichtTeilen();
     }
     zor::Ordinatenliste& gz = S.Gz;
-    gz = zor::Ordinatenliste{};
-    gz.n = 3;
-    gz.z[2] = S.BezugsTiefe;
-    gz.z[3] = 99.0f;
+    gz = NullListe(S);
     if (gz.z[2] != 0.0f && gz.z[2] != 99.0f && gz.z[2] != gz.z[1]) {
         S.TeilungsTiefe = gz.z[2];
         SchichtTeilen();
@@ -89,27 +122,22 @@ void VertikalspannungUnterSohle() {
             break;
         }
     }
-    // One stress point per layer bottom. The bottom is taken from the next top, so that the list
-    // always ends at 99 whatever thickness the last layer was given.
-    zor::Ordinatenliste& sig = S.SchichtSigma;
-    sig = zor::Ordinatenliste{};
-    sig.n = 1;
-    for (int i = 1; i <= n; ++i) {
-        const float unten = S.AushSchichtKote[i + 1];
-        float wert = 0.0f;
-        if (i >= S.ErsteSchichtUnterSohle) {
-            const float dicke = unten - S.AushSchichtKote[i];
-            const float gamma =
-                (unten > P.ZWasserLuft + 0.0001f) ? S.AushSchichtGammaAuftrieb[i] : S.AushSchichtGamma[i];
-            wert = sig.e[sig.n] + dicke * gamma;
-        }
-        ++sig.n;
-        sig.z[sig.n] = unten;
-        sig.e[sig.n] = wert;
-    }
-    zormcom::DiagrammAddieren(gz, sig, S.LastSumme, 1);
+    S.SchichtSigma = Spannungen(S, [&S](int i) { return S.AushSchichtGammaAuftrieb[i]; });
+    zormcom::DiagrammAddieren(gz, S.SchichtSigma, S.LastSumme, 1);
     S.Gz = S.LastSumme;
     S.SohlSpannung = S.Gz;
+}
+
+void SohlSpannungWieEingegeben(const zormcom::Auftriebsdatei& eingabe) {
+    Statikzustand& S = St;
+    zor::Ordinatenliste sig = Spannungen(S, [&](int i) {
+        const int nr = S.AushSchichtNr[i];
+        if (nr < 1 || nr > eingabe.AnzErd || nr > zorm1::MaxSchichtenDatei ||
+            static_cast<std::size_t>(nr) > eingabe.Wichten.size())
+            return S.AushSchichtGammaAuftrieb[i];
+        return eingabe.Wichten[static_cast<std::size_t>(nr - 1)][1];
+    });
+    zormcom::DiagrammAddieren(NullListe(S), sig, S.SohlSpannung, 1);
 }
 
 } // namespace zormc

@@ -56,9 +56,10 @@ TEST_F(Grundbruch, SavedOnTheHeaveCheckIsPrintedAndItsStageTwoMatchesTheHandCalc
     while (k < bericht.size() && bericht[k].find("LASTFALL  1  AUSHUB  2") == std::string::npos)
         ++k;
     ASSERT_LT(k, bericht.size());
-    double ia = 0, ip = 0, hF = 0, hWu = 0, GBr = 0, WStr = 0, ausnutzung = 0;
+    double ia = 0, ip = 0, hF = 0, hWu = 0, GBr = 0, WStr = 0, ausnutzung = 0, einbindung = 0;
     for (; k < bericht.size() && bericht[k].find("LASTFALL  1  AUSHUB  3") == std::string::npos; ++k) {
         const std::string& z = bericht[k];
+        if (z.find("Gesamte Einbindetiefe   =") != std::string::npos) einbindung = Wert(z, "=");
         if (z.find("aktiv    ia =") != std::string::npos) ia = Wert(z, "ia =");
         if (z.find("passiv   ip =") != std::string::npos) ip = Wert(z, "ip =");
         if (z.find("hF  =") != std::string::npos) hF = Wert(z, "hF  =");
@@ -68,8 +69,12 @@ TEST_F(Grundbruch, SavedOnTheHeaveCheckIsPrintedAndItsStageTwoMatchesTheHandCalc
         if (z.find("= Ausnutzung") != std::string::npos) ausnutzung = Wert(z, "gamGstb =");
     }
     ASSERT_GT(hWu, 0.0);
-    // The wall foot of the check from the water height over it: zF = 8.00 + hWu (15.02 m).
+    // The wall foot of the check from the water height over it: zF = 8.00 + hWu (15.02 m), the wall's foot at its
+    // total embedment below the excavation as the report prints it ("bei Gesamt-Einbindetiefe"; the C force's
+    // extra embedment of the statics alone is shorter).
+    ASSERT_GT(einbindung, 0.0);
     const double zF = 8.0 + hWu, dh = 8.0 - 3.0;
+    EXPECT_NEAR(zF, 7.5 + einbindung, 0.011);
     const double te = zF - 3.0, tx = zF - 8.0; // the water in front lies below the excavation
     const double r = std::sqrt(tx * te);
     EXPECT_NEAR(ia, 0.7 * dh / (te + r), 0.0005);  // 0.1650
@@ -78,10 +83,11 @@ TEST_F(Grundbruch, SavedOnTheHeaveCheckIsPrintedAndItsStageTwoMatchesTheHandCalc
     const double hFHand = (te * std::sqrt(tx) + tx * std::sqrt(te)) / (std::sqrt(tx) + std::sqrt(te));
     EXPECT_NEAR(hF, hFHand, 0.01);              // 9.19 m
     EXPECT_NEAR(WStr, 10.0 * (hF - hWu), 0.15); // 21.66 kN/m2; the heights are printed to 0.01 m
-    // The soil in front of the foot with the corrected buoyant weights gap + ip x 10: moist above the
-    // excavation-side water, 19 x 0.5 + (10 + 10 ip) x 5 + (11.5 + 10 ip) x (zF - 13).
-    const double GBrHand = 19.0 * 0.5 + (10.0 + 10.0 * ip) * 5.0 + (11.5 + 10.0 * ip) * (zF - 13.0);
-    EXPECT_NEAR(GBr, GBrHand, 0.1); // 67.6 kN/m2
+    // The soil in front of the foot with its buoyant weights as entered: moist above the excavation-side water,
+    // 19 x 0.5 + 10 x 5 + 11.5 x (zF - 13). The seepage force WStr is the flow's share; the earth resistance's
+    // weights lightened by the gradient, gap + ip x 10, would count it twice.
+    const double GBrHand = 19.0 * 0.5 + 10.0 * 5.0 + 11.5 * (zF - 13.0);
+    EXPECT_NEAR(GBr, GBrHand, 0.1); // 82.7 kN/m2
     // Utilisation WStr / GBr x gamH / gamGstb.
     EXPECT_NEAR(ausnutzung, WStr / GBr * 1.30 / 0.95, 0.006); // 0.44
 }

@@ -385,4 +385,40 @@ TEST_F(GesetzteStuetzen, GeneratedSequencesGiveTheSameForcesWhicheverSupportIsNa
     EXPECT_GE(mehrereNeue, 8);   // 17
 }
 
+// A support set after a stage without a valid result. The strutted sheet pile wall in undrained clay (phi = 0,
+// c = 30 kN/m2): stage 1 (strut at 1.0 m, excavated to 4.0 m, a free earth support) has a result; stage 2
+// (excavated to 6.0 m, fixed after Blum) finds no foot, as the cantilever of the verdicts' table: below the
+// excavation the design active pressure grows faster than the design passive resistance, no depth makes the
+// moment about the foot vanish. Its wall is not determined, so neither is the deflection at 4.0 m where stage 3
+// sets its second strut: stage 3 (excavated to 7.0 m, struts at 1.0 and 4.0 m) has no valid result either, and
+// none of its forces is a maximum (the strut at 4.0 m, held in stage 3 alone, has none). Stage 4 (7.5 m) holds
+// only the strut at 1.0 m, in force since stage 1 at a deflection that stands: it has a result again. (The
+// strut at 4.0 m was held at w = 0 beside a wall that stage 2 left some millimetres from there, and stage 3
+// counted as a result: its forces stood in the maxima.)
+TEST_F(GesetzteStuetzen, ASupportSetAfterAStageWithoutAResultLeavesTheStagesThatHoldItWithoutOne) {
+    Projekt({{4.0f, {1.0f}, 4.0f}, {6.0f, {1.0f}, 4.0f, 4}, {7.0f, {1.0f, 4.0f}}, {7.5f, {1.0f}}});
+    P.SchichtPhi[1] = 0.0f;
+    P.SchichtDeltaA[1] = P.SchichtDeltaP[1] = 0.0f;
+    P.SchichtCa[1] = P.SchichtCp[1] = 30.0f;
+    const auto bericht = Rechnen();
+    std::string box;
+    for (const auto& b : vb::headless::Log())
+        box += b.prompt;
+    EXPECT_NE(box.find("Lastfall 1, Aushub 2: Fußsuche ohne Konvergenz"), std::string::npos) << box;
+    EXPECT_NE(box.find("Lastfall 1, Aushub 3: Auflager gesetzt nach Aushub 2 ohne Ergebnis"), std::string::npos)
+        << box;
+    EXPECT_EQ(box.find("Lastfall 1, Aushub 1:"), std::string::npos) << box;
+    EXPECT_EQ(box.find("Lastfall 1, Aushub 4:"), std::string::npos) << box;
+    int hinweis = 0, maxima = 0;
+    for (const auto& z : bericht) {
+        hinweis += z.find("*** Lastfall 1, Aushub 3: das Auflager in 4,00 m ist nach Aushub 2") != std::string::npos;
+        if (z.find(" 4,00   kein Aushub mit gültigem Ergebnis") != std::string::npos) ++maxima;
+        EXPECT_EQ(z.find(" 4,00") == std::string::npos || z.find("Steife") == std::string::npos, true) << z;
+    }
+    EXPECT_EQ(hinweis, 1);
+    EXPECT_EQ(maxima, 1);
+    // The strut at 4.0 m of stage 3 is held at 0, beside a wall stage 2 did not determine.
+    EXPECT_EQ(Balken(1, 3).Gehalten(4.0), 0.0);
+}
+
 } // namespace
