@@ -262,16 +262,17 @@ void ErdwiderstandIteration(Statikstufe& stufe);
 void StufenwerteLaden(const Statikstufe& stufe);
 
 // The seepage gradients under the wall at the current foot (zFuss + St.DeltaT; zFuss alone for a soldier pile
-// wall) into B.GefaelleErd (earth side, positive) and B.GefaelleLuft (excavation side, negative); both 0 without
-// flow under the wall (the water in front not lower, or the earth-side water at or below the foot).
+// wall) into B.GefaelleErd (earth side, positive) and B.GefaelleLuft (excavation side, negative); both 0
+// without flow under the wall (the water in front not lower, or the earth-side water at or below the foot).
 void Sickergefaelle();
 
-// The check against hydraulic heave (vertical flow around the wall foot) of the foot at z0 (m) and of that foot
-// lowered by 0.2 k m, k = 0..n (at most kGrundbruchSchritte): per step and model of the residual head the
-// safety Gd / S of the soil's own weight in front of the foot (the stress list `sohlSpannung` there, kN/m2, times
-// P.gamGstb) against the seepage force (10 x residual head x P.gamH), until every model is safe (with partial
-// factors Gd >= S, else a safety of 1.5 at least). The soil's weight is its buoyant weight as entered: the
-// seepage force is the flow's whole share, and a weight lightened by the gradient would count it twice.
+// The check against hydraulic heave (vertical flow around the wall foot) of the foot at z0 (m) and of that
+// foot lowered by 0.2 k m, k = 0..n (at most kGrundbruchSchritte): per step and model of the residual head
+// the safety Gd / S of the soil's own weight in front of the foot (the stress list `sohlSpannung` there,
+// kN/m2, times P.gamGstb) against the seepage force (10 x residual head x P.gamH), until every model is safe
+// (with partial factors Gd >= S, else a safety of 1.5 at least). The soil's weight is its buoyant weight as
+// entered: the seepage force is the flow's whole share, and a weight lightened by the gradient would count it
+// twice.
 inline constexpr int kGrundbruchSchritte = 80;
 struct Grundbruchtabelle {
     // Safety of model m (0: Baumgart-Davidenkoff, EAU 2004; 1: Schulze/Kastner; 2: head falling linearly) at

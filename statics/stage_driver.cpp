@@ -175,7 +175,8 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
                                   std::to_string(senkungen.gesetztNach[k]) +
                                   " gesetzt, der kein gültiges Ergebnis hat; die Verschiebung, die es "
                                   "hält, ist unbestimmt. Dieser Aushub hat kein gültiges Ergebnis.");
-    if (const int k = OffeneSenkung(senkungen)) ergebnis.OffenNach = senkungen.gesetztNach[static_cast<std::size_t>(k)];
+    if (const int k = OffeneSenkung(senkungen))
+        ergebnis.OffenNach = senkungen.gesetztNach[static_cast<std::size_t>(k)];
     try {
         ergebnis.Sicker = StufenStatik(stufe, status);
         if (!stufe.keinGleichgewicht.empty()) HinweiseDrucken();

@@ -1541,7 +1541,7 @@ void ErdwiderstandIteration(Statikstufe& stufe) {
     // 1.-2. From the layer coefficients.
     St.BezugsTiefe = zA;
     VertikalspannungUnterSohle();
-    if (L.kzStroem != 0) SohlSpannungWieEingegeben(stufe.eingabe.Auftrieb);
+    if (L.kzStroem != 0) SohlSpannungWieEingegeben(stufe.eingabe.Schichten, stufe.eingabe.Auftrieb);
     eph = Liste{};
     const Liste& gz = St.Gz;
     const int erste = St.ErsteSchichtUnterSohle;

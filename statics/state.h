@@ -97,7 +97,6 @@ struct Statikzustand {
     std::array<float, kMaxAushSchichten + 2> AushSchichtKpgh{};
     std::array<float, kMaxAushSchichten + 2> AushSchichtKpch{};
     std::array<float, kMaxAushSchichten + 2> AushSchichtCp{};
-    std::array<int16_t, kMaxAushSchichten + 2> AushSchichtNr{}; // the soil layer (1..) the entry is part of
     int16_t AushSchichtAnz = 0;
     int16_t ErsteSchichtUnterSohle = 0;
     float BezugsTiefe = 0.0f;         // depth the stress is counted from (m)

@@ -1,5 +1,7 @@
 #include "statics/vertical_stress.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "earthpressure/diagrams.h"
@@ -14,7 +16,8 @@ namespace zormc {
 
 namespace {
 
-// The list of no stress down to the level the stress is counted from: 0 at the head, at BezugsTiefe and at 99.
+// The list of no stress down to the level the stress is counted from: 0 at the head, at BezugsTiefe and
+// at 99.
 zor::Ordinatenliste NullListe(const Statikzustand& S) {
     zor::Ordinatenliste gz;
     gz.n = 3;
@@ -23,9 +26,9 @@ zor::Ordinatenliste NullListe(const Statikzustand& S) {
     return gz;
 }
 
-// One stress point per layer bottom of the table, the buoyant unit weight of entry i below the excavation-side
-// water auftrieb(i). The bottom is taken from the next top, so that the list always ends at 99 whatever
-// thickness the last layer was given.
+// One stress point per layer bottom of the table, the buoyant unit weight of entry i below the
+// excavation-side water auftrieb(i). The bottom is taken from the next top, so that the list always ends at
+// 99 whatever thickness the last layer was given.
 template <class F> zor::Ordinatenliste Spannungen(const Statikzustand& S, const F& auftrieb) {
     zor::Ordinatenliste sig;
     sig.n = 1;
@@ -69,7 +72,6 @@ void SchichtTeilen() {
         S.AushSchichtKpgh[k + 1] = S.AushSchichtKpgh[k];
         S.AushSchichtKpch[k + 1] = S.AushSchichtKpch[k];
         S.AushSchichtCp[k + 1] = S.AushSchichtCp[k];
-        S.AushSchichtNr[k + 1] = S.AushSchichtNr[k];
     }
     S.AushSchichtKote[i + 1] = d;
     S.AushSchichtDicke[i] = d - S.AushSchichtKote[i];
@@ -93,7 +95,6 @@ void VertikalspannungUnterSohle() {
         S.AushSchichtKpgh[i] = zormcom::Lauf.SchichtKpgh[i];
         S.AushSchichtKpch[i] = zormcom::Lauf.SchichtKpch[i];
         S.AushSchichtCp[i] = P.SchichtCp[i];
-        S.AushSchichtNr[i] = static_cast<int16_t>(i);
         if (!aush && zormcom::Lauf.SchichtKote[i + 1] > S.BezugsTiefe)
             S.Hinweise.push_back(
                 "*** Schicht " + std::to_string(i) +
@@ -128,14 +129,18 @@ void VertikalspannungUnterSohle() {
     S.SohlSpannung = S.Gz;
 }
 
-void SohlSpannungWieEingegeben(const zormcom::Auftriebsdatei& eingabe) {
+void SohlSpannungWieEingegeben(const zormcom::Schichtdatei& schichten,
+                               const zormcom::Auftriebsdatei& auftrieb) {
     Statikzustand& S = St;
+    const std::size_t n =
+        std::min<std::size_t>({static_cast<std::size_t>(std::max<int16_t>(schichten.AnzErd, 0)),
+                               schichten.Schichten.size(), auftrieb.Wichten.size()});
+    // The layer of stage a an entry lies in, by the depth of its middle (the entries are split further).
     zor::Ordinatenliste sig = Spannungen(S, [&](int i) {
-        const int nr = S.AushSchichtNr[i];
-        if (nr < 1 || nr > eingabe.AnzErd || nr > zorm1::MaxSchichtenDatei ||
-            static_cast<std::size_t>(nr) > eingabe.Wichten.size())
-            return S.AushSchichtGammaAuftrieb[i];
-        return eingabe.Wichten[static_cast<std::size_t>(nr - 1)][1];
+        const float mitte = 0.5f * (S.AushSchichtKote[i] + S.AushSchichtKote[i + 1]);
+        for (std::size_t j = n; j >= 1; --j)
+            if (schichten.Schichten[j - 1].Kote <= mitte) return auftrieb.Wichten[j - 1][1];
+        return S.AushSchichtGammaAuftrieb[i];
     });
     zormcom::DiagrammAddieren(NullListe(S), sig, S.SohlSpannung, 1);
 }

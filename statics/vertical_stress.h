@@ -12,15 +12,16 @@ namespace zormc {
 // below ZWasserLuft), on the common depths of the layer bottoms; St.SchichtSigma the same per layer
 // bottom, St.SohlSpannung a copy. Layers beyond the 12th have no excavation-side unit weights and
 // count with 0 ("***" note in St.Hinweise when they lie below BezugsTiefe). A table that cannot take
-// the layers and their splits (16 entries) throws zor::CalcAbort. St.AushSchichtNr keeps the soil layer of
-// every entry.
+// the layers and their splits (16 entries) throws zor::CalcAbort.
 void VertikalspannungUnterSohle();
 
-// St.SohlSpannung anew from the table VertikalspannungUnterSohle left, with the excavation side's buoyant unit
-// weights as stage a handed them over (`eingabe`, second value per layer) in place of those the seepage
+// St.SohlSpannung anew from the table VertikalspannungUnterSohle left, with the excavation side's buoyant
+// unit weights as stage a handed them over (`auftrieb`, second value per layer of stage a's table
+// `schichten`, each entry of the table taking the layer its middle lies in) in place of those the seepage
 // iteration has lightened by the gradient: the soil's own weight that the heave check sets against the
-// seepage force. Entries of layers the hand-over does not hold keep the table's weight.
-void SohlSpannungWieEingegeben(const zormcom::Auftriebsdatei& eingabe);
+// seepage force. An entry above stage a's first layer keeps the table's weight.
+void SohlSpannungWieEingegeben(const zormcom::Schichtdatei& schichten,
+                               const zormcom::Auftriebsdatei& auftrieb);
 
 // Splits the layer table at St.TeilungsTiefe: the first layer whose top and bottom enclose the depth
 // (bounds included) becomes two, the lower one with the same properties. A depth outside the table

@@ -89,7 +89,8 @@ void GlfLesen(const Ankerbuchdatei& buch) {
     for (int i = 1; i <= n; ++i) {
         const float c = std::cos(AB.AnkerNeigungRad[i]);
         const float g = zormc::St.gamMittel != 0.0f ? zormc::St.gamMittel : 1.0f;
-        // A level that no stage with a valid result holds has no force to hand on (not the book's start value).
+        // A level that no stage with a valid result holds has no force to hand on (not the book's start
+        // value).
         const float ah = AB.AnkerAhMax[i] <= kKeineAnkerkraft ? 0.0f : AB.AnkerAhMax[i];
         if (c != 0.0f) {
             N.AnkerKraft[i] = ah / c / g;

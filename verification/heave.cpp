@@ -50,7 +50,8 @@ int16_t HeaveSchritt(int16_t n, int c) {
 
 Grundbruchwerte HydraulischerGrundbruchBerechnen(const zormc::Wandloesung& wand) {
     // The check stands where the wall ends: at its total embedment, the extra embedment included (a soldier
-    // pile wall at its foot), as the section's heading says; the flow only where the water in front stands lower.
+    // pile wall at its foot), as the section's heading says; the flow only where the water in front stands
+    // lower.
     zormc::Grundbruchtabelle t;
     if (P.ZWasserLuft - P.ZWasserErd > 0.01f && !(wand.zFuss + wand.DeltaT < P.ZWasserLuft)) {
         const float fuss = P.Wandart == 1 ? wand.zFuss : wand.zFuss + wand.DeltaT;
@@ -194,9 +195,10 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
     ZeileDrucken("  hydr. Druckh. linear abnehmend; nicht empfohlen! )");
     Leerzeilen();
     if (w.KeinSichererSchritt) {
-        zorma::HinweisDrucken(Einzug(), "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
-                                     ": hydraulischer Grundbruch bis " + std::to_string(kGrundbruchVertiefung) +
-                                     " Schritte (je 0,2 m) nicht ausreichend sicher.");
+        zorma::HinweisDrucken(Einzug(), "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " +
+                                            std::to_string(P.AushNr) + ": hydraulischer Grundbruch bis " +
+                                            std::to_string(kGrundbruchVertiefung) +
+                                            " Schritte (je 0,2 m) nicht ausreichend sicher.");
         Leerzeilen();
     }
     if (n == 0) {

@@ -49,12 +49,12 @@ struct Grundbruchwerte {
 // c = 1..8, halves to the even integer.
 int16_t HeaveSchritt(int16_t n, int c);
 
-// The values of the section for the wall of the stage (wand: its foot, its extra embedment and the stress list
-// of the soil in front, SohlSpannung) and the project's flags; changes nothing.
+// The values of the section for the wall of the stage (wand: its foot, its extra embedment and the stress
+// list of the soil in front, SohlSpannung) and the project's flags; changes nothing.
 Grundbruchwerte HydraulischerGrundbruchBerechnen(const zormc::Wandloesung& wand);
 
-// The same from a table `t` of the check of that wall's foot (the step of HydraulischerGrundbruchBerechnen after
-// the check): with partial factors its safeties become utilisations.
+// The same from a table `t` of the check of that wall's foot (the step of HydraulischerGrundbruchBerechnen
+// after the check): with partial factors its safeties become utilisations.
 Grundbruchwerte GrundbruchwerteAus(const zormc::Grundbruchtabelle& t, const zormc::Wandloesung& wand);
 
 // Prints the section from w alone; a check not met (NichtErfuellt) adds its finding to befunde, when given:

@@ -183,11 +183,14 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     // the push-only springs of its beam did not settle, or a support holds the wall at a deflection that a
     // stage without a valid result left undetermined. None of its results stands as one.
     zor::Befunde ohneErgebnis;
-    const auto ohne = [&](std::string was) { ohneErgebnis.push_back({P.LFNr, P.AushNr, std::move(was), "", true}); };
+    const auto ohne = [&](std::string was) {
+        ohneErgebnis.push_back({P.LFNr, P.AushNr, std::move(was), "", true});
+    };
     if (w.FussOhneKonvergenz) ohne("Fußsuche ohne Konvergenz");
     if (statik.SickerNichtKonvergiert) ohne("Sickerströmung ohne Konvergenz");
     if (statik.FedernNichtFest) ohne("Bettungsfedern ohne Konvergenz");
-    if (statik.OffenNach > 0) ohne("Auflager gesetzt nach Aushub " + std::to_string(statik.OffenNach) + " ohne Ergebnis");
+    if (statik.OffenNach > 0)
+        ohne("Auflager gesetzt nach Aushub " + std::to_string(statik.OffenNach) + " ohne Ergebnis");
     const bool mitErgebnis = ohneErgebnis.empty();
     const Zustandstabelle tabelle = ZustandsgroessenBerechnen(w);
     const Fusszeile fuss = FussZeileBerechnen(w);

@@ -24,9 +24,11 @@
 #include "frame/stage_table.h"
 #include "platform/forms/headless.h"
 #include "platform/runtime/vbstring.h"
+#include "platform/runtime/winfs.h"
 #include "request/headless_run.h"
 #include "request/run_stages.h"
 #include "request/support_levels.h"
+#include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/statics/stage_beam.h"
 #include "tests/support/project_builder.h"
@@ -385,40 +387,66 @@ TEST_F(GesetzteStuetzen, GeneratedSequencesGiveTheSameForcesWhicheverSupportIsNa
     EXPECT_GE(mehrereNeue, 8);   // 17
 }
 
-// A support set after a stage without a valid result. The strutted sheet pile wall in undrained clay (phi = 0,
-// c = 30 kN/m2): stage 1 (strut at 1.0 m, excavated to 4.0 m, a free earth support) has a result; stage 2
-// (excavated to 6.0 m, fixed after Blum) finds no foot, as the cantilever of the verdicts' table: below the
-// excavation the design active pressure grows faster than the design passive resistance, no depth makes the
-// moment about the foot vanish. Its wall is not determined, so neither is the deflection at 4.0 m where stage 3
-// sets its second strut: stage 3 (excavated to 7.0 m, struts at 1.0 and 4.0 m) has no valid result either, and
-// none of its forces is a maximum (the strut at 4.0 m, held in stage 3 alone, has none). Stage 4 (7.5 m) holds
-// only the strut at 1.0 m, in force since stage 1 at a deflection that stands: it has a result again. (The
-// strut at 4.0 m was held at w = 0 beside a wall that stage 2 left some millimetres from there, and stage 3
-// counted as a result: its forces stood in the maxima.)
+// A support set after a stage without a valid result. The anchored soldier pile wall of the test data in
+// undrained clay (phi = 0, c = 30 kN/m2), as the headless run's test has it: stage 1 (a cantilever to 2.0 m,
+// fixed after Blum) has a result; stage 2 (anchor at 1.5 m, excavated to 5.0 m, on a free earth support)
+// finds no foot. Its wall is not determined, and neither is the deflection at 4.0 m where stage 3 (8.5 m)
+// sets its second anchor: stage 3, fixed after Blum here and finding its foot, has no valid result either,
+// and none of its forces is a maximum. The anchor at 4.0 m, held in stage 3 alone, has none in any table
+// (load cases 1 and 2, the run, and their factor rows). A stage 4 (9.0 m, fixed after Blum) that holds only
+// the anchor at 1.5 m, set after stage 1 where the wall's deflection stands, has a result again. (Stage 3
+// held the anchor at 4.0 m at w = 0 beside the wall stage 2 left, counted as a result, and its forces stood
+// in the maxima.)
 TEST_F(GesetzteStuetzen, ASupportSetAfterAStageWithoutAResultLeavesTheStagesThatHoldItWithoutOne) {
-    Projekt({{4.0f, {1.0f}, 4.0f}, {6.0f, {1.0f}, 4.0f, 4}, {7.0f, {1.0f, 4.0f}}, {7.5f, {1.0f}}});
-    P.SchichtPhi[1] = 0.0f;
-    P.SchichtDeltaA[1] = P.SchichtDeltaP[1] = 0.0f;
-    P.SchichtCa[1] = P.SchichtCp[1] = 30.0f;
-    const auto bericht = Rechnen();
-    std::string box;
-    for (const auto& b : vb::headless::Log())
-        box += b.prompt;
-    EXPECT_NE(box.find("Lastfall 1, Aushub 2: Fußsuche ohne Konvergenz"), std::string::npos) << box;
-    EXPECT_NE(box.find("Lastfall 1, Aushub 3: Auflager gesetzt nach Aushub 2 ohne Ergebnis"), std::string::npos)
-        << box;
-    EXPECT_EQ(box.find("Lastfall 1, Aushub 1:"), std::string::npos) << box;
-    EXPECT_EQ(box.find("Lastfall 1, Aushub 4:"), std::string::npos) << box;
-    int hinweis = 0, maxima = 0;
-    for (const auto& z : bericht) {
-        hinweis += z.find("*** Lastfall 1, Aushub 3: das Auflager in 4,00 m ist nach Aushub 2") != std::string::npos;
-        if (z.find(" 4,00   kein Aushub mit gültigem Ergebnis") != std::string::npos) ++maxima;
-        EXPECT_EQ(z.find(" 4,00") == std::string::npos || z.find("Steife") == std::string::npos, true) << z;
+    const auto aendern = [] {
+        for (int i = 1; i <= P.AnzErd; ++i)
+            P.SchichtPhi[i] = 0.0f;
+        P.SchichtCa[1] = P.SchichtCp[1] = 30.0f;
+        zormcom::AushubLaden(3);
+        P.Wandfuss = 4;
+        P.ZWandfuss = P.zAush;
+        zormcom::AushubSpeichern(3);
+        P.zAush = P.ZWandfuss = 9.0f;
+        P.AnzAnker = 1;
+        P.ZAnker[2] = 0.0f;
+        P.ZNextAnker = 99.0f;
+        zormcom::AushubSpeichern(4);
+        P.AnzAush = 4;
+    };
+    const std::string datei = zortest::VarianteSchreiben("Traegerbohlwand_verankert", "Ton", aendern);
+    ASSERT_FALSE(datei.empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+    zor::Befunde befunde;
+    auto& stufen = zorrun::Stufen();
+    stufen.LaufAbschliessen = [&befunde, ende = stufen.LaufAbschliessen](zorrun::Stufenwerte& w) {
+        ende(w);
+        befunde = w.nachweis.Befunde;
+    };
+    EXPECT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufNichtFertig);
+    std::string ohne;
+    for (const zor::Befund& b : befunde)
+        if (b.ohneErgebnis) ohne += zor::BefundOrt(b) + ": " + b.nachweis + "\n";
+    EXPECT_EQ(ohne, "Lastfall 1, Aushub 2: Fußsuche ohne Konvergenz\n"
+                    "Lastfall 1, Aushub 3: Auflager gesetzt nach Aushub 2 ohne Ergebnis\n"
+                    "Lastfall 2, Aushub 2: Fußsuche ohne Konvergenz\n"
+                    "Lastfall 2, Aushub 3: Auflager gesetzt nach Aushub 2 ohne Ergebnis\n");
+    const std::string bericht = vb::ReadTextFile("LPTZW");
+    for (const char* lf : {"1", "2"})
+        EXPECT_NE(bericht.find(std::string("*** Lastfall ") + lf +
+                               ", Aushub 3: das Auflager in 4,00 m ist nach Aushub 2"),
+                  std::string::npos)
+            << lf;
+    int keinErgebnis = 0, mitKraft = 0;
+    for (std::size_t a = 0; (a = bericht.find("\n", a)) != std::string::npos; ++a) {
+        const std::string zeile = bericht.substr(a + 1, bericht.find("\n", a + 1) - a - 1);
+        if (zeile.rfind(std::string(13, ' ') + " 4,00   kein Aushub mit gültigem Ergebnis", 0) == 0)
+            ++keinErgebnis;
+        if (zeile.rfind(std::string(13, ' ') + " 4,00 ", 0) == 0 && zeile.find("Anker") != std::string::npos)
+            ++mitKraft;
     }
-    EXPECT_EQ(hinweis, 1);
-    EXPECT_EQ(maxima, 1);
-    // The strut at 4.0 m of stage 3 is held at 0, beside a wall stage 2 did not determine.
-    EXPECT_EQ(Balken(1, 3).Gehalten(4.0), 0.0);
+    EXPECT_EQ(keinErgebnis, 6); // load cases 1 and 2 and the run, each with its factor rows
+    EXPECT_EQ(mitKraft, 0);
 }
 
 } // namespace

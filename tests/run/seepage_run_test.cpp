@@ -147,7 +147,8 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
         std::string danach; // the stages after them that hold a support set after them: without a result too
     };
     const Fall faelle[] = {
-        {"Schlitzwand_gesteift_GW", [] { return zortest::BeispielKopieren("Schlitzwand_gesteift_GW"); }, "", ""},
+        {"Schlitzwand_gesteift_GW", [] { return zortest::BeispielKopieren("Schlitzwand_gesteift_GW"); }, "",
+         ""},
         {"Schlitzwand_unterstroemt",
          [] {
              return zortest::VarianteSchreiben("Schlitzwand_gesteift_GW", "Schlitzwand_unterstroemt",
@@ -185,8 +186,10 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
         for (const zor::Befund& b : lauf.befunde) {
             if (!b.ohneErgebnis) continue;
             std::string& liste = b.nachweis == "Sickerströmung ohne Konvergenz" ? ohneErgebnis : danach;
-            if (&liste == &danach)
-                EXPECT_EQ(b.nachweis, "Auflager gesetzt nach Aushub " + std::to_string(b.aushub - 1) + " ohne Ergebnis");
+            if (&liste == &danach) {
+                EXPECT_EQ(b.nachweis,
+                          "Auflager gesetzt nach Aushub " + std::to_string(b.aushub - 1) + " ohne Ergebnis");
+            }
             liste += (liste.empty() ? "" : "; ") + zor::BefundOrt(b);
         }
         EXPECT_EQ(ohneErgebnis, ungesetzt);

@@ -135,8 +135,8 @@ TEST_F(Wandloesung, SupportsThatComeIntoForceKeepTheWallsDeflectionAtTheirLevels
     EXPECT_EQ(zormc::OffeneSenkung(a), 0);
     EXPECT_EQ(a.gesetztNach[2], 1);
     EXPECT_FALSE(a.offen[2]);
-    // Without a valid result the new supports are open at their levels (w 0, set after stage 1), and the stage
-    // that holds them with them; the one in force keeps what it had, determined.
+    // Without a valid result the new supports are open at their levels (w 0, set after stage 1), and the
+    // stage that holds them with them; the one in force keeps what it had, determined.
     const zormc::Auflagersenkungen o = zormc::AuflagerSenkungenMerken(bisher, wand, d, 1, false);
     EXPECT_EQ(o.w[1], 0.3f);
     EXPECT_FALSE(o.offen[1]);

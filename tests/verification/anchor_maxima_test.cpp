@@ -169,11 +169,11 @@ TEST_F(Maxima, ALoadCaseWithoutAStageWithAResultPrintsNoForce) {
     EXPECT_TRUE(Mit(z, "400").empty());
 }
 
-// A level that only a stage without a valid result holds: the stages with one, which do not hold it, give it no
-// force (their 0 is no force of that level), so its row says that no stage with a result reached it, in the
-// load case's table and over the run. Stage 1 holds the anchor at 1.5 m (60 kN/m); stage 2 has no result and
-// holds both levels (the strut at 4.0 m with 700 kN/m); stage 3 holds the anchor only (80 kN/m). (The 0 of the
-// strut in stages 1 and 3 printed "0.00   Steife".)
+// A level that only a stage without a valid result holds: the stages with one, which do not hold it, give it
+// no force (their 0 is no force of that level), so its row says that no stage with a result reached it, in
+// the load case's table and over the run. Stage 1 holds the anchor at 1.5 m (60 kN/m); stage 2 has no result
+// and holds both levels (the strut at 4.0 m with 700 kN/m); stage 3 holds the anchor only (80 kN/m). (The 0
+// of the strut in stages 1 and 3 printed "0.00   Steife".)
 TEST_F(Maxima, ALevelHeldOnlyInAStageWithoutAResultPrintsNoForce) {
     const struct {
         int16_t aush;
@@ -199,7 +199,7 @@ TEST_F(Maxima, ALevelHeldOnlyInAStageWithoutAResultPrintsNoForce) {
     const auto z = Zeilen();
     EXPECT_EQ(Mit(z, E + " 1.50      80.00   Steife").size(), 2u); // the load case and the run
     EXPECT_EQ(Mit(z, E + " 4.00   kein Aushub mit gültigem Ergebnis").size(), 2u);
-    EXPECT_TRUE(Mit(z, "0.00   Steife").empty());
+    EXPECT_TRUE(Mit(z, E + " 4.00       0.00   Steife").empty());
     EXPECT_TRUE(Mit(z, "700").empty());
     // Nothing of it is handed on as a force (the slip circle's anchor forces, the design's).
     zormd::GlfLesen(buch);

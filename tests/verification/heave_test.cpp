@@ -46,7 +46,9 @@ protected:
         Tab(3, 0) = 2.4f;
     }
     // The safety of model m at step k of the check's table.
-    float& Tab(int m, int k) { return t_.Tab[static_cast<std::size_t>((m - 1) * (zormc::kGrundbruchSchritte + 1) + k)]; }
+    float& Tab(int m, int k) {
+        return t_.Tab[static_cast<std::size_t>((m - 1) * (zormc::kGrundbruchSchritte + 1) + k)];
+    }
     // The section's lines from the table t_; what it does not verify goes to `befunde`.
     std::vector<std::string> Drucken() {
         return Bericht([this](zor::Befunde& b) {
