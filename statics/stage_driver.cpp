@@ -605,14 +605,17 @@ namespace {
 
 // The seepage paths of a wall foot at zF (m): on the earth side te (from its water level, not above the
 // leading layers without unit weight) and on the excavation side tx (from the excavation level, or from its
-// water level where that lies lower); te <= 0: no flow under the wall.
+// water level where that lies lower); without flow under the wall (the earth-side water at or below the foot)
+// none.
 struct Sickerwege {
+    bool stroemung = false;
     float te = 0.0f, tx = 0.0f;
 };
 Sickerwege Wege(float zF) {
     Sickerwege w;
     w.te = zF - P.ZWasserErd;
-    if (w.te <= 0.0f) return w;
+    w.stroemung = w.te > 0.0f;
+    if (!w.stroemung) return w;
     const float dow = zormcom::Lauf.DickeOhneWichte;
     if (zF - dow < w.te) w.te = std::max(zF - dow, 0.0f);
     w.tx = std::max((P.ZWasserLuft > P.zAush) ? zF - P.ZWasserLuft : zF - P.zAush, 0.0f);
@@ -626,7 +629,7 @@ void Sickergefaelle() {
     const float z0 = P.Wandart == 1 ? zormcom::Lauf.zFuss : zormcom::Lauf.zFuss + St.DeltaT;
     const float dh = P.ZWasserLuft - P.ZWasserErd;
     const Sickerwege w = Wege(z0);
-    if (dh <= 0.0f || w.te <= 0.0f) {
+    if (dh <= 0.0f || !w.stroemung) {
         B.GefaelleErd = B.GefaelleLuft = 0.0f;
         return;
     }
@@ -643,7 +646,7 @@ Grundbruchtabelle HydraulischerGrundbruch(float z0, int16_t n, const zor::Ordina
     for (int k = 0; k <= n && k <= kGrundbruchSchritte; ++k) {
         const float zF = z0 + 0.2f * static_cast<float>(k);
         const Sickerwege w = Wege(zF);
-        if (w.te <= 0.0f) return t;
+        if (!w.stroemung) return t;
         const float te = w.te, tx = w.tx;
         const double wx = std::sqrt(static_cast<double>(tx)), we = std::sqrt(static_cast<double>(te));
         if (wx + we <= 0.0) continue; // no seepage path at this step
