@@ -1,6 +1,6 @@
 #pragma once
 // Report section of the approximate check against hydraulic heave for vertical seepage around the
-// wall foot: the heads and weights of the statics, the safeties (global concept) or utilisations
+// wall foot: the heads and weights at the wall foot, the safeties (global concept) or utilisations
 // (partial factors) of three models of the residual head, and the table for a deeper wall foot.
 //
 // Two steps: HydraulischerGrundbruchBerechnen checks the wall foot as the stage ends it (zormc::
@@ -30,9 +30,9 @@ struct Grundbruchwerte {
     float gamH = 0.0f;            // partial factor of the seepage force
     int16_t Schritte = 0;         // n: steps of the deeper-foot table, 0..80 (0: step 0 only)
     bool KeinSichererSchritt = false; // no foot up to 50 steps deeper is safe (Schritte is 0 then)
-    // The statics checked the stage (its excavation-side water stands higher than the earth-side water) and the
-    // wall foot itself (step 0) is not safe in one of the models (the criterion of the statics' steps): the
-    // check is not met.
+    // The stage is checked (its excavation-side water stands higher than the earth-side water) and the wall
+    // foot itself (step 0) is not safe in one of the models (the criterion of the table's steps): the check is
+    // not met.
     bool NichtErfuellt = false;
     float hF = 0.0f;              // potential head above the wall foot, excavation side (m)
     float hWu = 0.0f;             // water height above the wall foot, excavation side (m)
