@@ -23,8 +23,8 @@ struct Befund {
     // has no figure (a search that did not settle).
     std::string wert;
     // The stage has no valid result (its foot search, its seepage or its springs did not settle, or a support
-    // holds it where a stage without a valid result left the wall undetermined): none of its results is shown as
-    // one. Otherwise the stage's results stand, and only this check is not met.
+    // holds it where a stage without a valid result left the wall undetermined): none of its results is shown
+    // as one. Otherwise the stage's results stand, and only this check is not met.
     bool ohneErgebnis = false;
 
     bool operator==(const Befund&) const = default;

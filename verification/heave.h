@@ -31,8 +31,8 @@ struct Grundbruchwerte {
     int16_t Schritte = 0;         // n: steps of the deeper-foot table, 0..80 (0: step 0 only)
     bool KeinSichererSchritt = false; // no foot up to 50 steps deeper is safe (Schritte is 0 then)
     // The stage is checked (its excavation-side water stands higher than the earth-side water) and the wall
-    // foot itself (step 0) is not safe in one of the models (the criterion of the table's steps): the check is
-    // not met.
+    // foot itself (step 0) is not safe in one of the models (the criterion of the table's steps): the check
+    // is not met.
     bool NichtErfuellt = false;
     float hF = 0.0f;              // potential head above the wall foot, excavation side (m)
     float hWu = 0.0f;             // water height above the wall foot, excavation side (m)

@@ -363,9 +363,9 @@ TEST_F(Rechnung, ASeepageStagePassStartsFromTheStateThePassBeforeLeftAndTheRepor
         }
 
     // The report: per stage the gradients printed with its earth pressure and the water height over the foot
-    // printed by its heave section; that foot is the wall's at its total embedment, the gradients' the statics'
-    // own (the foot it found and the C force's extra embedment), which lies higher by the difference of the
-    // extra embedments.
+    // printed by its heave section; that foot is the wall's at its total embedment, the gradients' the
+    // statics' own (the foot it found and the C force's extra embedment), which lies higher by the difference
+    // of the extra embedments.
     const std::string bericht = vb::ReadTextFile("LPTZW");
     EXPECT_EQ(bericht.find("nicht konvergiert"), std::string::npos);
     static const std::regex kopf(R"(^ +LASTFALL +(\d+) +AUSHUB +(\d+)\r?$)");

@@ -184,11 +184,11 @@ TEST_F(WeiteFormen, MobilisationOfAFootHingedInRock) {
 
 // The anchored soldier pile wall under a surface load of 5000 kN/m2, piles 10 m apart, a web of 0.2 cm in a
 // section 5 cm high (the least the input allows), its anchored stages fixed after Blum: the shear force of a
-// pile, some 106,000 kN in load case 2, and its stress outgrow their fields ("tau (ca) = 10 * 106285,1 / 0,20 /
-// 05,0 = 1062851,0 N/mm2 > 186", 82 columns). (In load case 1 no stage has a result: stage 1 finds no foot, and
-// the anchors of the stages after it are set where its wall stands undetermined. Its stage 3 under 3000 kN/m2,
-// whose anchor at 4.0 m was held at w = 0 after a stage without a result, made the 1.2 million kN of a pile
-// 6 m apart that this test took before.)
+// pile, some 106,000 kN in load case 2, and its stress outgrow their fields ("tau (ca) = 10 * 106285,1 / 0,20
+// / 05,0 = 1062851,0 N/mm2 > 186", 82 columns). (In load case 1 no stage has a result: stage 1 finds no foot,
+// and the anchors of the stages after it are set where its wall stands undetermined. Its stage 3 under 3000
+// kN/m2, whose anchor at 4.0 m was held at w = 0 after a stage without a result, made the 1.2 million kN of a
+// pile 6 m apart that this test took before.)
 TEST_F(WeiteFormen, ShearStressOfAPileFarBeyondItsCapacity) {
     const auto b = Rechnen("Traegerbohlwand_verankert", [] {
         auto& P = zorm1::P;

@@ -1,17 +1,20 @@
 #pragma once
 // What the projects of the kept whole runs (tests/data/outputs, written by tests/run/example_copy.h) do not
-// verify, as the box that ends their run lists it: each line as it begins (load case, stage and the check; the
-// figure behind it stands in the project's kept report), in the order of the report, and how many more the box
-// counts in its last line ("… und N weitere"). A project not named meets every check: its run ends without a box.
+// verify, as the box that ends their run lists it: each line as it begins (load case, stage and the check;
+// the figure behind it stands in the project's kept report), in the order of the report, and how many more
+// the box counts in its last line ("… und N weitere"). A project not named meets every check: its run ends
+// without a box.
 //
-// - Spundwand_frei: the cantilever's passive wall friction (delta_p = -15 degrees) lifts it more than its weight
-//   and the earth pressure hold it down ("*** Negative Auflagerkraft V2 nicht zulässig", Summe V2(k) = -26,72).
+// - Spundwand_frei: the cantilever's passive wall friction (delta_p = -15 degrees) lifts it more than its
+// weight
+//   and the earth pressure hold it down ("*** Negative Auflagerkraft V2 nicht zulässig", Summe V2(k) =
+//   -26,72).
 // - gross_gw: the seepage of stage 14 of the first two load cases does not settle
-//   (kGrossGrundwasserNichtNachgewiesen), and stage 15 of those load cases holds the support at 10.8 m set after
-//   it (kGrossGrundwasserDanach): four stages without a valid result.
-// (Schlitzwand_Figur8 and the heave of gross_gw's stages 7 to 14 were not met while the heave check weighed the
-// soil in front lightened by the gradient against the seepage force as well: utilisations of 1,32 and 1,21 in
-// Figur8's stage 3, 0,82 and 0,77 now.)
+//   (kGrossGrundwasserNichtNachgewiesen), and stage 15 of those load cases holds the support at 10.8 m set
+//   after it (kGrossGrundwasserDanach): four stages without a valid result.
+// (Schlitzwand_Figur8 and the heave of gross_gw's stages 7 to 14 were not met while the heave check weighed
+// the soil in front lightened by the gradient against the seepage force as well: utilisations of 1,32 and
+// 1,21 in Figur8's stage 3, 0,82 and 0,77 now.)
 #include <cstddef>
 #include <string>
 #include <vector>
