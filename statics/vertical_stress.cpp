@@ -123,7 +123,7 @@ void VertikalspannungUnterSohle() {
             break;
         }
     }
-    S.SchichtSigma = Spannungen(S, [&S](int i) { return S.AushSchichtGammaAuftrieb[i]; });
+    S.SchichtSigma = Spannungen(S, [](int i) { return St.AushSchichtGammaAuftrieb[i]; });
     zormcom::DiagrammAddieren(gz, S.SchichtSigma, S.LastSumme, 1);
     S.Gz = S.LastSumme;
     S.SohlSpannung = S.Gz;
