@@ -1588,7 +1588,7 @@ void StatikBerechnen(Statikstufe& stufe) {
     }
     // Final block.
     CKraftZusatz(stufe);
-    if (std::fabs(P.ZWasserErd - P.ZWasserLuft) >= 0.01f) HydraulischerGrundbruch(0);
+    if (std::fabs(P.ZWasserErd - P.ZWasserLuft) >= 0.01f) Sickergefaelle();
     if (zormb::B.SickerKonv == 0) {
         zormb::B.GefaelleErdWirksam = zormb::B.GefaelleErd;
         zormb::B.GefaelleLuftWirksam = zormb::B.GefaelleLuft;
@@ -1604,6 +1604,7 @@ void ErdwiderstandIteration(Statikstufe& stufe) {
     // 1.-2. From the layer coefficients.
     St.BezugsTiefe = zA;
     VertikalspannungUnterSohle();
+    if (L.kzStroem != 0) SohlSpannungWieEingegeben(stufe.eingabe.Schichten, stufe.eingabe.Auftrieb);
     eph = Liste{};
     const Liste& gz = St.Gz;
     const int erste = St.ErsteSchichtUnterSohle;
