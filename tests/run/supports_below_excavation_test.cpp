@@ -738,8 +738,8 @@ TEST_F(StuetzeUnterAushub, AnEarthSupportThatWouldPullUnderThreeStrutsIsLeftOut)
 //   zF = 7.5: M = 432.17, A = 162.390; design (k = 1, d = 2.37285) at most 392.67 < 432.17; d = 2.00806,
 //   k = 1.39632: the safety 1.0743 (the old check: unfactored whole 615.29 * 1.5 / 432.17 = "2,14 statt
 //   1,50").
-//   zF = 8.0: M = 518.53, A = 183.273; design (d = 2.52081) at most 516.73 < 518.53; d = 2.50610,
-//   k = 1.01178: 1.4825, printed 1,48 (rounded down: never as its requirement).
+//   zF = 8.018: M = 521.84, A = 184.049; design (d = 2.52614) at most 521.58 < 521.84; d = 2.52403,
+//   k = 1.00167: 1.4975, printed 1,49 (rounded down: never as its requirement, 1,50).
 // The stage is not verified, and says that only its safety is short, not that there is no equilibrium.
 TEST_F(StuetzeUnterAushub, AWallHeldAtItsFootWhoseSafetyIsShortSaysSo) {
     struct Fall {
@@ -749,7 +749,7 @@ TEST_F(StuetzeUnterAushub, AWallHeldAtItsFootWhoseSafetyIsShortSaysSo) {
         double k;
     };
     for (const Fall& f :
-         {Fall{7.5f, 432.17, 392.67, "1,07", 1.39632}, Fall{8.0f, 518.53, 516.73, "1,48", 1.01178}}) {
+         {Fall{7.5f, 432.17, 392.67, "1,07", 1.39632}, Fall{8.018f, 521.84, 521.58, "1,49", 1.00167}}) {
         SCOPED_TRACE(f.zF);
         const double zF = f.zF, t = zF - 3.5;
         const double M = kKah * (kQ * zF * zF / 2.0 + kGamma * zF * zF * zF / 6.0);
