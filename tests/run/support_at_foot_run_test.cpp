@@ -329,6 +329,23 @@ TEST_F(KragwandStrebeAmFuss,
                 << boxen_;
         }
     }
+    // The deepest given foot the stage page takes, 98.99 m, with the strut there (the old check said
+    // "Sicherheitsfaktor 12,46 statt 1,30 ... die Sicherheit reicht nicht"): A = 29898.49 kN/m, M = 992025.9
+    // kNm/m; with the strut pushing at most A (94.99 - 2 d / 3), d = sqrt(2 A / b) = 29.9738 m: 2242611
+    // kNm/m. The wall stands (whatever its section then makes of a wall 99 m long).
+    {
+        SCOPED_TRACE("98.99 m");
+        Rechnen(2, 98.99f, 98.99f);
+        const std::string hinweis = Absatz("*** Lastfall 1, Aushub 1: Der Wandkopf ist frei");
+        std::smatch m;
+        static const std::regex zahlen(R"(Lasten \(([\d,]+) kNm/m\) auf, bei drückender Stütze höchstens )"
+                                       R"(([\d,]+) kNm/m; angesetzt)");
+        ASSERT_TRUE(std::regex_search(hinweis, m, zahlen)) << hinweis << boxen_;
+        EXPECT_NEAR(zortest::Berichtszahl(m[1]), 992025.9, 992025.9 * 2e-5);
+        EXPECT_NEAR(zortest::Berichtszahl(m[2]), 2242611.0, 2242611.0 * 2e-5);
+        EXPECT_EQ(boxen_.find("Sicherheit"), std::string::npos) << boxen_;
+        EXPECT_FALSE(zortest::Zustandstabelle(bericht_, 1, 1).empty());
+    }
     // One point at the foot, one answer: the same figures at every level and in either foot mode.
     for (const auto& [fall, a] : antworten) {
         SCOPED_TRACE(fall);
