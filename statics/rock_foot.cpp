@@ -1,4 +1,4 @@
-// The equilibrium of a free wall head on a foot hinged in rock.
+// The equilibrium of a free wall head held at its foot.
 #include "statics/rock_foot.h"
 
 #include <algorithm>
@@ -59,59 +59,71 @@ template <class F> double Nullstelle(double a, double b, F f) {
     return 0.5 * (a + b);
 }
 
-// The rock's push the mobilisation aims at (kN/m): less than a force the report shows.
+// The point's push the mobilisation aims at (kN/m): less than a force the report shows.
 constexpr double kZiel = 0.002;
 // A moment of the actions below this (kNm/m) is none.
 constexpr double kKeinMoment = 0.005;
 
 } // namespace
 
-Felskopf FreierKopfImFels(const Liste& einwirkungen, const Liste& erdwiderstand, float zFuss) {
-    Felskopf r;
+FreierKopf FreierKopfAmFuss(const Liste& einwirkungen, const Liste& erdwiderstand, float zFuss, float eta) {
+    using E = FreierKopf::Ergebnis;
+    FreierKopf r;
     const double zF = zFuss;
     const double oben = erdwiderstand.n > 0 ? std::min<double>(erdwiderstand.z[1], zF) : zF;
     const Kraftmoment last = Teil(einwirkungen, -1e30, zF, zF, Selbst);
     const Kraftmoment ganz = Teil(erdwiderstand, oben, zF, zF, Betrag);
     r.MNoetig = last.moment;
     r.MGanz = ganz.moment;
+    r.KraftGanz = ganz.kraft;
     const double A = last.kraft;
     // The passive resistance whole from its top down to z, and below z.
     const auto obenBis = [&](double z) { return Teil(erdwiderstand, oben, z, zF, Betrag); };
-    // The largest moment with the rock pushing: the passive force at most the actions' resultant, placed as
-    // high as it can be.
-    double zGroesst = zF;
-    if (ganz.kraft <= A) {
-        r.MGroesst = ganz.moment;
-    } else if (A > 0.0) {
-        zGroesst = Nullstelle(oben, zF, [&](double z) { return obenBis(z).kraft - A; });
-        r.MGroesst = obenBis(zGroesst).moment;
-    }
+    // The largest moment with the point pushing of the passive resistance s times the design one: its force
+    // at most the actions' resultant, placed as high as it can be.
+    const auto groesst = [&](double s) {
+        if (s * ganz.kraft <= A) return s * ganz.moment;
+        if (!(A > 0.0)) return 0.0;
+        const double z = Nullstelle(oben, zF, [&](double x) { return s * obenBis(x).kraft - A; });
+        return s * obenBis(z).moment;
+    };
+    r.MGroesst = groesst(1.0);
     r.Erdwiderstand = erdwiderstand;
     if (r.MNoetig < -kKeinMoment) {
-        r.Art = Felskopf::Ergebnis::LastenZurErdseite;
+        r.Art = E::LastenZurErdseite;
         return r;
     }
-    if (r.MNoetig > ganz.moment) {
-        r.Art = Felskopf::Ergebnis::ErdwiderstandZuKlein;
+    // Not held with the design values: the safety with which it is held, if at all.
+    const auto nichtGehalten = [&] {
+        r.Art = r.MNoetig > ganz.moment ? E::ErdwiderstandZuKlein : E::PunktMuessteZiehen;
+        if (r.MNoetig > kKeinMoment && eta > 1.0f && groesst(eta) >= r.MNoetig) {
+            const double s = Nullstelle(1.0, eta, [&](double x) { return groesst(x) - r.MNoetig; });
+            r.Sicherheit = std::clamp(eta / s, 1.0, static_cast<double>(eta));
+            r.Art = E::SicherheitZuKlein;
+        }
         return r;
-    }
+    };
+    if (r.MNoetig > ganz.moment) return nichtGehalten();
     // In proportion.
     const double f = r.MNoetig > kKeinMoment && ganz.moment > 0.0 ? r.MNoetig / ganz.moment : 0.0;
-    r.Felskraft = A - f * ganz.kraft;
+    r.Punktkraft = A - f * ganz.kraft;
     r.zVoll = static_cast<float>(oben);
     r.Faktor = static_cast<float>(f);
-    if (r.Felskraft >= 0.0) {
+    if (r.Punktkraft >= 0.0) {
         r.Anteilig = true;
+        r.Kraft = f * ganz.kraft;
         for (int i = 1; i <= r.Erdwiderstand.n; ++i)
             r.Erdwiderstand.e[i] = static_cast<float>(-Betrag(erdwiderstand.e[i]) * f);
         return r;
     }
-    // From the top: whole down to z1, times g below, with the force A - kZiel.
     const double ziel = A - kZiel;
     if (r.MGroesst < r.MNoetig || !(ziel > 0.0)) {
-        r.Art = Felskopf::Ergebnis::FelsMuessteZiehen;
-        return r;
+        r.Punktkraft = 0.0;
+        r.zVoll = 0.0f;
+        r.Faktor = 0.0f;
+        return nichtGehalten();
     }
+    // From the top: whole down to z1, times g below, with the force A - kZiel.
     const double zBis = Nullstelle(oben, zF, [&](double z) { return obenBis(z).kraft - ziel; });
     const auto faktor = [&](double z1) {
         const Kraftmoment o = obenBis(z1);
@@ -126,7 +138,8 @@ Felskopf FreierKopfImFels(const Liste& einwirkungen, const Liste& erdwiderstand,
     const double g = faktor(z1);
     r.zVoll = static_cast<float>(z1);
     r.Faktor = static_cast<float>(g);
-    r.Felskraft = kZiel;
+    r.Punktkraft = kZiel;
+    r.Kraft = ziel;
     // The applied diagram: the points above z1, the jump at z1, the points below times g.
     Liste& e = r.Erdwiderstand;
     e = Liste{};

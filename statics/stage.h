@@ -189,6 +189,10 @@ struct Statikstufe {
                                           // the load zero point)
     bool sickerNichtKonvergiert = false;  // the seepage passes ended at their bound (Statikergebnis)
     bool federnNichtFest = false;         // the springs of the last solution did not settle (Statikergebnis)
+    // The share of the passive resistance (design, before any superposition) the last solution applied: 1
+    // where the whole is a load of the beam, less where a free head held at its foot mobilises only what it
+    // needs.
+    float erdwiderstandAnteil = 1.0f;
     zor::Ordinatenliste erdwiderstand;    // the passive diagram cut at the foot, at the stage's close
 };
 

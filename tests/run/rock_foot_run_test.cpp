@@ -22,7 +22,12 @@
 // rock pull; with the rock pushing its force is at most 192, placed from the top: whole down to 3 + d, 18 d^2
 // = 192, d = 3.26599, moment 192 (5 - 2 d / 3) = 541.95 >= 512. Mobilised whole down to 3 + s and by g below,
 // with the force 192 - 0.002 and the moment 512: s = 2.98569, g = 0.108930 (z1 = 5.99 m, 10.9 %). zA = 4:
-// whole 6 * 4^3 = 384 < 512, with the rock pushing at most 192 (4 - 2 d / 3) = 349.95: no equilibrium.
+// whole 6 * 4^3 = 384 < 512, with the rock pushing at most 192 (4 - 2 d / 3) = 349.95: no equilibrium, not
+// even with the characteristic passive resistance (k = 1.5 times the design one: 27 d^2 = 192,
+// 192 (4 - 2 d / 3) = 426.67 < 512). zA = 3.5 (t = 4.5): with the rock pushing at most 192 (4.5 - 2.17732) =
+// 445.95 < 512, but k times the design passive resistance reaches 512 where 192 (4.5 - 2 d / 3) = 512,
+// d = 2.75, k = 192 / (18 d^2) = 1.41047: the wall stands with the safety 1.5 / k = 1.0635 instead of 1.5,
+// printed 1,06.
 // The moments of the wall at zA = 3 (positive turning it to the excavation; the report prints them negative):
 // M(z) = z^3 above 3 m; 27 at the excavation level; z^3 - 6 (z - 3)^3 down to z1, largest where the shear
 // 3 z^2 - 18 (z - 3)^2 vanishes, z = 3 sqrt 6 / (sqrt 6 - 1) = 5.0697, M = 130.30 - 53.19 = 77.11; below z1
@@ -258,6 +263,25 @@ TEST_F(Felsfuss, AFreeHeadStandsWhereThePassiveResistanceHoldsItWithTheRockPushi
     });
     for (; z != bericht.end() && z->find_first_not_of(' ') != std::string::npos; ++z)
         EXPECT_LE(vb::Len(*z), 80) << *z;
+}
+
+TEST_F(Felsfuss, AFreeHeadWhoseSafetyIsShortSaysWithWhichItStands) {
+    const double d = 1.5 * (4.5 - 512.0 / 192.0), k = 192.0 / (18.0 * d * d);
+    EXPECT_NEAR(d, 2.75, 1e-12);
+    EXPECT_NEAR(1.5 / k, 1.0635, 0.0001);
+    const auto bericht = Rechnen(3.5f, -1.0f, true);
+    EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
+    const std::string grund =
+        "Lastfall 1, Aushub 1: nicht nachgewiesen. Der Wandkopf ist frei und der Wandfuß in 8,00 m im Fels "
+        "drehbar gelagert: um diesen Punkt braucht die Wand vom Erdwiderstand ein Moment von 512,00 kNm/m, "
+        "er gibt bei drückendem Felslager höchstens 445,95 kNm/m. Gleichgewicht besteht nur mit dem "
+        "Sicherheitsfaktor 1,06 statt 1,50 für den Erdwiderstand: die Sicherheit reicht nicht. Den Wandfuß "
+        "tiefer legen, die Wand stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum). Die "
+        "Berechnung endet hier.";
+    ASSERT_EQ(boxen_.size(), 1u);
+    EXPECT_EQ(boxen_[0].prompt, grund);
+    EXPECT_EQ(Absatz(bericht, "*** Lastfall 1, Aushub 1: nicht nachgewiesen"), "*** " + grund);
+    EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
 }
 
 TEST_F(Felsfuss, AFreeHeadWithoutEquilibriumSaysWhichMomentIsMissingAndWhatToChange) {
