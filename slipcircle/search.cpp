@@ -326,13 +326,13 @@ BesterKreis WeitereSuchen(const Feld& f, int16_t teileX, int16_t teileZ) {
 // - the point of a surface load on the earth side: where the end of the sliding body passes it, the load
 //   enters the body or leaves it, and the safety forms a valley (or a ridge) without a jump, whose bottom the
 //   rings can only creep along.
-// So along each edge the circles are searched whose slip line passes just below that point (kRandInnen, on
-// its chords or, under the wall's bottom, on the circle itself; through the load's point), their centres
-// within the region the search may reach: radii from half the distance between the fixed point and the
-// point upwards in steps of kRandSchritt of the radius (and of at least kRandSchrittMin); then the steps
-// beside the lowest of their local minima again, kRandTeile steps each time, on and on around the least of
-// them, until the centre moves less than kRandEnde from step to step. The least circle evaluated is the
-// minimum of the search.
+// So along each edge the circles are searched whose slip line passes just below the anchor's end
+// (kRandInnen, on its chords), through the end of the wall's bottom (where the slip line follows the circle
+// itself) or through the load's point, their centres within the region the search may reach: radii from half
+// the distance between the fixed point and the point upwards in steps of kRandSchritt of the radius (and of
+// at least kRandSchrittMin); then the steps beside the lowest of their local minima again, kRandTeile steps
+// each time, on and on around the least of them, until the centre moves less than kRandEnde from step to
+// step. The least circle evaluated is the minimum of the search.
 constexpr double kRandSchritt = 0.01;
 constexpr double kRandSchrittMin = 0.02;
 constexpr double kRandInnen = 0.0005;
