@@ -940,7 +940,12 @@ void KreisSicherheit() {
             if (treffer != 1) continue;
             const double Fv = F * std::sin(ni), Fh = F * std::cos(ni);
             const double dx = xs - xM, dz = zs - zM;
-            const double a = d.LamWinkel[s];
+            // The slip line's direction where the anchor crosses it is that of the circle there (of the
+            // straight run-out beyond the arc's end), not that of the chord the crossing happens to lie on:
+            // a chord's angle differs from it by up to half an arc step and would jump by a whole step where
+            // the crossing passes a vertex, and with it the anchor's share.
+            const double a = std::min(std::max(std::atan2(dx, dz), static_cast<double>(d.AuslaufwinkelLuft)),
+                                      static_cast<double>(d.AuslaufwinkelErde));
             const double grad = (ni + a) / P.GradZuRad;
             const double r = AnkerAbminderung(grad);
             float M = Auf7Stellen(Fv * dx - Fh * dz);
