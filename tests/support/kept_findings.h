@@ -1,8 +1,9 @@
 #pragma once
 // What the projects of the kept whole runs (tests/data/outputs, written by tests/run/example_copy.h) do not
-// verify, as the box that ends their run lists it: each line as it begins (load case, stage and the check; the
-// figure behind it stands in the project's kept report), in the order of the report, and how many more the box
-// counts in its last line ("… und N weitere"). A project not named meets every check: its run ends without a box.
+// verify, as the box that ends their headless run lists it: each line as it begins (load case, stage and the
+// check; the figure behind it stands in the project's kept report), in the order of the report, every one (a
+// box of the windows names eight and counts the rest in its last line, "… und N weitere"). A project not named
+// meets every check: its run ends without a box.
 //
 // - Spundwand_frei: the cantilever's passive wall friction (delta_p = -15 degrees) lifts it more than its weight
 //   and the earth pressure hold it down ("*** Negative Auflagerkraft V2 nicht zulässig", Summe V2(k) = -26,72).
@@ -10,7 +11,9 @@
 //   in either load case (utilisation of model 2 1,32 and 1,21; model 1 1,18 and 1,09).
 // - gross_gw: the wall foot of stages 7 to 13 (14 in the first two load cases) is not safe against hydraulic
 //   heave in every load case; the seepage of stage 14 of the first two load cases does not settle
-//   (kGrossGrundwasserNichtNachgewiesen). 60 findings, of which the box shows eight.
+//   (kGrossGrundwasserNichtNachgewiesen). 60 findings: the box of the windows shows eight, the headless run
+//   names all of them.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -28,14 +31,61 @@ inline Nichtnachweise KeptNichtnachweise(const std::string& projekt) {
         return {{"Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 2) = ",
                  "Lastfall 2, Aushub 3: hydraulischer Grundbruch, Ausn. 2) = "}};
     if (projekt == "gross_gw") {
+        // the headless run names every one; a stage without a valid result first among its findings
         Nichtnachweise n;
-        for (int s = 7; s <= 13; ++s)
-            n.zeilen.push_back("Lastfall 1, Aushub " + std::to_string(s) + ": hydraulischer Grundbruch, Ausn. ");
-        n.zeilen.push_back("Lastfall 1, Aushub 14: Sickerströmung ohne Konvergenz");
-        n.weitere = 52;
+        for (int lf = 1; lf <= 8; ++lf) {
+            const std::string l = "Lastfall " + std::to_string(lf) + ", Aushub ";
+            for (int s = 7; s <= 13; ++s)
+                n.zeilen.push_back(l + std::to_string(s) + ": hydraulischer Grundbruch, Ausn. ");
+            if (lf <= 2) {
+                n.zeilen.push_back(l + "14: Sickerströmung ohne Konvergenz");
+                n.zeilen.push_back(l + "14: hydraulischer Grundbruch, Ausn. ");
+            }
+        }
         return n;
     }
     return {};
+}
+
+// Whether the report of a kept project leaves questions to the user ("Negative Auflagerkraft zulässig ?"):
+// the headless run then lists them in a message of their own, whatever its verdict.
+// - gross: supports whose force is not positive in stages 2 and 4 of several load cases.
+inline bool KeptRueckfragen(const std::string& projekt) {
+    return projekt == "gross";
+}
+
+// The closing section of a report (its last "ERGEBNIS der Berechnung"), read as a reader reads it: the verdict
+// line, the entries of the list under it (a line four columns further in continues the entry above, joined by
+// a blank) and the entries under "Vom Anwender zu prüfen:". An empty verdict where the report has no closing
+// section.
+struct Schlussabschnitt {
+    std::string urteil;
+    std::vector<std::string> befunde, fragen;
+};
+inline Schlussabschnitt SchlussLesen(const std::vector<std::string>& bericht) {
+    Schlussabschnitt s;
+    std::size_t i = bericht.size();
+    while (i > 0 && bericht[i - 1] != std::string(13, ' ') + "ERGEBNIS der Berechnung")
+        --i;
+    if (i == 0 || i + 1 >= bericht.size()) return s;
+    const std::string E(13, ' ');
+    std::vector<std::string>* liste = &s.befunde;
+    for (std::size_t k = i + 1; k < bericht.size(); ++k) {
+        const std::string& z = bericht[k];
+        if (k == i + 1) continue; // the rule
+        if (k == i + 2) {
+            s.urteil = z.substr(std::min(z.size(), E.size()));
+            continue;
+        }
+        if (z == E + "Vom Anwender zu prüfen:") {
+            liste = &s.fragen;
+        } else if (z.rfind(E + "      ", 0) == 0 && !liste->empty()) {
+            liste->back() += " " + z.substr(E.size() + 6);
+        } else if (z.rfind(E + "  ", 0) == 0) {
+            liste->push_back(z.substr(E.size() + 2));
+        }
+    }
+    return s;
 }
 
 // The head of the box of a run that went through to its end but is not verified, and its last line.

@@ -2,7 +2,11 @@
 // back, the printable area and the report font's metrics, discarded documents.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <string>
+
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -163,6 +167,38 @@ TEST(PdfPrinter, AFileThatCannotBeWrittenIsAPrinterError) {
     }
     EXPECT_EQ(number, 482);
     EXPECT_FALSE(p.DocumentOpen());
+}
+
+// Why a PDF file could not be written, for the message above this layer: the file meant (never its temporary
+// ".part") and the system's reason. A folder under the file's name keeps the folder and leaves no temporary
+// file; a folder that does not exist is said as such.
+TEST(PdfPrinter, APdfFileThatCannotBeWrittenNamesTheFileAndTheReason) {
+    QTemporaryDir dir;
+    const std::string ordner = QDir(dir.path()).filePath("ordner.pdf").toStdString();
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(ordner)));
+    struct Fall {
+        std::string pdf;
+        int ursache;
+    };
+    for (const Fall& f : {Fall{ordner, EISDIR}, Fall{QDir(dir.path()).filePath("fehlt/x.pdf").toStdString(), ENOENT}}) {
+        SCOPED_TRACE(f.pdf);
+        PrinterSurface p(PrinterSurface::Target::Pdf);
+        p.SetPdfPath(f.pdf);
+        int ursache = -1;
+        std::string datei;
+        try {
+            p.Print("x");
+            p.EndDoc();
+        } catch (const vb::FileError& e) {
+            ursache = e.systemError();
+            datei = e.path();
+        }
+        EXPECT_EQ(ursache, f.ursache);
+        EXPECT_EQ(datei, f.pdf);
+        EXPECT_FALSE(p.DocumentOpen());
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(f.pdf + ".part")));
+    }
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(ordner)).isDir());
 }
 
 TEST(PdfPrinter, WithoutAPathDocumentsGoToNewFilesInTheCurrentFolder) {
