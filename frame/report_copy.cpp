@@ -118,8 +118,8 @@ std::string KopieMeldung(KopieErgebnis e, const std::string& grund) {
     case KopieErgebnis::BerichtFehlt:
     case KopieErgebnis::BerichtLeer:
         return std::string("Die Ausgabe-Datei LPTZW der Berechnung ") +
-               (e == KopieErgebnis::BerichtFehlt ? "fehlt." : "ist leer.") +
-               "\r\nNach\r\n" + KopieDatei + "\r\nwurde nichts kopiert.";
+               (e == KopieErgebnis::BerichtFehlt ? "fehlt." : "ist leer.") + "\r\nNach\r\n" + KopieDatei +
+               "\r\nwurde nichts kopiert.";
     case KopieErgebnis::Schreibfehler:
     case KopieErgebnis::DatentraegerVoll: {
         std::string text = "Die Ausgabe konnte nicht nach"
@@ -131,7 +131,9 @@ std::string KopieMeldung(KopieErgebnis e, const std::string& grund) {
             datei = vb::FileExists(KopieDatei);
         } catch (...) {
         }
-        if (datei) text += "\r\nDie bisherige Datei bleibt erhalten; sie enthält nicht den Bericht dieser Berechnung.";
+        if (datei)
+            text +=
+                "\r\nDie bisherige Datei bleibt erhalten; sie enthält nicht den Bericht dieser Berechnung.";
         return text;
     }
     }

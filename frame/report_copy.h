@@ -51,9 +51,9 @@ inline bool NichtGeschrieben(KopieErgebnis e) {
     return e == KopieErgebnis::Schreibfehler || e == KopieErgebnis::DatentraegerVoll;
 }
 
-// The message for a copy not written ("" for Ok), naming the files, with the reason DruckDateiKopieren gave, and
-// saying what now stands under the copy's name: a file of an earlier run, which stays ("Die bisherige Datei
-// bleibt erhalten"), or nothing of that kind (a folder, which the reason names, or no file at all).
+// The message for a copy not written ("" for Ok), naming the files, with the reason DruckDateiKopieren gave,
+// and saying what now stands under the copy's name: a file of an earlier run, which stays ("Die bisherige
+// Datei bleibt erhalten"), or nothing of that kind (a folder, which the reason names, or no file at all).
 std::string KopieMeldung(KopieErgebnis e, const std::string& grund = {});
 
 } // namespace Anzeigen

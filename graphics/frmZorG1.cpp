@@ -202,8 +202,9 @@ void frmZorG1::DruckeMelden() {
     f.swap(nichtGedruckt_);
     Anzeigen::DruckDateienMelden(d);
     if (f.empty()) return;
-    std::string text = f.size() == 1 ? "Dieses Bild konnte nicht gedruckt werden:"
-                                     : "Diese " + std::to_string(f.size()) + " Bilder konnten nicht gedruckt werden:";
+    std::string text = f.size() == 1
+                           ? "Dieses Bild konnte nicht gedruckt werden:"
+                           : "Diese " + std::to_string(f.size()) + " Bilder konnten nicht gedruckt werden:";
     for (const std::string& b : f)
         text += "\r\n" + b;
     vb::MsgBox(text, vb::vbExclamation, "Drucken");

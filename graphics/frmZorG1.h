@@ -77,7 +77,7 @@ private:
     zorg::Bilderfolge folge_;
     const zor::Befunde befunde_; // what the run did not verify
     std::vector<std::string> ausdrucke_;
-    std::vector<std::string> offen_;        // printed, where not yet said
+    std::vector<std::string> offen_;         // printed, where not yet said
     std::vector<std::string> nichtGedruckt_; // not printed, not yet said: "Bild 3: <cause>"
     int16_t stufe_ = 0, lf_ = 0;
 };

@@ -420,8 +420,8 @@ std::vector<std::string> KurzBehalten::Zeile(const std::string& zeile, bool aus)
             std::string letzte = Getrimmt(absatz_.back());
             if (letzte.rfind("*** ", 0) == 0) letzte = Getrimmt(letzte.substr(4));
             // a heading of more than one line is words, not the column labels of a table's head (whose rule
-            // may be as long as its last line, as under the deep slip plane's anchors: it keeps the heading of
-            // its section)
+            // may be as long as its last line, as under the deep slip plane's anchors: it keeps the heading
+            // of its section)
             const bool tabelle = absatz_.size() > 1 && Spaltenkoepfe(absatz_.back());
             if (absatz_.size() <= 3 && !tabelle && vb::Len(letzte) == vb::Len(Getrimmt(zeile))) {
                 titel_ = {absatz_, !aus};

@@ -265,8 +265,8 @@ void OhneBemessung(Vorbereitung& v) {
 }
 
 Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordner, zor::Meldungen& meldungen,
-                         const std::function<void()>& nachgeben, zor::Befunde* befunde, zor::Rueckfragen* fragen,
-                         std::size_t boxZeilen) {
+                         const std::function<void()>& nachgeben, zor::Befunde* befunde,
+                         zor::Rueckfragen* fragen, std::size_t boxZeilen) {
     const Rechenumgebung umgebung(ordner, meldungen);
 
     // Slip-circle results of an earlier search and the result files of earlier runs.
@@ -318,6 +318,7 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
     zor::Befunde alle = fruehesEnde;
     alle.insert(alle.end(), lauf.begin(), lauf.end());
     try {
+        vb::CloseAll(); // a run that ended early leaves its report open
         SchlussSchreiben(ausgang, alle, fragenLauf);
     } catch (const vb::ScriptExhausted&) {
         throw;
@@ -419,7 +420,8 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
             ++nachweisAufrufe;
             if (nachweis == zormd::Nachweisausgang::WandfussOberhalb) {
                 werte.nachweis.Befunde.push_back(
-                    {P.LFNr, P.AushNr, "Wandfuß höher als Belastungs-Nullpunkt, Berechnung hier beendet", "", true});
+                    {P.LFNr, P.AushNr, "Wandfuß höher als Belastungs-Nullpunkt, Berechnung hier beendet", "",
+                     true});
                 abgeben();
                 return Laufausgang::WandfussOberhalb;
             }

@@ -51,7 +51,8 @@ struct Nachweisstand {
     Ankerbuchdatei Ankerbuch;
     Gleitfugenspeicher Gleitfugen;
     zor::Befunde Befunde;
-    // The questions the report of the run leaves to the user so far (no findings), in the order of the report.
+    // The questions the report of the run leaves to the user so far (no findings), in the order of the
+    // report.
     zor::Rueckfragen Rueckfragen;
 };
 

@@ -29,7 +29,7 @@ void KotenRaster(const zormc::Wandloesung& w);
 struct Tabellenzeile {
     enum Art : int8_t {
         Kopf,       // head row: z, load, w, M, Q; with a supported head (zusatz 1) Q again as its force
-        Kraft,      // force row: M, Q, the jump dQ, for a spring its constant (MN/m3) in w[3], and its depth z
+        Kraft,      // force row: M, Q, the jump dQ, a spring's constant (MN/m3) in w[3], the depth z
         Lastsprung, // load jump between two fields: z, load
         Zwischen1,  // next-support row inside a field: z, load, w, M, Q (star behind w)
         Zwischen2,  // zero-shear row inside a field: z, load, w, M, Q (star behind M)

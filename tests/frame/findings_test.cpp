@@ -32,8 +32,9 @@ TEST(Rueckfragen, EachQuestionNamesItsPlaceTheQuestionAndWhatItAsksAbout) {
         f.push_back({1, s, "Negative Auflagerkraft zulässig ?", "Auflager bei z = 3,50 m: -20,29 kN/m"});
     f.push_back({0, 0, "Frage", ""});
     const std::string z = zor::RueckfrageZeilen(f);
-    EXPECT_EQ(z.substr(0, z.find("\r\n") + 2),
-              "Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ? Auflager bei z = 3,50 m: -20,29 kN/m\r\n");
+    EXPECT_EQ(
+        z.substr(0, z.find("\r\n") + 2),
+        "Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ? Auflager bei z = 3,50 m: -20,29 kN/m\r\n");
     EXPECT_NE(z.find("Lastfall 1, Aushub 10: Negative"), std::string::npos);
     EXPECT_EQ(z.substr(z.size() - 7), "Frage\r\n");
     EXPECT_EQ(z.find("weitere"), std::string::npos);

@@ -220,7 +220,8 @@ TEST_F(Berichtskopie, AFailedCopyLeavesThePreviousReport) {
     EXPECT_EQ(Anzeigen::DruckDateiKopieren(), KopieErgebnis::BerichtLeer);
     EXPECT_EQ(vb::ReadFileBytes(kopie), "alt\r\n");
     EXPECT_EQ(Anzeigen::KopieMeldung(KopieErgebnis::BerichtLeer),
-              "Die Ausgabe-Datei LPTZW der Berechnung ist leer.\r\nNach\r\n" + kopie + "\r\nwurde nichts kopiert.");
+              "Die Ausgabe-Datei LPTZW der Berechnung ist leer.\r\nNach\r\n" + kopie +
+                  "\r\nwurde nichts kopiert.");
     // a project in a folder that is gone: the copy cannot be written
     vb::WriteFileBytes("LPTZW", "neu\r\n");
     P.DateiPfad = (dir_ / "fehlt").string() + "/";

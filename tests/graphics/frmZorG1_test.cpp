@@ -218,12 +218,14 @@ TEST_F(Fenster, APictureThatCannotBeWrittenIsNamedWithItsCauseAndThePicturesAfte
     EXPECT_EQ(d.DocumentsKilled(), 0);
     const auto& log = vb::headless::Log();
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0].prompt,
-              "Die 6 Ausdrucke wurden als PDF-Dateien gespeichert:"
-              "\r\n/daten/Baugrube.zor-B102.pdf\r\n/daten/Baugrube.zor-B104.pdf\r\n/daten/Baugrube.zor-B105.pdf"
-              "\r\n/daten/Baugrube.zor-B106.pdf\r\n/daten/Baugrube.zor-B107.pdf\r\n/daten/Baugrube.zor-B108.pdf");
-    EXPECT_EQ(log[1].prompt, "Dieses Bild konnte nicht gedruckt werden:\r\nBild 3: Im Ordner   /daten   gibt es "
-                             "unter dem Namen \"Baugrube.zor-B103.pdf\" einen Ordner, keine Datei.");
+    EXPECT_EQ(
+        log[0].prompt,
+        "Die 6 Ausdrucke wurden als PDF-Dateien gespeichert:"
+        "\r\n/daten/Baugrube.zor-B102.pdf\r\n/daten/Baugrube.zor-B104.pdf\r\n/daten/Baugrube.zor-B105.pdf"
+        "\r\n/daten/Baugrube.zor-B106.pdf\r\n/daten/Baugrube.zor-B107.pdf\r\n/daten/Baugrube.zor-B108.pdf");
+    EXPECT_EQ(log[1].prompt,
+              "Dieses Bild konnte nicht gedruckt werden:\r\nBild 3: Im Ordner   /daten   gibt es "
+              "unter dem Namen \"Baugrube.zor-B103.pdf\" einen Ordner, keine Datei.");
     EXPECT_EQ(log[1].buttons, vb::vbExclamation);
     vb::draw::SetPrinter(drucker_.get());
 }

@@ -323,14 +323,32 @@ TEST_F(DruckTest, AShortPrintoutKeepsTheDeepSlipPlanesHeadingAboveTheHeadOfItsTa
     const std::string spalten = "Kote     Länge    Summ.Ah   zul.SAh    eta = zul.SAh/Summ.Ah";
     ASSERT_EQ(vb::Len(spalten), 60);
     std::vector<std::string> r = Kopf();
-    for (const std::string& z : std::vector<std::string>{
-             "ALLGEMEINE ANGABEN", "", "", s64, "         LASTFALL  1  AUSHUB  1", s64, "", "", "",
-             E + titel, E + std::string(55, '-'), E + "Ankerlängen von AUSSEN - Kante Wand bis Mitte Verpresskörper.",
-             "", E + "Einzel-Nachweise", E + "Anker-   Anker- ", E + spalten, E + std::string(60, '-'),
-             E + " 3,00     8,00     100,00     90,00   0,90 UNZUL.<---", "", "", "",
-             E + "ERDWIDERSTAND eph vor einer geschlossenen Wand; Bemessungswerte(d)",
-             E + "nach GZ STR mit etaAnpassFaktor = 1,00 und gamRe = 1,30)", E + std::string(56, '-'),
-             E + "Ausnutzung 1,20 UNZUL."})
+    for (const std::string& z :
+         std::vector<std::string>{"ALLGEMEINE ANGABEN",
+                                  "",
+                                  "",
+                                  s64,
+                                  "         LASTFALL  1  AUSHUB  1",
+                                  s64,
+                                  "",
+                                  "",
+                                  "",
+                                  E + titel,
+                                  E + std::string(55, '-'),
+                                  E + "Ankerlängen von AUSSEN - Kante Wand bis Mitte Verpresskörper.",
+                                  "",
+                                  E + "Einzel-Nachweise",
+                                  E + "Anker-   Anker- ",
+                                  E + spalten,
+                                  E + std::string(60, '-'),
+                                  E + " 3,00     8,00     100,00     90,00   0,90 UNZUL.<---",
+                                  "",
+                                  "",
+                                  "",
+                                  E + "ERDWIDERSTAND eph vor einer geschlossenen Wand; Bemessungswerte(d)",
+                                  E + "nach GZ STR mit etaAnpassFaktor = 1,00 und gamRe = 1,30)",
+                                  E + std::string(56, '-'),
+                                  E + "Ausnutzung 1,20 UNZUL."})
         r.push_back(z);
     Bericht(r);
     EXPECT_EQ(KurzGedruckt(),
@@ -346,16 +364,15 @@ TEST_F(DruckTest, AShortPrintoutKeepsTheDeepSlipPlanesHeadingAboveTheHeadOfItsTa
 TEST_F(DruckTest, AShortPrintoutEndsWithTheVerdictOfTheRun) {
     const std::string s64(64, '-'), E(13, ' ');
     std::vector<std::string> r = Kopf();
-    for (const std::string& z :
-         std::vector<std::string>{"ALLGEMEINE ANGABEN", "weg", "", "", s64, "LASTFALL  1  AUSHUB  1", s64,
-                                  "weg auch", "", "", E + "ERGEBNIS der Berechnung", E + std::string(23, '-'),
-                                  E + "nachgewiesen", "", E + "Vom Anwender zu prüfen:",
-                                  E + "  Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ?"})
+    for (const std::string& z : std::vector<std::string>{
+             "ALLGEMEINE ANGABEN", "weg", "", "", s64, "LASTFALL  1  AUSHUB  1", s64, "weg auch", "", "",
+             E + "ERGEBNIS der Berechnung", E + std::string(23, '-'), E + "nachgewiesen", "",
+             E + "Vom Anwender zu prüfen:", E + "  Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ?"})
         r.push_back(z);
     Bericht(r);
-    EXPECT_EQ(KurzGedruckt(), (std::vector<std::string>{"ERGEBNIS der Berechnung", "nachgewiesen",
-                                                        "Vom Anwender zu prüfen:",
-                                                        "Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ?"}));
+    EXPECT_EQ(KurzGedruckt(),
+              (std::vector<std::string>{"ERGEBNIS der Berechnung", "nachgewiesen", "Vom Anwender zu prüfen:",
+                                        "Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ?"}));
 }
 
 // The lines of checks not met that say it by their figure, and notices that the report breaks over two
@@ -507,7 +524,8 @@ TEST_F(DruckTest, AShortOrEmptyReportPrintsWhatThereIs) {
     const auto& log = vb::headless::Log();
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0].prompt, "Die Datei\r\n" + datei + "\r\nist nicht vorhanden; es wird nichts gedruckt.");
-    EXPECT_EQ(log[1].prompt, "Die Datei\r\n" + datei + "\r\nist ein Ordner, keine Datei; es wird nichts gedruckt.");
+    EXPECT_EQ(log[1].prompt,
+              "Die Datei\r\n" + datei + "\r\nist ein Ordner, keine Datei; es wird nichts gedruckt.");
     EXPECT_EQ(log[2].prompt, "Es gibt keinen aktuellen Bericht; es wird nichts gedruckt.");
 }
 
@@ -602,9 +620,10 @@ TEST_F(DruckTest, APdfFileThatCannotBeWrittenIsToldByItsCause) {
     Bericht(MitRumpf(Kopf(), 5));
     EXPECT_FALSE(Anzeigen::DateiDrucken());
     ASSERT_EQ(vb::headless::Log().size(), 1u);
-    EXPECT_EQ(vb::headless::Log()[0].prompt, "Der Bericht konnte nicht gedruckt werden:\r\nIm Ordner   /projekte   "
-                                             "gibt es unter dem Namen \"Projekt-Bericht.pdf\" einen Ordner, keine "
-                                             "Datei.");
+    EXPECT_EQ(vb::headless::Log()[0].prompt,
+              "Der Bericht konnte nicht gedruckt werden:\r\nIm Ordner   /projekte   "
+              "gibt es unter dem Namen \"Projekt-Bericht.pdf\" einen Ordner, keine "
+              "Datei.");
     EXPECT_EQ(Anzeigen::LetzteDruckDatei(), "");
 }
 

@@ -109,9 +109,10 @@ TEST_F(Fenster, WithoutTheRunsReportNoEarlierCopyIsShownOrPrintedAsItsReport) {
     vb::WriteFileBytes(kopie, "alter Bericht\r\n");
     auto& a = Anzeige();
     ASSERT_EQ(vb::headless::Log().size(), 1u);
-    EXPECT_EQ(vb::headless::Log()[0].prompt, "Die Ausgabe-Datei LPTZW der Berechnung fehlt.\r\nNach\r\n" + kopie +
-                                                 "\r\nwurde nichts kopiert.\r\n\r\nEin aktueller Bericht kann "
-                                                 "nicht angezeigt werden.");
+    EXPECT_EQ(vb::headless::Log()[0].prompt,
+              "Die Ausgabe-Datei LPTZW der Berechnung fehlt.\r\nNach\r\n" + kopie +
+                  "\r\nwurde nichts kopiert.\r\n\r\nEin aktueller Bericht kann "
+                  "nicht angezeigt werden.");
     EXPECT_EQ(a.Text2.Text(), "");
     EXPECT_EQ(a.Laenge(), 0);
     user::menu("frmAnzeigen.mnuDrucken");
@@ -137,7 +138,8 @@ TEST_F(Fenster, ACopyThatCannotBeWrittenLeavesTheWindowWithTheRunsOwnReport) {
     EXPECT_EQ(meldung.rfind("Die Ausgabe konnte nicht nach\r\n" + kopie + "\r\nkopiert werden:\r\n", 0), 0u);
     EXPECT_NE(meldung.find("einen Ordner, keine Datei."), std::string::npos) << meldung;
     EXPECT_EQ(meldung.find("bisherige"), std::string::npos) << meldung;
-    EXPECT_EQ(meldung.substr(meldung.size() - 62), "\r\n\r\nAngezeigt und gedruckt wird der Bericht dieser Berechnung.");
+    EXPECT_EQ(meldung.substr(meldung.size() - 62),
+              "\r\n\r\nAngezeigt und gedruckt wird der Bericht dieser Berechnung.");
     EXPECT_FALSE(a.KopieGeschrieben());
     EXPECT_NE(a.Text2.Text().find("neuer Bericht"), std::string::npos);
     user::menu("frmAnzeigen.mnuDrucken");

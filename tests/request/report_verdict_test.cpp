@@ -28,7 +28,8 @@ Zeilen Mit(Zeilen a, const Zeilen& b) {
     return a;
 }
 
-const zor::Rueckfrage kFrage{1, 2, "Negative Auflagerkraft zulässig ?", "Auflager bei z = 3,50 m: -20,29 kN/m"};
+const zor::Rueckfrage kFrage{1, 2, "Negative Auflagerkraft zulässig ?",
+                             "Auflager bei z = 3,50 m: -20,29 kN/m"};
 
 // The verdict follows the outcome of the request, not the list: a request that ends Fertig (or only lacks its
 // copy) reads "nachgewiesen"; every other outcome "nicht nachgewiesen" with its findings.
@@ -38,7 +39,8 @@ TEST(Schlussabschnitt, TheVerdictFollowsTheOutcomeOfTheWholeRequest) {
         Anfrageausgang ausgang;
         Zeilen rest;
     };
-    const Zeilen nicht{E + "nicht nachgewiesen:", E + "  Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 1,32 > 1,00"};
+    const Zeilen nicht{E + "nicht nachgewiesen:",
+                       E + "  Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 1,32 > 1,00"};
     const Fall faelle[] = {
         {Anfrageausgang::Fertig, {E + "nachgewiesen"}},
         {Anfrageausgang::KopieFehlt, {E + "nachgewiesen"}},
@@ -49,8 +51,10 @@ TEST(Schlussabschnitt, TheVerdictFollowsTheOutcomeOfTheWholeRequest) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(static_cast<int>(f.ausgang));
-        const bool nachgewiesen = f.ausgang == Anfrageausgang::Fertig || f.ausgang == Anfrageausgang::KopieFehlt;
-        EXPECT_EQ(zorrun::SchlussZeilen(f.ausgang, nachgewiesen ? zor::Befunde{} : b, {}), Mit(Kopf(), f.rest));
+        const bool nachgewiesen =
+            f.ausgang == Anfrageausgang::Fertig || f.ausgang == Anfrageausgang::KopieFehlt;
+        EXPECT_EQ(zorrun::SchlussZeilen(f.ausgang, nachgewiesen ? zor::Befunde{} : b, {}),
+                  Mit(Kopf(), f.rest));
     }
 }
 
@@ -68,14 +72,28 @@ TEST(Schlussabschnitt, EveryFindingAndEveryQuestionWithinEightyColumns) {
     EXPECT_EQ(z[17], E + "  Anker in 3,00 m, über 99 mm nötig, kein Einstabanker reicht aus");
     EXPECT_EQ(z[18], "");
     EXPECT_EQ(z[19], E + "Vom Anwender zu prüfen:");
-    // 15 + 92 characters: broken after "Auflager" (79 columns; "bei" would end in column 83), the rest four
-    // columns further in
-    EXPECT_EQ(z[20], E + "  Lastfall 1, Aushub 2: Negative Auflagerkraft zulässig ? Auflager");
-    EXPECT_EQ(z[21], E + "      bei z = 3,50 m: -20,29 kN/m");
+    // 15 + 92 characters: broken behind the question (70 columns; behind "Auflager", 79, would part the
+    // support from its place), the rest four columns further in
+    EXPECT_EQ(z[20], E + "  Lastfall 1, Aushub 2: Negative Auflagerkraft zulässig ?");
+    EXPECT_EQ(z[21], E + "      Auflager bei z = 3,50 m: -20,29 kN/m");
     for (const std::string& zeile : z)
         EXPECT_LE(vb::Len(zeile), 80) << zeile;
     for (const std::string& zeile : z)
         EXPECT_EQ(zeile.find("weitere"), std::string::npos);
+
+    // a figure stays with its name: broken behind the check, not inside "Summe V2(k) = -26,72 < 0"; a text
+    // without a place to break well is broken at its last blank that fits, a word longer than a line cut
+    const Zeilen v =
+        zorrun::SchlussZeilen(Anfrageausgang::Unvollstaendig,
+                              {{1, 1, "vertikales Gleichgewicht", "Summe V2(k) = -26,72 < 0", false},
+                               {0, 0, std::string(30, 'a') + " " + std::string(40, 'b') + " c", "", false},
+                               {0, 0, std::string(70, 'x'), "", false}},
+                              {});
+    EXPECT_EQ(v,
+              Mit(Kopf(), {E + "nicht nachgewiesen:", E + "  Lastfall 1, Aushub 1: vertikales Gleichgewicht,",
+                           E + "      Summe V2(k) = -26,72 < 0", E + "  " + std::string(30, 'a'),
+                           E + "      " + std::string(40, 'b') + " c", E + "  " + std::string(65, 'x'),
+                           E + "      " + std::string(5, 'x')}));
 
     const Zeilen n = zorrun::SchlussZeilen(Anfrageausgang::Fertig, {}, {kFrage});
     EXPECT_EQ(n, Mit(Kopf(), {E + "nachgewiesen", "", E + "Vom Anwender zu prüfen:", z[20], z[21]}));

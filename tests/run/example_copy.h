@@ -145,12 +145,12 @@ inline std::string ProjektSchreiben(const std::string& name) {
 inline std::vector<vb::MsgBoxRecord> OhneRueckfragen() {
     std::vector<vb::MsgBoxRecord> log;
     for (const auto& b : vb::headless::Log())
-        if (b.prompt.rfind(kRueckfragenKopf, 0) != 0) log.push_back(b);
+        if (b.prompt.rfind(zorrun::kRueckfragenKopf, 0) != 0) log.push_back(b);
     return log;
 }
 
-// Whether a headless run (its exit status `status`, the message boxes of the headless backend) went through to
-// its end: complete without a message, or not verified with the one box that says so, each with or without
+// Whether a headless run (its exit status `status`, the message boxes of the headless backend) went through
+// to its end: complete without a message, or not verified with the one box that says so, each with or without
 // the questions the report leaves to the user; any other message fails the test unless `andereErlaubt`.
 inline bool Durchgelaufen(int status, bool andereErlaubt = false) {
     const auto log = OhneRueckfragen();
@@ -172,7 +172,7 @@ inline void LaufendePruefen(const std::string& name, int status) {
     // the questions the report leaves to the user: the last message, where it asks any
     std::size_t fragen = 0;
     for (const auto& b : vb::headless::Log())
-        fragen += b.prompt.rfind(kRueckfragenKopf, 0) == 0;
+        fragen += b.prompt.rfind(zorrun::kRueckfragenKopf, 0) == 0;
     EXPECT_EQ(fragen, KeptRueckfragen(name) ? 1u : 0u) << name;
     const auto log = OhneRueckfragen();
     if (!nicht) {

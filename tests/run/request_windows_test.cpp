@@ -150,14 +150,15 @@ TEST_F(AnfrageFenster, TheReportWindowShowsAndPrintsTheRunJustMadeWhenItsCopyCan
     ASSERT_EQ(vb::headless::Log().size(), 1u);
     const std::string meldung = vb::headless::Log()[0].prompt;
     EXPECT_NE(meldung.find("Der Datenträger ist voll"), std::string::npos) << meldung;
-    EXPECT_NE(meldung.find("Die bisherige Datei bleibt erhalten; sie enthält nicht den Bericht dieser Berechnung."),
-              std::string::npos)
+    EXPECT_NE(
+        meldung.find("Die bisherige Datei bleibt erhalten; sie enthält nicht den Bericht dieser Berechnung."),
+        std::string::npos)
         << meldung;
     EXPECT_NE(meldung.find("Angezeigt und gedruckt wird der Bericht dieser Berechnung."), std::string::npos);
     auto& a = vb::form<frmAnzeigen>();
     EXPECT_NE(a.Text2.Text().find("Bericht des Laufs 2"), std::string::npos);
     EXPECT_EQ(a.Text2.Text().find("Bericht des Laufs 1"), std::string::npos);
-    vb::user::scroll("frmAnzeigen.HScroll1", a.LetzterBlock());
+    if (a.LetzterBlock() > 0) vb::user::scroll("frmAnzeigen.HScroll1", a.LetzterBlock());
     EXPECT_NE(a.Text2.Text().find("ERGEBNIS der Berechnung"), std::string::npos);
     vb::user::menu("frmAnzeigen.mnuDrucken");
     bool zwei = false, eins = false, ergebnis = false;

@@ -227,7 +227,8 @@ TEST_P(Urteil, EveryCheckNotMetIsNamedInTheBoxAndARunThatMeetsEveryCheckEndsComp
         zeilen.push_back(urteile[0].substr(a, e - a));
     ASSERT_GE(zeilen.size(), f.box.size() + 2);
     // every finding of the box stands in the report's closing section, in the same words and order
-    EXPECT_EQ(schluss.befunde, std::vector<std::string>(zeilen.begin() + 2, zeilen.begin() + 2 + f.box.size()));
+    EXPECT_EQ(schluss.befunde,
+              std::vector<std::string>(zeilen.begin() + 2, zeilen.begin() + 2 + f.box.size()));
     for (std::size_t i = 0; i < f.box.size(); ++i) {
         const Zeile& z = f.box[i];
         const std::string& zeile = zeilen[i + 2];

@@ -2,12 +2,15 @@
 // What the projects of the kept whole runs (tests/data/outputs, written by tests/run/example_copy.h) do not
 // verify, as the box that ends their headless run lists it: each line as it begins (load case, stage and the
 // check; the figure behind it stands in the project's kept report), in the order of the report, every one (a
-// box of the windows names eight and counts the rest in its last line, "… und N weitere"). A project not named
-// meets every check: its run ends without a box.
+// box of the windows names eight and counts the rest in its last line, "… und N weitere"). A project not
+// named meets every check: its run ends without a box.
 //
-// - Spundwand_frei: the cantilever's passive wall friction (delta_p = -15 degrees) lifts it more than its weight
-//   and the earth pressure hold it down ("*** Negative Auflagerkraft V2 nicht zulässig", Summe V2(k) = -26,72).
-// - Schlitzwand_Figur8: stage 3 (figure 8, its foot on a free earth support) is not safe against hydraulic heave
+// - Spundwand_frei: the cantilever's passive wall friction (delta_p = -15 degrees) lifts it more than its
+// weight
+//   and the earth pressure hold it down ("*** Negative Auflagerkraft V2 nicht zulässig", Summe V2(k) =
+//   -26,72).
+// - Schlitzwand_Figur8: stage 3 (figure 8, its foot on a free earth support) is not safe against hydraulic
+// heave
 //   in either load case (utilisation of model 2 1,32 and 1,21; model 1 1,18 and 1,09).
 // - gross_gw: the wall foot of stages 7 to 13 (14 in the first two load cases) is not safe against hydraulic
 //   heave in every load case; the seepage of stage 14 of the first two load cases does not settle
@@ -50,14 +53,15 @@ inline Nichtnachweise KeptNichtnachweise(const std::string& projekt) {
 // Whether the report of a kept project leaves questions to the user ("Negative Auflagerkraft zulässig ?"):
 // the headless run then lists them in a message of their own, whatever its verdict.
 // - gross: supports whose force is not positive in stages 2 and 4 of several load cases.
+// - gross_gw: the same in its stages of the diaphragm wall's struts.
 inline bool KeptRueckfragen(const std::string& projekt) {
-    return projekt == "gross";
+    return projekt == "gross" || projekt == "gross_gw";
 }
 
-// The closing section of a report (its last "ERGEBNIS der Berechnung"), read as a reader reads it: the verdict
-// line, the entries of the list under it (a line four columns further in continues the entry above, joined by
-// a blank) and the entries under "Vom Anwender zu prüfen:". An empty verdict where the report has no closing
-// section.
+// The closing section of a report (its last "ERGEBNIS der Berechnung"), read as a reader reads it: the
+// verdict line, the entries of the list under it (a line four columns further in continues the entry above,
+// joined by a blank) and the entries under "Vom Anwender zu prüfen:". An empty verdict where the report has
+// no closing section.
 struct Schlussabschnitt {
     std::string urteil;
     std::vector<std::string> befunde, fragen;
@@ -67,13 +71,13 @@ inline Schlussabschnitt SchlussLesen(const std::vector<std::string>& bericht) {
     std::size_t i = bericht.size();
     while (i > 0 && bericht[i - 1] != std::string(13, ' ') + "ERGEBNIS der Berechnung")
         --i;
+    // bericht[i - 1] is the heading, bericht[i] its rule, bericht[i + 1] the verdict
     if (i == 0 || i + 1 >= bericht.size()) return s;
     const std::string E(13, ' ');
     std::vector<std::string>* liste = &s.befunde;
     for (std::size_t k = i + 1; k < bericht.size(); ++k) {
         const std::string& z = bericht[k];
-        if (k == i + 1) continue; // the rule
-        if (k == i + 2) {
+        if (k == i + 1) {
             s.urteil = z.substr(std::min(z.size(), E.size()));
             continue;
         }

@@ -182,7 +182,8 @@ TEST_F(Zustandstabelle, ASupportJumpBelowOneHundredthIsNoForceAndANegativeSuppor
     // of the shear there, -4 - 0.009 = -4.009, printed -4,01 (the report's separator).
     vb::SetDecimalSeparator(',');
     EXPECT_EQ(zormd::NegativeAuflagerkraefte(tabelle, 2, 3),
-              (zor::Rueckfragen{{2, 3, "Negative Auflagerkraft zulässig ?", "Auflager bei z = 2,00 m: -4,01 kN/m"}}));
+              (zor::Rueckfragen{
+                  {2, 3, "Negative Auflagerkraft zulässig ?", "Auflager bei z = 2,00 m: -4,01 kN/m"}}));
     vb::SetDecimalSeparator('.');
     // The next stage's table has only a positive support.
     wand_.Zeilen[3][12] = 4.0f;

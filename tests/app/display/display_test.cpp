@@ -1169,7 +1169,7 @@ TEST_F(Anzeige, AStaleCopyBesideTheProjectIsNeitherShownNorPrintedAsTheRunsRepor
         if (!a) return false;
         kamera.Fenster("frmAnzeigen");
         gezeigt = a->Text2.Text();
-        vb::user::scroll("frmAnzeigen.HScroll1", a->LetzterBlock());
+        if (a->LetzterBlock() > 0) vb::user::scroll("frmAnzeigen.HScroll1", a->LetzterBlock());
         letzterBlock = a->Text2.Text();
         vb::user::menu("frmAnzeigen.mnuDrucken"); // its box is answered by the watch of the boxes
         gedruckt = true;
@@ -1180,10 +1180,12 @@ TEST_F(Anzeige, AStaleCopyBesideTheProjectIsNeitherShownNorPrintedAsTheRunsRepor
     ASSERT_GE(meldungen.texte.size(), vorher + 1);
     const std::string box = meldungen.texte[vorher].toStdString();
     EXPECT_NE(box.find("Die Ausgabe konnte nicht nach"), std::string::npos) << box;
-    EXPECT_NE(box.find("Die bisherige Datei bleibt erhalten; sie enthält nicht den Bericht dieser Berechnung."),
-              std::string::npos)
+    EXPECT_NE(
+        box.find("Die bisherige Datei bleibt erhalten; sie enthält nicht den Bericht dieser Berechnung."),
+        std::string::npos)
         << box;
-    EXPECT_NE(box.find("Angezeigt und gedruckt wird der Bericht dieser Berechnung."), std::string::npos) << box;
+    EXPECT_NE(box.find("Angezeigt und gedruckt wird der Bericht dieser Berechnung."), std::string::npos)
+        << box;
     // (2) the window shows the run's report, ended by its verdict
     EXPECT_NE(gezeigt.find("min M(d) = -189,0 kNm/m"), std::string::npos);
     EXPECT_EQ(gezeigt.find("alter Bericht"), std::string::npos);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -180,7 +180,8 @@ TEST(PdfPrinter, APdfFileThatCannotBeWrittenNamesTheFileAndTheReason) {
         std::string pdf;
         int ursache;
     };
-    for (const Fall& f : {Fall{ordner, EISDIR}, Fall{QDir(dir.path()).filePath("fehlt/x.pdf").toStdString(), ENOENT}}) {
+    for (const Fall& f :
+         {Fall{ordner, EISDIR}, Fall{QDir(dir.path()).filePath("fehlt/x.pdf").toStdString(), ENOENT}}) {
         SCOPED_TRACE(f.pdf);
         PrinterSurface p(PrinterSurface::Target::Pdf);
         p.SetPdfPath(f.pdf);
