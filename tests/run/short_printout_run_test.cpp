@@ -164,7 +164,8 @@ TEST_F(KurzausdruckLauf, TheDeepSlipPlanesHeadingStandsAboveItsRowsNotMetAndTheP
     const zortest::Schlussabschnitt s = zortest::SchlussLesen(bericht);
     EXPECT_EQ(s.urteil, "nicht nachgewiesen:");
     ASSERT_EQ(s.befunde.size(), 2u);
-    EXPECT_EQ(s.befunde[0].rfind("Lastfall 1, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = 1,36 < 1,50", 0), 0u);
+    EXPECT_EQ(s.befunde[0].rfind("Lastfall 1, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = 1,36 < 1,50", 0),
+              0u);
     ASSERT_GE(schluss.size(), 3u);
     EXPECT_EQ(schluss[1], "nicht nachgewiesen:");
     EXPECT_EQ(schluss[2].rfind("Lastfall 1, Aushub 2: tiefe Gleitfuge", 0), 0u);
