@@ -314,8 +314,11 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
     else if (!laeufe.empty() && laeufe.back() == Laufausgang::Unvollstaendig)
         ausgang = Anfrageausgang::Unvollstaendig;
 
-    // The report of the last run ends with the verdict of the whole request.
-    zor::Befunde alle = fruehesEnde;
+    // The report of the last run ends with the verdict of the whole request: where an earlier run ended early
+    // (and the last did not end there too), that is part of it.
+    zor::Befunde alle;
+    for (const zor::Befund& b : fruehesEnde)
+        if (std::find(lauf.begin(), lauf.end(), b) == lauf.end()) alle.push_back(b);
     alle.insert(alle.end(), lauf.begin(), lauf.end());
     try {
         vb::CloseAll(); // a run that ended early leaves its report open

@@ -29,16 +29,17 @@
 #include "platform/forms/headless.h"
 #include "platform/runtime/vbstring.h"
 #include "request/headless_run.h"
+#include "request/run_stages.h"
 #include "run/frmAuswahl.h"
 #include "run/frmTitel.h"
+#include "statics/state.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/example_scripts.h"
 #include "tests/run/page_fixture.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/kept_findings.h"
 #include "tests/support/own_beam.h"
 #include "tests/support/text_file.h"
-#include "request/run_stages.h"
-#include "statics/state.h"
 #include "verification/anchor_files.h"
 #include "verification/verification_stage.h"
 
@@ -244,6 +245,11 @@ TEST_F(StuetzeUnterAushub, AStrutAtTheGivenFootLeavesTheWallWithoutEquilibrium) 
     moment[moment.find('.')] = ',';
     EXPECT_NE(Meldungen().find(moment), std::string::npos) << Meldungen();
     EXPECT_EQ(Zeilen({"*** Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen."}).size(), 1u);
+    // the report, which ends at that stage, says so in its verdict
+    const zortest::Schlussabschnitt schluss = zortest::SchlussLesen(bericht_);
+    EXPECT_EQ(schluss.urteil, "nicht nachgewiesen:");
+    EXPECT_EQ(schluss.befunde,
+              std::vector<std::string>{"Lastfall 1, Aushub 1: kein Gleichgewicht, Berechnung hier beendet"});
     EXPECT_TRUE(Zeilen({"Gesamte Wandl"}).empty());
     EXPECT_TRUE(Zeilen({"Rammtiefenzuschlag für C-Kraft ("}).empty());
     EXPECT_TRUE(Zeilen({"Rammtiefenzuschlag   dt"}).empty());
