@@ -13,6 +13,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -57,6 +58,15 @@ int SchreibUrsache(const std::string& name) {
     struct statvfs s {};
     if (::statvfs(ordner.empty() ? "." : ordner.c_str(), &s) == 0 && s.f_bavail == 0) return ENOSPC;
     return EIO;
+}
+
+// Whether the PDF file written ends with its trailer "%%EOF": the PDF writer does not say when the disk took
+// only part of the file (a full disk), and the part must not pass for the document.
+bool PdfVollstaendig(const std::string& name) {
+    QFile f(QString::fromStdString(name));
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 5) return false;
+    f.seek(std::max<qint64>(0, f.size() - 32));
+    return f.readAll().contains("%%EOF");
 }
 
 // A PDF that could not be written: the file meant and the system's reason, for the message in German
@@ -266,6 +276,7 @@ void PrinterSurface::DoEndDoc() {
     d_->Reset();
     if (d_->pdf) {
         // replaces an older file of the same name in one step, on the disk before it is reported done
+        if (ok) ok = PdfVollstaendig(temp);
         const int ursache = ok ? vb::ReplaceDurablyReason(temp, target) : SchreibUrsache(temp);
         if (ursache != 0) {
             QFile::remove(QString::fromStdString(temp));
