@@ -9,18 +9,36 @@ std::string BefundOrt(const Befund& b) {
     return ort;
 }
 
+std::string BefundText(const Befund& b) {
+    const std::string ort = BefundOrt(b);
+    std::string zeile = ort.empty() ? b.nachweis : ort + ": " + b.nachweis;
+    if (!b.wert.empty()) zeile += ", " + b.wert;
+    return zeile;
+}
+
 std::string BefundZeilen(const Befunde& befunde, std::size_t zeilen) {
     std::string text;
     std::size_t n = 0;
     for (const Befund& b : befunde) {
         if (n == zeilen) break;
-        const std::string ort = BefundOrt(b);
-        std::string zeile = ort.empty() ? b.nachweis : ort + ": " + b.nachweis;
-        if (!b.wert.empty()) zeile += ", " + b.wert;
-        text += zeile + "\r\n";
+        text += BefundText(b) + "\r\n";
         ++n;
     }
     if (befunde.size() > n) text += "\u2026 und " + std::to_string(befunde.size() - n) + " weitere\r\n";
+    return text;
+}
+
+std::string RueckfrageText(const Rueckfrage& f) {
+    const std::string ort = BefundOrt({f.lastfall, f.aushub, "", "", false});
+    std::string zeile = ort.empty() ? f.frage : ort + ": " + f.frage;
+    if (!f.wert.empty()) zeile += " " + f.wert;
+    return zeile;
+}
+
+std::string RueckfrageZeilen(const Rueckfragen& fragen) {
+    std::string text;
+    for (const Rueckfrage& f : fragen)
+        text += RueckfrageText(f) + "\r\n";
     return text;
 }
 

@@ -35,6 +35,10 @@ using Befunde = std::vector<Befund>;
 // "Lastfall 1, Aushub 3", "Lastfall 2" or "" (the whole run): where a finding belongs.
 std::string BefundOrt(const Befund& b);
 
+// A finding as one line says it: "Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 2,05 > 1,00" (its
+// place, the check, its figure where it has one).
+std::string BefundText(const Befund& b);
+
 // One line of the box per finding ("Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 2,05 > 1,00"), in
 // the order found, at most zeilen of them; beyond that a last line "… und N weitere". Lines end with "\r\n"
 // as the message boxes' texts do. Empty for an empty list.
@@ -46,5 +50,26 @@ bool NichtNachgewiesen(const Befunde& befunde, int16_t lastfall, int16_t aushub)
 
 // Whether a stage of a load case has no valid result (a finding of that very stage with ohneErgebnis).
 bool OhneErgebnis(const Befunde& befunde, int16_t lastfall, int16_t aushub);
+
+// A question the report leaves to the user ("Negative Auflagerkraft zulässig ?"): no finding (a run whose
+// report asks only questions stays verified), but listed beside the findings where the run's verdict is said
+// (the end of the report, the headless run's output), with its load case, stage and what it asks about.
+struct Rueckfrage {
+    int16_t lastfall = 0; // 1..AnzLF; 0: every load case
+    int16_t aushub = 0;   // 1..AnzAush; 0: the load case as a whole
+    std::string frage;    // the report's question: "Negative Auflagerkraft zulässig ?"
+    std::string wert;     // what it asks about: "Auflager bei z = 3,50 m: -20,29 kN/m"
+
+    bool operator==(const Rueckfrage&) const = default;
+};
+
+using Rueckfragen = std::vector<Rueckfrage>;
+
+// A question as one line says it: "Lastfall 1, Aushub 2: Negative Auflagerkraft zulässig ? Auflager bei
+// z = 3,50 m: -20,29 kN/m" (its place, the question, what it asks about).
+std::string RueckfrageText(const Rueckfrage& f);
+
+// RueckfrageText of every question, each ended by "\r\n". Empty for an empty list.
+std::string RueckfrageZeilen(const Rueckfragen& fragen);
 
 } // namespace zor

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,10 @@
 namespace Anzeigen {
 
 std::string DruckDatei;
+std::string KopieDatei;
 
 namespace {
-constexpr const char* kBericht = "LPTZW";
+constexpr const char* kBericht = kBerichtDatei;
 
 constexpr std::size_t kStueck = 65536; // the report is read and written in pieces of about this size
 
@@ -74,8 +76,17 @@ std::string KopieName(const std::string& dateiPfad, const std::string& dateiName
     return dateiPfad + vb::CleanName(vb::Trim(dateiName)) + ".AUS";
 }
 
+std::string BerichtDerBerechnung() {
+    try {
+        if (!vb::FileExists(kBericht) || vb::FileLen(kBericht) < 1) return {};
+        return std::filesystem::absolute(vb::Resolve(kBericht)).string();
+    } catch (...) {
+        return {};
+    }
+}
+
 KopieErgebnis DruckDateiKopieren(std::string* grund) {
-    DruckDatei = KopieName(zorm1::P.DateiPfad, zorm1::P.DateiName);
+    KopieDatei = KopieName(zorm1::P.DateiPfad, zorm1::P.DateiName);
     try {
         if (!vb::FileExists(kBericht)) return KopieErgebnis::BerichtFehlt;
         if (vb::FileLen(kBericht) < 1) return KopieErgebnis::BerichtLeer;
@@ -83,7 +94,7 @@ KopieErgebnis DruckDateiKopieren(std::string* grund) {
         return KopieErgebnis::BerichtFehlt;
     }
     try {
-        vb::SaveReplacing(DruckDatei, [&](const std::string& temp) {
+        vb::SaveReplacing(KopieDatei, [&](const std::string& temp) {
             vb::FileGuard ziel(temp, vb::OpenMode::Output);
             MitCrLf kopie(ziel.nr());
             vb::ReadFilePieces(kBericht, kStueck, [&](std::string_view stueck) { kopie.Schreiben(stueck); });
@@ -105,21 +116,26 @@ std::string KopieMeldung(KopieErgebnis e, const std::string& grund) {
     case KopieErgebnis::Ok:
         return {};
     case KopieErgebnis::BerichtFehlt:
-        return "Die Ausgabe-Datei LPTZW der Berechnung fehlt."
-               "\r\n"
-               "Angezeigt wird " +
-               DruckDatei + ".";
     case KopieErgebnis::BerichtLeer:
-        return "Die Ausgabe-Datei LPTZW der Berechnung ist leer."
-               "\r\n"
-               "Angezeigt wird " +
-               DruckDatei + ".";
+        return std::string("Die Ausgabe-Datei LPTZW der Berechnung ") +
+               (e == KopieErgebnis::BerichtFehlt ? "fehlt." : "ist leer.") + "\r\nNach\r\n" + KopieDatei +
+               "\r\nwurde nichts kopiert.";
     case KopieErgebnis::Schreibfehler:
-    case KopieErgebnis::DatentraegerVoll:
-        return "Die Ausgabe konnte nicht nach"
-               "\r\n" +
-               DruckDatei + "\r\nkopiert werden" + (grund.empty() ? "." : ":\r\n" + grund) +
-               "\r\nDie bisherige Datei bleibt erhalten.";
+    case KopieErgebnis::DatentraegerVoll: {
+        std::string text = "Die Ausgabe konnte nicht nach"
+                           "\r\n" +
+                           KopieDatei + "\r\nkopiert werden" + (grund.empty() ? "." : ":\r\n" + grund);
+        // what stands under the copy's name now: only a file of an earlier run is one that "stays"
+        bool datei = false;
+        try {
+            datei = vb::FileExists(KopieDatei);
+        } catch (...) {
+        }
+        if (datei)
+            text +=
+                "\r\nDie bisherige Datei bleibt erhalten; sie enthält nicht den Bericht dieser Berechnung.";
+        return text;
+    }
     }
     return {};
 }

@@ -1,13 +1,26 @@
 #pragma once
-// The copy of a run's report beside the project file: "LPTZW" of the current folder becomes <project>.AUS,
-// the file the report window shows and prints and the engineer keeps.
+// The report of a run and its copy beside the project file. The run writes its report "LPTZW" into the
+// working folder (the current folder); the copy <project>.AUS beside the project file is the one the engineer
+// keeps. The report window shows and prints the run's own report, never the copy: whatever happened to the
+// copy (not written, written over or removed since), what the window shows and prints is what was computed.
 // Window-free, so the headless run and the report window share it.
 #include <string>
 
 namespace Anzeigen {
 
-// Full name of the report copy (set by DruckDateiKopieren; the print engine prints this file).
+// The run's report in the working folder.
+inline constexpr const char* kBerichtDatei = "LPTZW";
+
+// Full name of the report the window shows and the print engine prints (the report window sets it to
+// BerichtDerBerechnung()); empty while there is no current report.
 extern std::string DruckDatei;
+
+// Full name of the report's copy beside the project file (set by DruckDateiKopieren).
+extern std::string KopieDatei;
+
+// The full name of the run's report "LPTZW" in the current folder, when it is there and holds something;
+// "" otherwise (no current report can be shown).
+std::string BerichtDerBerechnung();
 
 enum class KopieErgebnis {
     Ok,
@@ -24,7 +37,7 @@ enum class KopieErgebnis {
 // ("Baugrube-7.0" and "Baugrube-7.5" would both have "Baugrube-7.AUS" by the name up to its first ".").
 std::string KopieName(const std::string& dateiPfad, const std::string& dateiName);
 
-// DruckDatei := KopieName of the project file (P.DateiPfad and P.DateiName, the file read or the save place
+// KopieDatei := KopieName of the project file (P.DateiPfad and P.DateiName, the file read or the save place
 // chosen); the full name the project file holds (P.GanzerNameOhneExt, which the report's head prints) is
 // never a name to write. Then the lines of "LPTZW" (current folder) are written to it, each ended by CR LF,
 // through a temporary file in the same folder that replaces the old copy by a rename. Shows nothing; never
@@ -38,7 +51,9 @@ inline bool NichtGeschrieben(KopieErgebnis e) {
     return e == KopieErgebnis::Schreibfehler || e == KopieErgebnis::DatentraegerVoll;
 }
 
-// The message for a failed copy ("" for Ok), naming the files, with the reason DruckDateiKopieren gave.
+// The message for a copy not written ("" for Ok), naming the files, with the reason DruckDateiKopieren gave,
+// and saying what now stands under the copy's name: a file of an earlier run, which stays ("Die bisherige
+// Datei bleibt erhalten"), or nothing of that kind (a folder, which the reason names, or no file at all).
 std::string KopieMeldung(KopieErgebnis e, const std::string& grund = {});
 
 } // namespace Anzeigen

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "frame/messages.h"
 #include "frame/project_data.h"
 #include "frame/settings.h"
 #include "graphics/drawing.h"
@@ -11,6 +12,7 @@
 #include "platform/draw/devices.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbstring.h"
 #include "report/frmColours.h"
@@ -147,7 +149,7 @@ void frmZorG1::BildZeichnen(int16_t stufe, int16_t lf) {
     stufe_ = stufe;
     lf_ = lf;
     // printing every following picture was broken off (a restart): say where those went
-    if (!folge_.anf.AlleDrucken && !offen_.empty()) DruckeMelden();
+    if (!folge_.anf.AlleDrucken && (!offen_.empty() || !nichtGedruckt_.empty())) DruckeMelden();
     if (folge_.anf.Ende || !loaded()) return;
     einst.EinstellungenAnzeigen();
     zorg::BildZeichnen(surface(), folge_.BildTyp, stufe, lf, befunde_);
@@ -161,15 +163,28 @@ void frmZorG1::BildDrucken(int16_t stufe, int16_t lf) {
     // pointer comes back (the platform's Sleep: headless runs count it and do not wait).
     setMousePointer(vb::vbHourglass);
     einst.EinstellungenAnzeigen();
-    const bool ok = zorg::BildDrucken(
-        d, folge_.BildTyp, stufe, lf, folge_.BildNr,
-        [this] {
-            vb::Sleep(1000);
-            setMousePointer(vb::vbDefault);
-        },
-        befunde_);
+    bool ok = false;
+    std::string fehler; // why the printer or the PDF file refused the picture
+    try {
+        ok = zorg::BildDrucken(
+            d, folge_.BildTyp, stufe, lf, folge_.BildNr,
+            [this] {
+                vb::Sleep(1000);
+                setMousePointer(vb::vbDefault);
+            },
+            befunde_);
+    } catch (const vb::RuntimeError& e) {
+        fehler = zor::SchreibfehlerText(e);
+        if (fehler.empty()) fehler = e.what();
+    }
     setMousePointer(vb::vbDefault);
     DruckOk.setVisible(false);
+    const bool letztes = !folge_.anf.AlleDrucken || folge_.BildNr >= folge_.BildAnzahl;
+    if (!fehler.empty()) {
+        nichtGedruckt_.push_back("Bild " + std::to_string(folge_.BildNr) + ": " + fehler);
+        if (letztes) DruckeMelden();
+        return;
+    }
     if (!ok) {
         vb::MsgBox("Die Ränder lassen keinen Platz für das Bild: bitte kleinere Ränder wählen.",
                    vb::vbExclamation);
@@ -178,13 +193,21 @@ void frmZorG1::BildDrucken(int16_t stufe, int16_t lf) {
     ausdrucke_.push_back(d.LastDocumentFile());
     offen_.push_back(d.LastDocumentFile());
     // one message for a picture, one for every following picture once the last of them is printed
-    if (!folge_.anf.AlleDrucken || folge_.BildNr >= folge_.BildAnzahl) DruckeMelden();
+    if (letztes) DruckeMelden();
 }
 
 void frmZorG1::DruckeMelden() {
-    std::vector<std::string> d;
+    std::vector<std::string> d, f;
     d.swap(offen_);
+    f.swap(nichtGedruckt_);
     Anzeigen::DruckDateienMelden(d);
+    if (f.empty()) return;
+    std::string text = f.size() == 1
+                           ? "Dieses Bild konnte nicht gedruckt werden:"
+                           : "Diese " + std::to_string(f.size()) + " Bilder konnten nicht gedruckt werden:";
+    for (const std::string& b : f)
+        text += "\r\n" + b;
+    vb::MsgBox(text, vb::vbExclamation, "Drucken");
 }
 
 namespace zorg {

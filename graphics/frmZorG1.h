@@ -6,7 +6,10 @@
 // Closing the window, a new calculation request (the run driver unloads the window) or the end of the
 // program ends the sequence: the plot file is closed, nothing more is drawn, and the call that loaded the
 // window returns. Every picture is drawn on the window's surface; a printed picture is one document
-// named after the project and its tag ("B101" ...); where it went as a PDF file, the window says.
+// named after the project and its tag ("B101" ...); where it went as a PDF file, the window says. A picture
+// the printer or its PDF file refuses (a folder of the file's name, a read-only folder, a full disk) is named
+// with the cause in German; "Alle folg. Bilder drucken" goes on with the pictures after it, and once the last
+// is printed the window says where the pictures went and which of them were not printed, and why.
 //
 // The window can be resized and maximised; the picture on show is then drawn anew to the new size. It opens
 // at the place, size and state the user last left it in (kept in the settings file), at least as large as its
@@ -69,12 +72,13 @@ private:
     void Farben();
     // The window's place as it stands now, kept with the settings.
     void PlatzMerken();
-    // Says where the printed pictures not yet named went.
+    // Says where the printed pictures not yet named went, and which of them could not be printed.
     void DruckeMelden();
     zorg::Bilderfolge folge_;
     const zor::Befunde befunde_; // what the run did not verify
     std::vector<std::string> ausdrucke_;
-    std::vector<std::string> offen_; // printed, where not yet said
+    std::vector<std::string> offen_;         // printed, where not yet said
+    std::vector<std::string> nichtGedruckt_; // not printed, not yet said: "Bild 3: <cause>"
     int16_t stufe_ = 0, lf_ = 0;
 };
 

@@ -143,13 +143,22 @@ bool BildDrucken(Flaeche& d, int16_t art, int16_t stufe, int16_t lf, int16_t bil
     const std::string tag = "B" + vb::Trim(vb::Str(static_cast<int16_t>(bildNr + 100)));
     d.SetDocumentName(P.GanzerName, tag);
     d.SetOrientation(P.Querformat != 0 ? vb::draw::vbPRORLandscape : vb::draw::vbPRORPortrait);
+    // A printer that refuses the picture on the way: no document stays open, no tag stays on the labels.
+    struct Ohne {
+        Flaeche& d;
+        bool fertig = false;
+        ~Ohne() {
+            Grafik().Kennung = {};
+            if (!fertig) try {
+                    d.KillDoc();
+                } catch (...) {
+                }
+        }
+    } ohne{d};
     Grafik().Kennung = {tag, P.GanzerName}; // the labels keep the tag's corner free
     const bool ok = BildZeichnen(d, art, stufe, lf, befunde);
     Grafik().Kennung = {};
-    if (!ok) {
-        d.KillDoc();
-        return false;
-    }
+    if (!ok) return false;
     if (gezeichnet) gezeichnet();
     GrafikRandLoeschen(d);
     KennungDrucken(d, KennungAufSeite(d, tag, P.GanzerName));
@@ -160,6 +169,7 @@ bool BildDrucken(Flaeche& d, int16_t art, int16_t stufe, int16_t lf, int16_t bil
         Anzeigen::H504GrafikSeite(seite);
     else
         Anzeigen::SeitenNrGrafik(seite);
+    ohne.fertig = true; // an EndDoc that fails has closed the document itself
     d.EndDoc();
     return true;
 }

@@ -27,7 +27,8 @@ bool BildZeichnen(Flaeche& z, int16_t art, int16_t stufe, int16_t lf, const zor:
 // the tag and the project's name in its lower left corner and the header boxes or the page number.
 // False (no document) when the printer's margins leave no drawing area. `gezeichnet` runs once the
 // picture's drawers are done, before the tag and the boxes (the window's pause and pointer). befunde as
-// for BildZeichnen: the paper shows what the screen shows.
+// for BildZeichnen: the paper shows what the screen shows. A printer or PDF file that refuses the picture
+// (vb::RuntimeError; vb::FileError with its cause for a file) is passed on, no document left open.
 bool BildDrucken(Flaeche& d, int16_t art, int16_t stufe, int16_t lf, int16_t bildNr,
                  const std::function<void()>& gezeichnet = nullptr, const zor::Befunde& befunde = {});
 

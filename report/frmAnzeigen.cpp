@@ -131,11 +131,17 @@ void frmAnzeigen::Form_Load() {
         Text2.setBackColor(P.HintergrundFarbe);
         Text2.setForeColor(P.VordergrundFarbe);
     }
+    // The copy beside the project file is the engineer's; the window shows and prints the run's own report.
     std::string grund;
     const auto kopie = Anzeigen::DruckDateiKopieren(&grund);
     kopieGeschrieben_ = !Anzeigen::NichtGeschrieben(kopie);
+    Anzeigen::DruckDatei = Anzeigen::BerichtDerBerechnung();
     if (kopie != Anzeigen::KopieErgebnis::Ok)
-        vb::MsgBox(Anzeigen::KopieMeldung(kopie, grund), vb::vbExclamation);
+        vb::MsgBox(Anzeigen::KopieMeldung(kopie, grund) + "\r\n\r\n" +
+                       (Anzeigen::DruckDatei.empty()
+                            ? "Ein aktueller Bericht kann nicht angezeigt werden."
+                            : "Angezeigt und gedruckt wird der Bericht dieser Berechnung."),
+                   vb::vbExclamation);
     Move(0.4f * vb::Screen::Width(), 0, Width(), vb::Screen::Height() - 500);
     try {
         laenge_ = vb::FileExists(Anzeigen::DruckDatei) ? vb::FileLen(Anzeigen::DruckDatei) : 0;

@@ -1,12 +1,15 @@
 #pragma once
-// The report window: shows the report copy of the last run in blocks of 65,535 characters, and prints it
-// (in full or as the short printout); its menus set the print and screen fonts, the colours, the print
-// margins, the header and footer boxes and the page frame.
+// The report window: shows the report of the last run in blocks of 65,535 characters, and prints it (in full
+// or as the short printout); its menus set the print and screen fonts, the colours, the print margins, the
+// header and footer boxes and the page frame.
 //
 // The run driver unloads the window before a run (vb::Unload<frmAnzeigen>() returns false while a printout is
 // prepared or runs: the request must then wait or be refused, see Anzeigen::DruckLaeuft) and shows it after
 // the run (vb::form<frmAnzeigen>().Show()); loading it copies "LPTZW" beside the project file
-// (DruckDateiKopieren) and tells the user when that fails.
+// (DruckDateiKopieren) and tells the user when that fails. What it shows and prints is the run's own report
+// "LPTZW" of the working folder (Anzeigen::DruckDatei := BerichtDerBerechnung()), never the copy, so that a
+// copy not written (or changed since) never passes for the run's report; without that report the window
+// says that no current report can be shown, shows nothing and prints nothing.
 #include <cstdint>
 #include <string>
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/messages.h"
 #include "frame/project_data.h"
 #include "frame/report_copy.h"
 #include "platform/draw/devices.h"
@@ -318,6 +319,8 @@ int16_t KurzDruckFlag(int16_t flag, const std::string& z, const std::string& vor
     if (Enthaelt(z, "Bemessung der ")) flag = -1;
     if (Enthaelt(z, "Ankernachweise:")) flag = -1;
     if (Enthaelt(z, "(C)")) flag = -1;
+    // the closing section with the run's verdict, whatever section stands before it
+    if (Enthaelt(z, "ERGEBNIS der Berechnung")) flag = -1;
     return flag;
 }
 
@@ -362,6 +365,11 @@ double ZahlAm(const std::string& t, std::size_t ab) {
     char* ende = nullptr;
     const double v = std::strtod(z.c_str(), &ende);
     return !z.empty() && ende && *ende == '\0' ? v : std::nan("");
+}
+
+// A line of a table's head: its labels stand in columns, three blanks or more apart.
+bool Spaltenkoepfe(const std::string& z) {
+    return Getrimmt(z).find("   ") != std::string::npos;
 }
 
 // The leading blanks of a line.
@@ -411,7 +419,11 @@ std::vector<std::string> KurzBehalten::Zeile(const std::string& zeile, bool aus)
         } else if (!absatz_.empty()) {
             std::string letzte = Getrimmt(absatz_.back());
             if (letzte.rfind("*** ", 0) == 0) letzte = Getrimmt(letzte.substr(4));
-            if (absatz_.size() <= 3 && vb::Len(letzte) == vb::Len(Getrimmt(zeile))) {
+            // a heading of more than one line is words, not the column labels of a table's head (whose rule
+            // may be as long as its last line, as under the deep slip plane's anchors: it keeps the heading
+            // of its section)
+            const bool tabelle = absatz_.size() > 1 && Spaltenkoepfe(absatz_.back());
+            if (absatz_.size() <= 3 && !tabelle && vb::Len(letzte) == vb::Len(Getrimmt(zeile))) {
                 titel_ = {absatz_, !aus};
                 titel_.zeilen.push_back(zeile);
                 kopf_ = {};
@@ -526,12 +538,16 @@ bool DateiDrucken() {
     if (Druck.Laeuft) return false; // not re-entrant: window events run while it prints
     const Einstellungen vorher = Einstellungen::Jetzt();
     const std::string datei = DruckDatei;
+    if (datei.empty()) {
+        vb::MsgBox("Es gibt keinen aktuellen Bericht; es wird nichts gedruckt.", vb::vbExclamation);
+        return false;
+    }
     if (!vb::FileExists(datei)) {
         vb::MsgBox("Die Datei"
                    "\r\n" +
-                       datei +
-                       "\r\n"
-                       "ist nicht vorhanden; es wird nichts gedruckt.",
+                       datei + "\r\n" +
+                       (vb::FolderExists(datei) ? "ist ein Ordner, keine Datei; es wird nichts gedruckt."
+                                                : "ist nicht vorhanden; es wird nichts gedruckt."),
                    vb::vbExclamation);
         return false;
     }
@@ -649,7 +665,9 @@ bool DateiDrucken() {
     } catch (const vb::RuntimeError& e) {
         // A printer or PDF failure, or the copy unreadable: told, and nothing of the printout stays.
         Abbrechen(fn, vorher);
-        vb::MsgBox(std::string("Der Bericht konnte nicht gedruckt werden:") + "\r\n" + e.what(),
+        const std::string grund = zor::SchreibfehlerText(e);
+        vb::MsgBox(std::string("Der Bericht konnte nicht gedruckt werden:") + "\r\n" +
+                       (grund.empty() ? std::string(e.what()) : grund),
                    vb::vbExclamation, "Drucken");
         return false;
     } catch (...) {

@@ -1,9 +1,10 @@
 #pragma once
-// The print engine of the report: prints the report copy DruckDatei page by page on the program's printer
-// (vb::draw::Printer(): the system printer, a PDF file beside the project file, or the recording printer
-// of the tests), with the page head of the report's first lines and its page counter, bold titles, small
-// hint lines, rules in place of runs of "--" and "==", the optional frame, header and footer boxes and page
-// numbers, and the short printout. Positions are twips from the top left of the printable area.
+// The print engine of the report: prints the report DruckDatei (the run's own, frame/report_copy.h) page by
+// page on the program's printer (vb::draw::Printer(): the system printer, a PDF file beside the project file,
+// or the recording printer of the tests), with the page head of the report's first lines and its page
+// counter, bold titles, small hint lines, rules in place of runs of "--" and "==", the optional frame, header
+// and footer boxes and page numbers, and the short printout. Positions are twips from the top left of the
+// printable area.
 //
 // Settings used (project data P): TextFontName/Size/Bold, RandOben/RandUnten (mm), H504Ein, RahmenEin,
 // KurzAusdruck (-1 during a short printout), SeitenNr, NaechsteSeite, SeitenVorsatz, GanzerName.
@@ -19,7 +20,9 @@ namespace Anzeigen {
 // rule under a row of a table, the rows after it), and before the first such line of a section what is needed
 // to read it and has not been printed yet: the banner of its stage (the line with "LASTFALL" and "AUSHUB"
 // between two dashed rules), the heading of its section (a paragraph of at most three lines that ends in a
-// dashed rule as long as its last line, a leading "*** " not counted) and, where the line stands in a table,
+// dashed rule as long as its last line, a leading "*** " not counted, unless its lines are more than one and
+// the last holds column labels three blanks or more apart: that is a table's head) and, where the line stands
+// in a table,
 // the table's head (the last two lines at most above any other dashed rule, up to the next empty line), each
 // with its rule; banner and heading after an empty line. A banner starts a new stage without heading, a
 // heading a new section without table head. A line that says it in words as the continuation of a "***"
@@ -89,8 +92,10 @@ extern DruckZustand Druck;
 void DruckZuruecksetzen();
 
 // Prints DruckDatei completely and ends the document. Returns true when the document went out; false when
-// nothing was printed (the font too wide: "Überlauf"; the file missing; a printer or PDF failure, each told
-// by a message box, the settings then as before the printout; a printout already running). When the
+// nothing was printed (the font too wide: "Überlauf"; no current report (DruckDatei empty), the file missing
+// or a folder in its place; a printer or PDF failure, with its cause in German where it is one of the file
+// (frame/messages.h, SchreibfehlerText); each told by a message box, the settings then as before the
+// printout; a printout already running). When the
 // document went to a PDF file, LetzteDruckDatei() names it.
 bool DateiDrucken();
 // Whether a printout is in progress or being prepared by the report window (window events run meanwhile):
@@ -120,6 +125,8 @@ void HinweisZeile();
 bool IstTitel(const std::string& zeile);
 bool IstHinweis(const std::string& zeile);
 // Short-print table: the DruckFlag after testing the line (prev and prevprev are the two lines before it).
+// Beyond its rows, the report's closing section ("ERGEBNIS der Berechnung") switches printing on: the short
+// printout ends with the run's verdict.
 int16_t KurzDruckFlag(int16_t flag, const std::string& zeile, const std::string& vor,
                       const std::string& vorVor);
 

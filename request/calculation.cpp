@@ -20,6 +20,7 @@
 #include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbstring.h"
 #include "platform/runtime/winfs.h"
+#include "request/report_verdict.h"
 #include "request/run_stages.h"
 #include "request/support_levels.h"
 #include "request/wall_section.h"
@@ -264,7 +265,8 @@ void OhneBemessung(Vorbereitung& v) {
 }
 
 Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordner, zor::Meldungen& meldungen,
-                         const std::function<void()>& nachgeben, zor::Befunde* befunde) {
+                         const std::function<void()>& nachgeben, zor::Befunde* befunde,
+                         zor::Rueckfragen* fragen, std::size_t boxZeilen) {
     const Rechenumgebung umgebung(ordner, meldungen);
 
     // Slip-circle results of an earlier search and the result files of earlier runs.
@@ -282,33 +284,67 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
     } zurueck;
     std::vector<Laufausgang> laeufe;
     zor::Befunde lauf;                    // what the last run did not verify
+    zor::Rueckfragen fragenLauf;          // the questions of its report
+    zor::Befunde fruehesEnde;             // where an earlier run ended early (a later one followed it)
     zormd::Gleitfugenspeicher gleitfugen; // the deep slip plane of the first run, for the second
     for (const Laufauftrag& auftrag : plan.laeufe) {
         if (!laeufe.empty() &&
             (laeufe.back() == Laufausgang::Abgebrochen || laeufe.back() == Laufausgang::NichtNachgewiesen))
             break;
+        if (!laeufe.empty() && laeufe.back() == Laufausgang::WandfussOberhalb && !lauf.empty())
+            fruehesEnde.push_back(lauf.back());
         P = auftrag.projekt;
         zormcom::Vorgaben = auftrag.vorgaben;
         if (nachgeben) nachgeben(); // the only yield of a request: pending repaints and clicks
         lauf.clear();
-        laeufe.push_back(Rechnen(gleitfugen, &lauf));
+        fragenLauf.clear();
+        laeufe.push_back(Rechnen(gleitfugen, &lauf, &fragenLauf));
     }
     if (befunde) *befunde = lauf;
+    if (fragen) *fragen = fragenLauf;
 
-    const auto hat = [&](Laufausgang a) { return std::find(laeufe.begin(), laeufe.end(), a) != laeufe.end(); };
-    if (hat(Laufausgang::Abgebrochen)) return Anfrageausgang::Abgebrochen;
-    if (hat(Laufausgang::NichtNachgewiesen)) return Anfrageausgang::NichtNachgewiesen;
-    if (hat(Laufausgang::WandfussOberhalb)) return Anfrageausgang::WandfussOberhalb;
-    if (!laeufe.empty() && laeufe.back() == Laufausgang::Unvollstaendig) {
-        zor::Melden("Die Berechnung ist durchgelaufen, aber nicht nachgewiesen:\r\n\r\n" + zor::BefundZeilen(lauf) +
-                        "\r\nEinzelheiten stehen im Bericht.",
+    const auto hat = [&](Laufausgang a) {
+        return std::find(laeufe.begin(), laeufe.end(), a) != laeufe.end();
+    };
+    Anfrageausgang ausgang = Anfrageausgang::Fertig;
+    if (hat(Laufausgang::Abgebrochen))
+        ausgang = Anfrageausgang::Abgebrochen;
+    else if (hat(Laufausgang::NichtNachgewiesen))
+        ausgang = Anfrageausgang::NichtNachgewiesen;
+    else if (hat(Laufausgang::WandfussOberhalb))
+        ausgang = Anfrageausgang::WandfussOberhalb;
+    else if (!laeufe.empty() && laeufe.back() == Laufausgang::Unvollstaendig)
+        ausgang = Anfrageausgang::Unvollstaendig;
+
+    // The report of the last run ends with the verdict of the whole request: where an earlier run ended early
+    // (and the last did not end there too), that is part of it.
+    zor::Befunde alle;
+    for (const zor::Befund& b : fruehesEnde)
+        if (std::find(lauf.begin(), lauf.end(), b) == lauf.end()) alle.push_back(b);
+    alle.insert(alle.end(), lauf.begin(), lauf.end());
+    try {
+        vb::CloseAll(); // a run that ended early leaves its report open
+        SchlussSchreiben(ausgang, alle, fragenLauf);
+    } catch (const vb::ScriptExhausted&) {
+        throw;
+    } catch (const std::exception& e) {
+        vb::CloseAllQuietly();
+        if (ausgang == Anfrageausgang::Abgebrochen) return ausgang; // the user has been told why already
+        const std::string grund = zor::SchreibfehlerText(e);
+        zor::Melden("Die Berechnung wurde abgebrochen:\r\n\r\nDas Ergebnis konnte nicht in den Bericht "
+                    "geschrieben werden:\r\n" +
+                        (grund.empty() ? std::string(e.what()) : grund),
                     vb::vbExclamation);
-        return Anfrageausgang::Unvollstaendig;
+        return Anfrageausgang::Abgebrochen;
     }
-    return Anfrageausgang::Fertig;
+    if (ausgang == Anfrageausgang::Unvollstaendig)
+        zor::Melden("Die Berechnung ist durchgelaufen, aber nicht nachgewiesen:\r\n\r\n" +
+                        zor::BefundZeilen(lauf, boxZeilen) + "\r\nEinzelheiten stehen im Bericht.",
+                    vb::vbExclamation);
+    return ausgang;
 }
 
-Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde) {
+Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde, zor::Rueckfragen* fragen) {
     // No value that is no number leaves a stage: the files of the run refuse one (vbfile.h), and the stage
     // that produced it is named with its load case and excavation stage.
     const vb::ZahlenwerteWaechter waechter;
@@ -349,6 +385,11 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
 
         // 4.-6. Stage a; the values the stages hand to one another, held for the stage in hand.
         Stufenwerte werte;
+        // What the run did not verify and what its report asks, for the caller.
+        const auto abgeben = [&] {
+            if (befunde) *befunde = werte.nachweis.Befunde;
+            if (fragen) *fragen = werte.nachweis.Rueckfragen;
+        };
         struct Speicher {
             zormd::Gleitfugenspeicher& plan;
             zormd::Gleitfugenspeicher& lauf;
@@ -382,8 +423,27 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
             const zormd::Nachweisausgang nachweis =
                 Stufen().Nachweise ? Stufen().Nachweise(werte) : zormd::Nachweisausgang::Weiter;
             ++nachweisAufrufe;
-            if (nachweis == zormd::Nachweisausgang::WandfussOberhalb) return Laufausgang::WandfussOberhalb;
-            if (nachweis == zormd::Nachweisausgang::NichtNachgewiesen) return Laufausgang::NichtNachgewiesen;
+            if (nachweis == zormd::Nachweisausgang::WandfussOberhalb) {
+                werte.nachweis.Befunde.push_back(
+                    {P.LFNr, P.AushNr, "Wandfuß höher als Belastungs-Nullpunkt, Berechnung hier beendet", "",
+                     true});
+                abgeben();
+                return Laufausgang::WandfussOberhalb;
+            }
+            if (nachweis == zormd::Nachweisausgang::NichtNachgewiesen) {
+                // The statics' reason says whether the stage has no equilibrium at all, or one that the
+                // verification does not accept (a safety short, a force C beyond the embedment); the finding
+                // says the same.
+                const bool nurNichtNachgewiesen =
+                    werte.statik.KeinGleichgewicht.find(": nicht nachgewiesen. ") != std::string::npos;
+                werte.nachweis.Befunde.push_back({P.LFNr, P.AushNr,
+                                                  nurNichtNachgewiesen
+                                                      ? "nicht nachgewiesen, Berechnung hier beendet"
+                                                      : "kein Gleichgewicht, Berechnung hier beendet",
+                                                  "", true});
+                abgeben();
+                return Laufausgang::NichtNachgewiesen;
+            }
             if (nachweis == zormd::Nachweisausgang::Unvollstaendig) {
                 unvollstaendig = true;
                 // A stage not verified names its findings; one that names none counts as without a result.
@@ -407,17 +467,19 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
                 zormcom::Lauf.IterZustand = 0;
             }
             if (nachweisAufrufe >= maxNachweise)
-                Abbrechen("Die Nachweise sind nach " + Zahl(nachweisAufrufe) +
-                              " Aufrufen (Lastfälle x Aushubzustände) nicht abgeschlossen; zuletzt Lastfall " +
-                              Zahl(P.LFNr) + ", Aushubzustand " + Zahl(P.AushNr) + ".",
-                          true);
+                Abbrechen(
+                    "Die Nachweise sind nach " + Zahl(nachweisAufrufe) +
+                        " Aufrufen (Lastfälle x Aushubzustände) nicht abgeschlossen; zuletzt Lastfall " +
+                        Zahl(P.LFNr) + ", Aushubzustand " + Zahl(P.AushNr) + ".",
+                    true);
         }
 
         // 8. The end of the run: results over all load cases, hand-over files, slip circle, design.
         Aufruf(Stufen().LaufAbschliessen, werte);
         vb::CloseAll();
-        if (befunde) *befunde = werte.nachweis.Befunde;
-        return unvollstaendig || !werte.nachweis.Befunde.empty() ? Laufausgang::Unvollstaendig : Laufausgang::Ende;
+        abgeben();
+        return unvollstaendig || !werte.nachweis.Befunde.empty() ? Laufausgang::Unvollstaendig
+                                                                 : Laufausgang::Ende;
     } catch (const vb::ScriptExhausted&) {
         throw; // a test's script, not the run
     } catch (const zor::KeinZahlenwert& e) {
@@ -439,10 +501,12 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
         if (!text.empty()) zor::Melden(text, vb::vbExclamation);
     } catch (const vb::WriteError& e) {
         vb::CloseAllQuietly();
-        zor::Melden("Die Berechnung wurde abgebrochen:\r\n\r\n" + zor::SchreibfehlerText(e), vb::vbExclamation);
+        zor::Melden("Die Berechnung wurde abgebrochen:\r\n\r\n" + zor::SchreibfehlerText(e),
+                    vb::vbExclamation);
     } catch (const std::exception& e) {
         vb::CloseAllQuietly();
-        zor::Melden("Die Berechnung wurde abgebrochen:\r\n\r\nUnerwarteter Fehler " + Ort() + ":\r\n" + e.what(),
+        zor::Melden("Die Berechnung wurde abgebrochen:\r\n\r\nUnerwarteter Fehler " + Ort() + ":\r\n" +
+                        e.what(),
                     vb::vbCritical);
     }
     return Laufausgang::Abgebrochen;

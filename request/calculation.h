@@ -41,8 +41,14 @@
 // at the end of the run) in the order of the report; a stage without a valid result is one too. A run that
 // goes through to its end with a finding ends "nicht nachgewiesen" (Laufausgang::Unvollstaendig), and so does
 // the calculation when its last run does: the box lists the findings with load case, stage, the check and its
-// figure against the required one (a few lines, "… und N weitere" beyond them). A run without one ends as
-// "Ende".
+// figure against the required one (boxZeilen lines, "… und N weitere" beyond them). A run without one ends as
+// "Ende". A run that ends early names the stage where it ended among its findings ("kein Gleichgewicht" or the
+// wall foot above the load zero point, each without a valid result). The question the report leaves to the
+// user ("Negative Auflagerkraft zulässig ?") is no finding: a run that only asks stays verified.
+//
+// The report's verdict. Once the runs have ended, the report of the last run (the one the windows show,
+// print and copy) gains its closing section (report_verdict.h): the verdict of the whole request,
+// "nachgewiesen" or "nicht nachgewiesen" with every finding, then the questions left to the user.
 //
 // Failures: a run that cannot go on (a stage refusing the input or failing, the statics answering "STOP", a
 // bound reached) is abandoned: every file is closed, the user is told (the statics tells "STOP" itself) and no
@@ -50,6 +56,7 @@
 // anything. While a run calculates, no file takes a value that is no number (vb::ZahlenwerteWaechter): a stage
 // that produces one abandons the run with a message naming load case, excavation stage, the stage and the line
 // of the value.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -124,11 +131,17 @@ Vorbereitung LaufPlanen(zorm1::ProjectData projekt);
 // The design switched off (BemessungEin 0) in the project and in every run of the plan.
 void OhneBemessung(Vorbereitung& v);
 
+// The lines of findings the box of a run not verified shows before it counts the rest.
+inline constexpr std::size_t kBoxBefunde = 8;
+
 // The runs of a plan in the working folder (empty: the current one), telling the user through the sink given;
 // nachgeben, when given, is called before each run (the request's yield to the window system). befunde, when
-// given, receives what the last run did not verify (frame/findings.h), for the pictures.
+// given, receives what the last run did not verify (frame/findings.h), for the pictures; fragen the questions
+// its report leaves to the user. The box of a run not verified names boxZeilen findings at most (SIZE_MAX:
+// every one).
 Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordner, zor::Meldungen& meldungen,
-                         const std::function<void()>& nachgeben = {}, zor::Befunde* befunde = nullptr);
+                         const std::function<void()>& nachgeben = {}, zor::Befunde* befunde = nullptr,
+                         zor::Rueckfragen* fragen = nullptr, std::size_t boxZeilen = kBoxBefunde);
 
 // On the project data in place. Moves every wall load of every load case that lies less than 0.005 m from a
 // support level of any stage (the eight support levels ZAnker of every stage, as the anchor page lists them)
@@ -139,9 +152,10 @@ bool LastenVerschieben();
 
 // One run on the project data in place (zorm1::P, the factors in zormcom::Vorgaben). The project data are left
 // as the run changed them: the caller puts the project back. befunde, when given, receives what the run did not
-// verify (frame/findings.h).
+// verify (frame/findings.h), also when it ends early; fragen the questions its report leaves to the user.
 // The deep slip plane of the stages of the plan's first run (gleitfugen) goes into the run and comes back with
 // what the run kept of its own stages.
-Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde = nullptr);
+Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde = nullptr,
+                    zor::Rueckfragen* fragen = nullptr);
 
 } // namespace zorrun

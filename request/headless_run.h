@@ -24,7 +24,9 @@ inline constexpr int kOrdnerBelegt = 3;     // another instance runs in the work
 inline constexpr int kKopieFehlt = 4; // every run ended, but the report's copy or the slip circle's input
                                       // beside the project file could not be written (said)
 
-// Calculates the project file (absolute, or relative to the current folder).
+// Calculates the project file (absolute, or relative to the current folder). Its messages name every finding
+// of a run not verified (no limit of lines), and after the runs one message lists the questions the report
+// leaves to the user (headed kRueckfragenKopf of report_verdict.h, one line each), whatever the verdict.
 int ProjektRechnen(const std::string& projektDatei);
 
 // Messages of a run without windows: each answers with its default button, and its title and text go to

@@ -50,7 +50,8 @@ void Freigeben() {
 }
 
 // Copies a run file beside the project file through a temporary file and a rename. A missing source is
-// skipped when `fehltStill`; a failure is told, the old file stays and the result is false.
+// skipped when `fehltStill`; a failure is told (with the file of an earlier run that stays, where there is
+// one), the old file stays and the result is false.
 bool NebenProjektKopieren(const std::string& quelle, const std::string& ziel, bool fehltStill) {
     std::string grund;
     try {
@@ -65,8 +66,14 @@ bool NebenProjektKopieren(const std::string& quelle, const std::string& ziel, bo
         if (grund.empty()) grund = e.what();
     }
     if (grund.empty()) return true;
+    // Only a file of an earlier run under the name "stays" (not a folder there, not a file that is none).
+    bool bisherige = false;
+    try {
+        bisherige = vb::FileExists(ziel);
+    } catch (...) {
+    }
     zor::Melden("Die Datei \"" + quelle + "\" konnte nicht nach\r\n" + ziel + "\r\nkopiert werden:\r\n" +
-                    grund + "\r\nDie bisherige Datei bleibt unverändert.",
+                    grund + (bisherige ? "\r\nDie bisherige Datei bleibt unverändert." : ""),
                 vb::vbExclamation);
     return false;
 }

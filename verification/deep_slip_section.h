@@ -53,6 +53,9 @@ struct Nachweisstand {
     Ankerbuchdatei Ankerbuch;
     Gleitfugenspeicher Gleitfugen;
     zor::Befunde Befunde;
+    // The questions the report of the run leaves to the user so far (no findings), in the order of the
+    // report.
+    zor::Rueckfragen Rueckfragen;
 };
 
 // The anchors of the check and the struts, the length search or the results of the first run, the anchor

@@ -185,9 +185,9 @@ void KraftZeile(const zormc::Wandloesung& w, int i, int art, Zustandstabelle& t)
             }
             if ((zusatz == Tabellenzeile::kAuflager || zusatz == Tabellenzeile::kErdlager) && !(dQ > 0.0f))
                 N.NegAuflagerFlag = 1;
-            Zeile(t, Tabellenzeile::Kraft, {m, q, dQ, 0.0f, 0.0f}, zusatz, dQ > 0.0f);
+            Zeile(t, Tabellenzeile::Kraft, {m, q, dQ, 0.0f, z0}, zusatz, dQ > 0.0f);
         } else {
-            Zeile(t, Tabellenzeile::Kraft, {m, q, dQ, k, 0.0f}, Tabellenzeile::kFeder, dQ > 0.0f);
+            Zeile(t, Tabellenzeile::Kraft, {m, q, dQ, k, z0}, Tabellenzeile::kFeder, dQ > 0.0f);
             if (dQ < 0.0f && St.GebetteteKragwand == 0) N.SummeNegKraefte += dQ;
             FederSuchen(w, i - 1, 1, -1, N.FederZOben);
             // Rows behind AnzZeilen belong to an earlier solve.
@@ -474,6 +474,25 @@ void FussZeileDrucken(const zormc::Wandloesung& w, const Fusszeile& f, zor::Befu
                             " kN/m2 bei Kote ", vb::Format(N.zMaxFederPressung, "#.00"), " m");
         zorma::Leerzeilen();
     }
+}
+
+zor::Rueckfragen NegativeAuflagerkraefte(const Zustandstabelle& t, int16_t lastfall, int16_t aushub) {
+    using zorma::HinweisZahl;
+    zor::Rueckfragen fragen;
+    const auto frage = [&](const std::string& wo, float kraft) {
+        fragen.push_back({lastfall, aushub, "Negative Auflagerkraft zulässig ?",
+                          wo + ": " + HinweisZahl(kraft, 2) + " kN/m"});
+    };
+    for (const Tabellenzeile& r : t.Zeilen) {
+        if (r.plus) continue;
+        if (r.art == Tabellenzeile::Kopf && r.zusatz != 0)
+            frage("Auflager am Wandkopf", r.w[4]);
+        else if (r.art == Tabellenzeile::Kraft && r.zusatz == Tabellenzeile::kAuflager)
+            frage("Auflager bei z = " + HinweisZahl(r.w[4], 2) + " m", r.w[2]);
+        else if (r.art == Tabellenzeile::Kraft && r.zusatz == Tabellenzeile::kErdlager)
+            frage("Erdauflager bei z = " + HinweisZahl(r.w[4], 2) + " m", r.w[2]);
+    }
+    return fragen;
 }
 
 Kraftbilanz KraftbilanzPruefen(const zormc::Wandloesung& w, const Fusszeile& f) {

@@ -29,7 +29,7 @@ void KotenRaster(const zormc::Wandloesung& w);
 struct Tabellenzeile {
     enum Art : int8_t {
         Kopf,       // head row: z, load, w, M, Q; with a supported head (zusatz 1) Q again as its force
-        Kraft,      // force row: M, Q, the jump dQ and, for a spring, its constant (MN/m3) in w[3]
+        Kraft,      // force row: M, Q, the jump dQ, a spring's constant (MN/m3) in w[3], the depth z
         Lastsprung, // load jump between two fields: z, load
         Zwischen1,  // next-support row inside a field: z, load, w, M, Q (star behind w)
         Zwischen2,  // zero-shear row inside a field: z, load, w, M, Q (star behind M)
@@ -76,6 +76,12 @@ Fusszeile FussZeileBerechnen(zormc::Wandloesung& w);
 // one), then the closing lines of the table; changes nothing but befunde, when given: a given foot that would
 // need a force of its own (Q < 0: "Das Gleichgewicht ist nicht erfüllt") adds its finding.
 void FussZeileDrucken(const zormc::Wandloesung& w, const Fusszeile& f, zor::Befunde* befunde = nullptr);
+
+// The question the closing lines of the table leave to the user ("*** Negative Auflagerkraft zulässig ?"),
+// once per support row of the table whose force is not positive (a held head, a support, an earth support),
+// with where it acts and its force as the table prints them ("Auflager bei z = 3,50 m: -20,29 kN/m"); load
+// case and stage as given. Empty when the table asks nothing.
+zor::Rueckfragen NegativeAuflagerkraefte(const Zustandstabelle& t, int16_t lastfall, int16_t aushub);
 
 // The balance of a solved stage as the table books its forces. The forces: the supports of the project as
 // assigned to them (N.AnkerAh at their levels, with the force of a held head in N.SummeAnkerAh), the earth

@@ -199,6 +199,10 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     Aufrufen(s.Einbindung, w, !bilanz.Geschlossen, befunde); // 2
     ZustandsgroessenDrucken(tabelle);                        // 3
     FussZeileDrucken(w, fuss, &befunde);                     // 4
+    if (N.NegAuflagerFlag != 0) {
+        const zor::Rueckfragen fragen = NegativeAuflagerkraefte(tabelle, P.LFNr, P.AushNr);
+        stand.Rueckfragen.insert(stand.Rueckfragen.end(), fragen.begin(), fragen.end());
+    }
     if (!bilanz.Geschlossen) {
         KraftbilanzMelden(bilanz);
         return Nachweisausgang::NichtNachgewiesen;

@@ -24,7 +24,9 @@
 // force) that is not determinable. A stage without a valid result (its foot search did not converge, its
 // seepage did not settle within its passes, or the push-only springs of its beam did not settle within their
 // solutions) is named first among its findings, marked ohneErgebnis (the statics hands on no deflection from
-// it: the supports that come into force after it start at w = 0).
+// it: a stage that holds a support set after it has no valid result either). The question the state-quantity
+// table leaves to the user (a support force that is not positive: "Negative Auflagerkraft zulässig ?") is no
+// finding: it goes to stand.Rueckfragen, one per support it asks about.
 //
 // Sections that other parts of the program provide are slots (Abschnitte()); each slot starts as the named
 // function below, and tests may put stand-ins in their place.

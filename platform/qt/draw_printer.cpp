@@ -9,6 +9,12 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -34,6 +40,39 @@ QPageLayout PdfLayout(int16_t o) {
 
 Extent TwipsOf(const QRect& pixels) {
     return {pixels.width() * 1440.0 / kDpi, pixels.height() * 1440.0 / kDpi};
+}
+
+// Why a file cannot be created under a name: the system's answer to creating it (errno), 0 when it can be.
+int AnlegenUrsache(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == EEXIST ? 0 : errno;
+    ::close(fd);
+    ::unlink(name.c_str());
+    return 0;
+}
+
+// Why the writing of a file into a folder failed when the system gave no reason: a disk without room
+// (ENOSPC), else a failure of the device (EIO).
+int SchreibUrsache(const std::string& name) {
+    const std::filesystem::path ordner = std::filesystem::path(name).parent_path();
+    struct statvfs s {};
+    if (::statvfs(ordner.empty() ? "." : ordner.c_str(), &s) == 0 && s.f_bavail == 0) return ENOSPC;
+    return EIO;
+}
+
+// Whether the PDF file written ends with its trailer "%%EOF": the PDF writer does not say when the disk took
+// only part of the file (a full disk), and the part must not pass for the document.
+bool PdfVollstaendig(const std::string& name) {
+    QFile f(QString::fromStdString(name));
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 5) return false;
+    f.seek(std::max<qint64>(0, f.size() - 32));
+    return f.readAll().contains("%%EOF");
+}
+
+// A PDF that could not be written: the file meant and the system's reason, for the message in German
+// above this layer (vb::FileError); the Visual-Basic number of a printer error.
+[[noreturn]] void PdfFehler(const std::string& target, int ursache) {
+    throw vb::FileError(482, ursache, target);
 }
 } // namespace
 
@@ -94,6 +133,11 @@ struct PrinterSurface::Impl {
                     pages.clear();
                     realized = 0;
                     owner.AbandonDocument();
+                    if (pdf) {
+                        const int ursache = AnlegenUrsache(temp);
+                        QFile::remove(QString::fromStdString(temp));
+                        PdfFehler(target, ursache != 0 ? ursache : SchreibUrsache(temp));
+                    }
                     throw vb::RuntimeError(482, "Druckerfehler: \"" + target +
                                                     "\" kann nicht beschrieben werden.");
                 }
@@ -232,10 +276,11 @@ void PrinterSurface::DoEndDoc() {
     d_->Reset();
     if (d_->pdf) {
         // replaces an older file of the same name in one step, on the disk before it is reported done
-        if (ok) ok = vb::ReplaceDurably(temp, target);
-        if (!ok) {
+        if (ok) ok = PdfVollstaendig(temp);
+        const int ursache = ok ? vb::ReplaceDurablyReason(temp, target) : SchreibUrsache(temp);
+        if (ursache != 0) {
             QFile::remove(QString::fromStdString(temp));
-            throw vb::RuntimeError(482, "Druckerfehler: \"" + target + "\" konnte nicht geschrieben werden.");
+            PdfFehler(target, ursache);
         }
     } else if (!ok) {
         throw vb::RuntimeError(482, "Druckerfehler: der Druck auf \"" + target + "\" ist fehlgeschlagen.");

@@ -558,6 +558,10 @@ bool ReplaceDurably(const fs::path& temp, const fs::path& target) noexcept {
     return replaceDurably(temp, target) == 0;
 }
 
+int ReplaceDurablyReason(const fs::path& temp, const fs::path& target) noexcept {
+    return replaceDurably(temp, target);
+}
+
 namespace {
 enum class Replace { Durably, DurablyWhenChanged, Quickly };
 

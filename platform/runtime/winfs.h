@@ -103,6 +103,9 @@ void ReplaceWorkingFile(std::string_view target, const std::function<void(const 
 // resolved): flushes temp to the disk, renames it over target and flushes the folder. False when a
 // step fails; temp is then still there when the rename was not done. Never throws.
 bool ReplaceDurably(const std::filesystem::path& temp, const std::filesystem::path& target) noexcept;
+// The same, with the reason of a failure: 0, or the error number (errno) of the step that failed (EISDIR
+// where a folder stands under the target's name).
+int ReplaceDurablyReason(const std::filesystem::path& temp, const std::filesystem::path& target) noexcept;
 
 // ---- whole files (tests and small helpers) -------------------------------------------------
 std::string ReadFileBytes(std::string_view name);                   // raw bytes; missing: error 53

@@ -25,6 +25,24 @@ TEST(Befunde, TheBoxNamesEachFindingWithPlaceCheckAndFigureAndCountsTheRest) {
     EXPECT_EQ(zor::BefundZeilen({}), "");
 }
 
+// A question names its place, the question and what it asks about; the list has no limit.
+TEST(Rueckfragen, EachQuestionNamesItsPlaceTheQuestionAndWhatItAsksAbout) {
+    zor::Rueckfragen f;
+    for (int16_t s = 1; s <= 10; ++s)
+        f.push_back({1, s, "Negative Auflagerkraft zulässig ?", "Auflager bei z = 3,50 m: -20,29 kN/m"});
+    f.push_back({0, 0, "Frage", ""});
+    const std::string z = zor::RueckfrageZeilen(f);
+    EXPECT_EQ(
+        z.substr(0, z.find("\r\n") + 2),
+        "Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ? Auflager bei z = 3,50 m: -20,29 kN/m\r\n");
+    EXPECT_NE(z.find("Lastfall 1, Aushub 10: Negative"), std::string::npos);
+    EXPECT_EQ(z.substr(z.size() - 7), "Frage\r\n");
+    EXPECT_EQ(z.find("weitere"), std::string::npos);
+    EXPECT_EQ(zor::RueckfrageZeilen({}), "");
+    EXPECT_EQ(zor::BefundText({2, 0, "Böschungsbruch", "eta = 1,21 < 1,40", false}),
+              "Lastfall 2: Böschungsbruch, eta = 1,21 < 1,40");
+}
+
 // A finding of a stage marks that stage; one of a load case every stage of it; one of the whole run every
 // stage. Only a stage's own finding without a valid result takes its results away.
 TEST(Befunde, AFindingCoversItsStageItsLoadCaseOrTheWholeRun) {

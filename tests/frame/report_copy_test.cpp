@@ -44,15 +44,15 @@ TEST_F(Berichtskopie, TheReportIsCopiedBesideTheProjectFileWithCrLf) {
     vb::WriteFileBytes("LPTZW", "eins\n\nGr\xfc\xdf"
                                 "e\r\n");
     EXPECT_EQ(Anzeigen::DruckDateiKopieren(), KopieErgebnis::Ok);
-    EXPECT_EQ(Anzeigen::DruckDatei, (dir_ / "projekte" / "Projekt.AUS").string());
-    EXPECT_EQ(vb::ReadFileBytes(Anzeigen::DruckDatei), "eins\r\n\r\nGr\xfc\xdf"
+    EXPECT_EQ(Anzeigen::KopieDatei, (dir_ / "projekte" / "Projekt.AUS").string());
+    EXPECT_EQ(vb::ReadFileBytes(Anzeigen::KopieDatei), "eins\r\n\r\nGr\xfc\xdf"
                                                        "e\r\n");
     // every line end (CR LF, LF, a lone CR, LF CR as two) becomes CR LF, a last line without one gets
     // it; every other byte, also those Windows-1252 leaves undefined, is copied as it is
     const std::string bytes = "a\rb\n\rc\r\n\x81\x8d\x80\xff\0z\tq\r\rx"s;
     vb::WriteFileBytes("LPTZW", bytes);
     EXPECT_EQ(Anzeigen::DruckDateiKopieren(), KopieErgebnis::Ok);
-    EXPECT_EQ(vb::ReadFileBytes(Anzeigen::DruckDatei),
+    EXPECT_EQ(vb::ReadFileBytes(Anzeigen::KopieDatei),
               "a\r\nb\r\n\r\nc\r\n\x81\x8d\x80\xff\0z\tq\r\n\r\nx\r\n"s);
 }
 
@@ -70,7 +70,7 @@ TEST_F(Berichtskopie, LineEndsAtTheBordersOfThePiecesOfALongReport) {
             const std::string text(vorne, 'a');
             vb::WriteFileBytes("LPTZW", text + f.zeilenenden + "x");
             ASSERT_EQ(Anzeigen::DruckDateiKopieren(), KopieErgebnis::Ok);
-            EXPECT_TRUE(vb::ReadFileBytes(Anzeigen::DruckDatei) == text + f.erwartet + "x\r\n");
+            EXPECT_TRUE(vb::ReadFileBytes(Anzeigen::KopieDatei) == text + f.erwartet + "x\r\n");
         }
 }
 
@@ -84,7 +84,7 @@ TEST_F(Berichtskopie, TheCopyGoesBesideTheFileReadWhateverFullNameTheFileHolds) 
         SCOPED_TRACE(gespeichert);
         P.GanzerNameOhneExt = gespeichert;
         EXPECT_EQ(Anzeigen::DruckDateiKopieren(), KopieErgebnis::Ok);
-        EXPECT_EQ(Anzeigen::DruckDatei, (dir_ / "projekte" / "Wand.AUS").string());
+        EXPECT_EQ(Anzeigen::KopieDatei, (dir_ / "projekte" / "Wand.AUS").string());
     }
     std::vector<std::string> namen;
     for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
@@ -105,7 +105,7 @@ TEST_F(Berichtskopie, ProjectsWhoseNamesDifferAfterADotKeepTheirOwnCopies) {
         P.DateiName = name;
         vb::WriteFileBytes("LPTZW", std::string("Bericht von ") + name + "\r\n");
         ASSERT_EQ(Anzeigen::DruckDateiKopieren(), KopieErgebnis::Ok) << name;
-        EXPECT_EQ(Anzeigen::DruckDatei, (dir_ / "projekte" / kopie).string());
+        EXPECT_EQ(Anzeigen::KopieDatei, (dir_ / "projekte" / kopie).string());
     }
     for (const auto& [name, kopie] : faelle)
         EXPECT_EQ(vb::ReadFileBytes((dir_ / "projekte" / kopie).string()),
@@ -187,9 +187,13 @@ TEST_F(Berichtskopie, AFailedCopySaysWhyInGermanAndNamesTheCopy) {
             std::string grund;
             EXPECT_EQ(Anzeigen::DruckDateiKopieren(&grund), f.ergebnis);
             EXPECT_EQ(grund, f.grund);
+            // only a file of an earlier run under the copy's name "stays"
             EXPECT_EQ(Anzeigen::KopieMeldung(f.ergebnis, grund),
-                      "Die Ausgabe konnte nicht nach\r\n" + Anzeigen::DruckDatei + "\r\nkopiert werden:\r\n" +
-                          f.grund + "\r\nDie bisherige Datei bleibt erhalten.");
+                      "Die Ausgabe konnte nicht nach\r\n" + Anzeigen::KopieDatei + "\r\nkopiert werden:\r\n" +
+                          f.grund +
+                          (vorher.empty() ? ""
+                                          : "\r\nDie bisherige Datei bleibt erhalten; sie enthält nicht den "
+                                            "Bericht dieser Berechnung."));
             if (!vorher.empty()) {
                 EXPECT_EQ(vb::ReadFileBytes(kopie), vorher);
             }
@@ -215,7 +219,9 @@ TEST_F(Berichtskopie, AFailedCopyLeavesThePreviousReport) {
     vb::WriteFileBytes("LPTZW", "");
     EXPECT_EQ(Anzeigen::DruckDateiKopieren(), KopieErgebnis::BerichtLeer);
     EXPECT_EQ(vb::ReadFileBytes(kopie), "alt\r\n");
-    EXPECT_NE(Anzeigen::KopieMeldung(KopieErgebnis::BerichtLeer).find("LPTZW"), std::string::npos);
+    EXPECT_EQ(Anzeigen::KopieMeldung(KopieErgebnis::BerichtLeer),
+              "Die Ausgabe-Datei LPTZW der Berechnung ist leer.\r\nNach\r\n" + kopie +
+                  "\r\nwurde nichts kopiert.");
     // a project in a folder that is gone: the copy cannot be written
     vb::WriteFileBytes("LPTZW", "neu\r\n");
     P.DateiPfad = (dir_ / "fehlt").string() + "/";

@@ -1,5 +1,8 @@
 // The graphics window driven by scripted menu choices on the headless backend.
+#include <cerrno>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "frame/settings.h"
 #include "graphics/frmZorG1.h"
@@ -8,6 +11,7 @@
 #include "platform/forms/headless.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/winfs.h"
 #include "plot_writer.h"
@@ -173,6 +177,57 @@ TEST_F(Fenster, PrintedPicturesSayWhichPdfFilesTheyWentTo) {
               "\r\n/daten/Baugrube.zor-B102.pdf\r\n/daten/Baugrube.zor-B103.pdf\r\n/daten/Baugrube.zor-B104.pdf"
               "\r\n/daten/Baugrube.zor-B105.pdf\r\n/daten/Baugrube.zor-B106.pdf\r\n/daten/Baugrube.zor-B107.pdf"
               "\r\n/daten/Baugrube.zor-B108.pdf");
+}
+
+// A printer whose PDF file of one picture cannot be written: a folder stands under its name.
+class OrdnerStattBild : public RecordingSurface {
+public:
+    explicit OrdnerStattBild(std::string tag)
+        : RecordingSurface(true, kA4PrintableWidth, kA4PrintableHeight, 2.4, 600), tag_(std::move(tag)) {
+        SetMeasure(Einfach);
+    }
+
+protected:
+    void DoDocumentName(const std::string& pdf) override {
+        name_ = pdf;
+        RecordingSurface::DoDocumentName(pdf);
+    }
+    void DoEndDoc() override {
+        if (name_.find(tag_) != std::string::npos) throw vb::FileError(482, EISDIR, name_);
+        RecordingSurface::DoEndDoc();
+    }
+
+private:
+    std::string tag_, name_;
+};
+
+// "Alle folg. Bilder drucken" from picture 2 of 8 where the PDF file of picture 3 cannot be written: the
+// pictures after it are printed all the same, and once the last is printed the window says where the six
+// went and that picture 3 was not printed, with the cause in German (no "unexpected error", no picture
+// left out unsaid).
+TEST_F(Fenster, APictureThatCannotBeWrittenIsNamedWithItsCauseAndThePicturesAfterItArePrinted) {
+    Lauf(1, 3);
+    OrdnerStattBild d("-B103.pdf");
+    vb::draw::SetPrinter(&d);
+    vb::headless::Reset();
+    vb::script::menu("frmZorG1.mnuWeiter");
+    vb::script::menu("frmZorG1.mnuAlleBilderDrucken");
+    vb::script::close("frmZorG1");
+    vb::FormByName("frmZorG1");
+    EXPECT_EQ(d.DocumentsEnded(), 6);
+    EXPECT_EQ(d.DocumentsKilled(), 0);
+    const auto& log = vb::headless::Log();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(
+        log[0].prompt,
+        "Die 6 Ausdrucke wurden als PDF-Dateien gespeichert:"
+        "\r\n/daten/Baugrube.zor-B102.pdf\r\n/daten/Baugrube.zor-B104.pdf\r\n/daten/Baugrube.zor-B105.pdf"
+        "\r\n/daten/Baugrube.zor-B106.pdf\r\n/daten/Baugrube.zor-B107.pdf\r\n/daten/Baugrube.zor-B108.pdf");
+    EXPECT_EQ(log[1].prompt,
+              "Dieses Bild konnte nicht gedruckt werden:\r\nBild 3: Im Ordner   /daten   gibt es "
+              "unter dem Namen \"Baugrube.zor-B103.pdf\" einen Ordner, keine Datei.");
+    EXPECT_EQ(log[1].buttons, vb::vbExclamation);
+    vb::draw::SetPrinter(drucker_.get());
 }
 
 // The user enlarges the window (its frame dragged, or maximised: the window system gives it the new size):

@@ -4,6 +4,7 @@
 // (16000 - 2 x 737) \ 240 = 60 lines, the head included.
 #include "print_fixture.h"
 
+#include <cerrno>
 #include <cmath>
 
 #include "platform/forms/headless.h"
@@ -311,6 +312,69 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheLinesOfChecksNotMetWithTheirStageAndHeadi
     EXPECT_EQ(Linien().size(), 9u);
 }
 
+// A table's head whose rule is as long as its last line is no heading: under global safety the deep slip
+// plane's anchors stand under three lines of column labels and a rule of 60 dashes, as long as the labels'
+// last line. A row not met keeps the section's own heading above the table's head (which replaced it once,
+// so that the short printout lost "NACHWEIS DER TIEFEN GLEITFUGE"); a heading of two lines of words stays a
+// heading.
+TEST_F(DruckTest, AShortPrintoutKeepsTheDeepSlipPlanesHeadingAboveTheHeadOfItsTable) {
+    const std::string s64(64, '-'), E(13, ' ');
+    const std::string titel = "NACHWEIS DER TIEFEN GLEITFUGE   LASTFALL  1,  AUSHUB  1";
+    const std::string spalten = "Kote     Länge    Summ.Ah   zul.SAh    eta = zul.SAh/Summ.Ah";
+    ASSERT_EQ(vb::Len(spalten), 60);
+    std::vector<std::string> r = Kopf();
+    for (const std::string& z :
+         std::vector<std::string>{"ALLGEMEINE ANGABEN",
+                                  "",
+                                  "",
+                                  s64,
+                                  "         LASTFALL  1  AUSHUB  1",
+                                  s64,
+                                  "",
+                                  "",
+                                  "",
+                                  E + titel,
+                                  E + std::string(55, '-'),
+                                  E + "Ankerlängen von AUSSEN - Kante Wand bis Mitte Verpresskörper.",
+                                  "",
+                                  E + "Einzel-Nachweise",
+                                  E + "Anker-   Anker- ",
+                                  E + spalten,
+                                  E + std::string(60, '-'),
+                                  E + " 3,00     8,00     100,00     90,00   0,90 UNZUL.<---",
+                                  "",
+                                  "",
+                                  "",
+                                  E + "ERDWIDERSTAND eph vor einer geschlossenen Wand; Bemessungswerte(d)",
+                                  E + "nach GZ STR mit etaAnpassFaktor = 1,00 und gamRe = 1,30)",
+                                  E + std::string(56, '-'),
+                                  E + "Ausnutzung 1,20 UNZUL."})
+        r.push_back(z);
+    Bericht(r);
+    EXPECT_EQ(KurzGedruckt(),
+              (std::vector<std::string>{"LASTFALL  1  AUSHUB  1", titel, "Anker-   Anker-", spalten,
+                                        "3,00     8,00     100,00     90,00   0,90 UNZUL.<",
+                                        "ERDWIDERSTAND eph vor einer geschlossenen Wand; Bemessungswerte(d)",
+                                        "nach GZ STR mit etaAnpassFaktor = 1,00 und gamRe = 1,30)",
+                                        "Ausnutzung 1,20 UNZUL."}));
+}
+
+// The closing section with the run's verdict stands in every short printout, whatever section its table
+// left out before it.
+TEST_F(DruckTest, AShortPrintoutEndsWithTheVerdictOfTheRun) {
+    const std::string s64(64, '-'), E(13, ' ');
+    std::vector<std::string> r = Kopf();
+    for (const std::string& z : std::vector<std::string>{
+             "ALLGEMEINE ANGABEN", "weg", "", "", s64, "LASTFALL  1  AUSHUB  1", s64, "weg auch", "", "",
+             E + "ERGEBNIS der Berechnung", E + std::string(23, '-'), E + "nachgewiesen", "",
+             E + "Vom Anwender zu prüfen:", E + "  Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ?"})
+        r.push_back(z);
+    Bericht(r);
+    EXPECT_EQ(KurzGedruckt(),
+              (std::vector<std::string>{"ERGEBNIS der Berechnung", "nachgewiesen", "Vom Anwender zu prüfen:",
+                                        "Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ?"}));
+}
+
 // The lines of checks not met that say it by their figure, and notices that the report breaks over two
 // lines, as the report prints them. A stage whose heave check fails keeps its banner, the section's heading
 // and the requirement above the models, and the model lines from the first that fails (1,32 > 1.00) to the
@@ -448,10 +512,21 @@ TEST_F(DruckTest, AShortOrEmptyReportPrintsWhatThereIs) {
     EXPECT_TRUE(Anzeigen::DateiDrucken());
     EXPECT_TRUE(Texte().empty());
     EXPECT_EQ(drucker_->LastDocumentFile(), ""); // nothing on the page: no document
-    // a missing copy is told and nothing is printed
-    std::filesystem::remove(Anzeigen::DruckDatei);
+    // a missing report, a folder in its place and no current report are each told as what they are, and
+    // nothing is printed
+    const std::string datei = Anzeigen::DruckDatei;
+    std::filesystem::remove(datei);
     EXPECT_FALSE(Anzeigen::DateiDrucken());
-    EXPECT_EQ(vb::headless::Log().size(), 1u);
+    std::filesystem::create_directory(datei);
+    EXPECT_FALSE(Anzeigen::DateiDrucken());
+    Anzeigen::DruckDatei.clear();
+    EXPECT_FALSE(Anzeigen::DateiDrucken());
+    const auto& log = vb::headless::Log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].prompt, "Die Datei\r\n" + datei + "\r\nist nicht vorhanden; es wird nichts gedruckt.");
+    EXPECT_EQ(log[1].prompt,
+              "Die Datei\r\n" + datei + "\r\nist ein Ordner, keine Datei; es wird nichts gedruckt.");
+    EXPECT_EQ(log[2].prompt, "Es gibt keinen aktuellen Bericht; es wird nichts gedruckt.");
 }
 
 TEST_F(DruckTest, WhenAPageHoldsOnlyTheHeadEveryBodyLineGetsAPageOfItsOwn) {
@@ -511,6 +586,15 @@ protected:
     void DoEndDoc() override { throw vb::RuntimeError(482, "Druckerfehler"); }
 };
 
+// A PDF file the printer cannot write (a folder of its name), as the PDF printer says it.
+class OrdnerStattPdf : public RecordingSurface {
+public:
+    OrdnerStattPdf() : RecordingSurface(true, kBreite, kHoehe, 2.4, 600) { SetMeasure(Einfach); }
+
+protected:
+    void DoEndDoc() override { throw vb::FileError(482, EISDIR, "/projekte/Projekt-Bericht.pdf"); }
+};
+
 TEST_F(DruckTest, APrinterFailureIsToldAndTheSettingsStayAsBefore) {
     DefekterDrucker d;
     vb::draw::SetPrinter(&d);
@@ -526,6 +610,20 @@ TEST_F(DruckTest, APrinterFailureIsToldAndTheSettingsStayAsBefore) {
     EXPECT_EQ(P.RandOben, 40);
     EXPECT_EQ(P.TextFontSize, 10.0f);
     EXPECT_FALSE(Anzeigen::DruckLaeuft());
+    EXPECT_EQ(Anzeigen::LetzteDruckDatei(), "");
+}
+
+// A PDF file that cannot be written is told by its cause in German.
+TEST_F(DruckTest, APdfFileThatCannotBeWrittenIsToldByItsCause) {
+    OrdnerStattPdf d;
+    vb::draw::SetPrinter(&d);
+    Bericht(MitRumpf(Kopf(), 5));
+    EXPECT_FALSE(Anzeigen::DateiDrucken());
+    ASSERT_EQ(vb::headless::Log().size(), 1u);
+    EXPECT_EQ(vb::headless::Log()[0].prompt,
+              "Der Bericht konnte nicht gedruckt werden:\r\nIm Ordner   /projekte   "
+              "gibt es unter dem Namen \"Projekt-Bericht.pdf\" einen Ordner, keine "
+              "Datei.");
     EXPECT_EQ(Anzeigen::LetzteDruckDatei(), "");
 }
 

@@ -102,12 +102,49 @@ TEST_F(Fenster, ALongReportIsShownInBlocksOf65535Characters) {
     EXPECT_EQ(text("frmAnzeigen.Label1"), P.GanzerName);
 }
 
-TEST_F(Fenster, AMissingReportIsToldAndThePreviousCopyShown) {
-    vb::WriteFileBytes(Anzeigen::DruckDatei, "alter Bericht\r\n");
+// Without the run's own report the window says that no current report can be shown; the copy of an earlier
+// run beside the project file is neither shown nor printed as the run's.
+TEST_F(Fenster, WithoutTheRunsReportNoEarlierCopyIsShownOrPrintedAsItsReport) {
+    const std::string kopie = (dir_ / "Projekt.AUS").string();
+    vb::WriteFileBytes(kopie, "alter Bericht\r\n");
     auto& a = Anzeige();
     ASSERT_EQ(vb::headless::Log().size(), 1u);
-    EXPECT_NE(vb::headless::Log()[0].prompt.find("LPTZW"), std::string::npos);
-    EXPECT_EQ(a.Text2.Text(), "alter Bericht\r\n");
+    EXPECT_EQ(vb::headless::Log()[0].prompt,
+              "Die Ausgabe-Datei LPTZW der Berechnung fehlt.\r\nNach\r\n" + kopie +
+                  "\r\nwurde nichts kopiert.\r\n\r\nEin aktueller Bericht kann "
+                  "nicht angezeigt werden.");
+    EXPECT_EQ(a.Text2.Text(), "");
+    EXPECT_EQ(a.Laenge(), 0);
+    user::menu("frmAnzeigen.mnuDrucken");
+    ASSERT_EQ(vb::headless::Log().size(), 2u);
+    EXPECT_EQ(vb::headless::Log()[1].prompt, "Es gibt keinen aktuellen Bericht; es wird nichts gedruckt.");
+    EXPECT_EQ(Gedruckt("alter Bericht"), nullptr);
+    EXPECT_EQ(vb::ReadFileBytes(kopie), "alter Bericht\r\n");
+}
+
+// A copy beside the project file that cannot be written (a folder stands under its name): the window says
+// so, of the copy only what is there, and shows and prints the run's own report.
+TEST_F(Fenster, ACopyThatCannotBeWrittenLeavesTheWindowWithTheRunsOwnReport) {
+    const std::string kopie = (dir_ / "Projekt.AUS").string();
+    std::filesystem::create_directory(kopie);
+    auto kopf = Kopf();
+    std::string s;
+    for (const auto& z : kopf)
+        s += z + "\r\n";
+    vb::WriteFileBytes("LPTZW", s + "neuer Bericht\r\n");
+    auto& a = Anzeige();
+    ASSERT_EQ(vb::headless::Log().size(), 1u);
+    const std::string meldung = vb::headless::Log()[0].prompt;
+    EXPECT_EQ(meldung.rfind("Die Ausgabe konnte nicht nach\r\n" + kopie + "\r\nkopiert werden:\r\n", 0), 0u);
+    EXPECT_NE(meldung.find("einen Ordner, keine Datei."), std::string::npos) << meldung;
+    EXPECT_EQ(meldung.find("bisherige"), std::string::npos) << meldung;
+    EXPECT_EQ(meldung.substr(meldung.size() - 62),
+              "\r\n\r\nAngezeigt und gedruckt wird der Bericht dieser Berechnung.");
+    EXPECT_FALSE(a.KopieGeschrieben());
+    EXPECT_NE(a.Text2.Text().find("neuer Bericht"), std::string::npos);
+    user::menu("frmAnzeigen.mnuDrucken");
+    EXPECT_NE(Gedruckt("neuer Bericht"), nullptr);
+    EXPECT_TRUE(std::filesystem::is_directory(kopie));
 }
 
 TEST_F(Fenster, MarginBoxesTakeAnyTextWithoutOverflow) {

@@ -348,13 +348,14 @@ TEST_F(OhneFenster, AFullProjectFolderIsToldAsAFullDiskAtEverySizeARunPassesThro
 TEST_F(OhneFenster, ACopyBesideTheProjectThatCannotBeWrittenIsToldWithWhyAndEndsTheRunWithItsOwnStatus) {
     const std::string projekt = Projekt("Traegerbohlwand_Anker", "P");
     const std::string o = "   " + projekte_.string() + "   ";
-    const auto gl = [&projekt](const char* endung, const std::string& grund) {
+    // A file that stays is named only where one is there (not where a folder stands in its way).
+    const auto gl = [&projekt](const char* endung, const std::string& grund, bool bleibt) {
         return "Die Datei \"WEXASAVE" + std::string(endung) + "\" konnte nicht nach\r\n" + projekt + endung +
-               "\r\nkopiert werden:\r\n" + grund + "\r\nDie bisherige Datei bleibt unverändert.";
+               "\r\nkopiert werden:\r\n" + grund +
+               (bleibt ? "\r\nDie bisherige Datei bleibt unverändert." : "");
     };
     const auto aus = [&projekt](const std::string& grund) {
-        return "Die Ausgabe konnte nicht nach\r\n" + projekt + ".AUS\r\nkopiert werden:\r\n" + grund +
-               "\r\nDie bisherige Datei bleibt erhalten.";
+        return "Die Ausgabe konnte nicht nach\r\n" + projekt + ".AUS\r\nkopiert werden:\r\n" + grund;
     };
     const auto nurLesen = [](const std::string& datei) {
         vb::WriteFileBytes(datei, "alt\r\n");
@@ -371,8 +372,9 @@ TEST_F(OhneFenster, ACopyBesideTheProjectThatCannotBeWrittenIsToldWithWhyAndEnds
          {aus("Im Ordner" + o + "gibt es unter dem Namen \"P.AUS\" einen Ordner, keine Datei.")}},
         {".gl1",
          [](const std::string& d) { fs::create_directory(d); },
-         {gl(".gl1", "Im Ordner" + o + "gibt es unter dem Namen \"P.gl1\" einen Ordner, keine Datei.")}},
-        {".gl2", nurLesen, {gl(".gl2", "Die Datei \"P.gl2\" im Ordner" + o + "ist schreibgeschützt.")}},
+         {gl(".gl1", "Im Ordner" + o + "gibt es unter dem Namen \"P.gl1\" einen Ordner, keine Datei.",
+             false)}},
+        {".gl2", nurLesen, {gl(".gl2", "Die Datei \"P.gl2\" im Ordner" + o + "ist schreibgeschützt.", true)}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.endung);
@@ -429,13 +431,13 @@ TEST_F(OhneFenster, AReadOnlyProjectFolderIsToldForEachCopyWithItsOwnName) {
     std::vector<std::string> texte;
     for (const auto& m : zor::meldeprotokoll::Eintraege())
         texte.push_back(m.text);
-    const std::vector<std::string> soll = {
-        "Die Datei \"WEXASAVE.gl1\" konnte nicht nach\r\n" + projekt + ".gl1\r\nkopiert werden:\r\n" +
-            ordnerGrund("P.gl1") + "\r\nDie bisherige Datei bleibt unverändert.",
-        "Die Datei \"WEXASAVE.gl2\" konnte nicht nach\r\n" + projekt + ".gl2\r\nkopiert werden:\r\n" +
-            ordnerGrund("P.gl2") + "\r\nDie bisherige Datei bleibt unverändert.",
-        "Die Ausgabe konnte nicht nach\r\n" + projekt + ".AUS\r\nkopiert werden:\r\n" + ordnerGrund("P.AUS") +
-            "\r\nDie bisherige Datei bleibt erhalten."};
+    // (no copy of an earlier run is there: nothing "stays")
+    const std::vector<std::string> soll = {"Die Datei \"WEXASAVE.gl1\" konnte nicht nach\r\n" + projekt +
+                                               ".gl1\r\nkopiert werden:\r\n" + ordnerGrund("P.gl1"),
+                                           "Die Datei \"WEXASAVE.gl2\" konnte nicht nach\r\n" + projekt +
+                                               ".gl2\r\nkopiert werden:\r\n" + ordnerGrund("P.gl2"),
+                                           "Die Ausgabe konnte nicht nach\r\n" + projekt +
+                                               ".AUS\r\nkopiert werden:\r\n" + ordnerGrund("P.AUS")};
     EXPECT_EQ(texte, soll);
     EXPECT_EQ(Dateien(ordner), std::set<std::string>{"P"});
 }

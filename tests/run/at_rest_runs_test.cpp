@@ -13,12 +13,15 @@
 #include "frame/project_data.h"
 #include "frame/project_file.h"
 #include "platform/forms/headless.h"
+#include "platform/runtime/vbnum.h"
 #include "request/headless_run.h"
+#include "request/report_verdict.h"
 #include "request/run_stages.h"
 #include "statics/state.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/statics/stage_beam.h"
+#include "tests/support/kept_findings.h"
 #include "tests/support/text_file.h"
 
 namespace {
@@ -53,9 +56,12 @@ protected:
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
         const int ende = zorrun::ProjektRechnen("R1");
         bool gekommen = false;
+        fragen.clear();
         for (const auto& b : vb::headless::Log()) {
             if (!erwartet.empty() && b.prompt.rfind(erwartet, 0) == 0)
                 gekommen = true;
+            else if (b.prompt.rfind(zorrun::kRueckfragenKopf, 0) == 0)
+                fragen = b.prompt; // the questions the report leaves to the user, whatever the verdict
             else
                 ADD_FAILURE() << b.title << ": " << b.prompt;
         }
@@ -65,6 +71,7 @@ protected:
         if (ende != durch) return {};
         return zortest::Zeilen("R1.AUS");
     }
+    std::string fragen; // the message of the questions left to the user of the last run ("" without)
 };
 
 // The strutted diaphragm wall at rest (ground water 3.0 m below the head), its first stage excavated to 1.3 m
@@ -194,6 +201,31 @@ TEST_F(Ruhedruck, TwoStrutsSetTogetherAreHeldWhereTheWallStoodAndEachStageWarnsO
     abschliessen();
     EXPECT_EQ(tabellen, 3 * lastfaelle);
     EXPECT_GE(negative, lastfaelle); // stage 3 of every load case
+
+    // The question is no finding: the run is verified (Rechnen() expects no box), and its report ends with
+    // "nachgewiesen" and the question for each support the report asks about, with its place and its force
+    // as the table prints it (-1 841.04 and -2 094.97 kN/m at 7.00 m, held against the own beam above); the
+    // headless run lists the same.
+    std::vector<std::string> soll;
+    for (int lf = 1; lf <= lastfaelle; ++lf)
+        for (const auto& [z, kraft] : zortest::Auflagerkraefte(bericht, lf, 3))
+            if (kraft < 0.0)
+                soll.push_back("Lastfall " + std::to_string(lf) +
+                               ", Aushub 3: Negative Auflagerkraft zulässig ? "
+                               "Auflager bei z = " +
+                               vb::Format(static_cast<float>(z), "0.00") +
+                               " m: " + vb::Format(static_cast<float>(kraft), "0.00") + " kN/m");
+    ASSERT_EQ(soll.size(), static_cast<std::size_t>(lastfaelle));
+    EXPECT_EQ(soll[0], "Lastfall 1, Aushub 3: Negative Auflagerkraft zulässig ? Auflager bei z = 7,00 m: "
+                       "-1841,04 kN/m");
+    const zortest::Schlussabschnitt schluss = zortest::SchlussLesen(bericht);
+    EXPECT_EQ(schluss.urteil, "nachgewiesen");
+    EXPECT_TRUE(schluss.befunde.empty());
+    EXPECT_EQ(schluss.fragen, soll);
+    std::string text = std::string(zorrun::kRueckfragenKopf) + "\r\n\r\n";
+    for (const std::string& z : soll)
+        text += z + "\r\n";
+    EXPECT_EQ(fragen, text + "\r\nEinzelheiten stehen im Bericht.");
 }
 
 } // namespace

@@ -29,6 +29,8 @@
 #include "request/safety_factors.h"
 #include "statics/stage.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/kept_findings.h"
+#include "tests/support/text_file.h"
 
 namespace {
 
@@ -231,8 +233,18 @@ TEST_F(Rechnung, AStageThatEndsTheRunEndsItThereWithoutTheEndAndWithoutASecondRu
         halt = "1.2";
         ausgangBeiHalt = a;
         Senke senke;
+        vb::WriteFileBytes("LPTZW", "Bericht\r\n"); // the report the stand-in of stage a would write
         const Anfrageausgang ausgang = zorrun::Berechnen(v.plan, {}, senke);
         const std::vector<std::string> bisHalt{"a", "e1.1", "c1.1", "d1.1", "e1.2", "c1.2", "d1.2"};
+        // the report ends with the verdict of the request: where it ended, once
+        const zortest::Schlussabschnitt schluss = zortest::SchlussLesen(zortest::Zeilen("LPTZW"));
+        EXPECT_EQ(schluss.urteil, "nicht nachgewiesen:");
+        EXPECT_EQ(schluss.befunde,
+                  std::vector<std::string>{a == Nachweisausgang::NichtNachgewiesen
+                                               ? "Lastfall 1, Aushub 2: kein Gleichgewicht, "
+                                                 "Berechnung hier beendet"
+                                               : "Lastfall 1, Aushub 2: Wandfuß höher als "
+                                                 "Belastungs-Nullpunkt, Berechnung hier beendet"});
         if (a == Nachweisausgang::NichtNachgewiesen) {
             EXPECT_EQ(ausgang, Anfrageausgang::NichtNachgewiesen);
             EXPECT_EQ(folge, bisHalt); // no second run

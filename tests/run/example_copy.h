@@ -16,6 +16,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/vbnum.h"
 #include "request/headless_run.h"
+#include "request/report_verdict.h"
 #include "slipcircle/state.h"
 #include "tests/support/kept_findings.h"
 #include "tests/support/large_project.h"
@@ -139,11 +140,20 @@ inline std::string ProjektSchreiben(const std::string& name) {
     return ok ? name : "";
 }
 
-// Whether a headless run (its exit status `status`, the message boxes of the headless backend) went through to
-// its end: complete without a message, or not verified with the one box that says so; any other message fails
-// the test unless `andereErlaubt`.
+// The message boxes of the headless backend but the one that lists the questions the report leaves to the
+// user (which says nothing of the run's end).
+inline std::vector<vb::MsgBoxRecord> OhneRueckfragen() {
+    std::vector<vb::MsgBoxRecord> log;
+    for (const auto& b : vb::headless::Log())
+        if (b.prompt.rfind(zorrun::kRueckfragenKopf, 0) != 0) log.push_back(b);
+    return log;
+}
+
+// Whether a headless run (its exit status `status`, the message boxes of the headless backend) went through
+// to its end: complete without a message, or not verified with the one box that says so, each with or without
+// the questions the report leaves to the user; any other message fails the test unless `andereErlaubt`.
 inline bool Durchgelaufen(int status, bool andereErlaubt = false) {
-    const auto& log = vb::headless::Log();
+    const auto log = OhneRueckfragen();
     for (const auto& b : log)
         if (!andereErlaubt && b.prompt.rfind(kNichtNachgewiesenKopf, 0) != 0)
             ADD_FAILURE() << b.title << ": " << b.prompt;
@@ -159,7 +169,12 @@ inline void LaufendePruefen(const std::string& name, int status) {
     const Nichtnachweise n = KeptNichtnachweise(name);
     const bool nicht = !n.zeilen.empty();
     EXPECT_EQ(status, nicht ? zorrun::kLaufNichtFertig : zorrun::kLaufFertig) << name;
-    const auto& log = vb::headless::Log();
+    // the questions the report leaves to the user: the last message, where it asks any
+    std::size_t fragen = 0;
+    for (const auto& b : vb::headless::Log())
+        fragen += b.prompt.rfind(zorrun::kRueckfragenKopf, 0) == 0;
+    EXPECT_EQ(fragen, KeptRueckfragen(name) ? 1u : 0u) << name;
+    const auto log = OhneRueckfragen();
     if (!nicht) {
         for (const auto& b : log)
             ADD_FAILURE() << name << ": " << b.prompt;

@@ -34,6 +34,7 @@
 #include "tests/run/handover_gl2.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/environment.h"
+#include "tests/support/kept_findings.h"
 #include "tests/support/text_file.h"
 #include "tests/support/working_folder.h"
 #include "verification/state.h"
@@ -154,6 +155,13 @@ TEST_F(Laeufe, TheFirstRunKeepsTheDeepSlipPlaneOfEveryStageAndTheSecondPrintsItW
     for (const auto& b : vb::headless::Log())
         ADD_FAILURE() << b.title << ": " << b.prompt;
     ASSERT_FALSE(ersterBericht.empty()) << "no second run";
+
+    // The verdict is the whole request's, once, at the end of the report the windows show: the second run's.
+    const auto titel = std::string(13, ' ') + "ERGEBNIS der Berechnung";
+    const std::vector<std::string> letzter = zortest::Zeilen("LPTZW");
+    EXPECT_EQ(std::count(ersterBericht.begin(), ersterBericht.end(), titel), 0);
+    EXPECT_EQ(std::count(letzter.begin(), letzter.end(), titel), 1);
+    EXPECT_EQ(zortest::SchlussLesen(letzter).urteil, "nachgewiesen");
 
     const auto erster = Gleitfugen(ersterBericht);
     const auto zweiter = Gleitfugen(zortest::Zeilen("LPTZW"));

@@ -332,7 +332,9 @@ TEST_F(Anfrage, TheLoopVisitsStagesWithinLoadCasesAndTheResultsLandBesideTheProj
     EXPECT_EQ(vb::ReadFileBytes(P.GanzerName), vb::ReadFileBytes("WEXASAVE"));
     EXPECT_EQ(vb::ReadFileBytes(P.GanzerName + ".gl1"), vb::ReadFileBytes("wexasave.GL1"));
     EXPECT_EQ(vb::ReadFileBytes(P.GanzerName + ".gl2"), "alt\r\n");
-    EXPECT_EQ(vb::ReadFileBytes(P.GanzerNameOhneExt + ".AUS"), "Bericht\r\n");
+    // the run's report, which ends with its verdict, beside the project
+    EXPECT_EQ(vb::ReadFileBytes(P.GanzerNameOhneExt + ".AUS"), vb::ReadFileBytes("LPTZW"));
+    EXPECT_EQ(vb::ReadFileBytes("LPTZW").rfind("Bericht\r\n", 0), 0u);
     EXPECT_TRUE(vb::headless::Log().empty());
     ErwarteFreigegeben();
     EXPECT_TRUE(Aufgerufen("EndeFokus"));
@@ -445,7 +447,7 @@ TEST_P(FehlendeKreisdatei, IsSkippedQuietlyAndTheOtherFilesAreCopied) {
         EXPECT_EQ(vb::ReadFileBytes(P.GanzerName + ".gl2"), "Kreis 2\r\n");
     }
     EXPECT_EQ(vb::ReadFileBytes(P.GanzerName), vb::ReadFileBytes("WEXASAVE"));
-    EXPECT_EQ(vb::ReadFileBytes(P.GanzerName + ".AUS"), "Bericht\r\n");
+    EXPECT_EQ(vb::ReadFileBytes(P.GanzerName + ".AUS"), vb::ReadFileBytes("LPTZW"));
     EXPECT_TRUE(Aufgerufen("BerichtFensterZeigen"));
     ErwarteFreigegeben();
 }

@@ -2,7 +2,15 @@
 // pointer and focus of the main window, the input dialogs unloaded, the report window shown.
 #include "tests/run/request_fixture.h"
 
+#include <sys/statvfs.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/draw/devices.h"
+#include "platform/draw/recorder.h"
 #include "report/frmAnzeigen.h"
+#include "tests/support/small_disk.h"
 #include "windows/unload_dialogs.h"
 
 namespace runtest {
@@ -69,7 +77,10 @@ TEST_F(AnfrageFenster, DuringARunTheMainWindowIsLockedAndAfterItTheReportWindowS
     EXPECT_EQ(fokusVorBericht, "frmAuswahl.cmdEnd"); // then the report window comes to the front
     ASSERT_TRUE(vb::isLoaded<frmAnzeigen>());
     EXPECT_TRUE(vb::form<frmAnzeigen>().Visible());
-    EXPECT_EQ(vb::ReadFileBytes(P.GanzerNameOhneExt + ".AUS"), "Bericht\r\n");
+    // the report the run left, ended by its verdict
+    const std::string aus = vb::ReadFileBytes(P.GanzerNameOhneExt + ".AUS");
+    EXPECT_EQ(aus.rfind("Bericht\r\n", 0), 0u);
+    EXPECT_NE(aus.find("ERGEBNIS der Berechnung\r\n"), std::string::npos);
 }
 
 TEST_F(AnfrageFenster, WithoutALoadCaseTheFocusGoesToTheLoadCases) {
@@ -81,6 +92,85 @@ TEST_F(AnfrageFenster, WithoutALoadCaseTheFocusGoesToTheLoadCases) {
     EXPECT_TRUE(Haupt().cmdOK.Enabled());
     EXPECT_FALSE(Haupt().cmdEnd.Enabled());
     EXPECT_EQ(Haupt().MousePointer(), vb::vbDefault);
+}
+
+// The report of the run just made, whatever became of its copy beside the project file. The project lies on a
+// disk of its own; a first request writes its copy there. Then the disk keeps room for the project's save and
+// the slip circle's inputs, but not for the copy of a report of 40 KB: the second request cannot replace the
+// first's copy, which stays. The report window says so, and what it shows and what "Datei drucken" prints is
+// the second run's report with its verdict, never the first run's copy.
+TEST_F(AnfrageFenster, TheReportWindowShowsAndPrintsTheRunJustMadeWhenItsCopyCannotBeReplaced) {
+    const fs::path platte = ordner_ / "platte";
+    fs::create_directories(platte);
+    zortest::KleinerDatentraeger disk(platte, 256);
+    if (!disk.montiert()) GTEST_SKIP() << "no disk of its own can be mounted here: " << disk.fehler();
+    fs::copy_file(fs::path(ZOR_TEST_DATA) / "Spundwand_frei", platte / "Wand");
+    P.DateiPfad = platte.string() + "/";
+    P.DateiName = "Wand";
+    P.NameOhneExt = "Wand";
+    P.GanzerName = P.DateiPfad + "Wand";
+    P.GanzerNameOhneExt = P.GanzerName;
+    Zormg::FelderDimensionieren();
+    ASSERT_TRUE(zorm1::EingabeLesen(P.GanzerName));
+    Sicherheiten::SicherheitsbeiwerteSetzen();
+    zormcom::AushubLaden(P.AnzAush);
+    Platzhalterstufen();
+    // each run's report: 400 lines of 100 characters that name the run
+    int lauf = 0;
+    const auto eingabe = zorrun::Stufen().EingabeAuswerten;
+    zorrun::Stufen().EingabeAuswerten = [&](zorrun::Stufenwerte& w) {
+        eingabe(w);
+        std::string bericht;
+        for (int i = 0; i < 400; ++i)
+            bericht += "Bericht des Laufs " + std::to_string(lauf) + std::string(80, '.') + "\r\n";
+        vb::WriteFileBytes("LPTZW", bericht);
+    };
+    auto drucker = vb::draw::RecordingSurface::Printer();
+    vb::draw::SetPrinter(drucker.get());
+    struct Zurueck {
+        ~Zurueck() { vb::draw::SetPrinter(nullptr); }
+    } zurueck;
+
+    lauf = 1;
+    ASSERT_EQ(zorrun::cmdStart_Click(), zorrun::Anfrageausgang::Fertig);
+    const std::string kopie = P.GanzerName + ".AUS";
+    const std::string erste = vb::ReadFileBytes(kopie);
+    ASSERT_NE(erste.find("Bericht des Laufs 1"), std::string::npos);
+    // room for three pages of 4 KB: the project's save and the two slip-circle inputs, not the copy
+    struct statvfs s {};
+    ASSERT_EQ(::statvfs(platte.c_str(), &s), 0);
+    ASSERT_GT(s.f_bavail, 3u);
+    std::ofstream((platte / "voll").string(), std::ios::binary)
+        << std::string(static_cast<std::size_t>((s.f_bavail - 3) * s.f_bsize), 'v');
+    vb::headless::Reset();
+
+    lauf = 2;
+    EXPECT_EQ(zorrun::cmdStart_Click(), zorrun::Anfrageausgang::KopieFehlt);
+    EXPECT_TRUE(vb::ReadFileBytes(kopie) == erste); // the first run's copy stays
+    ASSERT_EQ(vb::headless::Log().size(), 1u);
+    const std::string meldung = vb::headless::Log()[0].prompt;
+    EXPECT_NE(meldung.find("Der Datenträger ist voll"), std::string::npos) << meldung;
+    EXPECT_NE(
+        meldung.find("Die bisherige Datei bleibt erhalten; sie enthält nicht den Bericht dieser Berechnung."),
+        std::string::npos)
+        << meldung;
+    EXPECT_NE(meldung.find("Angezeigt und gedruckt wird der Bericht dieser Berechnung."), std::string::npos);
+    auto& a = vb::form<frmAnzeigen>();
+    EXPECT_NE(a.Text2.Text().find("Bericht des Laufs 2"), std::string::npos);
+    EXPECT_EQ(a.Text2.Text().find("Bericht des Laufs 1"), std::string::npos);
+    if (a.LetzterBlock() > 0) vb::user::scroll("frmAnzeigen.HScroll1", a.LetzterBlock());
+    EXPECT_NE(a.Text2.Text().find("ERGEBNIS der Berechnung"), std::string::npos);
+    vb::user::menu("frmAnzeigen.mnuDrucken");
+    bool zwei = false, eins = false, ergebnis = false;
+    for (const auto& r : drucker->Records()) {
+        zwei = zwei || r.text.find("Bericht des Laufs 2") != std::string::npos;
+        eins = eins || r.text.find("Bericht des Laufs 1") != std::string::npos;
+        ergebnis = ergebnis || r.text.find("ERGEBNIS der Berechnung") != std::string::npos;
+    }
+    EXPECT_TRUE(zwei);
+    EXPECT_FALSE(eins);
+    EXPECT_TRUE(ergebnis);
+    vb::Unload<frmAnzeigen>(); // nothing left open on the disk
 }
 
 TEST_F(AnfrageFenster, UnloadingTheInputDialogsLeavesOtherWindowsAlone) {

@@ -127,7 +127,8 @@ Sickerlauf Rechnen(const std::string& projekt) {
     };
     lauf.ausgang = zorrun::ProjektRechnen(projekt);
     zorrun::StufenStandard();
-    for (const auto& b : vb::headless::Log())
+    // (the questions the report leaves to the user say nothing of the seepage)
+    for (const auto& b : zortest::OhneRueckfragen())
         lauf.meldungen.push_back(b.prompt);
     lauf.bericht = vb::ReadTextFile("LPTZW");
     return lauf;

@@ -5,6 +5,7 @@
 // printout, after the banner of the stage the report puts it in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,12 @@
 #include "platform/runtime/vbstring.h"
 #include "report/print_engine.h"
 #include "request/calculation.h"
+#include "request/headless_run.h"
 #include "request/project_preparation.h"
 #include "request/safety_factors.h"
+#include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/kept_findings.h"
 #include "tests/support/text_file.h"
 
 namespace {
@@ -104,6 +108,68 @@ TEST_F(KurzausdruckLauf, EveryLineOfACheckNotMetStandsInTheShortPrintoutAfterIts
         EXPECT_EQ(zuletzt, stufe) << zeile;
         ab = i + 1;
     }
+}
+
+// The short printout of the anchored soldier pile wall under global safety whose first anchor may be 8.3 m
+// long at most, too short for the deep slip plane (eta 1,35 < 1,50 in stage 2 of both load cases, read
+// rounded down): each row "UNZUL." of the deep slip plane stands under its section's heading "NACHWEIS DER
+// TIEFEN GLEITFUGE" of its load case and stage (the heading the head of its table, a rule as long as its last
+// line, once took away), and the printout ends with the report's verdict, the findings under it.
+TEST_F(KurzausdruckLauf, TheDeepSlipPlanesHeadingStandsAboveItsRowsNotMetAndThePrintoutEndsWithTheVerdict) {
+    const std::string datei =
+        zortest::VarianteSchreiben("Traegerbohlwand_Anker", "V1", [] { P.AnkerLmax[1] = 8.3f; });
+    ASSERT_FALSE(datei.empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+    ASSERT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufNichtFertig);
+    const std::vector<std::string> bericht = zortest::Zeilen("V1.AUS");
+    ASSERT_EQ(P.TeilsicherheitenAn, 0);
+
+    auto drucker = vb::draw::RecordingSurface::Printer(12000, 16000);
+    vb::draw::SetPrinter(drucker.get());
+    Anzeigen::DruckDatei = "V1.AUS";
+    P.TextFontName = "Courier New";
+    P.TextFontSize = 10.0f;
+    P.RandOben = P.RandUnten = 10;
+    P.KurzAusdruck = -1;
+    ASSERT_TRUE(Anzeigen::DateiDrucken());
+    P.KurzAusdruck = 0;
+    vb::draw::SetPrinter(nullptr);
+    std::vector<std::string> kurz;
+    for (const auto& r : drucker->Records())
+        if (r.op == vb::draw::RecordOp::Print) kurz.push_back(vb::Trim(r.text));
+
+    // the rows not met of the deep slip plane, and the heading each stands under in the printout
+    int zeilen = 0;
+    std::string titel;
+    for (const std::string& z : kurz) {
+        if (z.rfind("NACHWEIS DER TIEFEN GLEITFUGE", 0) == 0) titel = z;
+        if (z.find("UNZUL.") == std::string::npos || z.find("Ausnutz") != std::string::npos) continue;
+        if (z.find("  ohne Ankerkraft") != std::string::npos) continue;
+        ++zeilen;
+        EXPECT_NE(titel.find("AUSHUB  2"), std::string::npos) << z << " under \"" << titel << "\"";
+    }
+    EXPECT_EQ(zeilen, 2); // one in each load case
+    EXPECT_EQ(std::count_if(kurz.begin(), kurz.end(),
+                            [](const std::string& z) {
+                                return z == "NACHWEIS DER TIEFEN GLEITFUGE   LASTFALL  1,  AUSHUB  2" ||
+                                       z == "NACHWEIS DER TIEFEN GLEITFUGE   LASTFALL  2,  AUSHUB  2";
+                            }),
+              2);
+    // the verdict closes it, as it closes the report
+    const auto ergebnis = std::find(kurz.begin(), kurz.end(), "ERGEBNIS der Berechnung");
+    ASSERT_NE(ergebnis, kurz.end());
+    std::vector<std::string> schluss(ergebnis, kurz.end());
+    schluss.erase(std::remove(schluss.begin(), schluss.end(), std::string()), schluss.end()); // its rule
+    const zortest::Schlussabschnitt s = zortest::SchlussLesen(bericht);
+    EXPECT_EQ(s.urteil, "nicht nachgewiesen:");
+    ASSERT_EQ(s.befunde.size(), 2u);
+    EXPECT_EQ(s.befunde[0].rfind("Lastfall 1, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = 1,35 < 1,50", 0),
+              0u)
+        << s.befunde[0];
+    ASSERT_GE(schluss.size(), 3u);
+    EXPECT_EQ(schluss[1], "nicht nachgewiesen:");
+    EXPECT_EQ(schluss[2].rfind("Lastfall 1, Aushub 2: tiefe Gleitfuge", 0), 0u);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Supports at and below the excavation level: a strut there is a support of the wall like any other. Its
-// force is the beam's reaction, printed as "Auflag." and booked to its support (maxima, Summe H1, the design's
-// input); the earth support is only what the soil carries. A wall held at one point only, or one whose earth
-// support would have to pull, has no equilibrium: the stage says why and the run ends there.
+// force is the beam's reaction, printed as "Auflag." and booked to its support (maxima, Summe H1, the
+// design's input); the earth support is only what the soil carries. A wall held at one point only, or one
+// whose earth support would have to pull, has no equilibrium: the stage says why and the run ends there.
 //
 // Expectations from statics by hand: the cantilevered sheet pile wall of Spundwand_Blum under global safety
 // (Kah = 0.27938, Kph = 4.80693 by Coulomb for phi 30, delta_a 20, delta_p -15, as its note derives them),
@@ -29,16 +29,17 @@
 #include "platform/forms/headless.h"
 #include "platform/runtime/vbstring.h"
 #include "request/headless_run.h"
+#include "request/run_stages.h"
 #include "run/frmAuswahl.h"
 #include "run/frmTitel.h"
+#include "statics/state.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/example_scripts.h"
 #include "tests/run/page_fixture.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/kept_findings.h"
 #include "tests/support/own_beam.h"
 #include "tests/support/text_file.h"
-#include "request/run_stages.h"
-#include "statics/state.h"
 #include "verification/anchor_files.h"
 #include "verification/verification_stage.h"
 
@@ -59,8 +60,8 @@ double Zahl(std::string s) {
     return std::stod(t);
 }
 
-// The state table of load case 1, stage 2 in a report: the support rows' forces ("Auflag. +"), whether a row is
-// an earth support ("Erdlag."), and whether a row starts with `fuss` (the foot's depth).
+// The state table of load case 1, stage 2 in a report: the support rows' forces ("Auflag. +"), whether a row
+// is an earth support ("Erdlag."), and whether a row starts with `fuss` (the foot's depth).
 struct Tabelle {
     std::vector<double> stuetzen;
     bool erdlager = false, fuss = false;
@@ -70,7 +71,8 @@ Tabelle TabelleAushub2(const std::vector<std::string>& bericht, const std::strin
     const auto kopf = std::find_if(bericht.begin(), bericht.end(), [](const std::string& z) {
         return z.find("ZUSTANDS-GR") != std::string::npos && z.find("AUSHUB  2") != std::string::npos;
     });
-    for (auto i = kopf; i != bericht.end() && i->find("Kontrolle des Gleichgewichts") == std::string::npos; ++i) {
+    for (auto i = kopf; i != bericht.end() && i->find("Kontrolle des Gleichgewichts") == std::string::npos;
+         ++i) {
         if (i->find("Erdlag.") != std::string::npos) t.erdlager = true;
         if (i->rfind(fuss, 0) == 0) t.fuss = true;
         std::smatch m;
@@ -247,6 +249,11 @@ TEST_F(StuetzeUnterAushub, AStrutAtTheGivenFootLeavesTheWallWithoutEquilibrium) 
         "(nach Blum). Die Berechnung endet hier.";
     EXPECT_EQ(Meldungen(), grund + "\n");
     EXPECT_EQ(Zeilen({"*** Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen."}).size(), 1u);
+    // the report, which ends at that stage, says so in its verdict
+    const zortest::Schlussabschnitt schluss = zortest::SchlussLesen(bericht_);
+    EXPECT_EQ(schluss.urteil, "nicht nachgewiesen:");
+    EXPECT_EQ(schluss.befunde,
+              std::vector<std::string>{"Lastfall 1, Aushub 1: kein Gleichgewicht, Berechnung hier beendet"});
     EXPECT_TRUE(Zeilen({"Gesamte Wandl"}).empty());
     EXPECT_TRUE(Zeilen({"Rammtiefenzuschlag für C-Kraft ("}).empty());
     EXPECT_TRUE(Zeilen({"Rammtiefenzuschlag   dt"}).empty());
@@ -258,8 +265,8 @@ TEST_F(StuetzeUnterAushub, AStrutAtTheGivenFootLeavesTheWallWithoutEquilibrium) 
 // The anchored wall of Spundwand_verankert (anchor 1.5 m; stage 2 excavated to 6 m on a free earth support)
 // with a base slab at the excavation level. Anchor and slab hold the wall: the earth support below the slab
 // would only pull, so the wall needs no earth support, and the foot stays at the least embedment: the search
-// starts 0.02 m below the slab (the stored foot 0.01 m below the excavation, the search 0.01 m lower) and goes
-// down 0.2 m while the passive resistance, 33.279 t^2 kN/m (the note's design value), is at most 1 kN/m:
+// starts 0.02 m below the slab (the stored foot 0.01 m below the excavation, the search 0.01 m lower) and
+// goes down 0.2 m while the passive resistance, 33.279 t^2 kN/m (the note's design value), is at most 1 kN/m:
 // 6.22 m. The loads: the design active pressure 1.2 Kah (10 + 18 z) down to the foot. The beam on two
 // supports gives the anchor the loads' moment about the slab over 4.5 m and the slab the rest.
 TEST_F(StuetzeUnterAushub, ABaseSlabOnAFreeEarthSupportIsABeamOnTwoSupports) {
@@ -270,7 +277,9 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOnAFreeEarthSupportIsABeamOnTwoSupports) {
     ASSERT_LE(33.279 * 0.02 * 0.02, 1.0);
     ASSERT_GT(33.279 * 0.22 * 0.22, 1.0);
     const double gesamt = a * zF + b * zF * zF / 2.0;
-    const auto I = [&](double z) { return a * (6.0 * z - z * z / 2.0) + b * (3.0 * z * z - z * z * z / 3.0); };
+    const auto I = [&](double z) {
+        return a * (6.0 * z - z * z / 2.0) + b * (3.0 * z * z - z * z * z / 3.0);
+    };
     const double A = (I(zF) - I(0.0)) / 4.5, B = gesamt - A;
     // Stage 2 of load case 1: its table from the heading on.
     const Tabelle t = TabelleAushub2(bericht_, "              6,22 ");
@@ -283,19 +292,25 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOnAFreeEarthSupportIsABeamOnTwoSupports) {
 }
 
 // An own beam: a Bernoulli beam from the head (0) to zF, free at both ends, on supports at the depths
-// `stuetzen` (held at the deflections `senkungen` in mm, else at 0) and Winkler springs of the modulus c (kN/m3
-// per m of wall) from zBettung down, under the load p(z) (kN/m2, towards the excavation); finite elements of
-// 0.01 m, loads and springs lumped at the nodes. The forces of the supports (kN/m, towards the earth side +).
-std::vector<double> EigenerBalken(double zF, double EI, const std::vector<double>& stuetzen, double zBettung, double c,
-                                  const std::function<double(double)>& p, const std::vector<double>& senkungen = {}) {
+// `stuetzen` (held at the deflections `senkungen` in mm, else at 0) and Winkler springs of the modulus c
+// (kN/m3 per m of wall) from zBettung down, under the load p(z) (kN/m2, towards the excavation); finite
+// elements of 0.01 m, loads and springs lumped at the nodes. The forces of the supports (kN/m, towards the
+// earth side +).
+std::vector<double> EigenerBalken(double zF, double EI, const std::vector<double>& stuetzen, double zBettung,
+                                  double c, const std::function<double(double)>& p,
+                                  const std::vector<double>& senkungen = {}) {
     const int n = static_cast<int>(std::lround(zF / 0.01));
     const double h = zF / n;
     const int N = 2 * (n + 1);
     // Banded storage: A[i][d] for column i + d - 3, d = 0..6.
     std::vector<std::array<double, 7>> A(static_cast<std::size_t>(N), std::array<double, 7>{});
     std::vector<double> f(static_cast<std::size_t>(N), 0.0);
-    const auto at = [&](int i, int j) -> double& { return A[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - i + 3)]; };
-    const double k[4][4] = {{12, 6 * h, -12, 6 * h}, {6 * h, 4 * h * h, -6 * h, 2 * h * h}, {-12, -6 * h, 12, -6 * h},
+    const auto at = [&](int i, int j) -> double& {
+        return A[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - i + 3)];
+    };
+    const double k[4][4] = {{12, 6 * h, -12, 6 * h},
+                            {6 * h, 4 * h * h, -6 * h, 2 * h * h},
+                            {-12, -6 * h, 12, -6 * h},
                             {6 * h, 2 * h * h, -6 * h, 4 * h * h}};
     for (int e = 0; e < n; ++e)
         for (int a = 0; a < 4; ++a)
@@ -331,7 +346,8 @@ std::vector<double> EigenerBalken(double zF, double EI, const std::vector<double
     }
     std::vector<double> r;
     for (std::size_t j = 0; j < knoten.size(); ++j)
-        r.push_back(straf * (u[static_cast<std::size_t>(2 * knoten[j])] - (j < senkungen.size() ? senkungen[j] / 1000.0 : 0.0)));
+        r.push_back(straf * (u[static_cast<std::size_t>(2 * knoten[j])] -
+                             (j < senkungen.size() ? senkungen[j] / 1000.0 : 0.0)));
     return r;
 }
 
@@ -368,7 +384,8 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings)
     EXPECT_EQ(gehalten[1], 0.0);
     const double EI = 125412.0; // the layer's 125.412 MNm2/m
     const auto r = EigenerBalken(
-        9.01, EI, {1.5, 6.0}, 6.0, 20000.0, [](double z) { return 1.2 * kKah * (kQ + kGamma * z); }, gehalten);
+        9.01, EI, {1.5, 6.0}, 6.0, 20000.0, [](double z) { return 1.2 * kKah * (kQ + kGamma * z); },
+        gehalten);
     ASSERT_EQ(r.size(), 2u);
     const auto kopf = std::find_if(bericht_.begin(), bericht_.end(), [](const std::string& z) {
         return z.find("ZUSTANDS-GR") != std::string::npos && z.find("AUSHUB  2") != std::string::npos;
@@ -376,7 +393,8 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings)
     ASSERT_NE(kopf, bericht_.end());
     std::vector<double> stuetzen;
     static const std::regex zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) (Auflag|Erdlag)\. )");
-    for (auto i = kopf; i != bericht_.end() && i->find("Kontrolle des Gleichgewichts") == std::string::npos; ++i) {
+    for (auto i = kopf; i != bericht_.end() && i->find("Kontrolle des Gleichgewichts") == std::string::npos;
+         ++i) {
         std::smatch m;
         if (std::regex_search(*i, m, zeile)) {
             EXPECT_EQ(m[4], "Auflag");
@@ -394,11 +412,13 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings)
 // 18 z) (5 - z) dz = 167.63 kNm/m, could only be taken by soil in front above the strut, whose passive design
 // pressure gives at most integral 66.557 (z - 4)(5 - z) dz = 11.09 kNm/m; below the strut the soil in front
 // pushes the same way, and the stage superposes it with the active pressure, so that the net load below the
-// strut pushes the same way too, however deep the foot. No foot after Blum or on a free earth support with that
-// superposition holds it: the stage ends "nicht nachgewiesen", saying that Blum fails here, and no message says
-// "Programm-Abbruch" while results follow. (Without the superposition the wall is held: the test below.)
+// strut pushes the same way too, however deep the foot. No foot after Blum or on a free earth support with
+// that superposition holds it: the stage ends "nicht nachgewiesen", saying that Blum fails here, and no
+// message says "Programm-Abbruch" while results follow. (Without the superposition the wall is held: the test
+// below.)
 TEST_F(StuetzeUnterAushub, AStrutBelowTheExcavationOfABlumStageTellsWhyThereIsNoEquilibrium) {
-    const double aktiv = Integral([](double z) { return 1.2 * kKah * (kQ + kGamma * z) * (5.0 - z); }, 0.0, 5.0);
+    const double aktiv =
+        Integral([](double z) { return 1.2 * kKah * (kQ + kGamma * z) * (5.0 - z); }, 0.0, 5.0);
     const double passiv = Integral([](double z) { return 66.557 * (z - 4.0) * (5.0 - z); }, 4.0, 5.0);
     EXPECT_NEAR(aktiv, 167.63, 0.01);
     EXPECT_NEAR(passiv, 11.09, 0.01);
@@ -468,15 +488,18 @@ TEST_F(StuetzeUnterAushub, AWallOnOneStrutGoesDownToTheFootWhereItsEarthSupportP
 // it: the foot moment at the load zero point is positive, so Blum's fixity cannot hold the wall, and the free
 // foot it goes on with would need an earth support that pulls, as long as the passive pressure is superposed.
 // The reason says that Blum fails here and offers the free earth support without superposition (a free earth
-// support chosen with the superposition left on is offered the same); with that, the wall is held (as above, by hand: zF = [22 + sqrt(22^2 + 720)] / 12 = 4.725 m, the strut 1.2 Kah (10 zF + 9
-// zF^2) = 83.20 kN/m).
+// support chosen with the superposition left on is offered the same); with that, the wall is held (as above,
+// by hand: zF = [22 + sqrt(22^2 + 720)] / 12 = 4.725 m, the strut 1.2 Kah (10 zF + 9 zF^2) = 83.20 kN/m).
 TEST_F(StuetzeUnterAushub, ABlumStageThatBlumCannotHoldSaysSoAndOffersTheFreeEarthSupport) {
-    EXPECT_EQ(Rechnen("Spundwand_Blum", [] { Stuetze(P.Aushubstufen[1], 1, 3.0f); }), zorrun::kLaufNichtFertig);
+    EXPECT_EQ(Rechnen("Spundwand_Blum", [] { Stuetze(P.Aushubstufen[1], 1, 3.0f); }),
+              zorrun::kLaufNichtFertig);
     const std::string m = Meldungen();
     for (const char* teil :
-         {"Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Nach Blum (Fuß im Boden eingespannt) ist "
+         {"Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Nach Blum (Fuß im Boden "
+          "eingespannt) ist "
           "die Wand hier nicht zu berechnen: sie ist nur in 3,00 m (Anker- bzw. Steifenlage 1) gehalten, im "
-          "Lastnullpunkt ergibt sich ein positives Moment, und frei aufgelagert müsste das Erdauflager darunter "
+          "Lastnullpunkt ergibt sich ein positives Moment, und frei aufgelagert müsste das Erdauflager "
+          "darunter "
           "ziehen.",
           "Als Wandfuß \"frei beweglich, zF gesucht\" ohne Überlagerung rechnen, den Wandfuß vorgeben oder "
           "elastisch betten."})
@@ -488,9 +511,10 @@ TEST_F(StuetzeUnterAushub, ABlumStageThatBlumCannotHoldSaysSoAndOffersTheFreeEar
                           Stuetze(P.Aushubstufen[1], 1, 3.0f);
                       }),
               zorrun::kLaufNichtFertig);
-    EXPECT_NE(Meldungen().find("Die Wand ist nur in 3,00 m (Anker- bzw. Steifenlage 1) gehalten; das Erdauflager "
-                               "darunter müsste ziehen. Als Wandfuß \"frei beweglich, zF gesucht\" ohne Überlagerung "
-                               "rechnen, den Wandfuß vorgeben oder elastisch betten."),
+    EXPECT_NE(Meldungen().find(
+                  "Die Wand ist nur in 3,00 m (Anker- bzw. Steifenlage 1) gehalten; das Erdauflager "
+                  "darunter müsste ziehen. Als Wandfuß \"frei beweglich, zF gesucht\" ohne Überlagerung "
+                  "rechnen, den Wandfuß vorgeben oder elastisch betten."),
               std::string::npos)
         << Meldungen();
 
@@ -530,13 +554,15 @@ TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
         return zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
     };
     // Through to its end (its vertical equilibrium is not met in stage 2).
-    ASSERT_TRUE(zortest::Durchgelaufen(Rechnen("Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; })))
-        << Meldungen();
+    ASSERT_TRUE(zortest::Durchgelaufen(Rechnen("Schlitzwand_gesteift_GW", [] {
+        P.Aushubstufen[2].zAush = 1.0f;
+    }))) << Meldungen();
     for (const auto& u : unsortiert)
         ADD_FAILURE() << u;
     EXPECT_EQ(Zeilen({"*** Lastfall 1, Aushub 2: keine"}).size(), 1u);
-    EXPECT_NE(Text().find("*** Lastfall 1, Aushub 2: keine Stützung über 1,18 m; die Umlagerungsfigur entfällt."),
-              std::string::npos);
+    EXPECT_NE(
+        Text().find("*** Lastfall 1, Aushub 2: keine Stützung über 1,18 m; die Umlagerungsfigur entfällt."),
+        std::string::npos);
 }
 
 // An invariant over many projects: the examples with a strut added around the excavation level of random
@@ -547,9 +573,9 @@ TEST_F(StuetzeUnterAushub, AFigureTakesOnlyTheSupportsAboveItsDepth) {
 TEST_F(StuetzeUnterAushub, RandomStrutsAroundTheExcavationKeepEveryStageInBalance) {
     std::mt19937 zufall(47);
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
-    const char* const beispiele[] = {"Spundwand_Blum",      "Spundwand_verankert",    "Traegerbohlwand_Anker",
-                                     "Schlitzwand_Steife",  "Bohrpfahlwand",          "Traegerbohlwand_verankert",
-                                     "Schlitzwand_gesteift_GW", "Spundwand_frei"};
+    const char* const beispiele[] = {
+        "Spundwand_Blum", "Spundwand_verankert",       "Traegerbohlwand_Anker",   "Schlitzwand_Steife",
+        "Bohrpfahlwand",  "Traegerbohlwand_verankert", "Schlitzwand_gesteift_GW", "Spundwand_frei"};
     int fertig = 0, keinGleichgewicht = 0;
     for (int n = 0; n < 40; ++n) {
         std::string was = beispiele[zufall() % 8];
@@ -572,28 +598,33 @@ TEST_F(StuetzeUnterAushub, RandomStrutsAroundTheExcavationKeepEveryStageInBalanc
                 if (zs <= 0.1f) continue;
                 for (int s2 = s; s2 <= P.AnzAush; ++s2) { // in force from this stage on
                     auto& t2 = P.Aushubstufen[static_cast<std::size_t>(s2)];
-                    if (t2.AnzAnker >= 8.0f || ((t2.Wandfuss == 2.0f || t2.Wandfuss == 3.0f) && zs > t2.ZWandfuss))
+                    if (t2.AnzAnker >= 8.0f ||
+                        ((t2.Wandfuss == 2.0f || t2.Wandfuss == 3.0f) && zs > t2.ZWandfuss))
                         continue;
                     t2.AnzAnker = t2.AnzAnker + 1.0f;
                     t2.ZAnker[static_cast<std::size_t>(t2.AnzAnker)] = zs;
                     std::sort(t2.ZAnker.begin() + 1, t2.ZAnker.begin() + 1 + static_cast<int>(t2.AnzAnker));
                 }
-                was += ", Aushub " + std::to_string(s) + " Fuß " + std::to_string(static_cast<int>(t.Wandfuss)) +
-                       " Steife " + std::to_string(zs);
+                was += ", Aushub " + std::to_string(s) + " Fuß " +
+                       std::to_string(static_cast<int>(t.Wandfuss)) + " Steife " + std::to_string(zs);
             }
             // The project's list of supports: every level once, ascending, as the anchor page keeps it.
             std::map<float, std::array<float, 4>> daten;
             for (int k = 1; k <= P.AnzAnkerGesamt; ++k)
-                daten[P.ZAuflager[k]] = {P.AnkerNeigungGrad[k], P.AnkerAbstand[k], P.AnkerLmin[k], P.AnkerLmax[k]};
+                daten[P.ZAuflager[k]] = {P.AnkerNeigungGrad[k], P.AnkerAbstand[k], P.AnkerLmin[k],
+                                         P.AnkerLmax[k]};
             for (int s = 1; s <= P.AnzAush; ++s)
                 for (int i = 1; i <= 8; ++i) {
-                    const float z = P.Aushubstufen[static_cast<std::size_t>(s)].ZAnker[static_cast<std::size_t>(i)];
-                    if (z > 0.0f && std::find(koten.begin(), koten.end(), z) == koten.end()) koten.push_back(z);
+                    const float z =
+                        P.Aushubstufen[static_cast<std::size_t>(s)].ZAnker[static_cast<std::size_t>(i)];
+                    if (z > 0.0f && std::find(koten.begin(), koten.end(), z) == koten.end())
+                        koten.push_back(z);
                 }
             std::sort(koten.begin(), koten.end());
             P.AnzAnkerGesamt = static_cast<int16_t>(koten.size());
             for (std::size_t i = 0; i < koten.size(); ++i) {
-                const auto d = daten.count(koten[i]) ? daten[koten[i]] : std::array<float, 4>{0.0f, 1.0f, 0.0f, 0.0f};
+                const auto d =
+                    daten.count(koten[i]) ? daten[koten[i]] : std::array<float, 4>{0.0f, 1.0f, 0.0f, 0.0f};
                 P.ZAuflager[i + 1] = koten[i];
                 P.AnkerNeigungGrad[i + 1] = d[0];
                 P.AnkerAbstand[i + 1] = d[1];
@@ -608,7 +639,8 @@ TEST_F(StuetzeUnterAushub, RandomStrutsAroundTheExcavationKeepEveryStageInBalanc
             ++fertig;
             EXPECT_EQ(m.find("Programm-Abbruch"), std::string::npos);
         } else {
-            // No equilibrium, a safety or a C force short, or a stage whose foot search did not converge: said.
+            // No equilibrium, a safety or a C force short, or a stage whose foot search did not converge:
+            // said.
             ++keinGleichgewicht;
             EXPECT_NE(m.find("nicht nachgewiesen"), std::string::npos);
         }
@@ -620,14 +652,14 @@ TEST_F(StuetzeUnterAushub, RandomStrutsAroundTheExcavationKeepEveryStageInBalanc
 
 // ---------------------------------------------------------------------------------- soil that only pushes
 
-// The anchored wall of Spundwand_verankert with a base slab typed at the excavation level, 6 m, through the stage
-// page, as a user enters it: the page stores the slab 3 mm above the excavation level (5.997 m), and the statics
-// find what 6.000 m gives within the lever of those 3 mm. The earth support below the slab would pull (it did:
-// -531,27 kN/m beside the anchor's 45,47): it is left out, the wall is a beam on the anchor (1.5 m) and the slab,
-// and the foot stays at the least embedment, 6.22 m (the search starts 0.02 m below the slab and goes down 0.2 m
-// while the passive resistance, 33.279 t^2 kN/m, is at most 1 kN/m). By hand, under 1.2 Kah (10 + 18 z) down to
-// the foot, the anchor takes the load's moment about the slab over the lever 4.497 m: 61.42 kN/m (61.47 for a
-// slab at 6.000 m), the slab the rest: 76.17 kN/m (76.12).
+// The anchored wall of Spundwand_verankert with a base slab typed at the excavation level, 6 m, through the
+// stage page, as a user enters it: the page stores the slab 3 mm above the excavation level (5.997 m), and
+// the statics find what 6.000 m gives within the lever of those 3 mm. The earth support below the slab would
+// pull (it did: -531,27 kN/m beside the anchor's 45,47): it is left out, the wall is a beam on the anchor
+// (1.5 m) and the slab, and the foot stays at the least embedment, 6.22 m (the search starts 0.02 m below the
+// slab and goes down 0.2 m while the passive resistance, 33.279 t^2 kN/m, is at most 1 kN/m). By hand,
+// under 1.2 Kah (10 + 18 z) down to the foot, the anchor takes the load's moment about the slab over the
+// lever 4.497 m: 61.42 kN/m (61.47 for a slab at 6.000 m), the slab the rest: 76.17 kN/m (76.12).
 class PlatteUeberDieSeite : public fenstertest::SeitenTest {};
 
 TEST_F(PlatteUeberDieSeite, ASlabTypedAtTheExcavationLevelIsABeamOnTheAnchorAndTheSlab) {
@@ -664,7 +696,9 @@ TEST_F(PlatteUeberDieSeite, ASlabTypedAtTheExcavationLevelIsABeamOnTheAnchorAndT
     EXPECT_TRUE(t.fuss);
     const double a = 1.2 * kKah * kQ, b = 1.2 * kKah * kGamma, zF = 6.22;
     const auto kraefte = [&](double zs) {
-        const auto I = [&](double z) { return a * (zs * z - z * z / 2.0) + b * (zs * z * z / 2.0 - z * z * z / 3.0); };
+        const auto I = [&](double z) {
+            return a * (zs * z - z * z / 2.0) + b * (zs * z * z / 2.0 - z * z * z / 3.0);
+        };
         const double A = (I(zF) - I(0.0)) / (zs - 1.5);
         return std::pair<double, double>{A, a * zF + b * zF * zF / 2.0 - A};
     };
@@ -687,11 +721,11 @@ TEST_F(PlatteUeberDieSeite, ASlabTypedAtTheExcavationLevelIsABeamOnTheAnchorAndT
     EXPECT_NE(text.find("Mobilisierungsgrad      =      0,00"), std::string::npos);
 }
 
-// A wall on three struts above the excavation whose earth support would pull: Spundwand_verankert's stage 2 as the
-// only stage, excavated to 8 m on a free earth support, with struts at 1.5, 4.5 and 7.5 m (set where the wall
-// stands before it moves). On the struts alone the wall is held; the earth support below 8 m, which the
-// continuous beam makes pull, is left out, and the foot stays at the least embedment, 8.22 m. The forces are those
-// of an own beam on the three rigid struts under 1.2 Kah (10 + 18 z) down to 8.22 m.
+// A wall on three struts above the excavation whose earth support would pull: Spundwand_verankert's stage 2
+// as the only stage, excavated to 8 m on a free earth support, with struts at 1.5, 4.5 and 7.5 m (set where
+// the wall stands before it moves). On the struts alone the wall is held; the earth support below 8 m, which
+// the continuous beam makes pull, is left out, and the foot stays at the least embedment, 8.22 m. The forces
+// are those of an own beam on the three rigid struts under 1.2 Kah (10 + 18 z) down to 8.22 m.
 TEST_F(StuetzeUnterAushub, AnEarthSupportThatWouldPullUnderThreeStrutsIsLeftOut) {
     ASSERT_EQ(Rechnen("Spundwand_verankert",
                       [] {
@@ -777,15 +811,18 @@ TEST_F(StuetzeUnterAushub, AWallHeldAtItsFootWhoseSafetyIsShortSaysSo) {
         EXPECT_NEAR(Zahl(z[2]), f.groesst, 0.015);
         EXPECT_EQ(z[3], f.sicherheit);
         EXPECT_TRUE(Zeilen({"kein Gleichgewicht"}).empty());
+        // the report's closing section says the same: not verified, not without equilibrium
+        EXPECT_EQ(Zeilen({"Lastfall 1, Aushub 1: nicht nachgewiesen, Berechnung hier beendet"}).size(), 1u);
         EXPECT_TRUE(Zeilen({"ZUSTANDS-GR"}).empty());
     }
 }
 
-// A strut just above a given foot (the cantilever at 3.5 m, foot at 5.5 m): the beam on the strut and the hinged
-// foot a few centimetres apart is a force couple, whose C force the driving allowance of the C-force model spreads
-// over a length many times the embedment (a strut at 5.49 m printed 10 479 kN/m, dt = 34,89 m, a 40,39 m wall and
-// "eta' = 1,50 >= 1,50"). Moved from 0.5 m above the foot down to it, the verdict changes once: from a result to
-// "nicht nachgewiesen" with the support, the foot and the force named, and no success beyond.
+// A strut just above a given foot (the cantilever at 3.5 m, foot at 5.5 m): the beam on the strut and the
+// hinged foot a few centimetres apart is a force couple, whose C force the driving allowance of the C-force
+// model spreads over a length many times the embedment (a strut at 5.49 m printed 10 479 kN/m, dt = 34,89 m,
+// a 40,39 m wall and "eta' = 1,50 >= 1,50"). Moved from 0.5 m above the foot down to it, the verdict changes
+// once: from a result to "nicht nachgewiesen" with the support, the foot and the force named, and no success
+// beyond.
 TEST_F(StuetzeUnterAushub, AStrutJustAboveAGivenFootIsNoSuccessOnACouple) {
     std::vector<std::pair<float, bool>> urteile;
     for (float zs : {5.0f, 5.2f, 5.4f, 5.45f, 5.47f, 5.49f, 5.495f, 5.5f}) {
@@ -794,13 +831,15 @@ TEST_F(StuetzeUnterAushub, AStrutJustAboveAGivenFootIsNoSuccessOnACouple) {
         urteile.emplace_back(zs, fertig);
         const std::string m = Meldungen();
         if (fertig) {
-            // Its C force and the driving allowance are those of the model: dt shorter than the embedment, 2 m.
+            // Its C force and the driving allowance are those of the model: dt shorter than the embedment, 2
+            // m.
             const auto dt = Zeilen({"Rammtiefenzuschlag   dt"});
             for (const auto& z : dt)
                 EXPECT_LT(Zahl(z.substr(z.find('=') + 1, 10)), 2.0) << z;
         } else if (zs < 5.5f) {
             // millimetres where the centimetres would not tell the strut from the foot
-            const std::string tiefe = vb::Format(zs, "0.00") == "5,50" ? vb::Format(zs, "0.000") : vb::Format(zs, "0.00");
+            const std::string tiefe =
+                vb::Format(zs, "0.00") == "5,50" ? vb::Format(zs, "0.000") : vb::Format(zs, "0.00");
             if (5.5f < zs + 0.01f) {
                 // Less than a centimetre above the foot the strut is the foot's support: one point (the test
                 // before: no equilibrium there).
@@ -812,10 +851,11 @@ TEST_F(StuetzeUnterAushub, AStrutJustAboveAGivenFootIsNoSuccessOnACouple) {
                     << m;
                 continue;
             }
-            EXPECT_NE(m.find("nicht nachgewiesen. Die Stütze in " + tiefe +
-                             " m (Anker- bzw. Steifenlage 1) und der Wandfuß in 5,50 m bilden ein Kräftepaar: die "
-                             "Ersatzkraft C = "),
-                      std::string::npos)
+            EXPECT_NE(
+                m.find("nicht nachgewiesen. Die Stütze in " + tiefe +
+                       " m (Anker- bzw. Steifenlage 1) und der Wandfuß in 5,50 m bilden ein Kräftepaar: die "
+                       "Ersatzkraft C = "),
+                std::string::npos)
                 << m;
             EXPECT_NE(m.find("länger als die Einbindetiefe t = 2,00 m"), std::string::npos) << m;
             EXPECT_TRUE(Zeilen({"vorhandene Sicherheit"}).empty());
@@ -831,9 +871,9 @@ TEST_F(StuetzeUnterAushub, AStrutJustAboveAGivenFootIsNoSuccessOnACouple) {
 }
 
 // A redistribution figure whose only support lies below it (the anchored soldier pile wall of
-// Traegerbohlwand_Anker, figure 5 for its 7 m stage, the anchor moved below the excavation): the same answer as
-// without the figure, never "Fehler des Programms". Held at the anchor only, the wall has no equilibrium; with a
-// second strut at 9.5 m it is held, and the forces are those of the stage without the figure.
+// Traegerbohlwand_Anker, figure 5 for its 7 m stage, the anchor moved below the excavation): the same answer
+// as without the figure, never "Fehler des Programms". Held at the anchor only, the wall has no equilibrium;
+// with a second strut at 9.5 m it is held, and the forces are those of the stage without the figure.
 TEST_F(StuetzeUnterAushub, AFigureWhoseOnlySupportLiesBelowItGivesTheAnswerWithoutIt) {
     for (const int zweite : {0, 1}) {
         for (const float zs : {7.01f, 7.5f, 9.0f}) {

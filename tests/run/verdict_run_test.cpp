@@ -226,12 +226,17 @@ TEST_P(Urteil, EveryCheckNotMetIsNamedInTheBoxAndARunThatMeetsEveryCheckEndsComp
     std::vector<std::string> urteile;
     for (const auto& b : vb::headless::Log())
         if (b.prompt.rfind(zortest::kNichtNachgewiesenKopf, 0) == 0) urteile.push_back(b.prompt);
+    // The report says its verdict in its closing section: the same as the run's end.
+    const zortest::Schlussabschnitt schluss = zortest::SchlussLesen(bericht);
     if (f.box.empty()) {
         EXPECT_EQ(ende, zorrun::kLaufFertig);
-        EXPECT_TRUE(vb::headless::Log().empty());
+        EXPECT_TRUE(zortest::OhneRueckfragen().empty());
+        EXPECT_EQ(schluss.urteil, "nachgewiesen");
+        EXPECT_TRUE(schluss.befunde.empty());
         return;
     }
     EXPECT_EQ(ende, zorrun::kLaufNichtFertig);
+    EXPECT_EQ(schluss.urteil, "nicht nachgewiesen:");
     ASSERT_EQ(urteile.size(), 1u);
     // Its lines: the head, an empty line, the findings, an empty line, the last line.
     zortest::Nichtnachweise erwartet;
@@ -242,6 +247,9 @@ TEST_P(Urteil, EveryCheckNotMetIsNamedInTheBoxAndARunThatMeetsEveryCheckEndsComp
     for (std::size_t a = 0, e; (e = urteile[0].find("\r\n", a)) != std::string::npos; a = e + 2)
         zeilen.push_back(urteile[0].substr(a, e - a));
     ASSERT_GE(zeilen.size(), f.box.size() + 2);
+    // every finding of the box stands in the report's closing section, in the same words and order
+    EXPECT_EQ(schluss.befunde,
+              std::vector<std::string>(zeilen.begin() + 2, zeilen.begin() + 2 + f.box.size()));
     for (std::size_t i = 0; i < f.box.size(); ++i) {
         const Zeile& z = f.box[i];
         const std::string& zeile = zeilen[i + 2];

@@ -1,9 +1,9 @@
 #pragma once
 // What the projects of the kept whole runs (tests/data/outputs, written by tests/run/example_copy.h) do not
-// verify, as the box that ends their run lists it: each line as it begins (load case, stage and the check;
-// the figure behind it stands in the project's kept report), in the order of the report, and how many more
-// the box counts in its last line ("… und N weitere"). A project not named meets every check: its run ends
-// without a box.
+// verify, as the box that ends their headless run lists it: each line as it begins (load case, stage and the
+// check; the figure behind it stands in the project's kept report), in the order of the report, every one (a
+// box of the windows names eight and counts the rest in its last line, "… und N weitere"). A project not
+// named meets every check: its run ends without a box.
 //
 // - Spundwand_frei: the cantilever's passive wall friction (delta_p = -15 degrees) lifts it more than its
 //   weight and the earth pressure hold it down ("*** Negative Auflagerkraft V2 nicht zulässig",
@@ -14,6 +14,7 @@
 // (Schlitzwand_Figur8 and the heave of gross_gw's stages 7 to 14 were not met while the heave check weighed
 // the soil in front lightened by the gradient against the seepage force as well: utilisations of 1,32 and
 // 1,21 in Figur8's stage 3, 0,82 and 0,77 now.)
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -33,6 +34,48 @@ inline Nichtnachweise KeptNichtnachweise(const std::string& projekt) {
                  "Lastfall 2, Aushub 14: Sickerströmung ohne Konvergenz",
                  "Lastfall 2, Aushub 15: Auflager gesetzt nach Aushub 14 ohne Ergebnis"}};
     return {};
+}
+
+// Whether the report of a kept project leaves questions to the user ("Negative Auflagerkraft zulässig ?"):
+// the headless run then lists them in a message of their own, whatever its verdict.
+// - gross: supports whose force is not positive in stages 2 and 4 of several load cases.
+// - gross_gw: the same in its stages of the diaphragm wall's struts.
+inline bool KeptRueckfragen(const std::string& projekt) {
+    return projekt == "gross" || projekt == "gross_gw";
+}
+
+// The closing section of a report (its last "ERGEBNIS der Berechnung"), read as a reader reads it: the
+// verdict line, the entries of the list under it (a line four columns further in continues the entry above,
+// joined by a blank) and the entries under "Vom Anwender zu prüfen:". An empty verdict where the report has
+// no closing section.
+struct Schlussabschnitt {
+    std::string urteil;
+    std::vector<std::string> befunde, fragen;
+};
+inline Schlussabschnitt SchlussLesen(const std::vector<std::string>& bericht) {
+    Schlussabschnitt s;
+    std::size_t i = bericht.size();
+    while (i > 0 && bericht[i - 1] != std::string(13, ' ') + "ERGEBNIS der Berechnung")
+        --i;
+    // bericht[i - 1] is the heading, bericht[i] its rule, bericht[i + 1] the verdict
+    if (i == 0 || i + 1 >= bericht.size()) return s;
+    const std::string E(13, ' ');
+    std::vector<std::string>* liste = &s.befunde;
+    for (std::size_t k = i + 1; k < bericht.size(); ++k) {
+        const std::string& z = bericht[k];
+        if (k == i + 1) {
+            s.urteil = z.substr(std::min(z.size(), E.size()));
+            continue;
+        }
+        if (z == E + "Vom Anwender zu prüfen:") {
+            liste = &s.fragen;
+        } else if (z.rfind(E + "      ", 0) == 0 && !liste->empty()) {
+            liste->back() += " " + z.substr(E.size() + 6);
+        } else if (z.rfind(E + "  ", 0) == 0) {
+            liste->push_back(z.substr(E.size() + 2));
+        }
+    }
+    return s;
 }
 
 // The head of the box of a run that went through to its end but is not verified, and its last line.

@@ -171,18 +171,44 @@ TEST_F(Zustandstabelle, ASupportJumpBelowOneHundredthIsNoForceAndANegativeSuppor
     P.zAush = 3.0f;
     P.AnzAnkerGesamt = 1;
     P.ZAuflager[1] = 1.0f;
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    const auto tabelle = zormd::ZustandsgroessenBerechnen(wand_);
+    zormd::ZustandsgroessenDrucken(tabelle);
     zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     EXPECT_EQ(N.AnkerAh[1], 0.0f);
     ASSERT_EQ(Mit(Zeilen(), " Auflag. ").size(), 1u);
     EXPECT_EQ(Mit(Zeilen(), " Auflag. -").size(), 1u);
     EXPECT_EQ(Mit(Zeilen(), "*** Negative Auflagerkraft zulässig ?  Bitte überprüfen.").size(), 1u);
+    // The question left to the user names the support the report asks about: at 2 m, its force the jump
+    // of the shear there, -4 - 0.009 = -4.009, printed -4,01 (the report's separator).
+    vb::SetDecimalSeparator(',');
+    EXPECT_EQ(zormd::NegativeAuflagerkraefte(tabelle, 2, 3),
+              (zor::Rueckfragen{
+                  {2, 3, "Negative Auflagerkraft zulässig ?", "Auflager bei z = 2,00 m: -4,01 kN/m"}}));
+    vb::SetDecimalSeparator('.');
     // The next stage's table has only a positive support.
     wand_.Zeilen[3][12] = 4.0f;
     vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
-    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    const auto positiv = zormd::ZustandsgroessenBerechnen(wand_);
+    zormd::ZustandsgroessenDrucken(positiv);
     zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     EXPECT_TRUE(Mit(Zeilen(), "Negative Auflagerkraft").empty());
+    EXPECT_TRUE(zormd::NegativeAuflagerkraefte(positiv, 2, 3).empty());
+}
+
+// A held head whose force is not positive is asked about as well, once, with its force; an earth support
+// with a negative force by its depth.
+TEST_F(Zustandstabelle, TheHeldHeadAndAnEarthSupportWithANegativeForceAreAskedAbout) {
+    // the triangular load reversed: the head support and the foot support pull (-30 and -60 kN/m)
+    Dreieckslast(-30.0f);
+    P.zAush = 6.5f;
+    const auto t = zormd::ZustandsgroessenBerechnen(wand_);
+    EXPECT_EQ(N.NegAuflagerFlag, 1);
+    vb::SetDecimalSeparator(',');
+    const zor::Rueckfragen f = zormd::NegativeAuflagerkraefte(t, 1, 1);
+    vb::SetDecimalSeparator('.');
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].wert, "Auflager am Wandkopf: -30,00 kN/m");
+    EXPECT_EQ(f[1].wert.substr(f[1].wert.find("bei")), "bei z = 6,00 m: -60,00 kN/m");
 }
 
 // A support row's force goes to the project support nearest to it within 5 mm, wherever it stands (below the

@@ -27,10 +27,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <sys/mount.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -478,6 +482,19 @@ protected:
 
 bool MeldungOffen() {
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+}
+
+// The text of a PDF file as pdftotext reads it; "" where the tool is missing.
+std::string PdfText(const fs::path& pdf) {
+    const std::string befehl = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
+    std::string text;
+    if (FILE* f = ::popen(befehl.c_str(), "r")) {
+        char puffer[4096];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;)
+            text.append(puffer, n);
+        ::pclose(f);
+    }
+    return text;
 }
 
 // "Berechnung starten", and while the pictures wait, `blick` looks at the windows every 50 ms (one look at a
@@ -1164,6 +1181,74 @@ TEST_F(Anzeige, ARunThatIsNotVerifiedSaysSoInABoxAndInTheTitlesOfItsStagesPictur
             << "picture " << nr;
     // (3) the main window's ways out
     WegeFrei("the pictures");
+    EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
+}
+
+// A report copy beside the project file that the run cannot replace (the copy of an earlier run, locked: a
+// read-only mount of its own stands on it, as a file another program holds), through the windows: the
+// cantilever sheet pile wall of the examples calculated. A box on the screen says that the copy could not be
+// written, that the earlier file stays and is not this run's report, and that the run's own report is shown
+// and printed. The report window shows the run's report, which ends with its verdict, not the earlier copy;
+// "Datei drucken" writes the run's report into the PDF file beside the project. The earlier copy keeps its
+// bytes.
+TEST_F(Anzeige, AStaleCopyBesideTheProjectIsNeitherShownNorPrintedAsTheRunsReport) {
+    fs::copy_file(fs::path(ZOR_EXAMPLES) / "Spundwand_Blum", arbeit / "Spundwand_Blum");
+    const fs::path kopie = arbeit / "Spundwand_Blum.AUS";
+    const std::string alt = "alter Bericht: min M(d) = -327,7 kNm/m\r\n";
+    vb::WriteFileBytes(kopie.string(), alt);
+    if (::mount(kopie.c_str(), kopie.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no mount of its own here: " << std::strerror(errno);
+    struct Loesen {
+        fs::path p;
+        ~Loesen() { ::umount2(p.c_str(), MNT_DETACH); }
+    } loesen{kopie};
+    ASSERT_EQ(::mount(nullptr, kopie.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
+    Kamera kamera;
+    Meldungen meldungen(kamera);
+    ASSERT_TRUE(BeispielOeffnen(kamera, meldungen, "Spundwand_Blum"));
+    const std::size_t vorher = meldungen.texte.size();
+    std::string gezeigt, letzterBlock;
+    bool gedruckt = false;
+    BilderAnsehen([&](frmZorG1* g) {
+        if (!g || !g->Visible() || g->Folge().verlauf.empty() || kamera.beschaeftigt || MeldungOffen())
+            return false;
+        if (gedruckt) return true;
+        auto* a = static_cast<frmAnzeigen*>(vb::LoadedForm("frmAnzeigen"));
+        if (!a) return false;
+        kamera.Fenster("frmAnzeigen");
+        gezeigt = a->Text2.Text();
+        if (a->LetzterBlock() > 0) vb::user::scroll("frmAnzeigen.HScroll1", a->LetzterBlock());
+        letzterBlock = a->Text2.Text();
+        vb::user::menu("frmAnzeigen.mnuDrucken"); // its box is answered by the watch of the boxes
+        gedruckt = true;
+        return false;
+    });
+    meldungen.Ende();
+    // (1) the box of the copy, on the screen
+    ASSERT_GE(meldungen.texte.size(), vorher + 1);
+    const std::string box = meldungen.texte[vorher].toStdString();
+    EXPECT_NE(box.find("Die Ausgabe konnte nicht nach"), std::string::npos) << box;
+    EXPECT_NE(
+        box.find("Die bisherige Datei bleibt erhalten; sie enthält nicht den Bericht dieser Berechnung."),
+        std::string::npos)
+        << box;
+    EXPECT_NE(box.find("Angezeigt und gedruckt wird der Bericht dieser Berechnung."), std::string::npos)
+        << box;
+    // (2) the window shows the run's report, ended by its verdict
+    EXPECT_NE(gezeigt.find("min M(d) = -189,0 kNm/m"), std::string::npos);
+    EXPECT_EQ(gezeigt.find("alter Bericht"), std::string::npos);
+    EXPECT_NE(letzterBlock.find("ERGEBNIS der Berechnung"), std::string::npos);
+    // (3) the printout is the run's report
+    EXPECT_TRUE(gedruckt);
+    const fs::path pdf = arbeit / "Spundwand_Blum-Bericht.pdf";
+    ASSERT_TRUE(fs::is_regular_file(pdf));
+    const std::string text = PdfText(pdf);
+    if (!text.empty()) {
+        EXPECT_NE(text.find("ERGEBNIS der Berechnung"), std::string::npos);
+        EXPECT_EQ(text.find("alter Bericht"), std::string::npos);
+    }
+    EXPECT_EQ(vb::ReadFileBytes(kopie.string()), alt);
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
 }
 

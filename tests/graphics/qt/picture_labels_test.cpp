@@ -520,10 +520,16 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
         ASSERT_FALSE(befunde.empty()) << "the findings of " << beispiel << " are missing in the test:\n"
                                       << meldungen;
     }
-    // each line of its box ("Lastfall 1, Aushub 3: hydraulischer Grundbruch, ...") stands in the list
-    for (std::size_t a = meldungen.find("\nLastfall "); a != std::string::npos;
-         a = meldungen.find("\nLastfall ", a + 1)) {
-        const std::string zeile = meldungen.substr(a + 1, meldungen.find('\n', a + 1) - a - 1);
+    // each line of its box ("Lastfall 1, Aushub 3: hydraulischer Grundbruch, ...") stands in the list (the
+    // questions the report leaves to the user, in a message of their own, are no findings)
+    const std::size_t kopf = meldungen.find(zortest::kNichtNachgewiesenKopf);
+    const std::string box =
+        kopf == std::string::npos
+            ? ""
+            : meldungen.substr(kopf, meldungen.find(zortest::kNichtNachgewiesenSchluss, kopf) - kopf);
+    for (std::size_t a = box.find("\nLastfall "); a != std::string::npos;
+         a = box.find("\nLastfall ", a + 1)) {
+        const std::string zeile = box.substr(a + 1, box.find('\n', a + 1) - a - 1);
         EXPECT_TRUE(std::any_of(befunde.begin(), befunde.end(), [&](const zor::Befund& b) {
             return zeile.rfind(zor::BefundOrt(b) + ": " + b.nachweis, 0) == 0;
         })) << zeile;

@@ -2,8 +2,14 @@
 // back, the printable area and the report font's metrics, discarded documents.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -11,6 +17,7 @@
 
 #include "platform/qt/draw_printer.h"
 #include "platform/runtime/errors.h"
+#include "tests/support/small_disk.h"
 
 using namespace vb::draw;
 using vb::draw::qt::PrinterSurface;
@@ -162,6 +169,84 @@ TEST(PdfPrinter, AFileThatCannotBeWrittenIsAPrinterError) {
         number = e.number();
     }
     EXPECT_EQ(number, 482);
+    EXPECT_FALSE(p.DocumentOpen());
+}
+
+// Why a PDF file could not be written, for the message above this layer: the file meant (never its temporary
+// ".part") and the system's reason. A folder under the file's name keeps the folder and leaves no temporary
+// file; a folder that does not exist is said as such.
+TEST(PdfPrinter, APdfFileThatCannotBeWrittenNamesTheFileAndTheReason) {
+    QTemporaryDir dir;
+    const std::string ordner = QDir(dir.path()).filePath("ordner.pdf").toStdString();
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(ordner)));
+    struct Fall {
+        std::string pdf;
+        int ursache;
+    };
+    for (const Fall& f :
+         {Fall{ordner, EISDIR}, Fall{QDir(dir.path()).filePath("fehlt/x.pdf").toStdString(), ENOENT}}) {
+        SCOPED_TRACE(f.pdf);
+        PrinterSurface p(PrinterSurface::Target::Pdf);
+        p.SetPdfPath(f.pdf);
+        int ursache = -1;
+        std::string datei;
+        try {
+            p.Print("x");
+            p.EndDoc();
+        } catch (const vb::FileError& e) {
+            ursache = e.systemError();
+            datei = e.path();
+        }
+        EXPECT_EQ(ursache, f.ursache);
+        EXPECT_EQ(datei, f.pdf);
+        EXPECT_FALSE(p.DocumentOpen());
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(f.pdf + ".part")));
+    }
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(ordner)).isDir());
+}
+
+// A disk without room for the PDF file: the error says so (ENOSPC; the PDF writer itself does not notice that
+// the disk took only part of the file), no part of the file is left, and an older file of its name keeps its
+// bytes. A read-only disk is said as such.
+TEST(PdfPrinter, AFullDiskIsSaidAsSuchAndLeavesTheOlderFile) {
+    QTemporaryDir dir;
+    const std::filesystem::path ordner = QDir(dir.path()).filePath("klein").toStdString();
+    std::filesystem::create_directories(ordner);
+    zortest::KleinerDatentraeger disk(ordner, 8);
+    if (!disk.montiert()) GTEST_SKIP() << "no disk of its own can be mounted here: " << disk.fehler();
+    const std::string pdf = (ordner / "voll.pdf").string();
+    { std::ofstream(pdf) << "alt"; }
+    PrinterSurface p(PrinterSurface::Target::Pdf);
+    p.SetPdfPath(pdf);
+    int ursache = -1;
+    try {
+        for (int i = 0; i < 40; ++i) {
+            for (int z = 0; z < 60; ++z)
+                p.Print("Zeile " + std::to_string(i) + "/" + std::to_string(z) +
+                        " mit etwas Text, der Platz braucht");
+            p.NewPage();
+        }
+        p.EndDoc();
+    } catch (const vb::FileError& e) {
+        ursache = e.systemError();
+    }
+    EXPECT_EQ(ursache, ENOSPC);
+    EXPECT_FALSE(p.DocumentOpen());
+    EXPECT_FALSE(std::filesystem::exists(pdf + ".part"));
+    std::ifstream alt(pdf);
+    std::string inhalt;
+    std::getline(alt, inhalt);
+    EXPECT_EQ(inhalt, "alt");
+    // the same disk read-only: said as such (EROFS), before anything is drawn on it
+    ASSERT_TRUE(disk.Schreibschuetzen());
+    ursache = -1;
+    try {
+        p.Print("x");
+        p.EndDoc();
+    } catch (const vb::FileError& e) {
+        ursache = e.systemError();
+    }
+    EXPECT_EQ(ursache, EROFS);
     EXPECT_FALSE(p.DocumentOpen());
 }
 

@@ -152,6 +152,7 @@ protected:
             }
         vb::Close(zorma::kBerichtDateiNr);
         ASSERT_EQ(Anzeigen::DruckDateiKopieren(), Anzeigen::KopieErgebnis::Ok);
+        Anzeigen::DruckDatei = Anzeigen::KopieDatei; // the copy printed, as the run's report is
         aus_ = zortest::Zeilen(Anzeigen::DruckDatei);
         P.TextFontName = "Courier New";
         P.TextFontSize = 8.25f;

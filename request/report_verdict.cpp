@@ -1,0 +1,82 @@
+#include "request/report_verdict.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "earthpressure/report_file.h"
+#include "platform/runtime/vbfile.h"
+#include "platform/runtime/vbstring.h"
+#include "platform/runtime/winfs.h"
+
+namespace zorrun {
+
+namespace {
+
+const std::string kEinzug(13, ' '); // the report's left indent
+constexpr const char* kTitel = "ERGEBNIS der Berechnung";
+
+// Where a line of an entry ends: behind the last ", ", ": " or " ?" that lets it fit and fills it half at
+// least (so that a figure stays with its name: "Summe V2(k) = -26,72 < 0"), else at the last blank that lets
+// it fit, else (a word longer than a line) where the line is full. A byte position in `rest`.
+std::size_t Umbruch(const std::string& rest, int32_t breite) {
+    const std::string vorn = vb::Left(rest, breite + 1); // a blank right after the line counts
+    std::size_t teil = std::string::npos;
+    for (const char* zeichen : {", ", ": ", " ? "}) {
+        const std::size_t p = vorn.rfind(zeichen);
+        if (p == std::string::npos) continue;
+        const std::size_t ende = p + std::string(zeichen).size() - 1; // the blank behind the mark
+        if (teil == std::string::npos || ende > teil) teil = ende;
+    }
+    if (teil != std::string::npos && vb::Len(rest.substr(0, teil)) * 2 >= breite) return teil;
+    const std::size_t blank = vorn.find_last_of(' ');
+    return blank != std::string::npos && blank > 0 ? blank : vb::Left(rest, breite).size();
+}
+
+// An entry of a list: from column 16, its continuation four columns further in, each line within the 80
+// columns (Umbruch).
+void Eintrag(std::vector<std::string>& zeilen, const std::string& text) {
+    std::string einzug = kEinzug + "  ";
+    std::string rest = text;
+    while (vb::Len(einzug) + vb::Len(rest) > zorma::kBerichtSpalten) {
+        const int32_t breite = zorma::kBerichtSpalten - vb::Len(einzug);
+        const std::size_t ende = Umbruch(rest, breite);
+        zeilen.push_back(einzug + rest.substr(0, ende));
+        const std::size_t weiter = rest.find_first_not_of(' ', ende);
+        rest = weiter == std::string::npos ? std::string() : rest.substr(weiter);
+        einzug = kEinzug + "      ";
+    }
+    if (!rest.empty()) zeilen.push_back(einzug + rest);
+}
+
+} // namespace
+
+std::vector<std::string> SchlussZeilen(Anfrageausgang ausgang, const zor::Befunde& befunde,
+                                       const zor::Rueckfragen& fragen) {
+    std::vector<std::string> z{"", "", kEinzug + kTitel, kEinzug + std::string(vb::Len(kTitel), '-')};
+    const bool nachgewiesen = ausgang == Anfrageausgang::Fertig || ausgang == Anfrageausgang::KopieFehlt;
+    if (nachgewiesen) {
+        z.push_back(kEinzug + "nachgewiesen");
+    } else {
+        z.push_back(kEinzug + "nicht nachgewiesen:");
+        for (const zor::Befund& b : befunde)
+            Eintrag(z, zor::BefundText(b));
+        if (ausgang == Anfrageausgang::Abgebrochen) Eintrag(z, "Die Berechnung wurde abgebrochen.");
+    }
+    if (!fragen.empty()) {
+        z.push_back("");
+        z.push_back(kEinzug + kRueckfragenKopf);
+        for (const zor::Rueckfrage& f : fragen)
+            Eintrag(z, zor::RueckfrageText(f));
+    }
+    return z;
+}
+
+void SchlussSchreiben(Anfrageausgang ausgang, const zor::Befunde& befunde, const zor::Rueckfragen& fragen) {
+    if (!vb::FileExists("LPTZW")) return;
+    vb::FileGuard bericht("LPTZW", vb::OpenMode::Append);
+    for (const std::string& zeile : SchlussZeilen(ausgang, befunde, fragen))
+        vb::Print(bericht.nr(), zeile);
+    bericht.Close();
+}
+
+} // namespace zorrun
