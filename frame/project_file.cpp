@@ -201,6 +201,14 @@ bool Schreiben(const std::string& dateiName, bool arbeitskopie) {
             Projektdatei(schreiber, P);
             d.Close();
         });
+    } catch (const vb::SaveLeftToComplete& e) {
+        const std::string grund = zor::SchreibfehlerText(e);
+        NichtGespeichert(
+            "Die Datei   " + gezeigt + "   konnte nicht vollständig gespeichert werden" +
+            (grund.empty() ? " !" : ":\r\r" + grund) +
+            "\r\rDie neue Eingabe steht vollständig in der Datei; sie wird beim nächsten Öffnen oder "
+            "Speichern der Datei fertig geschrieben.");
+        return false;
     } catch (const vb::ReadOnlyFile&) {
         NichtGespeichert("Die Datei   " + gezeigt +
                          "   ist schreibgeschützt und wird nicht überschrieben.\r\rBitte den Schreibschutz "

@@ -62,8 +62,12 @@ std::string FensterZeile(const Fensterplatz& platz) {
 
 void Schreibfehler(const std::string& name, const std::exception& e) {
     const std::string voll = zor::SchreibfehlerText(e);
+    const bool spaeter = dynamic_cast<const vb::SaveLeftToComplete*>(&e) != nullptr;
     zor::Melden("Die Einstellungen konnten nicht gespeichert werden:\n" + name +
-                    (voll.empty() ? voll : "\n\n" + voll) + "\n\nDie bisherige Datei bleibt unverändert.",
+                    (voll.empty() ? voll : "\n\n" + voll) +
+                    (spaeter ? "\n\nDie neuen Einstellungen stehen vollständig in der Datei; sie werden beim "
+                               "nächsten Speichern fertig geschrieben."
+                             : "\n\nDie bisherige Datei bleibt unverändert."),
                 vb::vbExclamation);
 }
 

@@ -54,6 +54,17 @@ public:
     bool diskFull() const { return number() == 61; }
 };
 
+// A save of a file with further hard links failed after the new content stood whole in the file behind the
+// old one (the device failed while it was written to the front): the old content may be gone, the new one is
+// kept, and the next lock or save of the file under any of its names completes the save (winfs.h).
+class SaveLeftToComplete : public FileError {
+public:
+    SaveLeftToComplete(int systemError, const std::string& path)
+        : FileError(75, systemError, path,
+                    std::string("Save left to complete: ") +
+                        (systemError != 0 ? std::strerror(systemError) : "File error") + ": " + path) {}
+};
+
 // A file the user keeps is to be replaced while it is read-only (no write permission in its mode, for anyone
 // or for this process) (70, EACCES).
 class ReadOnlyFile : public FileError {

@@ -891,8 +891,8 @@ bool readOnly(const fs::path& p, const struct stat& st) {
 }
 
 // Saves the bytes into the file `datei` in place (see "a save in place" above). A failure before the old
-// content is touched leaves the file as it was; a later one leaves the save for the next lock or save of the
-// file to complete. A full disk is WriteError (61), naming the file.
+// content is touched leaves the file as it was (a full disk is WriteError (61), naming the file); a later one
+// leaves the save for the next lock or save of the file to complete (SaveLeftToComplete).
 void imOrtSpeichern(const fs::path& datei, const std::string& neu) {
     const int fd = oeffnen(datei, O_RDWR);
     if (fd < 0) saveFailed(datei, 75, errno != 0 ? errno : EIO);
@@ -921,13 +921,14 @@ void imOrtSpeichern(const fs::path& datei, const std::string& neu) {
         ::close(fd);
         fehlgeschlagen(fehler);
     }
-    // The new content at the front, the file cut to its length.
+    // The new content at the front, the file cut to its length. A failure from here on leaves the new content
+    // whole behind whatever the front holds: the next lock or save completes it.
     fehler = schreibenAb(fd, neu, 0);
     if (fehler == 0) fehler = flush(fd);
     if (fehler == 0 && ::ftruncate(fd, static_cast<off_t>(m.neu)) != 0) fehler = errno;
     if (fehler == 0) fehler = flush(fd);
     if (::close(fd) != 0 && fehler == 0) fehler = errno != 0 ? errno : EIO;
-    if (fehler != 0) fehlgeschlagen(fehler);
+    if (fehler != 0) throw SaveLeftToComplete(fehler, datei.string());
 }
 
 void saveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write,
@@ -1057,7 +1058,8 @@ void SaveReplacingWhenChanged(std::string_view target,
     saveReplacing(target, write, Replace::DurablyWhenChanged);
 }
 
-void ReplaceWorkingFile(std::string_view target, const std::function<void(const std::string& tempName)>& write) {
+void ReplaceWorkingFile(std::string_view target,
+                        const std::function<void(const std::string& tempName)>& write) {
     saveReplacing(target, write, Replace::Quickly);
 }
 

@@ -47,7 +47,7 @@ std::string Dir();
 // ---- changes -------------------------------------------------------------------------------
 void Kill(std::string_view pattern); // deletes every file matching; none: error 53
 // (a file still open under a file number is closed first: the number is free afterwards)
-void FileCopy(std::string_view src, std::string_view dst);     // copies (overwrites); src missing: error 53
+void FileCopy(std::string_view src, std::string_view dst); // copies (overwrites); src missing: error 53
 // (no room for the copy: WriteError 61, naming the copy)
 void Name(std::string_view oldName, std::string_view newName); // rename; target exists: error 58
 void MkDir(std::string_view path);                             // creates one folder; exists: error 75
@@ -71,7 +71,9 @@ std::string CurDir();              // the current folder (no trailing separator)
 // CompleteCutSave), finds the mark and leaves the old content or the new one in the file, whole, and nothing
 // else. The new file keeps the old one's permissions. A lock this process holds on a file replaced by
 // the rename passes to the new file. A full disk (no room for the temporary file, its content or the rename,
-// or for the new content behind the old) is WriteError (61), naming the file; the old content stays.
+// or for the new content behind the old) is WriteError (61), naming the file; the old content stays. A
+// failure of the device while a hard-linked file's front is written, after its new content stood whole behind
+// the old, is SaveLeftToComplete: the next lock or save completes it.
 void SaveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write);
 // Completes a save of a file with further hard links that was cut short (see SaveReplacing): where the new
 // content behind the old is whole, it goes to the front and the file is cut to it; where it is not, the file
@@ -97,7 +99,8 @@ void SaveReplacingWhenChanged(std::string_view target,
 // temporary file and the rename, so that it is never seen half written, but not flushed to the disk
 // (a power failure may leave the old file or an empty one). A link or a read-only file of the name is
 // replaced like any other.
-void ReplaceWorkingFile(std::string_view target, const std::function<void(const std::string& tempName)>& write);
+void ReplaceWorkingFile(std::string_view target,
+                        const std::function<void(const std::string& tempName)>& write);
 
 // The last step of such a save for a temporary file written by other means (paths on disk, not
 // resolved): flushes temp to the disk, renames it over target and flushes the folder. False when a
@@ -108,7 +111,7 @@ bool ReplaceDurably(const std::filesystem::path& temp, const std::filesystem::pa
 int ReplaceDurablyReason(const std::filesystem::path& temp, const std::filesystem::path& target) noexcept;
 
 // ---- whole files (tests and small helpers) -------------------------------------------------
-std::string ReadFileBytes(std::string_view name);                   // raw bytes; missing: error 53
+std::string ReadFileBytes(std::string_view name); // raw bytes; missing: error 53
 // The raw bytes of a file handed to `nimm` in order, in pieces of at most `stueck` bytes (one buffer, used
 // again for each piece); missing: error 53.
 void ReadFilePieces(std::string_view name, size_t stueck, const std::function<void(std::string_view)>& nimm);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,9 +19,11 @@
 #include "frame/project_data.h"
 #include "frame/project_file.h"
 #include "frame/stage_table.h"
+#include "platform/runtime/folder_lock.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbstring.h"
 #include "platform/runtime/winfs.h"
+#include "tests/support/kill_at_syscall.h"
 #include "tests/support/other_instance_lock.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/text_file.h"
@@ -1049,6 +1052,46 @@ TEST_F(ProjectFile, QuotesInTextsCannotBreakTheFile) {
 
 // ------------------------------------------------------------------------------------------------ saving
 
+// A hard-linked project file gets its new content in place: behind the old content first, then at the front.
+// Where the device fails while the front is written (its first write at offset 0 answers EIO), the new
+// content already stands whole behind the old: the message says that it is kept and will be finished, not
+// that the old file stays as it was (it may not), and the next lock of the file through its other name
+// finishes the save.
+TEST_F(ProjectFile, ASaveInPlaceThatFailsAtTheFrontSaysTheNewInputIsKept) {
+    FillFull(1);
+    ASSERT_TRUE(zorm1::EingabeSchreiben("projekt"));
+    fs::create_directory("anderswo");
+    fs::create_hard_link("projekt", "anderswo/verweis");
+    P.ProjBez = "Neue Bezeichnung";
+    const std::string neu = zorm1::EingabeText(P);
+    bool getroffen = false;
+    const auto ende = zortest::MitFehlerBeimAufruf(
+        [] {
+            zor::meldeprotokoll::Zuruecksetzen();
+            const bool ok = zorm1::EingabeSchreiben("projekt");
+            std::string gemeldet = ok ? "gespeichert" : "";
+            for (const auto& m : zor::meldeprotokoll::Eintraege())
+                gemeldet += m.text;
+            vb::WriteFileBytes("gemeldet", gemeldet);
+        },
+        [](uint64_t nr, const uint64_t* args) { return nr == SYS_pwrite64 && args[3] == 0; }, EIO,
+        &getroffen);
+    if (ende == zortest::Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
+    ASSERT_EQ(ende, zortest::Ende::Fertig);
+    ASSERT_TRUE(getroffen);
+    EXPECT_EQ(
+        vb::ReadFileBytes("gemeldet"),
+        "Die Datei   projekt   konnte nicht vollständig gespeichert werden:\r\rDie Datei \"projekt\" im "
+        "Ordner   " +
+            fs::current_path().string() +
+            "   konnte nicht geschrieben werden (Fehler des Datenträgers).\r\rDie neue Eingabe steht "
+            "vollständig in der Datei; sie wird beim nächsten Öffnen oder Speichern der Datei fertig "
+            "geschrieben.");
+    { const vb::DateiSperre sperre("anderswo/verweis"); }
+    EXPECT_EQ(vb::ReadTextFile("anderswo/verweis"), neu);
+    EXPECT_EQ(vb::ReadTextFile("projekt"), neu);
+}
+
 TEST_F(ProjectFile, FailedSaveShowsAMessageAndKeepsTheOldFile) {
     FillFull(1);
     const std::string hier = fs::current_path().string();
@@ -1289,8 +1332,8 @@ TEST_F(ProjectFile, ANameTheRunWritesIsRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(Bytes(f.name), vorher);
         ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
         EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
-                  "Die Datei   " + std::string(f.name) + "   kann nicht als Projektdatei dienen:\r\r" + *grund +
-                      "\r\rBitte einen anderen Namen wählen.");
+                  "Die Datei   " + std::string(f.name) + "   kann nicht als Projektdatei dienen:\r\r" +
+                      *grund + "\r\rBitte einen anderen Namen wählen.");
         if (std::string(f.grund).rfind("Jeder", 0) == 0) {
             EXPECT_NE(grund->find(hier), std::string::npos);
         }
@@ -1307,10 +1350,11 @@ TEST_F(ProjectFile, AProjectFileAnotherProcessHoldsIsLeftToIt) {
     EXPECT_FALSE(zorm1::EingabeSchreiben("projekt"));
     EXPECT_EQ(Bytes("projekt"), "bisher\r\n");
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
-    EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
-              "Die Datei   projekt   wird gerade von einem anderen Programm bearbeitet\r(einem ZOR mit einem "
-              "anderen Arbeitsordner).\r\rBitte warten, bis es fertig ist, oder die Eingabe unter einem anderen "
-              "Namen speichern.");
+    EXPECT_EQ(
+        zor::meldeprotokoll::Eintraege()[0].text,
+        "Die Datei   projekt   wird gerade von einem anderen Programm bearbeitet\r(einem ZOR mit einem "
+        "anderen Arbeitsordner).\r\rBitte warten, bis es fertig ist, oder die Eingabe unter einem anderen "
+        "Namen speichern.");
     // The same process may hold it more than once (a request saves while it holds its project).
     {
         const zorm1::ProjektSperre eigene(fs::absolute("anderes").string());

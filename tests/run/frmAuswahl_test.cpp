@@ -311,7 +311,7 @@ TEST_F(Beenden, AbbruchAndTheCloseBoxAskBeforeTheyDiscardInputTheFileDoesNotHold
             P.TiefeUnendlich = 99;
             ASSERT_TRUE(zorm1::EingabeLesen(datei));
             P.GanzerName = datei;
-            auto& f = Fenster();
+            Fenster();
             c.eingabe();
             const std::string ziel = P.GanzerName;
             if (c.antwort) vb::headless::QueueAnswer(c.antwort);
@@ -332,7 +332,8 @@ TEST_F(Beenden, AbbruchAndTheCloseBoxAskBeforeTheyDiscardInputTheFileDoesNotHold
                           "Die Datei   " + ziel +
                               "   enthält nicht die aktuelle Eingabe.\r\n\r\nÄnderungen speichern?");
             }
-            EXPECT_EQ(f.loaded(), !c.endet);
+            // the program's end destroys the window: ask the registry, not the window
+            EXPECT_EQ(vb::LoadedForm("frmAuswahl") != nullptr, !c.endet);
             EXPECT_EQ(fs::exists(arbeit / "LPTZW"), !c.endet);
             EXPECT_EQ(fs::exists(arbeit / "WEXASAVE"), !c.endet);
             // "Ja" saves the settings too, as "Programm beenden" does

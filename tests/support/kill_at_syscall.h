@@ -4,9 +4,12 @@
 // every call in turn (n = 1, 2, ... until the work ends by itself) and look at what the kill left.
 #include <signal.h>
 #include <sys/ptrace.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 
@@ -71,6 +74,64 @@ inline Ende VorJedemAufruf(const std::function<void()>& tun, const std::function
         ansehen(aufruf);
         return false;
     });
+}
+
+// Whether a system call can be made to fail in a traced child here (MitFehlerBeimAufruf).
+#if defined(__x86_64__)
+inline constexpr bool kFehlerEinspeisbar = true;
+#else
+inline constexpr bool kFehlerEinspeisbar = false;
+#endif
+
+// `tun` in a child process under ptrace, where the first system call for which `trifft`(its number, its six
+// arguments) holds is not made and answers the error `fehler` instead, as a failing device answers (EIO).
+// What the child found is left in files for the caller to read. Fertig when the child ended with exit code 0
+// (`tun` threw nothing); *getroffen tells whether a call was made to fail. KeinPtrace where ptrace is not
+// allowed (or the machine is not one whose registers this knows, kFehlerEinspeisbar).
+inline Ende MitFehlerBeimAufruf(const std::function<void()>& tun,
+                                const std::function<bool(uint64_t nr, const uint64_t* args)>& trifft,
+                                int fehler, bool* getroffen) {
+    *getroffen = false;
+    if (!kFehlerEinspeisbar) return Ende::KeinPtrace;
+    const pid_t kind = ::fork();
+    if (kind < 0) throw std::runtime_error("fork");
+    if (kind == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(3);
+        ::raise(SIGSTOP);
+        try {
+            tun();
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(kind, &status, 0) != kind) throw std::runtime_error("waitpid");
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return Ende::KeinPtrace;
+    if (!WIFSTOPPED(status)) throw std::runtime_error("the child did not stop");
+    if (::ptrace(PTRACE_SETOPTIONS, kind, nullptr, PTRACE_O_TRACESYSGOOD) != 0)
+        throw std::runtime_error("PTRACE_SETOPTIONS");
+    bool ausgang = false; // the next stop is the exit of the call made to fail
+    for (;;) {
+        if (::ptrace(PTRACE_SYSCALL, kind, nullptr, nullptr) != 0) throw std::runtime_error("ptrace");
+        if (::waitpid(kind, &status, 0) != kind) throw std::runtime_error("waitpid");
+        if (WIFEXITED(status)) return WEXITSTATUS(status) == 0 ? Ende::Fertig : Ende::Getoetet;
+        if (WIFSIGNALED(status)) return Ende::Getoetet;
+        __ptrace_syscall_info info{};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, kind, sizeof info, &info) <= 0)
+            throw std::runtime_error("PTRACE_GET_SYSCALL_INFO");
+#if defined(__x86_64__)
+        if (ausgang && info.op == PTRACE_SYSCALL_INFO_EXIT) {
+            // the call was not made (its number -1): its answer is the error
+            ::ptrace(PTRACE_POKEUSER, kind, offsetof(struct user, regs.rax), -static_cast<long>(fehler));
+            ausgang = false;
+        } else if (!*getroffen && info.op == PTRACE_SYSCALL_INFO_ENTRY &&
+                   trifft(info.entry.nr, reinterpret_cast<const uint64_t*>(info.entry.args))) {
+            ::ptrace(PTRACE_POKEUSER, kind, offsetof(struct user, regs.orig_rax), -1L);
+            *getroffen = ausgang = true;
+        }
+#endif
+    }
 }
 
 } // namespace zortest
