@@ -8,6 +8,8 @@
 //   and the earth pressure hold it down ("*** Negative Auflagerkraft V2 nicht zulässig", Summe V2(k) = -26,72).
 // - Schlitzwand_Figur8: stage 3 (figure 8, its foot on a free earth support) is not safe against hydraulic heave
 //   in either load case (utilisation of model 2 1,32 and 1,21; model 1 1,18 and 1,09).
+// - Spundwand_Gleitfuge: the anchor's length, fixed at 6.80 m, is too short for the deep slip plane under
+//   partial factors (utilisation 1.30 beyond table R's band of 1.03; the characteristic forces give 0.83).
 // - gross_gw: the wall foot of stages 7 to 13 (14 in the first two load cases) is not safe against hydraulic
 //   heave in every load case; the seepage of stage 14 of the first two load cases does not settle
 //   (kGrossGrundwasserNichtNachgewiesen). 60 findings, of which the box shows eight.
@@ -27,6 +29,8 @@ inline Nichtnachweise KeptNichtnachweise(const std::string& projekt) {
     if (projekt == "Schlitzwand_Figur8")
         return {{"Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 2) = ",
                  "Lastfall 2, Aushub 3: hydraulischer Grundbruch, Ausn. 2) = "}};
+    if (projekt == "Spundwand_Gleitfuge")
+        return {{"Lastfall 1, Aushub 1: tiefe Gleitfuge, Anker 1,50 m: Ausn. = "}};
     if (projekt == "gross_gw") {
         Nichtnachweise n;
         for (int s = 7; s <= 13; ++s)
