@@ -6,6 +6,7 @@
 
 #include "design/design_stage.h"
 #include "design/state.h"
+#include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
 #include "frame/project_data.h"
 #include "platform/runtime/vbfile.h"
@@ -66,44 +67,61 @@ double AktivJeAnker(int i) {
 // kind in hand.
 constexpr double kGroessteZahl = 99.0;
 
-// True when every count or diameter q of a level's rows, rounded up as the tables count, fits the table.
-bool ImTabellenbereich(std::initializer_list<double> qs) {
+// The largest count or diameter of a level's rows, rounded up as the tables count (halves to even, in double
+// so that no count overflows).
+double Groesste(std::initializer_list<double> qs) {
+    double n = 0.0;
     for (const double q : qs)
-        if (!(q + 0.5 < kGroessteZahl + 0.5)) return false;
-    return true;
+        n = std::fmax(n, std::nearbyint(q + 0.5));
+    return n;
 }
 
-void ZuGrossZeile(int i, const std::string& was, zor::Befunde* befunde) {
-    for (const std::string& z : zorma::HinweisZeilen(kEinzug, "*** Kote " + vb::Format(P.ZAuflager[i], "##0.00") +
-                                                                  ": " + was))
-        Zeile(z);
-    if (befunde) befunde->push_back({0, 0, "Anker in " + zorma::HinweisZahl(P.ZAuflager[i], 2) + " m", was, false});
+// The count or diameter a level needs against the largest the table holds; met when it fits.
+zorma::Nachweiszahl Tabellenzahl(const char* groesse, double noetig) {
+    return zorma::Pruefen(groesse, static_cast<float>(noetig), zorma::Forderung::Hoechstens,
+                          static_cast<float>(kGroessteZahl), 0, 0);
 }
 
-// Strands of level i in every row the table prints for it fit the table.
-bool LitzenImBereich(int i) {
+// A level that needs more than the table holds: its "***" line and its finding, with the figure.
+void ZuGrossZeile(int i, const zorma::Nachweiszahl& z, const std::string& was, zor::Befunde* befunde) {
+    for (const std::string& t : zorma::HinweisZeilen(
+             kEinzug, "*** Kote " + vb::Format(P.ZAuflager[i], "##0.00") + ": " + z.Befund() + ", " + was))
+        Zeile(t);
+    if (befunde)
+        befunde->push_back(
+            {0, 0, "Anker in " + zorma::HinweisZahl(P.ZAuflager[i], 2) + " m", z.Befund(), false});
+}
+
+// The strands level i needs in the rows the table prints for it.
+zorma::Nachweiszahl Litzen(int i) {
     const double A = AnkerKraftJeAnker(i);
     const double aktiv = static_cast<double>(P.AnkerAbstand[i]) * AW.AnkerKraftAktiv[i];
     const double aktivJe = std::isfinite(aktiv) && aktiv > 0.0 ? aktiv : 0.0;
     if (P.TeilsicherheitenAn == 0)
-        return ImTabellenbereich({1000.0 * A * AW.EtaStahlZugglied / 1570.0 / 140.0,
-                                  P.RuheProz > 0.0f ? 1000.0 * aktivJe * AW.EtaStahlAktiv / 1570.0 / 140.0 : 0.0});
-    return ImTabellenbereich(
-        {1000.0 * A * P.gamStahlAnker / 1507.2 / 140.0, 1000.0 * static_cast<double>(static_cast<float>(1.1 * A)) / 1416.0 / 140.0});
+        return Tabellenzahl(
+            "erf. Litzen",
+            Groesste({1000.0 * A * AW.EtaStahlZugglied / 1570.0 / 140.0,
+                      P.RuheProz > 0.0f ? 1000.0 * aktivJe * AW.EtaStahlAktiv / 1570.0 / 140.0 : 0.0}));
+    return Tabellenzahl("erf. Litzen", Groesste({1000.0 * A * P.gamStahlAnker / 1507.2 / 140.0,
+                                                 1000.0 * static_cast<double>(static_cast<float>(1.1 * A)) /
+                                                     1416.0 / 140.0}));
 }
 
 // The same for the bar diameters (mm) of the steel fy, ft in hand.
-bool StaebeImBereich(int i, double fy, double ft) {
+zorma::Nachweiszahl Staebe(int i, double fy, double ft) {
     const double A = AnkerKraftJeAnker(i);
     const double aktiv = static_cast<double>(P.AnkerAbstand[i]) * AW.AnkerKraftAktiv[i];
     const double aktivJe = std::isfinite(aktiv) && aktiv > 0.0 ? aktiv : 0.0;
     if (P.TeilsicherheitenAn == 0)
-        return ImTabellenbereich(
-            {std::sqrt(1000.0 * A * AW.EtaStahlZugglied * 4.0 / kPi / fy),
-             P.RuheProz > 0.0f ? std::sqrt(1000.0 * aktivJe * AW.EtaStahlAktiv * 4.0 / kPi / fy) : 0.0});
-    return ImTabellenbereich({std::sqrt(1000.0 * A * P.gamStahlAnker * 4.0 / kPi / (0.96 * fy)),
-                              std::sqrt(1000.0 * 4.0 * static_cast<double>(static_cast<float>(1.1 * A)) / kPi /
-                                        (0.8 * ft))});
+        return Tabellenzahl(
+            "erf.d",
+            Groesste(
+                {std::sqrt(1000.0 * A * AW.EtaStahlZugglied * 4.0 / kPi / fy),
+                 P.RuheProz > 0.0f ? std::sqrt(1000.0 * aktivJe * AW.EtaStahlAktiv * 4.0 / kPi / fy) : 0.0}));
+    return Tabellenzahl("erf.d",
+                        Groesste({std::sqrt(1000.0 * A * P.gamStahlAnker * 4.0 / kPi / (0.96 * fy)),
+                                  std::sqrt(1000.0 * 4.0 * static_cast<double>(static_cast<float>(1.1 * A)) /
+                                            kPi / (0.8 * ft))}));
 }
 
 void Strichzeile(int n) {
@@ -197,8 +215,8 @@ void AnkerTabelle(zor::Befunde* befunde) {
             OhneKraftZeile(i);
             continue;
         }
-        if (!StaebeImBereich(i, fy, ft)) {
-            ZuGrossZeile(i, "über 99 mm nötig, kein Einstabanker reicht aus", befunde);
+        if (const auto z = Staebe(i, fy, ft); !z.erfuellt) {
+            ZuGrossZeile(i, z, "kein Einstabanker reicht aus", befunde);
             continue;
         }
         AnkerZeileLitze(i);
@@ -260,8 +278,8 @@ void Litzentabelle(zor::Befunde* befunde) {
             OhneKraftZeile(i);
             continue;
         }
-        if (!LitzenImBereich(i)) {
-            ZuGrossZeile(i, "über 99 Litzen nötig, kein Litzenanker reicht aus", befunde);
+        if (const auto z = Litzen(i); !z.erfuellt) {
+            ZuGrossZeile(i, z, "kein Litzenanker reicht aus", befunde);
             continue;
         }
         AnkerZeileLitze(i);

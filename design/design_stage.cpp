@@ -8,6 +8,7 @@
 #include "design/report_fields.h"
 #include "design/state.h"
 #include "design/steel_profile.h"
+#include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
 #include "frame/project_data.h"
 #include "platform/runtime/vbfile.h"
@@ -171,14 +172,17 @@ void StahlprofilNachweis(zor::Befunde* befunde) {
     if (summe > P.ZulSigma || tau > P.ZulTau)
         ZeileDrucken(std::string(60, ' ') + "UNZULÄSSIG" + (P.MitNormalkraft != 0 ? " s. unten!" : ""));
     // The normal stress of the pre-design, with max M and max N of the whole run together, gives way to the
-    // design at every section with its own N where that was made (partial factors, "s. unten!"); the shear
-    // stress is that of the largest shear force either way.
+    // design at every section with its own N where that was made (partial factors, "s. unten!"): the line
+    // says so with the figure of that design, which its block below prints and verifies. The shear stress is
+    // that of the largest shear force either way.
     const bool oertlich = P.MitNormalkraft != 0 && Teilsicherheiten();
-    if (summe > P.ZulSigma && !oertlich)
-        Befund(befunde, "Stahlprofil",
-               zorma::Befundzahl("sigma(M + N)", sigmaGedruckt, 1, ">", P.ZulSigma, zorma::kVoll) + " N/mm2");
-    if (tau > P.ZulTau)
-        Befund(befunde, "Stahlprofil", zorma::Befundzahl("tau", tauGedruckt, 1, ">", P.ZulTau, zorma::kVoll) + " N/mm2");
+    const auto sigmaZahl =
+        zorma::Pruefen("sigma(M + N)", summe, zorma::Forderung::Hoechstens, P.ZulSigma, 1, zorma::kVoll);
+    const auto tauZahl = zorma::Pruefen("tau", tau, zorma::Forderung::Hoechstens, P.ZulTau, 1, zorma::kVoll);
+    if (!sigmaZahl.erfuellt && oertlich)
+        ZeileDrucken(kEinzug + "  ersetzt durch örtl. N, M, Q: " + LaengsspannungText(BS.MaxLaengs));
+    if (!sigmaZahl.erfuellt && !oertlich) Befund(befunde, "Stahlprofil", sigmaZahl.Befund() + " N/mm2");
+    if (!tauZahl.erfuellt) Befund(befunde, "Stahlprofil", tauZahl.Befund() + " N/mm2");
     BemessungErgebnis(befunde);
     ZeileDrucken(kEinzug);
 }

@@ -76,6 +76,9 @@ void StaffelungHinweis();
 
 // ---- the block of detailed results and its printers
 void BemessungErgebnis(zor::Befunde* befunde = nullptr);
+// The governing longitudinal stress of a steel wall against ZulSigma as the block prints it
+// ("sigma(M + N) =  250.3 N/mm2 < 323"); the pre-design quotes it where the block replaces its own.
+std::string LaengsspannungText(float sigma);
 void DehnungenZeilen(float& eps1, float& eps3, float& b0, float& bw, float& z, float& prozent);
 void SchnittgroessenZeile(float& zs, float& N, float& M, float& Q, int16_t& lastfall, int16_t& aushub);
 // Nothing with global safety. VEd = 0 prints W1 without W2.

@@ -6,6 +6,7 @@
 #include "design/design_stage.h"
 #include "design/report_fields.h"
 #include "design/state.h"
+#include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
 #include "frame/project_data.h"
 #include "platform/runtime/vbnum.h"
@@ -46,9 +47,8 @@ std::string VergleichsZeile(float sigma, float tau, const Schnittsatz& s, zor::B
         std::sqrt(static_cast<double>(sigma) * sigma + 3.0 * static_cast<double>(tau) * tau));
     const float grenze = static_cast<float>(1.1 * P.ZulSigma);
     const float gedruckt = GegenGrenze(sv, grenze, 1);
-    if (sv > grenze)
-        Befund(befunde, s, "Stahlprofil, Vergleichsspannung",
-               zorma::Befundzahl("sigma(V)", gedruckt, 1, ">", grenze, 1) + " N/mm2");
+    const auto z = zorma::Pruefen("sigma(V)", sv, zorma::Forderung::Hoechstens, grenze, 1, 1);
+    if (!z.erfuellt) Befund(befunde, s, "Stahlprofil, Vergleichsspannung", z.Befund() + " N/mm2");
     return std::string(42, ' ') + "sigma(V) = " + Feld6(gedruckt, "##0.0") + " N/mm2" +
            (sv < grenze ? " < 1.1 *" : " > 1.1 *") + vb::Str(P.ZulSigma);
 }
@@ -68,9 +68,9 @@ void Druckstrebe(zor::Befunde* befunde) {
         befund("VRdmax nicht bestimmbar");
     } else {
         const float r = VEd == 0.0f ? 0.0f : VEd / BW.VRdmax;
-        ZeileDrucken(v1 + vb::Format(r, "0.00") + (r <= 1.0f ? " <= 1,00" : " UNZULÄSSIG"));
-        if (r > 1.0f)
-            befund(zorma::Befundzahl("VEd / VRdmax", zorma::Vergleich(1.0f, 2, r, 2).groesser, 2, ">", 1.0f, 2));
+        const auto z = zorma::Pruefen("VEd / VRdmax", r, zorma::Forderung::Hoechstens, 1.0f, 2, 2);
+        ZeileDrucken(v1 + vb::Format(z.gedruckt, "0.00") + (z.erfuellt ? " <= 1,00" : " UNZULÄSSIG"));
+        if (!z.erfuellt) befund(z.Befund());
         if (static_cast<double>(r) > 1.01)
             ZeileDrucken("           *** Die Querkrafttragfähigkeit der Druckstrebe ist überschritten.");
     }
@@ -108,13 +108,12 @@ void BemessungErgebnis(zor::Befunde* befunde) {
     Schnittsatz& L = BS.Laengs;
     Schnittsatz& Q = BS.Quer;
     if (Stahlwand()) {
-        const float sigma = GegenGrenze(BS.MaxLaengs, P.ZulSigma, 1);
-        ZeileDrucken(kEinzug + "  Maßgebl. Längsspannung sigma(M + N) = " + Feld6(sigma, "##0.0") + " N/mm2" +
-                     (BS.MaxLaengs < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma));
+        ZeileDrucken(kEinzug + "  Maßgebl. Längsspannung " + LaengsspannungText(BS.MaxLaengs));
         // With partial factors this is the stress check of the section (the pre-design's "s. unten!").
-        if (Teilsicherheiten() && BS.MaxLaengs > P.ZulSigma)
-            Befund(befunde, L, "Stahlprofil (örtliche N, M, Q)",
-                   zorma::Befundzahl("sigma(M + N)", sigma, 1, ">", P.ZulSigma, zorma::kVoll) + " N/mm2");
+        const auto z = zorma::Pruefen("sigma(M + N)", BS.MaxLaengs, zorma::Forderung::Hoechstens, P.ZulSigma,
+                                      1, zorma::kVoll);
+        if (Teilsicherheiten() && !z.erfuellt)
+            Befund(befunde, L, "Stahlprofil (örtliche N, M, Q)", z.Befund() + " N/mm2");
         ZeileDrucken(std::string(42, ' ') + "tau (ca) = " + Feld6(L.Begleitwert, "##0.0") + " N/mm2");
         ZeileDrucken(VergleichsZeile(BS.MaxLaengs, L.Begleitwert, L, befunde));
     } else {
@@ -141,6 +140,11 @@ void BemessungErgebnis(zor::Befunde* befunde) {
         FlaecheZeile(c4, Q.Begleitwert);
     }
     SchnittgroessenZeile(Q.zs, Q.N, Q.M, Q.Nx, Q.LF, Q.Aushub);
+}
+
+std::string LaengsspannungText(float sigma) {
+    return "sigma(M + N) = " + Feld6(GegenGrenze(sigma, P.ZulSigma, 1), "##0.0") + " N/mm2" +
+           (sigma < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma);
 }
 
 void DehnungenZeilen(float& eps1, float& eps3, float& b0, float& bw, float& z, float& prozent) {

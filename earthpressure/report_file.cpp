@@ -284,16 +284,18 @@ std::string HinweisZahl(float wert, int stellen) {
     return vb::Trim(ZahlText(wert, 1, static_cast<int16_t>(std::clamp(stellen, 0, 6))));
 }
 
+std::string Befundwert(float wert, int stellen) {
+    // kVoll: the number as it is, without trailing zeros (a limit such as 218 or 239,8).
+    if (stellen != kVoll) return HinweisZahl(wert, stellen);
+    const std::string voll = vb::StrPlain(wert);
+    const std::size_t punkt = voll.find('.');
+    return HinweisZahl(wert, punkt == std::string::npos ? 0 : static_cast<int>(voll.size() - punkt - 1));
+}
+
 std::string Befundzahl(const std::string& groesse, float ist, int stellenIst, const std::string& zeichen,
                        float grenze, int stellenGrenze) {
-    // kVoll: the number as it is, without trailing zeros (a limit such as 218 or 239,8).
-    const auto zahl = [](float v, int stellen) {
-        if (stellen != kVoll) return HinweisZahl(v, stellen);
-        const std::string voll = vb::StrPlain(v);
-        const std::size_t punkt = voll.find('.');
-        return HinweisZahl(v, punkt == std::string::npos ? 0 : static_cast<int>(voll.size() - punkt - 1));
-    };
-    return groesse + " = " + zahl(ist, stellenIst) + " " + zeichen + " " + zahl(grenze, stellenGrenze);
+    return groesse + " = " + Befundwert(ist, stellenIst) + " " + zeichen + " " +
+           Befundwert(grenze, stellenGrenze);
 }
 
 namespace {

@@ -118,6 +118,8 @@ std::string HinweisZahl(float wert, int stellen);
 // caller hands the numbers as the report prints them (Vergleich), so that the quote reads as the line.
 std::string Befundzahl(const std::string& groesse, float ist, int stellenIst, const std::string& zeichen,
                        float grenze, int stellenGrenze);
+// One number of such a quote: `stellen` decimals, or kVoll (as it is, without trailing zeros: 218, 239,8).
+std::string Befundwert(float wert, int stellen);
 // A text given by the user (a title, a comment line) printed from column `spalte`: where it fits into the
 // 80 columns as it stands, one line; otherwise in pieces of 60 characters from the same column, as the
 // project file's name in the title block.

@@ -201,7 +201,6 @@ Erddruckergebnis ErddruckBerechnen(const zormcom::Eingabewerte& eingabe, const z
         zormcom::Lauf.kzStroem = 0;
         zormcom::Lauf.kzHydGrBr = 0;
     }
-    B.GrundbruchTab.fill(0.0f);
     if (zormcom::Lauf.kzStroem != 0) SickerzustandLaden(sicker);
     // The buoyant weights in front of the wall as the seepage iteration has corrected them, for
     // the trial-plane search on the layers as entered (the same layers, before the split below).

@@ -165,7 +165,6 @@ struct Erddruckzustand {
     int16_t MinEahAusgesetzt = 0;
 
     int16_t DruckLastfall = 0; // 1 = this pass writes the report section
-    std::array<float, 3 * 81> GrundbruchTab{};
 };
 
 extern Erddruckzustand B;

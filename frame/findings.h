@@ -22,8 +22,9 @@ struct Befund {
     // Its figure against the required one ("Ausn. 2,05 > 1,00", "eta = 1,39 < 1,50"); empty where the check
     // has no figure (a search that did not settle).
     std::string wert;
-    // The stage has no valid result (its foot search or its seepage did not settle): none of its results is
-    // shown as one. Otherwise the stage's results stand, and only this check is not met.
+    // The stage has no valid result (its foot search, its seepage or its springs did not settle, or a support
+    // holds it where a stage without a valid result left the wall undetermined): none of its results is shown
+    // as one. Otherwise the stage's results stand, and only this check is not met.
     bool ohneErgebnis = false;
 
     bool operator==(const Befund&) const = default;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <sys/stat.h>
@@ -82,15 +83,19 @@ private:
     bool first_ = true;
 };
 
-// Writes the table's items, one line per statement.
+// Writes the table's items, one line per statement: into the open file, or into a text (lines end in CR LF).
 class Schreiber {
 public:
     explicit Schreiber(int16_t fn) : fn_(fn) {}
+    explicit Schreiber(std::string& text) : text_(&text) {}
 
     template <class F> void Satz(int, F&& items) {
         zeile_ = Zeile();
         items();
-        vb::Print(fn_, zeile_.text());
+        if (text_)
+            *text_ += zeile_.text() + "\r\n";
+        else
+            vb::Print(fn_, zeile_.text());
     }
     void Wert(int16_t& v) { zeile_ << v; }
     void Wert(float& v) { zeile_ << v; }
@@ -107,7 +112,8 @@ public:
     Anzeigen::Heft504Texte& Kopftexte() { return Anzeigen::Heft504(); }
 
 private:
-    int16_t fn_;
+    int16_t fn_ = 0;
+    std::string* text_ = nullptr;
     Zeile zeile_;
 };
 
@@ -145,6 +151,27 @@ private:
 };
 
 // ------------------------------------------------------------------------------------------------ saving
+
+// What a project file holds as far as this program knows: the file last read or saved, and the writer's text
+// of the project data as they were then read or written (Vergleichstext).
+struct Dateistand {
+    std::string datei;
+    std::string text;
+};
+std::optional<Dateistand>& LetzterStand() {
+    static std::optional<Dateistand> stand;
+    return stand;
+}
+
+std::string Vergleichstext(const ProjectData& p);
+
+// Whether two names name one file: the same name, or two names (links, letter case) of one existing file.
+bool GleicheDatei(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code ec;
+    const bool gleich = std::filesystem::equivalent(vb::Resolve(a), vb::Resolve(b), ec);
+    return !ec && gleich;
+}
 
 void NichtGespeichert(const std::string& text) {
     zor::Melden(text, vb::vbOKOnly | vb::vbExclamation, "Speichern nicht möglich");
@@ -191,6 +218,7 @@ bool Schreiben(const std::string& dateiName, bool arbeitskopie) {
                     vb::vbOKOnly | vb::vbExclamation, "Speichern nicht möglich");
         return false;
     }
+    if (!arbeitskopie) LetzterStand() = Dateistand{dateiName, Vergleichstext(P)};
     return true;
 }
 } // namespace
@@ -319,6 +347,32 @@ std::string ProjektBelegtMeldung(const std::string& dateiName) {
            "speichern.";
 }
 
+std::string EingabeText(const ProjectData& p) {
+    ProjectData kopie = p; // what the writer makes of the data first stays in the copy
+    std::string text;
+    Schreiber schreiber(text);
+    Projektdatei(schreiber, kopie);
+    return text;
+}
+
+namespace {
+
+// The writer's text without the name the file holds of itself: the program takes that from the place the file
+// is read from or saved to (a project copied elsewhere holds the name of its first place until it is saved),
+// and the name itself is compared as a file.
+std::string Vergleichstext(const ProjectData& p) {
+    ProjectData ohneNamen = p;
+    ohneNamen.GanzerNameOhneExt.clear();
+    return EingabeText(ohneNamen);
+}
+
+} // namespace
+
+bool EingabeGeaendert(const ProjectData& p, const std::string& dateiName) {
+    const std::optional<Dateistand>& stand = LetzterStand();
+    return !stand || !GleicheDatei(stand->datei, dateiName) || Vergleichstext(p) != stand->text;
+}
+
 bool EingabeSchreiben(const std::string& dateiName) {
     return Schreiben(dateiName, false);
 }
@@ -356,6 +410,7 @@ bool EingabeLesen(const std::string& dateiName) {
 
     if (ok) {
         P.DatenGelesen = -1;
+        LetzterStand() = Dateistand{dateiName, Vergleichstext(P)};
         // The project's header texts become the current ones, in memory whatever happens to their file.
         std::string fehler;
         if (h504Gelesen && !Anzeigen::H504DateiSchreiben(&fehler))

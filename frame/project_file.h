@@ -26,6 +26,19 @@ namespace zorm1 {
 // false. A full disk is told with the folder that is full.
 bool EingabeSchreiben(const std::string& dateiName);
 
+struct ProjectData;
+// The text the writer would write now for the project data `p`, one line per statement ended by CR LF (before
+// the file's conversion to Windows-1252); what the writer makes of the data first is done on a copy.
+std::string EingabeText(const ProjectData& p);
+// Whether the project data `p` hold input that the project file `dateiName` does not: true unless the last
+// project file read or saved with success (EingabeLesen, EingabeSchreiben; the working copy does not count)
+// was this file, and the writer's text of `p` is the text of the data as they were read or written then. A
+// new input never saved, a file saved under another name since, a failed save, and every change the file
+// would hold (a value, a title, the header texts) count; the name the file holds of itself (its folder and
+// name without extension, which the program takes from where the file lies) and the program's own values
+// beside the project (the settings, a run's working files) do not.
+bool EingabeGeaendert(const ProjectData& p, const std::string& dateiName);
+
 // Why a project file of this name (folder and name) would be overwritten by a run, or nothing: its name has
 // the form of the report copy of another project beside it ("<project>.AUS", Anzeigen::KopieName); or its
 // name, or the name of the file a symbolic link leads to, has the form of the files a save or a lock puts

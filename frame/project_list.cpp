@@ -60,7 +60,7 @@ bool Schreiben(const std::vector<std::string>& eintraege) {
 
 void Bereinigen() {
     std::vector<std::string> bleiben;
-    // (a file that another program is saving in place right now, its content recorded beside it, stays)
+    // (a file that another program is saving in place right now stays, whatever it holds this moment)
     for (std::string e : Lesen())
         if (Anzeigen::DateiExistiert(e) || vb::CutSaveRecorded(e)) bleiben.push_back(e); // e is trimmed
     Schreiben(bleiben);

@@ -173,12 +173,16 @@ void frmAuswahl::Form_Activate() {
 }
 
 void frmAuswahl::Form_QueryUnload(int16_t& Cancel, int16_t /*UnloadMode*/) {
-    if (zorrun::AnfrageRechnet()) Cancel = 1; // not while a request calculates (its pictures may wait)
+    if (zorrun::AnfrageRechnet()) {
+        Cancel = 1; // not while a request calculates (its pictures may wait)
+        return;
+    }
+    if (!EndeOhneSpeichernBestaetigt()) Cancel = 1;
 }
 
 void frmAuswahl::Form_Unload(int16_t& /*Cancel*/) {
-    // The close box ends the program at once; nothing is saved but the graphics window's place, and the
-    // working files of the runs go as at every end of the program.
+    // The close box ends the program (once the question of Form_QueryUnload let it); nothing more is saved
+    // but the graphics window's place, and the working files of the runs go as at every end of the program.
     zorrun::GrafikFensterplatzBehalten(Anzeigen::GrafikFensterplatz, true);
     zorm1::DateienLoeschen();
     vb::End();
@@ -338,7 +342,22 @@ void frmAuswahl::cmdEnd_Click() {
     vb::End();
 }
 
+bool frmAuswahl::EndeOhneSpeichernBestaetigt() {
+    // The project was saved when the request began, and the data in memory are its run's.
+    if (zorrun::AnfrageRechnet()) return true;
+    if (!zorm1::EingabeGeaendert(P, P.GanzerName)) return true;
+    const int antwort = vb::MsgBox("Die Datei   " + P.GanzerName +
+                                       "   enthält nicht die aktuelle Eingabe.\r\n\r\nÄnderungen speichern?",
+                                   vb::vbYesNoCancel | vb::vbQuestion, kEingabeNichtGespeichert);
+    if (antwort == vb::vbNo) return true;
+    if (antwort != vb::vbYes) return false;
+    // as "Programm beenden"; a failed save is told by the writer, and the program stays open
+    zorm1::DateienLoeschen();
+    return EingabeSpeichern();
+}
+
 void frmAuswahl::cmdEsc_Click() {
+    if (!EndeOhneSpeichernBestaetigt()) return;
     // nothing else is saved; the working files of the runs go
     zorrun::GrafikFensterplatzBehalten(Anzeigen::GrafikFensterplatz, true);
     zorm1::DateienLoeschen();

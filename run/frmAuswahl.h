@@ -8,9 +8,11 @@
 // (request/run_windows.h).
 //
 // Every way out that ends the program ("Programm beenden", "ZOR neu starten", "Abbruch", the close box)
-// deletes the working files of the runs (zorm1::DateienLoeschen); only the first two save the project. The
-// ways out are disabled while a page of a topic is open and come back when the window is active again and no
-// request calculates (also while the pictures of a request wait).
+// deletes the working files of the runs (zorm1::DateienLoeschen); the first two save the project, the other
+// two end without saving, but never discard input the project file does not hold without asking first
+// (EndeOhneSpeichernBestaetigt). The first two and "aktueller Dateiname; ändern in......" are disabled while
+// a page of a topic is open and come back when the window is active again and no request calculates (also
+// while the pictures of a request wait).
 #include <cstdint>
 #include <string>
 
@@ -56,6 +58,15 @@ public:
     // Writes the project file GanzerName and the settings file, then unloads every input page. False (after
     // the writer's message) when a file could not be written; the project stays in memory.
     static bool EingabeSpeichern();
+
+    // Before an end that saves nothing ("Abbruch", the close box): whether the program may end. When the
+    // project file does not hold the input in memory (zorm1::EingabeGeaendert: typed since the last save or
+    // read, or never saved under its name), the box kEingabeNichtGespeichert asks "Änderungen speichern?":
+    // "Ja" saves as "Programm beenden" does (working files deleted, project and settings saved; when the save
+    // fails the writer has said so and the program stays open), "Nein" ends without saving, "Abbrechen"
+    // stays. While a request calculates there is no question: the request saved the project as it began.
+    static bool EndeOhneSpeichernBestaetigt();
+    static constexpr const char* kEingabeNichtGespeichert = "Eingabe nicht gespeichert";
 
     // After a calculation the windows of its results open over this window: where they leave no piece of it in
     // view that a click reaches (on a screen of 1024 x 768 pixels the report window covers it whole), it moves

@@ -560,6 +560,21 @@ float Auf7Stellen(double v) {
     return static_cast<float>(std::nearbyint(v * f) / f);
 }
 
+double BogenAbstand(double winkel) {
+    const Daten& d = D();
+    const double aL = d.AuslaufwinkelLuft, aE = d.AuslaufwinkelErde;
+    // Beyond an end, the tangent there; a direction that never meets it gives no distance.
+    const auto tangente = [](double abweichung) {
+        const double c = std::cos(abweichung);
+        return c > 1e-9 ? 1.0 / c : 1e9;
+    };
+    if (winkel <= aL) return tangente(winkel - aL);
+    if (winkel >= aE) return tangente(winkel - aE);
+    const double schritt = (aE - aL) / kBogenSchritte;
+    const double j = std::min(std::floor((winkel - aL) / schritt), static_cast<double>(kBogenSchritte - 1));
+    return std::cos(schritt / 2) / std::cos(winkel - (aL + (j + 0.5) * schritt));
+}
+
 double AnkerAbminderung(double winkelGrad) {
     if (winkelGrad <= 90.0) return 1.0;
     return std::max(0.0, 1.0 - (winkelGrad - 90.0) / 15.0);
@@ -925,7 +940,12 @@ void KreisSicherheit() {
             if (treffer != 1) continue;
             const double Fv = F * std::sin(ni), Fh = F * std::cos(ni);
             const double dx = xs - xM, dz = zs - zM;
-            const double a = d.LamWinkel[s];
+            // The slip line's direction where the anchor crosses it is that of the circle there (of the
+            // straight run-out beyond the arc's end), not that of the chord the crossing happens to lie on:
+            // a chord's angle differs from it by up to half an arc step and would jump by a whole step where
+            // the crossing passes a vertex, and with it the anchor's share.
+            const double a = std::min(std::max(std::atan2(dx, dz), static_cast<double>(d.AuslaufwinkelLuft)),
+                                      static_cast<double>(d.AuslaufwinkelErde));
             const double grad = (ni + a) / P.GradZuRad;
             const double r = AnkerAbminderung(grad);
             float M = Auf7Stellen(Fv * dx - Fh * dz);

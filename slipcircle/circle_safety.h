@@ -16,7 +16,10 @@ namespace Zormg {
 //   lines, each with the friction angle and cohesion of the deepest layer thicker than 1 mm over it, except
 //   that the wall's body gives its values only to a slice whose base lies in it: a slice under the wall
 //   whose base lies on or below the wall's bottom takes those of the soil layer its base lies in; weights
-//   above and below the water line, surcharges, water moment, load moments, anchors and struts;
+//   above and below the water line, surcharges, water moment, load moments, anchors and struts (an anchor
+//   counts where it leaves the body, by the angle between it and the circle's direction at the crossing,
+//   that of the straight run-out beyond the arc's ends: its share AnkerAbminderung and the normal component
+//   whose friction resists);
 //   eta = resisting / driving moment iterated from 1.4 until two values differ by at most 0.01 (at most
 //   200 steps; unsettled: the lower of the last two values). Global concept or partial factors (gamG1C,
 //   gamQ1C, gamPhiWirk, gamCWirk).
@@ -44,8 +47,16 @@ void LamellenZusatz(int16_t erste, int16_t letzte);
 void LastenMomente(int16_t erste, int16_t letzte, float& ML);
 
 // Share of an anchor's force that counts where it crosses the slip line at the angle winkelGrad
-// (inclination plus base angle, degrees): 1 up to 90 degrees, then less by 1/15 per degree, 0 from 105.
+// (inclination plus the slip line's angle at the crossing, degrees): 1 up to 90 degrees, then less by 1/15
+// per degree, 0 from 105.
 double AnkerAbminderung(double winkelGrad);
+
+// The distance from the centre, as a share of the radius, at which the slip line of a circle passes in the
+// direction winkel (radians, 0 straight down, positive towards the earth side): 1 at the arc's points,
+// less between them on its 50 chords, more on the straight run-outs beyond its two ends
+// (AuslaufwinkelLuft, AuslaufwinkelErde in radians). Points put in on the circle near the fixed point
+// (KreisSicherheit) bring the slip line only nearer to the circle.
+double BogenAbstand(double winkel);
 
 // A value rounded to 7 significant digits.
 float Auf7Stellen(double v);

@@ -287,22 +287,6 @@ std::vector<Mitte> GrobeMinima(const Feld& f) {
     return starts;
 }
 
-// The safety as the report shows it, in hundredths: the safety, or with partial factors the utilisation
-// 1 / safety (larger is less safe, so it is given with its sign turned).
-long Gedruckt(float eta) {
-    if (P.TeilsicherheitenAn != 0) return -std::lround(std::floor(100.0 / eta + 0.5));
-    return std::lround(std::floor(100.0 * eta + 0.5));
-}
-
-// A circle of the further start fields replaces the circle of the search from the field asked for only
-// where it lowers the safety the report shows (a difference below the last digit lies within the
-// iteration's tolerance of 0.01), or where that search found no valid circle.
-bool Tiefer(float neu, float alt) {
-    if (!(neu < alt)) return false;
-    if (!(alt < kUngueltig)) return true;
-    return Gedruckt(neu) < Gedruckt(alt);
-}
-
 // Searches from further start fields: the second field of the driver, and fields the size of f centred on
 // the lowest minima of a coarse grid over the region the shifts could reach from f. Returns the best
 // circle of them; d.Abbruch is 1 when one of them found a safety below 0.7, 3 when the user cancelled,
@@ -331,43 +315,102 @@ BesterKreis WeitereSuchen(const Feld& f, int16_t teileX, int16_t teileZ) {
     return bester;
 }
 
-// Where an anchor ends just inside the sliding body, a circle a little smaller lets the anchor leave the
-// body, where it counts: the safety jumps there, and the least safety of the circles beside the anchor's
-// end lies on that edge of the centres, often in its corner with another edge (where the circles begin to
-// cut the wall). Grid and rings, whose points leave a slanting edge at once to its high side, stop on it
-// or never reach the corner. So along the edge of every anchor that holds with a force, the circles
-// through the fixed point are searched that pass just below the anchor's end (by RandAbstand, more than
-// the 50 chords of the arc lie inside it), their centres within the region the search may reach: radii
-// from half the distance between the fixed point and the end upwards in steps of kRandSchritt of the
-// radius, then finer around the least. The least circle evaluated is the minimum of the search.
+// The least safety of the circles through the fixed point often lies on an edge of the centres where the
+// safety jumps or kinks, or in the corner of two such edges: a wedge whose tip can be narrower than a
+// centimetre. Grid and rings, whose points leave a slanting edge at once to its high side, stop on it or
+// never reach the corner. The edges are lines of centres whose circles pass through one point:
+// - an anchor's end: where an anchor ends just inside the sliding body, a circle a little smaller lets the
+//   anchor leave the body, where it counts: the safety jumps there (by 7 to 15 % and more);
+// - the air-side end of the wall's bottom: a circle that passes under it runs in the soil under the wall, one
+//   that passes above it cuts the wall's body, and the safety jumps;
+// - the point of a surface load on the earth side: where the end of the sliding body passes it, the load
+//   enters the body or leaves it, and the safety forms a valley (or a ridge) without a jump, whose bottom the
+//   rings can only creep along.
+// So along each edge the circles are searched whose slip line passes just below the anchor's end
+// (kRandInnen, on its chords), through the end of the wall's bottom (where the slip line follows the circle
+// itself) or through the load's point, their centres within the region the search may reach: radii from half
+// the distance between the fixed point and the point upwards in steps of kRandSchritt of the radius (and of
+// at least kRandSchrittMin); then the steps beside the lowest of their local minima again, kRandTeile steps
+// each time, on and on around the least of them, until the centre moves less than kRandEnde from step to
+// step. The least circle evaluated is the minimum of the search.
 constexpr double kRandSchritt = 0.01;
+constexpr double kRandSchrittMin = 0.02;
+constexpr double kRandInnen = 0.0005;
+constexpr std::size_t kRandMinima = 4;
+constexpr int kRandTeile = 10;
+constexpr double kRandEnde = 0.0001;
 
-double RandAbstand(double R) {
-    return 0.002 + 2.5e-4 * R;
-}
+// An edge of the centres: the circles through the fixed point whose slip line passes `innen` below the
+// point E; where `aufKreis`, the slip line runs on the circle there (a vertex of it), otherwise on its
+// chords or the straight run-outs beyond the arc's ends.
+struct Kante {
+    double ex, ez, innen;
+    bool aufKreis;
+};
 
-// The centre of the circle of radius R through F that passes at R - RandAbstand(R) from E, on the side of
+// The centre of the circle of radius R through F whose slip line passes k.innen below E, on the side of
 // the line F-E away from the ground (z smaller); false where there is none.
-bool RandMitte(double fx, double fz, double ex, double ez, double R, double& x, double& zz) {
-    const double dx = ex - fx, dz = ez - fz, dd = std::sqrt(dx * dx + dz * dz);
-    const double r2 = R - RandAbstand(R);
-    if (!(dd > 0.0) || r2 <= 0.0) return false;
-    const double a = (R * R - r2 * r2 + dd * dd) / (2 * dd);
-    const double h2 = R * R - a * a;
-    if (!(h2 >= 0.0)) return false;
+bool RandMitte(double fx, double fz, const Kante& k, double R, double& x, double& zz) {
+    const double dx = k.ex - fx, dz = k.ez - fz, dd = std::sqrt(dx * dx + dz * dz);
+    if (!(dd > 0.0) || !(R > 0.0)) return false;
     const double ux = dx / dd, uz = dz / dd;
     // The normal to F-E pointing up.
     double vx = -uz, vz = ux;
     if (vz > 0.0) vx = -vx, vz = -vz;
-    const double h = std::sqrt(h2);
-    x = fx + a * ux + h * vx;
-    zz = fz + a * uz + h * vz;
-    return true;
+    // E's distance from the centre: the slip line's in E's direction, less the depth below E. That
+    // direction moves little with the centre: a few rounds settle it.
+    double r2 = R - k.innen;
+    for (int runde = 0; runde < 4; ++runde) {
+        if (!(r2 > 0.0)) return false;
+        const double a = (R * R - r2 * r2 + dd * dd) / (2 * dd);
+        const double h2 = R * R - a * a;
+        if (!(h2 >= 0.0)) return false;
+        const double h = std::sqrt(h2);
+        x = fx + a * ux + h * vx;
+        zz = fz + a * uz + h * vz;
+        if (k.aufKreis) break;
+        const double neu = R * BogenAbstand(std::atan2(k.ex - x, k.ez - zz)) - k.innen;
+        if (std::fabs(neu - r2) < 1e-7) break;
+        r2 = neu;
+    }
+    return std::isfinite(x) && std::isfinite(zz);
 }
 
-// The edges of the anchors' ends, for centres within the field f, or, where the field may shift, within the
-// region its shifts could reach (that of the coarse grid).
-void AnkerRandSuche(const Feld& f) {
+// The edges of the model: the ends of the anchors that hold with a force, the air-side end of the wall's
+// bottom, and the points of the surface loads on the earth side of the fixed point (fx, fz); each point
+// once.
+std::vector<Kante> Kanten(double fx, double fz) {
+    const Daten& d = D();
+    const Zustand& z = Z();
+    std::vector<Kante> kanten;
+    const auto dazu = [&](const Kante& k) {
+        const bool schon = std::any_of(kanten.begin(), kanten.end(), [&](const Kante& a) {
+            return std::fabs(a.ex - k.ex) < 1e-6 && std::fabs(a.ez - k.ez) < 1e-6;
+        });
+        if (!schon) kanten.push_back(k);
+    };
+    for (int j = 1; j <= d.AnzGkAnker; ++j) {
+        if (z.GkAnkerLaenge[j] < 0.01f || !(z.GkAnkerKraft[j] > 0.0f)) continue;
+        const double ni = z.GkAnkerNeigung[j];
+        dazu({z.GkAnkerX[j] + z.GkAnkerLaenge[j] * std::cos(ni),
+              z.GkAnkerZ[j] + z.GkAnkerLaenge[j] * std::sin(ni), kRandInnen, false});
+    }
+    if (z.WandSchicht >= 1 && d.GkDWand > 0.0f) dazu({fx - d.GkDWand, fz, 0.0, true});
+    for (int j = 1; j <= d.AnzGkLasten; ++j) {
+        if (z.VLastA[j] == 0.0f && z.VLastE[j] == 0.0f) continue;
+        for (const int16_t nummer : {z.LastPunkt1[j], z.LastPunkt2[j]}) {
+            int16_t index = 0;
+            PunktSuchen(nummer, index);
+            if (index <= 0 || !(z.PunktX[index] > fx)) continue;
+            dazu({z.PunktX[index], z.PunktZ[index], 0.0, false});
+        }
+    }
+    return kanten;
+}
+
+// The edges of the model, for centres within the field f, or, where the field may shift, within the region
+// its shifts could reach (that of the coarse grid).
+void RandSuche(const Feld& f) {
     Daten& d = D();
     Zustand& z = Z();
     const float wx = f.xe - f.xa, wz = f.ze - f.za;
@@ -377,41 +420,71 @@ void AnkerRandSuche(const Feld& f) {
     int16_t index = 0;
     PunktSuchen(d.FestPunkt, index);
     const double fx = z.PunktX[index], fz = z.PunktZ[index];
-    for (int j = 1; j <= d.AnzGkAnker; ++j) {
-        if (z.GkAnkerLaenge[j] < 0.01f || !(z.GkAnkerKraft[j] > 0.0f)) continue;
-        const double ni = z.GkAnkerNeigung[j];
-        const double ex = z.GkAnkerX[j] + z.GkAnkerLaenge[j] * std::cos(ni);
-        const double ez = z.GkAnkerZ[j] + z.GkAnkerLaenge[j] * std::sin(ni);
-        // The safety of the circle of radius R on the edge; kStartMinimum outside the region or without one.
-        const auto kreis = [&](double R, bool& drin) -> float {
-            double x = 0.0, zz = 0.0;
-            drin = RandMitte(fx, fz, ex, ez, R, x, zz) && x >= xMin && x <= xMax && zz >= zMin && zz <= zMax;
-            if (!drin) return kStartMinimum;
-            Mittelpunkt(static_cast<float>(x), static_cast<float>(zz));
-            return d.eta < kUngueltig ? d.eta : kStartMinimum;
+    for (const Kante& kante : Kanten(fx, fz)) {
+        // The centre of the circle of radius R on the edge; false outside the region or without one.
+        const auto mitte = [&](double R, double& x, double& zz) {
+            return RandMitte(fx, fz, kante, R, x, zz) && x >= xMin && x <= xMax && zz >= zMin && zz <= zMax;
         };
-        double bestR = 0.0;
-        float bestEta = kStartMinimum;
-        // The centre rises along the edge as the radius grows; from the region's foot to its top.
-        bool gesehen = false;
-        for (double R = 0.5 * std::hypot(ex - fx, ez - fz) + 0.01; R < 1e4; R *= 1.0 + kRandSchritt) {
-            bool drin = false;
-            const float e = kreis(R, drin);
-            if (SucheEnde()) return;
-            if (!drin && gesehen) break;
-            gesehen = gesehen || drin;
-            if (e < bestEta) bestEta = e, bestR = R;
+        // The safety of the circle of radius R on the edge (kStartMinimum outside the region, without a body
+        // or invalid); false when the search ends.
+        const auto kreis = [&](double R, float& e) {
+            e = kStartMinimum;
+            double x = 0.0, zz = 0.0;
+            if (!mitte(R, x, zz)) return true;
+            Mittelpunkt(static_cast<float>(x), static_cast<float>(zz));
+            if (SucheEnde()) return false;
+            if (d.eta < kUngueltig) e = d.eta;
+            return true;
+        };
+
+        // The walk: the centre rises along the edge as the radius grows; from the region's foot to its top.
+        struct Halt {
+            double R;
+            float eta;
+        };
+        std::vector<Halt> weg;
+        const double R0 = 0.5 * std::hypot(kante.ex - fx, kante.ez - fz) + 0.01;
+        for (double R = R0; R < 1e4; R += std::max(kRandSchritt * R, kRandSchrittMin)) {
+            double x = 0.0, zz = 0.0;
+            if (!mitte(R, x, zz)) {
+                if (!weg.empty()) break;
+                continue;
+            }
+            float e = kStartMinimum;
+            if (!kreis(R, e)) return;
+            weg.push_back({R, e});
         }
-        if (!(bestEta < kUngueltig)) continue;
-        for (double schritt = kRandSchritt / 5; schritt >= kRandSchritt / 200; schritt /= 5) {
-            const double mitte = bestR;
-            for (int i = -4; i <= 4; ++i) {
-                if (i == 0) continue;
-                bool drin = false;
-                const double R = mitte * (1.0 + i * schritt);
-                const float e = kreis(R, drin);
-                if (SucheEnde()) return;
-                if (e < bestEta) bestEta = e, bestR = R;
+
+        // The lowest local minima of the walk: the steps beside each in kRandTeile parts, then the parts
+        // beside the least of them, and so on, until the centre moves less than kRandEnde.
+        std::vector<std::size_t> minima;
+        for (std::size_t i = 0; i < weg.size(); ++i) {
+            const float e = weg[i].eta;
+            if (!(e < kUngueltig)) continue;
+            if ((i == 0 || e <= weg[i - 1].eta) && (i + 1 == weg.size() || e <= weg[i + 1].eta))
+                minima.push_back(i);
+        }
+        std::stable_sort(minima.begin(), minima.end(),
+                         [&](std::size_t a, std::size_t b) { return weg[a].eta < weg[b].eta; });
+        if (minima.size() > kRandMinima) minima.resize(kRandMinima);
+        for (const std::size_t i : minima) {
+            double Ra = i > 0 ? weg[i - 1].R : weg[i].R, Rb = i + 1 < weg.size() ? weg[i + 1].R : weg[i].R;
+            double bestR = weg[i].R;
+            float bestEta = weg[i].eta;
+            for (int runde = 0; runde < 20 && Rb > Ra; ++runde) {
+                const double schritt = (Rb - Ra) / kRandTeile;
+                for (int t = 1; t < kRandTeile; ++t) {
+                    const double R = Ra + schritt * t;
+                    float e = kStartMinimum;
+                    if (!kreis(R, e)) return;
+                    if (e < bestEta) bestEta = e, bestR = R;
+                }
+                // How far the centre moves in one step.
+                double xa = 0.0, za = 0.0, xb = 0.0, zb = 0.0;
+                if (!mitte(bestR, xa, za) || !mitte(bestR + schritt, xb, zb)) break;
+                if (std::hypot(xb - xa, zb - za) < kRandEnde) break;
+                Ra = std::max(Ra, bestR - schritt);
+                Rb = std::min(Rb, bestR + schritt);
             }
         }
     }
@@ -578,7 +651,7 @@ void MittelpunktIteration() {
         const int16_t verschiebungen = d.Verschiebungen;
         const int16_t endeTeileX = d.FeldTeileX, endeTeileZ = d.FeldTeileZ;
         const BesterKreis weitere = WeitereSuchen(start, teileX, teileZ);
-        if (d.Abbruch == 1 || Tiefer(weitere.eta, bester.eta)) bester = weitere;
+        if (d.Abbruch == 1 || weitere.eta < bester.eta) bester = weitere;
         FeldSetzen(d, ende);
         d.Verschiebungen = verschiebungen;
         d.FeldTeileX = endeTeileX;
@@ -586,16 +659,12 @@ void MittelpunktIteration() {
     }
     bester.Einsetzen(d);
     if (d.Abbruch == 0 || d.Abbruch == 2) {
-        // Along the edges where an anchor leaves the body. The status of the search stays unless a circle
-        // there has a safety below 0.7 or the user cancels; its circle replaces the search's only where it
-        // lowers the safety the report shows.
+        // Along the edges of the model's points. The status of the search stays unless a circle there has a
+        // safety below 0.7 or the user cancels; a circle there replaces the search's wherever it is lower.
         const int16_t status = d.Abbruch;
         d.Abbruch = 0;
-        AnkerRandSuche(start);
-        if (d.Abbruch == 0) {
-            d.Abbruch = status;
-            if (!Tiefer(d.etaMin, bester.eta)) bester.Einsetzen(d);
-        }
+        RandSuche(start);
+        if (d.Abbruch == 0) d.Abbruch = status;
     }
     WinkelInGrad();
 }

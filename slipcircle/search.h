@@ -1,7 +1,8 @@
 #pragma once
 // Search of the critical slip circle of one load case: a grid of centres, rings of finer steps around the
 // best centre, shifts of the centre field while the best centre lies on its edge, and the circles along the
-// edges where an anchor leaves the sliding body.
+// edges where an anchor leaves the sliding body, where the circles begin to cut the wall and where the body's
+// end passes a load's edge.
 #include <cstdint>
 
 namespace Zormg {
@@ -16,20 +17,24 @@ namespace Zormg {
 // ended with a status, the same search runs again from further start fields (the second field
 // ZweitFeld, and fields of the same size centred on the five lowest, mutually distant local minima of
 // single circles on a grid of a third of the field's width and height over the region ten shifts could
-// reach), and their best circle replaces the first one where it lowers the safety as the report shows
-// it (two decimals of the safety, or of the utilisation with partial factors) or where the first found
-// no valid circle; a safety below 0.7 (status 1) or a cancel (3) found there is taken as it is. The field,
+// reach), and their best circle replaces the first one where it is lower (also where the first found no
+// valid circle); a safety below 0.7 (status 1) or a cancel (3) found there is taken as it is. The field,
 // FeldTeileX/Z and Verschiebungen stay as the first search left them. Then, unless the search ended with
-// status 1 or 3, the edges of the anchors' ends: for every anchor with a length and a positive force, the
-// circles through FestPunkt that pass just below its end (the anchor wholly in the body, by 2 mm plus
-// 0.025 % of the radius, more than the chords of the arc lie inside it), with their centres in the region
-// of that coarse grid (in the field itself when FeldVerschieben is 0), radii in steps of 1 % and then finer
-// around the least; the least of them replaces the best circle under the same rule as the further start
-// fields.
-// Results: the best circle, xMKrit, zMKrit, RKrit, etaMin (999 when no circle had a body; 888 when
-// every circle was invalid), its slip line, and Abbruch (0, 1 a safety below 0.7, 2 given up, 3
-// cancelled by closing the progress window). The angles are degrees again at the end. Global concept:
-// gamPhi, gamC, gamPhiWirk, gamCWirk := 1.
+// status 1 or 3, the edges of the centres where the safety jumps or kinks: the circles through FestPunkt
+// whose slip line passes half a millimetre below the end of an anchor with a length and a positive force (on
+// the arc's chords: the anchor wholly in the body; a circle a little smaller lets it leave the body, where it
+// counts and the safety jumps), those that pass through the air-side end of the wall's bottom (on the
+// circle: with its centre a little further right it cuts the wall's body), and those whose slip line passes
+// through a point of a load with vertical intensities on the earth side of FestPunkt (the sliding body's end
+// passes the load's edge there: a valley or a ridge of the safety), each with its centres in the region of
+// that coarse grid (in the field itself when FeldVerschieben is 0): radii in steps of 1 % (at least 2 cm),
+// then beside the four lowest local minima of these in tenths of the step, again and again around the least,
+// until the centre moves less than 0.1 mm from step to step; so the least circle in a wedge between two edges
+// is found where the wedge is narrower than a centimetre. Every circle evaluated there replaces the best one
+// where it is lower. Results: the best circle, xMKrit, zMKrit, RKrit, etaMin (999 when no circle had a body;
+// 888 when every circle was invalid), its slip line, and Abbruch (0, 1 a safety below 0.7, 2 given up, 3
+// cancelled by closing the progress window). The angles are degrees again at the end. Global concept: gamPhi,
+// gamC, gamPhiWirk, gamCWirk := 1.
 void MittelpunktIteration();
 
 // The circle through FestPunkt with its centre at (xM, zM).

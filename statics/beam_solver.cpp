@@ -562,6 +562,12 @@ float AuflagerVerschiebung(const Auflagersenkungen& senkungen, float z) {
     return 0.0f;
 }
 
+int OffeneSenkung(const Auflagersenkungen& senkungen) {
+    for (std::size_t i = 1; i < senkungen.z.size(); ++i)
+        if (senkungen.offen[i] && senkungen.z[i] != 0.0f) return static_cast<int>(i);
+    return 0;
+}
+
 Feldzustand FeldAuswerten(const Ergebniszeile& feld, const std::array<double, 5>& oben, float x) {
     const float ei = feld[kP1 + 1];
     const float q0 = feld[kP1 + 2];

@@ -26,12 +26,19 @@ namespace zormc {
 // The deflections the supports of a stage keep from the stage before they came into force: per support of
 // the project (1..20, as P.ZAuflager) the wall's deflection at its level then (mm) and that level (m); a
 // level 0 keeps nothing. Empty (all 0): every support holds the wall at w = 0, as at the start of a load
-// case.
+// case. A support set after a stage without a valid result keeps no deflection that stands: that stage did
+// not determine where its wall stood (offen, with the stage after which the support was set in gesetztNach;
+// w is 0 then, a figure the beam can be solved with and no more).
 struct Auflagersenkungen {
     std::array<float, 21> w{};
     std::array<float, 21> z{};
+    std::array<bool, 21> offen{};
+    std::array<int16_t, 21> gesetztNach{};
     bool operator==(const Auflagersenkungen&) const = default;
 };
+
+// The first support (1..20) of `senkungen` whose kept deflection is not determined (offen); 0: none.
+int OffeneSenkung(const Auflagersenkungen& senkungen);
 
 // Builds the rows, solves and writes the state after every row. The support row of the node at depth
 // erdauflager (the earth-support point's, KnotenAufbauen; -1: none) is St.ErdauflagerZeile (-1 without one);

@@ -78,6 +78,9 @@ struct Wandloesung {
     bool FussOhneKonvergenz = false;
     // The passive diagram of the last trial foot (depth m, design ordinate kN/m2, negative), cut at the foot.
     zor::Ordinatenliste Erdwiderstand;
+    // The own weight of the soil in front below the excavation level (depth m, vertical stress kN/m2), its
+    // buoyant unit weights as entered (St.SohlSpannung): the heave check's.
+    zor::Ordinatenliste SohlSpannung;
 
     // Column spalte (kArt, kTiefe, ...) of row i; 0 outside the rows.
     float Wert(int i, int spalte) const {
@@ -112,8 +115,10 @@ std::vector<float> NeueAuflager(const zormcom::Aushubdatei& aushub, int s);
 // - a support not in force in stage s + 1 keeps nothing (set again later, it takes the wall's deflection
 //   anew).
 // After the last stage nothing is kept: the next load case starts from the wall as it stood before the first
-// excavation. A stage without a valid result (gueltig false: its foot search, its seepage or its push-only
-// springs did not settle) hands on no deflection: the supports that come into force after it keep 0.
+// excavation. Every support that comes into force keeps the stage s after which it was set (gesetztNach). A
+// stage without a valid result (gueltig false: its foot search, its seepage or its push-only springs did not
+// settle, or a support of its own holds a deflection that is not determined) determines no deflection: the
+// supports that come into force after it are open (offen, w 0), and so is every stage they hold.
 Auflagersenkungen AuflagerSenkungenMerken(const Auflagersenkungen& bisher, const Wandloesung& wand,
                                           const zormcom::Aushubdatei& aushub, int s, bool gueltig);
 
@@ -146,6 +151,10 @@ struct Statikergebnis {
     // The push-only springs of the last solution did not settle within their bound of solutions
     // (FedernNurDruck): the stage's results rest on the springs of the last one, and it is not verified.
     bool FedernNichtFest = false;
+    // A support of the stage was set after stage OffenNach, which has no valid result: the deflection it
+    // holds the wall at is not determined (Auflagersenkungen::offen), and neither is anything the stage
+    // computes; the stage has no valid result. 0: every support holds a deflection that stands.
+    int16_t OffenNach = 0;
     // The solution of the wall at the close of the stage.
     Wandloesung Wand;
     // What the supports that come into force in the next stage keep of this one (AuflagerSenkungenMerken).
@@ -180,6 +189,10 @@ struct Statikstufe {
                                           // the load zero point)
     bool sickerNichtKonvergiert = false;  // the seepage passes ended at their bound (Statikergebnis)
     bool federnNichtFest = false;         // the springs of the last solution did not settle (Statikergebnis)
+    // The share of the passive resistance (design, before any superposition) the last solution applied: 1
+    // where the whole is a load of the beam, less where a free head held at its foot mobilises only what it
+    // needs.
+    float erdwiderstandAnteil = 1.0f;
     zor::Ordinatenliste erdwiderstand;    // the passive diagram cut at the foot, at the stage's close
 };
 
@@ -252,11 +265,30 @@ void ErdwiderstandIteration(Statikstufe& stufe);
 // zor::CalcAbort.
 void StufenwerteLaden(const Statikstufe& stufe);
 
-// Hydraulic heave. n = 0: seepage gradients only (B.GefaelleErd, B.GefaelleLuft); n > 0: safety of
-// the steps 0..n (foot lowered 0.2 m per step) into B.GrundbruchTab (index m * 81 + k, m = 0..2),
-// St.HydrSchritte := the first safe step, -1 when none up to n is safe, 0 without flow under the wall; n < 0
-// does nothing.
-void HydraulischerGrundbruch(int16_t n);
+// The seepage gradients under the wall at the current foot (zFuss + St.DeltaT; zFuss alone for a soldier pile
+// wall) into B.GefaelleErd (earth side, positive) and B.GefaelleLuft (excavation side, negative); both 0
+// without flow under the wall (the water in front not lower, or the earth-side water at or below the foot).
+void Sickergefaelle();
+
+// The check against hydraulic heave (vertical flow around the wall foot) of the foot at z0 (m) and of that
+// foot lowered by 0.2 k m, k = 0..n (at most kGrundbruchSchritte): per step and model of the residual head
+// the safety Gd / S of the soil's own weight in front of the foot (the stress list `sohlSpannung` there,
+// kN/m2, times P.gamGstb) against the seepage force (10 x residual head x P.gamH), until every model is safe
+// (with partial factors Gd >= S, else a safety of 1.5 at least). The soil's weight is its buoyant weight as
+// entered: the seepage force is the flow's whole share, and a weight lightened by the gradient would count it
+// twice.
+inline constexpr int kGrundbruchSchritte = 80;
+struct Grundbruchtabelle {
+    // Safety of model m (0: Baumgart-Davidenkoff, EAU 2004; 1: Schulze/Kastner; 2: head falling linearly) at
+    // step k at index m * (kGrundbruchSchritte + 1) + k; 0 for a step not reached or without a seepage force.
+    std::array<float, 3 * (kGrundbruchSchritte + 1)> Tab{};
+    // The first step at which every model is safe; 0 also without flow under the wall; -1: none up to n.
+    int16_t Schritte = 0;
+    // At step 0: the soil's weight above the foot in front (kN/m2), the potential head and the water height
+    // above the foot in front (m), the seepage force of the first model (kN/m2).
+    float GBr = 0.0f, hF = 0.0f, hWu = 0.0f, Stroemungskraft = 0.0f;
+};
+Grundbruchtabelle HydraulischerGrundbruch(float z0, int16_t n, const zor::Ordinatenliste& sohlSpannung);
 
 // Bedding of the wall foot.
 void BettungsfedernLaden();

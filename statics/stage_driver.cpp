@@ -154,6 +154,7 @@ Wandloesung Loesung(const Statikstufe& stufe) {
     w.FussOhneKonvergenz =
         !FussKonvergenz(St, zormcom::Lauf.IterZustand == 3 ? int16_t{1} : stufe.wandfussEingabe, P.Wandart);
     w.Erdwiderstand = stufe.erdwiderstand;
+    w.SohlSpannung = St.SohlSpannung;
     return w;
 }
 
@@ -165,6 +166,17 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     // What the trial foot levels write is held for the stage and written once.
     Statikstufe stufe{eingabe, erddruck, sicker, senkungen};
     Statikergebnis ergebnis;
+    // Supports set after a stage without a valid result: the beam holds them at 0, and the report says that
+    // nothing of this stage stands.
+    for (std::size_t k = 1; k < senkungen.z.size(); ++k)
+        if (senkungen.offen[k] && senkungen.z[k] != 0.0f)
+            St.Hinweise.push_back("*** " + Stelle() + ": das Auflager in " +
+                                  zorma::HinweisZahl(senkungen.z[k], 2) + " m ist nach Aushub " +
+                                  std::to_string(senkungen.gesetztNach[k]) +
+                                  " gesetzt, der kein gültiges Ergebnis hat; die Verschiebung, die es "
+                                  "hält, ist unbestimmt. Dieser Aushub hat kein gültiges Ergebnis.");
+    if (const int k = OffeneSenkung(senkungen))
+        ergebnis.OffenNach = senkungen.gesetztNach[static_cast<std::size_t>(k)];
     try {
         ergebnis.Sicker = StufenStatik(stufe, status);
         if (!stufe.keinGleichgewicht.empty()) HinweiseDrucken();
@@ -188,7 +200,7 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     if (status == zor::Laufstatus::Weiter) {
         ergebnis.Wand = Loesung(stufe);
         const bool gueltig = !ergebnis.Wand.FussOhneKonvergenz && !ergebnis.SickerNichtKonvergiert &&
-                             !ergebnis.FedernNichtFest;
+                             !ergebnis.FedernNichtFest && ergebnis.OffenNach == 0;
         ergebnis.Senkungen =
             AuflagerSenkungenMerken(senkungen, ergebnis.Wand, eingabe.Aushub, P.AushNr, gueltig);
     }
@@ -376,7 +388,6 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
                               std::to_string(kMaxSickerDurchlaeufe) +
                               " Durchläufen nicht konvergiert; es gelten die Werte des letzten Durchlaufs.");
     St.SickerDurchlaeufe = 0;
-    if (zormcom::Lauf.kzHydGrBr != 0 && P.ZWasserLuft - P.ZWasserErd > 0.01f) HydraulischerGrundbruch(50);
     zormcom::Sickerzustand weiter = Z10Schreiben(0, 0, 10.0f, 10.0f, B.GefaelleErd, B.GefaelleLuft, false, false);
     HinweiseDrucken();
     status = zor::Laufstatus::Weiter;
@@ -590,44 +601,59 @@ Bettungsdatei BettungSchreiben() {
 }
 
 // ---- hydraulic heave
-void HydraulischerGrundbruch(int16_t n) {
-    if (n < 0) return;
+namespace {
+
+// The seepage paths of a wall foot at zF (m): on the earth side te (from its water level, not above the
+// leading layers without unit weight) and on the excavation side tx (from the excavation level, or from its
+// water level where that lies lower); without flow under the wall (the earth-side water at or below the foot)
+// none.
+struct Sickerwege {
+    bool stroemung = false;
+    float te = 0.0f, tx = 0.0f;
+};
+Sickerwege Wege(float zF) {
+    Sickerwege w;
+    w.te = zF - P.ZWasserErd;
+    w.stroemung = w.te > 0.0f;
+    if (!w.stroemung) return w;
+    const float dow = zormcom::Lauf.DickeOhneWichte;
+    if (zF - dow < w.te) w.te = std::max(zF - dow, 0.0f);
+    w.tx = std::max((P.ZWasserLuft > P.zAush) ? zF - P.ZWasserLuft : zF - P.zAush, 0.0f);
+    return w;
+}
+
+} // namespace
+
+void Sickergefaelle() {
     auto& B = zormb::B;
-    // A check of the stage starts safe: without flow under the wall (below) there is no heave, and no step
-    // count of an earlier stage stands for this one.
-    if (n > 0) St.HydrSchritte = 0;
     const float z0 = P.Wandart == 1 ? zormcom::Lauf.zFuss : zormcom::Lauf.zFuss + St.DeltaT;
     const float dh = P.ZWasserLuft - P.ZWasserErd;
-    auto ohneStroemung = [&]() {
-        if (n == 0) B.GefaelleErd = B.GefaelleLuft = 0.0f;
-    };
-    if (dh <= 0.0f) {
-        ohneStroemung();
+    const Sickerwege w = Wege(z0);
+    if (dh <= 0.0f || !w.stroemung) {
+        B.GefaelleErd = B.GefaelleLuft = 0.0f;
         return;
     }
+    const double wx = std::sqrt(static_cast<double>(w.tx)), we = std::sqrt(static_cast<double>(w.te));
+    B.GefaelleErd = w.te != 0.0f ? static_cast<float>(0.7 * dh / (w.te + wx * we)) : 0.0f;
+    B.GefaelleLuft = w.tx != 0.0f ? static_cast<float>(-0.7 * dh / (w.tx + wx * we)) : 0.0f;
+}
+
+Grundbruchtabelle HydraulischerGrundbruch(float z0, int16_t n, const zor::Ordinatenliste& sohlSpannung) {
+    Grundbruchtabelle t;
+    const float dh = P.ZWasserLuft - P.ZWasserErd;
+    if (dh <= 0.0f) return t; // no flow under the wall
     const float gstb = P.gamGstb > 0.0f ? P.gamGstb : 1.0f, gH = P.gamH > 0.0f ? P.gamH : 1.0f;
-    for (int k = 0; k <= n && k <= 80; ++k) {
+    for (int k = 0; k <= n && k <= kGrundbruchSchritte; ++k) {
         const float zF = z0 + 0.2f * static_cast<float>(k);
-        float te = zF - P.ZWasserErd;
-        if (te <= 0.0f) {
-            ohneStroemung();
-            return;
-        }
-        const float dow = zormcom::Lauf.DickeOhneWichte;
-        if (zF - dow < te) te = std::max(zF - dow, 0.0f);
-        float tx = (P.ZWasserLuft > P.zAush) ? zF - P.ZWasserLuft : zF - P.zAush;
-        tx = std::max(tx, 0.0f);
+        const Sickerwege w = Wege(zF);
+        if (!w.stroemung) return t;
+        const float te = w.te, tx = w.tx;
         const double wx = std::sqrt(static_cast<double>(tx)), we = std::sqrt(static_cast<double>(te));
-        if (n == 0) {
-            B.GefaelleErd = te != 0.0f ? static_cast<float>(0.7 * dh / (te + wx * we)) : 0.0f;
-            B.GefaelleLuft = tx != 0.0f ? static_cast<float>(-0.7 * dh / (tx + wx * we)) : 0.0f;
-            return;
-        }
         if (wx + we <= 0.0) continue; // no seepage path at this step
         float G = 0.0f;
-        Interpolieren(St.SohlSpannung, zF, G);
+        Interpolieren(sohlSpannung, zF, G);
         if (G < 0.0f) G = 0.01f;
-        if (k == 0) St.GBr = G;
+        if (k == 0) t.GBr = G;
         const float Gd = gstb * G;
         const float hWe = std::max(zF - P.ZWasserErd, 0.0f), hWx = std::max(zF - P.ZWasserLuft, 0.0f);
         const float hF = static_cast<float>((hWe * wx + hWx * we) / (wx + we));
@@ -638,9 +664,9 @@ void HydraulischerGrundbruch(int16_t n) {
         hr[2] = dh * tx / (tx + te);
         if (hr[2] <= 0.0f) hr[2] = 0.01f;
         if (k == 0) {
-            St.hWu = hWx;
-            St.hF = hF;
-            St.Stroemungskraft = 10.0f * hr[0];
+            t.hWu = hWx;
+            t.hF = hF;
+            t.Stroemungskraft = 10.0f * hr[0];
         }
         bool sicher = true;
         for (int m = 0; m < 3; ++m) {
@@ -648,7 +674,7 @@ void HydraulischerGrundbruch(int16_t n) {
             float v = 0.0f;
             if (S != 0.0f) {
                 v = Gd / S;
-                B.GrundbruchTab[static_cast<std::size_t>(m * 81 + k)] = v;
+                t.Tab[static_cast<std::size_t>(m * (kGrundbruchSchritte + 1) + k)] = v;
             }
             if (P.TeilsicherheitenAn != 0) {
                 if (Gd < S) sicher = false;
@@ -657,13 +683,12 @@ void HydraulischerGrundbruch(int16_t n) {
             }
         }
         if (sicher) {
-            St.HydrSchritte = static_cast<int16_t>(k);
-            return;
+            t.Schritte = static_cast<int16_t>(k);
+            return t;
         }
     }
-    St.HydrSchritte = -1;
-    St.Hinweise.push_back("*** " + Stelle() + ": hydraulischer Grundbruch bis " + std::to_string(n) +
-                          " Schritte (je 0,2 m) nicht ausreichend sicher.");
+    t.Schritte = -1;
+    return t;
 }
 
 } // namespace zormc

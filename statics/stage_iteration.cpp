@@ -22,6 +22,7 @@
 #include "statics/beam_nodes.h"
 #include "statics/beam_solver.h"
 #include "statics/redistribution.h"
+#include "statics/rock_foot.h"
 #include "statics/soldier_piles.h"
 #include "statics/stage.h"
 #include "statics/state.h"
@@ -736,12 +737,6 @@ std::string NichtNachgewiesenKopf() {
            ": nicht nachgewiesen. ";
 }
 
-// Moment about depth z (kNm/m) of the passive diagram of the iteration (St.SigmaVKopie, design ordinates, the
-// resistance before any superposition) down to the foot; negative where the passive pressure lies above z.
-double ErdwiderstandMoment(float z) {
-    return LastMoment(ErdwiderstandBisZumFuss(), z);
-}
-
 // "in 5,50 m (Anker- bzw. Steifenlage 2)": a support's depth and its number on the anchor page.
 std::string StuetzeText(float z, int stellen = 2) {
     const int k = StuetzenNummer(z);
@@ -751,7 +746,8 @@ std::string StuetzeText(float z, int stellen = 2) {
 
 // A wall with supports whose beam can still move as a rigid body has no equilibrium: the stage is not
 // verified, and the reason names the one depth at which the wall is held and the moment about it that
-// nothing takes.
+// nothing takes. (A free head held at its foot only, where the soil in front may take that moment, is
+// FreierKopfLoesen's.)
 void KeinGleichgewichtFeststellen(Statikstufe& stufe) {
     float zs = -1.0f;
     for (int i = 1; i <= St.Knoten.n; ++i)
@@ -760,22 +756,9 @@ void KeinGleichgewichtFeststellen(Statikstufe& stufe) {
     if (zs >= 0.0f) {
         const std::string gehalten = "Die Wand ist nur " + StuetzeText(zs) + " gehalten" +
                                      (std::fabs(zs - zormcom::Lauf.zFuss) < 0.001f ? ", am Wandfuß" : "");
-        const double M = LastMoment(St.Lastbild, zs);
-        // Where the passive pressure is a load of the beam (a fixed or hinged foot), it may hold the wall about
-        // that point unfactored: then the wall is in equilibrium and only its safety is short.
-        const double Mp = P.Wandfuss == 4 ? ErdwiderstandMoment(zs) : 0.0, Ma = M - Mp;
-        const double eta = P.Etap > 0.0f ? P.Etap : 1.0f;
-        if (Mp < 0.0 && Ma > 0.0 && Ma + eta * Mp <= 0.0) {
-            t = NichtNachgewiesenKopf() + gehalten + "; um diesen Punkt nimmt der Erdwiderstand das Moment der " +
-                "Lasten (" + Zahl2(static_cast<float>(Ma)) + " kNm/m) nur mit dem Sicherheitsfaktor " +
-                Zahl2(static_cast<float>(-eta * Mp / Ma)) + " statt " + Zahl2(static_cast<float>(eta)) +
-                " auf: Gleichgewicht besteht, die Sicherheit reicht nicht. Den Wandfuß tiefer legen oder die Wand "
-                "weiter stützen.";
-        } else {
-            t = KeinGleichgewichtKopf() + gehalten + "; das Moment der Lasten um diesen Punkt (" +
-                Zahl2(static_cast<float>(M)) +
-                " kNm/m) nimmt nichts auf. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
-        }
+        t = KeinGleichgewichtKopf() + gehalten + "; das Moment der Lasten um diesen Punkt (" +
+            Zahl2(static_cast<float>(LastMoment(St.Lastbild, zs))) +
+            " kNm/m) nimmt nichts auf. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
     } else {
         t = KeinGleichgewichtKopf() +
             "Die Stützungen halten die Wand nicht. Den Wandfuß tiefer legen oder die Wand weiter stützen.";
@@ -972,6 +955,103 @@ bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand) {
     return Loesen(stufe);
 }
 
+// The wall is held at its foot only, so that the soil in front alone takes the moment about it: its head free
+// (M = 0 and Q = 0) and not bedded, no moment hinge, its foot hinged (in rock, or the given foot solved once
+// at its level) and every support in force, if any, at the foot: less than FussVersatz above it, where the
+// driver takes a support as the given foot's (a support 1 or 3 mm above the foot and its hinge are one point,
+// not a force couple that holds the wall back against the passive resistance). A given foot without a support
+// is the searches' (its hinge with the force C of the soil behind it).
+bool NurAmFussGehalten() {
+    const float zF = zormcom::Lauf.zFuss;
+    if (St.KopfUnbekannte[1] != 3 || St.KopfUnbekannte[2] != 4 || St.BettungStufe != 0) return false;
+    if (P.zMGelenk != 0.0f && P.zMGelenk < zF) return false;
+    const bool fels = P.Wandfuss == 3;
+    const bool vorgegeben = P.Wandfuss == 4 && St.GelenkFussModus == 1 && St.ZFussVorgabe != 0.0f &&
+                            St.WandfussEingabe == 2 && P.AnzAnker > 0;
+    if (!fels && !vorgegeben) return false;
+    for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
+        if (!(zF < P.ZAnker[i] + St.FussVersatz)) return false;
+    return true;
+}
+
+// A free head held at its foot only (NurAmFussGehalten, FreierKopfAmFuss): the load diagram St.Lastbild holds
+// the actions and the passive resistance as the superposition left them (`ohneErdwiderstand` without the
+// passive part); the actions are that sum less the whole passive resistance `erdwiderstand` (design
+// ordinates, negative, before any superposition). Where the wall stands, the beam carries the actions and the
+// passive resistance as far as it is mobilised. Its loads then have no moment about the foot, so the rotation
+// about the foot, which mobilises the passive resistance and which nothing without bedding determines, is
+// left out: the beam is solved with its foot held against rotation as well, its deflection measured from the
+// tangent at the foot, and the foot takes no moment; a support at the foot takes the foot's force. A "***"
+// line for the report says so. Where the wall stands only with less safety than the design values carry, the
+// stage is not verified and says with which; where it does not stand, the stage has no equilibrium
+// (stufe.keinGleichgewicht names the moments and what to change). False when nothing was solved.
+bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const Liste& erdwiderstand) {
+    const float zF = zormcom::Lauf.zFuss;
+    const float eta = P.Etap > 0.0f ? P.Etap : 1.0f;
+    Liste gegen = erdwiderstand;
+    for (int i = 1; i <= gegen.n; ++i)
+        gegen.e[i] = -gegen.e[i];
+    const Liste einwirkungen = Verbinden(Verbinden(ohneErdwiderstand, zormcom::Lauf.Eph, 1), gegen, 1);
+    const FreierKopf f = FreierKopfAmFuss(einwirkungen, erdwiderstand, zF, eta);
+    const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
+    const auto prozent = [](float f) { return zorma::HinweisZahl(100.0f * f, 1) + " %"; };
+    // The point that holds the foot: the rock, or the support at the foot (the deepest, which takes the
+    // force).
+    const bool stuetze = P.AnzAnker > 0;
+    std::string wand, drueckend, punkt, stuetzen;
+    if (stuetze) {
+        const float zs = TiefsteStuetze();
+        // millimetres where the centimetres would not tell the support from the foot
+        wand = "Der Wandkopf ist frei und die Wand nur " +
+               StuetzeText(zs, zs != zF && Zahl2(zs) == Zahl2(zF) ? 3 : 2) + " gehalten, am Wandfuß" +
+               (zs != zF ? " in " + Zahl2(zF) + " m" : "");
+        drueckend = "bei drückender Stütze";
+        punkt = "die Stütze";
+        stuetzen = "die Wand weiter oben stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum).";
+    } else {
+        wand = "Der Wandkopf ist frei und der Wandfuß in " + Zahl2(zF) + " m im Fels drehbar gelagert";
+        drueckend = "bei drückendem Felslager";
+        punkt = "das Felslager";
+        stuetzen = "die Wand stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum).";
+    }
+    using E = FreierKopf::Ergebnis;
+    if (f.Art != E::Gehalten) {
+        std::string t =
+            (f.Art == E::SicherheitZuKlein ? NichtNachgewiesenKopf() : KeinGleichgewichtKopf()) + wand;
+        if (f.Art == E::LastenZurErdseite) {
+            t += "; das Moment der Lasten um diesen Punkt (" + kNm(f.MNoetig) +
+                 ") dreht die Wand zur Erdseite, wo sie nichts hält. D" + stuetzen.substr(1);
+        } else {
+            t += ": um diesen Punkt braucht die Wand vom Erdwiderstand ein Moment von " + kNm(f.MNoetig) +
+                 ", er gibt " + drueckend + " höchstens " + kNm(f.MGroesst);
+            if (f.Art == E::PunktMuessteZiehen)
+                t += " (ganz angesetzt " + kNm(f.MGanz) + ", dann müsste " + punkt + " ziehen)";
+            // The safety rounded down: never printed as its requirement.
+            if (f.Art == E::SicherheitZuKlein)
+                t += ". Gleichgewicht besteht nur mit dem Sicherheitsfaktor " +
+                     Zahl2(static_cast<float>(std::floor(f.Sicherheit * 100.0) / 100.0)) + " statt " +
+                     Zahl2(eta) + " für den Erdwiderstand: die Sicherheit reicht nicht";
+            t += ". Den Wandfuß tiefer legen, " + stuetzen;
+        }
+        stufe.keinGleichgewicht = t;
+        St.AnzZeilen = 0;
+        return false;
+    }
+    St.Lastbild = Verbinden(einwirkungen, f.Erdwiderstand, 1);
+    stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
+    St.FussBedingung = {0, 2, static_cast<int16_t>(stuetze ? 4 : 1)};
+    if (!Loesen(stufe)) return false;
+    const std::string angesetzt = f.Anteilig
+                                      ? "zu " + prozent(f.Faktor)
+                                      : "bis " + Zahl2(f.zVoll) + " m ganz, darunter zu " + prozent(f.Faktor);
+    Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": " + wand +
+            ". Um diesen Punkt nimmt der Erdwiderstand das Moment der Lasten (" + kNm(f.MNoetig) + ") auf, " +
+            drueckend + " höchstens " + kNm(f.MGroesst) + "; angesetzt ist er " + angesetzt +
+            ". Die Biegelinie bezieht sich auf die Tangente am Wandfuß: die Drehung um " + punkt +
+            " ist ohne Bettung nicht bestimmt.");
+    return true;
+}
+
 // The design value of the vertical component of the soil's active share. The soil pressure of a layer with an
 // at-rest share is gamG a + gamE0g b (a, b the active and the at-rest share, characteristic), and only a
 // carries wall friction: of the design pressure the share gamG Ka / (gamG Ka + gamE0g K0) is active, not the
@@ -1132,6 +1212,10 @@ bool Iteration(Statikstufe& stufe) {
         const Liste ohneErdwiderstand = St.Lastbild;
         if (P.Wandfuss == 4 || felsMitErdwiderstand) St.Lastbild = Verbinden(St.Lastbild, zormcom::Lauf.Eph, 1);
         ErdwiderstandDatei(stufe);
+        stufe.erdwiderstandAnteil = 1.0f;
+        if (NurAmFussGehalten())
+            return FreierKopfLoesen(stufe, ohneErdwiderstand,
+                                    ueberlagert ? ErdwiderstandBisZumFuss() : zormcom::Lauf.Eph);
         if (!Loesen(stufe)) return false;
         return !felsMitErdwiderstand || FelslagerNurDruck(stufe, ohneErdwiderstand);
     }
@@ -1415,7 +1499,9 @@ void StatikBerechnen(Statikstufe& stufe) {
                 St.MFuss = QFussZ - QS;
                 St.Bh = St.AbgeschnDruck + St.MFuss;
             } else {
-                St.Bh = St.Eph;
+                // The resistance the beam carries: the whole, or the share a free head held at its foot
+                // needs.
+                St.Bh = St.Eph * stufe.erdwiderstandAnteil;
             }
             r = -MFussZ;
             if (vorgabe12 && St.GelenkFussModus == 1) {
@@ -1525,7 +1611,7 @@ void StatikBerechnen(Statikstufe& stufe) {
     }
     // Final block.
     CKraftZusatz(stufe);
-    if (std::fabs(P.ZWasserErd - P.ZWasserLuft) >= 0.01f) HydraulischerGrundbruch(0);
+    if (std::fabs(P.ZWasserErd - P.ZWasserLuft) >= 0.01f) Sickergefaelle();
     if (zormb::B.SickerKonv == 0) {
         zormb::B.GefaelleErdWirksam = zormb::B.GefaelleErd;
         zormb::B.GefaelleLuftWirksam = zormb::B.GefaelleLuft;
@@ -1541,6 +1627,7 @@ void ErdwiderstandIteration(Statikstufe& stufe) {
     // 1.-2. From the layer coefficients.
     St.BezugsTiefe = zA;
     VertikalspannungUnterSohle();
+    if (L.kzStroem != 0) SohlSpannungWieEingegeben(stufe.eingabe.Schichten, stufe.eingabe.Auftrieb);
     eph = Liste{};
     const Liste& gz = St.Gz;
     const int erste = St.ErsteSchichtUnterSohle;

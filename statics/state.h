@@ -103,7 +103,9 @@ struct Statikzustand {
     float TeilungsTiefe = 0.0f;       // depth of the next split (m)
     zor::Ordinatenliste SchichtSigma; // stress list, one point per layer bottom
     zor::Ordinatenliste Gz;           // stress list on common depths (kN/m2)
-    zor::Ordinatenliste SohlSpannung; // copy of Gz for the heave check
+    // The stress list of the heave check: Gz with the buoyant unit weights of the excavation side as entered
+    // (the seepage's lightening of them left out: the flow stands in the heave check's seepage force).
+    zor::Ordinatenliste SohlSpannung;
     zor::Ordinatenliste LastSumme;    // work list
 
     // ---- earth resistance of soldier piles
@@ -178,10 +180,6 @@ struct Statikzustand {
     std::vector<float> ZusSpannungV;
     zor::Ordinatenliste WasserErd;     // factored net water diagram (report)
     zor::Ordinatenliste Erdwiderstand; // passive diagram from HUmlagerung to the foot ("ZOREwid.")
-
-    // Hydraulic heave.
-    int16_t HydrSchritte = 0; // first safe step; -1: none up to the limit
-    float GBr = 0.0f, hF = 0.0f, hWu = 0.0f, Stroemungskraft = 0.0f;
 
     // Report notes of the statics ("***" lines) not yet written; the stage prints and clears them.
     std::vector<std::string> Hinweise;

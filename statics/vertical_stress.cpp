@@ -1,5 +1,7 @@
 #include "statics/vertical_stress.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "earthpressure/diagrams.h"
@@ -11,6 +13,41 @@
 using zorm1::P;
 
 namespace zormc {
+
+namespace {
+
+// The list of no stress down to the level the stress is counted from: 0 at the head, at BezugsTiefe and
+// at 99.
+zor::Ordinatenliste NullListe(const Statikzustand& S) {
+    zor::Ordinatenliste gz;
+    gz.n = 3;
+    gz.z[2] = S.BezugsTiefe;
+    gz.z[3] = 99.0f;
+    return gz;
+}
+
+// One stress point per layer bottom of the table, the buoyant unit weight of entry i below the
+// excavation-side water auftrieb(i). The bottom is taken from the next top, so that the list always ends at
+// 99 whatever thickness the last layer was given.
+template <class F> zor::Ordinatenliste Spannungen(const Statikzustand& S, const F& auftrieb) {
+    zor::Ordinatenliste sig;
+    sig.n = 1;
+    for (int i = 1; i <= S.AushSchichtAnz; ++i) {
+        const float unten = S.AushSchichtKote[i + 1];
+        float wert = 0.0f;
+        if (i >= S.ErsteSchichtUnterSohle) {
+            const float dicke = unten - S.AushSchichtKote[i];
+            const float gamma = (unten > P.ZWasserLuft + 0.0001f) ? auftrieb(i) : S.AushSchichtGamma[i];
+            wert = sig.e[sig.n] + dicke * gamma;
+        }
+        ++sig.n;
+        sig.z[sig.n] = unten;
+        sig.e[sig.n] = wert;
+    }
+    return sig;
+}
+
+} // namespace
 
 void SchichtTeilen() {
     Statikzustand& S = St;
@@ -73,10 +110,7 @@ void VertikalspannungUnterSohle() {
         SchichtTeilen();
     }
     zor::Ordinatenliste& gz = S.Gz;
-    gz = zor::Ordinatenliste{};
-    gz.n = 3;
-    gz.z[2] = S.BezugsTiefe;
-    gz.z[3] = 99.0f;
+    gz = NullListe(S);
     if (gz.z[2] != 0.0f && gz.z[2] != 99.0f && gz.z[2] != gz.z[1]) {
         S.TeilungsTiefe = gz.z[2];
         SchichtTeilen();
@@ -89,27 +123,26 @@ void VertikalspannungUnterSohle() {
             break;
         }
     }
-    // One stress point per layer bottom. The bottom is taken from the next top, so that the list
-    // always ends at 99 whatever thickness the last layer was given.
-    zor::Ordinatenliste& sig = S.SchichtSigma;
-    sig = zor::Ordinatenliste{};
-    sig.n = 1;
-    for (int i = 1; i <= n; ++i) {
-        const float unten = S.AushSchichtKote[i + 1];
-        float wert = 0.0f;
-        if (i >= S.ErsteSchichtUnterSohle) {
-            const float dicke = unten - S.AushSchichtKote[i];
-            const float gamma =
-                (unten > P.ZWasserLuft + 0.0001f) ? S.AushSchichtGammaAuftrieb[i] : S.AushSchichtGamma[i];
-            wert = sig.e[sig.n] + dicke * gamma;
-        }
-        ++sig.n;
-        sig.z[sig.n] = unten;
-        sig.e[sig.n] = wert;
-    }
-    zormcom::DiagrammAddieren(gz, sig, S.LastSumme, 1);
+    S.SchichtSigma = Spannungen(S, [](int i) { return St.AushSchichtGammaAuftrieb[i]; });
+    zormcom::DiagrammAddieren(gz, S.SchichtSigma, S.LastSumme, 1);
     S.Gz = S.LastSumme;
     S.SohlSpannung = S.Gz;
+}
+
+void SohlSpannungWieEingegeben(const zormcom::Schichtdatei& schichten,
+                               const zormcom::Auftriebsdatei& auftrieb) {
+    Statikzustand& S = St;
+    const std::size_t n =
+        std::min<std::size_t>({static_cast<std::size_t>(std::max<int16_t>(schichten.AnzErd, 0)),
+                               schichten.Schichten.size(), auftrieb.Wichten.size()});
+    // The layer of stage a an entry lies in, by the depth of its middle (the entries are split further).
+    zor::Ordinatenliste sig = Spannungen(S, [&](int i) {
+        const float mitte = 0.5f * (S.AushSchichtKote[i] + S.AushSchichtKote[i + 1]);
+        for (std::size_t j = n; j >= 1; --j)
+            if (schichten.Schichten[j - 1].Kote <= mitte) return auftrieb.Wichten[j - 1][1];
+        return S.AushSchichtGammaAuftrieb[i];
+    });
+    zormcom::DiagrammAddieren(NullListe(S), sig, S.SohlSpannung, 1);
 }
 
 } // namespace zormc

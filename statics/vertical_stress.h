@@ -1,5 +1,6 @@
 #pragma once
 // Layer table and effective vertical stress of the excavation side below the excavation level.
+#include "earthpressure/handover_a.h"
 
 namespace zormc {
 
@@ -13,6 +14,14 @@ namespace zormc {
 // count with 0 ("***" note in St.Hinweise when they lie below BezugsTiefe). A table that cannot take
 // the layers and their splits (16 entries) throws zor::CalcAbort.
 void VertikalspannungUnterSohle();
+
+// St.SohlSpannung anew from the table VertikalspannungUnterSohle left, with the excavation side's buoyant
+// unit weights as stage a handed them over (`auftrieb`, second value per layer of stage a's table
+// `schichten`, each entry of the table taking the layer its middle lies in) in place of those the seepage
+// iteration has lightened by the gradient: the soil's own weight that the heave check sets against the
+// seepage force. An entry above stage a's first layer keeps the table's weight.
+void SohlSpannungWieEingegeben(const zormcom::Schichtdatei& schichten,
+                               const zormcom::Auftriebsdatei& auftrieb);
 
 // Splits the layer table at St.TeilungsTiefe: the first layer whose top and bottom enclose the depth
 // (bounds included) becomes two, the lower one with the same properties. A depth outside the table

@@ -105,6 +105,8 @@ Auflagersenkungen AuflagerSenkungenMerken(const Auflagersenkungen& bisher, const
                          [&](float z) { return std::fabs(z - a.z[j]) < kGleicheKote; })) {
             a.w[j] = 0.0f;
             a.z[j] = 0.0f;
+            a.offen[j] = false;
+            a.gesetztNach[j] = 0;
         }
     const int n = std::clamp<int>(P.AnzAnkerGesamt, 0, static_cast<int>(a.z.size()) - 1);
     for (const float z : NeueAuflager(aushub, s)) {
@@ -114,8 +116,11 @@ Auflagersenkungen AuflagerSenkungenMerken(const Auflagersenkungen& bisher, const
                 (k == 0 || std::fabs(P.ZAuflager[j] - z) < std::fabs(P.ZAuflager[k] - z)))
                 k = j;
         if (k == 0) continue; // a level the project does not list: its beam holds it at 0
-        a.w[static_cast<std::size_t>(k)] = gueltig ? DurchbiegungBei(wand, z) : 0.0f;
-        a.z[static_cast<std::size_t>(k)] = z;
+        const auto j = static_cast<std::size_t>(k);
+        a.w[j] = gueltig ? DurchbiegungBei(wand, z) : 0.0f;
+        a.z[j] = z;
+        a.offen[j] = !gueltig;
+        a.gesetztNach[j] = static_cast<int16_t>(s);
     }
     return a;
 }

@@ -25,6 +25,14 @@ using zorm1::P;
     throw zor::CalcAbort(std::string("Zu viele Ankerlagen in \"") + datei + "\": " + std::to_string(n));
 }
 
+// Whether the stage in hand holds the project support j: a level that it does not hold has no force of this
+// stage, and its 0 is none for the maxima.
+bool Gehalten(int j) {
+    for (int k = 1; k <= P.AnzAnker && k <= 8; ++k)
+        if (std::fabs(P.ZAnker[k] - P.ZAuflager[j]) < 0.001f) return true;
+    return false;
+}
+
 } // namespace
 
 void GlfrLesen(const zormcom::Ankerlagendatei& a) {
@@ -81,9 +89,12 @@ void GlfLesen(const Ankerbuchdatei& buch) {
     for (int i = 1; i <= n; ++i) {
         const float c = std::cos(AB.AnkerNeigungRad[i]);
         const float g = zormc::St.gamMittel != 0.0f ? zormc::St.gamMittel : 1.0f;
+        // A level that no stage with a valid result holds has no force to hand on (not the book's start
+        // value).
+        const float ah = AB.AnkerAhMax[i] <= kKeineAnkerkraft ? 0.0f : AB.AnkerAhMax[i];
         if (c != 0.0f) {
-            N.AnkerKraft[i] = AB.AnkerAhMax[i] / c / g;
-            if (P.RuheProz == 0.0f && P.TeilsicherheitenAn == 0) AB.AnkerKraftAktiv[i] = AB.AnkerAhMax[i] / c;
+            N.AnkerKraft[i] = ah / c / g;
+            if (P.RuheProz == 0.0f && P.TeilsicherheitenAn == 0) AB.AnkerKraftAktiv[i] = ah / c;
         }
     }
 }
@@ -104,9 +115,11 @@ void AnkerbuchVorher(const zormcom::Ankerlagendatei& lagen, Ankerbuchdatei& buch
         buch = GlfSchreiben(Ankerbuch(P, N, AB));
     }
     GlfLesen(buch);
-    // A stage without a valid result adds nothing to the maxima.
+    // A stage without a valid result adds nothing to the maxima, a stage with one the forces of the levels it
+    // holds.
     if (mitErgebnis)
         for (int j = 1; j <= P.AnzAnkerGesamt; ++j) {
+            if (!Gehalten(j)) continue;
             AB.AnkerKraftMax[j] = std::max(AB.AnkerKraftMax[j], N.AnkerAh[j]);
             if (AB.AnkerAhMax[j] < N.AnkerAh[j]) {
                 AB.AnkerAhMax[j] = N.AnkerAh[j];
@@ -126,8 +139,10 @@ void AnkerbuchNachher(Ankerbuchdatei& buch, bool mitErgebnis) {
             for (int j = 1; j <= P.AnzAnkerGesamt; ++j)
                 if (N.GlfAnkerZ[n] == P.ZAuflager[j]) AB.AnkerGlfWert[j] = N.AnkerLaenge[n];
         for (int j = 1; j <= P.AnzAnkerGesamt; ++j) {
-            AB.AnkerKraftMax[j] = std::max(AB.AnkerKraftMax[j], N.AnkerAh[j]);
-            AB.AnkerAhMax[j] = std::max(AB.AnkerAhMax[j], AB.AnkerKraftMax[j]);
+            if (Gehalten(j)) {
+                AB.AnkerKraftMax[j] = std::max(AB.AnkerKraftMax[j], N.AnkerAh[j]);
+                AB.AnkerAhMax[j] = std::max(AB.AnkerAhMax[j], AB.AnkerKraftMax[j]);
+            }
             AB.AnkerLaengeBem[j] = std::max(AB.AnkerLaengeBem[j], AB.AnkerGlfWert[j]);
         }
     }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <span>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/handover_a.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
@@ -247,6 +249,7 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
             if (AB.AnkerLminD[j] != 0.0f || AB.AnkerLmaxD[j] != 0.0f) {
                 if (N.AnzAnkerGlf >= kMaxAnkerGlf) continue;
                 const int n = ++N.AnzAnkerGlf;
+                w.LaengeVorgabe.push_back(AB.AnkerLmaxD[j]);
                 GF.AnkerLmin[n] = AB.AnkerLminD[j];
                 GF.AnkerLaengeTest[n] = std::max(GF.AnkerLmin[n], AB.AnkerGlfWert[j]);
                 N.AnkerLaenge[n] = GF.AnkerLaengeTest[n];
@@ -338,17 +341,21 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
     const auto befund = [&](const std::string& nachweis, const std::string& wert) {
         if (befunde) befunde->push_back({P.LFNr, P.AushNr, nachweis, wert, false});
     };
-    // A value against the requirement, for the finding, as the row prints it where its digits show the sign:
-    // eta against EtaGl, or the utilisation against 1.00.
-    const auto gegen = [&](float wert) {
-        if (teil) return Befundzahl("Ausn.", Vergleich(1.0f, 2, wert, 2).groesser, 2, ">", 1.0f, 2);
-        const auto z = Vergleich(wert, 2, P.EtaGl, 2);
-        return Befundzahl("eta", z.kleiner, 2, "<", z.groesser, 2);
+    // A figure against its requirement: eta against EtaGl, or the utilisation against 1.00, which a row of
+    // the single checks meets within the band below 1.03.
+    const auto zahl = [&](float eta, bool band) {
+        if (!teil) return Pruefen("eta", eta, Forderung::Mindestens, P.EtaGl, 2, 2);
+        return Pruefen("Ausn.", eta != 0.0f ? 1.0f / eta : 0.0f, Forderung::Hoechstens, 1.0f, 2, 2,
+                       band ? std::optional<Toleranzband>(Toleranzband{1.03f, false, "Toleranz"})
+                            : std::nullopt);
     };
+    // The overall check of the evaluation made last, where the rounds ran out without meeting it.
+    const std::optional<Nachweiszahl> gesamt = GF.GlfGesamtNichtErfuellt && (!teil || N.EtaGlf != 0.0f)
+                                                   ? std::optional(zahl(N.EtaGlf, false))
+                                                   : std::nullopt;
     if (GF.GlfGesamtNichtErfuellt) {
         ZeileDrucken(E, "*** Gesamt-Nachweis mit den erreichten Ankerlängen nicht erfüllt.");
-        const float eta = N.EtaGlf;
-        befund("tiefe Gleitfuge (Gesamt-Nachweis)", teil ? (eta != 0.0f ? gegen(1.0f / eta) : "") : gegen(eta));
+        befund("tiefe Gleitfuge (Gesamt-Nachweis)", gesamt ? gesamt->Befund() : "");
     }
     // 7. One row per anchor.
     for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
@@ -372,29 +379,37 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
             befund("tiefe Gleitfuge", anker + "Gleitfuge zu steil");
             continue;
         }
+        std::optional<Nachweiszahl> z;
         if (!teil) {
             if (GF.GlfSummeAh[n] != 0.0f) {
-                const float eta = GF.GlfWertAnker[n] / GF.GlfSummeAh[n];
-                ZahlDrucken(eta, 7, 2);
-                if (eta < P.EtaGl) {
-                    ZeileDrucken(" UNZUL.<---");
-                    ZeileDrucken(Spalte(52), std::string(22, '='));
-                    befund("tiefe Gleitfuge", anker + gegen(eta));
-                    continue;
-                }
+                z = zahl(GF.GlfWertAnker[n] / GF.GlfSummeAh[n], false);
+                ZahlDrucken(z->gedruckt, 7, 2);
             }
         } else if (GF.GlfEtaAnker[n] != 0.0f) {
-            const float u = 1.0f / GF.GlfEtaAnker[n];
+            z = zahl(GF.GlfEtaAnker[n], true);
             Drucken("   Ausnutz. = ");
-            ZahlDrucken(u, 5, 2);
-            if (u >= 1.03f) {
-                ZeileDrucken(" UNZUL.<---");
-                ZeileDrucken(Spalte(52), std::string(27, '='));
-                befund("tiefe Gleitfuge", anker + gegen(u));
-                continue;
-            }
+            ZahlDrucken(z->gedruckt, 5, 2);
+        }
+        if (z && !z->erfuellt) {
+            ZeileDrucken(" UNZUL.<---");
+            ZeileDrucken(Spalte(52), std::string(teil ? 27 : 22, '='));
+            befund("tiefe Gleitfuge", anker + z->Befund());
+            continue;
         }
         ZeileBeenden();
+        if (z && z->durchBand) ZeileDrucken(Spalte(52), z->Bandtext());
+    }
+    // Lengths beyond the longest the user gave (the overall rounds may take the last anchor that far).
+    for (int n = 1; n <= N.AnzAnkerGlf && n <= static_cast<int>(w.LaengeVorgabe.size()); ++n) {
+        const float vorgabe = w.LaengeVorgabe[static_cast<std::size_t>(n - 1)];
+        if (!(vorgabe > 0.0f)) continue;
+        const auto z = Pruefen("erf. Länge", N.AnkerLaenge[n], Forderung::Hoechstens, vorgabe, 2, 2);
+        if (z.erfuellt) continue;
+        const std::string kote = zorma::HinweisZahl(N.GlfAnkerZ[n], 2);
+        HinweisDrucken(E, "*** Anker " + kote + " m: Länge " + z.Zahl() +
+                              " m erforderlich; vorgegeben höchstens " +
+                              Befundwert(z.anforderungGedruckt, 2) + " m: nicht ausreichend.");
+        befund("tiefe Gleitfuge", "Anker " + kote + " m: " + z.Befund() + " m vorgegeben");
     }
     // 8. Overall block.
     Leerzeilen();
@@ -413,7 +428,10 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
         ZahlDrucken(ohne ? 0.0f : N.GlfAhMoegl, 9, 2);
         ZeileBeenden();
         Drucken(E, teil ? "    Ausnutzung :          " : "           eta :          ");
-        const float wert = teil ? (N.EtaGlf != 0.0f ? 1.0f / N.EtaGlf : 0.0f) : N.EtaGlf;
+        // An overall check not met prints its figure as its finding quotes it.
+        const float wert = gesamt ? gesamt->gedruckt
+                           : teil ? (N.EtaGlf != 0.0f ? 1.0f / N.EtaGlf : 0.0f)
+                                  : N.EtaGlf;
         ZahlDrucken(ohne ? 0.0f : wert, 9, 2);
         ZeileBeenden();
         Leerzeilen();

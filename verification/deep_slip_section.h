@@ -25,6 +25,8 @@ void TiefeGleitfuge();
 struct Gleitfugenwerte {
     bool Nachweis = false;
     bool AusCache = false;
+    // The longest length the user gave each anchor of the check (lmax of its level; 0: none), in their order.
+    std::vector<float> LaengeVorgabe;
 };
 
 // The results of a stage's check as "DOVUDUvozud." + DateiEndung holds them (the values as its reader gets
@@ -63,7 +65,10 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
 
 // The report lines from the values the computing step left (N, the search's state); changes nothing but
 // befunde, when given, which gains a finding for each anchor marked "UNZUL." (its safety or utilisation, or a
-// slip line too steep) and for an overall check the longest anchors do not meet.
+// slip line too steep), for an overall check the longest anchors do not meet, and for an anchor whose length
+// the search had to take beyond the longest the user gave (its "***" line names the length required). Each
+// row prints its figure as its finding quotes it (zorma::Nachweiszahl); a utilisation met only within the
+// band up to 1.03 (partial factors) says so beneath its row.
 void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde = nullptr);
 
 // The whole section (slot 11): computed, then printed.

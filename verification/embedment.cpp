@@ -1,8 +1,10 @@
 #include "verification/embedment.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
@@ -88,10 +90,13 @@ void Abschluss(const zormc::Wandloesung& w, zor::Befunde* befunde) {
             ZeileDrucken("                   Rechnen Sie besser mit elastischer Bettung.");
         Leerzeilen(2);
     }
-    if (P.Wandfuss != 3 && St.Bh < -0.1f) {
+    // The support force in the earth must not be negative; a residue down to -0.1 kN/m counts as none.
+    const auto kraft = zorma::Pruefen("Ed", St.Bh, zorma::Forderung::Mindestens, 0.0f, 2, 0,
+                                      zorma::Toleranzband{-0.1f, true, "Toleranz"});
+    if (P.Wandfuss != 3 && !kraft.erfuellt) {
         ZeileDrucken("         *** Negative Auflagerkraft nicht zulässig.");
         Leerzeilen();
-        Befund(befunde, "Erdauflager", zorma::Befundzahl("Ed", St.Bh, 2, "<", 0.0f, 0) + " kN/m");
+        Befund(befunde, "Erdauflager", kraft.Befund() + " kN/m");
     }
     // The head row of the solved table (deflection in mm, either direction).
     if (std::fabs(w.Wert(1, zormc::kW)) > 300.0f) {
@@ -122,15 +127,25 @@ float EtaStrich() {
     return St.Bh != 0.0f ? St.Eph / St.Bh * P.Etap : P.Etap;
 }
 
-// Whether the safety block finds the earth support short (and a soldier pile wall announces its corrected
-// embedment): eta' below Etap (and above -0.01, below which the block refers to Summe H) in the global
-// concept; with partial factors Ed / Rd of 1.02 or more, or a force against no resistance.
-bool ErdauflagerUnterschritten() {
+// The figure of the earth support's verdict: eta' against Etap in the global concept (none at or below -0.01,
+// where the block refers to Summe H); with partial factors Ed / Rd against 1.00 within the band below 1.02
+// (none without a resistance).
+std::optional<zorma::Nachweiszahl> ErdauflagerZahl() {
     if (P.TeilsicherheitenAn == 0) {
         const float eta = EtaStrich();
-        return eta > -0.01f && eta < P.Etap;
+        if (eta <= -0.01f) return std::nullopt;
+        return zorma::Pruefen("eta'", eta, zorma::Forderung::Mindestens, P.Etap, 2, 2);
     }
-    return St.Eph != 0.0f ? St.Bh / St.Eph >= 1.02f : St.Bh > 0.0f;
+    if (St.Eph == 0.0f) return std::nullopt;
+    return zorma::Pruefen("Ed / Rd", St.Bh / St.Eph, zorma::Forderung::Hoechstens, 1.0f, 2, 2,
+                          zorma::Toleranzband{1.02f, false, "2 % Toleranz"});
+}
+
+// Whether the safety block finds the earth support short (and a soldier pile wall announces its corrected
+// embedment): its figure fails, or a force stands against no resistance.
+bool ErdauflagerUnterschritten() {
+    if (const auto z = ErdauflagerZahl()) return !z->erfuellt;
+    return P.TeilsicherheitenAn != 0 && St.Eph == 0.0f && St.Bh > 0.0f;
 }
 
 } // namespace
@@ -212,25 +227,22 @@ void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen, zor::B
     }
     ZeileBeenden();
 
+    const std::optional<zorma::Nachweiszahl> z = ErdauflagerZahl();
     if (!teil) {
-        const float eta = EtaStrich();
-        if (eta <= -0.01f) {
+        if (!z) {
             ZeileDrucken("        ---> vorhandene Sicherheit: siehe bei Summe H.");
         } else {
             Drucken("        ---> vorhandene Sicherheit      eta' =");
-            if (ErdauflagerUnterschritten()) {
-                const auto z = Vergleich(eta, 2, P.Etap, 2, Vergleichsseite::Kleiner);
-                ZahlDrucken(z.kleiner, 7, 2);
+            ZahlDrucken(z->gedruckt, 7, 2);
+            if (!z->erfuellt) {
                 Drucken(" < ");
-                ZahlDrucken(z.groesser, 5, 2);
+                ZahlDrucken(z->anforderungGedruckt, 5, 2);
                 ZeileBeenden();
                 HinweisKorrigiert();
-                Befund(nicht, "Erdauflager", zorma::Befundzahl("eta'", z.kleiner, 2, "<", z.groesser, 2));
+                Befund(nicht, "Erdauflager", z->Befund());
             } else if (NichtNachgewiesen(w, bilanzOffen)) {
-                ZahlDrucken(eta, 7, 2);
                 ZeileDrucken(kNichtNachgewiesen);
             } else {
-                ZahlDrucken(eta, 7, 2);
                 Drucken(" >=");
                 ZahlDrucken(P.Etap, 5, 2);
                 ZeileBeenden();
@@ -238,19 +250,17 @@ void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen, zor::B
         }
     } else {
         Drucken("        ---> Ausnutzung ............ Ed / Rd = ");
-        if (St.Eph != 0.0f) {
-            const float u = St.Bh / St.Eph;
-            if (ErdauflagerUnterschritten()) {
-                const float g = Vergleich(1.0f, 2, u, 2, Vergleichsseite::Groesser).groesser;
-                ZahlDrucken(g, 6, 2);
+        if (z) {
+            ZahlDrucken(z->gedruckt, 6, 2);
+            if (!z->erfuellt) {
                 ZeileDrucken("  >  1.00 UNZULÄSSIG!");
                 HinweisKorrigiert();
-                Befund(nicht, "Erdauflager", zorma::Befundzahl("Ed / Rd", g, 2, ">", 1.0f, 2));
+                Befund(nicht, "Erdauflager", z->Befund());
             } else if (NichtNachgewiesen(w, bilanzOffen)) {
-                ZahlDrucken(u, 6, 2);
                 ZeileDrucken(kNichtNachgewiesen);
+            } else if (z->durchBand) {
+                ZeileDrucken(" ", z->Bandtext());
             } else {
-                ZahlDrucken(u, 6, 2);
                 ZeileBeenden();
             }
         } else if (ErdauflagerUnterschritten()) {

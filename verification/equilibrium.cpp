@@ -1,8 +1,10 @@
 #include "verification/equilibrium.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/handover_a.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
@@ -47,11 +49,14 @@ bool Ueberlagern(int16_t kennung, const zor::Ordinatenliste& liste, zor::Ordinat
     return true;
 }
 
-// Files of the stage and the search of the extra embedment for the missing force Summe H1.
-void ZusatzEinbindungSummeH(const Wandwerte& w) {
-    zor::Ordinatenliste R;
+// The remaining earth resistance of a soldier pile wall's stage (R): the passive list in design (global:
+// allowable) values with the earth pressure, the earth-side water pressure and the additional stresses added
+// on the union of their depths; with `dateien` the diagram files of the stage as well. False when the lists
+// cannot be added (the resistance is then unknown); an empty passive list leaves no resistance to form.
+bool RestWiderstand(const Wandwerte& w, zor::Ordinatenliste& R, bool dateien) {
     const auto& eph = w.Eph;
     const float teiler = Lauf.AnzEphGegeben == 0 && P.Etap != 0.0f ? P.Etap : 1.0f;
+    R = zor::Ordinatenliste{};
     R.n = eph.n;
     for (int i = 1; i <= eph.n; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -59,11 +64,13 @@ void ZusatzEinbindungSummeH(const Wandwerte& w) {
         R.e[k] = eph.e[k] / teiler;
     }
     const std::string& x = zormcom::Lauf.DateiEndung;
-    DiagrammDatei("ZOREwidvW." + x, R);
-    DiagrammDatei("ZOReP0." + x, St.ESumme);
+    if (dateien) {
+        DiagrammDatei("ZOREwidvW." + x, R);
+        DiagrammDatei("ZOReP0." + x, St.ESumme);
+    }
     bool ok = Ueberlagern(12346, St.ESumme, R);
     if (P.ZWasserLuft != P.ZWasserErd) {
-        DiagrammDatei("ZOReWas." + x, St.WasserErd);
+        if (dateien) DiagrammDatei("ZOReWas." + x, St.WasserErd);
         ok = ok && Ueberlagern(22346, St.WasserErd, R);
     }
     const int nz = P.AnzZusatzSpannung;
@@ -75,12 +82,26 @@ void ZusatzEinbindungSummeH(const Wandwerte& w) {
             zsp.z[k] = P.ZusZ[k];
             zsp.e[k] = P.ZusSpannung[k] * St.ZspSkala;
         }
-        DiagrammDatei("ZOReZsp." + x, zsp);
+        if (dateien) DiagrammDatei("ZOReZsp." + x, zsp);
         ok = ok && Ueberlagern(32346, zsp, R);
     }
+    return ok && eph.n > 0;
+}
+
+// Files of the stage and the search of the extra embedment for the missing force Summe H1.
+void ZusatzEinbindungSummeH(const Wandwerte& w) {
+    zor::Ordinatenliste R;
+    const bool ok = RestWiderstand(w, R, true);
     N.DtHGesucht = true;
     N.DtH = 0.0f;
     N.DtHBestimmbar = ok && TiefeFuerKraft(R, w.zFuss, N.SummeH1, N.DtH);
+}
+
+// Summe H1 against 0 (Hinweis 3: at least 0, the horizontal equilibrium holds): the table prints it as every
+// verdict on it quotes it.
+zorma::Nachweiszahl SummeHZahl() {
+    return zorma::Pruefen(Teilsicherheiten() ? "Summe H1(d)" : "Summe H1", N.SummeH1,
+                          zorma::Forderung::Mindestens, 0.0f, 2, 0);
 }
 
 // What governs a negative sum (Summe H1 < 0), said below the table: the extra embedment of a soldier pile wall,
@@ -88,7 +109,8 @@ void ZusatzEinbindungSummeH(const Wandwerte& w) {
 // foot fixed in the soil (after Blum, or a given foot with its degree of fixity and the force C); only a given
 // foot that stands free (no bedding, no fixity, no force C) has nothing but the sum, which is then not met.
 void NegativeSumme(const Wandwerte& w, zor::Befunde* befunde) {
-    if (!(N.SummeH1 < 0.0f)) return;
+    const zorma::Nachweiszahl summe = SummeHZahl();
+    if (summe.erfuellt) return;
     const bool eingespannt = P.Wandfuss == 4 || w.CKraft != 0.0f || w.EinspErg != 0.0f;
     const bool gebettet = St.BettungStufe == 1 || St.GebetteteKragwand != 0;
     if (P.Wandart == 1) {
@@ -108,8 +130,7 @@ void NegativeSumme(const Wandwerte& w, zor::Befunde* befunde) {
         ZeileDrucken(Einzug(), "Momente (Fußmoment = 0, Ersatzkraft C mit Rammtiefenzuschlag dt).");
     } else {
         ZeileDrucken(Einzug(), "Summe H1 < 0: das horizontale Gleichgewicht ist nicht erfüllt.");
-        Befund(befunde, "horizontales Gleichgewicht",
-               zorma::Befundzahl(Teilsicherheiten() ? "Summe H1(d)" : "Summe H1", N.SummeH1, 2, "<", 0.0f, 0));
+        Befund(befunde, "horizontales Gleichgewicht", summe.Befund());
     }
 }
 
@@ -177,7 +198,8 @@ void Tabelle(const Wandwerte& w, zor::Befunde* befunde) {
         ZeileDrucken(" ) nicht maßgeb: vorh. Einwirkung");
     }
     ZeileDrucken(Einzug(), "                   ----------------");
-    wert(Teilsicherheiten() ? "Summe              H1(d)=  " : "Summe              H1   =  ", N.SummeH1);
+    wert(Teilsicherheiten() ? "Summe              H1(d)=  " : "Summe              H1   =  ",
+         SummeHZahl().gedruckt);
     ZeileBeenden();
     if (P.Wandfuss != 3) ZeileDrucken(Einzug(), "                   ================");
     if (Teilsicherheiten()) {
@@ -210,6 +232,15 @@ void Tabelle(const Wandwerte& w, zor::Befunde* befunde) {
 }
 
 } // namespace
+
+std::optional<float> SummeHGesamt(const Wandwerte& w) {
+    if (w.DeltaT <= 0.0f) return N.SummeH1;
+    zor::Ordinatenliste R;
+    if (!RestWiderstand(w, R, false)) return std::nullopt;
+    // The resistance below the foot is negative: what it adds down to the lowered foot closes the sum.
+    const float gewonnen = Flaeche(R, w.zFuss + w.DeltaT) - Flaeche(R, w.zFuss);
+    return N.SummeH1 - gewonnen;
+}
 
 bool TiefeFuerKraft(const zor::Ordinatenliste& R, float z0, float F, float& dz) {
     const float a0 = Flaeche(R, z0);

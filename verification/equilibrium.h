@@ -2,6 +2,8 @@
 // Section 6 of a stage: the foot point of the deep slip plane, the horizontal sum Summe H1 of all
 // forces the program knows with its table, and for soldier pile walls with a negative sum the result
 // diagram files and the extra embedment that closes the missing force.
+#include <optional>
+
 #include "earthpressure/diagrams.h"
 #include "frame/findings.h"
 #include "statics/stage.h"
@@ -29,6 +31,13 @@ float AeussereHorizontalkraft();
 // within 0.5 kN/m), for a soldier pile wall with a negative sum the diagram files of the stage and the extra
 // embedment N.DtH that closes it, merged into w.DeltaT (cleared below 0.01 m and for a foot hinged in rock).
 void GleichgewichtBerechnen(Wandwerte& w);
+
+// Summe H1 of a soldier pile wall's stage at its total embedment, its foot lowered by w.DeltaT: N.SummeH1
+// plus the remaining earth resistance (the passive list with the earth pressure, the earth-side water
+// pressure and the additional stresses added) between the foot and the lowered foot; N.SummeH1 itself without
+// an extra embedment. None when that resistance cannot be formed (no passive list, lists that cannot be
+// added).
+std::optional<float> SummeHGesamt(const Wandwerte& w);
 
 // The report lines of the section from those values; changes nothing but befunde. A negative sum says below
 // the table which check governs it: for a soldier pile wall the extra embedment for Summe H, after Blum the

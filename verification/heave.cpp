@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "platform/runtime/vbnum.h"
-#include "statics/state.h"
 #include "verification/section_tools.h"
 
 using zorma::Spalte;
@@ -16,23 +16,30 @@ namespace zormd {
 
 namespace {
 
-float TabellenWert(int m, int k) {
-    return zormb::B.GrundbruchTab[static_cast<std::size_t>((m - 1) * 81 + k)];
+// The deepest lowering of the wall foot the check tries, in steps of 0.2 m.
+constexpr int16_t kGrundbruchVertiefung = 50;
+
+// The figure of model m at the wall foot against its requirement: a safety of at least 1.50, a utilisation of
+// at most 1.00 with partial factors.
+zorma::Nachweiszahl Modellzahl(const Grundbruchwerte& w, int m) {
+    const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
+    const std::string modell = std::to_string(m) + ")";
+    if (w.Teilsicherheiten)
+        return zorma::Pruefen("Ausn. " + modell, v, zorma::Forderung::Hoechstens, 1.0f, 2, 2);
+    return zorma::Pruefen("eta " + modell, v, zorma::Forderung::Mindestens, 1.5f, 2, 2);
 }
 
 // Whether the value of model m at the wall foot fails its requirement in a stage whose check is not met.
 bool Versagt(const Grundbruchwerte& w, int m) {
     const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
-    return w.NichtErfuellt && v != 0.0f && (w.Teilsicherheiten ? v > 1.0f : v < 1.5f);
+    return w.NichtErfuellt && v != 0.0f && !Modellzahl(w, m).erfuellt;
 }
 
 // The value of model m at the wall foot as the report and the finding print it: one that fails its
 // requirement never reads as met (a utilisation of 1.003 reads 1,01 against 1,00, a safety of 1.497 reads
 // 1,49 against 1,50).
 float Gedruckt(const Grundbruchwerte& w, int m) {
-    const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
-    if (!Versagt(w, m)) return v;
-    return w.Teilsicherheiten ? Vergleich(1.0f, 2, v, 2).groesser : Vergleich(v, 2, 1.5f, 2).kleiner;
+    return Versagt(w, m) ? Modellzahl(w, m).gedruckt : w.Wert[static_cast<std::size_t>(m - 1)][0];
 }
 
 void Modellwert(const Grundbruchwerte& w, int m) {
@@ -51,6 +58,18 @@ int16_t HeaveSchritt(int16_t n, int c) {
 }
 
 Grundbruchwerte HydraulischerGrundbruchBerechnen(const zormc::Wandloesung& wand) {
+    // The check stands where the wall ends: at its total embedment, the extra embedment included (a soldier
+    // pile wall at its foot), as the section's heading says; the flow only where the water in front stands
+    // lower.
+    zormc::Grundbruchtabelle t;
+    if (P.ZWasserLuft - P.ZWasserErd > 0.01f && !(wand.zFuss + wand.DeltaT < P.ZWasserLuft)) {
+        const float fuss = P.Wandart == 1 ? wand.zFuss : wand.zFuss + wand.DeltaT;
+        t = zormc::HydraulischerGrundbruch(fuss, kGrundbruchVertiefung, wand.SohlSpannung);
+    }
+    return GrundbruchwerteAus(t, wand);
+}
+
+Grundbruchwerte GrundbruchwerteAus(const zormc::Grundbruchtabelle& t, const zormc::Wandloesung& wand) {
     Grundbruchwerte w;
     w.Teilsicherheiten = P.TeilsicherheitenAn != 0;
     w.kzStroem = zormcom::Lauf.kzStroem;
@@ -59,20 +78,21 @@ Grundbruchwerte HydraulischerGrundbruchBerechnen(const zormc::Wandloesung& wand)
     w.gamH = P.gamH;
     w.WasserUnterFuss = wand.zFuss + wand.DeltaT < P.ZWasserLuft;
     if (w.WasserUnterFuss) return w;
-    w.Schritte = St.HydrSchritte < 0 ? int16_t{0} : std::min<int16_t>(St.HydrSchritte, kGrundbruchSchritte);
-    w.hF = St.hF;
-    w.hWu = St.hWu;
-    w.hr = St.hF - St.hWu;
-    w.GBr = St.GBr;
-    w.Stroemungskraft = St.Stroemungskraft;
+    w.Schritte = t.Schritte < 0 ? int16_t{0} : std::min<int16_t>(t.Schritte, kGrundbruchSchritte);
+    w.KeinSichererSchritt = t.Schritte < 0;
+    w.hF = t.hF;
+    w.hWu = t.hWu;
+    w.hr = t.hF - t.hWu;
+    w.GBr = t.GBr;
+    w.Stroemungskraft = t.Stroemungskraft;
     for (int m = 1; m <= 3; ++m)
         for (int k = 0; k <= w.Schritte; ++k) {
-            const float v = TabellenWert(m, k);
+            const float v = t.Tab[static_cast<std::size_t>((m - 1) * (kGrundbruchSchritte + 1) + k)];
             w.Wert[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k)] =
                 w.Teilsicherheiten && v != 0.0f ? 1.0f / v : v;
         }
-    // The statics checks the stages whose excavation-side water stands higher, and finds the wall foot safe
-    // when every model is: a safety of 1.50 at least, a utilisation of 1.00 at most.
+    // The stages whose excavation-side water stands higher are checked, and the wall foot is safe when every
+    // model is: a safety of 1.50 at least, a utilisation of 1.00 at most.
     if (P.ZWasserLuft - P.ZWasserErd > 0.01f)
         for (const auto& modell : w.Wert) {
             const float v = modell[0];
@@ -93,16 +113,9 @@ void GrundbruchBefund(const Grundbruchwerte& w, zor::Befunde* befunde) {
         const float bisher = massgebend ? w.Wert[static_cast<std::size_t>(massgebend - 1)][0] : 0.0f;
         if (!massgebend || (w.Teilsicherheiten ? v > bisher : v < bisher)) massgebend = m;
     }
-    std::string wert;
-    if (massgebend) {
-        const float v = Gedruckt(w, massgebend); // the figure as the model's line prints it
-        const std::string modell = std::to_string(massgebend) + ")";
-        if (w.Teilsicherheiten)
-            wert = zorma::Befundzahl("Ausn. " + modell, v, 2, ">", 1.0f, 2);
-        else
-            wert = zorma::Befundzahl("eta " + modell, v, 2, "<", 1.5f, 2);
-    }
-    Befund(befunde, "hydraulischer Grundbruch", wert);
+    // The figure as the model's line prints it.
+    Befund(befunde, "hydraulischer Grundbruch",
+           massgebend ? Modellzahl(w, massgebend).Befund() : std::string());
 }
 
 } // namespace
@@ -121,10 +134,12 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
         ZeileDrucken(Einzug(), "Wand ohne Strömungsdruck: Eigenlast GBr des durchströmten      ***");
         ZeileDrucken(Einzug(), "Bodens mit gap(unter Auftrieb) wie eingegeben verwendet.       ***");
     } else {
+        // The seepage pressure lightens the soil in front by the gradient for its earth resistance; the check
+        // sets the soil's own weight against the seepage force, which is the flow's whole share.
         ZeileDrucken(Einzug(), "Wand mit Strömungsdruck: Eigenlast GBr des durchströmten       ***");
-        ZeileDrucken(Einzug(), "Bodens mit gap´(unter Auftrieb) = gap + ip * 10; ip = ",
-                     vb::Format(w.GefaelleLuft, "0.0000"), "  ***");
-        ZeileDrucken(Einzug(), "gap´ wird begrenzt auf >= 0,001 = Schwebezustand  ( 1.4.2010)  ***");
+        ZeileDrucken(Einzug(), "Bodens mit gap(unter Auftrieb) wie eingegeben verwendet; die   ***");
+        ZeileDrucken(Einzug(), "Strömung allein in WStr; ip = ", vb::Format(w.GefaelleLuft, "0.0000"),
+                     " nur im Erdwiderstand     ***");
     }
     ZeileDrucken(Einzug(), "------------------------------------------------------------- ");
     if (!teil) {
@@ -181,6 +196,13 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
     Modellwert(w, 3);
     ZeileDrucken("  hydr. Druckh. linear abnehmend; nicht empfohlen! )");
     Leerzeilen();
+    if (w.KeinSichererSchritt) {
+        zorma::HinweisDrucken(Einzug(), "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " +
+                                            std::to_string(P.AushNr) + ": hydraulischer Grundbruch bis " +
+                                            std::to_string(kGrundbruchVertiefung) +
+                                            " Schritte (je 0,2 m) nicht ausreichend sicher.");
+        Leerzeilen();
+    }
     if (n == 0) {
         Leerzeilen(2);
         return;

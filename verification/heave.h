@@ -1,13 +1,13 @@
 #pragma once
 // Report section of the approximate check against hydraulic heave for vertical seepage around the
-// wall foot: the heads and weights of the statics, the safeties (global concept) or utilisations
+// wall foot: the heads and weights at the wall foot, the safeties (global concept) or utilisations
 // (partial factors) of three models of the residual head, and the table for a deeper wall foot.
 //
-// Two steps: HydraulischerGrundbruchBerechnen reads what the statics left (the table
-// zormb::B.GrundbruchTab, model m = 1..3 at index (m - 1) 81 + k, step k = 0..80 of 0.2 m; St.HydrSchritte,
-// the steps of the table, below 0 taken as 0; the heads and weights of step 0) and returns the values
-// the report shows, changing nothing; HydraulischerGrundbruchDrucken prints those values and nothing
-// else. Printing the same values twice gives the same lines.
+// Two steps: HydraulischerGrundbruchBerechnen checks the wall foot as the stage ends it (zormc::
+// HydraulischerGrundbruch: its total embedment, the extra embedment included, lowered in steps of 0.2 m
+// until every model is safe, at most 50) and returns the values the report shows, changing nothing;
+// HydraulischerGrundbruchDrucken prints those values and nothing else. Printing the same values twice gives
+// the same lines.
 #include <array>
 #include <cstdint>
 
@@ -16,7 +16,7 @@
 
 namespace zormd {
 
-inline constexpr int kGrundbruchSchritte = 80; // last step of the statics' table (0.2 m each)
+using zormc::kGrundbruchSchritte; // last step of the table (0.2 m each)
 
 // The values of the heave section of one stage.
 struct Grundbruchwerte {
@@ -29,9 +29,10 @@ struct Grundbruchwerte {
     float gamGstb = 0.0f;         // partial factor of stabilising permanent actions
     float gamH = 0.0f;            // partial factor of the seepage force
     int16_t Schritte = 0;         // n: steps of the deeper-foot table, 0..80 (0: step 0 only)
-    // The statics checked the stage (its excavation-side water stands higher than the earth-side water) and the
-    // wall foot itself (step 0) is not safe in one of the models (the criterion of the statics' steps): the
-    // check is not met.
+    bool KeinSichererSchritt = false; // no foot up to 50 steps deeper is safe (Schritte is 0 then)
+    // The stage is checked (its excavation-side water stands higher than the earth-side water) and the wall
+    // foot itself (step 0) is not safe in one of the models (the criterion of the table's steps): the check
+    // is not met.
     bool NichtErfuellt = false;
     float hF = 0.0f;              // potential head above the wall foot, excavation side (m)
     float hWu = 0.0f;             // water height above the wall foot, excavation side (m)
@@ -48,9 +49,13 @@ struct Grundbruchwerte {
 // c = 1..8, halves to the even integer.
 int16_t HeaveSchritt(int16_t n, int c);
 
-// The values of the section from the statics' results, the foot and the extra embedment of the stage (wand)
-// and the project's flags; changes nothing.
+// The values of the section for the wall of the stage (wand: its foot, its extra embedment and the stress
+// list of the soil in front, SohlSpannung) and the project's flags; changes nothing.
 Grundbruchwerte HydraulischerGrundbruchBerechnen(const zormc::Wandloesung& wand);
+
+// The same from a table `t` of the check of that wall's foot (the step of HydraulischerGrundbruchBerechnen
+// after the check): with partial factors its safeties become utilisations.
+Grundbruchwerte GrundbruchwerteAus(const zormc::Grundbruchtabelle& t, const zormc::Wandloesung& wand);
 
 // Prints the section from w alone; a check not met (NichtErfuellt) adds its finding to befunde, when given:
 // the model furthest from its requirement at the wall foot, its safety or utilisation against it.

@@ -1,12 +1,16 @@
 #include "verification/required_embedment.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "statics/state.h"
+#include "verification/embedment.h"
+#include "verification/equilibrium.h"
 #include "verification/section_tools.h"
 #include "verification/state.h"
 
@@ -18,7 +22,30 @@ void MindestRammtiefenzuschlag(zormc::Wandloesung& w) {
     if (w.DeltaT < N.MinDt) w.DeltaT = N.MinDt;
 }
 
-bool ErforderlicheEinbindungDrucken(const zormc::Wandloesung& w) {
+namespace {
+
+// Summe H1 of a soldier pile wall at its total embedment t + dt, the line that shows it (">= 0": the
+// horizontal equilibrium holds there) and, when it is below 0 or cannot be formed, the finding.
+void SummeHGesamtZeile(const Wandwerte& w, const std::optional<float>& h, zor::Befunde* befunde) {
+    const float gesamt = N.EinbindeTiefe + w.DeltaT;
+    const std::string name = Teilsicherheiten() ? "Summe H1(d)" : "Summe H1";
+    const std::string bei = " bei Gesamt-Einbindetiefe ";
+    if (!h) {
+        ZeileDrucken(Einzug(), name, bei, zorma::ZahlText(gesamt, 5, 2), " m nicht bestimmbar.");
+        Befund(befunde, "horizontales Gleichgewicht", name + bei + "nicht bestimmbar");
+        return;
+    }
+    const auto z = zorma::Pruefen(name, *h, zorma::Forderung::Mindestens, 0.0f, 2, 0);
+    ZeileDrucken(Einzug(), name, bei, zorma::ZahlText(gesamt, 5, 2),
+                 " m =", zorma::ZahlText(z.gedruckt, 8, 2), " ", z.Zeichen(), " 0");
+    if (!z.erfuellt)
+        Befund(befunde, "horizontales Gleichgewicht",
+               z.Befund() + bei + zorma::HinweisZahl(gesamt, 2) + " m");
+}
+
+} // namespace
+
+bool ErforderlicheEinbindungDrucken(const Wandwerte& w, zor::Befunde* befunde) {
     const float t = N.EinbindeTiefe;
     const float dt = w.DeltaT;
     const float dtH = N.DtHGesucht && N.DtHBestimmbar ? N.DtH : 0.0f;
@@ -84,15 +111,35 @@ bool ErforderlicheEinbindungDrucken(const zormc::Wandloesung& w) {
         }
     }
 
-    // An extra embedment that could not be determined carries none of these notes (dtH is 0 then).
+    // An extra embedment that could not be determined carries none of these notes (dtH is 0 then; its "***"
+    // line and its finding stand in section 6). Where the notes say that the extra embedment closes the sum,
+    // the sum at the total embedment shows it; so does the corrected embedment that a soldier pile wall
+    // falling short as a closed wall announced in its safety block.
+    const bool dtHOffen = N.DtHGesucht && !N.DtHBestimmbar;
     if (N.SummeH1 < -1.0f && P.Wandart == 1 && dtH > 0.0f) {
         Leerzeilen();
-        ZeileDrucken("        ---> Summe H >= 0 war nicht eingehalten. Durch den oben angegebenen");
-        ZeileDrucken("             Rammtiefenzuschlag ist das horizontale Gleichgewicht erfüllt.");
+        const std::optional<float> h = SummeHGesamt(w);
+        if (h && *h >= 0.0f) {
+            ZeileDrucken("        ---> Summe H >= 0 war nicht eingehalten. Durch den oben angegebenen");
+            ZeileDrucken("             Rammtiefenzuschlag ist das horizontale Gleichgewicht erfüllt.");
+        } else {
+            ZeileDrucken("        ---> Summe H >= 0 war nicht eingehalten. Auch mit dem oben angegebenen");
+            ZeileDrucken("             Rammtiefenzuschlag ist das horizontale Gleichgewicht nicht erfüllt.");
+        }
+        SummeHGesamtZeile(w, h, befunde);
         if (P.ZWasserLuft != P.ZWasserErd) {
             ZeileDrucken("             22.4.2009: Wasserdruck beim Rammtiefenzuschlag berücksichtigt,");
             ZeileDrucken("                        obwohl dieser bei einer TBW nicht auftreten kann.");
         }
+        Leerzeilen();
+    } else if (GeschlosseneWandUnterschritten() && !dtHOffen) {
+        Leerzeilen();
+        const std::optional<float> h = SummeHGesamt(w);
+        if (h && *h >= 0.0f)
+            ZeileDrucken("        ---> Korrigierte Einbindetiefe der geschlossenen Wand (s.o.):");
+        else
+            ZeileDrucken("        ---> Korrigierte Einbindetiefe der geschlossenen Wand nicht erfüllt:");
+        SummeHGesamtZeile(w, h, befunde);
         Leerzeilen();
     }
 

@@ -3,7 +3,9 @@
 // embedment dt with its reason and notes, total embedment and wall length; without extra embedment
 // the check of the wall foot against the load zero point; the notes on the horizontal equilibrium
 // reached by dt and on the degree of fixity.
+#include "frame/findings.h"
 #include "statics/stage.h"
+#include "verification/wall_values.h"
 
 namespace zormd {
 
@@ -12,7 +14,11 @@ namespace zormd {
 void MindestRammtiefenzuschlag(zormc::Wandloesung& w);
 
 // Prints the section from the foot, the extra embedment and the fixity of w; true when the wall foot lies
-// above the load zero point (the run stops: the section ends after its three stop lines).
-bool ErforderlicheEinbindungDrucken(const zormc::Wandloesung& w);
+// above the load zero point (the run stops: the section ends after its three stop lines). Where a soldier
+// pile wall's notes say that the extra embedment for Summe H closes the horizontal sum, and where its safety
+// block announced the corrected embedment of the closed wall ("Korrigierte Einbindetiefe s.u."), the section
+// prints Summe H1 at the total embedment t + dt (SummeHGesamt); a sum below 0 there, or one that cannot be
+// formed, is a finding (into befunde, when given).
+bool ErforderlicheEinbindungDrucken(const Wandwerte& w, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

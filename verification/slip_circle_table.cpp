@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
@@ -109,25 +110,25 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befun
             ZahlDrucken(e.zM, 7, 2);
             ZahlDrucken(e.R, 11, 2);
             Drucken(" m");
+            // The safety against the required one (global), the utilisation against 1.00 (partial factors):
+            // the row prints the figure the line beneath and the finding quote.
+            const float erf = GleitkreisErfSicherheit(P.Erddruckart, P.RuheProz);
+            const auto z = teil ? Pruefen("Ausn.", 1.0f / e.eta, Forderung::Hoechstens, 1.0f, 2, 2)
+                                : Pruefen("eta", e.eta, Forderung::Mindestens, erf, 2, 2);
             if (!teil) {
-                ZahlDrucken(e.eta, 10, 2);
+                ZahlDrucken(z.gedruckt, 10, 2);
             } else {
                 Drucken("    Ausnutz.=");
-                ZahlDrucken(1.0f / e.eta, 5, 2);
+                ZahlDrucken(z.gedruckt, 5, 2);
             }
             ZeileBeenden();
-            const float erf = GleitkreisErfSicherheit(P.Erddruckart, P.RuheProz);
-            // The figure as the line prints it, where its digits show the sign.
-            if (teil && 1.0f / e.eta > 1.0f)
-                befund(i, Befundzahl("Ausn.", Vergleich(1.0f, 2, 1.0f / e.eta, 2).groesser, 2, ">", 1.0f, 2));
-            else if (!teil && e.eta < erf) {
-                // The row shows the safety alone and the head gives 1.3 and 1.4; with a share at rest the
-                // requirement lies between them, so the line beneath says what is required and that it is
-                // not met.
-                const auto z = Vergleich(e.eta, 2, erf, 2);
-                const std::string wert = Befundzahl("eta", z.kleiner, 2, "<", z.groesser, 2);
-                HinweisDrucken(E, "*** LF " + LfText(i) + ": " + wert + " erforderlich; nicht ausreichend.");
-                befund(i, wert);
+            // The row shows the figure alone, and the head gives 1.3 and 1.4 (or 1.00): the line beneath says
+            // what is required and that it is not met (with a share at rest the requirement lies between
+            // them).
+            if (!z.erfuellt) {
+                HinweisDrucken(E, "*** LF " + LfText(i) + ": " + z.Befund() +
+                                      (teil ? " zulässig" : " erforderlich") + "; nicht ausreichend.");
+                befund(i, z.Befund());
             }
             // A search given up with its best circle still on the edge of the field: the best circle
             // found, but a smaller safety may lie beyond.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "earthpressure/diagrams.h"
@@ -150,8 +151,7 @@ Wandwerte NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormc
     if (w.DeltaT < a) w.DeltaT = a;
     // 11.-13.
     N.EinbindeTiefe = w.zFuss - P.zAush;
-    const auto& gb = zormb::B.GrundbruchTab;
-    N.GrundbruchPlot = {gb[0], gb[81], gb[162]};
+    N.GrundbruchPlot = {}; // the heave check's section sets it where it checks the wall foot
     zorma::Bericht.Einrueckung = std::string(13, ' ');
     w.Eph = ErdwiderstandLaden(statik.Epp);
     float flaeche = 0.0f, eEnde = 0.0f;
@@ -180,12 +180,17 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     // not close (such a stage gets no plot records: the pictures end with the stage before).
     EinbindungBerechnen(w);
     // A stage whose beam has no valid solution: its foot search did not converge, its seepage did not settle,
-    // or the push-only springs of its beam did not settle. None of its results stands as one.
+    // the push-only springs of its beam did not settle, or a support holds the wall at a deflection that a
+    // stage without a valid result left undetermined. None of its results stands as one.
     zor::Befunde ohneErgebnis;
-    const auto ohne = [&](const char* was) { ohneErgebnis.push_back({P.LFNr, P.AushNr, was, "", true}); };
+    const auto ohne = [&](std::string was) {
+        ohneErgebnis.push_back({P.LFNr, P.AushNr, std::move(was), "", true});
+    };
     if (w.FussOhneKonvergenz) ohne("Fußsuche ohne Konvergenz");
     if (statik.SickerNichtKonvergiert) ohne("Sickerströmung ohne Konvergenz");
     if (statik.FedernNichtFest) ohne("Bettungsfedern ohne Konvergenz");
+    if (statik.OffenNach > 0)
+        ohne("Auflager gesetzt nach Aushub " + std::to_string(statik.OffenNach) + " ohne Ergebnis");
     const bool mitErgebnis = ohneErgebnis.empty();
     const Zustandstabelle tabelle = ZustandsgroessenBerechnen(w);
     const Fusszeile fuss = FussZeileBerechnen(w);
@@ -203,7 +208,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     Aufrufen(s.VertikalGleichgewicht, w, befunde);           // 7
     Aufrufen(s.Bemessungsschnitte, w, mitErgebnis);          // 8
     PlotSatz("B", bloecke, w);                               // the grid as section 8 left it
-    if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w)) // 9
+    if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w, befunde)) // 9
         return Nachweisausgang::WandfussOberhalb;
     if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, w, befunde); // 10
     if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand, mitErgebnis); // 11
@@ -245,8 +250,8 @@ void BemessungsschnitteAbschnitt(Wandwerte& w, bool mitErgebnis) {
     BemessungsschnitteDrucken(w, Abschnitte().MassgebendeSchnitte, mitErgebnis);
 }
 void MassgebendeSchnitteAbschnitt(float) {}
-bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w) {
-    return ErforderlicheEinbindungDrucken(w);
+bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
+    return ErforderlicheEinbindungDrucken(w, &befunde);
 }
 void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
     const Grundbruchwerte g = HydraulischerGrundbruchBerechnen(w);

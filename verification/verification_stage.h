@@ -2,28 +2,29 @@
 // The verification stage of a calculation run: one call per excavation stage of every load case
 // (load cases outer, stages inner), after the statics has solved the stage.
 //
-// A call takes what the earlier stages handed on (stage a's values, the earth pressure's and the statics' results
-// of the stage) and what it kept itself from the calls before (Nachweisstand: the anchor bookkeeping of the run
-// and the deep slip plane of the plan's first run); it reads no file of the run. It prepares the stage's working
-// values, appends the stage's report sections in their fixed order to the report "LPTZW" (file 6, opened for
-// appending; it stays open for the run's next steps) and writes the plot records "A", "B", "C" to "zzzplot2" and
-// "wexasave.gl2", and the records of what it keeps ("ZORGLF.", "DOVUDUvozud." + stage). It answers whether the
-// run goes on
-// (Unvollstaendig: it goes on, but the stage is not verified, and its findings say why):
-// WandfussOberhalb when the required-embedment section finds the wall foot above the load zero point (after
-// that section); NichtNachgewiesen, with the reason in the report and as a message naming load case and stage,
-// when the statics found no equilibrium for the stage (keinGleichgewicht, its reason, after section 1), or when
-// the forces of the state-quantity table do not close with the load (after the table; its verdicts then read
-// "nicht nachgewiesen"). The run (request/calculation.h) steps the stages and load cases and ends the run.
+// A call takes what the earlier stages handed on (stage a's values, the earth pressure's and the statics'
+// results of the stage) and what it kept itself from the calls before (Nachweisstand: the anchor bookkeeping
+// of the run and the deep slip plane of the plan's first run); it reads no file of the run. It prepares the
+// stage's working values, appends the stage's report sections in their fixed order to the report "LPTZW"
+// (file 6, opened for appending; it stays open for the run's next steps) and writes the plot records "A",
+// "B", "C" to "zzzplot2" and "wexasave.gl2", and the records of what it keeps ("ZORGLF.", "DOVUDUvozud." +
+// stage). It answers whether the run goes on (Unvollstaendig: it goes on, but the stage is not verified, and
+// its findings say why): WandfussOberhalb when the required-embedment section finds the wall foot above the
+// load zero point (after that section); NichtNachgewiesen, with the reason in the report and as a message
+// naming load case and stage, when the statics found no equilibrium for the stage (keinGleichgewicht, its
+// reason, after section 1), or when the forces of the state-quantity table do not close with the load (after
+// the table; its verdicts then read "nicht nachgewiesen"). The run (request/calculation.h) steps the stages
+// and load cases and ends the run.
 //
 // What the stage does not verify goes to stand.Befunde (frame/findings.h), one finding per check that the
 // report prints as not met, in the order of the report: the earth support (of the piles too), a negative
 // earth-support force, a given foot that would need a force of its own, the horizontal equilibrium where it
-// governs, the vertical equilibrium, hydraulic heave, the deep slip plane; an extra embedment (for Summe H or
-// the C force) that is not determinable. A stage without a valid result (its foot search did not converge,
-// its seepage did not settle within its passes, or the push-only springs of its beam did not settle within
-// their solutions) is named first among its findings, marked ohneErgebnis (the statics hands on no deflection
-// from it: the supports that come into force after it start at w = 0).
+// governs, the vertical equilibrium, a soldier pile wall's Summe H at its total embedment, hydraulic heave,
+// the deep slip plane (and an anchor longer than its given length); an extra embedment (for Summe H or the C
+// force) that is not determinable. A stage without a valid result (its foot search did not converge, its
+// seepage did not settle within its passes, or the push-only springs of its beam did not settle within their
+// solutions) is named first among its findings, marked ohneErgebnis (the statics hands on no deflection from
+// it: the supports that come into force after it start at w = 0).
 //
 // Sections that other parts of the program provide are slots (Abschnitte()); each slot starts as the named
 // function below, and tests may put stand-ins in their place.
@@ -68,8 +69,8 @@ struct Nachweisabschnitte {
     // that the design stage reads, and may set the influence widths of the project data. It must not
     // change the grid.
     std::function<void(float einspErg)> MassgebendeSchnitte;
-    std::function<bool(const Wandwerte&)>
-        ErforderlicheEinbindung; // 9: true when the wall foot lies above the load zero point
+    // 9: true when the wall foot lies above the load zero point
+    std::function<bool(const Wandwerte&, zor::Befunde&)> ErforderlicheEinbindung;
     std::function<void(const Wandwerte&, zor::Befunde&)> HydraulischerGrundbruch; // 10: hydraulic heave
     // 11: anchor maxima, deep slip plane, anchor lengths; the flag is false for a stage without a valid result,
     // whose forces and lengths the run's maxima must not take
@@ -117,7 +118,7 @@ void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde);
 void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde);
 void BemessungsschnitteAbschnitt(Wandwerte& w, bool mitErgebnis);
 void MassgebendeSchnitteAbschnitt(float einspErg);         // nothing until the design stage installs its own
-bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w); // false: the run goes on
+bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w, zor::Befunde& befunde); // false: the run goes on
 // The heave values computed, then printed; what the section shows of step 0 goes to plot record "C".
 void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde);
 void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis);

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/diagrams.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
@@ -106,7 +107,16 @@ VertikalSicht VertikalSichtBilden(const Wandwerte& wand) {
     return v;
 }
 
-void VertikalGleichgewicht(const VertikalSicht& v) {
+zorma::Nachweiszahl VertikalZahl(const VertikalSicht& v) {
+    return zorma::Pruefen(Teilsicherheiten() ? "Summe V2(k)" : "Summe V2", v.SummeV2k,
+                          zorma::Forderung::Mindestens, 0.0f, 2, 0,
+                          zorma::Toleranzband{-1.0f, true, "Toleranz"});
+}
+
+void VertikalGleichgewicht(const VertikalSicht& v, bool geprueft) {
+    // The sum that the check takes prints as its verdict quotes it (Summe V2(k); in the global concept both
+    // sums are one).
+    const float v2k = geprueft ? VertikalZahl(v).gedruckt : v.SummeV2k;
     if (Teilsicherheiten())
         ZeileDrucken(Einzug(), "                       vertikal (d)   vertikal (k)");
     else
@@ -154,13 +164,13 @@ void VertikalGleichgewicht(const VertikalSicht& v) {
         Drucken(Einzug(), "Summe              V2(d)=  ");
         ZahlDrucken(v.SummeV2d, 8, 2);
         Drucken("  V2(k)=");
-        ZahlDrucken(v.SummeV2k, 7, 2);
+        ZahlDrucken(v2k, 7, 2);
         ZeileBeenden();
         ZeileDrucken(Einzug(), "                   ===============================");
     } else {
         ZeileDrucken(Einzug(), "                   ----------------");
         Drucken(Einzug(), "Summe              V2   =  ");
-        ZahlDrucken(v.SummeV2d, 8, 2);
+        ZahlDrucken(v2k, 8, 2);
         ZeileBeenden();
         ZeileDrucken(Einzug(), "                   ================");
     }
@@ -185,18 +195,34 @@ Vertikalwerte VertikalGleichgewichtBerechnen(const Wandwerte& wand) {
     return w;
 }
 
-void VertikalGleichgewichtDrucken(const Vertikalwerte& w, zor::Befunde* befunde) {
-    VertikalGleichgewicht(w.Wand);
-    if (!w.Pfahl && w.Wand.SummeV2k < -1.0f) {
+namespace {
+
+// Summe V2(k) of a table must not be negative, which "Hinweis 1" asks the user to meet; a sum down to -1 kN/m
+// counts as met. A sum below it is not verified: its "***" line and its finding; a sum within the band says
+// so.
+void VertikalSumme(const VertikalSicht& v, const char* nachweis, zor::Befunde* befunde) {
+    const auto z = VertikalZahl(v);
+    if (!z.erfuellt) {
         ZeileDrucken("         *** Negative Auflagerkraft V2 nicht zulässig; siehe Hinweis 1.");
         Leerzeilen();
-        Befund(befunde, "vertikales Gleichgewicht",
-               zorma::Befundzahl(Teilsicherheiten() ? "Summe V2(k)" : "Summe V2", w.Wand.SummeV2k, 2, "<", 0.0f, 0));
+        Befund(befunde, nachweis, z.Befund());
+    } else if (z.durchBand) {
+        ZeileDrucken(Einzug(), z.groesse, " = ", z.Zahl(), " ", z.Bandtext());
+        Leerzeilen();
     }
+}
+
+} // namespace
+
+void VertikalGleichgewichtDrucken(const Vertikalwerte& w, zor::Befunde* befunde) {
+    // A soldier pile wall's first table views it as a closed wall; its piles carry it (the second table).
+    VertikalGleichgewicht(w.Wand, !w.Pfahl);
+    if (!w.Pfahl) VertikalSumme(w.Wand, "vertikales Gleichgewicht", befunde);
     if (w.Pfahl) {
         ZeileDrucken(Einzug(), "Vertikales Gleichgewicht der Trägerbohlwand (kN/m):");
         ZeileDrucken(Einzug(), "---------------------------------------------------");
-        VertikalGleichgewicht(w.Pfaehle);
+        VertikalGleichgewicht(w.Pfaehle, true);
+        VertikalSumme(w.Pfaehle, "vertikales Gleichgewicht der Trägerbohlwand", befunde);
     }
     if (Teilsicherheiten()) {
         for (const char* t : {"Hinweis 1: Summe V2(k) > 0  muss vom Anwender erfüllt werden durch",

@@ -5,6 +5,7 @@
 //
 // Forces in kN/m, positive downwards. Working values are characteristic: design sources are divided
 // by gamMittel (1 in the global mode, and wherever the factor is 0).
+#include "earthpressure/check_figure.h"
 #include "frame/findings.h"
 #include "verification/wall_values.h"
 
@@ -58,12 +59,17 @@ struct Vertikalwerte {
 // reads Bv). N.SummeV2d and N.SummeV2k: the sums of the last view.
 Vertikalwerte VertikalGleichgewichtBerechnen(const Wandwerte& wand);
 
-// The table of one view.
-void VertikalGleichgewicht(const VertikalSicht& v);
+// Summe V2(k) of a view against 0, met down to -1 kN/m (the band within which the report asks nothing of it).
+zorma::Nachweiszahl VertikalZahl(const VertikalSicht& v);
+
+// The table of one view; `geprueft`: the view whose sum the check takes, which prints it as VertikalZahl
+// does.
+void VertikalGleichgewicht(const VertikalSicht& v, bool geprueft);
 
 // The section from its values: the table (twice for a soldier pile wall, the second for the piles
-// alone), the warning for Summe V2(k) < -1 on other walls, the hint lines. Changes nothing but befunde, which
-// gains the finding of that warning, when given.
+// alone), the hint lines. Summe V2(k) of the wall (of a soldier pile wall: of its piles, the second table)
+// below -1 kN/m gets the warning and is a finding (into befunde, when given); a sum between -1 and 0 says
+// that it is met within that tolerance.
 void VertikalGleichgewichtDrucken(const Vertikalwerte& w, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

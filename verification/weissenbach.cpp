@@ -1,7 +1,9 @@
 #include "verification/weissenbach.h"
 
+#include <cmath>
 #include <string>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
@@ -14,6 +16,23 @@
 using zorma::Spalte;
 
 namespace zormd {
+
+namespace {
+
+// The least safety that the 2 % band of the global concept still lets pass: the least single R with
+// 1.02 R >= erf in single precision, as the check itself compares.
+float ZweiProzentGrenze(float erf) {
+    float g = erf / 1.02f;
+    if (!std::isfinite(g)) return g;
+    // The quotient lies within a few units of the last place of it.
+    for (int i = 0; i < 8 && 1.02f * std::nextafter(g, -INFINITY) >= erf; ++i)
+        g = std::nextafter(g, -INFINITY);
+    for (int i = 0; i < 8 && 1.02f * g < erf; ++i)
+        g = std::nextafter(g, INFINITY);
+    return g;
+}
+
+} // namespace
 
 void WeissenbachWerte() {
     // Global: a pile force of 0 or one that points away from the excavation (a negative one, down to a
@@ -153,19 +172,20 @@ void Weissenbach(float zFuss, zor::Befunde* befunde) {
         Drucken(Einzug(), "                         vorh.E =");
         ZahlDrucken(St.MFuss, 7, 2);
         ZeileBeenden();
-        // Met within 2 %: printed as it is (1,48 >= 1,50); failed: rounded to the side of the sign.
+        // Met within 2 % (1.02 eta' >= etaE): the line says so with the band's limit.
         const float erf = zormcom::Vorgaben.Etap2;
-        const bool erfuellt = 1.02f * R >= erf;
+        const auto z = zorma::Pruefen("eta'", R, zorma::Forderung::Mindestens, erf, 2, 2,
+                                      zorma::Toleranzband{ZweiProzentGrenze(erf), true, "2 % Toleranz"});
         Drucken("        ---> vorhandene Sicherheit      eta' =");
-        const auto z =
-            erfuellt ? zorma::Vergleichszahlen{R, erf} : Vergleich(R, 2, erf, 2, Vergleichsseite::Kleiner);
-        ZahlDrucken(z.kleiner, 7, 2);
-        Drucken(erfuellt ? " >=" : " < ");
-        ZahlDrucken(z.groesser, 5, 2);
+        ZahlDrucken(z.gedruckt, 7, 2);
+        if (z.durchBand) {
+            Drucken(" ", z.Bandtext());
+        } else {
+            Drucken(z.erfuellt ? " >=" : " < ");
+            ZahlDrucken(z.anforderungGedruckt, 5, 2);
+        }
         ZeileBeenden();
-        if (!erfuellt)
-            Befund(befunde, "Erdauflager der Bohlträger",
-                   zorma::Befundzahl("eta'", z.kleiner, 2, "<", z.groesser, 2));
+        if (!z.erfuellt) Befund(befunde, "Erdauflager der Bohlträger", z.Befund());
     } else {
         Drucken(Einzug(), "Erdauflager (TBW)            Rd =");
         ZahlDrucken(St.EphPfahl, 7, 2);
@@ -178,13 +198,15 @@ void Weissenbach(float zFuss, zor::Befunde* befunde) {
         ZahlDrucken(St.MFuss, 7, 2);
         ZeileBeenden();
         Drucken("        ---> Ausnutzung (TBW) ...... Ed / Rd =");
-        if (R > 1.02f) {
-            const float g = Vergleich(1.0f, 2, R, 2, Vergleichsseite::Groesser).groesser;
-            ZahlDrucken(g, 7, 2);
+        // Met up to 1.02.
+        const auto z = zorma::Pruefen("Ed / Rd", R, zorma::Forderung::Hoechstens, 1.0f, 2, 2,
+                                      zorma::Toleranzband{1.02f, true, "2 % Toleranz"});
+        ZahlDrucken(z.gedruckt, 7, 2);
+        if (!z.erfuellt) {
             Drucken("  > 1.00 UNZULÄSSIG!");
-            Befund(befunde, "Erdauflager der Bohlträger", zorma::Befundzahl("Ed / Rd", g, 2, ">", 1.0f, 2));
-        } else {
-            ZahlDrucken(R, 7, 2);
+            Befund(befunde, "Erdauflager der Bohlträger", z.Befund());
+        } else if (z.durchBand) {
+            Drucken(" ", z.Bandtext());
         }
         ZeileBeenden();
     }

@@ -232,6 +232,10 @@ void frmAushub1::Form_Activate() {
     if (P.Wandfuss >= 1 && P.Wandfuss <= 4) optWandfuss_Click(P.Wandfuss);
 }
 
+void frmAushub1::Form_Unload(int16_t& /*Cancel*/) {
+    vb::UnloadByName("frmAushub000");
+}
+
 void frmAushub1::optWandfuss_Click(int16_t Index) {
     P.Wandfuss = Index;
     if (Index == 1 || Index == 4) {

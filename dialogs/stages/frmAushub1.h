@@ -71,6 +71,9 @@ public:
     frmAushub1();
     void Form_Load() override;
     void Form_Activate() override;
+    // However the page goes (its close box, the end of the chain, another topic), its companion goes with it:
+    // no window of the stage is left in front of the main window.
+    void Form_Unload(int16_t& Cancel) override;
     void optWandfuss_Click(int16_t Index);
     void txtZAush_LostFocus();
     void txtAnzAnker_LostFocus();

@@ -478,6 +478,11 @@ void activate(std::string_view formName) {
     Form* f = findForm(formName);
     if (!f) throw UserActionRefused("activation of " + std::string(formName) + ", which is not loaded");
     checkReachable(*f, f->name());
+    // The window manager brings the window the user activates in front of the others: so does the order of
+    // the windows here, which decides the window that becomes active when the active one goes.
+    auto& order = state().zorder;
+    order.erase(std::remove(order.begin(), order.end(), f), order.end());
+    order.push_back(f);
     DispatchDepth d;
     activateAndFocus(*f);
 }

@@ -71,12 +71,11 @@ private:
 };
 
 // Completes a save of the file that was cut short (a hard-linked file saved in place, winfs.h
-// CompleteCutSave) under the file's lock: where a record of such a save stands beside the file, the lock is
-// taken for the moment (or used, where this process holds it already), and the record's content goes into the
-// file. While another process holds the lock (it may be saving the file this very moment) nothing is done.
-// Whatever judges a file the user keeps by its content or its length goes through it first, so that the file
-// is judged by what its last save gave it, never by the empty or half-written state a kill left. Never
-// throws.
+// CompleteCutSave) under the file's lock: where the file holds such a save (or an earlier version's record of
+// one stands beside it), the lock is taken for the moment (or used, where this process holds it already), and
+// the save is completed. While another process holds the lock (it may be saving the file this very moment)
+// nothing is done. Whatever judges a file the user keeps by its content or its length goes through it first,
+// so that the file is judged by what its last save gave it, never by the state a kill left. Never throws.
 void CompleteCutSaveLocked(std::string_view name) noexcept;
 
 namespace detail {

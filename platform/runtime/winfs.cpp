@@ -613,17 +613,19 @@ bool writeInPlace(const fs::path& p, const std::string& bytes) {
     return ::close(fd) == 0 && ok;
 }
 
-// ---- the record of a save in place ----------------------------------------------------------------
-// A file with further hard links is saved in place. Its new content is first recorded whole as
-// "<name>.~<inode>.neu" beside the name saved, so that another name of the file in the same folder finds it
-// too. The record begins with a line that says which state of which file it mends:
+// ---- the records of saves in place of earlier versions ------------------------------------------------
+// Earlier versions of the program saved a file with further hard links in place through a record of the new
+// content beside the name saved, "<name>.~<inode>.neu", which a name of the file in another folder could not
+// see. A record such a version left when its save was cut short is still completed by the next lock or save
+// of the file under a name in that folder. The record begins with a line that says which state of which file
+// it mends:
 //   NUL "ZOR-NEU 1" device inode old-length old-checksum old-mtime-s old-mtime-ns new-length new-checksum LF
-// followed by the new content. While the record stands, the save leaves the file in one of these states: the
-// old content untouched (same length, checksum and time of the last change), or a beginning of the new
-// content (the file emptied, then written). Only a file in such a state is mended; a file that holds anything
-// else was saved anew since (through another name, perhaps in another folder), and the record is stale.
-// Records of earlier versions hold the new content alone; they wrote it over the old one and cut the old tail
-// off afterwards, so only a file that begins with the whole new content is theirs to mend.
+// followed by the new content. While the record stood, the save left the file in one of these states: the old
+// content untouched (same length, checksum and time of the last change), or a beginning of the new content
+// (the file emptied, then written). Only a file in such a state is mended; a file that holds anything else
+// was saved anew since (through another name, perhaps in another folder), and the record is stale. The
+// records of the versions before hold the new content alone; they wrote it over the old one and cut the old
+// tail off afterwards, so only a file that begins with the whole new content is theirs to mend.
 constexpr std::string_view kVermerkKopf{"\0ZOR-NEU 1 ", 11};
 
 uint64_t pruefsumme(std::string_view bytes) { // FNV-1a, 64 bits
@@ -633,16 +635,6 @@ uint64_t pruefsumme(std::string_view bytes) { // FNV-1a, 64 bits
         h *= 1099511628211ull;
     }
     return h;
-}
-
-std::string vermerkKopf(const Stand& alt, const std::string& neu) {
-    std::ostringstream k;
-    k << kVermerkKopf << static_cast<unsigned long long>(alt.st.st_dev) << ' '
-      << static_cast<unsigned long long>(alt.st.st_ino) << ' ' << alt.bytes.size() << ' '
-      << pruefsumme(alt.bytes) << ' ' << static_cast<long long>(alt.st.st_mtim.tv_sec) << ' '
-      << static_cast<long long>(alt.st.st_mtim.tv_nsec) << ' ' << neu.size() << ' ' << pruefsumme(neu)
-      << '\n';
-    return k.str();
 }
 
 // The content a record puts into the file in its present state, or nullopt when the record does not mend
@@ -676,10 +668,6 @@ std::optional<std::string> vermerkterInhalt(const std::string& vermerk, const St
     return std::nullopt;
 }
 
-fs::path neuName(const fs::path& datei, ino_t ino) {
-    return datei.parent_path() / (datei.filename().string() + ".~" + std::to_string(ino) + ".neu");
-}
-
 // The records of saves in place of the file `datei` in its folder: "<name>.~<inode>.neu" where <name> is a
 // name of the file there (its own or another hard link's) and <inode> its inode number. Each record says
 // itself whether it mends the file as it is.
@@ -703,10 +691,11 @@ std::vector<fs::path> neuVermerke(const fs::path& datei) {
     return vermerke;
 }
 
-// Completes a save of `datei` in place that was cut short: where the file is still in a state the cut save
-// left, the new content, complete in its record, goes into the file; a record that does not mend the file as
-// it is (superseded by a later save) changes nothing. Either way the record goes. False when it cannot.
-bool vollenden(const fs::path& datei) {
+// Completes a save of `datei` in place that an earlier version cut short: where the file is still in a state
+// the cut save left, the new content, complete in its record, goes into the file; a record that does not mend
+// the file as it is (superseded by a later save) changes nothing. Either way the record goes. False when it
+// cannot.
+bool fruehereVermerkeVollenden(const fs::path& datei) {
     for (const fs::path& neu : neuVermerke(datei)) {
         const std::optional<std::string> vermerk = contentOf(neu);
         const std::optional<Stand> jetzt = standVon(datei);
@@ -721,6 +710,169 @@ bool vollenden(const fs::path& datei) {
     return true;
 }
 
+// ---- a save in place ---------------------------------------------------------------------------------
+// A file with further hard links is saved in place, so that every name keeps showing it. No system call
+// replaces a file's content and its length at once, so a save in place can be cut between two of its calls;
+// what tells a cut save from a whole one must then be found through every name of the file, in any folder and
+// by every user, which only the file itself is. The save first writes, behind the old content (a bytes), a
+// block of its own (b the new content's length):
+//   [0, a)          the old content, untouched
+//   [a, c)          NUL bytes, c = max(a, b): the new content's place at the front never reaches its copy
+//   [c, c + b)      the new content
+//   [r, r + 128)    the mark, r = c + b rounded up to a multiple of 128 (so that the mark never straddles a
+//                   page of the file): NUL "ZOR-NEU 2" a c b checksum-of-the-new-content, blanks, the mark's
+//                   own checksum in 16 hexadecimal digits, LF
+// The mark is written first (it makes the file longer), then the NUL bytes and the new content; all of it is
+// flushed to the disk. Only then is the new content written at the front, flushed, and the file cut to b
+// bytes, flushed. A file that ends with a valid mark holds a save cut short: where the new content behind it
+// is whole, the writing at the front may have begun, and the save is completed (the new content at the
+// front, the file cut to b); where it is not whole, the front is still the old content, and the file is cut
+// back to a. So after each of the save's system calls the file, once its mark is seen to, holds the old
+// content or the new one, whole, and nothing else; and a later save under any name sees to the mark first.
+// (A power failure before the first flush may leave the old content followed by part of the block without
+// its mark: the old content is whole; the bytes behind it go with the next save.)
+constexpr size_t kMarke = 128;
+constexpr size_t kMarkeSumme = 17; // the checksum's 16 digits and the LF
+constexpr std::string_view kMarkeAnfang{"\0ZOR-NEU 2 ", 11};
+
+struct ImOrt {
+    uint64_t alt = 0;   // a: the old content's length
+    uint64_t ab = 0;    // c: where the new content stands behind it
+    uint64_t neu = 0;   // b: the new content's length
+    uint64_t summe = 0; // the new content's checksum
+    uint64_t markeAb() const { return (ab + neu + kMarke - 1) / kMarke * kMarke; }
+};
+
+std::string hex16(uint64_t v) {
+    static constexpr char ziffern[] = "0123456789abcdef";
+    std::string s(16, '0');
+    for (int i = 15; i >= 0; --i, v >>= 4)
+        s[static_cast<size_t>(i)] = ziffern[v & 15];
+    return s;
+}
+
+std::string markeText(const ImOrt& m) {
+    std::string s(kMarkeAnfang);
+    s += std::to_string(m.alt) + ' ' + std::to_string(m.ab) + ' ' + std::to_string(m.neu) + ' ' +
+         std::to_string(m.summe);
+    s.resize(kMarke - kMarkeSumme, ' ');
+    s += hex16(pruefsumme(s)) + '\n';
+    return s;
+}
+
+// Writes all the bytes at the offset: 0, or the error number.
+int schreibenAb(int fd, std::string_view bytes, uint64_t ab) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(ab + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno != 0 ? errno : EIO;
+        if (n == 0) return ENOSPC;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// Fills `into` with the bytes from the offset on; false when they cannot all be read.
+bool lesenAb(int fd, std::string& into, uint64_t ab) {
+    size_t have = 0;
+    while (have < into.size()) {
+        const ssize_t n = ::pread(fd, into.data() + have, into.size() - have, static_cast<off_t>(ab + have));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        have += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Flushes an open file to the disk: 0, or the error number.
+int flush(int fd) {
+    int rc;
+    do
+        rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    return rc == 0 ? 0 : (errno != 0 ? errno : EIO);
+}
+
+// The mark a cut save in place left at the end of the open file, if any.
+std::optional<ImOrt> markeVon(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < static_cast<off_t>(kMarke) ||
+        st.st_size % static_cast<off_t>(kMarke) != 0)
+        return std::nullopt;
+    const auto groesse = static_cast<uint64_t>(st.st_size);
+    std::string m(kMarke, '\0');
+    if (!lesenAb(fd, m, groesse - kMarke) || m.compare(0, kMarkeAnfang.size(), kMarkeAnfang) != 0 ||
+        m.back() != '\n' ||
+        m.compare(kMarke - kMarkeSumme, 16,
+                  hex16(pruefsumme(std::string_view(m).substr(0, kMarke - kMarkeSumme)))) != 0)
+        return std::nullopt;
+    std::istringstream k(m.substr(kMarkeAnfang.size(), kMarke - kMarkeSumme - kMarkeAnfang.size()));
+    ImOrt o;
+    std::string rest;
+    if (!(k >> o.alt >> o.ab >> o.neu >> o.summe) || (k >> rest)) return std::nullopt;
+    if (o.ab > groesse || o.neu > groesse || o.ab < o.alt || o.ab < o.neu || o.markeAb() + kMarke != groesse)
+        return std::nullopt;
+    return o;
+}
+
+// Opens a regular file (never waiting, as on a fifo): the descriptor, or -1.
+int oeffnen(const fs::path& datei, int wie) {
+    int fd;
+    do
+        fd = ::open(datei.c_str(), wie | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    while (fd < 0 && errno == EINTR);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the file holds a save in place cut short.
+bool imOrtVermerkt(const fs::path& datei) {
+    const int fd = oeffnen(datei, O_RDONLY);
+    if (fd < 0) return false;
+    const bool ja = markeVon(fd).has_value();
+    ::close(fd);
+    return ja;
+}
+
+// Completes a save in place of the open file that was cut short, or undoes it where it had not yet touched
+// the old content (see above): 0, or the error number.
+int imOrtVollenden(int fd) {
+    const std::optional<ImOrt> m = markeVon(fd);
+    if (!m) return 0;
+    std::string neu(m->neu, '\0');
+    if (!lesenAb(fd, neu, m->ab)) return errno != 0 ? errno : EIO;
+    if (pruefsumme(neu) == m->summe) {
+        if (const int e = schreibenAb(fd, neu, 0)) return e;
+        if (const int e = flush(fd)) return e;
+        if (::ftruncate(fd, static_cast<off_t>(m->neu)) != 0) return errno;
+    } else if (::ftruncate(fd, static_cast<off_t>(m->alt)) != 0) {
+        return errno;
+    }
+    return flush(fd);
+}
+
+// Completes a save of `datei` with further hard links that was cut short: its own, or a record an earlier
+// version left beside it. False when it cannot (errno tells why).
+bool vollenden(const fs::path& datei) {
+    if (imOrtVermerkt(datei)) {
+        const int fd = oeffnen(datei, O_RDWR);
+        if (fd < 0) return false;
+        const int fehler = imOrtVollenden(fd);
+        ::close(fd);
+        if (fehler != 0) {
+            errno = fehler;
+            return false;
+        }
+    }
+    return fruehereVermerkeVollenden(datei);
+}
+
 // A file the user has made read-only: no write permission in its mode (for anyone), or none for this process.
 // (A file on a read-only disk is not: the disk is, and errno tells it, EROFS.)
 bool readOnly(const fs::path& p, const struct stat& st) {
@@ -732,6 +884,46 @@ bool readOnly(const fs::path& p, const struct stat& st) {
 // the reason the system gave.
 [[noreturn]] void saveFailed(const fs::path& datei, int number, int grund) {
     throw FileError(number, grund, datei.string());
+}
+
+// Saves the bytes into the file `datei` in place (see "a save in place" above). A failure before the old
+// content is touched leaves the file as it was; a later one leaves the save for the next lock or save of the
+// file to complete. A full disk is WriteError (61), naming the file.
+void imOrtSpeichern(const fs::path& datei, const std::string& neu) {
+    const int fd = oeffnen(datei, O_RDWR);
+    if (fd < 0) saveFailed(datei, 75, errno != 0 ? errno : EIO);
+    const auto fehlgeschlagen = [&datei](int fehler) {
+        if (diskFull(fehler)) throw WriteError(true, datei.string());
+        saveFailed(datei, 75, fehler);
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int fehler = errno;
+        ::close(fd);
+        fehlgeschlagen(fehler);
+    }
+    ImOrt m;
+    m.alt = static_cast<uint64_t>(st.st_size);
+    m.neu = neu.size();
+    m.ab = std::max(m.alt, m.neu);
+    m.summe = pruefsumme(neu);
+    // Behind the old content: the mark, then the new content, flushed.
+    int fehler = schreibenAb(fd, markeText(m), m.markeAb());
+    if (fehler == 0) fehler = schreibenAb(fd, std::string(m.ab - m.alt, '\0') + neu, m.alt);
+    if (fehler == 0) fehler = flush(fd);
+    if (fehler != 0) {
+        // the old content is untouched: what was written behind it goes
+        if (::ftruncate(fd, static_cast<off_t>(m.alt)) == 0) flush(fd);
+        ::close(fd);
+        fehlgeschlagen(fehler);
+    }
+    // The new content at the front, the file cut to its length.
+    fehler = schreibenAb(fd, neu, 0);
+    if (fehler == 0) fehler = flush(fd);
+    if (fehler == 0 && ::ftruncate(fd, static_cast<off_t>(m.neu)) != 0) fehler = errno;
+    if (fehler == 0) fehler = flush(fd);
+    if (::close(fd) != 0 && fehler == 0) fehler = errno != 0 ? errno : EIO;
+    if (fehler != 0) fehlgeschlagen(fehler);
 }
 
 void saveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write,
@@ -786,45 +978,11 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
         }
         if (vorhanden && old.st_nlink > 1) {
             // A file with further (hard) links: its content is replaced in place, so that every name keeps
-            // showing it. No system call writes a file's content and its length at once, so the complete new
-            // content is first recorded as "<name>.~<inode>.neu" (a rename, which no kill cuts in half), with
-            // the state of the file it mends: from then on a save cut short is completed from it by the next
-            // lock of the file or the next save, while the file is still in that state. Should the writing
-            // fail (a full disk when the file grows), the old content is written back (and the record, which
-            // no longer matches the file then, goes).
-            const std::optional<Stand> alt = standVon(final);
-            std::optional<std::string> bytes = contentOf(temp);
-            if (!alt || !bytes) saveFailed(final, 75, errno != 0 ? errno : EIO);
-            // the record: what it mends, then the new content (written into the temporary file anew)
-            const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-            if (fd < 0) saveFailed(final, 75, errno);
-            const std::string vermerk = vermerkKopf(*alt, *bytes) + *bytes;
-            size_t done = 0;
-            int fehler = 0;
-            while (done < vermerk.size()) {
-                const ssize_t n = ::write(fd, vermerk.data() + done, vermerk.size() - done);
-                if (n < 0 && errno == EINTR) continue;
-                if (n <= 0) {
-                    fehler = n < 0 ? errno : ENOSPC;
-                    break;
-                }
-                done += static_cast<size_t>(n);
-            }
-            if (fehler == 0 && ::fsync(fd) != 0) fehler = errno != 0 ? errno : EIO;
-            if (::close(fd) != 0 && fehler == 0) fehler = errno != 0 ? errno : EIO;
-            if (diskFull(fehler)) throw WriteError(true, final.string());
-            if (fehler != 0) saveFailed(final, 75, fehler);
-            const fs::path neu = neuName(final, old.st_ino);
-            fs::rename(temp, neu, ec);
-            if (ec && diskFull(ec.value())) throw WriteError(true, final.string());
-            if (ec) saveFailed(final, 75, ec.value());
-            syncPath(folder.empty() ? fs::path(".") : folder, true);
-            if (!writeInPlace(final, *bytes)) {
-                if (writeInPlace(final, alt->bytes)) fs::remove(neu, ec);
-                throw WriteError(true, final.string());
-            }
-            fs::remove(neu, ec);
-            syncPath(folder.empty() ? fs::path(".") : folder, true);
+            // showing it; the temporary file only served to take the new content.
+            const std::optional<std::string> bytes = contentOf(temp);
+            if (!bytes) saveFailed(final, 75, errno != 0 ? errno : EIO);
+            fs::remove(temp, ec);
+            imOrtSpeichern(final, *bytes);
             ZugriffNotieren(final, false);
             return;
         }
@@ -870,7 +1028,9 @@ bool SaveCompanionName(std::string_view name) {
 
 bool CutSaveRecorded(std::string_view name) noexcept {
     try {
-        return !name.empty() && !neuVermerke(ResolveLinks(name)).empty();
+        if (name.empty()) return false;
+        const fs::path datei = ResolveLinks(name);
+        return imOrtVermerkt(datei) || !neuVermerke(datei).empty();
     } catch (...) {
         return false;
     }

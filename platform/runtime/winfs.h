@@ -65,24 +65,29 @@ std::string CurDir();              // the current folder (no trailing separator)
 // What the user keeps is never replaced by what the user did not ask for: a read-only target (no write
 // permission in its mode, for anyone or for this process) is refused with ReadOnlyFile (70) before anything
 // is written; a symbolic link stays and the file it points to gets the new bytes; a file with further hard
-// links gets the new bytes in place, so that every name keeps it: the complete new content is recorded as
-// "<name>.~<inode>.neu" beside the name saved first, so that a kill at any moment leaves the old content or
-// the new one whole, in the file or in the record, and the next save of the file or the next lock of it under
-// a name in that folder (folder_lock.h, CompleteCutSave) completes a save cut short. The new file keeps the
-// old one's permissions. A lock this process holds on a file replaced by the rename passes to the new file. A
-// full disk (no room for the temporary file, its content or the rename) is WriteError (61), naming the file.
+// links gets the new bytes in place, so that every name keeps it. Such a save writes the complete new content
+// behind the old one in the file itself, with a mark at the file's end, before it writes the front: after a
+// kill at any moment, the next save or lock of the file under any of its names, in any folder (folder_lock.h,
+// CompleteCutSave), finds the mark and leaves the old content or the new one in the file, whole, and nothing
+// else. The new file keeps the old one's permissions. A lock this process holds on a file replaced by
+// the rename passes to the new file. A full disk (no room for the temporary file, its content or the rename,
+// or for the new content behind the old) is WriteError (61), naming the file; the old content stays.
 void SaveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write);
-// Completes a save of a file with further hard links that was cut short after its new content was recorded
-// (see SaveReplacing): the content goes into the file, whole, and the record goes. True when there was none
-// or it is done. Only for the holder of the file's lock (or where no one else can be saving it).
+// Completes a save of a file with further hard links that was cut short (see SaveReplacing): where the new
+// content behind the old is whole, it goes to the front and the file is cut to it; where it is not, the file
+// is cut back to its old content. A record of such a save that an earlier version of the program left beside
+// the name ("<name>.~<inode>.neu") is completed too, and goes. True when there was none or it is done. Only
+// for the holder of the file's lock (or where no one else can be saving it).
 bool CompleteCutSave(std::string_view name) noexcept;
 // True when a name has the form of the files that a save or a lock puts beside the file it saves or locks and
 // removes again (whatever stands before the form, in any case of its letters): "<name>.~tmp",
-// "<name>.~<digits>.tmp" (left by older versions), "<name>.~<digits>.neu" (the record of a save in place) and
-// "<name>.~lck" (the lock file of a file that does not exist yet, folder_lock.h). A file the user keeps under
-// such a name is overwritten or removed by the save or the lock of the file whose companion it seems to be.
+// "<name>.~<digits>.tmp" (left by older versions), "<name>.~<digits>.neu" (the record of a save in place of
+// older versions) and "<name>.~lck" (the lock file of a file that does not exist yet, folder_lock.h). A file
+// the user keeps under such a name is overwritten or removed by the save or the lock of the file whose
+// companion it seems to be.
 bool SaveCompanionName(std::string_view name);
-// Whether such a save of the file is recorded (cut short, or in progress in another process).
+// Whether the file holds such a save (cut short, or in progress in another process), or an earlier version's
+// record of one stands beside the name.
 bool CutSaveRecorded(std::string_view name) noexcept;
 // The same for a file the program rewrites whether or not anything changed (settings, lists): a target
 // that already holds exactly the bytes written is left as it is, and the temporary file removed.

@@ -126,12 +126,14 @@ TEST_F(BemessungTest, SteelCheckAboveTheAllowedStressIsNotAdmissible) {
         << Text(z);
     EXPECT_TRUE(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG s. unten!"));
     // With global safety nothing is designed with the local normal force: the pre-design's verdict stands.
+    EXPECT_FALSE(Teil(z, "ersetzt durch"));
     EXPECT_EQ(Befunde(), std::vector<std::string>{"Stahlprofil: sigma(M + N) = 188,9 > 180 N/mm2"});
 }
 
 // With partial factors and the design with the local normal force, the pre-design's normal stress (max M
 // with max N of the whole run, "UNZULÄSSIG s. unten!") gives way to the governing section's below: 200 N/mm2
-// there meets fyd 218, 230 does not, a finding of that section's load case and stage. Its shear stress of the
+// there meets fyd 218, 230 does not, a finding of that section's load case and stage. The line beneath
+// "UNZULÄSSIG s. unten!" says so with that figure, as the block below prints it. Its shear stress of the
 // largest shear force stands either way: 10 x 250 / 1.1 / 30 = 75.8 < 126.
 TEST_F(BemessungTest, TheGoverningSectionWithItsOwnNormalForceDecidesTheNormalStress) {
     for (const float laengs : {200.0f, 230.0f}) {
@@ -150,6 +152,9 @@ TEST_F(BemessungTest, TheGoverningSectionWithItsOwnNormalForceDecidesTheNormalSt
         zormd::BS.Laengs.Aushub = 3;
         const auto z = Stufe();
         EXPECT_TRUE(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG s. unten!")) << Text(z);
+        const std::string figur = laengs > 218.0f ? "230,0 N/mm2 > 218" : "200,0 N/mm2 < 218";
+        EXPECT_TRUE(Enthaelt(z, E + "  ersetzt durch örtl. N, M, Q: sigma(M + N) =  " + figur)) << Text(z);
+        EXPECT_TRUE(Enthaelt(z, E + "  Maßgebl. Längsspannung sigma(M + N) =  " + figur)) << Text(z);
         EXPECT_EQ(Befunde(),
                   laengs > 218.0f
                       ? std::vector<std::string>{"Lastfall 2, Aushub 3 Stahlprofil (örtliche N, M, Q): sigma(M + N) = "

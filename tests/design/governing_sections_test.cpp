@@ -320,6 +320,8 @@ TEST_F(SchnitteTest, StrutLineAndVRdCLine) {
         const char* befund; // the figure of the finding of the strut, "" for none
     } faelle[] = {
         {100.5f, 100.0f, "  =  1,01 UNZULÄSSIG", false, "VEd / VRdmax = 1,01 > 1,00"}, // r 1.005
+        // r 1.003 fails and reads rounded up in the line as in the finding (as every number 1,00 UNZULÄSSIG)
+        {100.3f, 100.0f, "  =  1,01 UNZULÄSSIG", false, "VEd / VRdmax = 1,01 > 1,00"},
         {102.0f, 100.0f, "  =  1,02 UNZULÄSSIG", true, "VEd / VRdmax = 1,02 > 1,00"},
         {100.0f, 100.0f, "  =  1,00 <= 1,00", false, ""},
         {0.0f, 0.0f, "  =  0,00 <= 1,00", false, ""}, // VEd 0: r 0 without dividing

@@ -1087,6 +1087,78 @@ TEST_F(ProjectFile, FailedSaveShowsAMessageAndKeepsTheOldFile) {
     EXPECT_EQ(Lines(Bytes("alt"))[0], "8");
 }
 
+// The writer's text of the data in memory is the file a save writes (this project's texts are plain ASCII:
+// the file's Windows-1252 is its bytes), made without touching the data (the writer makes an EtaGlobal below
+// 1 1.5). The input differs from the project file by what the file would hold anew: nothing after a read or a
+// save of that file, under any of its names; any value, title or header text the file holds, changed (and no
+// more when changed back); the file of any other name, and a file whose save failed. A value the file does
+// not hold, the name the file holds of itself (the program takes it from where the file lies), the working
+// copy and a failed read change nothing of it.
+TEST_F(ProjectFile, TheInputDiffersFromTheFileByWhatTheFileWouldHoldAnew) {
+    FillFull(1);
+    P.EtaGlobal = 0.5f;
+    const ProjectData vorher = P;
+    const std::string text = zorm1::EingabeText(P);
+    EXPECT_TRUE(P == vorher);
+    EXPECT_TRUE(zorm1::EingabeGeaendert(P, "projekt")); // never saved
+    ASSERT_TRUE(zorm1::EingabeSchreiben("projekt"));
+    EXPECT_EQ(Bytes("projekt"), text);
+    EXPECT_FLOAT_EQ(P.EtaGlobal, 1.5f);
+    EXPECT_FALSE(zorm1::EingabeGeaendert(P, "projekt"));
+    EXPECT_FALSE(zorm1::EingabeGeaendert(P, "PROJEKT")); // the same file, as the file names go
+    fs::create_hard_link("projekt", "verweis");
+    EXPECT_FALSE(zorm1::EingabeGeaendert(P, "verweis"));
+    EXPECT_TRUE(zorm1::EingabeGeaendert(P, "anders"));
+
+    struct Aenderung {
+        const char* was;
+        std::function<void()> tun;
+        bool haeltDieDatei;
+    };
+    const Aenderung aenderungen[] = {
+        {"title", [] { P.ProjBez = "Baugrube Süd"; }, true},
+        {"friction angle of layer 2", [] { P.SchichtPhi[2] += 0.5f; }, true},
+        {"excavation level of stage 15", [] { P.Aushubstufen[15].zAush += 0.01f; }, true},
+        {"number of load cases", [] { --P.AnzLF; }, true},
+        {"header text", [] { Anzeigen::Heft504().txtBauwerk = "Nordflügel"; }, true},
+        {"font of the report (settings)", [] { P.TextFontSize += 1; }, false},
+        {"stage shown in the main window", [] { P.AushNr = 7; }, false},
+        {"name the file holds of itself (where it was read)", [] { P.GanzerNameOhneExt = "/anderswo/bg1"; },
+         false},
+    };
+    for (const Aenderung& a : aenderungen) {
+        SCOPED_TRACE(a.was);
+        const ProjectData bisher = P;
+        const Anzeigen::Heft504Daten kopf = Anzeigen::H504;
+        a.tun();
+        EXPECT_EQ(zorm1::EingabeGeaendert(P, "projekt"), a.haeltDieDatei);
+        P = bisher;
+        Anzeigen::H504 = kopf;
+        EXPECT_FALSE(zorm1::EingabeGeaendert(P, "projekt"));
+    }
+
+    P.ProjBez = "Baugrube Süd";
+    ASSERT_TRUE(zorm1::ArbeitskopieSchreiben("WEXASAVE"));
+    EXPECT_TRUE(zorm1::EingabeGeaendert(P, "projekt"));
+    EXPECT_FALSE(zorm1::EingabeSchreiben("fehlt/projekt"));
+    EXPECT_TRUE(zorm1::EingabeGeaendert(P, "projekt"));
+    EXPECT_TRUE(zorm1::EingabeGeaendert(P, "fehlt/projekt"));
+    vb::WriteFileBytes("kaputt", "1\r\n2\r\n");
+    EXPECT_FALSE(zorm1::EingabeLesen("kaputt"));
+    EXPECT_TRUE(zorm1::EingabeGeaendert(P, "projekt"));
+    P.ProjBez = vorher.ProjBez;
+    EXPECT_FALSE(zorm1::EingabeGeaendert(P, "projekt"));
+
+    // A read: the data as read, in the writer's text (the read corrects what the file may hold otherwise).
+    ASSERT_TRUE(zorm1::EingabeSchreiben("projekt2"));
+    ResetProjectData();
+    ASSERT_TRUE(zorm1::EingabeLesen("projekt"));
+    EXPECT_FALSE(zorm1::EingabeGeaendert(P, "projekt"));
+    EXPECT_TRUE(zorm1::EingabeGeaendert(P, "projekt2")); // not the file last read
+    P.Aushubstufen[3].ZWandfuss += 1.0f;
+    EXPECT_TRUE(zorm1::EingabeGeaendert(P, "projekt"));
+}
+
 // Mode and content of a file as it is on disk (following no link), and whether it is a link.
 struct Stand {
     std::string bytes;

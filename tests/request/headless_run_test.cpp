@@ -197,11 +197,12 @@ TEST_F(OhneFenster, NoNameTheProgramWritesInTheWorkingFolderLosesAProjectFileOfT
 
 // The temporary names of the files written beside a project (the report copy "<stem>.AUS", the slip circle's
 // input "<name>.gl1" and "<name>.gl2", the project file itself): "<file>.~tmp", left by a save cut short as
-// "<file>.~<digits>.tmp" or, for a file with further hard links, recorded as "<file>.~<digits>.neu", and the
-// lock file "<file>.~lck". A project under such a name, in any case of its letters, or reached through a
-// symbolic link to such a name, would be overwritten or removed by the next save beside it (its own run's,
-// for "Baugrube.AUS.~tmp"): the run refuses it before it writes anything, a save refuses it, and the file
-// keeps its bytes. A symbolic link under a temporary name that points to a project is never written through.
+// "<file>.~<digits>.tmp" or, for a file with further hard links saved by earlier versions, recorded as
+// "<file>.~<digits>.neu", and the lock file "<file>.~lck". A project under such a name, in any case of its
+// letters, or reached through a symbolic link to such a name, would be overwritten or removed by the next
+// save beside it (its own run's, for "Baugrube.AUS.~tmp"): the run refuses it before it writes anything, a
+// save refuses it, and the file keeps its bytes. A symbolic link under a temporary name that points to a
+// project is never written through.
 TEST_F(OhneFenster, NoTemporaryNameOfACopyBesideTheProjectLosesAProjectFileOfThatName) {
     const std::string inhalt = vb::ReadFileBytes(Projekt("Spundwand_Blum", "Vorlage"));
     const auto refused = [&](const std::string& aufruf, const std::string& datei) {

@@ -363,18 +363,21 @@ TEST_F(Rechnung, ASeepageStagePassStartsFromTheStateThePassBeforeLeftAndTheRepor
         }
 
     // The report: per stage the gradients printed with its earth pressure and the water height over the foot
-    // printed by its heave section.
+    // printed by its heave section; that foot is the wall's at its total embedment, the gradients' the
+    // statics' own (the foot it found and the C force's extra embedment), which lies higher by the difference
+    // of the extra embedments.
     const std::string bericht = vb::ReadTextFile("LPTZW");
     EXPECT_EQ(bericht.find("nicht konvergiert"), std::string::npos);
     static const std::regex kopf(R"(^ +LASTFALL +(\d+) +AUSHUB +(\d+)\r?$)");
     static const std::regex ia(R"(aktiv +ia = +(-?\d+,\d+))"), ip(R"(passiv +ip = +(-?\d+,\d+))"),
-        hwu(R"(hWu = +(-?\d+,\d+) m)");
+        hwu(R"(hWu = +(-?\d+,\d+) m)"), t(R"(Rechn\. Einbindetiefe  t = +(-?\d+,\d+) m)"),
+        dtC(R"(dt = Abs\(C\).*\) = +(-?\d+,\d+) m)"), gesamt(R"(Gesamte Einbindetiefe   = +(-?\d+,\d+) m)");
     const auto zahl = [](std::string t) {
         std::replace(t.begin(), t.end(), ',', '.');
         return std::stod(t);
     };
     struct Werte {
-        double ia = 99, ip = 99, hwu = -1;
+        double ia = 99, ip = 99, hwu = -1, t = 0, dtC = 0, gesamt = 0;
     };
     std::map<std::string, Werte> werte;
     std::string stelle;
@@ -389,6 +392,12 @@ TEST_F(Rechnung, ASeepageStagePassStartsFromTheStateThePassBeforeLeftAndTheRepor
             werte[stelle].ip = zahl(m[1]);
         else if (std::regex_search(z, m, hwu))
             werte[stelle].hwu = zahl(m[1]);
+        else if (std::regex_search(z, m, t))
+            werte[stelle].t = zahl(m[1]);
+        else if (std::regex_search(z, m, dtC))
+            werte[stelle].dtC = zahl(m[1]);
+        else if (std::regex_search(z, m, gesamt))
+            werte[stelle].gesamt = zahl(m[1]);
     }
     int mitSickerung = 0;
     for (int lf = 1; lf <= P.AnzLF; ++lf)
@@ -400,7 +409,8 @@ TEST_F(Rechnung, ASeepageStagePassStartsFromTheStateThePassBeforeLeftAndTheRepor
             SCOPED_TRACE(stelle);
             const Werte& w = werte[stelle];
             ASSERT_GT(w.hwu, 0.0) << "no heave section";
-            const double tx = w.hwu, te = tx + dh, wurzel = std::sqrt(te * tx);
+            ASSERT_GT(w.gesamt, 0.0);
+            const double tx = w.hwu - (w.gesamt - w.t - w.dtC), te = tx + dh, wurzel = std::sqrt(te * tx);
             EXPECT_NEAR(w.ia, 0.7 * dh / (te + wurzel), 0.005);
             EXPECT_NEAR(w.ip, -0.7 * dh / (tx + wurzel), 0.005);
         }

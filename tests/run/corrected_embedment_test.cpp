@@ -1,8 +1,7 @@
 // A soldier pile wall that falls short as a closed wall announces "Korrigierte Einbindetiefe s.u." in its
-// safety block; below, in the same stage, the report must say what became of it: the extra embedment for
-// Summe H (its "Summe H1 < 0: ..." lines), or, where the shortfall lies within the tolerance of 0.5 kN/m that
-// prints Summe H1 as 0, that no extra embedment is needed. A promise with nothing after it reads as a failure
-// that the run passed over.
+// safety block; below, in the same stage, the report must say what became of it with a figure that shows it:
+// Summe H1 at the total embedment (the extra embedment for Summe H or the force C included), at least 0. A
+// promise with nothing after it, or with words and no figure, reads as a failure that the run passed over.
 //
 // The anchored soldier pile wall of the examples falls short by 0.07 kN/m in load case 2, stage 2 (vorh.A
 // 156,51 against zul.A 156,44: eta' = 156.44 / 156.51 x 1.50 = 1.4993 < 1.50; the sum of all horizontal
@@ -51,6 +50,8 @@ TEST_F(KorrigierteEinbindetiefe, EveryAnnouncedCorrectionIsFollowedByItsOutcomeI
             EXPECT_FALSE(offen) << stufe << ": \"Korrigierte Einbindetiefe s.u.\" and nothing below it";
             offen = false;
         };
+        // "Summe H1 bei Gesamt-Einbindetiefe  2,73 m =    0,00 >= 0" (partial factors: "Summe H1(d)").
+        static const std::regex summe(R"(Summe H1(\(d\))? bei Gesamt-Einbindetiefe +[0-9,]+ m = +[0-9,]+ >= 0$)");
         for (const std::string& z : bericht) {
             static const std::regex banner(R"(^\s*LASTFALL\s+\d+\s+AUSHUB\s+\d+\s*$)");
             if (std::regex_match(z, banner)) {
@@ -59,7 +60,7 @@ TEST_F(KorrigierteEinbindetiefe, EveryAnnouncedCorrectionIsFollowedByItsOutcomeI
             } else if (Enthaelt(z, "Korrigierte Einbindetiefe s.u.")) {
                 ++angekuendigt;
                 offen = true;
-            } else if (Enthaelt(z, "Summe H1 < 0:") || Enthaelt(z, "Summe H1 = 0: der Fehlbetrag der geschlossenen")) {
+            } else if (std::regex_search(z, summe)) {
                 offen = false;
             }
         }

@@ -164,15 +164,18 @@ TEST(GanzesProjekt, ARunPastAStageNotVerifiedEndsWithStatusOneAndSaysWhichStages
     EXPECT_EQ(vb::ReadFileBytes("Traegerbohlwand_verankert.AUS"), vb::ReadFileBytes("LPTZW"));
     EXPECT_TRUE(vb::FileExists("Traegerbohlwand_verankert.gl1"));
     // Only stage 1 of each load case has a result, and it sets no anchor yet ("0 Anker"): no anchor force of
-    // the run stands (the stages without a result print 305,85 and 852,42 kN/m in load case 1), so the run's
-    // anchor maxima are 0, no anchor is designed, and the slip circle is handed neither an anchor length nor
-    // a reach of the deep slip plane.
+    // the run stands (the stages without a result print 305,85 and 852,42 kN/m in load case 1), so no level
+    // of the run's anchor maxima has a force (its row says so; it printed 0,00 as the force of a stage that
+    // does not hold the level), no anchor is designed, and the slip circle is handed neither an anchor length
+    // nor a reach of the deep slip plane.
     const std::string bericht = vb::ReadFileBytes("LPTZW");
     const std::size_t tabelle = bericht.find("AUS ALLEN LASTF");
     ASSERT_NE(tabelle, std::string::npos);
     const std::string zeilen = bericht.substr(tabelle, bericht.find("Faktor", tabelle) - tabelle);
     for (const char* kote : {"1,50", "4,00"}) {
-        EXPECT_TRUE(std::regex_search(zeilen, std::regex(std::string("\\n +") + kote + " +0,00 "))) << zeilen;
+        EXPECT_TRUE(
+            std::regex_search(zeilen, std::regex(std::string("\\n +") + kote + " +kein Aushub mit g")))
+            << zeilen;
         // "... keine gültige Ankerkraft, Anker nicht bemessen" (the report's own code page from the umlaut on)
         EXPECT_NE(bericht.find(std::string("*** Kote ") + kote + ": keine g"), std::string::npos);
     }
@@ -238,6 +241,9 @@ TEST_F(Lauf, AnAnchoredSoldierPileWallWithGlobalSafetyAndAnAtRestShareRunsTwice)
     ASSERT_TRUE(zorm1::EingabeLesen(v));
     P.TeilsicherheitenAn = 0;
     P.RuheProz = 50.0f;
+    // A permanent head load of 2 kN/m keeps the piles' Summe V2 of the cantilever stages (-1.05 in load case
+    // 1, -0.92 in load case 2 without it; below -1 kN/m is not verified) above 0.
+    P.NKopfLF[1] = P.NKopfLF[2] = 2.0f;
     ASSERT_TRUE(zorm1::EingabeSchreiben("global"));
     Zuruecksetzen();
     std::vector<std::pair<int16_t, float>> laeufe;

@@ -110,6 +110,8 @@ TEST_P(Seitenweg, ConfirmedPageByPageAndSavedTheExampleIsWhatReadingItGives) {
     seitenbestaetigung::AlleSeitenBestaetigen(projekt.string() + "/", b.name);
     for (const auto& m : vb::headless::Log())
         ADD_FAILURE() << "message: " << m.prompt;
+    // nothing typed: "Abbruch" would end without asking whether to save
+    EXPECT_FALSE(zorm1::EingabeGeaendert(zorm1::P, zorm1::P.GanzerName));
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
     std::string gespeichert = vb::ReadFileBytes((projekt / b.name).string());
     // The start dialog's OK names the project after the folder and name it was saved under: statement 3 then
@@ -306,17 +308,18 @@ TEST_F(Beispielrechnung, AnchoredSoldierPileWallWithDeepSlipPlaneAndSlipCircle) 
                 {0, 0, "--->      2       2", 0, 3, 1.7466, 0.011, "slip circle, load case 2"}});
 }
 
-// The strutted diaphragm wall in ground water (examples/Schlitzwand_Steife.md). The flow around the wall and the
-// hydraulic heave, by the approximations of EAU 2004 (E 114, E 115), at the wall foot the run found: the mean
-// gradients ia = 0.7 dh / (ha + sqrt(ha hp)), ip = -0.7 dh / (hp + sqrt(ha hp)); the excess head at the foot
-// hr = dh / (1 + sqrt(ha / hp)); the weight of the soil in front of the wall with gamma' + ip gamma_w; the
-// utilisation hr gamma_w gamH / (G gamGstb).
+// The strutted diaphragm wall in ground water (examples/Schlitzwand_Steife.md). The flow around the wall and
+// the hydraulic heave, by the approximations of EAU 2004 (E 114, E 115), at the wall foot the run found: the
+// mean gradients ia = 0.7 dh / (ha + sqrt(ha hp)), ip = -0.7 dh / (hp + sqrt(ha hp)); the excess head at the
+// foot hr = dh / (1 + sqrt(ha / hp)); the weight of the soil in front of the wall with gamma' as entered (the
+// flow's share is the seepage force hr gamma_w; the earth resistance's gamma' + ip gamma_w would count it
+// twice); the utilisation hr gamma_w gamH / (G gamGstb).
 TEST_F(Beispielrechnung, StruttedDiaphragmWallSeepageAndHeave) {
     const auto b = Rechnen("Schlitzwand_Steife");
     const double t = Gedruckt(b, {1, 2, "Rechn. Einbindetiefe", 0, 0, 0, 0, "embedment t"});
     const double zF = 6.0 + t, ha = zF - 2.0, hp = zF - 6.5, dh = 4.5, s = std::sqrt(ha * hp);
     const double ia = 0.7 * dh / (ha + s), ip = -0.7 * dh / (hp + s), hr = dh / (1.0 + std::sqrt(ha / hp));
-    const double G = 18.0 * 0.5 + (10.0 + 10.0 * ip) * hp;
+    const double G = 18.0 * 0.5 + 10.0 * hp;
     // t is printed to 0.01 m: the values below move by less than their tolerances within that rounding.
     Pruefen(b, {{1, 2, "ia =", 0, 0, ia, 0.0006, "mean gradient, earth side"},
                 {1, 2, "ip =", 0, 0, ip, 0.0006, "mean gradient, excavation side"},

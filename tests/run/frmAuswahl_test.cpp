@@ -8,6 +8,7 @@
 
 #include "dialogs/project/project_dialogs.h"
 #include "dialogs/stages/stage_dialogs.h"
+#include "frame/page_header_texts.h"
 #include "frame/project_file.h"
 #include "frame/settings.h"
 #include "frame/stage_table.h"
@@ -246,21 +247,183 @@ protected:
     }
 };
 
-TEST_F(Beenden, AbbruchAndTheCloseBoxEndWithoutSavingAndDeleteTheWorkingFiles) {
+// "Abbruch" and the close box end without saving, and delete the working files, while the project file holds
+// what is in memory: nothing typed since the read, a value typed and typed back, or the input saved since (as
+// the calculation request saves it). Input the file does not hold (a title, a stage, a header text, or the
+// whole input under a name never saved) is not discarded without the question "Änderungen speichern?":
+// "Ja" saves as "Programm beenden" does and ends, "Nein" ends without saving, "Abbrechen" stays with the
+// input in memory and every file as it was.
+TEST_F(Beenden, AbbruchAndTheCloseBoxAskBeforeTheyDiscardInputTheFileDoesNotHold) {
+    const std::string datei = (projekt / "baugrube").string();
+    const std::string andere = (projekt / "baugrube_2").string();
+    const Anzeigen::Heft504Daten kopftexte = Anzeigen::H504;
+    struct Fall {
+        const char* was;
+        std::function<void()> eingabe;
+        int antwort; // 0: no question expected
+        bool endet;
+        std::function<void()> gespeichert; // checks the file saved, read back (none: the file as it was)
+    };
+    auto titel = [] { EXPECT_EQ(P.ProjBez, "Baugrube Nord"); };
+    const Fall faelle[] = {
+        {"nothing typed", [] {}, 0, true, nullptr},
+        {"typed and typed back",
+         [] {
+             const std::string bisher = P.ProjBez;
+             P.ProjBez = "Baugrube Nord";
+             P.ProjBez = bisher;
+         },
+         0, true, nullptr},
+        {"saved since, as a calculation saves it",
+         [&] {
+             P.ProjBez = "Baugrube Nord";
+             ASSERT_TRUE(zorm1::EingabeSchreiben(datei));
+         },
+         0, true, titel},
+        {"a title, Nein", [] { P.ProjBez = "Baugrube Nord"; }, vb::vbNo, true, nullptr},
+        {"a title, Abbrechen", [] { P.ProjBez = "Baugrube Nord"; }, vb::vbCancel, false, nullptr},
+        {"a title, Ja", [] { P.ProjBez = "Baugrube Nord"; }, vb::vbYes, true, titel},
+        {"a stage, Ja",
+         [] {
+             zormcom::AushubLaden(1);
+             P.zAush = 4.25f;
+             zormcom::AushubSpeichern(1);
+         },
+         vb::vbYes, true, [] { EXPECT_FLOAT_EQ(P.Aushubstufen[1].zAush, 4.25f); }},
+        {"a header text, Nein", [] { Anzeigen::Heft504().txtBauwerk = "Nordflügel"; }, vb::vbNo, true,
+         nullptr},
+        {"another name, nothing typed, Ja", [&] { P.GanzerName = andere; }, vb::vbYes, true,
+         [] { EXPECT_EQ(P.ProjBez, "Baugrube Lagerhalle Süd"); }},
+    };
     for (bool schliessen : {false, true}) {
+        for (const Fall& c : faelle) {
+            SCOPED_TRACE(std::string(c.was) + (schliessen ? ", close box" : ", Abbruch"));
+            vb::headless::ResetForms();
+            vb::WriteFileBytes(datei, original);
+            fs::remove(andere);
+            fs::remove(wurzel / "ZORPFAD.DAT");
+            Datei(arbeit / "LPTZW", "report");
+            Datei(arbeit / "WEXASAVE", "copy");
+            Anzeigen::H504 = kopftexte;
+            zorm1::ResetProjectData();
+            Zormg::FelderDimensionieren();
+            P.WurzelOrdner = wurzel.string() + "/";
+            P.TiefeUnendlich = 99;
+            ASSERT_TRUE(zorm1::EingabeLesen(datei));
+            P.GanzerName = datei;
+            auto& f = Fenster();
+            c.eingabe();
+            const std::string ziel = P.GanzerName;
+            if (c.antwort) vb::headless::QueueAnswer(c.antwort);
+            auto weg = [&] {
+                schliessen ? vb::user::close("frmAuswahl") : vb::user::click("frmAuswahl.cmdEsc");
+            };
+            if (c.endet) {
+                EXPECT_THROW(weg(), vb::ProgramEnd);
+            } else {
+                EXPECT_NO_THROW(weg());
+            }
+            const auto& log = vb::headless::Log();
+            ASSERT_EQ(log.size(), c.antwort ? 1u : 0u);
+            if (c.antwort) {
+                EXPECT_EQ(log[0].title, frmAuswahl::kEingabeNichtGespeichert);
+                EXPECT_EQ(log[0].buttons, vb::vbYesNoCancel | vb::vbQuestion);
+                EXPECT_EQ(log[0].prompt,
+                          "Die Datei   " + ziel +
+                              "   enthält nicht die aktuelle Eingabe.\r\n\r\nÄnderungen speichern?");
+            }
+            EXPECT_EQ(f.loaded(), !c.endet);
+            EXPECT_EQ(fs::exists(arbeit / "LPTZW"), !c.endet);
+            EXPECT_EQ(fs::exists(arbeit / "WEXASAVE"), !c.endet);
+            // "Ja" saves the settings too, as "Programm beenden" does
+            EXPECT_EQ(fs::exists(wurzel / "ZORPFAD.DAT"), c.antwort == vb::vbYes);
+            if (!c.endet) {
+                EXPECT_EQ(P.ProjBez, "Baugrube Nord");
+            }
+            if (!c.gespeichert) {
+                EXPECT_EQ(vb::ReadFileBytes(datei), original);
+                EXPECT_FALSE(fs::exists(andere));
+                continue;
+            }
+            EXPECT_NE(vb::ReadFileBytes(ziel), ziel == datei ? original : "");
+            zorm1::ResetProjectData();
+            Zormg::FelderDimensionieren();
+            ASSERT_TRUE(zorm1::EingabeLesen(ziel));
+            c.gespeichert();
+        }
+    }
+    Anzeigen::H504 = kopftexte;
+}
+
+// An example opened as a new user opens it (its name typed in the start dialog, the safety pages and the wall
+// page confirmed as they come) and every topic's page looked at and closed by its box: "Abbruch" ends without
+// a question, although the program names the project anew after the place it was read from. A box ticked on a
+// page (the output page's general data, taken at the tick) asks; ticked back, nothing is asked.
+TEST_F(Hauptfenster, AnExampleOpenedAndLeftAsItWasEndsWithoutAQuestion) {
+    vb::ClearRegistry();
+    RegisterFrameRunWindows();
+    RegisterProjectDialogs();
+    RegisterStageDialogs();
+    fs::copy_file(fs::path(ZOR_EXAMPLES) / "Traegerbohlwand_Anker", arbeit / "Traegerbohlwand_Anker");
+    const std::string original = vb::ReadFileBytes((arbeit / "Traegerbohlwand_Anker").string());
+    for (int haken : {0, 1, 2}) {
+        SCOPED_TRACE(haken);
         vb::headless::ResetForms();
-        Fenster();
-        P.ProjBez = "geändert";
-        P.AnzLF = 2;
-        EXPECT_THROW(schliessen ? vb::user::close("frmAuswahl") : vb::user::click("frmAuswahl.cmdEsc"),
-                     vb::ProgramEnd);
-        EXPECT_EQ(vb::ReadFileBytes((projekt / "baugrube").string()), original);
-        EXPECT_FALSE(fs::exists(wurzel / "ZORPFAD.DAT"));
-        EXPECT_FALSE(fs::exists(arbeit / "LPTZW"));
-        EXPECT_FALSE(fs::exists(arbeit / "WEXASAVE"));
-        EXPECT_TRUE(fs::exists(projekt / "baugrube"));
-        Datei(arbeit / "LPTZW", "report");
-        Datei(arbeit / "WEXASAVE", "copy");
+        vb::form<frmTitel>();
+        vb::user::focus("frmTitel.txtEin(1)");
+        vb::user::key(vb::vbKeyBack);
+        vb::user::type("Traegerbohlwand_Anker");
+        vb::user::focus("frmTitel.txtEin(3)");
+        ASSERT_EQ(P.DatenGelesen, -1);
+        vb::script::call([] {
+            for (const char* seite : {"frmBTeilSi", "frmBTeilSi2"})
+                if (vb::LoadedForm(seite)) vb::user::click(std::string(seite) + ".cmdOK");
+        });
+        vb::user::click("frmTitel.cmdOK");
+        vb::script::clear();
+        ASSERT_TRUE(vb::LoadedForm("frmWand1"));
+        vb::user::click("frmWand1.cmdOK");
+        ASSERT_NE(P.GanzerNameOhneExt, "projekte/Traegerbohlwand_Anker"); // what the file holds
+        // every topic's page opened and closed by its box, nothing typed
+        for (const auto& [thema, seite] : {std::pair<int, const char*>{1, "frmWand1"},
+                                           {2, "frmBoden1"},
+                                           {3, "frmAushub1"},
+                                           {4, "frmLast1"},
+                                           {5, "frmAnker1"},
+                                           {6, "frmAusgabe"}}) {
+            vb::user::click("frmAuswahl.optAuswahl(" + std::to_string(thema) + ")");
+            vb::user::click("frmAuswahl.cmdOK");
+            ASSERT_TRUE(vb::LoadedForm(seite)) << seite;
+            vb::user::close(seite);
+        }
+        for (int i = 0; i < haken; ++i) {
+            vb::user::click("frmAuswahl.optAuswahl(6)");
+            vb::user::click("frmAuswahl.cmdOK");
+            vb::user::click("frmAusgabe.Check1(0)");
+            vb::user::close("frmAusgabe");
+        }
+        vb::headless::Reset();
+        vb::headless::QueueAnswer(vb::vbNo);
+        EXPECT_THROW(vb::user::click("frmAuswahl.cmdEsc"), vb::ProgramEnd);
+        EXPECT_EQ(vb::headless::Log().size(), haken == 1 ? 1u : 0u);
+        EXPECT_EQ(vb::ReadFileBytes((arbeit / "Traegerbohlwand_Anker").string()), original);
+    }
+}
+
+// "Ja" whose save fails (a folder that is not there): the writer says so, and the program stays open with
+// the input in memory.
+TEST_F(Beenden, AbbruchWhoseSaveFailsKeepsTheProgramOpen) {
+    auto& f = Fenster();
+    P.GanzerName = (arbeit / "fehlt" / "baugrube").string();
+    P.ProjBez = "ungespeichert";
+    for (bool schliessen : {false, true}) {
+        vb::headless::Reset();
+        vb::headless::QueueAnswer(vb::vbYes);
+        EXPECT_NO_THROW(schliessen ? vb::user::close("frmAuswahl") : vb::user::click("frmAuswahl.cmdEsc"));
+        ASSERT_EQ(vb::headless::Log().size(), 2u); // the question, then the writer's message
+        EXPECT_EQ(vb::headless::Log()[0].title, frmAuswahl::kEingabeNichtGespeichert);
+        EXPECT_TRUE(f.loaded());
+        EXPECT_EQ(P.ProjBez, "ungespeichert");
     }
 }
 
@@ -643,6 +806,42 @@ TEST_F(Hauptfenster, TheWaysOutComeBackAfterThePagesThatInsertOrDeleteLayersStag
 
 namespace {
 
+// A page closed by its close box instead of its OK gives the main window back with its ways out usable, as
+// its OK does at a chain's end: the first page of every topic (the stage page together with the box below it
+// that shows the excavation level), and the stage chain closed page by page from its second page.
+TEST_F(Beenden, TheWaysOutComeBackWhenThePagesOfATopicAreClosedByTheirBoxes) {
+    vb::ClearRegistry();
+    RegisterFrameRunWindows();
+    RegisterProjectDialogs();
+    RegisterStageDialogs();
+    const char* const wege[] = {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdNeustart2"};
+    struct Fall {
+        int16_t thema;
+        std::vector<const char*> schliessen; // after OK on the first page, the pages closed, last one first
+    };
+    const Fall faelle[] = {{1, {"frmWand1"}},   {2, {"frmBoden1"}},   {3, {"frmAushub1"}},
+                           {4, {"frmLast1"}},   {5, {"frmAnker1"}},   {6, {"frmAusgabe"}},
+                           {11, {"frmBoden0"}}, {12, {"frmAushub0"}}, {3, {"frmAushub1b", "frmAushub1"}}};
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(std::string(c.schliessen.front()) + " of topic " + std::to_string(c.thema));
+        vb::headless::ResetForms();
+        auto& f = Fenster();
+        vb::user::click("frmAuswahl.optAuswahl(" + std::to_string(c.thema) + ")");
+        vb::user::click("frmAuswahl.cmdOK");
+        if (c.schliessen.size() > 1) vb::user::click(std::string(c.schliessen.back()) + ".cmdOK");
+        for (const char* seite : c.schliessen)
+            ASSERT_TRUE(vb::LoadedForm(seite)) << seite;
+        for (const char* w : wege)
+            EXPECT_FALSE(vb::headless::enabled(w)) << w << " while the page is open";
+        for (const char* seite : c.schliessen)
+            vb::user::close(seite);
+        EXPECT_EQ(vb::headless::loadedForms(), std::vector<std::string>{"frmAuswahl"});
+        EXPECT_TRUE(f.isActive());
+        for (const char* w : wege)
+            EXPECT_TRUE(vb::headless::enabled(w)) << w;
+    }
+}
+
 // While the pictures of a calculation wait in the graphics window the request still runs, and the user may go
 // on in the main window: a page opened and closed then gives the ways out back as well.
 class HauptfensterNachRechnung : public runtest::Anfrage {};
@@ -686,6 +885,31 @@ TEST_F(HauptfensterNachRechnung, TheWaysOutComeBackAfterAPageOpenedWhileThePictu
 } // namespace
 
 namespace {
+
+// After a calculation its report window stands in front of the main window. The user comes back to the main
+// window, opens the stage page, and closes it by its box: the main window, not the report window, is in front
+// and active again, with its ways out usable.
+TEST_F(HauptfensterNachRechnung, AfterACalculationAPageClosedByItsBoxGivesTheMainWindowBack) {
+    RegisterFrameRunWindows();
+    RegisterProjectDialogs();
+    RegisterStageDialogs();
+    Beispiel("Spundwand_frei");
+    Platzhalterstufen();
+    vb::WriteFileBytes("LPTZW", "Bericht\r\n");
+    zorrun::FensterStandard();
+    auto& f = vb::form<frmAuswahl>();
+    zorrun::Fenster().GrafikFensterLaden = [](const zor::Befunde&) {}; // the pictures seen and closed
+    ASSERT_EQ(zorrun::cmdStart_Click(), zorrun::Anfrageausgang::Fertig);
+    ASSERT_TRUE(vb::LoadedForm("frmAnzeigen"));
+    vb::user::activate("frmAuswahl");
+    vb::user::click("frmAuswahl.optAuswahl(3)");
+    vb::user::click("frmAuswahl.cmdOK");
+    ASSERT_TRUE(vb::LoadedForm("frmAushub1"));
+    vb::user::close("frmAushub1");
+    EXPECT_TRUE(f.isActive());
+    for (const char* w : {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart", "frmAuswahl.cmdNeustart2"})
+        EXPECT_TRUE(vb::headless::enabled(w)) << w;
+}
 
 // After a calculation the report window opens at 0.4 of the screen's width from the top down to 500 twips
 // above the screen's foot, as wide as it is designed; the main window sits at the bottom right. On a screen

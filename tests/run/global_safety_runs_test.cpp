@@ -123,6 +123,9 @@ protected:
             P.TeilsicherheitenAn = 0;
             P.RuheProz = 50.0f;
             P.GelaendebruchEin = 0;
+            // A permanent head load of 2 kN/m keeps the piles' Summe V2 of the cantilever stages (-1.05 in
+            // load case 1, -0.92 in load case 2 without it; below -1 kN/m is not verified) above 0.
+            P.NKopfLF[1] = P.NKopfLF[2] = 2.0f;
         });
     }
     // Calls fn at the start of the second run, before its stage a.
@@ -273,6 +276,9 @@ TEST_F(Laeufe, TheProgramRunsTheGlobalCopyWithTheSlipCircleToItsEnd) {
         P.TeilsicherheitenAn = 0;
         P.RuheProz = 50.0f;
         P.GelaendebruchEin = 1;
+        // A permanent head load of 2 kN/m keeps the piles' Summe V2 of the cantilever stages (-1.05 in load
+        // case 1, -0.92 in load case 2 without it; below -1 kN/m is not verified) above 0.
+        P.NKopfLF[1] = P.NKopfLF[2] = 2.0f;
     });
     ASSERT_FALSE(projekt.empty());
     const std::string ordner = fs::current_path().string();

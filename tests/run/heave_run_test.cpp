@@ -56,9 +56,12 @@ TEST_F(Grundbruch, SavedOnTheHeaveCheckIsPrintedAndItsStageTwoMatchesTheHandCalc
     while (k < bericht.size() && bericht[k].find("LASTFALL  1  AUSHUB  2") == std::string::npos)
         ++k;
     ASSERT_LT(k, bericht.size());
-    double ia = 0, ip = 0, hF = 0, hWu = 0, GBr = 0, WStr = 0, ausnutzung = 0;
+    double ia = 0, ip = 0, hF = 0, hWu = 0, GBr = 0, WStr = 0, ausnutzung = 0, einbindung = 0, t = 0, dtC = 0;
     for (; k < bericht.size() && bericht[k].find("LASTFALL  1  AUSHUB  3") == std::string::npos; ++k) {
         const std::string& z = bericht[k];
+        if (z.find("Gesamte Einbindetiefe   =") != std::string::npos) einbindung = Wert(z, "=");
+        if (z.find("Rechn. Einbindetiefe  t =") != std::string::npos) t = Wert(z, "t =");
+        if (z.find("dt = Abs(C)") != std::string::npos) dtC = Wert(z, ")) =");
         if (z.find("aktiv    ia =") != std::string::npos) ia = Wert(z, "ia =");
         if (z.find("passiv   ip =") != std::string::npos) ip = Wert(z, "ip =");
         if (z.find("hF  =") != std::string::npos) hF = Wert(z, "hF  =");
@@ -68,22 +71,37 @@ TEST_F(Grundbruch, SavedOnTheHeaveCheckIsPrintedAndItsStageTwoMatchesTheHandCalc
         if (z.find("= Ausnutzung") != std::string::npos) ausnutzung = Wert(z, "gamGstb =");
     }
     ASSERT_GT(hWu, 0.0);
-    // The wall foot of the check from the water height over it: zF = 8.00 + hWu (15.02 m).
-    const double zF = 8.0 + hWu, dh = 8.0 - 3.0;
-    const double te = zF - 3.0, tx = zF - 8.0; // the water in front lies below the excavation
-    const double r = std::sqrt(tx * te);
-    EXPECT_NEAR(ia, 0.7 * dh / (te + r), 0.0005);  // 0.1650
-    EXPECT_NEAR(ip, -0.7 * dh / (tx + r), 0.0005); // -0.2160
+    // The seepage gradients of the statics at its foot: the foot the search found (7.50 m + t = 14.61 m) and
+    // the C force's extra embedment (0.29 m), 14.90 m.
+    ASSERT_GT(t, 0.0);
+    ASSERT_GT(dtC, 0.0);
+    const double dh = 8.0 - 3.0;
+    {
+        const double zs = 7.5 + t + dtC;
+        const double te = zs - 3.0, tx = zs - 8.0; // the water in front lies below the excavation
+        const double r = std::sqrt(tx * te);
+        EXPECT_NEAR(ia, 0.7 * dh / (te + r), 0.001);  // 0.1670
+        EXPECT_NEAR(ip, -0.7 * dh / (tx + r), 0.001); // -0.2193
+    }
+    // The wall foot of the heave check from the water height over it: zF = 8.00 + hWu (15.32 m), the wall's
+    // foot at its total embedment below the excavation as the report prints it ("bei
+    // Gesamt-Einbindetiefe", 7.82 m: the extra embedment the verification raises to 0.1 t for the partial
+    // fixity). (It checked at 14.90 m.)
+    ASSERT_GT(einbindung, 0.0);
+    const double zF = 8.0 + hWu;
+    EXPECT_NEAR(zF, 7.5 + einbindung, 0.011);
+    const double te = zF - 3.0, tx = zF - 8.0;
     // Potential height over the foot in front: (hWe sqrt(tx) + hWx sqrt(te)) / (sqrt(tx) + sqrt(te)).
     const double hFHand = (te * std::sqrt(tx) + tx * std::sqrt(te)) / (std::sqrt(tx) + std::sqrt(te));
-    EXPECT_NEAR(hF, hFHand, 0.01);              // 9.19 m
-    EXPECT_NEAR(WStr, 10.0 * (hF - hWu), 0.15); // 21.66 kN/m2; the heights are printed to 0.01 m
-    // The soil in front of the foot with the corrected buoyant weights gap + ip x 10: moist above the
-    // excavation-side water, 19 x 0.5 + (10 + 10 ip) x 5 + (11.5 + 10 ip) x (zF - 13).
-    const double GBrHand = 19.0 * 0.5 + (10.0 + 10.0 * ip) * 5.0 + (11.5 + 10.0 * ip) * (zF - 13.0);
-    EXPECT_NEAR(GBr, GBrHand, 0.1); // 67.6 kN/m2
+    EXPECT_NEAR(hF, hFHand, 0.01);              // 9.49 m
+    EXPECT_NEAR(WStr, 10.0 * (hF - hWu), 0.15); // 21.76 kN/m2; the heights are printed to 0.01 m
+    // The soil in front of the foot with its buoyant weights as entered: moist above the excavation-side
+    // water, 19 x 0.5 + 10 x 5 + 11.5 x (zF - 13). The seepage force WStr is the flow's share; the earth
+    // resistance's weights lightened by the gradient, gap + ip x 10, would count it twice.
+    const double GBrHand = 19.0 * 0.5 + 10.0 * 5.0 + 11.5 * (zF - 13.0);
+    EXPECT_NEAR(GBr, GBrHand, 0.1); // 86.13 kN/m2 (67.6 with the lightened weights at 14.90 m)
     // Utilisation WStr / GBr x gamH / gamGstb.
-    EXPECT_NEAR(ausnutzung, WStr / GBr * 1.30 / 0.95, 0.006); // 0.44
+    EXPECT_NEAR(ausnutzung, WStr / GBr * 1.30 / 0.95, 0.006); // 0.35
 }
 
 } // namespace

@@ -24,9 +24,11 @@
 #include "frame/stage_table.h"
 #include "platform/forms/headless.h"
 #include "platform/runtime/vbstring.h"
+#include "platform/runtime/winfs.h"
 #include "request/headless_run.h"
 #include "request/run_stages.h"
 #include "request/support_levels.h"
+#include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/statics/stage_beam.h"
 #include "tests/support/project_builder.h"
@@ -383,6 +385,68 @@ TEST_F(GesetzteStuetzen, GeneratedSequencesGiveTheSameForcesWhicheverSupportIsNa
     EXPECT_GE(gerechnet, 12);    // 16 of 16
     EXPECT_GE(neueUnterFuss, 5); // 13
     EXPECT_GE(mehrereNeue, 8);   // 17
+}
+
+// A support set after a stage without a valid result. The anchored soldier pile wall of the test data in
+// undrained clay (phi = 0, c = 30 kN/m2), as the headless run's test has it: stage 1 (a cantilever to 2.0 m,
+// fixed after Blum) has a result; stage 2 (anchor at 1.5 m, excavated to 5.0 m, on a free earth support)
+// finds no foot. Its wall is not determined, and neither is the deflection at 4.0 m where stage 3 (8.5 m)
+// sets its second anchor: stage 3, fixed after Blum here and finding its foot, has no valid result either,
+// and none of its forces is a maximum. The anchor at 4.0 m, held in stage 3 alone, has none in any table
+// (load cases 1 and 2, the run, and their factor rows). A stage 4 (9.0 m, fixed after Blum) that holds only
+// the anchor at 1.5 m, set after stage 1 where the wall's deflection stands, has a result again. (Stage 3
+// held the anchor at 4.0 m at w = 0 beside the wall stage 2 left, counted as a result, and its forces stood
+// in the maxima.)
+TEST_F(GesetzteStuetzen, ASupportSetAfterAStageWithoutAResultLeavesTheStagesThatHoldItWithoutOne) {
+    const auto aendern = [] {
+        for (int i = 1; i <= P.AnzErd; ++i)
+            P.SchichtPhi[i] = 0.0f;
+        P.SchichtCa[1] = P.SchichtCp[1] = 30.0f;
+        zormcom::AushubLaden(3);
+        P.Wandfuss = 4;
+        P.ZWandfuss = P.zAush;
+        zormcom::AushubSpeichern(3);
+        P.zAush = P.ZWandfuss = 9.0f;
+        P.AnzAnker = 1;
+        P.ZAnker[2] = 0.0f;
+        P.ZNextAnker = 99.0f;
+        zormcom::AushubSpeichern(4);
+        P.AnzAush = 4;
+    };
+    const std::string datei = zortest::VarianteSchreiben("Traegerbohlwand_verankert", "Ton", aendern);
+    ASSERT_FALSE(datei.empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+    zor::Befunde befunde;
+    auto& stufen = zorrun::Stufen();
+    stufen.LaufAbschliessen = [&befunde, ende = stufen.LaufAbschliessen](zorrun::Stufenwerte& w) {
+        ende(w);
+        befunde = w.nachweis.Befunde;
+    };
+    EXPECT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufNichtFertig);
+    std::string ohne;
+    for (const zor::Befund& b : befunde)
+        if (b.ohneErgebnis) ohne += zor::BefundOrt(b) + ": " + b.nachweis + "\n";
+    EXPECT_EQ(ohne, "Lastfall 1, Aushub 2: Fußsuche ohne Konvergenz\n"
+                    "Lastfall 1, Aushub 3: Auflager gesetzt nach Aushub 2 ohne Ergebnis\n"
+                    "Lastfall 2, Aushub 2: Fußsuche ohne Konvergenz\n"
+                    "Lastfall 2, Aushub 3: Auflager gesetzt nach Aushub 2 ohne Ergebnis\n");
+    const std::string bericht = vb::ReadTextFile("LPTZW");
+    for (const char* lf : {"1", "2"})
+        EXPECT_NE(bericht.find(std::string("*** Lastfall ") + lf +
+                               ", Aushub 3: das Auflager in 4,00 m ist nach Aushub 2"),
+                  std::string::npos)
+            << lf;
+    int keinErgebnis = 0, mitKraft = 0;
+    for (std::size_t a = 0; (a = bericht.find("\n", a)) != std::string::npos; ++a) {
+        const std::string zeile = bericht.substr(a + 1, bericht.find("\n", a + 1) - a - 1);
+        if (zeile.rfind(std::string(13, ' ') + " 4,00   kein Aushub mit gültigem Ergebnis", 0) == 0)
+            ++keinErgebnis;
+        if (zeile.rfind(std::string(13, ' ') + " 4,00 ", 0) == 0 && zeile.find("Anker") != std::string::npos)
+            ++mitKraft;
+    }
+    EXPECT_EQ(keinErgebnis, 6); // load cases 1 and 2 and the run, each with its factor rows
+    EXPECT_EQ(mitKraft, 0);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "frame/project_data.h"
 #include "frame/project_file.h"
+#include "frame/stage_table.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbstring.h"
@@ -181,18 +182,27 @@ TEST_F(WeiteFormen, MobilisationOfAFootHingedInRock) {
     WeitUndErlaubt(b, "   wegen etaAnpassFaktor = ");
 }
 
-// The anchored soldier pile wall under a surface load of 3000 kN/m2, piles 6 m apart and a web of 0.5 cm: the
-// shear force of a pile, some 1.2 million kN in the stages that have a result, and its stress outgrow their
-// fields ("tau (ca) = 10 * 1196455,0 / 0,50 / 30,0 = 797636,8 N/mm2 > 186", 82 columns). (Under the largest
-// load the input allows no stage of the wall has a result, and the design takes nothing from such stages.)
+// The anchored soldier pile wall under a surface load of 5000 kN/m2, piles 10 m apart, a web of 0.2 cm in a
+// section 5 cm high (the least the input allows), its anchored stages fixed after Blum: the shear force of a
+// pile, some 106,000 kN in load case 2, and its stress outgrow their fields ("tau (ca) = 10 * 106285,1 / 0,20
+// / 05,0 = 1062851,0 N/mm2 > 186", 82 columns). (In load case 1 no stage has a result: stage 1 finds no foot,
+// and the anchors of the stages after it are set where its wall stands undetermined. Its stage 3 under 3000
+// kN/m2, whose anchor at 4.0 m was held at w = 0 after a stage without a result, made the 1.2 million kN of a
+// pile 6 m apart that this test took before.)
 TEST_F(WeiteFormen, ShearStressOfAPileFarBeyondItsCapacity) {
     const auto b = Rechnen("Traegerbohlwand_verankert", [] {
         auto& P = zorm1::P;
-        P.ABohl = 6.0f;
-        P.ProfilName = "HEB300             25170    1678   149.1    0.5     30TBW";
+        P.ABohl = 10.0f;
+        P.ProfilName = "HEB300             25170    1678   149.1    0.2      5TBW";
         for (int lc = 1; lc <= P.AnzLF; ++lc)
             for (int j = 1; j <= P.AnzLastErdLF[lc]; ++j)
-                P.ErdLastPv(lc, j) = 3000.0f;
+                P.ErdLastPv(lc, j) = 5000.0f;
+        for (int16_t s = 2; s <= P.AnzAush; ++s) {
+            zormcom::AushubLaden(s);
+            P.Wandfuss = 4;
+            P.ZWandfuss = P.zAush;
+            zormcom::AushubSpeichern(s);
+        }
     });
     WeitUndErlaubt(b, "  tau (ca)   =   10 * ");
 }

@@ -85,6 +85,9 @@ void GlobalMitRuhedruckUndGleitkreis() {
     P.TeilsicherheitenAn = 0;
     P.RuheProz = 50.0f;
     P.GelaendebruchEin = 1;
+    // A permanent head load of 2 kN/m keeps the piles' Summe V2 of the cantilever stages (-1.05 in load case
+    // 1, -0.92 in load case 2 without it; below -1 kN/m is not verified) above 0.
+    P.NKopfLF[1] = P.NKopfLF[2] = 2.0f;
 }
 
 const Fall kFaelle[] = {

@@ -13,10 +13,33 @@
 // the rock's reaction with the whole passive resistance R1 = (330 - 90 s - (440 - 60 s)) / (8 - s), without it
 // R0 = (330 - 90 s) / (8 - s). Scaled by f = R0 / (R0 - R1) = (330 - 90 s) / (440 - 60 s) the passive resistance
 // leaves the rock without force; the support then carries A = 90 - 60 f.
+//
+// A free head (no support at all): the beam alone turns about the foot. It stands only where the passive
+// resistance, mobilised as far as needed, gives the moment of the actions about the foot while the rock
+// pushes (tests/statics/rock_foot_test.cpp works out the mobilisation). Without the superposition the actions
+// are e = 6 z over 0..8: A = 192 kN/m, 512 kNm/m about the foot; the passive resistance 36 (z - zA), t = 8 -
+// zA. zA = 3: whole 6 t^3 = 750 >= 512, but in proportion (f = 0.68267) its force 307.2 > 192 would make the
+// rock pull; with the rock pushing its force is at most 192, placed from the top: whole down to 3 + d, 18 d^2
+// = 192, d = 3.26599, moment 192 (5 - 2 d / 3) = 541.95 >= 512. Mobilised whole down to 3 + s and by g below,
+// with the force 192 - 0.002 and the moment 512: s = 2.98569, g = 0.108930 (z1 = 5.99 m, 10.9 %). zA = 4:
+// whole 6 * 4^3 = 384 < 512, with the rock pushing at most 192 (4 - 2 d / 3) = 349.95: no equilibrium, not
+// even with the characteristic passive resistance (k = 1.5 times the design one: 27 d^2 = 192,
+// 192 (4 - 2 d / 3) = 426.67 < 512). zA = 3.5 (t = 4.5): with the rock pushing at most 192 (4.5 - 2.17732) =
+// 445.95 < 512, but k times the design passive resistance reaches 512 where 192 (4.5 - 2 d / 3) = 512,
+// d = 2.75, k = 192 / (18 d^2) = 1.41047: the wall stands with the safety 1.5 / k = 1.0635 instead of 1.5,
+// printed 1,06.
+// The moments of the wall at zA = 3 (positive turning it to the excavation; the report prints them negative):
+// M(z) = z^3 above 3 m; 27 at the excavation level; z^3 - 6 (z - 3)^3 down to z1, largest where the shear
+// 3 z^2 - 18 (z - 3)^2 vanishes, z = 3 sqrt 6 / (sqrt 6 - 1) = 5.0697, M = 130.30 - 53.19 = 77.11; below z1
+// the full part 36 (b a^2 / 2 - a^3 / 3) and the part g 36 (b (b^2 - a^2) / 2 - (b^3 - a^3) / 3), a = s, b =
+// z - 3; 0 at the foot. The deflection from the tangent at the foot (w = 0 and w' = 0 there):
+// EI w(z) = integral from z to 8 of (x - z) M(x) dx, so w(0) / w(3) = 2.6332 whatever EI.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +47,7 @@
 #include "frame/project_file.h"
 #include "frame/stage_table.h"
 #include "platform/forms/headless.h"
+#include "platform/forms/msgbox.h"
 #include "platform/runtime/vbstring.h"
 #include "request/headless_run.h"
 #include "request/support_levels.h"
@@ -38,8 +62,9 @@ using zorm1::P;
 class Felsfuss : public zortest::LaufTest {
 protected:
     // The project of the head comment, excavated to zAush, with a strut at `strebe` m, or (strebe 0) the head
-    // hinged; its report.
-    std::vector<std::string> Rechnen(float zAush, float strebe) {
+    // hinged, or (strebe < 0) the head free; its report. Its exit status and its boxes in ende_ and boxen_; a
+    // box fails the test unless meldungen.
+    std::vector<std::string> Rechnen(float zAush, float strebe, bool meldungen = false) {
         zortest::Zuruecksetzen();
         zortest::Spundwand("Fels", "63", 4);
         zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
@@ -49,7 +74,7 @@ protected:
         if (strebe > 0.0f) {
             P.AnzAnker = 1;
             P.ZAnker[1] = strebe;
-        } else {
+        } else if (strebe == 0.0f) {
             P.WandKopf = 2;
         }
         zormcom::AushubSpeichern(1);
@@ -63,10 +88,13 @@ protected:
         EXPECT_TRUE(zorm1::EingabeSchreiben("F1"));
         zortest::LaufUmgebungZuruecksetzen();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
-        const int ende = zorrun::ProjektRechnen("F1");
-        EXPECT_EQ(ende, zorrun::kLaufFertig);
-        for (const auto& b : vb::headless::Log())
-            ADD_FAILURE() << b.title << ": " << b.prompt;
+        ende_ = zorrun::ProjektRechnen("F1");
+        boxen_ = vb::headless::Log();
+        if (!meldungen) {
+            EXPECT_EQ(ende_, zorrun::kLaufFertig);
+            for (const auto& b : boxen_)
+                ADD_FAILURE() << b.title << ": " << b.prompt;
+        }
         std::ifstream f("F1.AUS", std::ios::binary);
         std::vector<std::string> bericht;
         for (std::string z; std::getline(f, z);) {
@@ -75,6 +103,8 @@ protected:
         }
         return bericht;
     }
+    int ende_ = -1;
+    std::vector<vb::MsgBoxRecord> boxen_;
 };
 
 // Values of a stage's report: the line's number after "=", 0 when the line is not there.
@@ -128,6 +158,148 @@ TEST_F(Felsfuss, TheRockOnlyPushesAndThePassiveResistanceGivesWhatEquilibriumNee
         // The rock's reaction is no force C: no extra embedment for one.
         EXPECT_FALSE(Enthaelt(bericht, "Rammtiefenzuschlag für C-Kraft (")) << "a C-force block";
     }
+}
+
+// The lines of the report from the first that holds `anfang` to the next empty one, joined by blanks.
+std::string Absatz(const std::vector<std::string>& bericht, const std::string& anfang) {
+    std::string t;
+    bool drin = false;
+    for (const auto& z : bericht) {
+        if (!drin && z.find(anfang) == std::string::npos) continue;
+        if (drin && z.find_first_not_of(' ') == std::string::npos) break;
+        drin = true;
+        t += (t.empty() ? "" : " ") + z.substr(std::min(z.find_first_not_of(' '), z.size()));
+    }
+    return t;
+}
+
+// The state table's row at depth z with its values (the first one): deflection (mm), moment and shear.
+struct Zeile {
+    bool da = false;
+    double w = 0, M = 0, Q = 0;
+};
+Zeile TabellenZeile(const std::vector<std::string>& tabelle, const std::string& z) {
+    for (const auto& t : tabelle) {
+        std::istringstream s(t);
+        std::vector<std::string> w;
+        for (std::string x; s >> x;)
+            w.push_back(x);
+        if (w.size() >= 5 && w[0] == z && w[1].find(',') != std::string::npos)
+            return {true, zortest::Berichtszahl(w[2]), zortest::Berichtszahl(w[3]),
+                    zortest::Berichtszahl(w[4])};
+    }
+    return {};
+}
+
+// The moment (kNm/m, turning the wall to the excavation) of the free wall excavated to 3 m, by the closed
+// forms of the head comment.
+double MomentFreierKopf(double z) {
+    constexpr double s = 2.98569, g = 0.108930, z1 = 3.0 + s;
+    double p = 0.0;
+    if (z > 3.0 && z <= z1) {
+        p = 6.0 * std::pow(z - 3.0, 3);
+    } else if (z > z1) {
+        const double a = s, b = z - 3.0;
+        p = 36.0 * (b * a * a / 2.0 - a * a * a / 3.0) +
+            36.0 * g * (b * (b * b - a * a) / 2.0 - (b * b * b - a * a * a) / 3.0);
+    }
+    return z * z * z - p;
+}
+
+// EI w(z) from the tangent at the foot 8 m: Simpson's rule on each side of z1.
+double BiegungFreierKopf(double z) {
+    const auto simpson = [z](double a, double b) {
+        constexpr int n = 2000;
+        const double h = (b - a) / n;
+        double sum = 0.0;
+        for (int i = 0; i <= n; ++i) {
+            const double x = a + i * h;
+            sum += (i == 0 || i == n ? 1.0 : i % 2 ? 4.0 : 2.0) * (x - z) * MomentFreierKopf(x);
+        }
+        return sum * h / 3.0;
+    };
+    constexpr double z1 = 5.98569;
+    return z < z1 ? simpson(z, z1) + simpson(z1, 8.0) : simpson(z, 8.0);
+}
+
+TEST_F(Felsfuss, AFreeHeadStandsWhereThePassiveResistanceHoldsItWithTheRockPushing) {
+    // The hand values of the closed forms, before they are held against the report.
+    EXPECT_NEAR(MomentFreierKopf(3.0), 27.0, 1e-9);
+    EXPECT_NEAR(MomentFreierKopf(5.0697), 77.11, 0.005);
+    EXPECT_NEAR(MomentFreierKopf(8.0), 0.0, 0.001);
+    const double verhaeltnis = BiegungFreierKopf(0.0) / BiegungFreierKopf(3.0);
+    EXPECT_NEAR(verhaeltnis, 2.6332, 0.0001);
+
+    const auto bericht = Rechnen(3.0f, -1.0f);
+    const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
+    ASSERT_FALSE(tabelle.empty());
+    const Zeile kopf = TabellenZeile(tabelle, "0,00"), aushub = TabellenZeile(tabelle, "3,00"),
+                groesst = TabellenZeile(tabelle, "5,07"), fuss = TabellenZeile(tabelle, "8,00");
+    ASSERT_TRUE(kopf.da && aushub.da && groesst.da && fuss.da);
+    EXPECT_NEAR(aushub.M, -27.0, 0.006);
+    EXPECT_NEAR(groesst.M, -77.11, 0.006);
+    EXPECT_NEAR(groesst.Q, 0.0, 0.006);
+    // The foot takes neither moment nor force: the rock pushes by less than the table shows.
+    EXPECT_NEAR(fuss.M, 0.0, 0.006);
+    EXPECT_NEAR(fuss.Q, 0.0, 0.006);
+    EXPECT_NEAR(fuss.w, 0.0, 0.006);
+    EXPECT_FALSE(Enthaelt(bericht, "Felslag.-"));
+    EXPECT_EQ(Wert(bericht, "Felslager          Ah   ="), 0.0);
+    // The deflection from the tangent at the foot.
+    EXPECT_NEAR(kopf.w / aushub.w, verhaeltnis, 0.002);
+    EXPECT_NEAR(Wert(bericht, "min M    ="), -77.1, 0.06);
+    // The report says how the passive resistance is applied and what the deflection is measured from.
+    const std::string hinweis = Absatz(bericht, "*** Lastfall 1, Aushub 1: Der Wandkopf ist frei");
+    EXPECT_NE(
+        hinweis.find("Fels drehbar gelagert. Um diesen Punkt nimmt der Erdwiderstand das Moment der Lasten "
+                     "(512,00 kNm/m) auf, bei drückendem Felslager höchstens 541,95 kNm/m; angesetzt ist er "
+                     "bis 5,99 m ganz, darunter zu 10,9 %. Die Biegelinie bezieht sich auf die Tangente am "
+                     "Wandfuß"),
+        std::string::npos)
+        << hinweis;
+    // Its lines within 80 columns.
+    auto z = std::find_if(bericht.begin(), bericht.end(), [](const std::string& t) {
+        return t.find("Der Wandkopf ist frei") != std::string::npos;
+    });
+    for (; z != bericht.end() && z->find_first_not_of(' ') != std::string::npos; ++z)
+        EXPECT_LE(vb::Len(*z), 80) << *z;
+}
+
+TEST_F(Felsfuss, AFreeHeadWhoseSafetyIsShortSaysWithWhichItStands) {
+    const double d = 1.5 * (4.5 - 512.0 / 192.0), k = 192.0 / (18.0 * d * d);
+    EXPECT_NEAR(d, 2.75, 1e-12);
+    EXPECT_NEAR(1.5 / k, 1.0635, 0.0001);
+    const auto bericht = Rechnen(3.5f, -1.0f, true);
+    EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
+    const std::string grund =
+        "Lastfall 1, Aushub 1: nicht nachgewiesen. Der Wandkopf ist frei und der Wandfuß in 8,00 m im Fels "
+        "drehbar gelagert: um diesen Punkt braucht die Wand vom Erdwiderstand ein Moment von 512,00 kNm/m, "
+        "er gibt bei drückendem Felslager höchstens 445,95 kNm/m. Gleichgewicht besteht nur mit dem "
+        "Sicherheitsfaktor 1,06 statt 1,50 für den Erdwiderstand: die Sicherheit reicht nicht. Den Wandfuß "
+        "tiefer legen, die Wand stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum). Die "
+        "Berechnung endet hier.";
+    ASSERT_EQ(boxen_.size(), 1u);
+    EXPECT_EQ(boxen_[0].prompt, grund);
+    EXPECT_EQ(Absatz(bericht, "*** Lastfall 1, Aushub 1: nicht nachgewiesen"), "*** " + grund);
+    EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
+}
+
+TEST_F(Felsfuss, AFreeHeadWithoutEquilibriumSaysWhichMomentIsMissingAndWhatToChange) {
+    const auto bericht = Rechnen(4.0f, -1.0f, true);
+    EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
+    const std::string grund =
+        "Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Der Wandkopf ist frei und der "
+        "Wandfuß in 8,00 m im Fels drehbar gelagert: um diesen Punkt braucht die Wand vom Erdwiderstand ein "
+        "Moment von 512,00 kNm/m, er gibt bei drückendem Felslager höchstens 349,95 kNm/m. Den Wandfuß "
+        "tiefer "
+        "legen, die Wand stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum). Die Berechnung "
+        "endet hier.";
+    ASSERT_EQ(boxen_.size(), 1u);
+    EXPECT_EQ(boxen_[0].prompt, grund);
+    EXPECT_EQ(Absatz(bericht, "*** Lastfall 1, Aushub 1: kein Gleichgewicht"), "*** " + grund);
+    EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
+    EXPECT_FALSE(Enthaelt(bericht, "NENNERDETERMINANTE"));
+    EXPECT_FALSE(Enthaelt(bericht, "Überlagerung: rechnen Sie"));
 }
 
 } // namespace

@@ -144,17 +144,19 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
         const char* name;
         std::function<std::string()> schreiben; // the project file
         std::string ungesetzt;                  // its stages that do not settle, as the run names them
+        std::string danach; // the stages after them that hold a support set after them: without a result too
     };
     const Fall faelle[] = {
-        {"Schlitzwand_gesteift_GW", [] { return zortest::BeispielKopieren("Schlitzwand_gesteift_GW"); }, ""},
+        {"Schlitzwand_gesteift_GW", [] { return zortest::BeispielKopieren("Schlitzwand_gesteift_GW"); }, "",
+         ""},
         {"Schlitzwand_unterstroemt",
          [] {
              return zortest::VarianteSchreiben("Schlitzwand_gesteift_GW", "Schlitzwand_unterstroemt",
                                                UnterstroemungVerstaerken);
          },
-         "Lastfall 1, Aushub 3"},
+         "Lastfall 1, Aushub 3", ""},
         {"gross_gw", [] { return zortest::ProjektSchreiben("gross_gw"); },
-         zortest::kGrossGrundwasserNichtNachgewiesen},
+         zortest::kGrossGrundwasserNichtNachgewiesen, zortest::kGrossGrundwasserDanach},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -178,14 +180,20 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
         ASSERT_EQ(ungesetzt, f.ungesetzt);
 
         // Complete and silent, or through to the end with the stages named as without a result for their
-        // seepage, and a "***" line on the seepage of each in the report.
-        std::string ohneErgebnis;
-        for (const zor::Befund& b : lauf.befunde)
-            if (b.ohneErgebnis) {
-                EXPECT_EQ(b.nachweis, "Sickerströmung ohne Konvergenz") << zor::BefundOrt(b);
-                ohneErgebnis += (ohneErgebnis.empty() ? "" : "; ") + zor::BefundOrt(b);
+        // seepage, and a "***" line on the seepage of each in the report; the next stage, where it holds a
+        // support set after such a stage, is without a result for that.
+        std::string ohneErgebnis, danach;
+        for (const zor::Befund& b : lauf.befunde) {
+            if (!b.ohneErgebnis) continue;
+            std::string& liste = b.nachweis == "Sickerströmung ohne Konvergenz" ? ohneErgebnis : danach;
+            if (&liste == &danach) {
+                EXPECT_EQ(b.nachweis,
+                          "Auflager gesetzt nach Aushub " + std::to_string(b.aushub - 1) + " ohne Ergebnis");
             }
+            liste += (liste.empty() ? "" : "; ") + zor::BefundOrt(b);
+        }
         EXPECT_EQ(ohneErgebnis, ungesetzt);
+        EXPECT_EQ(danach, f.danach);
         if (ungesetzt.empty()) {
             EXPECT_EQ(lauf.ausgang, zorrun::kLaufFertig);
             EXPECT_TRUE(lauf.meldungen.empty());

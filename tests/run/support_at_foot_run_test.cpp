@@ -1,21 +1,29 @@
 // A support at or near the wall foot: the anchored sheet pile wall of Spundwand_verankert (anchor at 1.5 m,
 // excavated to 6 m in stage 2) with a strut added low in the embedded part and the foot given. The stage
 // calculates whatever the strut's level down to the foot; a strut below the given foot is refused by name.
+// The cantilever of Spundwand_Blum with its one strut at its given foot is held at that point only: it stands
+// where the soil in front holds it with the strut pushing.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/project_data.h"
 #include "frame/project_file.h"
 #include "platform/forms/headless.h"
+#include "platform/runtime/vbstring.h"
 #include "request/headless_run.h"
 #include "request/run_stages.h"
 #include "statics/beam_solver.h"
 #include "statics/state.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
+#include "tests/statics/stage_beam.h"
 
 namespace {
 
@@ -142,6 +150,214 @@ TEST_F(StuetzeAmFuss, StrutBelowTheGivenFootIsRefusedByName) {
         std::string::npos)
         << Meldungen();
     EXPECT_TRUE(zeilen_.empty());
+}
+
+// The cantilevered sheet pile wall of Spundwand_Blum (partial factors: gamG 1.2 on the earth pressure,
+// gamRe 1.3 on the passive resistance; excavated to 4 m), its foot given at 10 m, in soil (mode 2) or hinged
+// in rock (mode 3), and one strut at the foot: the wall is held at that point only, its head free. By hand
+// (the example's note: Kah = 0.27938, Kph = 4.80693):
+//   actions e(z) = 1.2 Kah (10 + 18 z) = 3.35256 + 6.03461 z over 0..10: A = 335.256 kN/m, their moment about
+//   the foot 3.35256 * 10^2 / 2 + 6.03461 * 10^3 / 6 = 1173.40 kNm/m;
+//   passive resistance (design) b (z - 4), b = Kph 18 / 1.3 = 66.5575, t = 6: whole 1198.03 kN/m with the
+//   moment b t^3 / 6 = 2396.07 kNm/m.
+// In proportion (1173.40 / 2396.07 = 0.4897) its force 586.7 would leave the strut pulling 251.4 kN/m; with
+// the strut pushing at most A, placed from the top: whole down to 4 + d, b d^2 / 2 = A, d = 3.17398, its
+// moment A (6 - 2 d / 3) = 1302.14 >= 1173.40: the wall stands (the old check took the whole passive
+// resistance, and said "Sicherheitsfaktor 2,65 statt 1,30 ... die Sicherheit reicht nicht"). Mobilised whole
+// down to 4 + s and by g below, with the force A - 0.002 and the moment 1173.40 (g from the force, s by
+// bisection on the moment): s = 2.76887, g = 0.084969: "bis 6,77 m ganz, darunter zu 8,5 %". The wall's
+// moment is that of the actions less the passive resistance above z; its largest where the shear 3.35256 z
+// + 3.01730 z^2 - b (z - 4)^2 / 2 vanishes, z = 5.95249, M = 188.95 kNm/m (the fixed cantilever's of the
+// example: its passive resistance is whole down there as well). The deflection from the tangent at the foot,
+// EI w(z) = integral from z to 10 of (x - z) M(x) dx (Simpson on each side of 6.77 m): w(0) / w(4) = 3.17809
+// whatever EI. In soil the passive resistance is mobilised to 335.254 / 1198.03 = 0.280 (Ed00 = 335,25); its
+// vertical share with tan(-15 deg) -89.83 kN/m, so that Summe V2(d) = 13.10 (wall 2.6 * 0.42 * 10 * 1.2) +
+// 122.02 (A tan 20 deg)
+// - 89.83 = 45.30 > 0.
+// A strut 1 or 3 mm above the foot is the foot's support (less than the centimetre the given foot keeps below
+// a support it searches): the same point, the same answer; 1 or 3 mm below, the strut is below the wall.
+class KragwandStrebeAmFuss : public zortest::LaufTest {
+protected:
+    // Spundwand_Blum with the foot mode and 10 m, the strut at zs; its exit status, its boxes and report.
+    int Rechnen(int16_t modus, float zs, float fuss = 10.0f) {
+        const std::string v = zortest::VarianteSchreiben("Spundwand_Blum", "K1", [&] {
+            auto& t = P.Aushubstufen[1];
+            t.Wandfuss = modus;
+            t.ZWandfuss = fuss;
+            t.AnzAnker = 1;
+            t.ZAnker[1] = zs;
+            P.AnzAnkerGesamt = 1;
+            P.ZAuflager[1] = zs;
+            P.AnkerNeigungGrad[1] = 0.0f;
+            P.AnkerAbstand[1] = 1.0f;
+        });
+        EXPECT_FALSE(v.empty());
+        zortest::LaufUmgebungZuruecksetzen();
+        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+        const int ende = zorrun::ProjektRechnen(v);
+        boxen_.clear();
+        for (const auto& b : vb::headless::Log())
+            boxen_ += b.prompt + "\n";
+        bericht_.clear();
+        std::ifstream f(v + ".AUS", std::ios::binary);
+        for (std::string z; std::getline(f, z);) {
+            if (!z.empty() && z.back() == '\r') z.pop_back();
+            bericht_.push_back(vb::FromCp1252(z));
+        }
+        return ende;
+    }
+    // The number after `anfang` in the report (the first line holding it); NaN when there is none.
+    double Wert(const std::string& anfang) const {
+        for (const auto& z : bericht_)
+            if (const auto i = z.find(anfang); i != std::string::npos) {
+                std::string t = z.substr(i + anfang.size());
+                t = t.substr(0, t.find_first_of("*(", t.find_first_not_of(' ')));
+                return zortest::Berichtszahl(t);
+            }
+        return std::nan("");
+    }
+    // The report's "***" notice that begins with `anfang`, its lines joined.
+    std::string Absatz(const std::string& anfang) const {
+        std::string t;
+        bool drin = false;
+        for (const auto& z : bericht_) {
+            if (!drin && z.find(anfang) == std::string::npos) continue;
+            if (drin && (z.find_first_not_of(' ') == std::string::npos ||
+                         z.find("***") != std::string::npos || z.substr(0, 17).find_first_not_of(' ') < 17))
+                break;
+            drin = true;
+            t += (t.empty() ? "" : " ") + z.substr(z.find_first_not_of(' '));
+        }
+        return t;
+    }
+    std::string boxen_;
+    std::vector<std::string> bericht_;
+};
+
+// The figures of a stage that stands, from its report.
+struct Antwort {
+    double noetig = 0, groesst = 0, zVoll = 0, prozent = 0, minM = 0, w0 = 0, w4 = 0;
+};
+
+TEST_F(KragwandStrebeAmFuss,
+       AStrutAtTheFootHoldsTheWallWhereTheSoilInFrontTakesTheMomentWithTheStrutPushing) {
+    // The mobilisation and the moment by hand (the head comment's closed forms), before they are held against
+    // the reports.
+    const double a0 = 1.2 * 0.27938 * 10.0, a1 = 1.2 * 0.27938 * 18.0, b = 4.80693 * 18.0 / 1.3;
+    const double A = a0 * 10.0 + a1 * 50.0, M = a0 * 50.0 + a1 * 1000.0 / 6.0;
+    EXPECT_NEAR(A, 335.256, 0.001);
+    EXPECT_NEAR(M, 1173.40, 0.005);
+    const double d = std::sqrt(2.0 * A / b);
+    EXPECT_NEAR(A * (6.0 - 2.0 * d / 3.0), 1302.14, 0.005);
+    constexpr double s = 2.76887, zmax = 5.95249;
+    // Above 4 + s the passive resistance is whole.
+    const double Mmax =
+        a0 * zmax * zmax / 2.0 + a1 * std::pow(zmax, 3) / 6.0 - b * std::pow(zmax - 4.0, 3) / 6.0;
+    EXPECT_NEAR(Mmax, 188.95, 0.005);
+
+    std::vector<std::pair<std::string, Antwort>> antworten;
+    for (const int16_t modus : {int16_t{2}, int16_t{3}}) {
+        // 10.0: the level the stage page stores for a strut typed at the foot ("10").
+        for (const float zs : {9.997f, 9.999f, 10.0f}) {
+            const std::string fall =
+                "mode " + std::to_string(modus) + ", strut at " + vb::Format(zs, "0.000");
+            SCOPED_TRACE(fall);
+            ASSERT_EQ(Rechnen(modus, zs), zorrun::kLaufFertig) << boxen_;
+            EXPECT_EQ(boxen_, "");
+            const std::string hinweis = Absatz("*** Lastfall 1, Aushub 1: Der Wandkopf ist frei");
+            const std::string halt = zs == 10.0f
+                                         ? "10,00 m (Anker- bzw. Steifenlage 1) gehalten, am Wandfuß. "
+                                         : vb::Format(zs, "0.000") +
+                                               " m (Anker- bzw. Steifenlage 1) gehalten, am Wandfuß in "
+                                               "10,00 m. ";
+            EXPECT_NE(hinweis.find("Der Wandkopf ist frei und die Wand nur in " + halt +
+                                   "Um diesen Punkt nimmt der Erdwiderstand das Moment der Lasten ("),
+                      std::string::npos)
+                << hinweis;
+            std::smatch m;
+            static const std::regex zahlen(
+                R"(Lasten \(([\d,]+) kNm/m\) auf, bei drückender Stütze höchstens )"
+                R"(([\d,]+) kNm/m; angesetzt ist er bis ([\d,]+) m ganz, darunter )"
+                R"(zu ([\d,]+) %\. Die Biegelinie bezieht sich auf die Tangente am )"
+                R"(Wandfuß)");
+            ASSERT_TRUE(std::regex_search(hinweis, m, zahlen)) << hinweis;
+            Antwort a;
+            a.noetig = zortest::Berichtszahl(m[1]);
+            a.groesst = zortest::Berichtszahl(m[2]);
+            a.zVoll = zortest::Berichtszahl(m[3]);
+            a.prozent = zortest::Berichtszahl(m[4]);
+            EXPECT_NEAR(a.noetig, M, 0.02);
+            EXPECT_NEAR(a.groesst, 1302.14, 0.02);
+            EXPECT_NEAR(a.zVoll, 4.0 + s, 0.006);
+            EXPECT_NEAR(a.prozent, 8.5, 0.06);
+            a.minM = Wert("min M(d) =");
+            EXPECT_NEAR(a.minM, -Mmax, 0.06);
+            // The deflections of the table's first rows at the head and at the excavation level.
+            for (const auto& z : zortest::Zustandstabelle(bericht_, 1, 1)) {
+                std::istringstream zeile(z);
+                std::vector<std::string> w;
+                for (std::string x; zeile >> x;)
+                    w.push_back(x);
+                if (w.size() < 5) continue;
+                if (w[0] == "0,00" && a.w0 == 0.0) a.w0 = zortest::Berichtszahl(w[2]);
+                if (w[0] == "4,00" && a.w4 == 0.0) a.w4 = zortest::Berichtszahl(w[2]);
+            }
+            ASSERT_GT(a.w4, 0.0);
+            EXPECT_NEAR(a.w0 / a.w4, 3.17809, 0.002);
+            // The strut pushes by less than the report shows; the rock takes nothing.
+            const double stuetze = Wert("Anker u. Steifen   Ah   =");
+            EXPECT_TRUE(std::isnan(stuetze) || std::fabs(stuetze) < 0.005) << stuetze;
+            EXPECT_TRUE(std::isnan(Wert("Felslager          Ah   ="))) << "a rock force";
+            if (modus == 2) {
+                // In soil the earth support's block and the vertical equilibrium count what the wall
+                // mobilises.
+                EXPECT_NEAR(Wert("Ed00 ="), A, 0.01);
+                EXPECT_NEAR(Wert("Mobilisierungsgrad      ="), 0.28, 0.001);
+                EXPECT_NEAR(Wert("Summe              V2(d)="), 45.30, 0.05);
+            }
+            antworten.emplace_back(fall, a);
+        }
+        // Below the foot the strut holds no wall: refused before any stage.
+        for (const auto& [zs, text] : {std::pair{10.001f, "10.001"}, std::pair{10.003f, "10.003"}}) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(Rechnen(modus, zs), zorrun::kLaufNichtFertig);
+            EXPECT_NE(boxen_.find(
+                          std::string("Kote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = ") + text +
+                          " m; zulässig .01 bis 10 m: eine Anker- bzw. Steifenlage liegt nicht unter dem "
+                          "vorgegebenen Wandfuß."),
+                      std::string::npos)
+                << boxen_;
+        }
+    }
+    // The deepest given foot the stage page takes, 98.99 m, with the strut there (the old check said
+    // "Sicherheitsfaktor 12,46 statt 1,30 ... die Sicherheit reicht nicht"): A = 29898.49 kN/m, M = 992025.9
+    // kNm/m; with the strut pushing at most A (94.99 - 2 d / 3), d = sqrt(2 A / b) = 29.9738 m: 2242611
+    // kNm/m. The wall stands (whatever its section then makes of a wall 99 m long).
+    {
+        SCOPED_TRACE("98.99 m");
+        Rechnen(2, 98.99f, 98.99f);
+        const std::string hinweis = Absatz("*** Lastfall 1, Aushub 1: Der Wandkopf ist frei");
+        std::smatch m;
+        static const std::regex zahlen(R"(Lasten \(([\d,]+) kNm/m\) auf, bei drückender Stütze höchstens )"
+                                       R"(([\d,]+) kNm/m; angesetzt)");
+        ASSERT_TRUE(std::regex_search(hinweis, m, zahlen)) << hinweis << boxen_;
+        EXPECT_NEAR(zortest::Berichtszahl(m[1]), 992025.9, 992025.9 * 2e-5);
+        EXPECT_NEAR(zortest::Berichtszahl(m[2]), 2242611.0, 2242611.0 * 2e-5);
+        EXPECT_EQ(boxen_.find("Sicherheit"), std::string::npos) << boxen_;
+        EXPECT_FALSE(zortest::Zustandstabelle(bericht_, 1, 1).empty());
+    }
+    // One point at the foot, one answer: the same figures at every level and in either foot mode.
+    for (const auto& [fall, a] : antworten) {
+        SCOPED_TRACE(fall);
+        const Antwort& e = antworten.front().second;
+        EXPECT_EQ(a.noetig, e.noetig);
+        EXPECT_EQ(a.groesst, e.groesst);
+        EXPECT_EQ(a.zVoll, e.zVoll);
+        EXPECT_EQ(a.prozent, e.prozent);
+        EXPECT_EQ(a.minM, e.minM);
+        EXPECT_EQ(a.w0, e.w0);
+        EXPECT_EQ(a.w4, e.w4);
+    }
 }
 
 } // namespace

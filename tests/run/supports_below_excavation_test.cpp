@@ -220,29 +220,32 @@ TEST_F(StuetzeUnterAushub, AStrutAtOrBelowTheExcavationCarriesTheBeamsForceInEve
     }
 }
 
-// A strut at the given foot is the foot's support. Then the wall is held at one point only, and about it
-// the active load's moment, integral Kah (q + gamma z)(5.5 - z) dz = 181.70 kNm/m, is more than the passive
-// pressure in front can give even unfactored, Kph gamma integral (z - 3.5)(5.5 - z) dz = 115.37 kNm/m: no
-// foot at that level gives equilibrium. The stage ends "nicht nachgewiesen" with its reason, in the report
-// and as a message, and prints no wall length and no success.
+// A strut at the given foot is the foot's support. Then the wall is held at one point only, its head free:
+// only the soil in front can take the moment about it, with the strut pushing (a strut that pulled would hold
+// the foot back against the passive resistance). About the foot the active load's moment is integral Kah (q +
+// gamma z)(5.5 - z) dz = 181.70 kNm/m, its force A = Kah (q 5.5 + gamma 5.5^2 / 2) = 91.427 kN/m. The passive
+// pressure in front, Kph gamma (z - 3.5) / 1.5 = 57.683 (z - 3.5), gives at most, with its force no more than
+// A placed from the top (57.683 d^2 / 2 = A, d = 1.78044), A (2 - 2 d / 3) = 74.33 kNm/m; unfactored
+// (d = 1.45372) 94.25: no equilibrium even with the characteristic values. The stage ends "kein
+// Gleichgewicht" with the figures and what to change, in the report and as a message, and prints no wall
+// length and no success.
 TEST_F(StuetzeUnterAushub, AStrutAtTheGivenFootLeavesTheWallWithoutEquilibrium) {
     const double aktiv = Integral([](double z) { return kKah * (kQ + kGamma * z) * (5.5 - z); }, 0.0, 5.5);
-    const double passiv = Integral([](double z) { return kKph * kGamma * (z - 3.5) * (5.5 - z); }, 3.5, 5.5);
+    const double A = kKah * (kQ * 5.5 + kGamma * 5.5 * 5.5 / 2.0), c = kKph * kGamma / 1.5;
+    const double d = std::sqrt(2.0 * A / c);
     EXPECT_NEAR(aktiv, 181.70, 0.01);
-    EXPECT_NEAR(passiv, 115.37, 0.01);
-    ASSERT_GT(aktiv, passiv);
+    EXPECT_NEAR(A * (2.0 - 2.0 * d / 3.0), 74.33, 0.005);
+    const double dk = std::sqrt(2.0 * A / (1.5 * c));
+    EXPECT_LT(A * (2.0 - 2.0 * dk / 3.0), aktiv);
 
     EXPECT_NE(Kragwand(5.5f, 5.5f), zorrun::kLaufFertig);
     const std::string grund =
-        "Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Die Wand ist nur in 5,50 m (Anker- bzw. "
-        "Steifenlage 1) gehalten, am Wandfuß;";
-    EXPECT_NE(Meldungen().find(grund), std::string::npos) << Meldungen();
-    // The moment nothing takes: the active load's less the passive pressure's / 1.5.
-    char m[32];
-    std::snprintf(m, sizeof m, "(%.2f kNm/m)", aktiv - passiv / 1.5);
-    std::string moment = m;
-    moment[moment.find('.')] = ',';
-    EXPECT_NE(Meldungen().find(moment), std::string::npos) << Meldungen();
+        "Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Der Wandkopf ist frei und die Wand "
+        "nur in 5,50 m (Anker- bzw. Steifenlage 1) gehalten, am Wandfuß: um diesen Punkt braucht die Wand "
+        "vom Erdwiderstand ein Moment von 181,70 kNm/m, er gibt bei drückender Stütze höchstens 74,33 kNm/m. "
+        "Den Wandfuß tiefer legen, die Wand weiter oben stützen (Anker oder Steife) oder den Fuß einspannen "
+        "(nach Blum). Die Berechnung endet hier.";
+    EXPECT_EQ(Meldungen(), grund + "\n");
     EXPECT_EQ(Zeilen({"*** Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen."}).size(), 1u);
     EXPECT_TRUE(Zeilen({"Gesamte Wandl"}).empty());
     EXPECT_TRUE(Zeilen({"Rammtiefenzuschlag für C-Kraft ("}).empty());
@@ -726,30 +729,56 @@ TEST_F(StuetzeUnterAushub, AnEarthSupportThatWouldPullUnderThreeStrutsIsLeftOut)
     EXPECT_TRUE(Zeilen({"Negative Auflagerkraft"}).empty());
 }
 
-// The cantilever of Spundwand_Blum (global safety 1.5, 3.5 m) with its foot given at 6.5 m and a strut there:
-// held at one point, the foot. About it the active load's moment, integral Kah (q + gamma z)(6.5 - z) dz =
-// Kah (q 6.5^2 / 2 + gamma 6.5^3 / 6) = 289.20 kNm/m, is less than the unfactored passive pressure's, Kph gamma
-// 3^3 / 6 = 389.37 kNm/m: the wall stands, with the safety 389.37 / 289.20 = 1.35 against the 1.5 required. The
-// stage is not verified, and says that only its safety is short, not that there is no equilibrium.
+// The cantilever of Spundwand_Blum (global safety 1.5, 3.5 m) with its foot given at zF and a strut there:
+// held at one point, the foot, its head free. About it the active load needs the moment M = Kah (q zF^2 / 2 +
+// gamma zF^3 / 6) from the soil in front, whose force may be no more than the load's, A = Kah (q zF + gamma
+// zF^2 / 2), with the strut pushing. The passive pressure k times the design one, k 57.683 (z - 3.5), whole
+// from 3.5 m down to 3.5 + d with that force, k 57.683 d^2 / 2 = A, gives A (t - 2 d / 3), t = zF - 3.5; it
+// reaches M at d = 1.5 (t - M / A). The least k is where the wall just stands: the safety 1.5 / k.
+//   zF = 7.5: M = 432.17, A = 162.390; design (k = 1, d = 2.37285) at most 392.67 < 432.17; d = 2.00806,
+//   k = 1.39632: the safety 1.0743 (the old check: unfactored whole 615.29 * 1.5 / 432.17 = "2,14 statt
+//   1,50").
+//   zF = 8.018: M = 521.84, A = 184.049; design (d = 2.52614) at most 521.58 < 521.84; d = 2.52403,
+//   k = 1.00167: 1.4975, printed 1,49 (rounded down: never as its requirement, 1,50).
+// The stage is not verified, and says that only its safety is short, not that there is no equilibrium.
 TEST_F(StuetzeUnterAushub, AWallHeldAtItsFootWhoseSafetyIsShortSaysSo) {
-    const double aktiv = kKah * (kQ * 6.5 * 6.5 / 2.0 + kGamma * 6.5 * 6.5 * 6.5 / 6.0);
-    const double passiv = kKph * kGamma * 27.0 / 6.0;
-    EXPECT_NEAR(aktiv, 289.20, 0.01);
-    EXPECT_NEAR(passiv, 389.37, 0.01);
-    EXPECT_NE(Kragwand(6.5f, 6.5f), zorrun::kLaufFertig);
-    const std::string m = Meldungen();
-    EXPECT_NE(m.find("Lastfall 1, Aushub 1: nicht nachgewiesen. Die Wand ist nur in 6,50 m (Anker- bzw. "
-                     "Steifenlage 1) gehalten, am Wandfuß; um diesen Punkt nimmt der Erdwiderstand das Moment der "
-                     "Lasten ("),
-              std::string::npos)
-        << m;
-    std::smatch z;
-    static const std::regex werte(R"(\(([\d,]+) kNm/m\) nur mit dem Sicherheitsfaktor ([\d,]+) statt 1,50 auf: )"
-                                  R"(Gleichgewicht besteht, die Sicherheit reicht nicht\.)");
-    ASSERT_TRUE(std::regex_search(m, z, werte)) << m;
-    EXPECT_NEAR(Zahl(z[1]), aktiv, 0.01);
-    EXPECT_NEAR(Zahl(z[2]), passiv / aktiv, 0.005);
-    EXPECT_EQ(m.find("kein Gleichgewicht"), std::string::npos) << m;
+    struct Fall {
+        float zF;
+        double noetig, groesst; // by hand
+        const char* sicherheit;
+        double k;
+    };
+    for (const Fall& f :
+         {Fall{7.5f, 432.17, 392.67, "1,07", 1.39632}, Fall{8.018f, 521.84, 521.58, "1,49", 1.00167}}) {
+        SCOPED_TRACE(f.zF);
+        const double zF = f.zF, t = zF - 3.5;
+        const double M = kKah * (kQ * zF * zF / 2.0 + kGamma * zF * zF * zF / 6.0);
+        const double A = kKah * (kQ * zF + kGamma * zF * zF / 2.0), c = kKph * kGamma / 1.5;
+        const double d = 1.5 * (t - M / A);
+        EXPECT_NEAR(M, f.noetig, 0.005);
+        EXPECT_NEAR(A * (t - 2.0 * std::sqrt(2.0 * A / c) / 3.0), f.groesst, 0.005);
+        EXPECT_NEAR(A / (c * d * d / 2.0), f.k, 1e-4);
+        EXPECT_NEAR(A * (t - 2.0 * d / 3.0), M, 1e-9);
+
+        EXPECT_NE(Kragwand(f.zF, f.zF), zorrun::kLaufFertig);
+        const std::string m = Meldungen();
+        const std::regex grund(
+            "^Lastfall 1, Aushub 1: nicht nachgewiesen\\. Der Wandkopf ist frei und die Wand nur in " +
+            vb::Format(f.zF, "0.00") +
+            " m \\(Anker- bzw\\. Steifenlage 1\\) gehalten, am Wandfuß: um diesen Punkt braucht die Wand vom "
+            "Erdwiderstand ein Moment von ([\\d,]+) kNm/m, er gibt bei drückender Stütze höchstens ([\\d,]+) "
+            "kNm/m\\. Gleichgewicht besteht nur mit dem Sicherheitsfaktor ([\\d,]+) statt 1,50 für den "
+            "Erdwiderstand: die Sicherheit reicht nicht\\. Den Wandfuß tiefer legen, die Wand weiter oben "
+            "stützen \\(Anker oder Steife\\) oder den Fuß einspannen \\(nach Blum\\)\\. Die Berechnung "
+            "endet hier\\.\n$");
+        std::smatch z;
+        ASSERT_TRUE(std::regex_match(m, z, grund)) << m;
+        EXPECT_NEAR(Zahl(z[1]), f.noetig, 0.015);
+        EXPECT_NEAR(Zahl(z[2]), f.groesst, 0.015);
+        EXPECT_EQ(z[3], f.sicherheit);
+        EXPECT_TRUE(Zeilen({"kein Gleichgewicht"}).empty());
+        EXPECT_TRUE(Zeilen({"ZUSTANDS-GR"}).empty());
+    }
 }
 
 // A strut just above a given foot (the cantilever at 3.5 m, foot at 5.5 m): the beam on the strut and the hinged
@@ -772,6 +801,17 @@ TEST_F(StuetzeUnterAushub, AStrutJustAboveAGivenFootIsNoSuccessOnACouple) {
         } else if (zs < 5.5f) {
             // millimetres where the centimetres would not tell the strut from the foot
             const std::string tiefe = vb::Format(zs, "0.00") == "5,50" ? vb::Format(zs, "0.000") : vb::Format(zs, "0.00");
+            if (5.5f < zs + 0.01f) {
+                // Less than a centimetre above the foot the strut is the foot's support: one point (the test
+                // before: no equilibrium there).
+                EXPECT_NE(
+                    m.find(
+                        "kein Gleichgewicht, nicht nachgewiesen. Der Wandkopf ist frei und die Wand nur in " +
+                        tiefe + " m (Anker- bzw. Steifenlage 1) gehalten, am Wandfuß in 5,50 m: "),
+                    std::string::npos)
+                    << m;
+                continue;
+            }
             EXPECT_NE(m.find("nicht nachgewiesen. Die Stütze in " + tiefe +
                              " m (Anker- bzw. Steifenlage 1) und der Wandfuß in 5,50 m bilden ein Kräftepaar: die "
                              "Ersatzkraft C = "),

@@ -44,7 +44,10 @@ double ZahlNach(const Bericht& zeilen, const std::string& marke) {
 }
 
 // A line of the box: it begins with `anfang`, then its figure, then `rest`; the figure is the hand value
-// (when one is given) within `toleranz`.
+// (when one is given) read at the report's digits and rounded to the side on which the check fails, so that
+// it never reads better than it is: from the hand value up to one last digit above it where the rest begins
+// with " > " (a utilisation, a stress), down to one below it where it begins with " < " (a safety, a sum),
+// each within `toleranz` of the hand value.
 struct Zeile {
     std::string anfang;
     std::string rest;
@@ -126,11 +129,12 @@ double TraegerSpannung(const Bericht& b) {
     return 1000.0 * GroessterBetragNach(b, "min M    =") / 1148.0 + 10.0 * GroessterBetragNach(b, "min N    =") / 118.4;
 }
 
-// The anchored bored pile wall with bar anchors of St 500 / 550 whose strengths are entered in kN/cm2 (50 / 55)
-// instead of N/mm2. The force of one anchor (examples/Bohrpfahlwand.md): A = 222.09 x 1.125 x 2.0 / cos 20° =
-// 531.8 kN; the bar it needs, d = sqrt(4000 A gamM / (pi 0.96 fy)) = sqrt(4000 x 531.8 x 1.15 / (pi x 0.96 x
-// 50)) = 127 mm, and for the test force sqrt(4000 x 1.1 A / (pi 0.8 ft)) = 130 mm: both beyond the table's
-// largest diameter of 99 mm. With 500 / 550 N/mm2 the same anchor needs 40 mm.
+// The anchored bored pile wall with bar anchors of St 500 / 550 whose strengths are entered in kN/cm2 (50 /
+// 55) instead of N/mm2. The force of one anchor (examples/Bohrpfahlwand.md): A = 222.09 x 1.125 x 2.0 / cos
+// 20° = 531.8 kN; the bar it needs, d = sqrt(4000 A gamM / (pi 0.96 fy)) = sqrt(4000 x 531.8 x 1.15 / (pi x
+// 0.96 x 50)) = 127 mm, and for the test force sqrt(4000 x 1.1 A / (pi 0.8 ft)) = 130.1 mm, counted as the
+// table counts (rounded up) 131: both beyond the table's largest diameter of 99 mm. With 500 / 550 N/mm2 the
+// same anchor needs 40 mm.
 void AnkerstahlInKNproCm2() {
     P.AnkerStahlStreck = 50.0f;
     P.AnkerStahlFliess = 55.0f;
@@ -158,29 +162,46 @@ const Fall kFaelle[] = {
     {"Bohrpfahlwand", "Bohrpfahlwand", nullptr, {}},
     // The heave check of the strutted wall in ground water (stages 2 and 3) is met.
     {"Schlitzwand_gesteift_GW", "Schlitzwand_gesteift_GW", nullptr, {}},
-    {"hydraulic heave not met", "Schlitzwand_gesteift_GW", GrundbruchNichtSicher,
+    {"hydraulic heave not met",
+     "Schlitzwand_gesteift_GW",
+     GrundbruchNichtSicher,
      {{"Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 2) = ", " > 1,00", GrundbruchModell2}}},
     // The cantilever of the test data: its passive wall friction (delta_p = -15 degrees) lifts it more than
     // its weight and the earth pressure hold it down; the figure is the report's Summe V2(k).
-    {"vertical equilibrium not met", "Spundwand_frei", nullptr,
+    {"vertical equilibrium not met",
+     "Spundwand_frei",
+     nullptr,
      {{"Lastfall 1, Aushub 1: vertikales Gleichgewicht, Summe V2(k) = ", " < 0",
        [](const Bericht& b) { return ZahlNach(b, "V2(k)="); }}}},
-    {"steel profile's shear stress not met", "Spundwand_Blum", SpundwandSchmalerSteg,
+    {"steel profile's shear stress not met",
+     "Spundwand_Blum",
+     SpundwandSchmalerSteg,
      {{"Stahlprofil, tau = ", " > 186 N/mm2", [](const Bericht&) { return 10.0 * 248.3 / 2.0 / 0.2 / 12.0; },
        517.3 * 0.001},
       {"Lastfall 1, Aushub 1: Stahlprofil, Vergleichsspannung, sigma(V) = ", " > 355,3 N/mm2",
        [](const Bericht&) { return std::sqrt(3.0) * 10.0 * 248.3 / 2.0 / 0.2 / 12.0; }, 896.0 * 0.001}}},
-    {"deep slip plane not met", "Traegerbohlwand_Anker", AnkerZuKurz,
-     {{"Lastfall 1, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = ", " < 1,50", [](const Bericht&) { return 1.36; }},
+    {"deep slip plane not met",
+     "Traegerbohlwand_Anker",
+     AnkerZuKurz,
+     {{"Lastfall 1, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = ", " < 1,50",
+       [](const Bericht&) { return 1.36; }},
       {"Lastfall 2, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = ", " < 1,50", {}}}},
-    {"section overloaded", "Schlitzwand_Steife", SchlitzwandZuDuenn,
+    {"section overloaded",
+     "Schlitzwand_Steife",
+     SchlitzwandZuDuenn,
      {{"Bewehrung (örtliche N, M, Q), ", " Querschnitt(e) nicht bemessbar", {}},
       {"Bewehrung, Querschnitt überlastet", "", {}}}},
-    {"soldier pile overloaded", "Traegerbohlwand_Anker", TraegerWeitAuseinander,
+    {"soldier pile overloaded",
+     "Traegerbohlwand_Anker",
+     TraegerWeitAuseinander,
      {{"Stahlprofil, sigma(M + N) = ", " > 270 N/mm2", TraegerSpannung, 0.1}}},
-    {"anchor bar beyond the table", "Bohrpfahlwand", AnkerstahlInKNproCm2,
-     {{"Anker in 3,00 m, über 99 mm nötig, kein Einstabanker reicht aus", "", {}}}},
-    {"stage without a valid result", "Spundwand_Blum", BlumImTon,
+    {"anchor bar beyond the table",
+     "Bohrpfahlwand",
+     AnkerstahlInKNproCm2,
+     {{"Anker in 3,00 m, erf.d = 131 > 99", "", {}}}},
+    {"stage without a valid result",
+     "Spundwand_Blum",
+     BlumImTon,
      {{"Lastfall 1, Aushub 1: Fußsuche ohne Konvergenz", "", {}}}},
 };
 
@@ -230,7 +251,17 @@ TEST_P(Urteil, EveryCheckNotMetIsNamedInTheBoxAndARunThatMeetsEveryCheckEndsComp
         EXPECT_EQ(zeile.substr(zeile.size() - z.rest.size()), z.rest);
         if (!z.hand) continue;
         const std::string zahl = zeile.substr(z.anfang.size(), zeile.size() - z.anfang.size() - z.rest.size());
-        EXPECT_NEAR(zortest::Berichtszahl(zahl), z.hand(bericht), z.toleranz);
+        const double gedruckt = zortest::Berichtszahl(zahl), hand = z.hand(bericht);
+        const std::size_t komma = zahl.find(',');
+        const double stelle =
+            komma == std::string::npos ? 1.0 : std::pow(10.0, -double(zahl.size() - komma - 1));
+        if (z.rest.rfind(" > ", 0) == 0) {
+            EXPECT_GE(gedruckt, hand - z.toleranz);
+            EXPECT_LE(gedruckt, hand + stelle + z.toleranz);
+        } else {
+            EXPECT_LE(gedruckt, hand + z.toleranz);
+            EXPECT_GE(gedruckt, hand - stelle - z.toleranz);
+        }
     }
 }
 

@@ -550,3 +550,40 @@ TEST(LamellenWerte, SlicesUnderAWallsBottomAboveTheFirstSoilLineTakeTheSoilsValu
 }
 
 } // namespace
+
+namespace {
+
+// A bored pile wall 0.43 m thick, excavated to 6 m, its foot at 9 m, in 2 m of sand over clay (phi 22.5, c
+// 3), with one anchor at 3 m, 14 m long at 20 degrees with 250 kN/m. Centres on z = 3.7 from x = -1.6 to -1.0
+// (R 5.46 to 5.39), 2 cm apart: the anchor leaves the body through the steep earth-side part of the arc,
+// where the circle runs at 79 to 81 degrees from the downward vertical, so anchor and slip line meet at 99 to
+// 101 degrees and the anchor counts with a third of its force, less by 1/15 per degree. The crossing passes
+// the arc's vertex at 80.4 degrees on the way. The angle is that of the circle at the crossing: the safety
+// follows the sums of the fixture (slices of 1 cm on the true circle, the angle of its tangent) within 0.1 %
+// and changes smoothly from centre to centre. The angle of the chord crossed (up to 1.15 degrees off the
+// circle's, and a whole arc step of 2.3 degrees from one chord to the next) put the safety from 0.8 % below
+// to 0.7 % above the sums, with a jump of 1.5 % where the crossing passed the vertex.
+TEST(KreisSicherheit, AnAnchorCrossingTheSlipLineSteeplyCountsByTheCirclesAngleAtTheCrossing) {
+    fussfix::Baugrube b;
+    b.d = 0.43;
+    b.zA = 6;
+    b.zF = 9;
+    b.schichten = {{2, 19, 30, 0}, {97, 19, 22.5, 3}};
+    b.anker = {{3, 14, 20, 250}};
+    b.Modell();
+    slipfix::Vorbereiten();
+    double vorher = 0;
+    for (int i = 0; i <= 30; ++i) {
+        const double x = -1.6 + 0.02 * i, z = 3.7;
+        SCOPED_TRACE("centre " + std::to_string(x) + " " + std::to_string(z));
+        const double eta = slipfix::Kreis(static_cast<float>(x), static_cast<float>(z));
+        const double summe = b.Sicherheit(x, z);
+        EXPECT_NEAR(eta, summe, 0.001 * summe);
+        if (i > 0) {
+            EXPECT_NEAR(eta, vorher, 0.001 * vorher);
+        }
+        vorher = eta;
+    }
+}
+
+} // namespace

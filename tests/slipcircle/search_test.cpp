@@ -1,6 +1,8 @@
 // The centre search on the slope model: shifts of the field, the limit of ten shifts, the stop at a
 // safety below 0.7, a field of one column, and no circle of an earlier search left as the critical one;
-// the least circle of walls over clay, whose least circles run under the wall's foot.
+// the least circle of walls over clay, whose least circles run under the wall's foot, and of anchored walls
+// whose least circles lie in the corner of two edges of the centres (an anchor's end, a load's edge, the
+// wall's edge) or where anchors cross the slip line steeply.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -140,9 +142,11 @@ namespace {
 
 // A minimum between two fields: the best centre of the first field lies on its left edge, the field
 // moves left by 0.9 of its width, and the best centre of that field lies on its right edge, in the
-// strip both fields share. A shift back into the first field ends the search with the better circle
-// of the two, with status 0 and no further shift. On the slope with c 3, phi 19.6 the minimum of the
-// slice method lies near (-0.5, -18.7) with a safety of 0.986 (classic Bishop: 0.985).
+// strip both fields share. A shift back into the first field ends the search with status 0, no further
+// shift and the field where it ended; the further start fields look on, and the circle kept is the least
+// of all, no higher than the better of the two fields searched alone and within a tenth of a percent
+// of it (a flat minimum: where it is lower, its centre may lie elsewhere). On the slope with c 3, phi 19.6
+// the minimum of the slice method lies near (-0.5, -18.7) with a safety of 0.986 (classic Bishop: 0.985).
 TEST(MittelpunktIteration, MinimumBetweenTwoFieldsEndsWithTheBestCircleOfBoth) {
     struct Fall {
         float c, phi;
@@ -174,10 +178,10 @@ TEST(MittelpunktIteration, MinimumBetweenTwoFieldsEndsWithTheBestCircleOfBoth) {
         Zormg::MittelpunktIteration();
         EXPECT_EQ(d.Abbruch, 0) << f.phi;
         EXPECT_EQ(d.Verschiebungen, 1) << f.phi;
-        EXPECT_EQ(d.etaMin, std::min(einzeln[0], einzeln[1])) << f.phi;
-        // The best centre lies in the strip the two fields share, x from xa to xa + 0.1 w.
-        EXPECT_GE(d.xMKrit, f.xa - 0.001f) << f.phi;
-        EXPECT_LE(d.xMKrit, f.xa + 0.1f * f.w + 0.001f) << f.phi;
+        EXPECT_FLOAT_EQ(d.FeldXAnfang, f.xa - 0.9f * f.w) << f.phi;
+        const float besser = std::min(einzeln[0], einzeln[1]);
+        EXPECT_LE(d.etaMin, besser) << f.phi;
+        EXPECT_GE(d.etaMin, 0.999f * besser) << f.phi;
         // The slip line kept is the one of that circle: its points on the arc lie at the radius.
         ASSERT_GT(d.KritPunktzahl, 4) << f.phi;
         const int m = d.KritPunktzahl / 2;
@@ -238,6 +242,46 @@ TEST(MittelpunktIteration, FindsTheLeastSafetyWhereTheDefaultFieldHoldsALocalMin
     Zormg::MittelpunktIteration();
     EXPECT_EQ(d.Abbruch, 0);
     EXPECT_NEAR(d.etaMin, fein[0], 0.01 * fein[0]);
+}
+
+// With 56 kN/m2 on the strip the circles that take the load in are only a little less safe than the local
+// minimum of the default field: 2.3946 there, about 2.387 where they are least, both printed 2,39. The
+// circle a further start field finds is kept wherever it is lower, not only where it lowers the printed
+// figure: the safety kept lies at most 0.1 % above the least of the program's own single circles on a grid
+// of 5 cm over the region of the circles through the load (x -1..1, z -11.5..-10), then of 1 cm around its
+// best centre.
+TEST(MittelpunktIteration, ALowerCircleOfAFurtherStartFieldIsKeptWhereBothPrintAlike) {
+    Wand wand;
+    wand.q = 56;
+    wand.Modell();
+    auto& d = D();
+    d.FeldVerschieben = 0;
+    Zormg::MittelpunktIteration();
+    const double lokal = d.etaMin;
+
+    wand.Modell();
+    Zormg::MittelpunktIteration();
+    ASSERT_EQ(d.Abbruch, 0);
+    const double eta = d.etaMin;
+
+    slipfix::Vorbereiten();
+    double least = 1e9, xl = 0, zl = 0;
+    const auto scan = [&](double x0, double x1, double z0, double z1, double schritt) {
+        const int nx = static_cast<int>(std::lround((x1 - x0) / schritt));
+        const int nz = static_cast<int>(std::lround((z1 - z0) / schritt));
+        for (int i = 0; i <= nx; ++i)
+            for (int k = 0; k <= nz; ++k) {
+                const double x = x0 + i * schritt, zz = z0 + k * schritt;
+                const double e = slipfix::Kreis(static_cast<float>(x), static_cast<float>(zz));
+                if (e < least) least = e, xl = x, zl = zz;
+            }
+    };
+    scan(-1, 1, -11.5, -10, 0.05);
+    scan(xl - 0.05, xl + 0.05, zl - 0.05, zl + 0.05, 0.01);
+    // Both print alike, and the default field's minimum lies well above the least.
+    ASSERT_EQ(std::lround(100 * lokal), std::lround(100 * least));
+    ASSERT_GT(lokal, 1.002 * least);
+    EXPECT_LE(eta, 1.001 * least) << "least of the scan at " << xl << " " << zl;
 }
 
 TEST(MittelpunktIteration, ASafetyBelow07FromAFurtherStartFieldEndsTheSearchWithStatus1) {
@@ -408,5 +452,183 @@ TEST_P(AnkerEnde, TheLeastCircleBesideTheAnchorsEndIsFoundInItsCornerWithTheWall
 INSTANTIATE_TEST_SUITE_P(Verankert, AnkerEnde,
                          ::testing::Values(Ankerende{"Neigung15", 15, 12}, Ankerende{"Neigung25", 25, 14}),
                          [](const ::testing::TestParamInfo<Ankerende>& i) { return std::string(i.param.name); });
+
+} // namespace
+
+namespace {
+
+// Sweeps of a strip load behind an anchored wall 0.43 m thick (excavated to 6 m, its foot at 9 m) whose least
+// circles lie in a wedge between two edges of the centres. Left of x = -d/2 = -0.215 the circles pass under
+// the wall's bottom, right of it they begin to cut the wall (c 999). The other edge is one of two kinds:
+// - the line of centres equidistant from the foot F (0, 9) and the end E of an anchor: on its ground side E
+// lies
+//   inside the circle, the anchor wholly in the body, where it does not count; on the other side it leaves
+//   the body and the safety jumps by 7 to 15 %;
+// - the line of centres equidistant from F and the far end E = (xL, 0) of the load: where the sliding body
+// ends
+//   there, it takes the whole load and no more soil beyond it, and the safety forms a V-shaped valley without
+//   a jump across that line.
+// The least circle lies at the tip of the wedge, where it is narrower than a centimetre. The tip by hand: the
+// centre (xc, z) with xc = -d/2 and xc^2 + (z - zF)^2 = (xc - xE)^2 + (z - zE)^2, so
+//   z = (xE^2 + zE^2 - 2 xc xE - zF^2) / (2 (zE - zF)).
+// Partial factors of limit state GEO-3 (gamG 1.00): gamQ and gamPhi = gamC; gamQ 0 for global safety.
+struct Faktoren {
+    float gamQ, gamPhi;
+};
+constexpr Faktoren kGlobal{0, 0}, kBST{1.2f, 1.15f}, kBSP{1.3f, 1.25f};
+
+struct Streifenlauf {
+    const char* name;
+    fussfix::Baugrube b; // without the load's intensity
+    Faktoren f;
+    double q0, q1;     // the sweep of the load (kN/m2), a dozen values
+    std::size_t anker; // the anchor whose end bounds the wedge, or
+    double xL;         // where > 0: the far end of the load on the ground bounds it
+};
+
+// The wall of Projekt with its load on the strip from qa to qe behind it.
+fussfix::Baugrube Streifen(fussfix::Baugrube b, double qa, double qe) {
+    b.qa = qa;
+    b.qe = qe;
+    return b;
+}
+
+void PrintTo(const Streifenlauf& s, std::ostream* os) {
+    *os << s.name;
+}
+
+// The model of the wall with the load q, under the factors f.
+void Modell(fussfix::Baugrube b, double q, const Faktoren& f) {
+    b.q = q;
+    b.Modell();
+    if (f.gamQ > 0) {
+        P.TeilsicherheitenAn = 1;
+        P.gamG1C = 1.0f;
+        P.gamQ1C = f.gamQ;
+        zormcom::Vorgaben.gamPhiWirk = zormcom::Vorgaben.gamCWirk = f.gamPhi;
+    }
+}
+
+class AnkerStreifen : public ::testing::TestWithParam<Streifenlauf> {};
+
+// For every load: the least safety of the program's own single circles (RadiusIteration) on a grid of
+// 2.5 mm across the strip (x from 2 cm left of the wall's edge to 1 cm right of it) and 1 cm along it (30 cm
+// either side of the tip by hand: the slip line's chords inside the circle and the wall's edge a few
+// millimetres right of -d/2 move the program's tip some 15 cm along the strip, which is nearly upright); the
+// safety the search keeps lies at most 0.1 % above it.
+TEST_P(AnkerStreifen, TheSearchKeepsASafetyWithinATenthOfAPercentOfTheLeastOfAFineScanOfTheStrip) {
+    const Streifenlauf& s = GetParam();
+    constexpr double g = std::numbers::pi / 180;
+    double xE = s.xL, zE = 0;
+    if (!(s.xL > 0)) {
+        const fussfix::Anker& a = s.b.anker[s.anker];
+        xE = -s.b.Dicke() + a.laenge * std::cos(a.neigung * g);
+        zE = a.z + a.laenge * std::sin(a.neigung * g);
+    }
+    const double xc = -s.b.Dicke() / 2;
+    const double zc = (xE * xE + zE * zE - 2 * xc * xE - s.b.zF * s.b.zF) / (2 * (zE - s.b.zF));
+    for (int k = 0; k < 12; ++k) {
+        const double q = s.q0 + (s.q1 - s.q0) * k / 11;
+        SCOPED_TRACE("load " + std::to_string(q));
+        Modell(s.b, q, s.f);
+        auto& d = D();
+        Zormg::MittelpunktIteration();
+        ASSERT_EQ(d.Abbruch, 0);
+        const double eta = d.etaMin, xs = d.xMKrit, zs = d.zMKrit;
+
+        slipfix::Vorbereiten();
+        double least = 1e9, xl = 0, zl = 0;
+        for (int i = -8; i <= 4; ++i)
+            for (int j = -30; j <= 30; ++j) {
+                const double x = xc + 0.0025 * i, zz = zc + 0.01 * j;
+                const double e = slipfix::Kreis(static_cast<float>(x), static_cast<float>(zz));
+                if (e < least) least = e, xl = x, zl = zz;
+            }
+        ASSERT_LT(least, Zormg::kUngueltig);
+        ASSERT_LT(std::fabs(zl - zc), 0.295) << "the least of the scan on its border";
+        EXPECT_LE(eta, 1.001 * least)
+            << "least of the scan at " << xl << " " << zl << "; search at " << xs << " " << zs;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StreifenlastHinterDerWand, AnkerStreifen,
+    ::testing::Values(
+        // Global safety: in soil of phi 22.5 without cohesion one anchor at 1.5 m, 12 m long at 30 degrees
+        // with 150 kN/m, the load variable from 19 m to 23 m behind the wall, 360 to 470 kN/m2. The tip of
+        // the anchor's end by hand at (-0.215, -26.26); the least safety falls through the required 1.30
+        // within the sweep (1.36 to 1.25).
+        Streifenlauf{"AnkerendeGlobal",
+                     Streifen(Projekt(0.43, 25, 6, 9, {{2, 19, 22.5, 0}, {97, 20, 22.5, 0}},
+                                      {{1.5, 12, 30, 150}}, 0, 0),
+                              19, 23),
+                     kGlobal, 360, 470, 0, 0},
+        // Partial factors of BS-T: 2 m of sand over clay (phi 22.5, c 3), anchors at 1.5 m (12 m long, 30
+        // degrees, 200 kN/m) and at 3 m (14 m, 20 degrees, 250 kN/m), the load from 19 m to 23 m behind the
+        // wall, 200 to 310 kN/m2. The tip of the upper anchor's end by hand at (-0.215, -26.26).
+        Streifenlauf{"AnkerendeBST",
+                     Streifen(Projekt(0.43, 25, 6, 9, {{2, 19, 30, 0}, {97, 19, 22.5, 3}},
+                                      {{1.5, 12, 30, 200}, {3, 14, 20, 250}}, 0, 0),
+                              19, 23),
+                     kBST, 200, 310, 0, 0},
+        // The soil of the first, its anchor 12 m long at 25 degrees, the load from 19 m to 23 m behind the
+        // wall, 300 to 420 kN/m2: the tip of the load's valley by hand at (-0.215, -25.44); the anchor's end
+        // lies inside those circles. The walk along the anchor's end and the rings stopped beside the valley,
+        // up to 0.23 % above its least (1.3270 for 1.3240 at 360 kN/m2).
+        Streifenlauf{"LasttalGlobal",
+                     Streifen(Projekt(0.43, 25, 6, 9, {{2, 19, 22.5, 0}, {97, 20, 22.5, 0}},
+                                      {{1.5, 12, 25, 150}}, 0, 0),
+                              19, 23),
+                     kGlobal, 300, 420, 0, 23},
+        // The soil and anchors of the second, the upper anchor 11 m long at 20 degrees, the load from 16 m to
+        // 20 m behind the wall, 150 to 350 kN/m2: the tip of the load's valley by hand at (-0.215, -18.20);
+        // the search stopped up to 0.57 % above its least (1.1755 for 1.1689 at 350 kN/m2).
+        Streifenlauf{"LasttalBST",
+                     Streifen(Projekt(0.43, 25, 6, 9, {{2, 19, 30, 0}, {97, 19, 22.5, 3}},
+                                      {{1.5, 11, 20, 200}, {3, 14, 20, 250}}, 0, 0),
+                              16, 20),
+                     kBST, 150, 350, 0, 20}),
+    [](const ::testing::TestParamInfo<Streifenlauf>& i) { return std::string(i.param.name); });
+
+// Small circles under two anchors crossed steeply by them (partial factors of BS-P): 2 m of sand over clay
+// (phi 22.5, c 3), anchors at 1.5 m (8 m long) and at 3 m (10 m long), both at 25 degrees with 300 kN/m, a
+// strip load from 3 m to 6 m behind the wall, 0 to 55 kN/m2. The least circles have their centres some 4 to 5
+// m below the head and 1 to 1.5 m left of the foot (R about 5 m); the anchors leave the body through the
+// arc's steep earth-side part at about 100 degrees to it and count only in part. The least safety of the
+// program's own single circles: a grid of 5 cm over the centres x -2.5..0, z 2.5..5.5, then 2.5 mm by 1 cm
+// over 5 cm either way of its best centre. The safety the search keeps lies at most 0.1 % above it. Where an
+// anchor counted by the angle of the chord it crossed, the safety jumped by 2 % wherever the crossing passed
+// a vertex of the chords, and the rings stopped on a tooth of that saw up to 0.5 % above the least tooth.
+TEST(MittelpunktIteration, SmallCirclesCrossedSteeplyByAnchorsKeepASafetyWithinATenthOfAPercentOfAFineScan) {
+    const fussfix::Baugrube b = Streifen(Projekt(0.43, 25, 6, 9, {{2, 19, 30, 0}, {97, 19, 22.5, 3}},
+                                                 {{1.5, 8, 25, 300}, {3, 10, 25, 300}}, 0, 0),
+                                         3, 6);
+    for (int k = 0; k < 12; ++k) {
+        const double q = 5.0 * k;
+        SCOPED_TRACE("load " + std::to_string(q));
+        Modell(b, q, kBSP);
+        auto& d = D();
+        Zormg::MittelpunktIteration();
+        ASSERT_EQ(d.Abbruch, 0);
+        const double eta = d.etaMin, xs = d.xMKrit, zs = d.zMKrit;
+
+        slipfix::Vorbereiten();
+        double least = 1e9, xl = 0, zl = 0;
+        const auto scan = [&](double x0, double z0, int nx, int nz, double sx, double sz) {
+            for (int i = 0; i <= nx; ++i)
+                for (int j = 0; j <= nz; ++j) {
+                    const double x = x0 + sx * i, zz = z0 + sz * j;
+                    const double e = slipfix::Kreis(static_cast<float>(x), static_cast<float>(zz));
+                    if (e < least) least = e, xl = x, zl = zz;
+                }
+        };
+        scan(-2.5, 2.5, 50, 60, 0.05, 0.05);
+        ASSERT_TRUE(xl > -2.45 && xl < -0.05 && zl > 2.55 && zl < 5.45)
+            << "the least on the border " << xl << " " << zl;
+        scan(xl - 0.05, zl - 0.05, 40, 10, 0.0025, 0.01);
+        EXPECT_LE(eta, 1.001 * least)
+            << "least of the scan at " << xl << " " << zl << "; search at " << xs << " " << zs;
+    }
+}
 
 } // namespace

@@ -132,13 +132,31 @@ TEST_F(Wandloesung, SupportsThatComeIntoForceKeepTheWallsDeflectionAtTheirLevels
     EXPECT_NEAR(zormc::AuflagerVerschiebung(a, 3.0f), 0.475, 1e-4);
     // After the last stage the next load case starts undeformed.
     EXPECT_EQ(zormc::AuflagerSenkungenMerken(a, wand, d, 2, true), zormc::Auflagersenkungen{});
-    // Without a valid result the new supports start at 0 at their levels; the one in force keeps what it had.
+    EXPECT_EQ(zormc::OffeneSenkung(a), 0);
+    EXPECT_EQ(a.gesetztNach[2], 1);
+    EXPECT_FALSE(a.offen[2]);
+    // Without a valid result the new supports are open at their levels (w 0, set after stage 1), and the
+    // stage that holds them with them; the one in force keeps what it had, determined.
     const zormc::Auflagersenkungen o = zormc::AuflagerSenkungenMerken(bisher, wand, d, 1, false);
     EXPECT_EQ(o.w[1], 0.3f);
+    EXPECT_FALSE(o.offen[1]);
     EXPECT_EQ(o.w[2], 0.0f);
     EXPECT_EQ(o.z[2], 2.0f);
+    EXPECT_TRUE(o.offen[2]);
+    EXPECT_EQ(o.gesetztNach[2], 1);
     EXPECT_EQ(o.w[4], 0.0f);
     EXPECT_EQ(o.z[4], 3.0f);
+    EXPECT_TRUE(o.offen[4]);
+    EXPECT_EQ(zormc::OffeneSenkung(o), 2);
+    // An open support that stays in force stays open; taken out, it keeps nothing (a stage 3 holding only the
+    // support at 1.0 m holds nothing open).
+    const auto d3 = Stufen({{1.0f, 3.5f}, {1.0f, 2.0f, 3.0f, 5.0f}, {1.0f, 3.0f}, {1.0f}});
+    const zormc::Auflagersenkungen o3 = zormc::AuflagerSenkungenMerken(o, wand, d3, 2, true);
+    EXPECT_TRUE(o3.offen[4]);
+    EXPECT_EQ(o3.gesetztNach[4], 1);
+    EXPECT_FALSE(o3.offen[2]);
+    EXPECT_EQ(o3.z[2], 0.0f);
+    EXPECT_EQ(zormc::OffeneSenkung(zormc::AuflagerSenkungenMerken(o3, wand, d3, 3, true)), 0);
 }
 
 // The rows handed on end with the end row (what stands behind it belongs to an earlier solution), and a

@@ -1,18 +1,21 @@
 #pragma once
 // What the projects of the kept whole runs (tests/data/outputs, written by tests/run/example_copy.h) do not
-// verify, as the box that ends their run lists it: each line as it begins (load case, stage and the check; the
-// figure behind it stands in the project's kept report), in the order of the report, and how many more the box
-// counts in its last line ("… und N weitere"). A project not named meets every check: its run ends without a box.
+// verify, as the box that ends their run lists it: each line as it begins (load case, stage and the check;
+// the figure behind it stands in the project's kept report), in the order of the report, and how many more
+// the box counts in its last line ("… und N weitere"). A project not named meets every check: its run ends
+// without a box.
 //
-// - Spundwand_frei: the cantilever's passive wall friction (delta_p = -15 degrees) lifts it more than its weight
-//   and the earth pressure hold it down ("*** Negative Auflagerkraft V2 nicht zulässig", Summe V2(k) = -26,72).
-// - Schlitzwand_Figur8: stage 3 (figure 8, its foot on a free earth support) is not safe against hydraulic heave
-//   in either load case (utilisation of model 2 1,32 and 1,21; model 1 1,18 and 1,09).
+// - Spundwand_frei: the cantilever's passive wall friction (delta_p = -15 degrees) lifts it more than its
+//   weight and the earth pressure hold it down ("*** Negative Auflagerkraft V2 nicht zulässig",
+//   Summe V2(k) = -26,73: a sum that fails, read rounded down).
 // - Spundwand_Gleitfuge: the anchor's length, fixed at 6.80 m, is too short for the deep slip plane under
 //   partial factors (utilisation 1.30 beyond table R's band of 1.03; the characteristic forces give 0.83).
-// - gross_gw: the wall foot of stages 7 to 13 (14 in the first two load cases) is not safe against hydraulic
-//   heave in every load case; the seepage of stage 14 of the first two load cases does not settle
-//   (kGrossGrundwasserNichtNachgewiesen). 60 findings, of which the box shows eight.
+// - gross_gw: the seepage of stage 14 of the first two load cases does not settle
+//   (kGrossGrundwasserNichtNachgewiesen), and stage 15 of those load cases holds the support at 10.8 m set
+//   after it (kGrossGrundwasserDanach): four stages without a valid result.
+// (Schlitzwand_Figur8 and the heave of gross_gw's stages 7 to 14 were not met while the heave check weighed
+// the soil in front lightened by the gradient against the seepage force as well: utilisations of 1,32 and
+// 1,21 in Figur8's stage 3, 0,82 and 0,77 now.)
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -26,19 +29,13 @@ struct Nichtnachweise {
 
 inline Nichtnachweise KeptNichtnachweise(const std::string& projekt) {
     if (projekt == "Spundwand_frei") return {{"Lastfall 1, Aushub 1: vertikales Gleichgewicht, Summe V2(k) = "}};
-    if (projekt == "Schlitzwand_Figur8")
-        return {{"Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 2) = ",
-                 "Lastfall 2, Aushub 3: hydraulischer Grundbruch, Ausn. 2) = "}};
     if (projekt == "Spundwand_Gleitfuge")
         return {{"Lastfall 1, Aushub 1: tiefe Gleitfuge, Anker 1,50 m: Ausn. = "}};
-    if (projekt == "gross_gw") {
-        Nichtnachweise n;
-        for (int s = 7; s <= 13; ++s)
-            n.zeilen.push_back("Lastfall 1, Aushub " + std::to_string(s) + ": hydraulischer Grundbruch, Ausn. ");
-        n.zeilen.push_back("Lastfall 1, Aushub 14: Sickerströmung ohne Konvergenz");
-        n.weitere = 52;
-        return n;
-    }
+    if (projekt == "gross_gw")
+        return {{"Lastfall 1, Aushub 14: Sickerströmung ohne Konvergenz",
+                 "Lastfall 1, Aushub 15: Auflager gesetzt nach Aushub 14 ohne Ergebnis",
+                 "Lastfall 2, Aushub 14: Sickerströmung ohne Konvergenz",
+                 "Lastfall 2, Aushub 15: Auflager gesetzt nach Aushub 14 ohne Ergebnis"}};
     return {};
 }
 

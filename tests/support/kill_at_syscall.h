@@ -4,11 +4,9 @@
 // every call in turn (n = 1, 2, ... until the work ends by itself) and look at what the kill left.
 #include <signal.h>
 #include <sys/ptrace.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <functional>
 #include <stdexcept>
 
@@ -17,27 +15,10 @@ namespace zortest {
 // How a save run by `BeimAufrufGetoetet` ended.
 enum class Ende { Getoetet, Fertig, KeinPtrace };
 
-// Whether a system call renames a file.
-inline bool Umbenennung(uint64_t nr) {
-#ifdef SYS_rename
-    if (nr == SYS_rename) return true;
-#endif
-#ifdef SYS_renameat
-    if (nr == SYS_renameat) return true;
-#endif
-#ifdef SYS_renameat2
-    if (nr == SYS_renameat2) return true;
-#endif
-    return false;
-}
-
 // Runs `tun` in a child process that stops at each of its system calls under ptrace. At the entry of each
-// call (counted from 1; with `nachUmbenennung` only the calls after its first rename, a save's record made,
-// so that call 1 is the one right after the rename) `halt`(the call's count) decides whether the child is
-// killed there, before the call is made. Fertig when the child ended by itself (with exit code 0: `tun` threw
-// nothing).
-inline Ende Verfolgen(const std::function<void()>& tun, const std::function<bool(int)>& halt,
-                      bool nachUmbenennung = false) {
+// call (counted from 1) `halt`(the call's count) decides whether the child is killed there, before the call
+// is made. Fertig when the child ended by itself (with exit code 0: `tun` threw nothing).
+inline Ende Verfolgen(const std::function<void()>& tun, const std::function<bool(int)>& halt) {
     const pid_t kind = ::fork();
     if (kind < 0) throw std::runtime_error("fork");
     if (kind == 0) {
@@ -60,7 +41,6 @@ inline Ende Verfolgen(const std::function<void()>& tun, const std::function<bool
     // The calls are counted at their entry, where the child stops before the call is made; a stop that is
     // no call's (a signal's) counts nothing.
     int aufrufe = 0;
-    bool zaehlen = !nachUmbenennung, umbenennen = false;
     for (;;) {
         if (::ptrace(PTRACE_SYSCALL, kind, nullptr, nullptr) != 0) throw std::runtime_error("ptrace");
         if (::waitpid(kind, &status, 0) != kind) throw std::runtime_error("waitpid");
@@ -71,24 +51,16 @@ inline Ende Verfolgen(const std::function<void()>& tun, const std::function<bool
         __ptrace_syscall_info info{};
         if (::ptrace(PTRACE_GET_SYSCALL_INFO, kind, sizeof info, &info) <= 0)
             throw std::runtime_error("PTRACE_GET_SYSCALL_INFO");
-        if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
-            if (zaehlen && halt(++aufrufe)) break;
-            umbenennen = Umbenennung(info.entry.nr);
-        } else if (info.op == PTRACE_SYSCALL_INFO_EXIT && umbenennen) {
-            zaehlen = true;
-            umbenennen = false;
-        }
+        if (info.op == PTRACE_SYSCALL_INFO_ENTRY && halt(++aufrufe)) break;
     }
     ::kill(kind, SIGKILL);
     ::waitpid(kind, &status, 0);
     return Ende::Getoetet;
 }
 
-// `tun` killed before its n-th system call (n - 1 calls are let through; with `nachUmbenennung`, before the
-// n-th call after its first rename: n = 1 kills it at once after the rename). Fertig when it ended before.
-inline Ende BeimAufrufGetoetet(int n, const std::function<void()>& tun, bool nachUmbenennung = false) {
-    return Verfolgen(
-        tun, [n](int aufruf) { return aufruf == n; }, nachUmbenennung);
+// `tun` killed before its n-th system call (n - 1 calls are let through). Fertig when it ended before.
+inline Ende BeimAufrufGetoetet(int n, const std::function<void()>& tun) {
+    return Verfolgen(tun, [n](int aufruf) { return aufruf == n; });
 }
 
 // `tun` to its end, stopped before each of its system calls, where `ansehen`(the call's count) looks at what

@@ -24,6 +24,9 @@ namespace zortest {
 // settles. (What else the project in ground water does not verify: tests/support/kept_findings.h.)
 inline constexpr const char* kGrossGrundwasserNichtNachgewiesen =
     "Lastfall 1, Aushub 14; Lastfall 2, Aushub 14";
+// Stage 15 of those load cases holds the support at 10.8 m, set after stage 14: the deflection it holds the
+// wall at is not determined, and the stage has no valid result either.
+inline constexpr const char* kGrossGrundwasserDanach = "Lastfall 1, Aushub 15; Lastfall 2, Aushub 15";
 
 inline constexpr int kGrossSchichten = 12, kGrossBoeschungen = 8, kGrossAuflager = 7, kGrossStufen = 15,
                      kGrossLastfaelle = 8;

@@ -29,6 +29,10 @@ protected:
         zormc::St.gamMittel = 1.0f;
         zormd::NachweisZustandZuruecksetzen();
         zormd::AnkerbuchZuruecksetzen();
+        // Every stage holds both levels.
+        P.AnzAnker = 2;
+        P.ZAnker[1] = 1.5f;
+        P.ZAnker[2] = 4.0f;
     }
     // An anchor at 1.5 m (20 deg, 8..20 m) and a strut at 4 m, as stage a hands them over.
     zormcom::Ankerlagendatei lagen{1.5f, 2, {{1.5f, 20.0f, 8.0f, 20.0f}, {4.0f, 0.0f, 0.0f, 0.0f}}};

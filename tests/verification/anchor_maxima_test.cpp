@@ -20,10 +20,21 @@ protected:
     // Anchors at 1.5 and 4.0 m, both at 15 deg, as stage a hands them over; the bookkeeping the calls keep.
     zormcom::Ankerlagendatei lagen{1.5f, 2, {{1.5f, 15.0f, 6.0f, 12.0f}, {4.0f, 15.0f, 8.0f, 14.0f}}};
     zormd::Ankerbuchdatei buch;
-    // One stage: the forces of the stage, the lengths the deep slip plane found (8 and 10 m).
+    // The levels a stage holds (its supports in force).
+    static void Halten(std::initializer_list<float> stuetzen) {
+        P.AnzAnker = static_cast<int16_t>(stuetzen.size());
+        int k = 0;
+        for (const float z : stuetzen)
+            P.ZAnker[++k] = z;
+    }
+    // One stage: the levels it holds (those with a force), the forces of the stage, the lengths the deep slip
+    // plane found (8 and 10 m).
     void Stufe(int16_t lf, int16_t aush, float ah1, float ah2) {
         P.LFNr = lf;
         P.AushNr = aush;
+        P.AnzAnker = 0;
+        if (ah1 != 0.0f) P.ZAnker[++P.AnzAnker] = 1.5f;
+        if (ah2 != 0.0f) P.ZAnker[++P.AnzAnker] = 4.0f;
         N.AnkerAh[1] = ah1;
         N.AnkerAh[2] = ah2;
         zormd::AnkerbuchVorher(lagen, buch, true);
@@ -114,12 +125,14 @@ TEST_F(Maxima, OverallTableAndTheFactorRows) {
     EXPECT_EQ(*(gesamt + 10), E + " 4.00     207.35            Anker    15.00      10.00     214.66");
 }
 
-// Without the deep slip plane no length is found: every level is a strut row, no note; a level never
-// in force shows 0.00.
+// Without the deep slip plane no length is found: every level is a strut row, no note; a strut that carries
+// nothing in the stage that holds it shows 0.00.
 TEST_F(Maxima, StrutRowsWithoutLengths) {
     for (int16_t s = 1; s <= 2; ++s) {
         P.LFNr = 1;
         P.AushNr = s;
+        if (s == 1) Halten({});
+        if (s == 2) Halten({1.5f, 4.0f});
         N.AnkerAh[1] = s == 2 ? 50.0f : 0.0f;
         N.AnkerAh[2] = 0.0f;
         zormd::AnkerbuchVorher(lagen, buch, true);
@@ -154,6 +167,43 @@ TEST_F(Maxima, ALoadCaseWithoutAStageWithAResultPrintsNoForce) {
     EXPECT_FALSE(Mit(z, E + " 4.00   kein Aushub mit gültigem Ergebnis").empty());
     EXPECT_TRUE(Mit(z, "9999").empty());
     EXPECT_TRUE(Mit(z, "400").empty());
+}
+
+// A level that only a stage without a valid result holds: the stages with one, which do not hold it, give it
+// no force (their 0 is no force of that level), so its row says that no stage with a result reached it, in
+// the load case's table and over the run. Stage 1 holds the anchor at 1.5 m (60 kN/m); stage 2 has no result
+// and holds both levels (the strut at 4.0 m with 700 kN/m); stage 3 holds the anchor only (80 kN/m). (The 0
+// of the strut in stages 1 and 3 printed "0.00   Steife".)
+TEST_F(Maxima, ALevelHeldOnlyInAStageWithoutAResultPrintsNoForce) {
+    const struct {
+        int16_t aush;
+        bool mitErgebnis;
+        float anker, steife;
+    } stufen[] = {{1, true, 60.0f, 0.0f}, {2, false, 90.0f, 700.0f}, {3, true, 80.0f, 0.0f}};
+    for (const auto& st : stufen) {
+        P.LFNr = 1;
+        P.AushNr = st.aush;
+        if (st.aush == 2)
+            Halten({1.5f, 4.0f});
+        else
+            Halten({1.5f});
+        N.AnkerAh[1] = st.anker;
+        N.AnkerAh[2] = st.steife;
+        zormd::AnkerbuchVorher(lagen, buch, st.mitErgebnis);
+        N.AnzAnkerGlf = 0;
+        zormd::AnkerbuchNachher(buch, st.mitErgebnis);
+    }
+    P.AnzLF = 2;
+    zormd::AnkerMaximaLastfall(buch);
+    zormd::AnkerMaximaGesamt();
+    const auto z = Zeilen();
+    EXPECT_EQ(Mit(z, E + " 1.50      80.00   Steife").size(), 2u); // the load case and the run
+    EXPECT_EQ(Mit(z, E + " 4.00   kein Aushub mit gültigem Ergebnis").size(), 2u);
+    EXPECT_TRUE(Mit(z, E + " 4.00       0.00   Steife").empty());
+    EXPECT_TRUE(Mit(z, "700").empty());
+    // Nothing of it is handed on as a force (the slip circle's anchor forces, the design's).
+    zormd::GlfLesen(buch);
+    EXPECT_EQ(N.AnkerKraft[2], 0.0f);
 }
 
 } // namespace

@@ -229,8 +229,9 @@ TEST_F(DeepSlipSection, VerdictMarks) {
 }
 
 // The marks' thresholds: a safety exactly equal to the required one is not marked; in partial factors a
-// utilisation of 1.02 or 1.029 is not marked, 1.031 is. The possible force does not depend on the anchor
-// force, so the force for a wanted utilisation is scaled from a first evaluation.
+// utilisation of 1.02 or 1.029 is not marked, 1.031 is (and reads 1.04, rounded up as a figure that fails).
+// The possible force does not depend on the anchor force, so the force for a wanted utilisation is scaled
+// from a first evaluation.
 TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNotMarked) {
     Bericht();
     const float eta = GF.GlfWertAnker[1] / GF.GlfSummeAh[1];
@@ -258,8 +259,9 @@ TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNot
         const auto z = teil(static_cast<float>(100.0 * u / u100));
         EXPECT_NEAR(1.0 / GF.GlfEtaAnker[1], u, 1e-4);
         EXPECT_EQ(Enthaelt(z, "UNZUL.<---"), mark);
-        EXPECT_EQ(Befunde(), mark ? std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: Ausn. = 1.03 > 1.00"}
-                                  : std::vector<std::string>{});
+        EXPECT_EQ(Befunde(),
+                  mark ? std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: Ausn. = 1.04 > 1.00"}
+                       : std::vector<std::string>{});
     }
 }
 
@@ -386,6 +388,95 @@ TEST_F(DeepSlipSection, OverallRoundsEndAtTheirBoundWithAStarLineInBothRuns) {
     zormcom::Vorgaben.ErsterLauf = 0;
     P.RuheProz = 50.0f;
     EXPECT_FALSE(Enthaelt(Bericht(), "***"));
+}
+
+} // namespace
+
+namespace {
+
+// The single checks at their borders, in the row, the finding and the box with one figure. The possible force
+// of the single anchor is 276.053 kN/m by hand (force polygon of the slip body, see the head of this file).
+// Global, eta = 276.053 / Ah against 1.50: Ah 184.3 gives 1.4978, which fails and reads 1.49 (as every
+// number 1.50 beside "UNZUL."); Ah 184.0 gives 1.5003 and meets it. Partial factors (gamG 1.2 on the design
+// force, gamE x gamRe = 1.2 x 1.3 = 1.56), u = Ah / 1.2 x 1.56 / 276.053 against 1.00, met up to the band
+// below 1.03: Ah 213.0 gives 1.0031, met within the band, and reads 1.01 with the band beneath; 218.6
+// gives 1.0294 and reads 1.02 (1.03 would not stand below "< 1.03"); 219.5 gives 1.0337, which fails and
+// reads 1.04 (as every number both read 1.03).
+TEST_F(DeepSlipSection, TheRowsBordersQuoteOneFigureInRowFindingAndBox) {
+    const std::string band = std::string(51, ' ') + "(Toleranz: < 1.03)";
+    const struct Fall {
+        int16_t teil;
+        float ah;
+        std::string zeile, darunter;
+        std::vector<std::string> kasten;
+    } faelle[] = {
+        {0,
+         184.3f,
+         "   1.49 UNZUL.<---",
+         std::string(51, ' ') + std::string(22, '='),
+         {"Lastfall 1, Aushub 1: tiefe Gleitfuge, Anker 1.50 m: eta = 1.49 < 1.50"}},
+        {0, 184.0f, "   1.50", "", {}},
+        {1, 213.0f, "   Ausnutz. =  1.01", band, {}},
+        {1, 218.6f, "   Ausnutz. =  1.02", band, {}},
+        {1,
+         219.5f,
+         "   Ausnutz. =  1.04 UNZUL.<---",
+         std::string(51, ' ') + std::string(27, '='),
+         {"Lastfall 1, Aushub 1: tiefe Gleitfuge, Anker 1.50 m: Ausn. = 1.04 > 1.00"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        Projekt(f.ah, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
+        if (f.teil) {
+            P.TeilsicherheitenAn = 1;
+            zormc::St.gamMittel = 1.2f;
+            zormcom::Vorgaben.gamEWirk = 1.2f;
+            zormcom::Vorgaben.gamReWirk = 1.3f;
+            for (auto& e : zormc::St.EhListe)
+                e *= 1.2f; // design values of the statics
+        }
+        const auto z = Bericht();
+        const auto zeile = std::find_if(z.begin(), z.end(), [](const std::string& l) {
+            return l.rfind("              1.50    10.00", 0) == 0;
+        });
+        ASSERT_NE(zeile, z.end());
+        EXPECT_EQ(zeile->substr(zeile->size() - f.zeile.size()), f.zeile) << *zeile;
+        EXPECT_EQ(*(zeile + 1), f.darunter);
+        EXPECT_EQ(zor::BefundZeilen(stand_.Befunde), f.kasten.empty() ? "" : f.kasten[0] + "\r\n");
+    }
+}
+
+// An anchor whose length the user fixed (lmin = lmax = 5.00 m) under an upper anchor 10 m long (5 degrees, Ah
+// 40) with Ah 100: its single check and the overall slip line through both grout bodies do not hold at 5.00
+// m, and the overall rounds lengthen it beyond its given length until the overall check holds. The check is
+// then met, but the length it needs is not the one given: a "***" line and a finding name it, each with the
+// length the row prints. With lmax 10 m the user allows the length: no line, no finding.
+TEST_F(DeepSlipSection, AFixedLengthThatTheSearchHadToExceedIsAFindingNamingTheLengthRequired) {
+    const auto zweiAnker = [&](float lmax) {
+        Projekt(40.0f, Lagen(1.5f, {{1.5f, 5.0f, 10.0f, 10.0f}, {4.0f, 15.0f, 5.0f, lmax}}));
+        P.AnzAnker = 2;
+        P.ZAnker[2] = 4.0f;
+        N.AnkerAh[2] = 100.0f;
+        return Bericht();
+    };
+    const auto z = zweiAnker(5.0f);
+    EXPECT_FALSE(GF.GlfGesamtNichtErfuellt);
+    EXPECT_GE(N.EtaGlf, 1.5f);
+    const float laenge = N.AnkerLaenge[2];
+    ASSERT_GT(laenge, 5.0f);
+    const std::string l = vb::Format(laenge, "0.00");
+    // The row of the lower anchor prints that length, and meets its single check there.
+    EXPECT_TRUE(Enthaelt(z, "              4.00" + std::string(9 - l.size(), ' ') + l)) << l;
+    EXPECT_TRUE(Enthaelt(z, "             *** Anker 4.00 m: Länge " + l + " m erforderlich; vorgegeben"));
+    EXPECT_TRUE(Enthaelt(z, "5.00 m: nicht ausreichend."));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"tiefe Gleitfuge: Anker 4.00 m: erf. Länge = " + l +
+                                                  " > 5.00 m vorgegeben"});
+    EXPECT_FALSE(Enthaelt(z, "UNZUL"));
+    // The same anchor with room up to 10 m.
+    const auto frei = zweiAnker(10.0f);
+    EXPECT_LE(N.AnkerLaenge[2], 10.0f);
+    EXPECT_FALSE(Enthaelt(frei, "erforderlich; vorgegeben"));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST_F(Einbindung, UtilisationToleranceIsOnePointZeroTwo) {
         const char* zeile;
     };
     for (const Fall& f :
-         {Fall{303.0f, "        ---> Ausnutzung ............ Ed / Rd =   1.01"},
+         {Fall{303.0f, "        ---> Ausnutzung ............ Ed / Rd =   1.01 (2 % Toleranz: < 1.02)"},
           Fall{306.0f, "        ---> Ausnutzung ............ Ed / Rd =   1.02  >  1.00 UNZULÄSSIG!"},
           Fall{309.0f, "        ---> Ausnutzung ............ Ed / Rd =   1.03  >  1.00 UNZULÄSSIG!"}}) {
         St.Bh = f.bh;
@@ -122,30 +122,48 @@ TEST_F(Einbindung, ZeroResistanceIsNotDivided) {
     EXPECT_TRUE(Enthaelt(z, "        ---> Ausnutzung ............ Ed / Rd = nicht bestimmbar"));
 }
 
-// The verdict on the earth support, where its printed numbers meet: eta' = Eph / Bh x 1.5. A safety below
-// 1.50 is printed rounded down, so that the numbers agree with "<": 149.99 / 150 x 1.5 = 1.4999 reads 1.49
-// (no longer "1.50 <  1.50"), and so does the single just below 1.5 that the quotient of the next single
-// below 150 gives (1.49999988, printed 1.50 as a plain number). A safety of exactly 1.50 meets the
-// requirement and prints as it did. Partial factors: Ed / Rd = 306.03 / 300 = 1.0201 fails and reads 1.03.
-TEST_F(Einbindung, AVerdictsNumbersAgreeWithItsSign) {
+// The verdict on the earth support at its borders: its line, its finding and the box quote one figure.
+// Global, eta' = Eph / Bh x 1.5 against 1.50: 149.99 / 150 x 1.5 = 1.4999 fails and reads 1.49 (not "1.50
+// <  1.50"), and so does the single just below 1.5 that the quotient of the next single below 150 gives
+// (1.49999988, printed 1.50 as a plain number); exactly 1.50 meets it, and so does 150.03 / 150 x 1.5
+// = 1.5003 (printed 1.50). Partial factors, Ed / Rd against 1.00 within the band below 1.02: 300.6 / 300
+// = 1.002 meets it by the band and reads 1.01 (beyond 1.00, rounded up) with the band's limit; 305.97 / 300
+// = 1.0199 reads 1.01 (1.02 would not stand below "< 1.02"); 306 / 300 = 1.02 fails, and 306.03 / 300
+// = 1.0201 fails and reads 1.03.
+TEST_F(Einbindung, TheVerdictsBordersQuoteOneFigureInLineFindingAndBox) {
     const float knapp = std::nextafter(150.0f, 0.0f);
     ASSERT_LT(knapp / 150.0f * 1.5f, 1.5f);
     ASSERT_EQ(vb::Format(knapp / 150.0f * 1.5f, "0.00"), "1.50");
+    P.LFNr = 2;
+    P.AushNr = 3;
+    const std::string g = "        ---> vorhandene Sicherheit      eta' =";
+    const std::string t = "        ---> Ausnutzung ............ Ed / Rd = ";
     const struct Fall {
         float eph, bh;
         int16_t teil;
-        const char* zeile;
-        std::vector<std::string> befunde; // what the stage does not verify, with the figures of the line
+        std::string zeile;
+        std::vector<std::string> kasten; // the box's lines of the stage's findings
     } faelle[] = {
-        {149.99f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.49 <  1.50",
-         {"Erdauflager: eta' = 1.49 < 1.50"}},
-        {knapp, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.49 <  1.50",
-         {"Erdauflager: eta' = 1.49 < 1.50"}},
-        {150.0f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.50 >= 1.50", {}},
-        {150.03f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.50 >= 1.50", {}},
-        {300.0f, 306.03f, 1, "        ---> Ausnutzung ............ Ed / Rd =   1.03  >  1.00 UNZULÄSSIG!",
-         {"Erdauflager: Ed / Rd = 1.03 > 1.00"}},
-        {300.0f, 305.97f, 1, "        ---> Ausnutzung ............ Ed / Rd =   1.02", {}}, // 1.0199: met
+        {149.99f,
+         150.0f,
+         0,
+         g + "   1.49 <  1.50",
+         {"Lastfall 2, Aushub 3: Erdauflager, eta' = 1.49 < 1.50"}},
+        {knapp, 150.0f, 0, g + "   1.49 <  1.50", {"Lastfall 2, Aushub 3: Erdauflager, eta' = 1.49 < 1.50"}},
+        {150.0f, 150.0f, 0, g + "   1.50 >= 1.50", {}},
+        {150.03f, 150.0f, 0, g + "   1.50 >= 1.50", {}},
+        {300.0f, 300.6f, 1, t + "  1.01 (2 % Toleranz: < 1.02)", {}},
+        {300.0f, 305.97f, 1, t + "  1.01 (2 % Toleranz: < 1.02)", {}},
+        {300.0f,
+         306.0f,
+         1,
+         t + "  1.02  >  1.00 UNZULÄSSIG!",
+         {"Lastfall 2, Aushub 3: Erdauflager, Ed / Rd = 1.02 > 1.00"}},
+        {300.0f,
+         306.03f,
+         1,
+         t + "  1.03  >  1.00 UNZULÄSSIG!",
+         {"Lastfall 2, Aushub 3: Erdauflager, Ed / Rd = 1.03 > 1.00"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -154,7 +172,7 @@ TEST_F(Einbindung, AVerdictsNumbersAgreeWithItsSign) {
         St.Bh = f.bh;
         const auto z = Drucken();
         EXPECT_EQ(Anzahl(z, f.zeile), 1);
-        EXPECT_EQ(Befunde(), f.befunde);
+        EXPECT_EQ(Kasten(), f.kasten);
     }
 }
 
@@ -330,7 +348,7 @@ TEST_F(WeissenbachTest, VerdictsAndMobilisedVerticalResistance) {
     St.EphPfahl = 148.0f; // 222 / 1.5
     St.MFuss = 150.0f;    // R = 148 / 150 x 1.5 = 1.48; 1.02 x 1.48 = 1.5096 >= 1.50
     auto z = Drucken();
-    EXPECT_TRUE(Enthaelt(z, "        ---> vorhandene Sicherheit      eta' =   1.48 >= 1.50"));
+    EXPECT_TRUE(Enthaelt(z, "        ---> vorhandene Sicherheit      eta' =   1.48 (2 % Toleranz: >= 1.47)"));
     // Bv = Epv1 vorh.E / EWidh = -60 x 150 / 222 = -40.54 (not -60 x 150 / 148 = -60.81, the safety 1.5 once
     // more)
     EXPECT_NEAR(zormd::N.BvTBW, -40.5405f, 1e-3f);
@@ -383,28 +401,58 @@ TEST_F(WeissenbachTest, PilesWithoutAForceTowardTheExcavationMeetTheirCheck) {
         }
 }
 
-// The soldier piles' verdicts where their printed numbers meet. Global, R = EphPfahl / MFuss x 1.5 against
-// 1.50 with its 2 % margin: 146.99 / 150 x 1.5 = 1.4699 fails (1.02 x 1.4699 = 1.4993) and reads 1.46, below
-// 1.50 as the sign says; 1.48 passes within the margin and prints as it is. Partial, Ed / Rd = 102.01 / 100 =
-// 1.0201 reads 1.03 > 1.00. The clear spacing a = 2.00 - 0.2549 = 1.7451 against the depth t = 1.7454
-// (both printed 1.75 as plain numbers) reads 1.74 < 1.75, and 2.00 - 0.2546 = 1.7454 against 1.7451 reads
-// 1.75 > 1.74.
+// The soldier piles' verdicts at their borders: line, finding and box with one figure. Global, R = EphPfahl /
+// MFuss x 1.5 against 1.50 with its 2 % band (R >= 1.50 / 1.02 = 1.4706, printed 1.47): 146.99 / 150 x 1.5 =
+// 1.4699 fails (1.02 x 1.4699 = 1.4993) and reads 1.46, below 1.50 as the sign says; 148 / 150 x 1.5 = 1.48
+// passes within the band and says so; at the band's limit 98.04 / 100 x 1.5 = 1.4706 passes, 98.03 / 100
+// x 1.5 = 1.4705 does not (both read 1.47); 1.50 meets the requirement. Partial, Ed / Rd against 1.00 up
+// to 1.02: 101.5 / 100 = 1.015 reads 1.02 within the band; 102 / 100 = 1.02 is still met; 102.01 / 100
+// = 1.0201 fails and reads 1.03 > 1.00. The clear spacing a = 2.00 - 0.2549 = 1.7451 against the depth t
+// = 1.7454 (both printed 1.75 as plain numbers) reads 1.74 < 1.75, and 2.00 - 0.2546 = 1.7454 against 1.7451
+// reads 1.75 > 1.74.
 TEST_F(WeissenbachTest, AVerdictsNumbersAgreeWithItsSign) {
+    P.LFNr = 1;
+    P.AushNr = 4;
+    const std::string g = "        ---> vorhandene Sicherheit      eta' =";
+    const std::string t = "        ---> Ausnutzung (TBW) ...... Ed / Rd =";
     const struct Fall {
         float eph, mfuss;
         int16_t teil;
-        const char* zeile;
+        std::string zeile;
+        std::vector<std::string> kasten;
     } faelle[] = {
-        {146.99f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.46 <  1.50"},
-        {148.0f, 150.0f, 0, "        ---> vorhandene Sicherheit      eta' =   1.48 >= 1.50"},
-        {100.0f, 102.01f, 1, "        ---> Ausnutzung (TBW) ...... Ed / Rd =   1.03  > 1.00 UNZULÄSSIG!"},
+        {146.99f,
+         150.0f,
+         0,
+         g + "   1.46 <  1.50",
+         {"Lastfall 1, Aushub 4: Erdauflager der Bohlträger, eta' = 1.46 < 1.50"}},
+        {148.0f, 150.0f, 0, g + "   1.48 (2 % Toleranz: >= 1.47)", {}},
+        {98.04f, 100.0f, 0, g + "   1.47 (2 % Toleranz: >= 1.47)", {}}, // 1.4706: 1.02 x 1.4706 = 1.50001
+        {98.03f,
+         100.0f,
+         0,
+         g + "   1.47 <  1.50", // 1.4705: 1.02 x 1.4705 = 1.49986
+         {"Lastfall 1, Aushub 4: Erdauflager der Bohlträger, eta' = 1.47 < 1.50"}},
+        {150.0f, 150.0f, 0, g + "   1.50 >= 1.50", {}},
+        {100.0f, 101.5f, 1, t + "   1.02 (2 % Toleranz: <= 1.02)", {}},
+        {100.0f, 102.0f, 1, t + "   1.02 (2 % Toleranz: <= 1.02)", {}},
+        {100.0f,
+         102.01f,
+         1,
+         t + "   1.03  > 1.00 UNZULÄSSIG!",
+         {"Lastfall 1, Aushub 4: Erdauflager der Bohlträger, Ed / Rd = 1.03 > 1.00"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
         P.TeilsicherheitenAn = f.teil;
         St.EphPfahl = f.eph;
         St.MFuss = f.mfuss;
-        EXPECT_EQ(Anzahl(Drucken(), f.zeile), 1);
+        const auto z = Bericht([this](zor::Befunde& b) {
+            zormd::WeissenbachWerte();
+            zormd::Weissenbach(zFuss_, &b);
+        });
+        EXPECT_EQ(Anzahl(z, f.zeile), 1);
+        EXPECT_EQ(Kasten(), f.kasten);
     }
     P.ABohl = 2.0f;
     P.zAush = 5.0f;

@@ -129,6 +129,32 @@ TEST_F(Gleichgewicht, ANegativeSumSaysWhichCheckGovernsIt) {
     EXPECT_TRUE(befunde.empty());
 }
 
+// Summe H1 at its borders on a given foot that stands free, where the sum itself is the check: its line, its
+// finding and the box quote one figure. -100 + 87.996 = -12.004 fails and reads -12.01 (as every number
+// -12.00); -100 + 99.6 = -0.4 lies within the 0.5 kN/m that make it 0.00, met; -100 + 100 = 0 is met.
+TEST_F(Gleichgewicht, TheSumsBordersQuoteOneFigureInLineFindingAndBox) {
+    P.Wandfuss = 2;
+    St.BettungStufe = 0;
+    P.LFNr = 2;
+    P.AushNr = 1;
+    const struct Fall {
+        float rhd;
+        const char* summe;
+        std::vector<std::string> kasten;
+    } faelle[] = {
+        {87.996f, "  -12.01", {"Lastfall 2, Aushub 1: horizontales Gleichgewicht, Summe H1 = -12.01 < 0"}},
+        {99.6f, "    0.00", {}},
+        {100.0f, "    0.00", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.summe);
+        N().Rhd = f.rhd;
+        const auto z = Drucken();
+        EXPECT_TRUE(Enthaelt(z, E + "Summe              H1   =  " + f.summe));
+        EXPECT_EQ(Kasten(), f.kasten);
+    }
+}
+
 // Mean shears -10 at 6.0 m and +5 at 6.5 m (the shear changes sign at the 6.5 m row):
 // zGLF = 6.0 + 0.5 x 10 / 15 = 6.333 m.
 TEST_F(Gleichgewicht, FootPointOfTheDeepSlipPlaneBetweenMeanShears) {
@@ -396,7 +422,9 @@ TEST_F(Vertikal, WarningThresholdAndZeroResistance) {
 }
 
 // Soldier pile wall: the continuous-wall view with Bv = (EdFuss + cut-off) Rvd / Rhd, then the piles'
-// table with the cut-off line at 0.00 and their own Bv; no warning; Rhd = 0 gives Bv = 0.
+// table with the cut-off line at 0.00 and their own Bv; Rhd = 0 gives Bv = 0. The piles carry the wall: their
+// Summe V2 = 0.001 - 30 = -30.00 below -1 is not verified, the closed wall's -25.00 (a view only) warns of
+// nothing.
 TEST_F(Vertikal, SoldierPileWallPrintsTwoTables) {
     P.Wandart = 1;
     wand_.zFuss = 10.0f;
@@ -411,12 +439,86 @@ TEST_F(Vertikal, SoldierPileWallPrintsTwoTables) {
     EXPECT_TRUE(Enthaelt(z, E + "Vertikales Gleichgewicht der Trägerbohlwand (kN/m):"));
     EXPECT_TRUE(Enthaelt(z, E + "abgeschnittener Druck   =      0.00"));
     EXPECT_TRUE(Enthaelt(z, E + "passiv (2)   vorh. Bv   =    -30.00"));
-    EXPECT_EQ(Anzahl(z, "*** Negative Auflagerkraft V2"), 0);
+    EXPECT_EQ(Anzahl(z, "*** Negative Auflagerkraft V2"), 1);
+    EXPECT_EQ(Befunde(),
+              std::vector<std::string>{"vertikales Gleichgewicht der Trägerbohlwand: Summe V2 = -30.00 < 0"});
     zormd::N.Rhd = 0.0f;
     St.AbgeschnDruckV = 0.0f;
     zormd::N.BvTBW = 0.0f;
     z = Drucken();
     EXPECT_EQ(Anzahl(z, "passiv (2)   vorh. Bv   =      0.00"), 2);
+}
+
+// Summe V2 at its borders, in its line, its finding and the box with one figure: the wall's own Bv alone
+// (Bh 1, Eph 1, Epv = the sum; no weight, no buoyancy above the water). -0.50 and -1.00 are met within the
+// tolerance of 1 kN/m and say so; -1.004 fails and reads -1.01 in the table's sum too (not -1.00 there and
+// -1.01 in the finding); -40 fails. A soldier pile wall's piles: 0.001 (the token cut-off) - 2.501 = -2.50,
+// not verified, their first table (the closed wall's view, Bv = (EdFuss + cut-off) Rvd / Rhd = 1 x -10 / 10 =
+// -1.00 down to the foot at the excavation level) without a verdict. Partial factors: the check takes V2(k).
+TEST_F(Vertikal, TheSumsBordersQuoteOneFigureInLineFindingAndBox) {
+    wand_.zFuss = 10.0f;
+    P.ZWasserLuft = 12.0f;
+    P.LFNr = 1;
+    P.AushNr = 2;
+    const std::string s = E + "Summe              V2   =  ";
+    const struct Fall {
+        int16_t wandart, teil;
+        float v2; // Epv of a continuous wall; Bv of the piles
+        std::string zeile, band;
+        std::vector<std::string> kasten;
+    } faelle[] = {
+        {2, 0, -0.5f, s + "   -0.50", E + "Summe V2 = -0.50 (Toleranz: >= -1.00)", {}},
+        {2, 0, -1.0f, s + "   -1.00", E + "Summe V2 = -1.00 (Toleranz: >= -1.00)", {}},
+        {2,
+         0,
+         -1.004f,
+         s + "   -1.01",
+         "",
+         {"Lastfall 1, Aushub 2: vertikales Gleichgewicht, Summe V2 = -1.01 < 0"}},
+        {2,
+         0,
+         -40.0f,
+         s + "  -40.00",
+         "",
+         {"Lastfall 1, Aushub 2: vertikales Gleichgewicht, Summe V2 = -40.00 < 0"}},
+        {2,
+         1,
+         -1.004f,
+         E + "Summe              V2(d)=     -1.00  V2(k)=  -1.01",
+         "",
+         {"Lastfall 1, Aushub 2: vertikales Gleichgewicht, Summe V2(k) = -1.01 < 0"}},
+        {1,
+         0,
+         -2.501f,
+         s + "   -2.50",
+         "",
+         {"Lastfall 1, Aushub 2: vertikales Gleichgewicht der Trägerbohlwand, Summe V2 = -2.50 < 0"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        P.Wandart = f.wandart;
+        P.TeilsicherheitenAn = f.teil;
+        St.gamMittel = 1.0f;
+        P.gamG = 1.0f;
+        St.Bh = 1.0f;
+        St.Eph = 1.0f;
+        St.EpvWand = f.v2;
+        St.AbgeschnDruckV = 0.0f;
+        St.AbgeschnDruck = 0.0f;
+        zormd::N.EdFuss = 1.0f;
+        St.Rvd = -10.0f;
+        zormd::N.Rhd = 10.0f;
+        zormd::N.BvTBW = f.v2; // the piles' own, as the soldier-pile check leaves it
+        P.zAush = f.wandart == 1 ? 10.0f : 8.0f;
+        const auto z = Drucken();
+        EXPECT_EQ(Anzahl(z, f.zeile), 1);
+        if (!f.band.empty()) {
+            EXPECT_TRUE(Enthaelt(z, f.band));
+        }
+        EXPECT_EQ(Anzahl(z, "(Toleranz"), f.band.empty() ? 0 : 1);
+        EXPECT_EQ(Anzahl(z, "*** Negative Auflagerkraft V2"), f.kasten.empty() ? 0 : 1);
+        EXPECT_EQ(Kasten(), f.kasten);
+    }
 }
 
 // The section's values come first; printing them twice gives the same lines and changes none of the

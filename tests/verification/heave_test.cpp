@@ -22,10 +22,6 @@ using zortest::E;
 
 namespace {
 
-float& Tab(int m, int k) {
-    return zormb::B.GrundbruchTab[static_cast<std::size_t>((m - 1) * 81 + k)];
-}
-
 TEST(HeaveSchritt, TenStepsGiveEightColumnsHalvesToEven) {
     std::vector<int> s;
     for (int c = 1; c <= 8; ++c)
@@ -41,21 +37,26 @@ protected:
         wand_.zFuss = 10.0f;
         P.ZWasserLuft = 6.0f;
         // GBr 40, hF 6, hWu 4: hr = 2, WStr = 20, eta = 40 / 20 = 2.00.
-        St.GBr = 40.0f;
-        St.hF = 6.0f;
-        St.hWu = 4.0f;
-        St.Stroemungskraft = 20.0f;
+        t_.GBr = 40.0f;
+        t_.hF = 6.0f;
+        t_.hWu = 4.0f;
+        t_.Stroemungskraft = 20.0f;
         Tab(1, 0) = 2.0f;
         Tab(2, 0) = 1.8f;
         Tab(3, 0) = 2.4f;
     }
-    // The section's lines; what it does not verify goes to `befunde`.
+    // The safety of model m at step k of the check's table.
+    float& Tab(int m, int k) {
+        return t_.Tab[static_cast<std::size_t>((m - 1) * (zormc::kGrundbruchSchritte + 1) + k)];
+    }
+    // The section's lines from the table t_; what it does not verify goes to `befunde`.
     std::vector<std::string> Drucken() {
         return Bericht([this](zor::Befunde& b) {
-            zormd::HydraulischerGrundbruchDrucken(zormd::HydraulischerGrundbruchBerechnen(wand_), &b);
+            zormd::HydraulischerGrundbruchDrucken(zormd::GrundbruchwerteAus(t_, wand_), &b);
         });
     }
-    zormc::Wandloesung wand_; // the statics' solution: its foot and extra embedment
+    zormc::Grundbruchtabelle t_; // the check of the wall foot
+    zormc::Wandloesung wand_;    // the statics' solution: its foot and extra embedment
 };
 
 // The wall foot safe in every model meets the check; one model short of it does not: the finding names the
@@ -93,6 +94,8 @@ TEST_F(Grundbruch, AFootNotSafeInOneModelIsAFindingOfTheModelFurthestFromItsRequ
 // not 1.50. A model that meets it, and a stage without the check, print their values as they are.
 TEST_F(Grundbruch, AModelThatFailsByLessThanItsLastDigitNeverReadsAsMet) {
     P.ZWasserErd = 3.0f;
+    P.LFNr = 1;
+    P.AushNr = 3;
     P.gamGstb = 0.95f;
     P.gamH = 1.3f;
     P.TeilsicherheitenAn = 1;
@@ -103,6 +106,8 @@ TEST_F(Grundbruch, AModelThatFailsByLessThanItsLastDigitNeverReadsAsMet) {
     EXPECT_TRUE(Enthaelt(z, E + "  1)   = 1.00  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
     EXPECT_TRUE(Enthaelt(z, E + "  2)   = 1.01  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115"));
     EXPECT_EQ(Befunde(), std::vector<std::string>{"hydraulischer Grundbruch: Ausn. 2) = 1.01 > 1.00"});
+    EXPECT_EQ(Kasten(), std::vector<std::string>{
+                            "Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 2) = 1.01 > 1.00"});
     Tab(1, 0) = 0.997f; // the first model's line of terms too
     z = Drucken();
     EXPECT_TRUE(Enthaelt(z, E + "  1)   = 1.01  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
@@ -116,6 +121,8 @@ TEST_F(Grundbruch, AModelThatFailsByLessThanItsLastDigitNeverReadsAsMet) {
     EXPECT_EQ(Anzahl(z, "    GBr / WStr = 1.49 = vorh. Sicherheit eta"), 1);
     EXPECT_TRUE(Enthaelt(z, E + "  2)   = 1.50  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115"));
     EXPECT_EQ(Befunde(), std::vector<std::string>{"hydraulischer Grundbruch: eta 1) = 1.49 < 1.50"});
+    EXPECT_EQ(Kasten(), std::vector<std::string>{
+                            "Lastfall 1, Aushub 3: hydraulischer Grundbruch, eta 1) = 1.49 < 1.50"});
 
     P.ZWasserLuft = P.ZWasserErd; // no higher water in front: no check, the values as they are
     z = Drucken();
@@ -138,7 +145,7 @@ TEST_F(Grundbruch, GlobalSafetyByHand) {
 
 // Global: the row stops before the first value above 1.53; the header shows every column.
 TEST_F(Grundbruch, DeeperFootRowsStopAtTheThreshold) {
-    St.HydrSchritte = 4;
+    t_.Schritte = 4;
     const float v[] = {1.20f, 1.35f, 1.51f, 1.58f};
     for (int k = 1; k <= 4; ++k) {
         Tab(1, k) = v[k - 1];
@@ -160,7 +167,7 @@ TEST_F(Grundbruch, PartialFactorsShowUtilisations) {
     P.gamH = 1.3f;
     Tab(1, 0) = 1.25f;
     Tab(2, 0) = 0.0f;
-    St.HydrSchritte = 2;
+    t_.Schritte = 2;
     Tab(1, 1) = 1.0f; // 1.00
     Tab(1, 2) = 1.2f; // 0.83: ends the row
     Tab(3, 1) = 1.0f / 0.96f;
@@ -171,10 +178,10 @@ TEST_F(Grundbruch, PartialFactorsShowUtilisations) {
     EXPECT_TRUE(Enthaelt(z, E + "  2)   = n.b.  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115"));
     EXPECT_TRUE(Enthaelt(z, E + "  1)   = 1.00  "));
     EXPECT_TRUE(Enthaelt(z, E + "  3)   = 0.96  "));
-    // The statics' table keeps its safeties; the utilisations are the section's values.
+    // The table keeps its safeties; the utilisations are the section's values.
     EXPECT_FLOAT_EQ(Tab(1, 0), 1.25f);
     EXPECT_EQ(Tab(2, 0), 0.0f);
-    const auto w = zormd::HydraulischerGrundbruchBerechnen(wand_);
+    const auto w = zormd::GrundbruchwerteAus(t_, wand_);
     EXPECT_FLOAT_EQ(w.Wert[0][0], 0.8f);
     EXPECT_EQ(w.Wert[1][0], 0.0f);
     for (const auto& s : z) {
@@ -191,7 +198,7 @@ TEST_F(Grundbruch, AFirstModelValueThatIsNotDeterminableKeepsItsColumns) {
     P.gamH = 1.3f;
     Tab(1, 0) = 0.0f;
     Tab(2, 0) = 1.25f;
-    St.HydrSchritte = 0;
+    t_.Schritte = 0;
     const auto z = Drucken();
     EXPECT_TRUE(Enthaelt(z, E + "  1)   = n.b.  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
     EXPECT_EQ(Anzahl(z, "    WStr / GBr * gamH / gamGstb = n.b. = Ausnutzung"), 1);
@@ -206,7 +213,7 @@ TEST_F(Grundbruch, WaterBelowTheFoot) {
     const auto z = Drucken();
     EXPECT_TRUE(Enthaelt(z, E + "---> Die Berechnung mit Strömungseinfluß ist unbrauchbar."));
     EXPECT_EQ(Anzahl(z, "1)   ="), 0);
-    EXPECT_FLOAT_EQ(Tab(1, 0), 2.0f);
+    EXPECT_TRUE(zormd::GrundbruchwerteAus(t_, wand_).WasserUnterFuss);
     EXPECT_TRUE(zormd::HydraulischerGrundbruchBerechnen(wand_).WasserUnterFuss);
 }
 
@@ -257,13 +264,12 @@ TEST_F(Grundbruch, ValuesOfTheResidualHeadModelsByHand) {
         P.zAush = 6.0f;
         P.ZWasserErd = 2.0f;
         P.ZWasserLuft = 6.0f;
-        zormcom::Lauf.zFuss = wand_.zFuss = 7.7f; // the statics' steps and the section's foot
-        St.DeltaT = wand_.DeltaT = 0.3f;
-        auto& s = St.SohlSpannung;
+        wand_.zFuss = 7.7f; // the foot and the extra embedment of the wall
+        wand_.DeltaT = 0.3f;
+        auto& s = wand_.SohlSpannung;
         s.n = 3;
         s.z[1] = 0.0f, s.z[2] = 6.0f, s.z[3] = 99.0f;
         s.e[1] = 0.0f, s.e[2] = 0.0f, s.e[3] = 930.0f;
-        zormc::HydraulischerGrundbruch(50);
         const auto w = zormd::HydraulischerGrundbruchBerechnen(wand_);
         EXPECT_FALSE(w.WasserUnterFuss);
         EXPECT_EQ(w.Teilsicherheiten, f.teil != 0);
@@ -279,35 +285,61 @@ TEST_F(Grundbruch, ValuesOfTheResidualHeadModelsByHand) {
     }
 }
 
-// The section run twice on the same results prints the same lines, leaves the statics' table as it
-// was, and hands the utilisations it shows to plot record "C". (It used to turn the table into
-// utilisations in place, so that a second print turned them back into safeties.)
+// The section run twice on the same wall prints the same lines, and hands the utilisations it shows to plot
+// record "C". (It used to turn the statics' table into utilisations in place, so that a second print turned
+// them back into safeties.) The wall of the hand calculation above with partial factors: 1.04, then 0.96 and
+// 0.90 < 0.95 in row 1; 1.07, 0.99 in row 2; an empty row 3 (0.68).
 TEST_F(Grundbruch, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
     P.TeilsicherheitenAn = 1;
     P.gamGstb = 0.95f;
     P.gamH = 1.35f;
-    St.HydrSchritte = 2;
-    const float tab[3][3] = {{0.96128f, 1.03677f, 1.11171f}, // safeties Gd / S of the steps 0..2
-                             {0.85929f, 0.93371f, 1.00771f},
-                             {1.40741f, 1.47778f, 1.54815f}};
-    for (int m = 1; m <= 3; ++m)
-        for (int k = 0; k <= 2; ++k)
-            Tab(m, k) = tab[m - 1][k];
-    const auto vorher = zormb::B.GrundbruchTab;
+    P.zAush = 6.0f;
+    P.ZWasserErd = 2.0f;
+    P.ZWasserLuft = 6.0f;
+    wand_.zFuss = 7.7f;
+    wand_.DeltaT = 0.3f;
+    auto& l = wand_.SohlSpannung;
+    l.n = 3;
+    l.z[1] = 0.0f, l.z[2] = 6.0f, l.z[3] = 99.0f;
+    l.e[1] = 0.0f, l.e[2] = 0.0f, l.e[3] = 930.0f;
     zormd::Wandwerte wand(wand_);
     const auto abschnitt = [&](zor::Befunde& b) { zormd::HydraulischerGrundbruchAbschnitt(wand, b); };
     const auto erst = Bericht(abschnitt);
     const auto zweit = Bericht(abschnitt);
     EXPECT_EQ(erst, zweit);
-    EXPECT_EQ(zormb::B.GrundbruchTab, vorher);
-    // 1 / 0.96128 = 1.04; the deeper foot: 0.96 then 0.90 < 0.95 ends row 1; 1.07, 0.99 in row 2;
-    // row 3 (0.68) stays empty.
-    EXPECT_TRUE(Enthaelt(erst, E + "  1)   = 1.04  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
+    // 1 / 0.96128 = 1.0403, a utilisation that fails, read rounded up: 1.05; the deeper foot: 0.96 then 0.90
+    // < 0.95 ends row 1; 1.07, 0.99 in row 2; row 3 (0.68) stays empty.
+    EXPECT_TRUE(Enthaelt(erst, E + "  1)   = 1.05  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
     EXPECT_TRUE(Enthaelt(erst, E + "  1)   = 0.96  "));
     EXPECT_TRUE(Enthaelt(erst, E + "  2)   = 1.07   0.99  "));
     EXPECT_TRUE(Enthaelt(erst, E + "  3)   ="));
+    const float step0[] = {1.04028f, 1.16375f, 0.71053f};
     for (int m = 0; m < 3; ++m)
-        EXPECT_FLOAT_EQ(zormd::N.GrundbruchPlot[static_cast<std::size_t>(m)], 1.0f / tab[m][0]) << m;
+        EXPECT_NEAR(zormd::N.GrundbruchPlot[static_cast<std::size_t>(m)], step0[m], 2e-5f) << m;
+}
+
+// A foot that no lowering within 50 steps makes safe (the soil in front weighs 1 kN/m3 under the wall above):
+// the section says so below its model lines and prints no deeper-foot table; the check is not met.
+TEST_F(Grundbruch, NoSafeFootWithinFiftyStepsSaysSo) {
+    P.LFNr = 2;
+    P.AushNr = 3;
+    P.zAush = 6.0f;
+    P.ZWasserErd = 2.0f;
+    P.ZWasserLuft = 6.0f;
+    wand_.zFuss = 8.0f;
+    auto& l = wand_.SohlSpannung;
+    l.n = 3;
+    l.z[1] = 0.0f, l.z[2] = 6.0f, l.z[3] = 99.0f;
+    l.e[1] = 0.0f, l.e[2] = 0.0f, l.e[3] = 93.0f;
+    const auto w = zormd::HydraulischerGrundbruchBerechnen(wand_);
+    EXPECT_TRUE(w.KeinSichererSchritt);
+    EXPECT_EQ(w.Schritte, 0);
+    const auto z = Bericht([&](zor::Befunde& b) { zormd::HydraulischerGrundbruchDrucken(w, &b); });
+    EXPECT_EQ(Anzahl(z, "*** Lastfall 2, Aushub 3: hydraulischer Grundbruch bis 50 Schritte"), 1);
+    EXPECT_EQ(Anzahl(z, "dz(m)="), 0);
+    EXPECT_EQ(Befunde().size(), 1u);
+    for (const auto& s : z)
+        EXPECT_TRUE(zortest::BerichtszeileErlaubt(s)) << s;
 }
 
 } // namespace

@@ -58,6 +58,17 @@ protected:
             out.push_back(b.nachweis + ": " + b.wert);
         return out;
     }
+    // The lines of the box that ends a run not verified, for these findings (frame/findings.h).
+    std::vector<std::string> Kasten() const {
+        std::vector<std::string> out;
+        const std::string text = zor::BefundZeilen(befunde);
+        for (std::size_t a = 0; a < text.size();) {
+            const std::size_t e = text.find("\r\n", a);
+            out.push_back(text.substr(a, e - a));
+            a = e == std::string::npos ? text.size() : e + 2;
+        }
+        return out;
+    }
     static bool Enthaelt(const std::vector<std::string>& z, const std::string& text) {
         return std::find(z.begin(), z.end(), text) != z.end();
     }

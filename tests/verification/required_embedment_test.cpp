@@ -11,6 +11,7 @@
 #include "tests/verification/report_fixture.h"
 #include "verification/state.h"
 #include "verification/verification_stage.h"
+#include "verification/wall_values.h"
 
 using zorm1::P;
 using zormc::St;
@@ -36,7 +37,7 @@ protected:
         if (stopp) *stopp = s;
         return z;
     }
-    zormc::Wandloesung wand_; // the statics' solution: its foot, extra embedment and fixity
+    zormd::Wandwerte wand_; // the statics' solution: its foot, extra embedment and fixity
 };
 
 // Soldier piles with a C force, t = 3.0: dt = 0.2 t = 0.60 for the C force, with the Weissenbach note.
@@ -51,25 +52,105 @@ TEST_F(Einbindetiefe, CForceOfSoldierPiles) {
     EXPECT_EQ(z[6], E + "Gesamte Wandlänge       =   8.60 m");
 }
 
-// dt from Summe H: the first reason, no notes A2..A6, then C1..C6 (with water on both sides C4, C5);
-// a search that found nothing leaves the notes out.
+// The passive list of the stage: 0 at the excavation level 5 m, falling by 20 kN/m2 per metre (global, etaA
+// 1: the allowable values as they stand); no earth pressure, water or additional stresses beside it. The
+// remaining resistance from the foot at 8 m down to 8 + dt has the area -10 ((3 + dt)^2 - 9).
+void Widerstand(zormd::Wandwerte& w) {
+    P.Etap = 1.0f;
+    w.Eph.n = 3;
+    w.Eph.z[1] = 0.0f;
+    w.Eph.e[1] = 0.0f;
+    w.Eph.z[2] = 5.0f;
+    w.Eph.e[2] = 0.0f;
+    w.Eph.z[3] = 25.0f;
+    w.Eph.e[3] = -400.0f;
+}
+
+// dt from Summe H: the first reason, no notes A2..A6, then C1..C6 (with water on both sides C4, C5), and the
+// sum at the total embedment that shows it: -40 + 10 (4.25^2 - 9) = -40 + 90.625 = 50.63 >= 0 at t + dt
+// = 4.25 m. A search that found nothing leaves the notes out.
 TEST_F(Einbindetiefe, ExtraEmbedmentForSummeH) {
+    Widerstand(wand_);
     wand_.DeltaT = 1.25f;
     zormd::N.DtH = 1.25f;
     zormd::N.DtHGesucht = true;
     zormd::N.SummeH1 = -40.0f;
     P.ZWasserErd = 3.0f;
-    auto z = Drucken();
+    auto z = Bericht([&](zor::Befunde& b) { zormd::ErforderlicheEinbindungDrucken(wand_, &b); });
     EXPECT_TRUE(Enthaelt(z, E + "Rammtiefenzuschlag   dt =   1.25 m  wegen Summe H = 0 erford."));
     EXPECT_EQ(Anzahl(z, "(bei Trägerbohlw."), 0);
     EXPECT_TRUE(Enthaelt(z, "        ---> Summe H >= 0 war nicht eingehalten. Durch den oben angegebenen"));
+    EXPECT_TRUE(Enthaelt(z, "             Rammtiefenzuschlag ist das horizontale Gleichgewicht erfüllt."));
+    EXPECT_TRUE(Enthaelt(z, E + "Summe H1 bei Gesamt-Einbindetiefe  4.25 m =   50.63 >= 0"));
     EXPECT_TRUE(Enthaelt(z, "                        obwohl dieser bei einer TBW nicht auftreten kann."));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{});
 
     zormd::N.DtHBestimmbar = false;
     wand_.DeltaT = 0.6f;
     z = Drucken();
     EXPECT_EQ(Anzahl(z, "Summe H >= 0 war nicht eingehalten"), 0);
     EXPECT_EQ(Anzahl(z, "wegen Summe H = 0"), 0);
+    EXPECT_EQ(Anzahl(z, "Gesamt-Einbindetiefe"), 0);
+}
+
+// Where the notes would say that the extra embedment closes the sum but its figure does not: the dt of the C
+// force 0.5 m taken where Summe H needed more (dtH 0.3 m from a search on other values): -40 + 10 (3.5^2 - 9)
+// = -7.50 < 0 at t + dt = 3.50 m. The notes say it is not met, the sum shows it, and it is a finding, whose
+// box line quotes the sum as the line prints it. Partial factors: the same with Summe H1(d).
+TEST_F(Einbindetiefe, ExtraEmbedmentThatDoesNotCloseTheSumIsAFinding) {
+    Widerstand(wand_);
+    P.LFNr = 3;
+    P.AushNr = 2;
+    wand_.DeltaT = 0.5f;
+    zormd::N.DtH = 0.3f;
+    zormd::N.DtHGesucht = true;
+    zormd::N.SummeH1 = -40.0f;
+    for (const int16_t teil : {0, 1}) {
+        P.TeilsicherheitenAn = teil;
+        const std::string summe = teil ? "Summe H1(d)" : "Summe H1";
+        const auto z = Bericht([&](zor::Befunde& b) { zormd::ErforderlicheEinbindungDrucken(wand_, &b); });
+        EXPECT_TRUE(
+            Enthaelt(z, "        ---> Summe H >= 0 war nicht eingehalten. Auch mit dem oben angegebenen"));
+        EXPECT_TRUE(
+            Enthaelt(z, "             Rammtiefenzuschlag ist das horizontale Gleichgewicht nicht erfüllt."));
+        EXPECT_EQ(Anzahl(z, "ist das horizontale Gleichgewicht erfüllt."), 0);
+        EXPECT_TRUE(Enthaelt(z, E + summe + " bei Gesamt-Einbindetiefe  3.50 m =   -7.50 < 0"));
+        EXPECT_EQ(Kasten(), std::vector<std::string>{"Lastfall 3, Aushub 2: horizontales Gleichgewicht, " +
+                                                     summe + " = -7.50 < 0 bei Gesamt-Einbindetiefe 3.50 m"});
+    }
+}
+
+// A soldier pile wall that falls short as a closed wall ("Korrigierte Einbindetiefe s.u." in its safety
+// block, here eta' = 100 / 140 x 2.0 = 1.43 < 2.0 with Bh 140 against Eph 100) shows the sum at its total
+// embedment: without an extra embedment Summe H1 of the stage, 0.00 (a shortfall within 0.5 kN/m) >= 0; with
+// the C force's dt 0.6 m, the passive list at etaA 2.0 (half its ordinates), 0 + 5 (3.6^2 - 9) = 19.80 >= 0.
+// A sum that cannot be formed (no passive list) is a finding.
+TEST_F(Einbindetiefe, TheCorrectedEmbedmentOfTheClosedWallShowsItsSum) {
+    Widerstand(wand_);
+    P.Etap = 2.0f; // etaA of the closed wall; the remaining resistance below is taken at etaA
+    St.Eph = 100.0f;
+    St.Bh = 140.0f;
+    zormd::N.SummeH1 = 0.0f;
+    const std::string kopf = "        ---> Korrigierte Einbindetiefe der geschlossenen Wand (s.o.):";
+    auto z = Bericht([&](zor::Befunde& b) { zormd::ErforderlicheEinbindungDrucken(wand_, &b); });
+    EXPECT_TRUE(Enthaelt(z, kopf));
+    EXPECT_TRUE(Enthaelt(z, E + "Summe H1 bei Gesamt-Einbindetiefe  3.00 m =    0.00 >= 0"));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{});
+    wand_.DeltaT = 0.6f;
+    z = Bericht([&](zor::Befunde& b) { zormd::ErforderlicheEinbindungDrucken(wand_, &b); });
+    EXPECT_TRUE(Enthaelt(z, E + "Summe H1 bei Gesamt-Einbindetiefe  3.60 m =   19.80 >= 0"));
+    wand_.Eph.n = 0;
+    z = Bericht([&](zor::Befunde& b) { zormd::ErforderlicheEinbindungDrucken(wand_, &b); });
+    EXPECT_TRUE(Enthaelt(z, "        ---> Korrigierte Einbindetiefe der geschlossenen Wand nicht erfüllt:"));
+    EXPECT_TRUE(Enthaelt(z, E + "Summe H1 bei Gesamt-Einbindetiefe  3.60 m nicht bestimmbar."));
+    EXPECT_EQ(Befunde(),
+              std::vector<std::string>{
+                  "horizontales Gleichgewicht: Summe H1 bei Gesamt-Einbindetiefe nicht bestimmbar"});
+    // The closed wall that holds announces nothing, and nothing follows.
+    St.Bh = 50.0f;
+    wand_.Eph.n = 3;
+    z = Drucken();
+    EXPECT_EQ(Anzahl(z, "Gesamt-Einbindetiefe"), 0);
 }
 
 // Partial factors, diaphragm wall, t = 4.0, 50 % fixity, no C force: minDt = 0.1 x 4 x 50 / 100 = 0.20.

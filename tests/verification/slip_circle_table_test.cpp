@@ -127,6 +127,55 @@ TEST_F(SlipCircleTable, TheRequiredSafetyGoesFromActiveToAtRestPressure) {
     }
 }
 
+// The least circle's figure at its borders, in its row, the line beneath it, the finding and the box with one
+// figure. Global (1.30 with active earth pressure): 1.2977 fails and reads 1.29 in the row too (as every
+// number it would read 1.30 above "1.30 erforderlich"); 1.30 and 1.3049 meet it. Partial factors, the
+// utilisation 1 / eta against 1.00: 1 / 0.997 = 1.0030 fails and reads 1.01 in the row and beneath it (as
+// every number 1.00, with nothing beneath); 1 / 1.0 = 1.00 meets it; 1 / 0.95 = 1.0526 reads 1.06.
+TEST_F(SlipCircleTable, TheCirclesBordersQuoteOneFigureInRowLineFindingAndBox) {
+    P.AnzLF = 1;
+    const std::string kreis = "        --->      1       2       1.00   1.00       5.00 m";
+    const struct Fall {
+        int16_t teil;
+        const char* erg;
+        std::string zeile, hinweis; // the row, and the line beneath it (or none)
+        std::vector<std::string> kasten;
+    } faelle[] = {
+        {0,
+         "1,2,1,1,5,1.2977,0,0\r\n",
+         kreis + "      1.29",
+         "             *** LF  1 : eta = 1.29 < 1.30 erforderlich; nicht ausreichend.",
+         {"Lastfall 1: Geländebruch, eta = 1.29 < 1.30"}},
+        {0, "1,2,1,1,5,1.3,0,0\r\n", kreis + "      1.30", "", {}},
+        {0, "1,2,1,1,5,1.3049,0,0\r\n", kreis + "      1.30", "", {}},
+        {1,
+         "1,2,1,1,5,0.997,0,0\r\n",
+         kreis + "    Ausnutz.= 1.01",
+         "             *** LF  1 : Ausn. = 1.01 > 1.00 zulässig; nicht ausreichend.",
+         {"Lastfall 1: Geländebruch, Ausn. = 1.01 > 1.00"}},
+        {1, "1,2,1,1,5,1.0,0,0\r\n", kreis + "    Ausnutz.= 1.00", "", {}},
+        {1,
+         "1,2,1,1,5,0.95,0,0\r\n",
+         kreis + "    Ausnutz.= 1.06",
+         "             *** LF  1 : Ausn. = 1.06 > 1.00 zulässig; nicht ausreichend.",
+         {"Lastfall 1: Geländebruch, Ausn. = 1.06 > 1.00"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        P.TeilsicherheitenAn = f.teil;
+        const auto z = Tabelle(f.erg);
+        const std::size_t zeile = f.teil ? 9 : 5; // below the head of the concept
+        ASSERT_GT(z.size(), zeile + 1);
+        EXPECT_EQ(z[zeile], f.zeile);
+        EXPECT_EQ(z[zeile + 1], f.hinweis);
+        std::vector<std::string> kasten;
+        const std::string text = zor::BefundZeilen(befunde);
+        for (std::size_t a = 0, e; (e = text.find("\r\n", a)) != std::string::npos; a = e + 2)
+            kasten.push_back(text.substr(a, e - a));
+        EXPECT_EQ(kasten, f.kasten);
+    }
+}
+
 // The records are taken once; the table printed twice from them is the same and leaves the project's
 // deep-centre flag as taking them set it.
 TEST_F(SlipCircleTable, TakenOnceThenPrintedTwiceTheSame) {
@@ -169,9 +218,9 @@ TEST_F(SlipCircleTable, PartialFactorsAndBrokenOffIteration) {
     EXPECT_TRUE(abbruch);
     EXPECT_FALSE(anker); // status 1 in the last load case: no anchor list
     EXPECT_EQ(Befunde(), std::vector<std::string>{"2: Ausnutzung deutlich über 1.0"});
-    // A utilisation above 1.00 is not met: 1 / 0.95 = 1.053, printed 1.05.
+    // A utilisation above 1.00 is not met: 1 / 0.95 = 1.0526, read rounded up: 1.06.
     Tabelle("1,1,2,3,4,0.95,0,0\r\n2,1,2,3,4,1,0,0\r\n");
-    EXPECT_EQ(Befunde(), std::vector<std::string>{"1: Ausn. = 1.05 > 1.00"});
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"1: Ausn. = 1.06 > 1.00"});
 }
 
 } // namespace

@@ -44,7 +44,7 @@ protected:
             notiere("Vertikal")();
         };
         s.Bemessungsschnitte = [notiere](zormd::Wandwerte&, bool) { notiere("Schnitte")(); };
-        s.ErforderlicheEinbindung = [this](const zormd::Wandwerte&) {
+        s.ErforderlicheEinbindung = [this](const zormd::Wandwerte&, zor::Befunde&) {
             log.push_back(std::to_string(P.LFNr) + ":" + std::to_string(P.AushNr) + " Einbindetiefe");
             return P.LFNr == stopLF && P.AushNr == stopAush;
         };

@@ -54,9 +54,11 @@
 #include "platform/qt/draw_qt.h"
 #include "platform/qt/forms_qt.h"
 #include "platform/runtime/vbstring.h"
+#include "platform/runtime/winfs.h"
 #include "report/frmAnzeigen.h"
 #include "request/working_folder.h"
 #include "run/connect_windows.h"
+#include "run/frmAuswahl.h"
 #include "run/frmDListe.h"
 #include "run/frmTitel.h"
 #include "run/program.h"
@@ -986,6 +988,54 @@ TEST_F(Anzeige, TheMainWindowsWaysOutComeBackAfterEveryPage) {
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
 }
 
+// Closes a window by its close box, as the window manager does: the window is asked to close, and the program
+// decides; whether it is gone.
+bool SchliessfeldKlicken(const std::string& fenster) {
+    vb::Form* f = vb::LoadedForm(fenster);
+    if (!f) return false;
+    vb::qtforms::WindowOf(*f)->close();
+    return LassenBis([&] { return vb::LoadedForm(fenster) == nullptr; });
+}
+
+// The ways out on the screen when pages are closed by their close boxes instead of their OK: the stage page
+// (with the box below it that shows the excavation level) and the output page give the main window back with
+// its ways out usable. Then "Abbruch" with a box ticked on the output page (its general data, taken at the
+// tick): the box "Eingabe nicht gespeichert" asks "Änderungen speichern?"; "Abbrechen" stays in the main
+// window, "Nein" ends, and the project file stays as it was read.
+TEST_F(Anzeige, PagesClosedByTheirBoxesGiveTheWaysOutBackAndAbbruchAsksBeforeItDiscardsInput) {
+    Kamera kamera;
+    Meldungen meldungen(kamera);
+    ASSERT_TRUE(BeispielOeffnen(kamera, meldungen));
+    const std::string datei = (arbeit / "Traegerbohlwand_verankert").string();
+    const std::string original = vb::ReadFileBytes(datei);
+    vb::user::click("frmWand1.cmdOK");
+    WegeFrei("frmWand1");
+    for (const auto& [thema, seite] : {std::pair<int, std::string>{3, "frmAushub1"}, {6, "frmAusgabe"}}) {
+        vb::user::click("frmAuswahl.optAuswahl(" + std::to_string(thema) + ")");
+        vb::user::click("frmAuswahl.cmdOK");
+        ASSERT_NE(vb::LoadedForm(seite), nullptr) << seite;
+        kamera.AlleFenster();
+        if (thema == 6) vb::user::click("frmAusgabe.Check1(0)");
+        ASSERT_TRUE(SchliessfeldKlicken(seite)) << seite;
+        EXPECT_EQ(vb::LoadedForm("frmAushub000"), nullptr);
+        WegeFrei(seite + " closed by its box");
+    }
+    const std::size_t vorher = meldungen.texte.size();
+    meldungen.antworten[frmAuswahl::kEingabeNichtGespeichert] = "Abbrechen";
+    EXPECT_NO_THROW(vb::user::click("frmAuswahl.cmdEsc"));
+    ASSERT_EQ(meldungen.texte.size(), vorher + 1);
+    EXPECT_EQ(meldungen.gesehen.back(), frmAuswahl::kEingabeNichtGespeichert);
+    const std::string frage = meldungen.texte.back().toStdString();
+    EXPECT_NE(frage.find(datei), std::string::npos) << frage;
+    EXPECT_NE(frage.find("Änderungen speichern?"), std::string::npos) << frage;
+    EXPECT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
+    meldungen.antworten[frmAuswahl::kEingabeNichtGespeichert] = "Nein";
+    EXPECT_THROW(vb::user::click("frmAuswahl.cmdEsc"), vb::ProgramEnd);
+    meldungen.Ende();
+    EXPECT_EQ(meldungen.texte.size(), vorher + 2);
+    EXPECT_EQ(vb::ReadFileBytes(datei), original);
+}
+
 // "Berechnung starten": the report window and the graphics window with its first picture open with the
 // numbering dialog in front, and every menu of both windows is in view where its bar has it, so that a click
 // reaches it at once (on the screen of the display test, 1280 x 1024 pixels, and on one of 1024 x 768,
@@ -1095,7 +1145,7 @@ TEST_F(Anzeige, ARunThatIsNotVerifiedSaysSoInABoxAndInTheTitlesOfItsStagesPictur
     ASSERT_EQ(meldungen.texte.size(), vorher + 1);
     const std::string box = vb::Replace(meldungen.texte.back().toStdString(), "\n", "\r\n");
     EXPECT_EQ(zortest::BoxUnterschied(box, zortest::KeptNichtnachweise("Spundwand_frei")), "");
-    EXPECT_NE(box.find("Summe V2(k) = -26,72"), std::string::npos) << box;
+    EXPECT_NE(box.find("Summe V2(k) = -26,73"), std::string::npos) << box; // -26.72..., read rounded down
     // (2) 1 + 2 pictures; the stage's two carry the mark behind the stage, picture 1 does not
     ASSERT_EQ(texte.size(), 3u);
     auto hat = [&](int nr, const std::string& text) {

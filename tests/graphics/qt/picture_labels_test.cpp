@@ -699,23 +699,17 @@ void GrossGrundwasser() {
 
 // What the runs not verified hand to the pictures, as their boxes name it (tests/support/kept_findings.h):
 // the small cantilever under global safety is lifted by its passive wall friction, as the kept one is; the
-// figure 8 wall is not safe against heave in stage 3 of both load cases; the large project in ground water
-// in stages 7 to 13 of every load case and in stage 14 of the first two, whose seepage does not settle there
-// (said first: the stage has no result).
-zor::Befunde Figur8Befunde() {
-    return {{1, 3, "hydraulischer Grundbruch", "Ausn. 2) = 1,32 > 1,00"},
-            {2, 3, "hydraulischer Grundbruch", "Ausn. 2) = 1,21 > 1,00"}};
-}
+// large project in ground water has no result in stage 14 of the first two load cases, whose seepage does not
+// settle there, nor in their stage 15, which holds a support set after it.
 zor::Befunde KleinGlobalBefunde() {
     return {{1, 1, "vertikales Gleichgewicht", "Summe V2 < 0"}};
 }
 zor::Befunde GrossGrundwasserBefunde() {
     zor::Befunde b;
-    for (int16_t lf = 1; lf <= zortest::kGrossLastfaelle; ++lf)
-        for (int16_t s = 7; s <= (lf <= 2 ? 14 : 13); ++s) {
-            if (s == 14) b.push_back({lf, s, "Sickerströmung ohne Konvergenz", "", true});
-            b.push_back({lf, s, "hydraulischer Grundbruch", "Ausn. 1,10 > 1,00"});
-        }
+    for (int16_t lf = 1; lf <= 2; ++lf) {
+        b.push_back({lf, 14, "Sickerströmung ohne Konvergenz", "", true});
+        b.push_back({lf, 15, "Auflager gesetzt nach Aushub 14 ohne Ergebnis", "", true});
+    }
     return b;
 }
 // A list made by hand for the strutted wall in ground water: stage 2 of load case 1 has no result (the
@@ -750,8 +744,7 @@ INSTANTIATE_TEST_SUITE_P(
         Projekt{ZOR_EXAMPLES "/Traegerbohlwand_Anker", "Traegerbohlwand_teilsicher", Teilsicherheiten},
         Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert"},
         Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW"},
-        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "Schlitzwand_Figur8", Figur8, nullptr,
-                Figur8Befunde},
+        Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "Schlitzwand_Figur8", Figur8},
         Projekt{ZOR_TEST_DATA "/Schlitzwand_gesteift_GW", "Schlitzwand_Befunde", nullptr, nullptr,
                 VonHandBefunde},
         Projekt{ZOR_TEST_DATA "/Traegerbohlwand_verankert", "gross", Gross},

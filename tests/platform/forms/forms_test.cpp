@@ -511,6 +511,21 @@ TEST_F(FormsTest, ActivateRunsWhenAWindowBecomesActiveAgain) {
                                                 "frmPage.Activate", "after unload: dialog"}));
 }
 
+// A window the user brings to the front stands in front of those shown after it, as the window manager puts
+// it: when a window opened over it goes, it is the one that becomes active again.
+TEST_F(FormsTest, TheWindowTheUserActivatedBecomesActiveAgainWhenTheOneOverItGoes) {
+    auto& seite = vb::form<frmPage>();
+    auto& spaeter = vb::form<frmInner>();
+    spaeter.Show();
+    vb::user::activate("frmPage");
+    vb::form<frmDialog>().Show();
+    events.clear();
+    vb::user::close("frmDialog");
+    EXPECT_TRUE(seite.isActive());
+    EXPECT_FALSE(spaeter.isActive());
+    EXPECT_EQ(events, (std::vector<std::string>{"frmDialog.Unload", "frmPage.Activate"}));
+}
+
 TEST_F(FormsTest, ResizeOnFirstDisplayAndOnEveryChangeOfSize) {
     struct frmR : vb::Form {
         int resizes = 0;

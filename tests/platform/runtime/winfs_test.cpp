@@ -7,10 +7,11 @@
 #include "tests/support/small_disk.h"
 #include "tests/support/working_folder.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -288,31 +289,37 @@ void Speichern(const std::string& name, const std::string& bytes) {
     });
 }
 
-// The record of a save in place of `name` cut short, named after the name and the file's inode.
-std::string VermerkVon(const std::string& name) {
-    const fs::path p(name);
-    return (p.parent_path() /
-            (p.filename().string() + ".~" + std::to_string(StatusVon(name).st_ino) + ".neu"))
-        .string();
+// What a kill left in a file saved in place, from the old content `alt` and the new content `neu`: the old
+// content alone, the old content with something behind it, the front written over, or the new content.
+std::string ZustandVon(const std::string& datei, const std::string& alt, const std::string& neu) {
+    if (datei == alt) return "alt";
+    if (datei == neu) return "neu";
+    if (datei.size() > alt.size() && datei.compare(0, alt.size(), alt) == 0) return "alt+";
+    return "vorne";
 }
 
 // A save killed before each of its system calls in turn, of a plain file and of one with a further hard
-// link. The new content is shorter than the old, as when a project loses a stage, so that a rewrite in place
-// could show the new bytes followed by the old file's tail. Whenever the save dies, the plain file holds the
-// old content or the new one, whole. The linked file does too, or its new content is recorded whole beside
-// it and the next lock of the file, under any of its names, completes the save: then both names show it. No
-// name is ever left with a mixture, and the next save leaves no temporary file.
+// link in another folder. The new content is shorter than the old, as when a project loses a stage, so that a
+// rewrite in place could show the new bytes followed by the old file's tail. Whenever the save dies, the
+// plain file holds the old content or the new one, whole. The linked file is never empty: it holds the old
+// content whole at its front until the new content is whole behind it, and the next lock of the file through
+// the other name sees to the rest, so that both names show the old content or the new one, whole, and nothing
+// else; once the front has been written over, the new one. The next save leaves no temporary file.
 TEST_F(WinFs, ASaveKilledAtAnyMomentLeavesOneContentWhole) {
     const std::string alt = std::string(6000, 'a') + "\r\n", neu = std::string(3000, 'n') + "\r\n";
+    fs::create_directory("anderswo");
     for (const bool verknuepft : {false, true}) {
-        int aufrufe = 0, vermerkte = 0;
+        int aufrufe = 0;
+        std::set<std::string> zustaende;
+        bool schonNeu = false;
         for (int n = 1; n < 400 && aufrufe == 0; ++n) {
             SCOPED_TRACE(std::string(verknuepft ? "linked" : "plain") + ", killed before system call " +
                          std::to_string(n));
-            for (const auto& e : fs::directory_iterator(folder.path()))
-                fs::remove(e.path());
+            fs::remove("Projekt");
+            fs::remove("anderswo/Verweis");
+            fs::remove("Projekt.~tmp");
             touch("Projekt", alt);
-            if (verknuepft) fs::create_hard_link("Projekt", "Verweis");
+            if (verknuepft) fs::create_hard_link("Projekt", "anderswo/Verweis");
             const Ende ende = BeimAufrufGetoetet(n, [&neu] { Speichern("Projekt", neu); });
             if (ende == Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
             if (ende == Ende::Fertig) aufrufe = n - 1;
@@ -321,126 +328,131 @@ TEST_F(WinFs, ASaveKilledAtAnyMomentLeavesOneContentWhole) {
                 EXPECT_TRUE(projekt == alt || projekt == neu) << projekt.size() << " bytes";
                 continue;
             }
-            const std::string vermerk = VermerkVon("Projekt");
-            const bool vermerkt = fs::exists(vermerk);
-            vermerkte += vermerkt;
-            if (vermerkt) {
-                const std::string inhalt = vb::ReadFileBytes(vermerk);
-                EXPECT_TRUE(inhalt.size() > neu.size() &&
-                            inhalt.compare(inhalt.size() - neu.size(), neu.size(), neu) == 0)
-                    << "the record does not hold the new content whole";
-            } else {
-                EXPECT_TRUE(projekt == alt || projekt == neu) << projekt.size() << " bytes";
+            const std::string zustand = ZustandVon(projekt, alt, neu);
+            zustaende.insert(zustand);
+            { const vb::DateiSperre sperre("anderswo/Verweis"); }
+            const std::string danach = vb::ReadFileBytes("anderswo/Verweis");
+            EXPECT_TRUE(danach == alt || danach == neu) << danach.size() << " bytes, " << zustand;
+            if (zustand == "alt") {
+                EXPECT_EQ(danach, alt);
             }
-            { const vb::DateiSperre sperre("Verweis"); }
-            EXPECT_FALSE(fs::exists(vermerk));
-            const std::string danach = vb::ReadFileBytes("Projekt");
-            EXPECT_TRUE(vermerkt ? danach == neu : danach == projekt) << danach.size() << " bytes";
-            EXPECT_TRUE(vb::ReadFileBytes("Verweis") == danach);
+            if (zustand == "vorne" || zustand == "neu") {
+                EXPECT_EQ(danach, neu);
+            }
+            // a kill later in the save never gives back the old content once an earlier one gave the new
+            if (schonNeu) {
+                EXPECT_EQ(danach, neu);
+            }
+            schonNeu = schonNeu || danach == neu;
+            EXPECT_TRUE(vb::ReadFileBytes("Projekt") == danach);
         }
         ASSERT_GT(aufrufe, 3) << "the save never ended";
-        // Killed while the linked file was written in place, more than once.
+        // Killed while the linked file held more than the old content, and while its front was written over.
         if (verknuepft) {
-            EXPECT_GE(vermerkte, 3);
+            EXPECT_TRUE(zustaende.count("alt+"));
+            EXPECT_TRUE(zustaende.count("vorne"));
         }
         EXPECT_EQ(vb::ReadFileBytes("Projekt"), neu);
         vb::SaveReplacing("Projekt",
                           [](const std::string& temp) { vb::WriteFileBytes(temp, "noch einmal"); });
-        EXPECT_EQ(files(), verknuepft ? (std::vector<std::string>{"Projekt", "Verweis"})
-                                      : std::vector<std::string>{"Projekt"});
+        EXPECT_EQ(files(), (std::vector<std::string>{"Projekt", "anderswo"}));
         if (verknuepft) {
-            EXPECT_EQ(vb::ReadFileBytes("Verweis"), "noch einmal");
+            EXPECT_EQ(vb::ReadFileBytes("anderswo/Verweis"), "noch einmal");
         }
     }
 }
 
-// A disk with no room left: a new file, a copy and a save all say that the disk is full (WriteError 61,
-// A save through one name of a hard-linked file, killed before each of its system calls while its record
-// stands; then a complete save through the other name, in another folder, which cannot see that record; then
-// the next lock through the first name (the next start). The later save stays, under both names, whether it
-// wrote new bytes or the very bytes the file held before the cut save; the stale record goes.
-TEST_F(WinFs, ARecordOfACutSaveNeverOverwritesALaterSaveThroughAnotherName) {
+// A save through one name of a hard-linked file, stopped before each of its system calls (what a kill there
+// leaves on the disk is kept, once for each different state of the file); then, from each such state, a
+// complete save through the other name, in another folder; then the next lock through the first name (the
+// next start). The later save stays, under both names, whether it wrote new bytes or the very bytes the file
+// held before the cut save.
+TEST_F(WinFs, ALaterSaveThroughAnotherNameStaysAfterACutOne) {
     const std::string alt = std::string(5000, 'a') + "\r\n", neu = std::string(7000, 'n') + "\r\n";
     fs::create_directory("a");
     fs::create_directory("b");
+    touch("a/Projekt", alt);
+    fs::create_hard_link("a/Projekt", "b/Verweis");
+    std::set<std::string> geschnitten; // what the file held at each call of the save
+    const Ende ende =
+        zortest::VorJedemAufruf([&neu] { Speichern("a/Projekt", neu); },
+                                [&geschnitten](int) { geschnitten.insert(vb::ReadFileBytes("a/Projekt")); });
+    if (ende == Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
+    ASSERT_EQ(ende, Ende::Fertig);
+    std::set<std::string> zustaende;
+    for (const std::string& datei : geschnitten)
+        zustaende.insert(ZustandVon(datei, alt, neu));
+    for (const char* zustand : {"alt", "alt+", "vorne", "neu"})
+        EXPECT_TRUE(zustaende.count(zustand)) << zustand;
     for (const std::string& spaeter : {std::string(4000, 's') + "\r\n", alt}) {
-        int vermerkte = 0;
-        std::set<std::string> zustaende; // what the file held while the record stood
-        bool fertig = false;
-        for (int n = 1; n < 400 && !fertig; ++n) {
-            SCOPED_TRACE("later save of " + std::to_string(spaeter.size()) +
-                         " bytes, killed before system call " + std::to_string(n) +
-                         " after the record was made");
-            fs::remove("a/Projekt");
-            fs::remove("b/Verweis");
-            for (const auto& e : fs::directory_iterator("a"))
-                fs::remove(e.path());
-            touch("a/Projekt", alt);
-            // the old content's last change well before the later save, which a clock of coarse steps would
-            // otherwise not tell apart from it
-            fs::last_write_time("a/Projekt", fs::last_write_time("a/Projekt") - std::chrono::seconds(10));
-            fs::create_hard_link("a/Projekt", "b/Verweis");
-            const Ende ende = BeimAufrufGetoetet(
-                n, [&neu] { Speichern("a/Projekt", neu); }, true);
-            if (ende == Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
-            fertig = ende == Ende::Fertig;
-            const std::string vermerk = VermerkVon("a/Projekt");
-            if (!fs::exists(vermerk)) continue;
-            ++vermerkte;
-            const std::string geschnitten = vb::ReadFileBytes("a/Projekt");
-            zustaende.insert(geschnitten == alt    ? "alt"
-                             : geschnitten.empty() ? "leer"
-                             : geschnitten == neu  ? "neu"
-                                                   : "teils");
+        for (const std::string& datei : geschnitten) {
+            SCOPED_TRACE("later save of " + std::to_string(spaeter.size()) + " bytes over the state " +
+                         ZustandVon(datei, alt, neu) + " of " + std::to_string(datei.size()) + " bytes");
+            for (const char* o : {"a", "b"})
+                for (const auto& e : fs::directory_iterator(o))
+                    if (e.path().filename() != "Projekt" && e.path().filename() != "Verweis")
+                        fs::remove(e.path());
+            std::FILE* f = std::fopen("a/Projekt", "r+b"); // the same file under both names
+            ASSERT_NE(f, nullptr);
+            ASSERT_EQ(::ftruncate(::fileno(f), 0), 0);
+            std::fwrite(datei.data(), 1, datei.size(), f);
+            std::fclose(f);
             Speichern("b/Verweis", spaeter);
             EXPECT_EQ(vb::ReadFileBytes("a/Projekt"), spaeter);
             { const vb::DateiSperre sperre("a/Projekt"); }
             EXPECT_EQ(vb::ReadFileBytes("a/Projekt"), spaeter);
             EXPECT_EQ(vb::ReadFileBytes("b/Verweis"), spaeter);
-            EXPECT_FALSE(fs::exists(vermerk)) << "the stale record stayed";
         }
-        ASSERT_TRUE(fertig) << "the save never ended";
-        // The record met the file untouched, emptied and written whole.
-        EXPECT_GE(vermerkte, 3);
-        for (const char* zustand : {"alt", "leer", "neu"})
-            EXPECT_TRUE(zustaende.count(zustand)) << zustand;
     }
 }
 
-// A record is found by the inode number in its name, but it mends only the file it was made for: a record
-// that names another file's inode number (a file deleted, its number given to a new one) changes nothing.
-TEST_F(WinFs, ARecordMendsOnlyTheFileItWasMadeFor) {
-    const std::string alt = std::string(3000, 'a'), neu = std::string(2000, 'n');
-    touch("Projekt", alt);
-    fs::create_hard_link("Projekt", "Verweis");
-    touch("Anderes", alt); // the same bytes, another file
-    // killed at once after its record was made: the file holds the old content
-    const Ende ende = BeimAufrufGetoetet(
-        1, [&neu] { Speichern("Projekt", neu); }, true);
-    if (ende == Ende::KeinPtrace) GTEST_SKIP() << "ptrace is not allowed here";
-    ASSERT_EQ(ende, Ende::Getoetet);
-    ASSERT_TRUE(fs::exists(VermerkVon("Projekt")));
-    ASSERT_EQ(vb::ReadFileBytes("Projekt"), alt);
-    // the record, as if it had been made for "Anderes"
-    fs::rename(VermerkVon("Projekt"), VermerkVon("Anderes"));
-    { const vb::DateiSperre sperre("Anderes"); }
-    EXPECT_EQ(vb::ReadFileBytes("Anderes"), alt);
-    EXPECT_EQ(files(), (std::vector<std::string>{"Anderes", "Projekt", "Verweis"}));
+// The FNV-1a checksum of 64 bits that the records of earlier versions carry.
+uint64_t Fnv1a(const std::string& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
-// The records of the earlier version of the program hold the new content alone. Such a save wrote it over
-// the old content and cut the old tail off afterwards: a file that begins with the whole new content is
-// completed; any other is left as it is (it may be the old content, or a later save), and the record goes.
-TEST_F(WinFs, ARecordOfTheEarlierVersionMendsOnlyWhatItsSaveLeft) {
-    const std::string neu = "1\r\n2,3\r\n\"neu\"\r\n";
+// The record of a save in place beside `name`, as the earlier versions named it: after the name and the
+// file's inode.
+std::string VermerkVon(const std::string& name) {
+    const fs::path p(name);
+    return (p.parent_path() /
+            (p.filename().string() + ".~" + std::to_string(StatusVon(name).st_ino) + ".neu"))
+        .string();
+}
+
+// Earlier versions of the program saved a hard-linked file in place through a record of the new content
+// beside the name. The last one headed it with the state of the file it mends (device, inode, old length and
+// checksum, time of the last change; then the new length and checksum); the one before wrote the new content
+// alone, over the old one, and cut the old tail off afterwards. A record such a version left is completed by
+// the next lock of the file through any name in that folder where the file is still in a state that save
+// left (the old content untouched, or a beginning of the new one; for the oldest records, the new content
+// followed by the old tail); any other state is a later save's and stays. Either way the record goes.
+TEST_F(WinFs, ARecordOfAnEarlierVersionMendsOnlyWhatItsSaveLeft) {
+    const std::string alt = "1\r\n2,3\r\n\"alt\"\r\n", neu = "1\r\n2,3\r\n\"neu\"\r\n";
+    const struct timespec altZeit = {1'000'000'000, 123};
+    enum class Art { Ohne, MitKopf, FuerAnderes };
     struct Fall {
-        std::string datei, danach;
+        Art art;
+        std::string datei;
+        bool alteZeit; // the file's last change still the one the record names
+        std::string danach;
     };
     const std::vector<Fall> faelle = {
-        {neu + "alter Rest\r\n", neu},                          // cut before the truncation
-        {neu, neu},                                             // cut before the record went
-        {"1\r\n2,3\r\n\"alt\"\r\n", "1\r\n2,3\r\n\"alt\"\r\n"}, // the old content, or a later save
-        {"1\r\n2,3\r\n", "1\r\n2,3\r\n"}, // a beginning of it: not known to be this save's
+        {Art::Ohne, neu + "alter Rest\r\n", false, neu},    // cut before the truncation
+        {Art::Ohne, neu, false, neu},                       // cut before the record went
+        {Art::Ohne, alt, false, alt},                       // the old content, or a later save
+        {Art::Ohne, "1\r\n2,3\r\n", false, "1\r\n2,3\r\n"}, // a beginning of it: not known to be this save's
+        {Art::MitKopf, alt, true, neu},                     // cut before the file was emptied
+        {Art::MitKopf, "", false, neu},                     // emptied
+        {Art::MitKopf, neu.substr(0, 7), false, neu},       // half written
+        {Art::MitKopf, alt, false, alt},                    // the same bytes saved again later
+        {Art::MitKopf, "1\r\n\"später\"\r\n", false, "1\r\n\"später\"\r\n"}, // a later save
+        {Art::FuerAnderes, alt, true, alt},                                  // the record of another file
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.datei);
@@ -448,13 +460,34 @@ TEST_F(WinFs, ARecordOfTheEarlierVersionMendsOnlyWhatItsSaveLeft) {
             fs::remove(e.path());
         touch("Projekt", fall.datei);
         fs::create_hard_link("Projekt", "Verweis");
-        touch(VermerkVon("Projekt"), neu);
-        { const vb::DateiSperre sperre("Verweis"); }
-        EXPECT_EQ(vb::ReadFileBytes("Projekt"), fall.danach);
-        EXPECT_EQ(files(), (std::vector<std::string>{"Projekt", "Verweis"}));
+        touch("Anderes", alt);
+        const struct timespec zeiten[2] = {altZeit, altZeit};
+        ASSERT_EQ(::utimensat(AT_FDCWD, "Projekt", zeiten, 0), 0);
+        ASSERT_EQ(::utimensat(AT_FDCWD, "Anderes", zeiten, 0), 0);
+        if (!fall.alteZeit) {
+            const struct timespec spaeter[2] = {{altZeit.tv_sec + 10, 0}, {altZeit.tv_sec + 10, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, "Projekt", spaeter, 0), 0);
+        }
+        std::string vermerk = neu;
+        if (fall.art != Art::Ohne) {
+            const struct stat st = StatusVon("Projekt");
+            vermerk = std::string("\0ZOR-NEU 1 ", 11) + std::to_string(st.st_dev) + ' ' +
+                      std::to_string(st.st_ino) + ' ' + std::to_string(alt.size()) + ' ' +
+                      std::to_string(Fnv1a(alt)) + ' ' + std::to_string(altZeit.tv_sec) + ' ' +
+                      std::to_string(altZeit.tv_nsec) + ' ' + std::to_string(neu.size()) + ' ' +
+                      std::to_string(Fnv1a(neu)) + '\n' + neu;
+        }
+        const std::string beiwerk = VermerkVon(fall.art == Art::FuerAnderes ? "Anderes" : "Projekt");
+        touch(beiwerk, vermerk);
+        const std::string sperrName = fall.art == Art::FuerAnderes ? "Anderes" : "Verweis";
+        EXPECT_TRUE(vb::CutSaveRecorded(sperrName));
+        { const vb::DateiSperre sperre(sperrName); }
+        EXPECT_EQ(vb::ReadFileBytes(fall.art == Art::FuerAnderes ? "Anderes" : "Projekt"), fall.danach);
+        EXPECT_EQ(files(), (std::vector<std::string>{"Anderes", "Projekt", "Verweis"}));
     }
 }
 
+// A disk with no room left: a new file, a copy and a save all say that the disk is full (WriteError 61,
 // naming the file that could not be written), and a save leaves the old file and no temporary file.
 TEST_F(WinFs, AFullDiskIsAFullDiskForANewFileACopyAndASave) {
     fs::create_directory("klein");
@@ -493,6 +526,36 @@ TEST_F(WinFs, AFullDiskIsAFullDiskForANewFileACopyAndASave) {
               "klein/alt");
     EXPECT_EQ(vb::ReadFileBytes("klein/alt"), "alter Inhalt");
     EXPECT_FALSE(fs::exists(folder / "klein/alt.~tmp"));
+}
+
+// A hard-linked file saved in place on a disk with room for the temporary file but not for the new content
+// behind the old one (a disk of three pages: the old content one, another file one, one free; the new content
+// behind the old one and its mark need two): the disk is full, named as the file; both names keep the old
+// content, exactly, and no temporary file stays. With room again the same save goes through.
+TEST_F(WinFs, AFullDiskLeavesAHardLinkedFileAsItWas) {
+    fs::create_directory("klein");
+    zortest::KleinerDatentraeger disk(folder / "klein", 12);
+    if (!disk.montiert()) GTEST_SKIP() << "no disk of its own can be mounted here: " << disk.fehler();
+    const std::string alt(4096, 'a'), neu = std::string(3998, 'n') + "\r\n";
+    touch("klein/verknuepft", alt);
+    fs::create_hard_link("klein/verknuepft", "klein/verweis");
+    touch("klein/fueller", std::string(4096, 'f'));
+    try {
+        Speichern("klein/verknuepft", neu);
+        ADD_FAILURE() << "no error";
+    } catch (const vb::WriteError& e) {
+        EXPECT_TRUE(e.diskFull());
+        EXPECT_EQ(e.path(), "klein/verknuepft");
+    }
+    for (const char* name : {"klein/verknuepft", "klein/verweis"})
+        EXPECT_TRUE(vb::ReadFileBytes(name) == alt) << name << ": " << vb::FileLen(name) << " bytes";
+    EXPECT_FALSE(vb::CutSaveRecorded("klein/verweis"));
+    EXPECT_FALSE(fs::exists("klein/verknuepft.~tmp"));
+
+    fs::remove("klein/fueller");
+    Speichern("klein/verknuepft", neu);
+    for (const char* name : {"klein/verknuepft", "klein/verweis"})
+        EXPECT_EQ(vb::ReadFileBytes(name), neu) << name;
 }
 
 } // namespace
