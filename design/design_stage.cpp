@@ -169,10 +169,10 @@ void StahlprofilNachweis(zor::Befunde* befunde) {
     const auto tauZahl = zorma::Pruefen("tau", tau, zorma::Forderung::Hoechstens, P.ZulTau, 1, zorma::kVoll);
     const Grenzzeile sigmaZeile = GegenGrenze(sigmaZahl), tauZeile = GegenGrenze(tauZahl);
     ZeileDrucken(kEinzug + "  sigma(M + N)                              = " +
-                 Feld6(sigmaZeile.wert, "###0.0") + " N/mm2" + sigmaZeile.zeichen + vb::Str(P.ZulSigma));
+                 Feld6(sigmaZeile.wert, "###0.0") + " N/mm2" + Grenzzeichen(sigmaZahl) + vb::Str(P.ZulSigma));
     ZeileDrucken(kEinzug + "  tau (ca)   =   10 * " + Feld6(Q, "###0.0") + " /  " + Feld4(s, "0.00") + " / " +
-                 Feld4(h, "00.0") + " = " + Feld6(tauZeile.wert, "###0.0") + " N/mm2" + tauZeile.zeichen +
-                 vb::Str(P.ZulTau));
+                 Feld4(h, "00.0") + " = " + Feld6(tauZeile.wert, "###0.0") + " N/mm2" +
+                 Grenzzeichen(tauZahl) + vb::Str(P.ZulTau));
     // The normal stress of the pre-design, with max M and max N of the whole run together, gives way to the
     // design at every section with its own N where that was made (partial factors with the local normal
     // force; under global safety nothing is designed so): "s. unten!", and the line below says so with the
@@ -222,7 +222,7 @@ void HolzUndStahlplattenAusfachung(zor::Befunde* befunde) {
     const auto holzZahl = zorma::Pruefen("sigma", sigmaH, zorma::Forderung::Hoechstens, f * 10.0f, 1, 1);
     const Grenzzeile holz = GegenGrenze(holzZahl);
     ZeileDrucken(kEinzug + "sigma = 1000 * M / W                      = " + Feld4(holz.wert, "#0.0") +
-                 " N/mm2" + holz.zeichen + " " + vb::Format(holz.grenze, "0.0"));
+                 " N/mm2" + Grenzzeichen(holzZahl) + " " + vb::Format(holz.grenze, "0.0"));
     if (!holzZahl.erfuellt) Befund(befunde, "Holzausfachung", holzZahl.Befund() + " N/mm2");
     zorma::Leerzeilen();
 
@@ -247,7 +247,7 @@ void HolzUndStahlplattenAusfachung(zor::Befunde* befunde) {
         zorma::Pruefen("sigma", sigmaS, zorma::Forderung::Hoechstens, P.ZulSigma, 0, zorma::kVoll);
     const Grenzzeile platte = GegenGrenze(platteZahl);
     ZeileDrucken(kEinzug + "sigma = 1000 * M / W                      = " + Feld4(platte.wert, "#0") +
-                 " N/mm2" + platte.zeichen + vb::Str(P.ZulSigma));
+                 " N/mm2" + Grenzzeichen(platteZahl) + vb::Str(P.ZulSigma));
     if (!platteZahl.erfuellt) Befund(befunde, "Ausfachung mit Stahlplatten", platteZahl.Befund() + " N/mm2");
     zorma::Leerzeilen();
 }

@@ -48,9 +48,8 @@ std::string VergleichsZeile(float sigma, float tau, const Schnittsatz& s, zor::B
     const float grenze = static_cast<float>(1.1 * P.ZulSigma);
     const auto z = zorma::Pruefen("sigma(V)", sv, zorma::Forderung::Hoechstens, grenze, 1, 1);
     if (!z.erfuellt) Befund(befunde, s, "Stahlprofil, Vergleichsspannung", z.Befund() + " N/mm2");
-    const Grenzzeile zeile = GegenGrenze(z);
-    return std::string(42, ' ') + "sigma(V) = " + Feld6(zeile.wert, "##0.0") + " N/mm2" + zeile.zeichen +
-           " 1.1 *" + vb::Str(P.ZulSigma);
+    return std::string(42, ' ') + "sigma(V) = " + Feld6(GegenGrenze(z).wert, "##0.0") + " N/mm2" +
+           Grenzzeichen(z) + " 1.1 *" + vb::Str(P.ZulSigma);
 }
 
 void Druckstrebe(zor::Befunde* befunde) {
@@ -143,10 +142,17 @@ void BemessungErgebnis(zor::Befunde* befunde) {
     SchnittgroessenZeile(Q.zs, Q.N, Q.M, Q.Nx, Q.LF, Q.Aushub);
 }
 
+std::string Grenzzeichen(const zorma::Nachweiszahl& z) {
+    if (!z.erfuellt) return " >";
+    if (z.wert < z.anforderung) return " <";
+    return " <=";
+}
+
 std::string LaengsspannungText(float sigma) {
-    const Grenzzeile zeile = GegenGrenze(
-        zorma::Pruefen("sigma(M + N)", sigma, zorma::Forderung::Hoechstens, P.ZulSigma, 1, zorma::kVoll));
-    return "sigma(M + N) = " + Feld6(zeile.wert, "##0.0") + " N/mm2" + zeile.zeichen + vb::Str(P.ZulSigma);
+    const auto z =
+        zorma::Pruefen("sigma(M + N)", sigma, zorma::Forderung::Hoechstens, P.ZulSigma, 1, zorma::kVoll);
+    return "sigma(M + N) = " + Feld6(GegenGrenze(z).wert, "##0.0") + " N/mm2" + Grenzzeichen(z) +
+           vb::Str(P.ZulSigma);
 }
 
 void DehnungenZeilen(float& eps1, float& eps3, float& b0, float& bw, float& z, float& prozent) {

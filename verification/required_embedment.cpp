@@ -38,9 +38,14 @@ void SummeHGesamtZeile(const Wandwerte& w, const std::optional<float>& h, zor::B
     }
     zorma::Nachweiszahl z = SummeHPruefen(*h);
     z.groesse = name;
-    ZeileDrucken(Einzug(), name, bei, zorma::ZahlText(gesamt, 5, 2),
-                 " m =", zorma::ZahlText(z.gedruckt, 8, 2), " ",
-                 z.durchBand ? z.Bandtext() : z.Zeichen() + " 0");
+    const std::string summe = zorma::ZahlText(z.gedruckt, 8, 2);
+    if (z.durchBand) {
+        // The band beneath the figure, so that the line keeps within 80 columns.
+        ZeileDrucken(Einzug(), name, bei, zorma::ZahlText(gesamt, 5, 2), " m =", summe);
+        ZeileDrucken(zorma::Spalte(52), z.Bandtext());
+    } else
+        ZeileDrucken(Einzug(), name, bei, zorma::ZahlText(gesamt, 5, 2), " m =", summe, " ", z.Zeichen(),
+                     " 0");
     if (!z.erfuellt)
         Befund(befunde, "horizontales Gleichgewicht",
                z.Befund() + bei + zorma::HinweisZahl(gesamt, 2) + " m");

@@ -136,7 +136,10 @@ TEST_F(Einbindetiefe, TheCorrectedEmbedmentOfTheClosedWallShowsItsSum) {
     const std::string kopf = "        ---> Korrigierte Einbindetiefe der geschlossenen Wand (s.o.):";
     auto z = Bericht([&](zor::Befunde& b) { zormd::ErforderlicheEinbindungDrucken(wand_, &b); });
     EXPECT_TRUE(Enthaelt(z, kopf));
-    EXPECT_TRUE(Enthaelt(z, E + "Summe H1 bei Gesamt-Einbindetiefe  3.00 m =   -0.25 (Toleranz: > -0.50)"));
+    const auto band =
+        std::find(z.begin(), z.end(), E + "Summe H1 bei Gesamt-Einbindetiefe  3.00 m =   -0.25");
+    ASSERT_NE(band, z.end());
+    EXPECT_EQ(*(band + 1), std::string(51, ' ') + "(Toleranz: > -0.50)");
     EXPECT_EQ(Befunde(), std::vector<std::string>{});
     wand_.DeltaT = 0.6f;
     z = Bericht([&](zor::Befunde& b) { zormd::ErforderlicheEinbindungDrucken(wand_, &b); });
