@@ -43,9 +43,10 @@ void SummeHGesamtZeile(const Wandwerte& w, const std::optional<float>& h, zor::B
         // The band beneath the figure, so that the line keeps within 80 columns.
         ZeileDrucken(Einzug(), name, bei, zorma::ZahlText(gesamt, 5, 2), " m =", summe);
         ZeileDrucken(zorma::Spalte(52), z.Bandtext());
-    } else
+    } else {
         ZeileDrucken(Einzug(), name, bei, zorma::ZahlText(gesamt, 5, 2), " m =", summe, " ", z.Zeichen(),
                      " 0");
+    }
     if (!z.erfuellt)
         Befund(befunde, "horizontales Gleichgewicht",
                z.Befund() + bei + zorma::HinweisZahl(gesamt, 2) + " m");
