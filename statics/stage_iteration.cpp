@@ -1442,9 +1442,9 @@ zor::Ordinatenliste ErdwiderstandBisZumFuss() {
 // A support just above a foot hinged in rock and the rock's reaction make a force couple: the beam holds the
 // wall by them with forces that only the lever between them sets, however small it is (a strut 1 cm above
 // the foot pulls at -122 MN/m where the wall carries some hundred kN/m). A support that pulls with more than
-// all the loads of the wall together takes them by no lever of the wall: the stage is not verified and says
-// so, with what to change. (At the foot itself, or less than FussVersatz above it, the support is the foot's,
-// FreierKopfLoesen.)
+// all the other forces on the wall together (its loads, and the springs of a bedded foot) takes them by no
+// lever of the wall: the stage is not verified and says so, with what to change. (At the foot itself, or less
+// than FussVersatz above it, the support is the foot's, FreierKopfLoesen.)
 void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
     if (!stufe.keinGleichgewicht.empty() || St.WandfussEingabe != 3 || P.AnzAnker == 0) return;
     const float zs = TiefsteStuetze(), zF = zormcom::Lauf.zFuss;
@@ -1458,6 +1458,9 @@ void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
             // the magnitude of a linear load that may change its sign in the field
             lasten += p0 * p1 >= 0.0 ? l * std::fabs(p0 + p1) / 2.0
                                      : l * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
+        } else if (art == kPunkt && i > 0) {
+            // a wall load or a spring: its force is the jump of the shear
+            lasten += std::fabs(r[kQ] - St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kQ]);
         } else if (art == kAuflager && std::fabs(r[kTiefe] - zs) < 0.0005f) {
             kraft = r[kP1 + 3];
             gefunden = true;
@@ -1467,7 +1470,8 @@ void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
     stufe.keinGleichgewicht =
         NichtNachgewiesenKopf() + "Die Stütze " + StuetzeText(zs) + " und das Felslager am Wandfuß in " +
         Zahl2(zF) + " m bilden ein Kräftepaar: die Stütze müsste mit " + Zahl2(static_cast<float>(-kraft)) +
-        " kN/m ziehen, mehr als alle Lasten der Wand zusammen (" + Zahl2(static_cast<float>(lasten)) +
+        " kN/m ziehen, mehr als alle Lasten" + (St.BettungStufe == 1 ? " und Federkräfte" : "") +
+        " der Wand zusammen (" + Zahl2(static_cast<float>(lasten)) +
         " kN/m). Die Stütze an den Wandfuß oder höher setzen.";
     St.AnzZeilen = 0;
 }

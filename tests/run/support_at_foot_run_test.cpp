@@ -442,20 +442,24 @@ TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveTheRockFootDoesNotEndVerified
 // The foot bedded and hinged in rock with the strut 1 mm above it: the node builder joins the strut and the
 // foot (less than 0.001 m apart); before, the strut and the foot both held the deflection of the one node and
 // the solver stopped ("NENNERDETERMINANTE"). Now the foot passes its shear to the strut as at the foot
-// itself, and the stage ends as it does with the strut 3 mm above: the strut and the rock a force couple, not
-// verified. At the foot itself the wall stands.
-TEST_F(KragwandStrebeAmFuss, ABeddedRockFootWithTheStrutAMillimetreAboveEndsAsThreeMillimetresAbove) {
-    Rechnen(3, 10.0f, 10.0f, true);
+// itself: one point, one answer, the strut's force and the least moment those of the strut at the foot within
+// the millimetre. (The foot at 7 m: at 10 m the strut 1 mm above and the foot happened to be told apart
+// before.)
+TEST_F(KragwandStrebeAmFuss, ABeddedRockFootWithTheStrutAMillimetreAboveIsTheStrutAtTheFoot) {
+    const auto kraft = [this] {
+        const auto i = boxen_.find("Auflager bei z = 7,00 m: ");
+        if (i == std::string::npos) return std::nan("");
+        const auto a = i + std::string("Auflager bei z = 7,00 m: ").size();
+        return zortest::Berichtszahl(boxen_.substr(a, boxen_.find(" kN/m", a) - a));
+    };
+    Rechnen(3, 7.0f, 7.0f, true);
+    const double mFuss = Wert("min M(d) ="), sFuss = kraft();
+    ASSERT_FALSE(std::isnan(mFuss)) << boxen_;
+    ASSERT_FALSE(std::isnan(sFuss)) << boxen_;
+    Rechnen(3, 6.999f, 7.0f, true);
     EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
-    EXPECT_FALSE(std::isnan(Wert("min M(d) ="))) << boxen_;
-    for (const float zs : {9.999f, 9.997f}) {
-        SCOPED_TRACE(zs);
-        EXPECT_EQ(Rechnen(3, zs, 10.0f, true), zorrun::kLaufNichtFertig);
-        EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
-        EXPECT_NE(boxen_.find("und das Felslager am Wandfuß in 10,00 m bilden ein Kräftepaar"),
-                  std::string::npos)
-            << boxen_;
-    }
+    EXPECT_NEAR(Wert("min M(d) ="), mFuss, 0.002 * std::fabs(mFuss)) << boxen_;
+    EXPECT_NEAR(kraft(), sFuss, 0.002 * std::fabs(sFuss)) << boxen_;
 }
 
 } // namespace
