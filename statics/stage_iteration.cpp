@@ -1441,9 +1441,10 @@ zor::Ordinatenliste ErdwiderstandBisZumFuss() {
 
 // A support just above a foot hinged in rock and the rock's reaction make a force couple: the beam holds the
 // wall by them with forces that only the lever between them sets, however small it is (a strut 1 cm above
-// the foot pulls at -122 MN/m where the wall carries some hundred kN/m). A support that pulls with more than
-// all the other forces on the wall together (its loads, and the springs of a bedded foot) takes them by no
-// lever of the wall: the stage is not verified and says so, with what to change. (At the foot itself, or less
+// the foot pulls at -122 MN/m where the wall carries some hundred kN/m; with less passive resistance than the
+// actions need the strut pushes and the rock pulls). A support or a rock that pulls with more than all the
+// other forces on the wall together (its loads, and the springs of a bedded foot) takes them by no lever of
+// the wall: the stage is not verified and says so, with what to change. (At the foot itself, or less
 // than FussVersatz above it, the support is the foot's, FreierKopfLoesen.)
 void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
     if (!stufe.keinGleichgewicht.empty() || St.WandfussEingabe != 3 || P.AnzAnker == 0) return;
@@ -1466,10 +1467,24 @@ void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
             gefunden = true;
         }
     }
-    if (!gefunden || !(kraft < 0.0) || -kraft <= lasten) return;
+    if (!gefunden) return;
+    // Which of the two pulls (the rock only pushes; the support's force is negative when it pulls the wall
+    // towards the excavation).
+    const double fels = Felslager();
+    std::string zieht;
+    double zug = 0.0;
+    if (kraft < 0.0 && -kraft > lasten) {
+        zieht = "die Stütze";
+        zug = -kraft;
+    } else if (fels < 0.0 && -fels > lasten) {
+        zieht = "das Felslager";
+        zug = -fels;
+    } else {
+        return;
+    }
     stufe.keinGleichgewicht =
         NichtNachgewiesenKopf() + "Die Stütze " + StuetzeText(zs) + " und das Felslager am Wandfuß in " +
-        Zahl2(zF) + " m bilden ein Kräftepaar: die Stütze müsste mit " + Zahl2(static_cast<float>(-kraft)) +
+        Zahl2(zF) + " m bilden ein Kräftepaar: " + zieht + " müsste mit " + Zahl2(static_cast<float>(zug)) +
         " kN/m ziehen, mehr als alle Lasten" + (St.BettungStufe == 1 ? " und Federkräfte" : "") +
         " der Wand zusammen (" + Zahl2(static_cast<float>(lasten)) +
         " kN/m). Die Stütze an den Wandfuß oder höher setzen.";

@@ -463,3 +463,43 @@ TEST_F(KragwandStrebeAmFuss, ABeddedRockFootWithTheStrutAMillimetreAboveIsTheStr
 }
 
 } // namespace
+namespace {
+
+// The same with the rock foot at 7 m and the strut at 6.99 m, the section's design left out: the passive
+// resistance over t = 3 m gives at most 299.51 kNm/m about the foot, less than the actions' 427.12 (the
+// figures of WithoutAnySupport...), so the strut pushes and the rock pulls. Moments about the rock: the strut
+// takes the net loads' moment over 0.01 m, between (427.12 - 299.51) / 0.01 = 12761 and 427.12 / 0.01 =
+// 42712 kN/m, and the rock pulls that less the net load (at most the actions' 171.32 kN/m). Before, the run
+// ended verified on it.
+TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveAShortRockFootDoesNotEndVerifiedOnTheRocksPull) {
+    const std::string v = zortest::VarianteSchreiben("Spundwand_Blum", "K1", [&] {
+        auto& t = P.Aushubstufen[1];
+        t.Wandfuss = 3;
+        t.ZWandfuss = 7.0f;
+        t.AnzAnker = 1;
+        t.ZAnker[1] = 6.99f;
+        P.AnzAnkerGesamt = 1;
+        P.ZAuflager[1] = 6.99f;
+        P.AnkerNeigungGrad[1] = 0.0f;
+        P.AnkerAbstand[1] = 1.0f;
+        P.BemessungEin = 0;
+    });
+    ASSERT_FALSE(v.empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+    EXPECT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufNichtFertig);
+    std::string boxen;
+    for (const auto& b : vb::headless::Log())
+        boxen += b.prompt + "\n";
+    std::smatch m;
+    static const std::regex paar(
+        R"(Die Stütze in 6,99 m \(Anker- bzw\. Steifenlage 1\) und das Felslager am )"
+        R"(Wandfuß in 7,00 m bilden ein Kräftepaar: das Felslager müsste mit ([\d,]+) )"
+        R"(kN/m ziehen, mehr als alle Lasten der Wand zusammen)");
+    ASSERT_TRUE(std::regex_search(boxen, m, paar)) << boxen;
+    const double zug = zortest::Berichtszahl(m[1]);
+    EXPECT_GT(zug, 12761.0 - 171.32);
+    EXPECT_LT(zug, 42712.0);
+}
+
+} // namespace
