@@ -429,8 +429,11 @@ void Randbedingungen() {
     if (St.GelenkFussModus == 1 && (St.WandfussEingabe == 1 || St.WandfussEingabe == 2)) f1 = 3, f2 = 1;
     // A support at the foot holds its deflection: the foot keeps its other condition and passes the shear
     // to the support (the node builder joins the two nodes, less than 0.001 m apart, as it tests it; w held
-    // twice leaves nothing to solve).
-    if (f2 == 1 && P.AnzAnker > 0 && zormcom::Lauf.zFuss - TiefsteStuetze() < 0.001f) f2 = 4;
+    // twice leaves nothing to solve). A foot hinged in rock does so with a support less than FussVersatz
+    // above it, as the free head held at its foot does (FreierKopfLoesen): the support and the rock are one
+    // point, not a force couple.
+    const float amFuss = P.Wandfuss == 3 ? St.FussVersatz : 0.001f;
+    if (f2 == 1 && P.AnzAnker > 0 && zormcom::Lauf.zFuss - TiefsteStuetze() < amFuss) f2 = 4;
     St.KopfUnbekannte = {0, a, b};
     St.FussBedingung = {0, f1, f2};
 }

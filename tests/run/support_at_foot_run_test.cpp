@@ -439,12 +439,13 @@ TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveTheRockFootDoesNotEndVerified
     EXPECT_NE(boxen_.find("nicht nachgewiesen"), std::string::npos) << boxen_;
 }
 
-// The foot bedded and hinged in rock with the strut 1 mm above it: the node builder joins the strut and the
-// foot (less than 0.001 m apart); before, the strut and the foot both held the deflection of the one node and
-// the solver stopped ("NENNERDETERMINANTE"). Now the foot passes its shear to the strut as at the foot
-// itself: one point, one answer, the strut's force and the least moment those of the strut at the foot within
-// the millimetre. (The foot at 7 m: at 10 m the strut 1 mm above and the foot happened to be told apart
-// before.)
+// The foot bedded and hinged in rock with the strut 1 or 3 mm above it: 1 mm above, the node builder joined
+// the strut and the foot (less than 0.001 m apart) and both held the deflection of the one node, so that the
+// solver stopped ("NENNERDETERMINANTE"); 3 mm above, the strut and the rock held the wall as a force couple.
+// Now a strut less than a centimetre above a rock foot takes the foot's shear as at the foot itself, as the
+// free head held at its foot does: one point, one answer, the strut's force and the least moment those of
+// the strut at the foot within the millimetres. (The foot at 7 m: at 10 m the strut 1 mm above and the foot
+// happened to be told apart before.)
 TEST_F(KragwandStrebeAmFuss, ABeddedRockFootWithTheStrutAMillimetreAboveIsTheStrutAtTheFoot) {
     const auto kraft = [this] {
         const auto i = boxen_.find("Auflager bei z = 7,00 m: ");
@@ -456,10 +457,13 @@ TEST_F(KragwandStrebeAmFuss, ABeddedRockFootWithTheStrutAMillimetreAboveIsTheStr
     const double mFuss = Wert("min M(d) ="), sFuss = kraft();
     ASSERT_FALSE(std::isnan(mFuss)) << boxen_;
     ASSERT_FALSE(std::isnan(sFuss)) << boxen_;
-    Rechnen(3, 6.999f, 7.0f, true);
-    EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
-    EXPECT_NEAR(Wert("min M(d) ="), mFuss, 0.002 * std::fabs(mFuss)) << boxen_;
-    EXPECT_NEAR(kraft(), sFuss, 0.002 * std::fabs(sFuss)) << boxen_;
+    for (const float zs : {6.999f, 6.997f}) {
+        SCOPED_TRACE(zs);
+        Rechnen(3, zs, 7.0f, true);
+        EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
+        EXPECT_NEAR(Wert("min M(d) ="), mFuss, 0.002 * std::fabs(mFuss)) << boxen_;
+        EXPECT_NEAR(kraft(), sFuss, 0.002 * std::fabs(sFuss)) << boxen_;
+    }
 }
 
 } // namespace
