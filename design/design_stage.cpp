@@ -163,22 +163,25 @@ void StahlprofilNachweis(zor::Befunde* befunde) {
                  "        = " + Feld6(sigmaM, "###0.0") + " N/mm2");
     ZeileDrucken(kEinzug + "  sigma(N)   =   10 * " + Feld6(N, "###0.0") + " /" + Feld6(A, "###.0") +
                  "        = " + Feld6(sigmaN, "###0.0") + " N/mm2");
-    const float sigmaGedruckt = GegenGrenze(summe, P.ZulSigma, 1), tauGedruckt = GegenGrenze(tau, P.ZulTau, 1);
-    ZeileDrucken(kEinzug + "  sigma(M + N)                              = " + Feld6(sigmaGedruckt, "###0.0") +
-                 " N/mm2" + (summe < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma));
-    ZeileDrucken(kEinzug + "  tau (ca)   =   10 * " + Feld6(Q, "###0.0") + " /  " + Feld4(s, "0.00") + " / " +
-                 Feld4(h, "00.0") + " = " + Feld6(tauGedruckt, "###0.0") + " N/mm2" +
-                 (tau < P.ZulTau ? " <" : " >") + vb::Str(P.ZulTau));
-    if (summe > P.ZulSigma || tau > P.ZulTau)
-        ZeileDrucken(std::string(60, ' ') + "UNZULÄSSIG" + (P.MitNormalkraft != 0 ? " s. unten!" : ""));
-    // The normal stress of the pre-design, with max M and max N of the whole run together, gives way to the
-    // design at every section with its own N where that was made (partial factors, "s. unten!"): the line
-    // says so with the figure of that design, which its block below prints and verifies. The shear stress is
-    // that of the largest shear force either way.
-    const bool oertlich = P.MitNormalkraft != 0 && Teilsicherheiten();
+    // Each stress against its limit, once: its line, the verdict and the finding print from its record.
     const auto sigmaZahl =
         zorma::Pruefen("sigma(M + N)", summe, zorma::Forderung::Hoechstens, P.ZulSigma, 1, zorma::kVoll);
     const auto tauZahl = zorma::Pruefen("tau", tau, zorma::Forderung::Hoechstens, P.ZulTau, 1, zorma::kVoll);
+    const Grenzzeile sigmaZeile = GegenGrenze(sigmaZahl), tauZeile = GegenGrenze(tauZahl);
+    ZeileDrucken(kEinzug + "  sigma(M + N)                              = " +
+                 Feld6(sigmaZeile.wert, "###0.0") + " N/mm2" + Grenzzeichen(sigmaZahl) + vb::Str(P.ZulSigma));
+    ZeileDrucken(kEinzug + "  tau (ca)   =   10 * " + Feld6(Q, "###0.0") + " /  " + Feld4(s, "0.00") + " / " +
+                 Feld4(h, "00.0") + " = " + Feld6(tauZeile.wert, "###0.0") + " N/mm2" +
+                 Grenzzeichen(tauZahl) + vb::Str(P.ZulTau));
+    // The normal stress of the pre-design, with max M and max N of the whole run together, gives way to the
+    // design at every section with its own N where that was made (partial factors with the local normal
+    // force; under global safety nothing is designed so): "s. unten!", and the line below says so with the
+    // figure of that design, which its block prints and verifies. The shear stress is that of the largest
+    // shear force either way, and so is its verdict.
+    const bool oertlich = P.MitNormalkraft != 0 && Teilsicherheiten();
+    if (!sigmaZahl.erfuellt || !tauZahl.erfuellt)
+        ZeileDrucken(std::string(60, ' ') + "UNZULÄSSIG" +
+                     (oertlich && !sigmaZahl.erfuellt ? " s. unten!" : ""));
     if (!sigmaZahl.erfuellt && oertlich)
         ZeileDrucken(kEinzug + "  ersetzt durch örtl. N, M, Q: " + LaengsspannungText(BS.MaxLaengs));
     if (!sigmaZahl.erfuellt && !oertlich) Befund(befunde, "Stahlprofil", sigmaZahl.Befund() + " N/mm2");
@@ -215,10 +218,12 @@ void HolzUndStahlplattenAusfachung(zor::Befunde* befunde) {
     }
     ZeileDrucken(kEinzug + "M = " + Feld4(e, "#0.0") + " * ( " + Feld4(a, "0.00") + " - " +
                  vb::Format(bStrich, "0.00") + " ) ^ 2  /  8      = " + Feld4(M, "##0.0") + " kNm/m ");
-    // The board is chosen so that sigma stays below the strength.
-    const auto holz = zorma::Vergleich(sigmaH, 1, f * 10.0f, 1);
-    ZeileDrucken(kEinzug + "sigma = 1000 * M / W                      = " + Feld4(holz.kleiner, "#0.0") +
-                 " N/mm2 < " + vb::Format(holz.groesser, "0.0"));
+    // The board is chosen so that sigma stays within the strength (at it where the root is whole).
+    const auto holzZahl = zorma::Pruefen("sigma", sigmaH, zorma::Forderung::Hoechstens, f * 10.0f, 1, 1);
+    const Grenzzeile holz = GegenGrenze(holzZahl);
+    ZeileDrucken(kEinzug + "sigma = 1000 * M / W                      = " + Feld4(holz.wert, "#0.0") +
+                 " N/mm2" + Grenzzeichen(holzZahl) + " " + vb::Format(holz.grenze, "0.0"));
+    if (!holzZahl.erfuellt) Befund(befunde, "Holzausfachung", holzZahl.Befund() + " N/mm2");
     zorma::Leerzeilen();
 
     // Steel plates.
@@ -238,9 +243,12 @@ void HolzUndStahlplattenAusfachung(zor::Befunde* befunde) {
     const float sigmaS = M * 10.0f * 6.0f / tc / tc;
     ZeileDrucken(kEinzug + "Ausfachung mit Stahlplatten d =" + Feld3(t, "##") +
                  " mm   W = " + Feld4(Ws, "###0") + " cm3/m");
-    ZeileDrucken(kEinzug + "sigma = 1000 * M / W                      = " +
-                 Feld4(zorma::Vergleich(sigmaS, 0, P.ZulSigma, zorma::kVoll).kleiner, "#0") + " N/mm2 <" +
-                 vb::Str(P.ZulSigma));
+    const auto platteZahl =
+        zorma::Pruefen("sigma", sigmaS, zorma::Forderung::Hoechstens, P.ZulSigma, 0, zorma::kVoll);
+    const Grenzzeile platte = GegenGrenze(platteZahl);
+    ZeileDrucken(kEinzug + "sigma = 1000 * M / W                      = " + Feld4(platte.wert, "#0") +
+                 " N/mm2" + Grenzzeichen(platteZahl) + vb::Str(P.ZulSigma));
+    if (!platteZahl.erfuellt) Befund(befunde, "Ausfachung mit Stahlplatten", platteZahl.Befund() + " N/mm2");
     zorma::Leerzeilen();
 }
 

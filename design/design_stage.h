@@ -75,9 +75,12 @@ void MeldungKeineKonvergenz(float& As, float& asw, zor::Befunde* befunde = nullp
 void StaffelungHinweis();
 
 // ---- the block of detailed results and its printers
+// The strut of a concrete wall; then, with partial factors and the local normal force (the governing sections
+// are designed only so), the two governing sections. Under global safety the block ends after the strut.
 void BemessungErgebnis(zor::Befunde* befunde = nullptr);
 // The governing longitudinal stress of a steel wall against ZulSigma as the block prints it
-// ("sigma(M + N) =  250.3 N/mm2 < 323"); the pre-design quotes it where the block replaces its own.
+// ("sigma(M + N) =  250.3 N/mm2 < 323", "<=" at the limit, which it meets); the pre-design quotes it where
+// the block replaces its own.
 std::string LaengsspannungText(float sigma);
 void DehnungenZeilen(float& eps1, float& eps3, float& b0, float& bw, float& z, float& prozent);
 void SchnittgroessenZeile(float& zs, float& N, float& M, float& Q, int16_t& lastfall, int16_t& aushub);

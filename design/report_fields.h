@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "design/design_stage.h"
+#include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
 #include "platform/runtime/vbnum.h"
 
@@ -26,12 +27,29 @@ inline std::string Feld3(float v, std::string_view maske) {
     return s;
 }
 
-// A value against its limit in a verdict ("108,2 N/mm2 < 323", the sign " <" when the value lies below the
-// limit, else " >"): the value to print with `stellen` decimals against the limit printed in full, so that
-// the printed numbers agree with the sign (zorma::Vergleich).
-inline float GegenGrenze(float v, float grenze, int stellen) {
-    if (v < grenze) return zorma::Vergleich(v, stellen, grenze, zorma::kVoll).kleiner;
-    return zorma::Vergleich(grenze, zorma::kVoll, v, stellen, zorma::Vergleichsseite::Groesser).groesser;
+// A stress against its limit as the lines of the design print it, from the check's record z (at most the
+// limit): the stress with z.stellen decimals and the limit with z.stellenAnforderung (kVoll: in full, as Str
+// prints it), between them the sign Grenzzeichen(z). The printed digits agree with the sign
+// (zorma::Vergleich): a stress below its limit never reads as the limit, one at the limit never above it, and
+// one above it is the figure its finding quotes, rounded up.
+struct Grenzzeile {
+    float wert, grenze;
+};
+inline Grenzzeile GegenGrenze(const zorma::Nachweiszahl& z) {
+    if (!z.erfuellt) return {z.gedruckt, z.anforderungGedruckt};
+    if (z.wert < z.anforderung) {
+        const auto v = zorma::Vergleich(z.wert, z.stellen, z.anforderung, z.stellenAnforderung);
+        return {v.kleiner, v.groesser};
+    }
+    const float wert =
+        z.stellen < 0 ? z.wert : zorma::Vergleichszahl(z.wert, z.stellen, zorma::Vergleichsseite::Kleiner);
+    const float grenze = z.stellenAnforderung < 0 ? z.anforderung
+                                                  : zorma::Vergleichszahl(z.anforderung, z.stellenAnforderung,
+                                                                          zorma::Vergleichsseite::Groesser);
+    return {wert, grenze};
 }
+// The sign between them: " <" below the limit, " <=" at it (met: only a stress above its limit fails), " >"
+// above it.
+std::string Grenzzeichen(const zorma::Nachweiszahl& z);
 
 } // namespace zormd

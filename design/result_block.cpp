@@ -46,11 +46,10 @@ std::string VergleichsZeile(float sigma, float tau, const Schnittsatz& s, zor::B
     const float sv = static_cast<float>(
         std::sqrt(static_cast<double>(sigma) * sigma + 3.0 * static_cast<double>(tau) * tau));
     const float grenze = static_cast<float>(1.1 * P.ZulSigma);
-    const float gedruckt = GegenGrenze(sv, grenze, 1);
     const auto z = zorma::Pruefen("sigma(V)", sv, zorma::Forderung::Hoechstens, grenze, 1, 1);
     if (!z.erfuellt) Befund(befunde, s, "Stahlprofil, Vergleichsspannung", z.Befund() + " N/mm2");
-    return std::string(42, ' ') + "sigma(V) = " + Feld6(gedruckt, "##0.0") + " N/mm2" +
-           (sv < grenze ? " < 1.1 *" : " > 1.1 *") + vb::Str(P.ZulSigma);
+    return std::string(42, ' ') + "sigma(V) = " + Feld6(GegenGrenze(z).wert, "##0.0") + " N/mm2" +
+           Grenzzeichen(z) + " 1.1 *" + vb::Str(P.ZulSigma);
 }
 
 void Druckstrebe(zor::Befunde* befunde) {
@@ -85,7 +84,9 @@ void Dehnungen(Schnittsatz& s) {
 
 void BemessungErgebnis(zor::Befunde* befunde) {
     if (!Stahlwand()) Druckstrebe(befunde);
-    if (P.MitNormalkraft == 0) return;
+    // The governing sections with the local normal force are designed only with partial factors
+    // (MassgebendeSchnitte): under global safety there is nothing to print, however the switch stands.
+    if (P.MitNormalkraft == 0 || !Teilsicherheiten()) return;
 
     zorma::Leerzeilen();
     ZeileDrucken(kEinzug + "  Genauere Berechnung mit örtlichem ( N + M + Q ) - Einfluß,");
@@ -109,11 +110,10 @@ void BemessungErgebnis(zor::Befunde* befunde) {
     Schnittsatz& Q = BS.Quer;
     if (Stahlwand()) {
         ZeileDrucken(kEinzug + "  Maßgebl. Längsspannung " + LaengsspannungText(BS.MaxLaengs));
-        // With partial factors this is the stress check of the section (the pre-design's "s. unten!").
+        // This is the stress check of the section (the pre-design's "s. unten!").
         const auto z = zorma::Pruefen("sigma(M + N)", BS.MaxLaengs, zorma::Forderung::Hoechstens, P.ZulSigma,
                                       1, zorma::kVoll);
-        if (Teilsicherheiten() && !z.erfuellt)
-            Befund(befunde, L, "Stahlprofil (örtliche N, M, Q)", z.Befund() + " N/mm2");
+        if (!z.erfuellt) Befund(befunde, L, "Stahlprofil (örtliche N, M, Q)", z.Befund() + " N/mm2");
         ZeileDrucken(std::string(42, ' ') + "tau (ca) = " + Feld6(L.Begleitwert, "##0.0") + " N/mm2");
         ZeileDrucken(VergleichsZeile(BS.MaxLaengs, L.Begleitwert, L, befunde));
     } else {
@@ -142,9 +142,17 @@ void BemessungErgebnis(zor::Befunde* befunde) {
     SchnittgroessenZeile(Q.zs, Q.N, Q.M, Q.Nx, Q.LF, Q.Aushub);
 }
 
+std::string Grenzzeichen(const zorma::Nachweiszahl& z) {
+    if (!z.erfuellt) return " >";
+    if (z.wert < z.anforderung) return " <";
+    return " <=";
+}
+
 std::string LaengsspannungText(float sigma) {
-    return "sigma(M + N) = " + Feld6(GegenGrenze(sigma, P.ZulSigma, 1), "##0.0") + " N/mm2" +
-           (sigma < P.ZulSigma ? " <" : " >") + vb::Str(P.ZulSigma);
+    const auto z =
+        zorma::Pruefen("sigma(M + N)", sigma, zorma::Forderung::Hoechstens, P.ZulSigma, 1, zorma::kVoll);
+    return "sigma(M + N) = " + Feld6(GegenGrenze(z).wert, "##0.0") + " N/mm2" + Grenzzeichen(z) +
+           vb::Str(P.ZulSigma);
 }
 
 void DehnungenZeilen(float& eps1, float& eps3, float& b0, float& bw, float& z, float& prozent) {

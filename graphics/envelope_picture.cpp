@@ -284,9 +284,14 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle, const zor::Befu
                 if (!typ7 && wl.lf != lf) continue;
                 if (zor::OhneErgebnis(befunde, wl.lf, wl.stufe)) continue; // no result to take in
                 const int n = static_cast<int>(wl.z.size()) - 2;
-                const bool gebettet =
-                    wl.stufe >= 1 && wl.stufe <= zorm1::MaxAushub && P.FussGebettet[wl.stufe] != 0;
-                const float fq = QuerkraftFaktor(P.Wandfuss, wl.einspErg, gebettet);
+                const bool eigene = wl.stufe >= 1 && wl.stufe <= zorm1::MaxAushub;
+                const bool gebettet = eigene && P.FussGebettet[wl.stufe] != 0;
+                // The foot mode of the state's own stage, as the result picture takes it: the current values
+                // hold the stage last loaded, whose foot fixed after Blum would halve every state's shear.
+                const auto wandfuss =
+                    eigene ? static_cast<int16_t>(std::nearbyint(P.Aushubstufen[wl.stufe].Wandfuss))
+                           : P.Wandfuss;
+                const float fq = QuerkraftFaktor(wandfuss, wl.einspErg, gebettet);
                 int abReduziert = 0; // first node below the excavation with a positive shear force
                 for (int i = 1; i <= n && fq > 0; ++i)
                     if (wl.z[static_cast<size_t>(i)] > wl.zAush && wl.q[static_cast<size_t>(i)] > 0) {

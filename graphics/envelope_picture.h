@@ -5,7 +5,8 @@
 //  - type 6 (lf, 0): the stages of load case lf, scaled with its record of "ZORGMAX2.ZZZ";
 //  - type 7 (0, 1): every stage of every load case, scaled with "ZORGMAX3.ZZZ".
 // The wall lines come from "ZORG.ZZZ" (written while the sequence shows the stages; each state with the
-// degree of fixity its foot reached, which reduces its positive shear below the excavation), the support
+// degree of fixity its foot reached, which with the foot mode of its own stage reduces its positive shear
+// below the excavation), the support
 // levels from the project data, their largest forces from the sequence's maxima of the load case (type 6) or
 // the verification's maxima of the run (type 7).
 //

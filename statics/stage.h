@@ -250,10 +250,12 @@ bool FedernNurDruck(Statikstufe& stufe, zor::Ordinatenliste& knoten, const Balke
 // zormcom::Lauf.zFuss.
 zor::Ordinatenliste ErdwiderstandBisZumFuss();
 
-// After the passes of a stage: a C force whose extra embedment (St.CKraftDt, the driving allowance of the C-force
-// model) is longer than the embedment zFuss - zAush it is added to lies outside that model (the foot and a support
-// just above it hold the wall as a force couple). The stage is then not verified: stufe.keinGleichgewicht names
-// the support, the foot and the force, and St.AnzZeilen becomes 0.
+// After the passes of a stage: a C force whose extra embedment (St.CKraftDt, the driving allowance of the
+// C-force model) is longer than the embedment zFuss - zAush it is added to lies outside that model (the foot
+// and a support just above it hold the wall as a force couple). The stage is then not verified:
+// stufe.keinGleichgewicht names the support, the foot and the force, and St.AnzZeilen becomes 0. The same for
+// a foot hinged in rock whose deepest support or rock pulls with more than all the loads (and springs) of the
+// wall together (the support and the rock a force couple).
 void ErsatzkraftPruefen(Statikstufe& stufe);
 
 // Passive diagram of the current trial foot zormcom::Lauf.zFuss into zormcom::Lauf.Eph (design ordinates,

@@ -251,10 +251,13 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
             StufenwerteLaden(stufe);
         }
         NeuLaden(stufe);
-    } else if (modus == 2 && TiefsteStuetze() >= P.zAush &&
-               St.ZWandfussEingabe < TiefsteStuetze() + St.FussVersatz) {
+    } else if (modus == 2 &&
+               ((TiefsteStuetze() >= P.zAush && St.ZWandfussEingabe < TiefsteStuetze() + St.FussVersatz) ||
+                (St.AnzAuflagerKopf == 0 && P.WandKopf != 4))) {
         // A support at the given foot is the foot's support: the searches, whose trial feet lie below the
-        // deepest support, do not apply; the stage is solved once at the given foot.
+        // deepest support, do not apply; the stage is solved once at the given foot. So is a free head
+        // without any support: on a free earth support it is a mechanism, and no search would end; the
+        // given foot's point holds it, with the soil in front taking the moment about it.
         St.ErdauflagerModus = 0;
         Vorgabe(St.ZWandfussEingabe);
         if (!Durchlauf(stufe, status)) return stufe.sicker;

@@ -428,8 +428,12 @@ void Randbedingungen() {
     if (P.Wandfuss == 4) f1 = 2, f2 = 1;
     if (St.GelenkFussModus == 1 && (St.WandfussEingabe == 1 || St.WandfussEingabe == 2)) f1 = 3, f2 = 1;
     // A support at the foot holds its deflection: the foot keeps its other condition and passes the shear
-    // to the support (the node builder joins the two nodes; w held twice leaves nothing to solve).
-    if (f2 == 1 && TiefsteStuetze() > zormcom::Lauf.zFuss - 0.001f) f2 = 4;
+    // to the support (the node builder joins the two nodes, less than 0.001 m apart, as it tests it; w held
+    // twice leaves nothing to solve). A foot hinged in rock does so with a support less than FussVersatz
+    // above it, as the free head held at its foot does (FreierKopfLoesen): the support and the rock are one
+    // point, not a force couple.
+    const float amFuss = P.Wandfuss == 3 ? St.FussVersatz : 0.001f;
+    if (f2 == 1 && P.AnzAnker > 0 && zormcom::Lauf.zFuss - TiefsteStuetze() < amFuss) f2 = 4;
     St.KopfUnbekannte = {0, a, b};
     St.FussBedingung = {0, f1, f2};
 }
@@ -850,9 +854,30 @@ float DurchbiegungBei(float z) {
     return w;
 }
 
+// A wall without any support, its foot free on an earth support and not bedded, is a mechanism: it turns
+// about its foot's point, and only a fixity in the soil (Blum), a given foot that the soil in front holds, a
+// bedding or a support holds it. The stage has no equilibrium and says so, with what to change (where Blum
+// switched to the free foot, that Blum fails here).
+void OhneStuetzungFeststellen(Statikstufe& stufe) {
+    const std::string wand = "Die Wand ist ohne Anker und Steifen und ihr Kopf frei: ";
+    if (stufe.blumFrei)
+        stufe.keinGleichgewicht =
+            KeinGleichgewichtKopf() +
+            "Nach Blum (Fuß im Boden eingespannt) ist die Wand hier nicht zu berechnen: " +
+            "im Lastnullpunkt ergibt sich ein positives Moment. " + wand +
+            "frei im Boden aufgelagert dreht sie sich um ihren Fuß. Den Wandfuß vorgeben, elastisch betten " +
+            "oder die Wand stützen (Anker oder Steife).";
+    else
+        stufe.keinGleichgewicht =
+            KeinGleichgewichtKopf() + wand +
+            "frei im Boden aufgelagert dreht sie sich um ihren Fuß, nichts hält sie. Den Fuß " +
+            "einspannen (nach Blum), den Wandfuß vorgeben, elastisch betten oder die Wand " +
+            "stützen (Anker oder Steife).";
+    St.AnzZeilen = 0;
+}
+
 // Builds the nodes (the earth-support point among them when mitErdauflager) and solves the beam once. False
-// when nothing was solved: the solver stopped ("STOP"), or the wall of a stage with supports is a mechanism
-// (stufe.keinGleichgewicht; a wall without any support keeps the solver's own answer to that).
+// when nothing was solved: the solver stopped ("STOP"), or the wall is a mechanism (stufe.keinGleichgewicht).
 bool Durchlauf(Statikstufe& stufe, bool mitErdauflager) {
     NullstellenEinfuegen(St.Lastbild);
     TiefeEinfuegen(St.Lastbild, P.zAush);
@@ -861,8 +886,11 @@ bool Durchlauf(Statikstufe& stufe, bool mitErdauflager) {
     KopfpunkteBereinigen(St.Lastbild);
     KopfpunkteBereinigen(St.Wasserbild);
     KopfpunkteBereinigen(St.Knoten);
-    if (St.AnzAuflagerKopf > 0 && !BalkenGehalten()) {
-        KeinGleichgewichtFeststellen(stufe);
+    if (!BalkenGehalten()) {
+        if (St.AnzAuflagerKopf > 0)
+            KeinGleichgewichtFeststellen(stufe);
+        else
+            OhneStuetzungFeststellen(stufe);
         return false;
     }
     Durchlauftraeger(St.StatikStatus, stufe.senkungen, erdauflager);
@@ -959,15 +987,16 @@ bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand) {
 // (M = 0 and Q = 0) and not bedded, no moment hinge, its foot hinged (in rock, or the given foot solved once
 // at its level) and every support in force, if any, at the foot: less than FussVersatz above it, where the
 // driver takes a support as the given foot's (a support 1 or 3 mm above the foot and its hinge are one point,
-// not a force couple that holds the wall back against the passive resistance). A given foot without a support
-// is the searches' (its hinge with the force C of the soil behind it).
+// not a force couple that holds the wall back against the passive resistance). A given foot with supports
+// above it is the searches' (its hinge with the force C of the soil behind it); a given foot without any
+// support holds the free head at its point, as a support at the foot would.
 bool NurAmFussGehalten() {
     const float zF = zormcom::Lauf.zFuss;
     if (St.KopfUnbekannte[1] != 3 || St.KopfUnbekannte[2] != 4 || St.BettungStufe != 0) return false;
     if (P.zMGelenk != 0.0f && P.zMGelenk < zF) return false;
     const bool fels = P.Wandfuss == 3;
     const bool vorgegeben = P.Wandfuss == 4 && St.GelenkFussModus == 1 && St.ZFussVorgabe != 0.0f &&
-                            St.WandfussEingabe == 2 && P.AnzAnker > 0;
+                            St.WandfussEingabe == 2 && (P.AnzAnker > 0 || St.AnzAuflagerKopf == 0);
     if (!fels && !vorgegeben) return false;
     for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
         if (!(zF < P.ZAnker[i] + St.FussVersatz)) return false;
@@ -1008,6 +1037,12 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
         drueckend = "bei drückender Stütze";
         punkt = "die Stütze";
         stuetzen = "die Wand weiter oben stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum).";
+    } else if (P.Wandfuss != 3) {
+        wand = "Der Wandkopf ist frei und die Wand ohne Anker und Steifen nur am Wandfuß in " + Zahl2(zF) +
+               " m gehalten";
+        drueckend = "bei drückendem Auflager am Fuß";
+        punkt = "das Auflager am Fuß";
+        stuetzen = "die Wand stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum).";
     } else {
         wand = "Der Wandkopf ist frei und der Wandfuß in " + Zahl2(zF) + " m im Fels drehbar gelagert";
         drueckend = "bei drückendem Felslager";
@@ -1231,10 +1266,12 @@ void ProtokollSchreiben() {
     St.IterEphPfahl[k] = St.EphPfahl;
 }
 
-// The switch to a free foot. The box, which promises the end of the program for a cantilever, is shown for
-// a wall without supports (it then has no other hold: the free foot leaves it a mechanism and the run stops
-// with the singular system); a wall with supports goes on with its free foot, and the report says so.
+// The switch to a free foot. A wall with supports goes on with its free foot, and the report says so. A
+// wall without supports with a free head and no bedding has then no hold at all: its stage ends without
+// equilibrium, and its reason says that Blum fails and what to change (OhneStuetzungFeststellen), in place
+// of the box that promises the end of the program; the box stays for the other walls without supports.
 void FreierFussMeldung() {
+    if (St.AnzAuflagerKopf == 0 && St.BettungStufe == 0 && P.WandKopf != 4) return;
     if (St.AnzAuflagerKopf > 0) {
         Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
                 ": Pos. Moment im Lastnullpunkt; Weiterrechnung ohne Einspannung (freie Auflagerung).");
@@ -1405,7 +1442,60 @@ zor::Ordinatenliste ErdwiderstandBisZumFuss() {
     return e;
 }
 
+// A support just above a foot hinged in rock and the rock's reaction make a force couple: the beam holds the
+// wall by them with forces that only the lever between them sets, however small it is (a strut 1 cm above
+// the foot pulls at -122 MN/m where the wall carries some hundred kN/m; with less passive resistance than the
+// actions need the strut pushes and the rock pulls). A support or a rock that pulls with more than all the
+// other forces on the wall together (its loads, and the springs of a bedded foot) takes them by no lever of
+// the wall: the stage is not verified and says so, with what to change. (At the foot itself, or less
+// than FussVersatz above it, the support is the foot's, FreierKopfLoesen.)
+void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
+    if (!stufe.keinGleichgewicht.empty() || St.WandfussEingabe != 3 || P.AnzAnker == 0) return;
+    const float zs = TiefsteStuetze(), zF = zormcom::Lauf.zFuss;
+    double lasten = 0.0, kraft = 0.0;
+    bool gefunden = false;
+    for (int i = 0; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        const int art = static_cast<int>(r[kArt]);
+        if (art == kFeld) {
+            const double l = r[kP1], p0 = r[kP1 + 2], p1 = p0 + r[kP1 + 3];
+            // the magnitude of a linear load that may change its sign in the field
+            lasten += p0 * p1 >= 0.0 ? l * std::fabs(p0 + p1) / 2.0
+                                     : l * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
+        } else if (art == kPunkt && i > 0) {
+            // a wall load or a spring: its force is the jump of the shear
+            lasten += std::fabs(r[kQ] - St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kQ]);
+        } else if (art == kAuflager && std::fabs(r[kTiefe] - zs) < 0.0005f) {
+            kraft = r[kP1 + 3];
+            gefunden = true;
+        }
+    }
+    if (!gefunden) return;
+    // Which of the two pulls (the rock only pushes; the support's force is negative when it pulls the wall
+    // towards the excavation).
+    const double fels = Felslager();
+    std::string zieht;
+    double zug = 0.0;
+    if (kraft < 0.0 && -kraft > lasten) {
+        zieht = "die Stütze";
+        zug = -kraft;
+    } else if (fels < 0.0 && -fels > lasten) {
+        zieht = "das Felslager";
+        zug = -fels;
+    } else {
+        return;
+    }
+    stufe.keinGleichgewicht =
+        NichtNachgewiesenKopf() + "Die Stütze " + StuetzeText(zs) + " und das Felslager am Wandfuß in " +
+        Zahl2(zF) + " m bilden ein Kräftepaar: " + zieht + " müsste mit " + Zahl2(static_cast<float>(zug)) +
+        " kN/m ziehen, mehr als alle Lasten" + (St.BettungStufe == 1 ? " und Federkräfte" : "") +
+        " der Wand zusammen (" + Zahl2(static_cast<float>(lasten)) +
+        " kN/m). Die Stütze an den Wandfuß oder höher setzen.";
+    St.AnzZeilen = 0;
+}
+
 void ErsatzkraftPruefen(Statikstufe& stufe) {
+    KraeftepaarAmFelsPruefen(stufe);
     if (!stufe.keinGleichgewicht.empty() || St.DeltaTBestimmbar == 0) return;
     if ((St.BettungStufe == 1 && P.Wandfuss == 1) || P.Wandfuss == 3 || St.GebetteteKragwand != 0) return;
     if (std::fabs(St.CKraft) < 0.5f) return;

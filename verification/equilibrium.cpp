@@ -97,11 +97,11 @@ void ZusatzEinbindungSummeH(const Wandwerte& w) {
     N.DtHBestimmbar = ok && TiefeFuerKraft(R, w.zFuss, N.SummeH1, N.DtH);
 }
 
-// Summe H1 against 0 (Hinweis 3: at least 0, the horizontal equilibrium holds): the table prints it as every
-// verdict on it quotes it.
-zorma::Nachweiszahl SummeHZahl() {
-    return zorma::Pruefen(Teilsicherheiten() ? "Summe H1(d)" : "Summe H1", N.SummeH1,
-                          zorma::Forderung::Mindestens, 0.0f, 2, 0);
+// The stage's Summe H1 against 0 (Hinweis 3): the table prints it as every verdict on it quotes it.
+zorma::Nachweiszahl SummeHZahl(const Wandwerte& w) {
+    zorma::Nachweiszahl z = SummeHPruefen(SummeHWert(w));
+    z.groesse = Teilsicherheiten() ? "Summe H1(d)" : "Summe H1";
+    return z;
 }
 
 // What governs a negative sum (Summe H1 < 0), said below the table: the extra embedment of a soldier pile wall,
@@ -109,7 +109,7 @@ zorma::Nachweiszahl SummeHZahl() {
 // foot fixed in the soil (after Blum, or a given foot with its degree of fixity and the force C); only a given
 // foot that stands free (no bedding, no fixity, no force C) has nothing but the sum, which is then not met.
 void NegativeSumme(const Wandwerte& w, zor::Befunde* befunde) {
-    const zorma::Nachweiszahl summe = SummeHZahl();
+    const zorma::Nachweiszahl summe = SummeHZahl(w);
     if (summe.erfuellt) return;
     const bool eingespannt = P.Wandfuss == 4 || w.CKraft != 0.0f || w.EinspErg != 0.0f;
     const bool gebettet = St.BettungStufe == 1 || St.GebetteteKragwand != 0;
@@ -198,8 +198,8 @@ void Tabelle(const Wandwerte& w, zor::Befunde* befunde) {
         ZeileDrucken(" ) nicht maßgeb: vorh. Einwirkung");
     }
     ZeileDrucken(Einzug(), "                   ----------------");
-    wert(Teilsicherheiten() ? "Summe              H1(d)=  " : "Summe              H1   =  ",
-         SummeHZahl().gedruckt);
+    const zorma::Nachweiszahl summe = SummeHZahl(w);
+    wert(Teilsicherheiten() ? "Summe              H1(d)=  " : "Summe              H1   =  ", summe.gedruckt);
     ZeileBeenden();
     if (P.Wandfuss != 3) ZeileDrucken(Einzug(), "                   ================");
     if (Teilsicherheiten()) {
@@ -221,20 +221,33 @@ void Tabelle(const Wandwerte& w, zor::Befunde* befunde) {
     if (zormcom::Lauf.kzUebAkt != 0)
         ZeileDrucken(Einzug(), "Hinweis 2: Eah, Eav, Eph, Epv vor der Überlagerung seit 26.2.2008");
     ZeileDrucken(Einzug(), "Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt.");
-    NegativeSumme(w, befunde);
-    // A soldier pile wall whose closed-wall check fell short by less than the tolerance of the sum: the
-    // corrected embedment its safety block announced is not needed, and the report says so.
-    if (P.Wandart == 1 && N.SummeH1 == 0.0f && w.SummeH1Roh < 0.0f && GeschlosseneWandUnterschritten()) {
-        ZeileDrucken(Einzug(), "Summe H1 = 0: der Fehlbetrag der geschlossenen Wand (s.o.) liegt");
-        ZeileDrucken(Einzug(), "unter 0,5 kN/m; kein Rammtiefenzuschlag wegen Summe H erforderlich.");
+    // A sum met only within its tolerance says so; a soldier pile wall whose closed-wall check fell short by
+    // no more than that needs no corrected embedment, which its safety block announced.
+    if (summe.durchBand) {
+        ZeileDrucken(Einzug(), summe.groesse, " = ", summe.Zahl(), " ", summe.Bandtext());
+        if (P.Wandart == 1 && GeschlosseneWandUnterschritten()) {
+            ZeileDrucken(Einzug(), "Der Fehlbetrag der geschlossenen Wand (s.o.) liegt unter 0,5 kN/m;");
+            ZeileDrucken(Einzug(), "kein Rammtiefenzuschlag wegen Summe H erforderlich.");
+        }
     }
+    NegativeSumme(w, befunde);
     Leerzeilen();
 }
 
 } // namespace
 
+zorma::Nachweiszahl SummeHPruefen(float summe) {
+    // The band is the sum's own zeroing: a magnitude below 0.5 kN/m counts as 0, -0.5 itself does not.
+    return zorma::Pruefen("Summe H1", summe, zorma::Forderung::Mindestens, 0.0f, 2, 0,
+                          zorma::Toleranzband{-0.5f, false, "Toleranz"});
+}
+
+float SummeHWert(const Wandwerte& w) {
+    return N.SummeH1 == 0.0f && w.SummeH1Roh < 0.0f ? w.SummeH1Roh : N.SummeH1;
+}
+
 std::optional<float> SummeHGesamt(const Wandwerte& w) {
-    if (w.DeltaT <= 0.0f) return N.SummeH1;
+    if (w.DeltaT <= 0.0f) return SummeHWert(w);
     zor::Ordinatenliste R;
     if (!RestWiderstand(w, R, false)) return std::nullopt;
     // The resistance below the foot is negative: what it adds down to the lowered foot closes the sum.

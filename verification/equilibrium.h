@@ -4,6 +4,7 @@
 // diagram files and the extra embedment that closes the missing force.
 #include <optional>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/diagrams.h"
 #include "frame/findings.h"
 #include "statics/stage.h"
@@ -32,11 +33,20 @@ float AeussereHorizontalkraft();
 // embedment N.DtH that closes it, merged into w.DeltaT (cleared below 0.01 m and for a foot hinged in rock).
 void GleichgewichtBerechnen(Wandwerte& w);
 
+// Summe H1 against 0 as every line that judges it prints it (the table, the sum at the total embedment): at
+// least 0, the horizontal equilibrium holds; a sum above -0.5 kN/m is met within the tolerance that sets it
+// to 0, and its line says so with the band's limit ("-0,30 (Toleranz: > -0,50)").
+zorma::Nachweiszahl SummeHPruefen(float summe);
+
+// The figure of the stage's Summe H1 that the check judges: N.SummeH1, or, where a negative sum was set to 0
+// within the tolerance, the sum as formed (w.SummeH1Roh), which then passes by the band.
+float SummeHWert(const Wandwerte& w);
+
 // Summe H1 of a soldier pile wall's stage at its total embedment, its foot lowered by w.DeltaT: N.SummeH1
 // plus the remaining earth resistance (the passive list with the earth pressure, the earth-side water
-// pressure and the additional stresses added) between the foot and the lowered foot; N.SummeH1 itself without
-// an extra embedment. None when that resistance cannot be formed (no passive list, lists that cannot be
-// added).
+// pressure and the additional stresses added) between the foot and the lowered foot; the stage's own figure
+// (SummeHWert) without an extra embedment. None when that resistance cannot be formed (no passive list, lists
+// that cannot be added).
 std::optional<float> SummeHGesamt(const Wandwerte& w);
 
 // The report lines of the section from those values; changes nothing but befunde. A negative sum says below

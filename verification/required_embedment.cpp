@@ -25,7 +25,8 @@ void MindestRammtiefenzuschlag(zormc::Wandloesung& w) {
 namespace {
 
 // Summe H1 of a soldier pile wall at its total embedment t + dt, the line that shows it (">= 0": the
-// horizontal equilibrium holds there) and, when it is below 0 or cannot be formed, the finding.
+// horizontal equilibrium holds there; within the sum's tolerance with the band) and, when it is below that
+// or cannot be formed, the finding.
 void SummeHGesamtZeile(const Wandwerte& w, const std::optional<float>& h, zor::Befunde* befunde) {
     const float gesamt = N.EinbindeTiefe + w.DeltaT;
     const std::string name = Teilsicherheiten() ? "Summe H1(d)" : "Summe H1";
@@ -35,9 +36,17 @@ void SummeHGesamtZeile(const Wandwerte& w, const std::optional<float>& h, zor::B
         Befund(befunde, "horizontales Gleichgewicht", name + bei + "nicht bestimmbar");
         return;
     }
-    const auto z = zorma::Pruefen(name, *h, zorma::Forderung::Mindestens, 0.0f, 2, 0);
-    ZeileDrucken(Einzug(), name, bei, zorma::ZahlText(gesamt, 5, 2),
-                 " m =", zorma::ZahlText(z.gedruckt, 8, 2), " ", z.Zeichen(), " 0");
+    zorma::Nachweiszahl z = SummeHPruefen(*h);
+    z.groesse = name;
+    const std::string summe = zorma::ZahlText(z.gedruckt, 8, 2);
+    if (z.durchBand) {
+        // The band beneath the figure, so that the line keeps within 80 columns.
+        ZeileDrucken(Einzug(), name, bei, zorma::ZahlText(gesamt, 5, 2), " m =", summe);
+        ZeileDrucken(zorma::Spalte(52), z.Bandtext());
+    } else {
+        ZeileDrucken(Einzug(), name, bei, zorma::ZahlText(gesamt, 5, 2), " m =", summe, " ", z.Zeichen(),
+                     " 0");
+    }
     if (!z.erfuellt)
         Befund(befunde, "horizontales Gleichgewicht",
                z.Befund() + bei + zorma::HinweisZahl(gesamt, 2) + " m");
@@ -119,7 +128,7 @@ bool ErforderlicheEinbindungDrucken(const Wandwerte& w, zor::Befunde* befunde) {
     if (N.SummeH1 < -1.0f && P.Wandart == 1 && dtH > 0.0f) {
         Leerzeilen();
         const std::optional<float> h = SummeHGesamt(w);
-        if (h && *h >= 0.0f) {
+        if (h && SummeHPruefen(*h).erfuellt) {
             ZeileDrucken("        ---> Summe H >= 0 war nicht eingehalten. Durch den oben angegebenen");
             ZeileDrucken("             Rammtiefenzuschlag ist das horizontale Gleichgewicht erfüllt.");
         } else {
@@ -135,7 +144,7 @@ bool ErforderlicheEinbindungDrucken(const Wandwerte& w, zor::Befunde* befunde) {
     } else if (GeschlosseneWandUnterschritten() && !dtHOffen) {
         Leerzeilen();
         const std::optional<float> h = SummeHGesamt(w);
-        if (h && *h >= 0.0f)
+        if (h && SummeHPruefen(*h).erfuellt)
             ZeileDrucken("        ---> Korrigierte Einbindetiefe der geschlossenen Wand (s.o.):");
         else
             ZeileDrucken("        ---> Korrigierte Einbindetiefe der geschlossenen Wand nicht erfüllt:");

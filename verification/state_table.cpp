@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/messages.h"
@@ -422,19 +423,24 @@ Fusszeile FussZeileBerechnen(zormc::Wandloesung& w) {
 }
 
 void FussZeileDrucken(const zormc::Wandloesung& w, const Fusszeile& f, zor::Befunde* befunde) {
-    const float QF = f.Q, MF = f.M;
+    const float MF = f.M;
     const bool fussZeile = f.Zeile;
+    // A given foot is in equilibrium with its own shear at least 0; below it the foot would need a force of
+    // its own. That row is the check: its shear (and the force beside it) prints as its finding quotes it.
+    const bool gegeben = P.Wandfuss == 2 && f.Q < 0.0f;
+    const zorma::Nachweiszahl q = zorma::Pruefen("Q", f.Q, zorma::Forderung::Mindestens, 0.0f, 2, 0);
+    const float QF = gegeben ? q.gedruckt : f.Q;
     if (fussZeile) {
         zorma::Drucken(Einzug(), ZahlText(MF, 35, 2), Folgezahl(QF, 10, 2), Folgezahl(-QF, 10, 2));
         if (P.Wandfuss == 4) {
             zorma::ZeileDrucken(" Kraft C -");
         } else if (P.Wandfuss == 3) {
             zorma::ZeileDrucken(" Felslag.", QF <= 0.0f ? "+" : "-");
-        } else if (P.Wandfuss == 2 && QF < 0.0f) {
+        } else if (gegeben) {
             zorma::ZeileDrucken(" Felslag.");
             zorma::ZeileDrucken("         *** Einbindetiefe verlängern!");
             zorma::ZeileDrucken(Einzug(), "Das Gleichgewicht ist nicht erfüllt. Felslager = Ausweg.");
-            Befund(befunde, "Gleichgewicht am Wandfuß", zorma::Befundzahl("Q", QF, 2, "<", 0.0f, 0) + " kN/m");
+            Befund(befunde, "Gleichgewicht am Wandfuß", q.Befund() + " kN/m");
         } else {
             zorma::ZeileDrucken(" Kraft C ", QF <= 0.0f ? "+" : "-");
         }

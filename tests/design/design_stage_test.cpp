@@ -14,6 +14,7 @@
 #include "design/state.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
+#include "frame/findings.h"
 #include "frame/messages.h"
 #include "frame/project_data.h"
 #include "platform/runtime/vbfile.h"
@@ -53,6 +54,14 @@ protected:
         zormd::Bemessung(&befunde);
         vb::CloseAll();
         return zortest::Zeilen(ordner / "LPTZW");
+    }
+    // The box's lines of the findings, as the run's box lists them.
+    std::vector<std::string> Kasten() const {
+        std::vector<std::string> out;
+        const std::string text = zor::BefundZeilen(befunde);
+        for (std::size_t a = 0, e; (e = text.find("\r\n", a)) != std::string::npos; a = e + 2)
+            out.push_back(text.substr(a, e - a));
+        return out;
     }
     // The findings as "place check: figure" (place "" for the whole run).
     std::vector<std::string> Befunde() const {
@@ -114,20 +123,51 @@ TEST_F(BemessungTest, SteelCheckOfHeb300AgreesWithTheHandCalculation) {
     EXPECT_FLOAT_EQ(zormd::N.BemMinNormalkraft, 300.0f); // the stage keeps the absolute value
 }
 
+// 300 / 1678 x 1000 + 150 / 149.1 x 10 = 178.78 + 10.06 = 188.84 > 180: failing, printed rounded up. Under
+// global safety nothing is designed with the local normal force, whatever the switch says (a project whose
+// concept was changed after its design page was opened keeps it): the pre-design's verdict stands, with its
+// finding, and "s. unten!" would point to a block that is not computed. No such block follows.
 TEST_F(BemessungTest, SteelCheckAboveTheAllowedStressIsNotAdmissible) {
     Traegerbohlwand();
-    // 300 / 1678 x 1000 + 150 / 149.1 x 10 = 178.78 + 10.06 = 188.84 > 180: failing, printed rounded up.
     zormd::N.BemMaxMoment = 300.0f;
     zormd::N.BemMinNormalkraft = -150.0f;
     zormd::N.BemMaxQuerkraft = 150.0f;
+    for (const int16_t mitN : {0, 1}) {
+        SCOPED_TRACE(mitN);
+        P.MitNormalkraft = mitN;
+        zormd::N.BemMinNormalkraft = -150.0f;
+        const auto z = Stufe();
+        EXPECT_TRUE(Enthaelt(z, E + "  sigma(M + N)                              =  188,9 N/mm2 > 180"))
+            << Text(z);
+        EXPECT_TRUE(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG")) << Text(z);
+        EXPECT_FALSE(Teil(z, "s. unten"));
+        EXPECT_FALSE(Teil(z, "ersetzt durch"));
+        EXPECT_FALSE(Teil(z, "Genauere Berechnung"));
+        EXPECT_FALSE(Teil(z, "Maßgebl. Längsspannung"));
+        EXPECT_EQ(Befunde(), std::vector<std::string>{"Stahlprofil: sigma(M + N) = 188,9 > 180 N/mm2"});
+    }
+}
+
+// With partial factors and the local normal force, only the normal stress gives way to the governing
+// section below; a shear stress above its limit (10 x 450 / 1.1 / 30 = 136.4 > 126) is the pre-design's own,
+// so its "UNZULÄSSIG" points nowhere else: no "s. unten!".
+TEST_F(BemessungTest, AShearStressAboveItsLimitIsNotReplacedBelow) {
+    Traegerbohlwand();
+    P.TeilsicherheitenAn = 1;
+    P.ZulSigma = 218.0f;
+    P.ZulTau = 126.0f;
     P.MitNormalkraft = 1;
+    zormd::N.BemMaxMoment = 100.0f; // 59.6 N/mm2
+    zormd::N.BemMaxQuerkraft = 450.0f;
+    zormd::BS.MaxLaengs = 59.6f;
     const auto z = Stufe();
-    EXPECT_TRUE(Enthaelt(z, E + "  sigma(M + N)                              =  188,9 N/mm2 > 180"))
+    EXPECT_TRUE(Enthaelt(z, E + "  tau (ca)   =   10 *  450,0 /  1,10 / 30,0 =  136,4 N/mm2 > 126"))
         << Text(z);
-    EXPECT_TRUE(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG s. unten!"));
-    // With global safety nothing is designed with the local normal force: the pre-design's verdict stands.
+    EXPECT_TRUE(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG")) << Text(z);
+    EXPECT_FALSE(Teil(z, "s. unten"));
     EXPECT_FALSE(Teil(z, "ersetzt durch"));
-    EXPECT_EQ(Befunde(), std::vector<std::string>{"Stahlprofil: sigma(M + N) = 188,9 > 180 N/mm2"});
+    EXPECT_TRUE(Teil(z, "Genauere Berechnung"));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"Stahlprofil: tau = 136,4 > 126 N/mm2"});
 }
 
 // With partial factors and the design with the local normal force, the pre-design's normal stress (max M
@@ -197,21 +237,98 @@ TEST_F(BemessungTest, SteelCheckJudgesEachStressAgainstItsOwnLimit) {
     }
 }
 
-TEST_F(BemessungTest, SumEqualToTheAllowedStressShowsGreaterWithoutVerdict) {
-    Traegerbohlwand();
-    P.Wandart = 2;
-    P.Wandtyp = 2;
-    P.ProfilName = "LARSSEN22  10000   1024   100.0    1.0     40   SPW";
-    zormd::N.BemMaxMoment = 180.0f; // 180 / 1024 * 1000 = 175.78125 exactly
-    zormd::N.BemMaxQuerkraft = 10.0f;
-    P.ZulSigma = 175.78125f;
-    P.TeilsicherheitenAn = 1;
-    const auto z = Stufe();
-    EXPECT_TRUE(Enthaelt(z, E + "Spannungsnachweis S 240, LARSSEN22")) << Text(z);
-    EXPECT_TRUE(Teil(z, "=  175,8 N/mm2 > 175.78")) << Text(z);
-    EXPECT_FALSE(Teil(z, "UNZULÄSSIG"));
-    EXPECT_FALSE(Teil(z, "Holzausfachung")); // sheet pile wall: no lagging
-    EXPECT_TRUE(Enthaelt(z, E + "  S 355 GP, St Sp S         :  323  186"));
+// The steel stresses at their limits, each row with its line, its verdict, its finding and the box quoting
+// one figure. A stress is not admissible only above its limit: at the limit the line says "<=" and nothing
+// follows. Sheet pile LARSSEN22 (W 1024 cm3, A 100 cm2, s 1.0 cm, h 40 cm), partial factors, limits typed as
+// 250 / 150 N/mm2 (sigma(M) = M / 1024 x 1000 is exact for M = 256; tau = Q / 1.0 / 40 x 10 = Q / 4):
+//   M 255.99: 249.990 reads 249,9 (250,0 would read as the limit); M 256: 250 exactly; M 256.01: 250.0098,
+//   rounded up 250,1 in the line, the finding and the box; Q 599.96, 600, 600.04 give tau 149.99, 150,
+//   150.01.
+TEST_F(BemessungTest, TheSteelStressesAtTheirLimitsReadAsTheirVerdicts) {
+    const struct Fall {
+        float M, Q;
+        const char* sigma;
+        const char* tau;
+        std::vector<std::string> kasten; // the box's lines of the findings
+    } faelle[] = {
+        {255.99f, 100.0f, "=  249,9 N/mm2 < 250", "=   25,0 N/mm2 < 150", {}},
+        {256.0f, 100.0f, "=  250,0 N/mm2 <= 250", "=   25,0 N/mm2 < 150", {}},
+        {256.01f,
+         100.0f,
+         "=  250,1 N/mm2 > 250",
+         "=   25,0 N/mm2 < 150",
+         {"Stahlprofil, sigma(M + N) = 250,1 > 250 N/mm2"}},
+        {100.0f, 599.96f, "=   97,7 N/mm2 < 250", "=  149,9 N/mm2 < 150", {}},
+        {100.0f, 600.0f, "=   97,7 N/mm2 < 250", "=  150,0 N/mm2 <= 150", {}},
+        {100.0f,
+         600.04f,
+         "=   97,7 N/mm2 < 250",
+         "=  150,1 N/mm2 > 150",
+         {"Stahlprofil, tau = 150,1 > 150 N/mm2"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "M " << f.M << " Q " << f.Q);
+        zortest::Zuruecksetzen();
+        Traegerbohlwand();
+        P.Wandart = 2;
+        P.Wandtyp = 2;
+        P.ProfilName = "LARSSEN22  10000   1024   100.0    1.0     40   SPW";
+        P.TeilsicherheitenAn = 1;
+        P.ZulSigma = 250.0f;
+        P.ZulTau = 150.0f;
+        zormd::N.BemMaxMoment = f.M;
+        zormd::N.BemMaxQuerkraft = f.Q;
+        const auto z = Stufe();
+        EXPECT_TRUE(Enthaelt(z, E + "  sigma(M + N)                              " + f.sigma)) << Text(z);
+        EXPECT_TRUE(Teil(z, std::string(" / 40,0 ") + f.tau)) << Text(z);
+        EXPECT_EQ(Enthaelt(z, std::string(60, ' ') + "UNZULÄSSIG"), !f.kasten.empty()) << Text(z);
+        EXPECT_EQ(Kasten(), f.kasten);
+    }
+}
+
+// The governing sections of the design with the local normal force at the same borders (limit 200, so that
+// 1.1 x 200 = 220 is exact in single precision): the longitudinal stress 199.99 / 200 / 200.01, and the
+// comparison stress of sigma 110 with tau 110, sqrt(110^2 + 3 x 110^2) = 220 exactly, met at the limit; with
+// tau 110.01 it is sqrt(12100 + 3 x 12102.2) = 220.015, rounded up 220,1 in its line and its finding.
+TEST_F(BemessungTest, TheGoverningSectionsAtTheirLimitsReadAsTheirVerdicts) {
+    const std::string s42(42, ' ');
+    const struct Fall {
+        float sigma, tau;
+        const char* laengs;
+        const char* vergleich;
+        std::vector<std::string> kasten;
+    } faelle[] = {
+        {199.99f, 0.0f, "199,9 N/mm2 < 200", "200,0 N/mm2 < 1.1 * 200", {}},
+        {200.0f, 0.0f, "200,0 N/mm2 <= 200", "200,0 N/mm2 < 1.1 * 200", {}},
+        {200.01f,
+         0.0f,
+         "200,1 N/mm2 > 200",
+         "200,0 N/mm2 < 1.1 * 200",
+         {"Lastfall 2, Aushub 3: Stahlprofil (örtliche N, M, Q), sigma(M + N) = 200,1 > 200 N/mm2"}},
+        {110.0f, 110.0f, "110,0 N/mm2 < 200", "220,0 N/mm2 <= 1.1 * 200", {}},
+        {110.0f,
+         110.01f,
+         "110,0 N/mm2 < 200",
+         "220,1 N/mm2 > 1.1 * 200",
+         {"Lastfall 2, Aushub 3: Stahlprofil, Vergleichsspannung, sigma(V) = 220,1 > 220,0 N/mm2"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "sigma " << f.sigma << " tau " << f.tau);
+        zortest::Zuruecksetzen();
+        Traegerbohlwand();
+        P.TeilsicherheitenAn = 1;
+        P.MitNormalkraft = 1;
+        P.ZulSigma = 200.0f;
+        P.EBreiteM = P.EBreiteN = 1.0f;
+        zormd::BS.MaxLaengs = f.sigma;
+        zormd::BS.Laengs.Begleitwert = f.tau;
+        zormd::BS.Laengs.LF = 2;
+        zormd::BS.Laengs.Aushub = 3;
+        const auto z = Zeilen(zormd::BemessungErgebnis);
+        EXPECT_TRUE(Enthaelt(z, E + "  Maßgebl. Längsspannung sigma(M + N) =  " + f.laengs)) << Text(z);
+        EXPECT_TRUE(Enthaelt(z, s42 + "sigma(V) =  " + f.vergleich)) << Text(z);
+        EXPECT_EQ(Kasten(), f.kasten);
+    }
 }
 
 // ---------------------------------------------------------------- gates of the stage
@@ -338,6 +455,12 @@ TEST_F(BemessungTest, TimberThicknessIsRoundedUpToWholeCentimetres) {
         zormd::N.BemVerbauDruck = f.e;
         const auto z = Zeilen(zormd::HolzUndStahlplattenAusfachung);
         EXPECT_TRUE(Teil(z, "---> d =" + std::string(f.d) + " cm")) << f.e << "\n" << Text(z);
+        // e = 18: M = 9, d = 6 exactly, sigma = 9 x 60 / 36 = 15.0, the strength itself: met, and said so.
+        if (f.e == 18.0f) {
+            EXPECT_TRUE(Enthaelt(z, E + "sigma = 1000 * M / W                      = 15,0 N/mm2 <= 15,0"))
+                << Text(z);
+        }
+        EXPECT_TRUE(befunde.empty());
     }
     // e = 0: the minima, d 5 cm (W 417), t 5 mm, both stresses 0.
     const auto z = Zeilen(zormd::HolzUndStahlplattenAusfachung);

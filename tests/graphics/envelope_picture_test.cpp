@@ -167,7 +167,8 @@ TEST_F(Ueberlagerung, ReducedShearFactorFollowsFootModeFixityAndBedding) {
 }
 
 TEST_F(Ueberlagerung, FootFixedAfterBlumDrawsHalfTheShearFromTheFirstPositiveValueBelowTheExcavation) {
-    P.Wandfuss = 4;
+    P.Aushubstufen[1].Wandfuss = 4; // the state's own stage; the current values hold another one
+    P.Wandfuss = 1;
     Datei("ZORGMAX2.ZZZ", Fall(10, 10, 1, 1, 20, 0, 0, 0, 0, 20, -10, 1, 1));
     // excavation at 4 m: the node at 4 m does not count (strictly below), 6 m has Q < 0, 8 m is the first
     ZorgDatei({{1, 1, 4.0f, {{0, 0, 0, 0}, {4, 0, 0, 10}, {6, 0, 0, -10}, {8, 0, 0, 20}, {10, 0, 0, 0}}}});
@@ -183,10 +184,14 @@ TEST_F(Ueberlagerung, FootFixedAfterBlumDrawsHalfTheShearFromTheFirstPositiveVal
 }
 
 // A given foot reaches another degree of fixity in each stage: each state's positive shear below its
-// excavation is drawn reduced by its own, 1 - 0.5 x 60 / 100 = 0.7 for stage 1, none for stage 2 with a free
-// foot, whatever degree the statics reached last (100 % here).
+// excavation is drawn reduced by its own, 1 - 0.5 x 60 / 100 = 0.7 for stage 1 with a given foot, none for
+// stage 2 with a free foot, whatever degree the statics reached last (100 % here) and whatever foot the stage
+// last loaded into the current values has (fixed after Blum here, which would halve both).
 TEST_F(Ueberlagerung, EachStateReducesItsShearByTheFixityItsOwnFootReached) {
-    P.Wandfuss = 1;
+    P.Aushubstufen[1].Wandfuss = 2;
+    P.Aushubstufen[2].Wandfuss = 1;
+    P.Aushubstufen[3].Wandfuss = 4;
+    P.Wandfuss = 4;
     zormc::St.EinspErg = 100.0f;
     Datei("ZORGMAX2.ZZZ", Fall(10, 10, 1, 1, 20, 0, 0, 0, 0, 20, -10, 1, 1));
     ZorgDatei({{1, 1, 4.0f, {{0, 0, 0, 0}, {4, 0, 0, 10}, {8, 0, 0, 20}, {10, 0, 0, 0}}, 60.0f},

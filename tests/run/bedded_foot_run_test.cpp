@@ -12,6 +12,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,6 +209,137 @@ TEST_F(GebetteterFuss, TheBeddedWallOfTheKeptRunsMatchesAnOwnBeamOnAContinuousBe
     EXPECT_NEAR(w35, wAush, 0.01 * std::fabs(wAush));
     EXPECT_NEAR(w60, w6, 0.01 * std::fabs(w6));
     EXPECT_NEAR(mBericht, mMin, 0.01 * std::fabs(mMin));
+}
+
+} // namespace
+
+namespace {
+
+// The strutted sheet pile wall on a bedded foot kept among the whole-run outputs as "Spundwand_Federn"
+// (tests/data): AZ 12-700 (EI = 2.1e8 kN/m2 x 18 880 cm4/m = 39.648 MNm2/m) in dry sand without wall friction
+// (phi 30, gamma 18: Kah = 1/3), struts at 1.0 and 5.5 m, excavated to 6.0 m, its foot given at 10.0 m (the
+// statics' foot 10.01 m) and bedded from the excavation level down with 200 MN/m3, not superposed; a wall
+// load of 100 kN/m at 9.7 m that pushes the foot back towards the earth side; partial factors BS-T. By hand:
+// the design load 1.2 x 18 z / 3 = 7.2 z over the whole wall, the wall load x gamQ = 130 kN/m, the struts
+// held at 0 (the first stage), the bedding only pushing. The own beam (tests/support/own_beam.h: double
+// precision, the bedding as push-only springs 5 cm apart) solved with every spring acting both ways pulls at
+// the springs from 6.00 to 6.25 m, just below the excavation, where the wall turns about the lower strut, and
+// at those near the foot; its push-only solution leaves out those near the foot and from 7.1 m down, and the
+// wall, swinging further back without them, presses into 6.00 to 6.25 m again: an iteration that leaves out
+// what pulls must take those springs back. The program's springs then act from 6.00 to 7.00 m, where the own
+// beam's do (each spring of the program stands for the bedding between its neighbours), and its struts carry
+// the own beam's 31.9 and 179.3 kN/m (every spring acting both ways would give 32.8 and 145.8).
+TEST_F(GebetteterFuss, TheRunTakesBackTheSpringsItLeftOutWhereTheWallPressesAgain) {
+    const double EI = 39.648, zF = 10.01, zLast = 9.7, H = 130.0, dz = 0.05;
+    const auto balken = [&](bool nurDruck) {
+        zortest::EigenerBalken b;
+        std::vector<double> z{1.0, 5.5, 6.0, zLast, zF};
+        for (int i = 0; i * dz < zF; ++i)
+            z.push_back(i * dz);
+        std::sort(z.begin(), z.end());
+        z.erase(std::unique(z.begin(), z.end(), [](double a, double c) { return std::fabs(a - c) < 1e-9; }),
+                z.end());
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            auto k = zortest::EigenerBalken::Knoten::Bei(z[i]);
+            if (std::fabs(k.z - 1.0) < 1e-9 || std::fabs(k.z - 5.5) < 1e-9) k.w = 0.0;
+            if (std::fabs(k.z - zLast) < 1e-9) k.kraft = -H;
+            if (k.z > 6.0 - 1e-9) { // the bedding between the neighbours, halves to each
+                const double oben = k.z > 6.0 + 1e-9 ? z[i] - z[i - 1] : 0.0;
+                const double unten = i + 1 < z.size() ? z[i + 1] - z[i] : 0.0;
+                k.feder = 200.0 * (oben + unten) / 2.0;
+                k.nurDruck = nurDruck;
+            }
+            b.knoten.push_back(k);
+            if (i > 0) b.felder.push_back({EI, 7.2 * z[i - 1], 7.2 * z[i], 0.0, 0.0});
+        }
+        return b;
+    };
+    zortest::EigenerBalken beide = balken(false), nurDruck = balken(true);
+    ASSERT_TRUE(beide.Loesen());
+    ASSERT_TRUE(nurDruck.Loesen());
+    // The springs taken back: pulled while every spring acts, acting in the end.
+    double zurueckVon = 99.0, zurueckBis = 0.0, wirktBis = 0.0;
+    for (std::size_t i = 0; i < nurDruck.knoten.size(); ++i) {
+        const auto& k = nurDruck.knoten[i];
+        if (!(k.feder > 0.0)) continue;
+        if (nurDruck.wirkt[i]) wirktBis = std::max(wirktBis, k.z);
+        if (-beide.w[i] * k.feder > 0.005 && nurDruck.wirkt[i]) { // a pull below 0.005 kN/m is none
+            zurueckVon = std::min(zurueckVon, k.z);
+            zurueckBis = std::max(zurueckBis, k.z);
+        }
+    }
+    ASSERT_NEAR(zurueckVon, 6.0, 1e-9);
+    ASSERT_NEAR(zurueckBis, 6.25, 0.051);
+    ASSERT_NEAR(wirktBis, 7.1, 0.051);
+    // The deflection of the own beam at a depth (on the 5 cm grid or one of its nodes).
+    const auto w = [&](double z) {
+        for (std::size_t i = 0; i < nurDruck.knoten.size(); ++i)
+            if (std::fabs(nurDruck.knoten[i].z - z) < 1e-6) return nurDruck.w[i];
+        ADD_FAILURE() << "no node of the own beam at " << z;
+        return 0.0;
+    };
+    const auto kraft = [&](double z) {
+        for (std::size_t i = 0; i < nurDruck.knoten.size(); ++i)
+            if (std::fabs(nurDruck.knoten[i].z - z) < 1e-6) return nurDruck.Sprung(i);
+        return 0.0;
+    };
+
+    const std::string projekt = zortest::BeispielKopieren("Spundwand_Federn");
+    ASSERT_FALSE(projekt.empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+    EXPECT_EQ(zorrun::ProjektRechnen(projekt), zorrun::kLaufFertig);
+    for (const auto& b : vb::headless::Log())
+        ADD_FAILURE() << b.title << ": " << b.prompt;
+    // The state table of the report: a row of depth, load, w, M, Q; below a row that carries a force, a line
+    // of M, Q, its force and, for a spring, its constant; a strut's marked "Auflag.".
+    const auto bericht = zortest::Zeilen(projekt + ".AUS");
+    const std::regex zahl(R"(-?\d+,\d+|\d+)");
+    const auto zahlen = [&](const std::string& zeile) {
+        std::vector<double> out;
+        for (auto it = std::sregex_iterator(zeile.begin(), zeile.end(), zahl); it != std::sregex_iterator();
+             ++it) {
+            std::string t = it->str();
+            std::replace(t.begin(), t.end(), ',', '.');
+            out.push_back(std::stod(t));
+        }
+        return out;
+    };
+    std::vector<double> federn;                     // depths of the springs that act
+    std::vector<std::pair<double, double>> streben; // depth, force
+    double z = -1.0, ende = 0.0;
+    bool tabelle = false;
+    for (const std::string& zeile : bericht) {
+        if (zeile.find("ZUSTANDS-GRÖSSEN") != std::string::npos) tabelle = true;
+        if (!tabelle) continue;
+        if (zeile.find("Kontrolle des Gleichgewichts") != std::string::npos) break;
+        const auto n = zahlen(zeile);
+        if (n.size() == 5 && zeile.find(',') < 20) {
+            z = n[0];
+            ende = z;
+        } else if (n.size() == 3 && zeile.find("Auflag.") != std::string::npos) {
+            streben.push_back({z, n[2]});
+        } else if (n.size() == 4 && zeile.find(',') > 40) {
+            federn.push_back(z);
+        }
+    }
+    EXPECT_NEAR(ende, zF, 1e-9);
+    ASSERT_FALSE(federn.empty());
+    // Every spring of the program acts where the own beam's bedding presses, and no other: the ones taken
+    // back among them.
+    EXPECT_NEAR(federn.front(), 6.0, 1e-9);
+    EXPECT_NEAR(federn.back(), 7.0, 1e-9);
+    for (const double f : federn)
+        EXPECT_GT(w(f), 0.0) << f;
+    EXPECT_EQ(std::count_if(federn.begin(), federn.end(), [&](double f) { return f <= zurueckBis; }), 3);
+    ASSERT_EQ(streben.size(), 2u);
+    EXPECT_NEAR(streben[0].first, 1.0, 1e-9);
+    EXPECT_NEAR(streben[1].first, 5.5, 1e-9);
+    EXPECT_NEAR(streben[0].second, kraft(1.0), 0.05 + 0.002 * kraft(1.0));
+    EXPECT_NEAR(streben[1].second, kraft(5.5), 0.05 + 0.002 * kraft(5.5));
+    // The iteration settled: no "***" line about the springs.
+    for (const std::string& zeile : bericht)
+        EXPECT_EQ(zeile.find("Bettungsfedern"), std::string::npos) << zeile;
 }
 
 } // namespace

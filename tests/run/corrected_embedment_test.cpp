@@ -1,12 +1,14 @@
 // A soldier pile wall that falls short as a closed wall announces "Korrigierte Einbindetiefe s.u." in its
 // safety block; below, in the same stage, the report must say what became of it with a figure that shows it:
-// Summe H1 at the total embedment (the extra embedment for Summe H or the force C included), at least 0. A
-// promise with nothing after it, or with words and no figure, reads as a failure that the run passed over.
+// Summe H1 at the total embedment (the extra embedment for Summe H or the force C included), at least 0, or
+// above -0,50 within the sum's tolerance, said with its band. A promise with nothing after it, or with words
+// and no figure, reads as a failure that the run passed over.
 //
 // The anchored soldier pile wall of the examples falls short by 0.07 kN/m in load case 2, stage 2 (vorh.A
 // 156,51 against zul.A 156,44: eta' = 156.44 / 156.51 x 1.50 = 1.4993 < 1.50; the sum of all horizontal
-// forces -174.85 - 134.31 + 152.65 + 156.44 = -0.07 kN/m, within the tolerance); the large generated project
-// does so in load case 8, stage 2 with partial factors (Ed / Rd 1,03).
+// forces -174.85 - 134.31 + 152.65 + 156.44 = -0.07 kN/m, within the tolerance: "-0,08 (Toleranz: > -0,50)",
+// read to its unsafe side); the large generated project does so in load case 8, stage 2 with partial factors
+// (Ed / Rd 1,03; its sum -0,16 within the tolerance).
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -50,8 +52,12 @@ TEST_F(KorrigierteEinbindetiefe, EveryAnnouncedCorrectionIsFollowedByItsOutcomeI
             EXPECT_FALSE(offen) << stufe << ": \"Korrigierte Einbindetiefe s.u.\" and nothing below it";
             offen = false;
         };
-        // "Summe H1 bei Gesamt-Einbindetiefe  2,73 m =    0,00 >= 0" (partial factors: "Summe H1(d)").
+        // "Summe H1 bei Gesamt-Einbindetiefe  2,73 m =   29,51 >= 0" (partial factors: "Summe H1(d)"), or
+        // "... =   -0,08" with "(Toleranz: > -0,50)" in the line beneath.
         static const std::regex summe(R"(Summe H1(\(d\))? bei Gesamt-Einbindetiefe +[0-9,]+ m = +[0-9,]+ >= 0$)");
+        static const std::regex band(
+            R"(Summe H1(\(d\))? bei Gesamt-Einbindetiefe +[0-9,]+ m = +-0,[0-4][0-9]$)");
+        bool imBand = false;
         for (const std::string& z : bericht) {
             static const std::regex banner(R"(^\s*LASTFALL\s+\d+\s+AUSHUB\s+\d+\s*$)");
             if (std::regex_match(z, banner)) {
@@ -62,7 +68,10 @@ TEST_F(KorrigierteEinbindetiefe, EveryAnnouncedCorrectionIsFollowedByItsOutcomeI
                 offen = true;
             } else if (std::regex_search(z, summe)) {
                 offen = false;
+            } else if (imBand && z == std::string(51, ' ') + "(Toleranz: > -0,50)") {
+                offen = false;
             }
+            imBand = std::regex_search(z, band);
         }
         schliessen();
         EXPECT_EQ(angekuendigt, f.angekuendigt);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <regex>
 #include <string>
@@ -372,6 +373,81 @@ TEST_F(TiefeGleitfugeLauf, TheAnchorWorkingFileEqualsTheValuesInMemoryAfterEvery
     ASSERT_EQ(laengste.size(), 2u);
     for (const auto& [j, l] : laengste)
         EXPECT_GT(l, 0.0f) << j;
+}
+
+// The anchored sheet pile wall kept among the whole-run outputs as "Spundwand_Gleitfuge" (tests/data): AZ
+// 26-700 (its axis 0.23 m behind its face), one stage excavated to 6.0 m on a free earth support, medium
+// dense sand (phi 30, gamma 18, delta_a +20, delta_p -15; Kah 0.27938, Kph 4.80693), 10 kN/m2 on the ground
+// (variable), the anchor at 1.5 m inclined 20 deg with its length fixed at 6.80 m; partial factors BS-T
+// (gamG 1.20, gamRe 1.30). By hand (examples/Spundwand_verankert.md): the earth support at 6 + 0.6 t
+// carries 33.28 t^2, the moments about the anchor give t = 2.093 m, the anchor A_h,d = 79.01 kN/m,
+// characteristic 79.01 / 1.2 = 65.84 kN/m; the slip line from the foot (8.093 m) to the grout body's centre
+// (xA = 6.80 cos 20 - 0.23, zA = 1.5 + 6.80 sin 20), Kranz's force polygon (Hand above) allows 79.09 kN/m.
+// The utilisation with the partial factors, 65.84 / 79.09 x 1.20 x 1.30 = 1.30, exceeds 1 beyond table R's
+// band (1.03): the anchor is too short, and the run ends not verified with that finding. The characteristic
+// ratio alone, 0.83, would pass.
+TEST_F(TiefeGleitfugeLauf, AFixedAnchorTooShortFailsTheDeepSlipPlaneUnderPartialFactors) {
+    const double kah = 0.27938, kph = 4.80693, i = 20.0 * kPi / 180.0, L = 6.8;
+    const double c0 = 1.2 * kah * 10.0, c1 = 1.2 * kah * 18.0, b = kph * 18.0 / 1.3;
+    const auto moment = [&](double z) { // of the design load from 0 to z about the anchor
+        return c0 * (z * z / 2 - 1.5 * z) + c1 * (z * z * z / 3 - 1.5 * z * z / 2);
+    };
+    double lo = 0.5, hi = 6.0;
+    for (int n = 0; n < 200; ++n) {
+        const double t = (lo + hi) / 2;
+        (moment(6.0 + t) / (4.5 + 0.6 * t) - b * t * t / 2 > 0 ? lo : hi) = t;
+    }
+    const double t = lo, zF = 6.0 + t;
+    const double ahD = c0 * zF + c1 * zF * zF / 2 - b * t * t / 2, ahK = ahD / 1.2;
+    Boden boden;
+    boden.oben = {0.0};
+    boden.gamma = {18.0};
+    boden.phi = {30.0 * kPi / 180.0};
+    boden.c = {0.0};
+    boden.q = 10.0;
+    const double eahWand = kah * (10.0 * zF + 9.0 * zF * zF),
+                 eavWand = eahWand * std::tan(20.0 * kPi / 180.0);
+    const Kranz k = Hand(boden, zF, L * std::cos(i) - 0.23, 1.5 + L * std::sin(i), i, eahWand, eavWand);
+    const double u = ahK / k.A * 1.2 * 1.3;
+    ASSERT_NEAR(t, 2.093, 0.001);
+    ASSERT_NEAR(ahD, 79.00, 0.01);
+    ASSERT_NEAR(k.A, 79.09, 0.05);
+    ASSERT_NEAR(u, 1.30, 0.005);
+    ASSERT_LT(ahK / k.A, 1.0);
+
+    const std::string v = zortest::BeispielKopieren("Spundwand_Gleitfuge");
+    ASSERT_FALSE(v.empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+    EXPECT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufNichtFertig);
+    const auto bericht = zortest::Zeilen(v + ".AUS");
+    // The anchor's row under the table's head: level, length, Summ.Ah,k, mögl.Ah,k, utilisation, marked.
+    const auto kopf = std::find_if(bericht.begin(), bericht.end(), [](const std::string& z) {
+        return z.find("Kote     Länge  Summ.Ah,k mögl.Ah,k") != std::string::npos;
+    });
+    ASSERT_LT(kopf + 2, bericht.end());
+    const std::string& zeile = *(kopf + 2);
+    const auto w = Zahlen(zeile);
+    ASSERT_GE(w.size(), 5u) << zeile;
+    EXPECT_EQ(w[0], 1.50);
+    EXPECT_EQ(w[1], 6.80);
+    EXPECT_NEAR(w[2], ahK, 0.01 + 0.001 * ahK);
+    EXPECT_NEAR(w[3], k.A, 0.005 * k.A);
+    EXPECT_NEAR(w[4], u, 0.005 + 0.005 * u);
+    EXPECT_NE(zeile.find("UNZUL"), std::string::npos) << zeile;
+    // The one box of the run lists it: the anchor and its utilisation, rounded up at the printed digits.
+    const auto& log = vb::headless::Log();
+    ASSERT_EQ(log.size(), 1u);
+    char ausn[16];
+    std::snprintf(ausn, sizeof ausn, "%.2f", std::ceil(u * 100.0) / 100.0);
+    std::string figur = ausn;
+    std::replace(figur.begin(), figur.end(), '.', ',');
+    const std::string& box = log[0].prompt;
+    const std::size_t a = box.find("Lastfall 1, Aushub 1: tiefe Gleitfuge");
+    ASSERT_NE(a, std::string::npos) << box;
+    const std::string befund = box.substr(a, box.find("\r\n", a) - a);
+    EXPECT_NE(befund.find("Anker 1,50 m"), std::string::npos) << befund;
+    EXPECT_NE(befund.find(figur), std::string::npos) << figur << " in " << befund;
 }
 
 } // namespace

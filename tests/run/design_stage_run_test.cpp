@@ -14,6 +14,7 @@
 #include "platform/forms/msgbox.h"
 #include "request/headless_run.h"
 #include "request/run_stages.h"
+#include "tests/design/design_fixture.h"
 #include "tests/run/example_copy.h"
 #include "tests/support/environment.h"
 #include "tests/support/text_file.h"
@@ -280,6 +281,77 @@ TEST_F(BemessungsLauf, BoredPilesWithSpacingGetTheirPileShotcreteAndDetailedResu
     ASSERT_GT(z, 0.3f); // a lever arm of the section, not M / |N| of a compression
     EXPECT_NEAR(asw, 10.0 * vEd / ((500.0 / 1.15) * z * cot), 0.015 * asw + 0.05);
     EXPECT_LE(vEd, m.Q * 1.2 + 0.1);
+}
+
+// The bored pile wall kept among the whole-run outputs as "Bohrpfahlwand_Kopflast" (tests/data): overlapped
+// piles D 90 cm (C 25/30, d1 10 cm, influence width 2 x 0.875 x 0.90 = 1.575 m for M and N), a cantilever
+// excavated to 5.0 m and fixed after Blum, in sand without wall friction (phi 30, gamma 19: Kah = 1/3, Kph =
+// 3), 10 kN/m2 on the ground, the head load of 400 kN/m of an existing building on it; partial factors BS-T.
+// By hand: the design load e(z) = 1.2 (10 + 19 z) / 3 = 4 + 7.6 z, below the excavation the passive
+// resistance 3 x 19 s / 1.3 = 43.85 s superposed; Blum's foot t where the moment of all loads about it
+// vanishes,
+//   E1 (5 + t - z1) + 42 t^2 / 2 - (43.85 - 7.6) t^3 / 6 = 0,  E1 = 115 kN/m at z1 = 3.188 m:  t = 6.937 m,
+// C = E1 + 42 t - 36.25 t^2 / 2 = -465.8 kN/m, the moment M(s) = -(E1 (s + 5 - z1) + 21 s^2 - 6.041 s^3)
+// below the excavation, largest -617.9 kNm/m at 8.93 m. The normal force at z below the head: the wall's own
+// loads, the head load and the weight 0.90 x 25 / 1.1 = 20.45 kN/m per metre, with gamG = 1.2 where they are
+// unfavourable and 1.0 where they are favourable, and below the excavation the share (z - 5) / t of the C
+// force's vertical component C tan(phi / 3):
+//   N(z) = -g (400 + 20.45 z) - (z - 5) 465.8 tan 10 / t,   g = 1.0 or 1.2.
+// Under a moment the compression helps the section: the favourable one (g = 1.0, N -626.6 kN/m at 8.85 m)
+// needs more reinforcement than gamG's (-742.8 kN/m), and the design keeps it. The pile's reinforcement is
+// the own integration of the section at its limit state (tests/design/design_fixture.h), within the kernel's
+// 1.5 % under compression.
+TEST_F(BemessungsLauf, BoredPileWallIsReinforcedForItsFavourableHeadLoad) {
+    const double H = 5.0, k = 3.0 * 19.0 / 1.3 - 7.6, E1 = 4.0 * H + 3.8 * H * H;
+    const double z1 = (2.0 * H * H + 7.6 * H * H * H / 3.0) / E1, eH = 4.0 + 7.6 * H;
+    double lo = 1.0, hi = 20.0;
+    for (int i = 0; i < 200; ++i) {
+        const double t = (lo + hi) / 2;
+        (E1 * (H + t - z1) + eH * t * t / 2 - k * t * t * t / 6 > 0 ? lo : hi) = t;
+    }
+    const double t = lo, C = -(E1 + eH * t - k * t * t / 2);
+    const double sMax = (eH + std::sqrt(eH * eH + 2 * k * E1)) / k; // Q(s) = 0 below the excavation
+    const auto moment = [&](double z) {
+        const double s = z - H;
+        return -(E1 * (s + H - z1) + eH * s * s / 2 - k * s * s * s / 6);
+    };
+    const auto normalkraft = [&](double z, double g) {
+        return -g * (400.0 + 0.9 * 25.0 / 1.1 * z) - (z - H) * C * std::tan(10.0 * bemtest::kPi / 180.0) / t;
+    };
+    ASSERT_NEAR(t, 6.937, 0.001);
+    ASSERT_NEAR(C, 465.77, 0.01);
+    ASSERT_NEAR(moment(H + sMax), -617.95, 0.01);
+
+    Rechnen("Bohrpfahlwand_Kopflast");
+    // The governing longitudinal section: its reinforcement, then its place and forces per pile and per
+    // metre.
+    std::size_t i = 0;
+    while (i < bericht.size() && bericht[i].find("Maßgeb. Längsbew. As =") == std::string::npos)
+        ++i;
+    ASSERT_LT(i, bericht.size());
+    const float As = Wert(bericht[i], "As =");
+    while (i < bericht.size() && bericht[i].find("bei zs =") == std::string::npos)
+        ++i;
+    ASSERT_LT(i + 1, bericht.size());
+    const float zs = Wert(bericht[i], "zs ="), nPfahl = Wert(bericht[i], "N ="),
+                mPfahl = Wert(bericht[i], "M =");
+    const float nMeter = Wert(bericht[i + 1], "N ="), mMeter = Wert(bericht[i + 1], "M =");
+    EXPECT_NE(bericht[i + 2].find("(Lastfall 1 , Aushub 1)"), std::string::npos) << bericht[i + 2];
+    // At the largest moment, give or take a step of the grid; the forces there by hand.
+    EXPECT_NEAR(zs, H + sMax, 0.15);
+    EXPECT_NEAR(mMeter, moment(zs), 0.05 + 0.001 * std::fabs(moment(zs)));
+    EXPECT_NEAR(nMeter, normalkraft(zs, 1.0), 0.05 + 0.001 * std::fabs(normalkraft(zs, 1.0)));
+    EXPECT_NEAR(nPfahl, 1.575 * nMeter, 0.06);
+    EXPECT_NEAR(mPfahl, 1.575 * mMeter, 0.06);
+    // The reinforcement of a pile under its favourable normal force, and how much less gamG's would need.
+    const double r = 45.0, rs = 35.0, fcd = 0.85 * 2.5 / 1.5, fyd = 50.0 / 1.15;
+    const double guenstig =
+        bemtest::GrenzBewehrung(1.575 * normalkraft(zs, 1.0), 1.575 * std::fabs(moment(zs)), r, rs, fcd, fyd);
+    const double mitGamG =
+        bemtest::GrenzBewehrung(1.575 * normalkraft(zs, 1.2), 1.575 * std::fabs(moment(zs)), r, rs, fcd, fyd);
+    ASSERT_GT(guenstig, 1.05 * mitGamG);
+    ASSERT_GT(mitGamG, 25.0); // above the minimum reinforcement of the pile, 25 cm2
+    EXPECT_NEAR(As, guenstig, 0.015 * guenstig);
 }
 
 TEST_F(BemessungsLauf, SoldierPileWallWithGlobalSafety) {

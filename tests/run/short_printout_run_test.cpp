@@ -30,6 +30,26 @@ namespace {
 
 using zorm1::P;
 
+// The lines the short printout of the report `datei` (in the working folder) prints, trimmed, in order;
+// empty when the printout fails.
+std::vector<std::string> KurzGedruckt(const std::string& datei) {
+    auto drucker = vb::draw::RecordingSurface::Printer(12000, 16000);
+    vb::draw::SetPrinter(drucker.get());
+    Anzeigen::DruckDatei = datei;
+    P.TextFontName = "Courier New";
+    P.TextFontSize = 10.0f;
+    P.RandOben = P.RandUnten = 10;
+    P.KurzAusdruck = -1;
+    const bool gedruckt = Anzeigen::DateiDrucken();
+    P.KurzAusdruck = 0;
+    vb::draw::SetPrinter(nullptr);
+    std::vector<std::string> kurz;
+    if (!gedruckt) return kurz;
+    for (const auto& r : drucker->Records())
+        if (r.op == vb::draw::RecordOp::Print) kurz.push_back(vb::Trim(r.text));
+    return kurz;
+}
+
 // A line as the printout shows it: the first run of "--" and of "==" blanked (drawn as rules), trimmed.
 std::string Gezeigt(std::string z) {
     for (char mark : {'-', '='}) {
@@ -79,19 +99,8 @@ TEST_F(KurzausdruckLauf, EveryLineOfACheckNotMetStandsInTheShortPrintoutAfterIts
     }
     ASSERT_GE(erwartet.size(), 10u);
 
-    auto drucker = vb::draw::RecordingSurface::Printer(12000, 16000);
-    vb::draw::SetPrinter(drucker.get());
-    Anzeigen::DruckDatei = "LPTZW";
-    P.TextFontName = "Courier New";
-    P.TextFontSize = 10.0f;
-    P.RandOben = P.RandUnten = 10;
-    P.KurzAusdruck = -1;
-    ASSERT_TRUE(Anzeigen::DateiDrucken());
-    P.KurzAusdruck = 0;
-    vb::draw::SetPrinter(nullptr);
-    std::vector<std::string> kurz;
-    for (const auto& r : drucker->Records())
-        if (r.op == vb::draw::RecordOp::Print) kurz.push_back(vb::Trim(r.text));
+    const std::vector<std::string> kurz = KurzGedruckt("LPTZW");
+    ASSERT_FALSE(kurz.empty());
     EXPECT_LT(kurz.size(), bericht.size() / 2); // a short printout still
 
     // in order, each after the banner of its stage
@@ -125,19 +134,8 @@ TEST_F(KurzausdruckLauf, TheDeepSlipPlanesHeadingStandsAboveItsRowsNotMetAndTheP
     const std::vector<std::string> bericht = zortest::Zeilen("V1.AUS");
     ASSERT_EQ(P.TeilsicherheitenAn, 0);
 
-    auto drucker = vb::draw::RecordingSurface::Printer(12000, 16000);
-    vb::draw::SetPrinter(drucker.get());
-    Anzeigen::DruckDatei = "V1.AUS";
-    P.TextFontName = "Courier New";
-    P.TextFontSize = 10.0f;
-    P.RandOben = P.RandUnten = 10;
-    P.KurzAusdruck = -1;
-    ASSERT_TRUE(Anzeigen::DateiDrucken());
-    P.KurzAusdruck = 0;
-    vb::draw::SetPrinter(nullptr);
-    std::vector<std::string> kurz;
-    for (const auto& r : drucker->Records())
-        if (r.op == vb::draw::RecordOp::Print) kurz.push_back(vb::Trim(r.text));
+    const std::vector<std::string> kurz = KurzGedruckt("V1.AUS");
+    ASSERT_FALSE(kurz.empty());
 
     // the rows not met of the deep slip plane, and the heading each stands under in the printout
     int zeilen = 0;

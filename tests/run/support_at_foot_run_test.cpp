@@ -178,12 +178,15 @@ TEST_F(StuetzeAmFuss, StrutBelowTheGivenFootIsRefusedByName) {
 // a support it searches): the same point, the same answer; 1 or 3 mm below, the strut is below the wall.
 class KragwandStrebeAmFuss : public zortest::LaufTest {
 protected:
-    // Spundwand_Blum with the foot mode and 10 m, the strut at zs; its exit status, its boxes and report.
-    int Rechnen(int16_t modus, float zs, float fuss = 10.0f) {
+    // Spundwand_Blum with the foot mode and 10 m, the strut at zs (none where zs is 0), its foot bedded or
+    // not; its exit status, its boxes and report.
+    int Rechnen(int16_t modus, float zs, float fuss = 10.0f, bool gebettet = false) {
         const std::string v = zortest::VarianteSchreiben("Spundwand_Blum", "K1", [&] {
             auto& t = P.Aushubstufen[1];
             t.Wandfuss = modus;
             t.ZWandfuss = fuss;
+            if (gebettet) zortest::BettungSetzen(1, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
+            if (zs == 0.0f) return;
             t.AnzAnker = 1;
             t.ZAnker[1] = zs;
             P.AnzAnkerGesamt = 1;
@@ -358,6 +361,149 @@ TEST_F(KragwandStrebeAmFuss,
         EXPECT_EQ(a.w0, e.w0);
         EXPECT_EQ(a.w4, e.w4);
     }
+}
+
+// The same cantilever without any support, its foot given at 10 m in soil: before, the free search on the
+// earth support was singular ("NENNERDETERMINANTE"). The given foot's point holds it as the strut at the foot
+// did, by the same mechanics: the figures of the head comment (1173,40 kNm/m needed, at most 1302,14 with the
+// point pushing, whole down to 6,77 m and 8,5 % below, min M -188,95 kNm/m). On a free earth support (mode 1)
+// nothing holds the free head: the stage says so and what to change.
+TEST_F(KragwandStrebeAmFuss, WithoutAnySupportTheGivenFootsPointHoldsTheWallAsTheStrutAtTheFootDid) {
+    ASSERT_EQ(Rechnen(2, 0.0f), zorrun::kLaufFertig) << boxen_;
+    EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
+    const std::string hinweis = Absatz("*** Lastfall 1, Aushub 1: Der Wandkopf ist frei");
+    std::smatch m;
+    static const std::regex zahlen(
+        R"(ohne Anker und Steifen nur am Wandfuß in 10,00 m gehalten\. Um diesen Punkt nimmt der )"
+        R"(Erdwiderstand das Moment der Lasten \(([\d,]+) kNm/m\) auf, bei drückendem Auflager am Fuß )"
+        R"(höchstens ([\d,]+) kNm/m; angesetzt ist er bis ([\d,]+) m ganz, darunter zu ([\d,]+) %)");
+    ASSERT_TRUE(std::regex_search(hinweis, m, zahlen)) << hinweis;
+    EXPECT_NEAR(zortest::Berichtszahl(m[1]), 1173.40, 0.02);
+    EXPECT_NEAR(zortest::Berichtszahl(m[2]), 1302.14, 0.02);
+    EXPECT_NEAR(zortest::Berichtszahl(m[3]), 6.77, 0.006);
+    EXPECT_NEAR(zortest::Berichtszahl(m[4]), 8.5, 0.06);
+    EXPECT_NEAR(Wert("min M(d) ="), -188.95, 0.06);
+
+    // Foot at 7 m: actions A = 3.35256 * 7 + 6.03461 * 49 / 2 = 171.316 kN/m with the moment 3.35256 * 49 / 2
+    // + 6.03461 * 343 / 6 = 427.12 kNm/m about the foot; the whole passive resistance over t = 3 m gives only
+    // b t^3 / 6 = 299.51 kNm/m, less still with the point pushing: whole down to 4 + d, b d^2 / 2 = A, its
+    // moment A (3 - 2 d / 3).
+    {
+        const double a0 = 1.2 * 0.27938 * 10.0, a1 = 1.2 * 0.27938 * 18.0, b = 4.80693 * 18.0 / 1.3;
+        const double A = a0 * 7.0 + a1 * 24.5, M = a0 * 24.5 + a1 * 343.0 / 6.0;
+        const double d = std::sqrt(2.0 * A / b), groesst = A * (3.0 - 2.0 * d / 3.0);
+        EXPECT_NEAR(M, 427.12, 0.005);
+        EXPECT_EQ(Rechnen(2, 0.0f, 7.0f), zorrun::kLaufNichtFertig);
+        EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
+        const std::string grund = Absatz("*** Lastfall 1, Aushub 1: kein Gleichgewicht");
+        static const std::regex keins(
+            R"(ohne Anker und Steifen nur am Wandfuß in 7,00 m gehalten: um diesen Punkt braucht die Wand vom )"
+            R"(Erdwiderstand ein Moment von ([\d,]+) kNm/m, er gibt bei drückendem Auflager am Fuß höchstens )"
+            R"(([\d,]+) kNm/m\. Den Wandfuß tiefer legen, die Wand stützen \(Anker oder Steife\) oder den Fuß )"
+            R"(einspannen \(nach Blum\)\.)");
+        ASSERT_TRUE(std::regex_search(grund, m, keins)) << grund;
+        EXPECT_NEAR(zortest::Berichtszahl(m[1]), M, 0.02);
+        EXPECT_NEAR(zortest::Berichtszahl(m[2]), groesst, 0.02);
+    }
+    // Mode 1: no hold, no box of the solver.
+    EXPECT_EQ(Rechnen(1, 0.0f), zorrun::kLaufNichtFertig);
+    EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
+    EXPECT_NE(
+        Absatz("*** Lastfall 1, Aushub 1: kein Gleichgewicht")
+            .find("Die Wand ist ohne Anker und Steifen und ihr Kopf frei: frei im Boden aufgelagert dreht "
+                  "sie sich um ihren Fuß, nichts hält sie."),
+        std::string::npos)
+        << boxen_;
+}
+
+// A strut 1 cm above the foot hinged in rock is a support of its own, and with the rock a force couple: the
+// moment about the foot that the soil in front (applied whole as a load, 2396.07 kNm/m by the head comment)
+// leaves over the actions' 1173.40 kNm/m, the strut takes over a lever of 0.01 m: it would pull with
+// (2396.07 - 1173.40) / 0.01 = 122267 kN/m. Before, the run ended verified on that, with only the question of
+// the negative support force; now the stage is not verified and says why. Inside that centimetre (9.997 m)
+// the strut is the foot's support and the wall stands (the test above).
+TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveTheRockFootDoesNotEndVerifiedOnItsForceCouple) {
+    EXPECT_EQ(Rechnen(3, 9.99f), zorrun::kLaufNichtFertig) << boxen_;
+    const std::string grund = Absatz("*** Lastfall 1, Aushub 1: nicht nachgewiesen.");
+    std::smatch m;
+    static const std::regex paar(
+        R"(Die Stütze in 9,99 m \(Anker- bzw\. Steifenlage 1\) und das Felslager am )"
+        R"(Wandfuß in 10,00 m bilden ein Kräftepaar: die Stütze müsste mit ([\d.,]+) )"
+        R"(kN/m ziehen, mehr als alle Lasten der Wand zusammen \(([\d.,]+) kN/m\)\. )"
+        R"(Die Stütze an den Wandfuß oder höher setzen\.)");
+    ASSERT_TRUE(std::regex_search(grund, m, paar)) << grund << boxen_;
+    const double kraft = zortest::Berichtszahl(m[1]);
+    EXPECT_NEAR(kraft, (2396.07 - 1173.40) / 0.01, 0.002 * 122267.0);
+    // The loads' magnitude lies below what the actions and the whole passive resistance give together.
+    EXPECT_LT(zortest::Berichtszahl(m[2]), 335.256 + 1198.03);
+    EXPECT_NE(boxen_.find("nicht nachgewiesen"), std::string::npos) << boxen_;
+}
+
+// The foot bedded and hinged in rock with the strut 1 or 3 mm above it: 1 mm above, the node builder joined
+// the strut and the foot (less than 0.001 m apart) and both held the deflection of the one node, so that the
+// solver stopped ("NENNERDETERMINANTE"); 3 mm above, the strut and the rock held the wall as a force couple.
+// Now a strut less than a centimetre above a rock foot takes the foot's shear as at the foot itself, as the
+// free head held at its foot does: one point, one answer, the strut's force and the least moment those of
+// the strut at the foot within the millimetres. (The foot at 7 m: at 10 m the strut 1 mm above and the foot
+// happened to be told apart before.)
+TEST_F(KragwandStrebeAmFuss, ABeddedRockFootWithTheStrutAMillimetreAboveIsTheStrutAtTheFoot) {
+    const auto kraft = [this] {
+        const auto i = boxen_.find("Auflager bei z = 7,00 m: ");
+        if (i == std::string::npos) return std::nan("");
+        const auto a = i + std::string("Auflager bei z = 7,00 m: ").size();
+        return zortest::Berichtszahl(boxen_.substr(a, boxen_.find(" kN/m", a) - a));
+    };
+    Rechnen(3, 7.0f, 7.0f, true);
+    const double mFuss = Wert("min M(d) ="), sFuss = kraft();
+    ASSERT_FALSE(std::isnan(mFuss)) << boxen_;
+    ASSERT_FALSE(std::isnan(sFuss)) << boxen_;
+    for (const float zs : {6.999f, 6.997f}) {
+        SCOPED_TRACE(zs);
+        Rechnen(3, zs, 7.0f, true);
+        EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
+        EXPECT_NEAR(Wert("min M(d) ="), mFuss, 0.002 * std::fabs(mFuss)) << boxen_;
+        EXPECT_NEAR(kraft(), sFuss, 0.002 * std::fabs(sFuss)) << boxen_;
+    }
+}
+
+} // namespace
+namespace {
+
+// The same with the rock foot at 7 m and the strut at 6.99 m, the section's design left out: the passive
+// resistance over t = 3 m gives at most 299.51 kNm/m about the foot, less than the actions' 427.12 (the
+// figures of WithoutAnySupport...), so the strut pushes and the rock pulls. Moments about the rock: the strut
+// takes the net loads' moment over 0.01 m, between (427.12 - 299.51) / 0.01 = 12761 and 427.12 / 0.01 =
+// 42712 kN/m, and the rock pulls that less the net load (at most the actions' 171.32 kN/m). Before, the run
+// ended verified on it.
+TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveAShortRockFootDoesNotEndVerifiedOnTheRocksPull) {
+    const std::string v = zortest::VarianteSchreiben("Spundwand_Blum", "K1", [&] {
+        auto& t = P.Aushubstufen[1];
+        t.Wandfuss = 3;
+        t.ZWandfuss = 7.0f;
+        t.AnzAnker = 1;
+        t.ZAnker[1] = 6.99f;
+        P.AnzAnkerGesamt = 1;
+        P.ZAuflager[1] = 6.99f;
+        P.AnkerNeigungGrad[1] = 0.0f;
+        P.AnkerAbstand[1] = 1.0f;
+        P.BemessungEin = 0;
+    });
+    ASSERT_FALSE(v.empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+    EXPECT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufNichtFertig);
+    std::string boxen;
+    for (const auto& b : vb::headless::Log())
+        boxen += b.prompt + "\n";
+    std::smatch m;
+    static const std::regex paar(
+        R"(Die Stütze in 6,99 m \(Anker- bzw\. Steifenlage 1\) und das Felslager am )"
+        R"(Wandfuß in 7,00 m bilden ein Kräftepaar: das Felslager müsste mit ([\d,]+) )"
+        R"(kN/m ziehen, mehr als alle Lasten der Wand zusammen)");
+    ASSERT_TRUE(std::regex_search(boxen, m, paar)) << boxen;
+    const double zug = zortest::Berichtszahl(m[1]);
+    EXPECT_GT(zug, 12761.0 - 171.32);
+    EXPECT_LT(zug, 42712.0);
 }
 
 } // namespace

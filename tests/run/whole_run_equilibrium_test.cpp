@@ -78,9 +78,11 @@ TEST_P(Gleichgewicht, SummeH1ClosesWhereThePassiveResistanceIsMobilised) {
 
 INSTANTIATE_TEST_SUITE_P(Projekte, Gleichgewicht,
                          ::testing::Values("Traegerbohlwand_verankert", "Schlitzwand_gesteift_GW",
-                                           "Spundwand_frei", "Schlitzwand_Figur8", "Spundwand_gebettet", "gross", "Spundwand_Blum",
-                                           "Spundwand_verankert", "Traegerbohlwand_Anker",
-                                           "Schlitzwand_Steife", "Bohrpfahlwand", "gross_gw",
-                                           "Neubau_Spundwand_von_Hand"));
+                                           "Spundwand_frei", "Schlitzwand_Figur8", "Spundwand_gebettet",
+                                           "gross", "Spundwand_Blum", "Spundwand_verankert",
+                                           "Traegerbohlwand_Anker", "Schlitzwand_Steife", "Bohrpfahlwand",
+                                           "gross_gw", "Neubau_Spundwand_von_Hand", "Spundwand_Einspannung",
+                                           "Bohrpfahlwand_Kopflast", "Spundwand_Gleitfuge",
+                                           "Spundwand_Federn"));
 
 } // namespace

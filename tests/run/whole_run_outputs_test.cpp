@@ -1,16 +1,23 @@
 // Every output of a whole run, byte for byte: the three example projects, the diaphragm wall whose last
 // stage redistributes by figure 8 ("Schlitzwand_Figur8"), the sheet pile wall on a bedded foot whose modulus
-// grows with depth ("Spundwand_gebettet", checked against an own beam in tests/run/bedded_foot_run_test.cpp)
-// and the large generated project calculated through the run driver (stage a, earth pressure, statics and the
+// grows with depth ("Spundwand_gebettet", checked against an own beam in tests/run/bedded_foot_run_test.cpp),
+// four small projects of tests/data whose key figures tests hold against hand calculations, each for a fault
+// that only a whole run shows: a sheet pile wall in three stages (Blum, a free earth support, anchored with a
+// fixed foot) whose shear each stage designs with its own degree of fixity ("Spundwand_Einspannung",
+// tests/run/foot_fixity_run_test.cpp), a bored pile wall reinforced for its favourable head load
+// ("Bohrpfahlwand_Kopflast", tests/run/design_stage_run_test.cpp), an anchor too short for the deep slip
+// plane under partial factors ("Spundwand_Gleitfuge", tests/run/deep_slip_plane_run_test.cpp) and a bedded
+// foot whose push-only springs are taken back ("Spundwand_Federn", tests/run/bedded_foot_run_test.cpp), and
+// the large generated project calculated through the run driver (stage a, earth pressure, statics and the
 // verifications of every load case and stage). After stage a, after each statics and verification pass
 // and at the end every file of the working folder that is new or changed is taken, the report "LPTZW"
 // and its copy beside the project among them. They are compared line by line with the texts kept in
 // tests/data/outputs/<project>/lauf/ (tests/support/golden_outputs.h), taken from runs known to be right,
 // so a change of any number, blank or line of any report or hand-over file shows with the pass, the file,
 // the line and both texts. The working folder's path is replaced by "<ordner>" before a file is compared.
-// What each stage hands over in memory is checked, bit for bit, against what its files give back when they are
-// read item by item (tests/support/handover_files.h).
-// (ZOR_OUTPUTS_WRITE=1 writes the texts anew instead, for a deliberate change of the results.)
+// What each stage hands over in memory is checked, bit for bit, against what its files give back when they
+// are read item by item (tests/support/handover_files.h). (ZOR_OUTPUTS_WRITE=1 writes the texts anew instead,
+// for a deliberate change of the results.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,7 +190,9 @@ TEST_P(GanzerLauf, EveryReportLineAndHandOverFileStaysByteEqual) {
 
 INSTANTIATE_TEST_SUITE_P(Projekte, GanzerLauf,
                          ::testing::Values("Traegerbohlwand_verankert", "Schlitzwand_gesteift_GW",
-                                           "Spundwand_frei", "Schlitzwand_Figur8", "Spundwand_gebettet", "gross"));
+                                           "Spundwand_frei", "Schlitzwand_Figur8", "Spundwand_gebettet",
+                                           "Spundwand_Einspannung", "Bohrpfahlwand_Kopflast",
+                                           "Spundwand_Gleitfuge", "Spundwand_Federn", "gross"));
 
 // Compares a text with the one kept in `datei`, or writes it there under ZOR_OUTPUTS_WRITE.
 void ListeVergleichen(const fs::path& datei, const std::string& ist) {
@@ -214,8 +223,9 @@ TEST_P(DateienAmEnde, ARunLeavesTheSameFilesWithTheSameBytesInTheWorkingFolder) 
 
 INSTANTIATE_TEST_SUITE_P(Projekte, DateienAmEnde,
                          ::testing::Values("Traegerbohlwand_verankert", "Schlitzwand_gesteift_GW",
-                                           "Spundwand_frei", "Schlitzwand_Figur8", "Spundwand_gebettet", "gross",
-                                           "gross_gw"));
+                                           "Spundwand_frei", "Schlitzwand_Figur8", "Spundwand_gebettet",
+                                           "Spundwand_Einspannung", "Bohrpfahlwand_Kopflast",
+                                           "Spundwand_Gleitfuge", "Spundwand_Federn", "gross", "gross_gw"));
 
 // Every report line of every kept whole run fits the report's 80 columns, but for the lines that the report's
 // layout has wider (tests/support/report_width.h): a notice, an echoed text or a number field that grows

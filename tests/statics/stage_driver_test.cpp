@@ -139,21 +139,31 @@ TEST_F(Verankert, NoPassiveResistanceDownToTheEndOfTheLayers) {
               std::string::npos);
 }
 
-TEST_F(SandStatik, AStopDoesNotReachTheNextStage) {
-    // An unbedded cantilever on a free earth support is a mechanism: the singular box and "STOP".
+TEST_F(SandStatik, ACantileverOnAFreeEarthSupportHasNoEquilibriumAndSaysWhatToChange) {
+    // An unbedded cantilever on a free earth support is a mechanism (it turns about its foot's point): the
+    // stage ends without equilibrium and without a table, with no box of the solver, and names the holds that
+    // would do.
     P.Wandfuss = 1;
     P.ZWandfuss = 4.0f;
     const zorm1::ProjectData eingabe = P;
     zor::meldeprotokoll::Zuruecksetzen();
-    EXPECT_EQ(Rechnen(), "STOP");
-    ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
-    EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].titel, "ZORDLT");
-    // The same stage fixed after Blum is then solved, from the input as the driver reads it back after a run.
+    EXPECT_EQ(Rechnen(), "D");
+    EXPECT_TRUE(zor::meldeprotokoll::Eintraege().empty());
+    EXPECT_EQ(
+        statik_.KeinGleichgewicht,
+        "*** Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Die Wand ist ohne Anker und "
+        "Steifen und ihr Kopf frei: frei im Boden aufgelagert dreht sie sich um ihren Fuß, nichts hält sie. "
+        "Den Fuß einspannen (nach Blum), den Wandfuß vorgeben, elastisch betten oder die Wand stützen "
+        "(Anker oder Steife).");
+    EXPECT_EQ(St.AnzZeilen, 0);
+    // The same stage fixed after Blum is solved, from the input as the driver reads it back after a run.
     P = eingabe;
     P.Wandfuss = 4;
     P.kzUeb[1] = 1;
     EXPECT_EQ(Rechnen(), "D");
-    EXPECT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
+    EXPECT_EQ(statik_.KeinGleichgewicht, "");
+    EXPECT_GT(St.AnzZeilen, 0);
+    EXPECT_TRUE(zor::meldeprotokoll::Eintraege().empty());
 }
 
 } // namespace
@@ -185,23 +195,27 @@ TEST_F(SandStatik, CountsBeyondTheArraysOfTheEarthPressureResultAreRefused) {
 
 namespace {
 
-// The switch to a free foot of a cantilever without any support: the box says that such a wall ends the
-// program, and so it does: the free foot leaves it a mechanism, the singular box follows and the stage
-// stops (no result follows "Programm-Abbruch"). A head load of 300 kN/m towards the earth side at 0.5 m turns
-// the moment at the load zero point positive.
-TEST_F(SandStatik, ACantileverSwitchedToAFreeFootStopsAsItsBoxSays) {
+// The switch to a free foot of a cantilever without any support: the free foot leaves it a mechanism, so the
+// stage ends without equilibrium and says that Blum fails here and what to change, with neither the box that
+// promised the end of the program nor the solver's. A head load of 300 kN/m towards the earth side at 0.5 m
+// turns the moment at the load zero point positive.
+TEST_F(SandStatik, ACantileverSwitchedToAFreeFootSaysThatBlumFailsHere) {
     P.Wandfuss = 4;
     P.kzUeb[1] = 1;
     P.AnzLastLuftLF[1] = 1;
     P.LuftLastH(1, 1) = 300.0f;
     P.LuftLastZ(1, 1) = 0.5f;
     zor::meldeprotokoll::Zuruecksetzen();
-    EXPECT_EQ(Rechnen(), "STOP");
-    const auto& boxen = zor::meldeprotokoll::Eintraege();
-    ASSERT_EQ(boxen.size(), 2u);
-    EXPECT_EQ(boxen[0].titel, "Aushub 1");
-    EXPECT_NE(boxen[0].text.find("Programm-Abbruch"), std::string::npos);
-    EXPECT_EQ(boxen[1].titel, "ZORDLT");
+    EXPECT_EQ(Rechnen(), "D");
+    EXPECT_TRUE(zor::meldeprotokoll::Eintraege().empty());
+    EXPECT_EQ(
+        statik_.KeinGleichgewicht,
+        "*** Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Nach Blum (Fuß im Boden "
+        "eingespannt) ist die Wand hier nicht zu berechnen: im Lastnullpunkt ergibt sich ein positives "
+        "Moment. Die Wand ist ohne Anker und Steifen und ihr Kopf frei: frei im Boden aufgelagert dreht sie "
+        "sich um ihren Fuß. Den Wandfuß vorgeben, elastisch betten oder die Wand stützen (Anker oder "
+        "Steife).");
+    EXPECT_EQ(St.AnzZeilen, 0);
 }
 
 } // namespace

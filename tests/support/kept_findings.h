@@ -8,6 +8,8 @@
 // - Spundwand_frei: the cantilever's passive wall friction (delta_p = -15 degrees) lifts it more than its
 //   weight and the earth pressure hold it down ("*** Negative Auflagerkraft V2 nicht zulässig",
 //   Summe V2(k) = -26,73: a sum that fails, read rounded down).
+// - Spundwand_Gleitfuge: the anchor's length, fixed at 6.80 m, is too short for the deep slip plane under
+//   partial factors (utilisation 1.30 beyond table R's band of 1.03; the characteristic forces give 0.83).
 // - gross_gw: the seepage of stage 14 of the first two load cases does not settle
 //   (kGrossGrundwasserNichtNachgewiesen), and stage 15 of those load cases holds the support at 10.8 m set
 //   after it (kGrossGrundwasserDanach): four stages without a valid result.
@@ -28,6 +30,8 @@ struct Nichtnachweise {
 
 inline Nichtnachweise KeptNichtnachweise(const std::string& projekt) {
     if (projekt == "Spundwand_frei") return {{"Lastfall 1, Aushub 1: vertikales Gleichgewicht, Summe V2(k) = "}};
+    if (projekt == "Spundwand_Gleitfuge")
+        return {{"Lastfall 1, Aushub 1: tiefe Gleitfuge, Anker 1,50 m: Ausn. = "}};
     if (projekt == "gross_gw")
         return {{"Lastfall 1, Aushub 14: Sickerströmung ohne Konvergenz",
                  "Lastfall 1, Aushub 15: Auflager gesetzt nach Aushub 14 ohne Ergebnis",

@@ -18,10 +18,10 @@ namespace zortest {
 // How a save run by `BeimAufrufGetoetet` ended.
 enum class Ende { Getoetet, Fertig, KeinPtrace };
 
-// Runs `tun` in a child process that stops at each of its system calls under ptrace. At the entry of each
-// call (counted from 1) `halt`(the call's count) decides whether the child is killed there, before the call
-// is made. Fertig when the child ended by itself (with exit code 0: `tun` threw nothing).
-inline Ende Verfolgen(const std::function<void()>& tun, const std::function<bool(int)>& halt) {
+// Starts `tun` in a child process under ptrace, stopped before its first system call, with its call stops
+// marked as such (so that the kernel tells entry and exit). The child ends with exit code 0 when `tun` threw
+// nothing, 2 when it threw. -1 where ptrace is not allowed here.
+inline pid_t VerfolgtStarten(const std::function<void()>& tun) {
     const pid_t kind = ::fork();
     if (kind < 0) throw std::runtime_error("fork");
     if (kind == 0) {
@@ -36,11 +36,20 @@ inline Ende Verfolgen(const std::function<void()>& tun, const std::function<bool
     }
     int status = 0;
     if (::waitpid(kind, &status, 0) != kind) throw std::runtime_error("waitpid");
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return Ende::KeinPtrace;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return -1;
     if (!WIFSTOPPED(status)) throw std::runtime_error("the child did not stop");
-    // (system-call stops marked as such, so that the kernel tells entry and exit)
     if (::ptrace(PTRACE_SETOPTIONS, kind, nullptr, PTRACE_O_TRACESYSGOOD) != 0)
         throw std::runtime_error("PTRACE_SETOPTIONS");
+    return kind;
+}
+
+// Runs `tun` in a child process that stops at each of its system calls under ptrace. At the entry of each
+// call (counted from 1) `halt`(the call's count) decides whether the child is killed there, before the call
+// is made. Fertig when the child ended by itself (with exit code 0: `tun` threw nothing).
+inline Ende Verfolgen(const std::function<void()>& tun, const std::function<bool(int)>& halt) {
+    const pid_t kind = VerfolgtStarten(tun);
+    if (kind < 0) return Ende::KeinPtrace;
+    int status = 0;
     // The calls are counted at their entry, where the child stops before the call is made; a stop that is
     // no call's (a signal's) counts nothing.
     int aufrufe = 0;
@@ -93,24 +102,9 @@ inline Ende MitFehlerBeimAufruf(const std::function<void()>& tun,
                                 int fehler, bool* getroffen) {
     *getroffen = false;
     if (!kFehlerEinspeisbar) return Ende::KeinPtrace;
-    const pid_t kind = ::fork();
-    if (kind < 0) throw std::runtime_error("fork");
-    if (kind == 0) {
-        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(3);
-        ::raise(SIGSTOP);
-        try {
-            tun();
-        } catch (...) {
-            ::_exit(2);
-        }
-        ::_exit(0);
-    }
+    const pid_t kind = VerfolgtStarten(tun);
+    if (kind < 0) return Ende::KeinPtrace;
     int status = 0;
-    if (::waitpid(kind, &status, 0) != kind) throw std::runtime_error("waitpid");
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return Ende::KeinPtrace;
-    if (!WIFSTOPPED(status)) throw std::runtime_error("the child did not stop");
-    if (::ptrace(PTRACE_SETOPTIONS, kind, nullptr, PTRACE_O_TRACESYSGOOD) != 0)
-        throw std::runtime_error("PTRACE_SETOPTIONS");
     bool ausgang = false; // the next stop is the exit of the call made to fail
     for (;;) {
         if (::ptrace(PTRACE_SYSCALL, kind, nullptr, nullptr) != 0) throw std::runtime_error("ptrace");

@@ -130,29 +130,74 @@ TEST_F(Gleichgewicht, ANegativeSumSaysWhichCheckGovernsIt) {
 }
 
 // Summe H1 at its borders on a given foot that stands free, where the sum itself is the check: its line, its
-// finding and the box quote one figure. -100 + 87.996 = -12.004 fails and reads -12.01 (as every number
-// -12.00); -100 + 99.6 = -0.4 lies within the 0.5 kN/m that make it 0.00, met; -100 + 100 = 0 is met.
+// finding and the box quote one figure. A sum whose magnitude is below 0.5 kN/m counts as 0: a negative one
+// passes within that tolerance, its line shows the sum as formed and says so with the band's limit (> -0.50:
+// -0.5 itself is not set to 0); a positive one is the 0 the sum is set to. By hand, -100 + Rhd:
+//   87.996 -> -12.004, fails, reads -12.01 (as every number -12.00);
+//   99.5 -> -0.5 exactly, fails, -0.50 < 0;
+//   99.5001 -> -0.49990, passes by the band, rounded to its unsafe side it would read -0.50, the limit
+//   itself: it reads -0.49 beside "> -0.50"; 99.75 -> -0.25 within the band; 100 -> 0 and 100.4 -> +0.4 (set
+//   to 0) are met.
 TEST_F(Gleichgewicht, TheSumsBordersQuoteOneFigureInLineFindingAndBox) {
     P.Wandfuss = 2;
     St.BettungStufe = 0;
     P.LFNr = 2;
     P.AushNr = 1;
+    const std::string hinweis = E + "Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt.";
     const struct Fall {
         float rhd;
         const char* summe;
+        std::string band; // the line after "Hinweis 3" of a sum met within the tolerance
         std::vector<std::string> kasten;
     } faelle[] = {
-        {87.996f, "  -12.01", {"Lastfall 2, Aushub 1: horizontales Gleichgewicht, Summe H1 = -12.01 < 0"}},
-        {99.6f, "    0.00", {}},
-        {100.0f, "    0.00", {}},
+        {87.996f,
+         "  -12.01",
+         "",
+         {"Lastfall 2, Aushub 1: horizontales Gleichgewicht, Summe H1 = -12.01 < 0"}},
+        {99.5f, "   -0.50", "", {"Lastfall 2, Aushub 1: horizontales Gleichgewicht, Summe H1 = -0.50 < 0"}},
+        {99.5001f, "   -0.49", "Summe H1 = -0.49 (Toleranz: > -0.50)", {}},
+        {99.75f, "   -0.25", "Summe H1 = -0.25 (Toleranz: > -0.50)", {}},
+        {100.0f, "    0.00", "", {}},
+        {100.4f, "    0.00", "", {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.summe);
         N().Rhd = f.rhd;
         const auto z = Drucken();
         EXPECT_TRUE(Enthaelt(z, E + "Summe              H1   =  " + f.summe));
+        const auto h = std::find(z.begin(), z.end(), hinweis);
+        ASSERT_NE(h, z.end());
+        if (!f.band.empty()) {
+            EXPECT_EQ(*(h + 1), E + f.band);
+        } else {
+            EXPECT_EQ(Anzahl(z, "Toleranz"), 0);
+        }
         EXPECT_EQ(Kasten(), f.kasten);
     }
+}
+
+// A soldier pile wall that fell short as a closed wall (eta' = 100 / 140 x 2.0 = 1.43 < 2.0 with Bh 140
+// against Eph 100) by less than the sum's tolerance (-100 + 99.75 = -0.25): the band says so, and so does the
+// note that the corrected embedment its safety block announced is not needed.
+TEST_F(Gleichgewicht, ASoldierPileWallShortWithinTheToleranceNeedsNoCorrectedEmbedment) {
+    P.Wandart = 1;
+    P.Wandfuss = 1;
+    P.Etap = 2.0f;
+    St.Eph = 100.0f;
+    St.Bh = 140.0f;
+    St.EpFaktor = 1.0f;
+    N().Rhd = 99.75f;
+    Liste(wand_.Eph, {{0.0f, 0.0f}, {8.0f, 0.0f}, {20.0f, -400.0f}});
+    const auto z = Drucken();
+    const auto h = std::find(z.begin(), z.end(),
+                             E + "Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt.");
+    ASSERT_NE(h, z.end());
+    ASSERT_LT(h + 3, z.end());
+    EXPECT_EQ(*(h + 1), E + "Summe H1 = -0.25 (Toleranz: > -0.50)");
+    EXPECT_EQ(*(h + 2), E + "Der Fehlbetrag der geschlossenen Wand (s.o.) liegt unter 0,5 kN/m;");
+    EXPECT_EQ(*(h + 3), E + "kein Rammtiefenzuschlag wegen Summe H erforderlich.");
+    EXPECT_EQ(N().SummeH1, 0.0f); // the stage's sum for what follows: 0
+    EXPECT_TRUE(befunde.empty());
 }
 
 // Mean shears -10 at 6.0 m and +5 at 6.5 m (the shear changes sign at the 6.5 m row):
@@ -178,13 +223,14 @@ TEST_F(Gleichgewicht, FootPointOfTheDeepSlipPlaneBetweenMeanShears) {
     EXPECT_EQ(N().zGLF, 8.0f);
 }
 
-// Summe H1 = -Eah + Rhd: -0.4 counts as 0, -0.6 stays; the rock foot drops lines 21 and 24.
+// Summe H1 = -Eah + Rhd: -0.25 counts as 0 (N.SummeH1 is 0; its line shows the sum within its tolerance),
+// -0.6 stays; the rock foot drops lines 21 and 24.
 TEST_F(Gleichgewicht, SumBelowHalfAKilonewtonIsZero) {
     struct Fall {
         float rhd;
         const char* summe;
     };
-    for (const Fall& f : {Fall{99.6f, "Summe              H1   =      0.00"},
+    for (const Fall& f : {Fall{99.75f, "Summe              H1   =     -0.25"},
                           Fall{99.4f, "Summe              H1   =     -0.60"},
                           Fall{130.0f, "Summe              H1   =     30.00"}}) {
         zormd::N.Rhd = f.rhd;

@@ -122,19 +122,24 @@ TEST_F(Einbindetiefe, ExtraEmbedmentThatDoesNotCloseTheSumIsAFinding) {
 
 // A soldier pile wall that falls short as a closed wall ("Korrigierte Einbindetiefe s.u." in its safety
 // block, here eta' = 100 / 140 x 2.0 = 1.43 < 2.0 with Bh 140 against Eph 100) shows the sum at its total
-// embedment: without an extra embedment Summe H1 of the stage, 0.00 (a shortfall within 0.5 kN/m) >= 0; with
-// the C force's dt 0.6 m, the passive list at etaA 2.0 (half its ordinates), 0 + 5 (3.6^2 - 9) = 19.80 >= 0.
-// A sum that cannot be formed (no passive list) is a finding.
+// embedment: without an extra embedment Summe H1 of the stage, a shortfall of -0.25 within the 0.5 kN/m that
+// set it to 0, shown as the table shows it, with the band; with the C force's dt 0.6 m, the passive list at
+// etaA 2.0 (half its ordinates), 0 + 5 (3.6^2 - 9) = 19.80 >= 0. A sum that cannot be formed (no passive
+// list) is a finding.
 TEST_F(Einbindetiefe, TheCorrectedEmbedmentOfTheClosedWallShowsItsSum) {
     Widerstand(wand_);
     P.Etap = 2.0f; // etaA of the closed wall; the remaining resistance below is taken at etaA
     St.Eph = 100.0f;
     St.Bh = 140.0f;
     zormd::N.SummeH1 = 0.0f;
+    wand_.SummeH1Roh = -0.25f;
     const std::string kopf = "        ---> Korrigierte Einbindetiefe der geschlossenen Wand (s.o.):";
     auto z = Bericht([&](zor::Befunde& b) { zormd::ErforderlicheEinbindungDrucken(wand_, &b); });
     EXPECT_TRUE(Enthaelt(z, kopf));
-    EXPECT_TRUE(Enthaelt(z, E + "Summe H1 bei Gesamt-Einbindetiefe  3.00 m =    0.00 >= 0"));
+    const auto band =
+        std::find(z.begin(), z.end(), E + "Summe H1 bei Gesamt-Einbindetiefe  3.00 m =   -0.25");
+    ASSERT_NE(band, z.end());
+    EXPECT_EQ(*(band + 1), std::string(51, ' ') + "(Toleranz: > -0.50)");
     EXPECT_EQ(Befunde(), std::vector<std::string>{});
     wand_.DeltaT = 0.6f;
     z = Bericht([&](zor::Befunde& b) { zormd::ErforderlicheEinbindungDrucken(wand_, &b); });

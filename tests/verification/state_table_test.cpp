@@ -321,6 +321,43 @@ TEST_F(Zustandstabelle, TheFootLineFollowsTheFootModeAndTheIntegerPartOfOneHundr
     }
 }
 
+// A given foot whose shear is below 0 would need a force of its own: its row is the check, and the row, the
+// finding and the box quote one figure, read to its unsafe side. Q -12 reads -12.00 with the force 12.00
+// beside it; Q -0.004 (the row stands: floor(100 Q) = -1) would read -0.00 and 0.00 rounded to the nearest,
+// as if nothing were missing: it reads -0.01 and 0.01; so does -0.0001.
+TEST_F(Zustandstabelle, TheGivenFootsShearQuotesOneFigureInRowFindingAndBox) {
+    struct Fall {
+        float qf;
+        std::vector<float> zeile; // M, Q and the force of the foot row
+        const char* kasten;
+    };
+    for (const Fall& f : {Fall{-12.0f, {7.5f, -12.0f, 12.0f}, "Q = -12.00 < 0 kN/m"},
+                          Fall{-0.004f, {7.5f, -0.01f, 0.01f}, "Q = -0.01 < 0 kN/m"},
+                          Fall{-0.0001f, {7.5f, -0.01f, 0.01f}, "Q = -0.01 < 0 kN/m"}}) {
+        SCOPED_TRACE(f.qf);
+        St = zormc::Statikzustand{};
+        N = zormd::Nachweiszustand{};
+        wand_ = zormd::Wandwerte{};
+        wand_.Zeilen.assign(1, zormc::Ergebniszeile{});
+        vb::Close(zorma::kBerichtDateiNr);
+        vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
+        P.Wandfuss = 2;
+        P.LFNr = 1;
+        P.AushNr = 2;
+        Zeile(1, 0.0f, {}, {0, 0, 0, 0});
+        Zeile(4, 3.0f, {}, {0, 0, 7.5f, f.qf});
+        Zeile(5, 3.0f, {}, {});
+        zor::Befunde befunde;
+        zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_), &befunde);
+        const auto z = Zeilen();
+        const auto zeile = Mit(z, " Felslag.");
+        ASSERT_EQ(zeile.size(), 1u);
+        EXPECT_EQ(Zahlen(zeile[0]), f.zeile) << zeile[0];
+        EXPECT_EQ(zor::BefundZeilen(befunde),
+                  std::string("Lastfall 1, Aushub 2: Gleichgewicht am Wandfuß, ") + f.kasten + "\r\n");
+    }
+}
+
 // Numbers too large for their columns: one that fills its field (ten characters in ten) or outgrows it keeps
 // one blank before it, so every number of a row stays readable; the row grows by that much. The triangular
 // load of 3 000 000 kN/m2 gives head shear q L / 6 = 3 000 000, foot shear -q L / 3 = -6 000 000 and a
