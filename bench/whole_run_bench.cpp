@@ -18,6 +18,7 @@
 #include "frame/run_status.h"
 #include "platform/runtime/runtime.h"
 #include "request/headless_run.h"
+#include "request/report_verdict.h"
 #include "request/run_stages.h"
 #include "slipcircle/state.h"
 #include "tests/support/kept_findings.h"
@@ -27,12 +28,17 @@ using zorm1::P;
 
 namespace {
 
-// Messages of the run: counted; a run that tells the user something did not calculate what is measured.
+// Messages of the run: counted; a run that tells the user something did not calculate what is measured. The
+// list of the questions the report leaves to the user comes after every run that asks them, verified or not,
+// and is counted apart.
 struct Meldungen : zor::Meldungen {
-    int anzahl = 0;
+    int anzahl = 0, rueckfragen = 0;
     std::string erste;
     int Zeigen(std::string_view text, int knoepfe, std::string_view) override {
-        if (anzahl++ == 0) erste = text;
+        if (text.starts_with(zorrun::kRueckfragenKopf))
+            ++rueckfragen;
+        else if (anzahl++ == 0)
+            erste = text;
         return vb::DefaultButtonAnswer(knoepfe);
     }
     void Signalton() override {}
@@ -52,10 +58,10 @@ void GanzerLauf(benchmark::State& state, bool grundwasser) {
     P.GradZuRad = 3.141593f / 180.0f;
     P.TiefeUnendlich = 99.0f;
     const bool gemacht =
-        grundwasser ? zortest::GrossesProjektMitGrundwasser(std::string(ZOR_TEST_DATA) + "/Schlitzwand_gesteift_GW")
-                    : zortest::GrossesProjekt(std::string(ZOR_TEST_DATA) + "/Traegerbohlwand_verankert");
-    if (!gemacht ||
-        !zorm1::EingabeSchreiben("gross"))
+        grundwasser
+            ? zortest::GrossesProjektMitGrundwasser(std::string(ZOR_TEST_DATA) + "/Schlitzwand_gesteift_GW")
+            : zortest::GrossesProjekt(std::string(ZOR_TEST_DATA) + "/Traegerbohlwand_verankert");
+    if (!gemacht || !zorm1::EingabeSchreiben("gross"))
         state.SkipWithError("the large project cannot be made");
 
     // The pass a run stops in, for the message.
@@ -71,7 +77,7 @@ void GanzerLauf(benchmark::State& state, bool grundwasser) {
         zorm1::ResetProjectData();
         zor::LaufZuruecksetzen();
         Zormg::ZustandZuruecksetzen();
-        meldungen.anzahl = 0;
+        meldungen.anzahl = meldungen.rueckfragen = 0;
         meldungen.erste.clear();
         const int code = zorrun::ProjektRechnen("gross");
         // The form in ground water goes through to its end past the stages it does not verify, and its box
@@ -80,7 +86,9 @@ void GanzerLauf(benchmark::State& state, bool grundwasser) {
         if (ungeprueft)
             for (const std::string& zeile : zortest::KeptNichtnachweise("gross_gw").zeilen)
                 ungeprueft = ungeprueft && meldungen.erste.find(zeile) != std::string::npos;
-        if (!ungeprueft && (code != zorrun::kLaufFertig || meldungen.anzahl > 0)) {
+        // Both forms leave questions to the user, as their kept runs do.
+        const bool gefragt = meldungen.rueckfragen == 1;
+        if (!gefragt || (!ungeprueft && (code != zorrun::kLaufFertig || meldungen.anzahl > 0))) {
             state.SkipWithError(("the run did not end (load case " + std::to_string(lfZuletzt) + ", stage " +
                                  std::to_string(stufeZuletzt) + "): " + meldungen.erste)
                                     .c_str());
@@ -95,8 +103,12 @@ void GanzerLauf(benchmark::State& state, bool grundwasser) {
     fs::current_path(alt);
     fs::remove_all(dir);
 }
-void BM_GanzerLauf(benchmark::State& state) { GanzerLauf(state, false); }
-void BM_GanzerLaufMitGrundwasser(benchmark::State& state) { GanzerLauf(state, true); }
+void BM_GanzerLauf(benchmark::State& state) {
+    GanzerLauf(state, false);
+}
+void BM_GanzerLaufMitGrundwasser(benchmark::State& state) {
+    GanzerLauf(state, true);
+}
 BENCHMARK(BM_GanzerLauf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanzerLaufMitGrundwasser)->Unit(benchmark::kMillisecond);
 

@@ -414,7 +414,7 @@ TEST_F(Hauptfenster, AnExampleOpenedAndLeftAsItWasEndsWithoutAQuestion) {
 // "Ja" whose save fails (a folder that is not there): the writer says so, and the program stays open with
 // the input in memory.
 TEST_F(Beenden, AbbruchWhoseSaveFailsKeepsTheProgramOpen) {
-    auto& f = Fenster();
+    Fenster();
     P.GanzerName = (arbeit / "fehlt" / "baugrube").string();
     P.ProjBez = "ungespeichert";
     for (bool schliessen : {false, true}) {
@@ -423,7 +423,8 @@ TEST_F(Beenden, AbbruchWhoseSaveFailsKeepsTheProgramOpen) {
         EXPECT_NO_THROW(schliessen ? vb::user::close("frmAuswahl") : vb::user::click("frmAuswahl.cmdEsc"));
         ASSERT_EQ(vb::headless::Log().size(), 2u); // the question, then the writer's message
         EXPECT_EQ(vb::headless::Log()[0].title, frmAuswahl::kEingabeNichtGespeichert);
-        EXPECT_TRUE(f.loaded());
+        // asked of the registry: a program that ended has destroyed the window
+        ASSERT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
         EXPECT_EQ(P.ProjBez, "ungespeichert");
     }
 }
@@ -442,14 +443,14 @@ TEST_F(Beenden, ProgrammBeendenDeletesTheWorkingFilesAndSavesProjectAndSettings)
 }
 
 TEST_F(Beenden, AFailedSaveKeepsTheProgramOpenWithTheProjectInMemory) {
-    auto& f = Fenster();
+    Fenster();
     P.GanzerName = (arbeit / "fehlt" / "baugrube").string(); // a folder that does not exist
     P.ProjBez = "ungespeichert";
     for (const char* knopf : {"frmAuswahl.cmdEnd", "frmAuswahl.cmdNeustart"}) {
         vb::headless::Reset();
         EXPECT_NO_THROW(vb::user::click(knopf)) << knopf;
         EXPECT_EQ(vb::headless::Log().size(), 1u) << knopf; // the writer tells it
-        EXPECT_TRUE(f.loaded());
+        ASSERT_NE(vb::LoadedForm("frmAuswahl"), nullptr) << knopf;
         EXPECT_EQ(P.ProjBez, "ungespeichert");
     }
     EXPECT_TRUE(vb::headless::StartedPrograms().empty());
@@ -515,7 +516,7 @@ TEST_F(Beenden, ARestartLeavesTheWorkingFolderToTheNewInstance) {
 TEST_F(Beenden, ARestartThatCannotStartIsToldAndTheProgramStaysOpen) {
     OhneNeustart backend;
     vb::SetBackend(&backend);
-    auto& f = Fenster();
+    Fenster();
     P.ProjBez = "gespeichert";
     ASSERT_TRUE(zorrun::ArbeitsordnerBelegen());
     EXPECT_NO_THROW(vb::user::click("frmAuswahl.cmdNeustart"));
@@ -525,7 +526,7 @@ TEST_F(Beenden, ARestartThatCannotStartIsToldAndTheProgramStaysOpen) {
     EXPECT_TRUE(zorrun::ArbeitsordnerFreigeben());
     ASSERT_EQ(vb::headless::Log().size(), 1u);
     EXPECT_NE(vb::headless::Log()[0].prompt.find("nicht neu gestartet"), std::string::npos);
-    EXPECT_TRUE(f.loaded());
+    EXPECT_NE(vb::LoadedForm("frmAuswahl"), nullptr);
     EXPECT_NE(vb::ReadFileBytes((projekt / "baugrube").string()).find("gespeichert"), std::string::npos);
 }
 
@@ -659,12 +660,12 @@ TEST_F(Beenden, LeavingTheStartDialogOpenedToRenameReturnsToTheMainWindowWithNot
         SCOPED_TRACE(weg);
         vb::headless::ResetForms();
         ASSERT_TRUE(zorm1::EingabeLesen(datei));
-        auto& f = Fenster();
+        Fenster();
         P.KoteOKWand = 100; // as the wall page leaves it
         P.ProjBez = "geändert";
         const zorm1::ProjectData vorher = P;
         vb::user::click("frmAuswahl.cmdNeustart2");
-        ASSERT_FALSE(f.Visible());
+        ASSERT_FALSE(Fenster().Visible());
         for (const auto& [box, text] : {std::pair<int, const char*>{3, "anders"}, {4, "anderer Titel"}}) {
             vb::user::focus("frmTitel.txtEin(" + std::to_string(box) + ")");
             vb::user::key(vb::vbKeyBack);
@@ -678,6 +679,10 @@ TEST_F(Beenden, LeavingTheStartDialogOpenedToRenameReturnsToTheMainWindowWithNot
         else
             EXPECT_NO_THROW(vb::user::click(weg));
         EXPECT_FALSE(vb::LoadedForm("frmTitel"));
+        // the window again from the registry: a program that ended has destroyed it
+        auto* h = dynamic_cast<frmAuswahl*>(vb::LoadedForm("frmAuswahl"));
+        ASSERT_NE(h, nullptr);
+        auto& f = *h;
         EXPECT_TRUE(f.Visible());
         EXPECT_EQ(P.DateiName, "baugrube");
         EXPECT_EQ(P.GanzerName, datei);
