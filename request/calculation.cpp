@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -137,6 +138,23 @@ Laufplan RunsPlanen(const zorm1::ProjectData& lauf, const zorm1::ProjectData& pr
 
 // While the runs calculate: the working folder as the current folder and the message sink connected; both as
 // they were afterwards.
+// The sink of a request's messages: each goes on to the caller's sink; the last one told is kept, so that the
+// report of an abandoned run can name why it was abandoned (the message that said so comes last).
+class MerkendeMeldungen : public zor::Meldungen {
+public:
+    explicit MerkendeMeldungen(zor::Meldungen& ziel) : ziel_(ziel) {}
+    int Zeigen(std::string_view text, int knoepfe, std::string_view titel) override {
+        letzte_ = std::string(text);
+        return ziel_.Zeigen(text, knoepfe, titel);
+    }
+    void Signalton() override { ziel_.Signalton(); }
+    const std::string& Letzte() const { return letzte_; }
+
+private:
+    zor::Meldungen& ziel_;
+    std::string letzte_;
+};
+
 class Rechenumgebung {
 public:
     Rechenumgebung(const std::filesystem::path& ordner, zor::Meldungen& meldungen)
@@ -267,7 +285,8 @@ void OhneBemessung(Vorbereitung& v) {
 Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordner, zor::Meldungen& meldungen,
                          const std::function<void()>& nachgeben, zor::Befunde* befunde,
                          zor::Rueckfragen* fragen, std::size_t boxZeilen) {
-    const Rechenumgebung umgebung(ordner, meldungen);
+    MerkendeMeldungen gemerkt(meldungen);
+    const Rechenumgebung umgebung(ordner, gemerkt);
 
     // Slip-circle results of an earlier search and the result files of earlier runs.
     LeerAnlegen("DIDUVU.ERG");
@@ -324,7 +343,8 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
     alle.insert(alle.end(), lauf.begin(), lauf.end());
     try {
         vb::CloseAll(); // a run that ended early leaves its report open
-        SchlussSchreiben(ausgang, alle, fragenLauf);
+        SchlussSchreiben(ausgang, alle, fragenLauf,
+                         ausgang == Anfrageausgang::Abgebrochen ? gemerkt.Letzte() : std::string());
     } catch (const vb::ScriptExhausted&) {
         throw;
     } catch (const std::exception& e) {

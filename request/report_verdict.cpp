@@ -48,10 +48,35 @@ void Eintrag(std::vector<std::string>& zeilen, const std::string& text) {
     if (!rest.empty()) zeilen.push_back(einzug + rest);
 }
 
+// The entry of an abandoned run: its cause, the message's lines joined by blanks (a message that begins with
+// the same words does not repeat them).
+std::string Abbruchtext(const std::string& grund) {
+    const std::string kopf = "Die Berechnung wurde abgebrochen";
+    std::string text;
+    for (char c : grund) {
+        const bool umbruch = c == '\r' || c == '\n' || c == '\t';
+        if (umbruch || c == ' ') {
+            if (!text.empty() && text.back() != ' ') text += ' ';
+        } else {
+            text += c;
+        }
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    if (text.empty()) return kopf + ".";
+    if (text.rfind(kopf, 0) == 0) {
+        text = text.substr(kopf.size());
+        const std::size_t weiter = text.find_first_not_of(" :.");
+        text = weiter == std::string::npos ? std::string() : text.substr(weiter);
+        if (text.empty()) return kopf + ".";
+    }
+    return kopf + ": " + text;
+}
+
 } // namespace
 
 std::vector<std::string> SchlussZeilen(Anfrageausgang ausgang, const zor::Befunde& befunde,
-                                       const zor::Rueckfragen& fragen) {
+                                       const zor::Rueckfragen& fragen, const std::string& abbruchGrund) {
     std::vector<std::string> z{"", "", kEinzug + kTitel, kEinzug + std::string(vb::Len(kTitel), '-')};
     const bool nachgewiesen = ausgang == Anfrageausgang::Fertig || ausgang == Anfrageausgang::KopieFehlt;
     if (nachgewiesen) {
@@ -60,7 +85,7 @@ std::vector<std::string> SchlussZeilen(Anfrageausgang ausgang, const zor::Befund
         z.push_back(kEinzug + "nicht nachgewiesen:");
         for (const zor::Befund& b : befunde)
             Eintrag(z, zor::BefundText(b));
-        if (ausgang == Anfrageausgang::Abgebrochen) Eintrag(z, "Die Berechnung wurde abgebrochen.");
+        if (ausgang == Anfrageausgang::Abgebrochen) Eintrag(z, Abbruchtext(abbruchGrund));
     }
     if (!fragen.empty()) {
         z.push_back("");
@@ -71,10 +96,11 @@ std::vector<std::string> SchlussZeilen(Anfrageausgang ausgang, const zor::Befund
     return z;
 }
 
-void SchlussSchreiben(Anfrageausgang ausgang, const zor::Befunde& befunde, const zor::Rueckfragen& fragen) {
+void SchlussSchreiben(Anfrageausgang ausgang, const zor::Befunde& befunde, const zor::Rueckfragen& fragen,
+                      const std::string& abbruchGrund) {
     if (!vb::FileExists("LPTZW")) return;
     vb::FileGuard bericht("LPTZW", vb::OpenMode::Append);
-    for (const std::string& zeile : SchlussZeilen(ausgang, befunde, fragen))
+    for (const std::string& zeile : SchlussZeilen(ausgang, befunde, fragen, abbruchGrund))
         vb::Print(bericht.nr(), zeile);
     bericht.Close();
 }

@@ -15,9 +15,10 @@
 //
 // "nachgewiesen" stands exactly for a request that ends Fertig or KopieFehlt (the copy is no verdict on the
 // wall); every other outcome reads "nicht nachgewiesen" with its findings, and an abandoned run says so in a
-// last line. Lines longer than the report's 80 columns are broken at blanks, their continuation indented
-// under the text. The numbers are those of the findings and questions, which carry the report's decimal
-// separator.
+// last entry with its cause: the message that told the user why ("Die Berechnung wurde abgebrochen: " and the
+// message's text, its line ends as blanks; without a message the entry ends with the full stop). Lines longer
+// than the report's 80 columns are broken at blanks, their continuation indented under the text. The numbers
+// are those of the findings and questions, which carry the report's decimal separator.
 #include <string>
 #include <vector>
 
@@ -31,10 +32,11 @@ inline constexpr const char* kRueckfragenKopf = "Vom Anwender zu prüfen:";
 
 // The lines of the closing section (the two empty lines before it included), without line ends.
 std::vector<std::string> SchlussZeilen(Anfrageausgang ausgang, const zor::Befunde& befunde,
-                                       const zor::Rueckfragen& fragen);
+                                       const zor::Rueckfragen& fragen, const std::string& abbruchGrund = {});
 
 // Appends SchlussZeilen to "LPTZW" of the current folder. Nothing when the report is not there (no run wrote
 // it); a file error is passed on (vb::FileError).
-void SchlussSchreiben(Anfrageausgang ausgang, const zor::Befunde& befunde, const zor::Rueckfragen& fragen);
+void SchlussSchreiben(Anfrageausgang ausgang, const zor::Befunde& befunde, const zor::Rueckfragen& fragen,
+                      const std::string& abbruchGrund = {});
 
 } // namespace zorrun

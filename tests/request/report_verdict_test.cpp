@@ -58,6 +58,28 @@ TEST(Schlussabschnitt, TheVerdictFollowsTheOutcomeOfTheWholeRequest) {
     }
 }
 
+// An abandoned run names its cause, the message that told the user: its lines joined by blanks, within the 80
+// columns (broken behind the colon, then at the last blank or comma that fits); a message that begins with
+// "Die Berechnung wurde abgebrochen" does not say it twice. Only an abandoned run names one.
+TEST(Schlussabschnitt, AnAbandonedRunNamesTheMessageThatToldWhy) {
+    const std::string zeit = "Die Berechnung wurde abgebrochen:\r\n\r\nDie Nachweise sind nach 400 Aufrufen "
+                             "(Lastfälle x Aushubzustände) nicht abgeschlossen; zuletzt Lastfall 2, "
+                             "Aushubzustand 3.";
+    EXPECT_EQ(zorrun::SchlussZeilen(Anfrageausgang::Abgebrochen, {}, {}, zeit),
+              Mit(Kopf(), {E + "nicht nachgewiesen:", E + "  Die Berechnung wurde abgebrochen:",
+                           E + "      Die Nachweise sind nach 400 Aufrufen (Lastfälle x",
+                           E + "      Aushubzustände) nicht abgeschlossen; zuletzt Lastfall 2,",
+                           E + "      Aushubzustand 3."}));
+    const std::string stop = "NENNERDETERMINANTE = 0.0\r\nBitte die Eingabe prüfen.";
+    EXPECT_EQ(zorrun::SchlussZeilen(Anfrageausgang::Abgebrochen, {}, {}, stop),
+              Mit(Kopf(), {E + "nicht nachgewiesen:", E + "  Die Berechnung wurde abgebrochen:",
+                           E + "      NENNERDETERMINANTE = 0.0 Bitte die Eingabe prüfen."}));
+    EXPECT_EQ(zorrun::SchlussZeilen(Anfrageausgang::Abgebrochen, {}, {}, " \r\n"),
+              Mit(Kopf(), {E + "nicht nachgewiesen:", E + "  Die Berechnung wurde abgebrochen."}));
+    EXPECT_EQ(zorrun::SchlussZeilen(Anfrageausgang::Unvollstaendig, {}, {}, zeit),
+              Mit(Kopf(), {E + "nicht nachgewiesen:"}));
+}
+
 // Every finding is listed, however many (no "… und N weitere"); a long one is broken at a blank and its
 // continuation stands under its text; the questions follow under their head, also below "nachgewiesen".
 TEST(Schlussabschnitt, EveryFindingAndEveryQuestionWithinEightyColumns) {

@@ -17,6 +17,22 @@ namespace {
 
 using zorrun::Anfrageausgang;
 
+// A text's words, each run of blanks and line ends one blank, none at the ends: a message and the report's
+// lines that quote it, broken and indented, compare so.
+std::string Woerter(const std::string& text) {
+    std::string w;
+    for (char c : text) {
+        if (c == ' ' || c == '\r' || c == '\n' || c == '\t') {
+            if (!w.empty() && w.back() != ' ') w += ' ';
+        } else {
+            w += c;
+        }
+    }
+    while (!w.empty() && w.back() == ' ')
+        w.pop_back();
+    return w;
+}
+
 // ---------------------------------------------------------------------------- loads off support levels
 
 struct Verschiebung {
@@ -556,7 +572,7 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
         {"statics STOP",
          [](zorrun::Laufstufen& s) {
              s.WandStatik = [](zorrun::Stufenwerte&, zor::Laufstatus& status) {
-                 vb::MsgBox("System ist kinematisch");
+                 zor::Melden("System ist kinematisch", vb::vbCritical); // as the statics tells its stop
                  status = zor::Laufstatus::Stop;
              };
          },
@@ -651,6 +667,16 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
         for (const auto& box : vb::headless::Log())
             gesagt = gesagt || box.prompt.find(f.meldung) != std::string::npos;
         EXPECT_TRUE(gesagt) << (vb::headless::Log().empty() ? "" : vb::headless::Log().back().prompt);
+        // the report's closing section names the cause with the message's words
+        const std::string bericht = vb::ReadTextFile("LPTZW");
+        const std::size_t schluss = bericht.rfind("ERGEBNIS der Berechnung");
+        ASSERT_NE(schluss, std::string::npos);
+        std::string grund = f.meldung;
+        const std::string kopf = "Die Berechnung wurde abgebrochen:";
+        if (grund.rfind(kopf, 0) == 0) grund = grund.substr(kopf.size());
+        const std::string ende = Woerter(bericht.substr(schluss));
+        EXPECT_NE(ende.find("Die Berechnung wurde abgebrochen: "), std::string::npos) << ende;
+        EXPECT_NE(ende.find(Woerter(grund)), std::string::npos) << ende;
         EXPECT_TRUE(P == projekt);
         if (vb::FileExists(P.GanzerName)) {
             EXPECT_EQ(vb::ReadFileBytes(P.GanzerName), datei);
