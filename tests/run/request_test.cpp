@@ -1,5 +1,6 @@
 // "Berechnung starten" and the run loop, driven with stand-in stages on the example projects.
 #include "tests/run/request_fixture.h"
+#include "tests/support/text_file.h"
 #include "tests/support/other_instance_lock.h"
 
 #include <limits>
@@ -16,22 +17,6 @@ namespace runtest {
 namespace {
 
 using zorrun::Anfrageausgang;
-
-// A text's words, each run of blanks and line ends one blank, none at the ends: a message and the report's
-// lines that quote it, broken and indented, compare so.
-std::string Woerter(const std::string& text) {
-    std::string w;
-    for (char c : text) {
-        if (c == ' ' || c == '\r' || c == '\n' || c == '\t') {
-            if (!w.empty() && w.back() != ' ') w += ' ';
-        } else {
-            w += c;
-        }
-    }
-    while (!w.empty() && w.back() == ' ')
-        w.pop_back();
-    return w;
-}
 
 // ---------------------------------------------------------------------------- loads off support levels
 
@@ -674,9 +659,9 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
         std::string grund = f.meldung;
         const std::string kopf = "Die Berechnung wurde abgebrochen:";
         if (grund.rfind(kopf, 0) == 0) grund = grund.substr(kopf.size());
-        const std::string ende = Woerter(bericht.substr(schluss));
+        const std::string ende = zortest::Woerter(bericht.substr(schluss));
         EXPECT_NE(ende.find("Die Berechnung wurde abgebrochen: "), std::string::npos) << ende;
-        EXPECT_NE(ende.find(Woerter(grund)), std::string::npos) << ende;
+        EXPECT_NE(ende.find(zortest::Woerter(grund)), std::string::npos) << ende;
         EXPECT_TRUE(P == projekt);
         if (vb::FileExists(P.GanzerName)) {
             EXPECT_EQ(vb::ReadFileBytes(P.GanzerName), datei);

@@ -19,6 +19,22 @@ inline std::string Text(const std::filesystem::path& datei, bool cp1252 = true) 
     return cp1252 ? vb::ReadTextFile(datei.string()) : vb::ReadFileBytes(datei.string());
 }
 
+// A text's words: each run of blanks, tabs and line ends one blank, none at the ends (a message and the
+// report's lines that quote it, broken and indented, or a line of a PDF, compare so).
+inline std::string Woerter(std::string_view text) {
+    std::string w;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            if (!w.empty() && w.back() != ' ') w += ' ';
+        } else {
+            w += c;
+        }
+    }
+    while (!w.empty() && w.back() == ' ')
+        w.pop_back();
+    return w;
+}
+
 // The lines of a text, each ended by CR LF or LF (the last one may lack it), without their ends.
 inline std::vector<std::string> ZeilenAus(std::string_view text) {
     std::vector<std::string> out;

@@ -55,19 +55,7 @@ std::string Ausgabe(const std::string& cmd) {
 }
 
 // Blanks collapsed to one, leading and trailing ones removed.
-std::string Normal(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == ' ' || c == '\t') {
-            if (!out.empty() && out.back() != ' ') out += ' ';
-        } else {
-            out += c;
-        }
-    }
-    while (!out.empty() && out.back() == ' ')
-        out.pop_back();
-    return out;
-}
+std::string Normal(const std::string& s) { return zortest::Woerter(s); }
 
 using Seite = std::vector<std::string>;
 
