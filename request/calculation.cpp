@@ -136,8 +136,6 @@ Laufplan RunsPlanen(const zorm1::ProjectData& lauf, const zorm1::ProjectData& pr
     return plan;
 }
 
-// While the runs calculate: the working folder as the current folder and the message sink connected; both as
-// they were afterwards.
 // The sink of a request's messages: each goes on to the caller's sink; the last one told is kept, so that the
 // report of an abandoned run can name why it was abandoned (the message that said so comes last).
 class MerkendeMeldungen : public zor::Meldungen {
@@ -155,6 +153,8 @@ private:
     std::string letzte_;
 };
 
+// While the runs calculate: the working folder as the current folder and the message sink connected; both as
+// they were afterwards.
 class Rechenumgebung {
 public:
     Rechenumgebung(const std::filesystem::path& ordner, zor::Meldungen& meldungen)
@@ -454,10 +454,8 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
                 // The statics' reason says whether the stage has no equilibrium at all, or one that the
                 // verification does not accept (a safety short, a force C beyond the embedment); the finding
                 // says the same.
-                const bool nurNichtNachgewiesen =
-                    werte.statik.KeinGleichgewicht.find(": nicht nachgewiesen. ") != std::string::npos;
                 werte.nachweis.Befunde.push_back({P.LFNr, P.AushNr,
-                                                  nurNichtNachgewiesen
+                                                  zormc::NurNichtNachgewiesen(werte.statik.KeinGleichgewicht)
                                                       ? "nicht nachgewiesen, Berechnung hier beendet"
                                                       : "kein Gleichgewicht, Berechnung hier beendet",
                                                   "", true});

@@ -140,7 +140,8 @@ struct Statikergebnis {
     Bettungsdatei Bettung;
     Wasserplot Wasser;
     // Not empty: the stage is not verified and has no state table: the wall has no equilibrium, or only a
-    // safety that is short, or a C force outside its model (the reason, in the user's words, naming the support).
+    // safety that is short, or a C force outside its model (the reason, in the user's words, naming the support;
+    // NurNichtNachgewiesen tells the two apart).
     std::string KeinGleichgewicht;
     // The soil the last solution left out because it would have pulled (its rows are not in the table).
     std::vector<Bodenreaktion> Abgehoben;
@@ -160,6 +161,11 @@ struct Statikergebnis {
     // What the supports that come into force in the next stage keep of this one (AuflagerSenkungenMerken).
     Auflagersenkungen Senkungen;
 };
+
+// Whether the reason of a stage without a state table (Statikergebnis::KeinGleichgewicht) says that the wall
+// has equilibrium, only not the one the verification asks for (a safety short, a C force outside its model, a
+// force couple at a rock foot), rather than none at all.
+bool NurNichtNachgewiesen(const std::string& grund);
 
 // The working values of one stage's statics: its input, and what its trial foot levels write to "ZOREPP.",
 // "zzzplotw" and "ZOREwid." + DateiEndung, written once when the stage's statics ends (StufendateienSchreiben).

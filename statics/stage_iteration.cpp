@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "earthpressure/coefficients.h"
@@ -32,6 +33,14 @@ using zorm1::P;
 using Datei = vb::FileGuard;
 
 namespace zormc {
+
+// What follows the place in the reason of a stage that has equilibrium but is not verified
+// (NichtNachgewiesenKopf; one without equilibrium says ": kein Gleichgewicht, nicht nachgewiesen. ").
+constexpr std::string_view kNurNichtNachgewiesen = ": nicht nachgewiesen. ";
+
+bool NurNichtNachgewiesen(const std::string& grund) {
+    return grund.find(kNurNichtNachgewiesen) != std::string::npos;
+}
 
 namespace {
 
@@ -738,7 +747,7 @@ std::string KeinGleichgewichtKopf() {
 // The head of a stage that has equilibrium, but not the one the verification asks for.
 std::string NichtNachgewiesenKopf() {
     return "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
-           ": nicht nachgewiesen. ";
+           std::string(kNurNichtNachgewiesen);
 }
 
 // "in 5,50 m (Anker- bzw. Steifenlage 2)": a support's depth and its number on the anchor page.

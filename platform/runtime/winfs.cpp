@@ -494,16 +494,48 @@ std::string CurDir() {
 }
 
 namespace {
+// Writes all the bytes at the offset: 0, or the error number.
+int schreibenAb(int fd, std::string_view bytes, uint64_t ab) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(ab + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno != 0 ? errno : EIO;
+        if (n == 0) return ENOSPC;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// Fills `into` with the bytes from the offset on; false when they cannot all be read.
+bool lesenAb(int fd, std::string& into, uint64_t ab) {
+    size_t have = 0;
+    while (have < into.size()) {
+        const ssize_t n = ::pread(fd, into.data() + have, into.size() - have, static_cast<off_t>(ab + have));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        have += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Flushes an open file to the disk: 0, or the error number.
+int flush(int fd) {
+    int rc;
+    do
+        rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    return rc == 0 ? 0 : (errno != 0 ? errno : EIO);
+}
+
 // Flushes a file or folder to the disk. A file system that cannot flush a folder (EINVAL) counts as
 // flushed.
 bool syncPath(const fs::path& p, bool folder) {
     const int fd = ::open(p.c_str(), folder ? (O_RDONLY | O_DIRECTORY | O_CLOEXEC) : (O_RDONLY | O_CLOEXEC));
     if (fd < 0) return false;
-    int rc;
-    do
-        rc = ::fsync(fd);
-    while (rc != 0 && errno == EINTR);
-    const bool ok = rc == 0 || (folder && (errno == EINVAL || errno == ENOTSUP));
+    const int fehler = flush(fd);
+    const bool ok = fehler == 0 || (folder && (fehler == EINVAL || fehler == ENOTSUP));
     ::close(fd);
     return ok;
 }
@@ -580,14 +612,7 @@ std::optional<Stand> standVon(const fs::path& p) {
         stand.emplace();
         stand->st = st;
         stand->bytes.assign(static_cast<size_t>(st.st_size), '\0');
-        size_t have = 0;
-        while (have < stand->bytes.size()) {
-            const ssize_t n = ::read(fd, stand->bytes.data() + have, stand->bytes.size() - have);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            have += static_cast<size_t>(n);
-        }
-        if (have != stand->bytes.size()) stand.reset();
+        if (!lesenAb(fd, stand->bytes, 0)) stand.reset();
     }
     ::close(fd);
     return stand;
@@ -604,16 +629,8 @@ std::optional<std::string> contentOf(const fs::path& p) {
 bool writeInPlace(const fs::path& p, const std::string& bytes) {
     const int fd = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = ::ftruncate(fd, 0) == 0;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    ok = ok && done == bytes.size();
-    ok = ::fsync(fd) == 0 && ok;
+    bool ok = ::ftruncate(fd, 0) == 0 && schreibenAb(fd, bytes, 0) == 0;
+    ok = flush(fd) == 0 && ok;
     return ::close(fd) == 0 && ok;
 }
 
@@ -762,41 +779,6 @@ std::string markeText(const ImOrt& m) {
     s.resize(kMarke - kMarkeSumme, ' ');
     s += hex16(pruefsumme(s)) + '\n';
     return s;
-}
-
-// Writes all the bytes at the offset: 0, or the error number.
-int schreibenAb(int fd, std::string_view bytes, uint64_t ab) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(ab + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno != 0 ? errno : EIO;
-        if (n == 0) return ENOSPC;
-        done += static_cast<size_t>(n);
-    }
-    return 0;
-}
-
-// Fills `into` with the bytes from the offset on; false when they cannot all be read.
-bool lesenAb(int fd, std::string& into, uint64_t ab) {
-    size_t have = 0;
-    while (have < into.size()) {
-        const ssize_t n = ::pread(fd, into.data() + have, into.size() - have, static_cast<off_t>(ab + have));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        have += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Flushes an open file to the disk: 0, or the error number.
-int flush(int fd) {
-    int rc;
-    do
-        rc = ::fsync(fd);
-    while (rc != 0 && errno == EINTR);
-    return rc == 0 ? 0 : (errno != 0 ? errno : EIO);
 }
 
 // The mark a cut save in place left at the end of the open file, if any.
