@@ -38,6 +38,7 @@
 #include "tests/support/environment.h"
 #include "tests/support/working_folder.h"
 #include "windows/unload_dialogs.h"
+#include "tests/support/screenshot_file.h"
 
 namespace fs = std::filesystem;
 using zorm1::P;
@@ -156,7 +157,7 @@ private:
 std::string Bild(vb::Form& f) {
     QWidget* w = vb::qtforms::WindowOf(f);
     if (!w) return "";
-    const std::string datei = (fs::temp_directory_path() / ("zor_" + f.name() + ".png")).string();
+    const std::string datei = zortest::Bildablage(f.name());
     w->grab().toImage().save(QString::fromStdString(datei));
     return datei;
 }

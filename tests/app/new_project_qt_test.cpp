@@ -31,6 +31,7 @@
 #include "tests/run/new_project_script.h"
 #include "tests/support/run_reset.h"
 #include "tests/support/working_folder.h"
+#include "tests/support/screenshot_file.h"
 
 namespace fs = std::filesystem;
 using neuprojekt::Schritt;
@@ -57,7 +58,7 @@ private:
         vb::Form* f = vb::LoadedForm(name);
         QWidget* w = f ? vb::qtforms::WindowOf(*f) : nullptr;
         if (!w || !w->isVisible()) return;
-        const std::string datei = (fs::temp_directory_path() / ("zor_neu_" + name + ".png")).string();
+        const std::string datei = zortest::Bildablage("neu_" + name);
         if (w->grab().toImage().save(QString::fromStdString(datei))) fotos.insert(name);
     }
     apptest::QtSkript skript_;

@@ -14,6 +14,7 @@
 
 #include "platform/forms/registry.h"
 #include "platform/qt/forms_qt.h"
+#include "tests/support/screenshot_file.h"
 
 namespace apptest {
 
@@ -49,7 +50,7 @@ inline void SeiteZeigen(const char* name) {
     TexteLesbar(f, win);
     const QImage shot = win->grab().toImage();
     const std::string file =
-        (std::filesystem::temp_directory_path() / (std::string("zor_") + name + ".png")).string();
+        zortest::Bildablage(name);
     ASSERT_TRUE(shot.save(QString::fromStdString(file)));
 }
 

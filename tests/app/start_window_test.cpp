@@ -11,6 +11,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/qt/forms_qt.h"
 #include "run/frmZOR0.h"
+#include "tests/support/screenshot_file.h"
 
 TEST(StartWindow, ShowsWithTheQtBackendAndSavesAScreenshot) {
     vb::headless::ResetForms();
@@ -29,7 +30,7 @@ TEST(StartWindow, ShowsWithTheQtBackendAndSavesAScreenshot) {
     EXPECT_NEAR(shot.width(), f.ScaleWidth() / tpp, 1.0);
     EXPECT_NEAR(shot.height(), f.ScaleHeight() / tpp, 1.0);
     // Beside the other temporary files, never in the source tree a test may be started from.
-    const std::string file = (std::filesystem::temp_directory_path() / "zor_frmZOR0.png").string();
+    const std::string file = zortest::Bildablage("frmZOR0");
     ASSERT_TRUE(shot.save(QString::fromStdString(file)));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 
