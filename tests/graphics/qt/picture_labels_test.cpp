@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -332,7 +333,10 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
     for (std::size_t i = 0; i < sichtbar.size(); ++i)
         for (std::size_t j = i + 1; j < sichtbar.size(); ++j) {
             const auto &a = sichtbar[i], &b = sichtbar[j];
-            if (Ueberdeckung(a, b) > t) {
+            // cells whose boxes do not meet are parted by an axis of their edges (t is never negative)
+            const bool treffen =
+                std::min(a.x2, b.x2) > std::max(a.x1, b.x1) && std::min(a.y2, b.y2) > std::max(a.y1, b.y1);
+            if (treffen && Ueberdeckung(a, b) > t) {
                 f.push_back("\"" + a.text + "\" on \"" + b.text + "\"");
                 continue;
             }
@@ -389,9 +393,9 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
             for (std::size_t nr : linien) {
                 const auto& z = alle[nr];
                 const double innen = -t - std::max(1, static_cast<int>(z.drawWidth)) * pixel / 2;
-                if (!beruehrt && !(nr < k.nr && verdeckt(k, nr)) && std::max(z.tx1, z.tx2) > k.x1 + innen &&
+                if (!beruehrt && std::max(z.tx1, z.tx2) > k.x1 + innen &&
                     std::min(z.tx1, z.tx2) < k.x2 - innen && std::max(z.ty1, z.ty2) > k.y1 + innen &&
-                    std::min(z.ty1, z.ty2) < k.y2 - innen &&
+                    std::min(z.ty1, z.ty2) < k.y2 - innen && !(nr < k.nr && verdeckt(k, nr)) &&
                     Durchquert(k, {z.tx1, z.ty1}, {z.tx2, z.ty2}, innen)) {
                     f.push_back("\"" + k.text + "\" touches the mark of a level: " + z.str());
                     beruehrt = true;
@@ -436,6 +440,10 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
                     break;
                 }
             }
+            // a line or frame wholly beside the label's box crosses nothing of it (asked first: most are)
+            if (!(std::max(z.tx1, z.tx2) > k.x1 && std::min(z.tx1, z.tx2) < k.x2 &&
+                  std::max(z.ty1, z.ty2) > k.y1 && std::min(z.ty1, z.ty2) < k.y2))
+                continue;
             // a line drawn before a label that a box filled later covers where the label stands is hidden
             // there; an opaque label covers the dotted lines of the levels drawn before it, but not the
             // picture itself: the outline and the hatching of a figure, an axis or the mark of a level stay
@@ -445,13 +453,13 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
                 (verdeckt(k, nr) || (!k.durchsichtig && (z.drawStyle == vb::draw::vbDot || skalenZahl[n]))))
                 continue;
             const double innen = t - std::max(1, static_cast<int>(z.drawWidth)) * pixel / 2;
-            std::vector<std::pair<Punkt, Punkt>> seiten;
-            if (z.kind == vb::draw::LineKind::Line) {
-                seiten.push_back({{z.tx1, z.ty1}, {z.tx2, z.ty2}});
-            } else {
-                const Punkt a{z.tx1, z.ty1}, b{z.tx2, z.ty1}, c{z.tx2, z.ty2}, d{z.tx1, z.ty2};
-                seiten = {{a, b}, {b, c}, {c, d}, {d, a}};
-            }
+            const Punkt a{z.tx1, z.ty1}, b{z.tx2, z.ty1}, c{z.tx2, z.ty2}, d{z.tx1, z.ty2};
+            using Seite = std::pair<Punkt, Punkt>;
+            const std::array<Seite, 4> rahmen{{{a, b}, {b, c}, {c, d}, {d, a}}};
+            const Seite linie{a, c};
+            const std::span<const Seite> seiten = z.kind == vb::draw::LineKind::Line
+                                                      ? std::span<const Seite>(&linie, 1)
+                                                      : std::span<const Seite>(rahmen);
             bool quer = false;
             for (const auto& [p, q] : seiten)
                 if (std::max(p.x, q.x) > k.x1 && std::min(p.x, q.x) < k.x2 && std::max(p.y, q.y) > k.y1 &&
