@@ -20,7 +20,7 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 
 # The tests' builds leave out the full debug information: it costs a third of the build time and the
-# runs here never need it (the checked build keeps line tables for its stack traces). Same -O2 as the
+# runs here never need it (the checked build keeps line tables in the program's code for its stack traces). Same -O2 as the
 # program's build, so the results are the program's (the tests' own files are compiled with -Og, see
 # cmake/zor.cmake).
 CC=gcc CXX=g++ cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -33,8 +33,14 @@ ctest --test-dir "$root/build/release" -j "$tests_at_once" --output-on-failure
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOR_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_COMPILER=clang++ -DZOR_WERROR=ON "${launcher[@]}"
 cmake --build "$root/build/sanitize" -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build/sanitize" -j "$tests_at_once" --output-on-failure
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Here a process runs a share of an executable's tests (about forty) instead of a single test: a process
+# under the sanitizers takes a tenth of a second to start and to look for leaks at its end, a third of this
+# run on two cores when each of the 1,900 tests had its own. ctest runs the tests that are no GoogleTest
+# tests (the display tests, the check of the layers); the executables with the longest tests start first.
+bash "$root/tools/test-shares.sh" "$root/build/sanitize/tests" "$tests_at_once"
+ctest --test-dir "$root/build/sanitize" -j "$tests_at_once" --output-on-failure -R '^(Anzeige|Schichten)\.'
+unset ASAN_OPTIONS UBSAN_OPTIONS
 
 # The project-file reader under libFuzzer for a minute, from the committed corpus and the example
 # projects; and the whole calculation chain (read, stages, verifications, design through the headless

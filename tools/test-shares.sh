@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs the GoogleTest executables of a build folder in shares, several at once, the way ctest would run
+# their tests (in the folder of the executables, with the offscreen Qt platform and a UTF-8 locale, ten
+# minutes at most), but a share of about forty tests in one process. A share's output is shown when it
+# fails; the run fails when any share fails.
+#   tools/test-shares.sh <folder of the test executables> <shares at once>
+set -euo pipefail
+folder="$1"
+at_once="$2"
+cd "$folder"
+logs="$(mktemp -d)"
+trap 'rm -rf "$logs"' EXIT
+
+# The executables with the longest tests first, so that none of them holds a core alone at the end.
+first=(test_graphics_qt test_run test_frame test_request test_earthpressure test_slipcircle test_app)
+exes=()
+for e in "${first[@]}"; do [ -x "$e" ] && exes+=("$e"); done
+for e in test_*; do
+  [ -x "$e" ] && [ -f "$e" ] || continue
+  [ "$e" = test_display ] && continue
+  [[ " ${exes[*]} " == *" $e "* ]] || exes+=("$e")
+done
+
+jobs_file="$logs/shares"
+for e in "${exes[@]}"; do
+  n="$("./$e" --gtest_list_tests | grep -c '^  ' || true)"
+  [ "$n" -gt 0 ] || continue
+  shares=$(( (n + 39) / 40 ))
+  # the executables of long tests in at least eight shares: their long tests (every eighth one in the list
+  # goes to one share) in different shares
+  if [[ " ${first[*]} " == *" $e "* ]] && [ "$shares" -lt 8 ]; then shares=$(( n < 8 ? n : 8 )); fi
+  for ((i = 0; i < shares; i++)); do echo "$e $shares $i"; done
+done >"$jobs_file"
+
+run_share() {
+  local e="$1" total="$2" index="$3" log="$logs_dir/$1.$3.log"
+  if GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+    timeout 600 "./$e" >"$log" 2>&1; then
+    echo "passed  $e share $((index + 1)) of $total: $(grep -c '^\[       OK \]' "$log" || true) tests"
+  else
+    echo "FAILED  $e share $((index + 1)) of $total" >"$log.failed"
+    echo "FAILED  $e share $((index + 1)) of $total"
+  fi
+}
+export -f run_share
+export logs_dir="$logs"
+xargs -P "$at_once" -L 1 bash -c 'run_share "$@"' _ <"$jobs_file"
+
+status=0
+for f in "$logs"/*.failed; do
+  [ -e "$f" ] || continue
+  status=1
+  cat "$f"
+  cat "${f%.failed}"
+done
+ran="$(cat "$logs"/*.log | grep -c '^\[       OK \]' || true)"
+skipped="$(cat "$logs"/*.log | grep -cE '^\[  SKIPPED \] .* \([0-9]+ ms\)$' || true)"
+echo "$ran tests passed, $skipped skipped, in $(wc -l <"$jobs_file") shares"
+exit "$status"
