@@ -22,15 +22,23 @@ for e in test_*; do
 done
 
 jobs_file="$logs/shares"
+listed=0
 for e in "${exes[@]}"; do
-  n="$("./$e" --gtest_list_tests | grep -c '^  ' || true)"
+  # an executable that cannot list its tests fails the run (a fault at its start would otherwise pass unseen)
+  if ! list="$(QT_QPA_PLATFORM=offscreen "./$e" --gtest_list_tests 2>&1)"; then
+    echo "FAILED  $e: its tests cannot be listed"
+    echo "$list"
+    exit 1
+  fi
+  n="$(grep -c '^  ' <<<"$list" || true)"
   [ "$n" -gt 0 ] || continue
+  listed=$((listed + n))
   shares=$(( (n + 39) / 40 ))
   # the executables of long tests in at least eight shares: their long tests (every eighth one in the list
   # goes to one share) in different shares
   if [[ " ${first[*]} " == *" $e "* ]] && [ "$shares" -lt 8 ]; then shares=$(( n < 8 ? n : 8 )); fi
-  for ((i = 0; i < shares; i++)); do echo "$e $shares $i"; done
-done >"$jobs_file"
+  for ((i = 0; i < shares; i++)); do echo "$e $shares $i"; done >>"$jobs_file"
+done
 
 run_share() {
   local e="$1" total="$2" index="$3" log="$logs_dir/$1.$3.log"
@@ -55,5 +63,9 @@ for f in "$logs"/*.failed; do
 done
 ran="$(cat "$logs"/*.log | grep -c '^\[       OK \]' || true)"
 skipped="$(cat "$logs"/*.log | grep -cE '^\[  SKIPPED \] .* \([0-9]+ ms\)$' || true)"
-echo "$ran tests passed, $skipped skipped, in $(wc -l <"$jobs_file") shares"
+echo "$ran tests passed, $skipped skipped, of $listed, in $(wc -l <"$jobs_file") shares"
+if [ $((ran + skipped)) -ne "$listed" ]; then
+  echo "FAILED  $((listed - ran - skipped)) tests did not report their end"
+  status=1
+fi
 exit "$status"
