@@ -37,9 +37,19 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 # Here a process runs a share of an executable's tests (about forty) instead of a single test: a process
 # under the sanitizers takes a tenth of a second to start and to look for leaks at its end, a third of this
 # run on two cores when each of the 1,900 tests had its own. ctest runs the tests that are no GoogleTest
-# tests (the display tests, the check of the layers); the executables with the longest tests start first.
-bash "$root/tools/test-shares.sh" "$root/build/sanitize/tests" "$tests_at_once"
-ctest --test-dir "$root/build/sanitize" -j "$tests_at_once" --output-on-failure -R '^(Anzeige|Schichten)\.'
+# tests (the display tests, the check of the layers) beside them: the display tests mostly wait for the window
+# system. The executables with the longest tests start first.
+ctest_log="$(mktemp)"
+ctest --test-dir "$root/build/sanitize" -j 2 --output-on-failure -R '^(Anzeige|Schichten)\.' >"$ctest_log" 2>&1 &
+ctest_pid=$!
+status_shares=0 status_ctest=0
+bash "$root/tools/test-shares.sh" "$root/build/sanitize/tests" "$tests_at_once" || status_shares=$?
+wait "$ctest_pid" || status_ctest=$?
+cat "$ctest_log"
+rm -f "$ctest_log"
+if [ "$status_shares" -ne 0 ] || [ "$status_ctest" -ne 0 ]; then
+  exit 1
+fi
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 # The project-file reader under libFuzzer for a minute, from the committed corpus and the example
