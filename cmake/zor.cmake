@@ -32,7 +32,7 @@ function(zor_test_options target)
   # file, so an inline function the linker takes from a test's object computes the same), while the test
   # files, whose code only drives and compares, build in half the time and run about as fast.
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-Og>)
-  # The tests' own files in the checked build carry no line tables: a sixth less time to build them, and a
+  # The tests' own files in the checked build carry no line tables: a tenth less time to build them, and a
   # sanitizer's stack trace still names every function (the program's code keeps its lines).
   if(ZOR_SANITIZE)
     target_compile_options(${target} PRIVATE -g0)

@@ -20,8 +20,8 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 
 # The tests' builds leave out the full debug information: it costs a third of the build time and the
-# runs here never need it (the checked build keeps line tables in the program's code for its stack traces). Same -O2 as the
-# program's build, so the results are the program's (the tests' own files are compiled with -Og, see
+# runs here never need it (the checked build keeps line tables in the program's code for its stack
+# traces). Same -O2 as the program's build, so the results are the program's (the tests' own files are compiled with -Og, see
 # cmake/zor.cmake).
 CC=gcc CXX=g++ cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" -DZOR_WERROR=ON "${launcher[@]}"
@@ -35,12 +35,12 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE
 cmake --build "$root/build/sanitize" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Here a process runs a share of an executable's tests (about forty) instead of a single test: a process
-# under the sanitizers takes a tenth of a second to start and to look for leaks at its end, a third of this
-# run on two cores when each of the 1,900 tests had its own. ctest runs the tests that are no GoogleTest
-# tests (the display tests, the check of the layers) beside them: the display tests mostly wait for the window
-# system. The executables with the longest tests start first.
+# under the sanitizers takes a tenth of a second to start and to look for leaks at its end, a seventh of this
+# run's time on two cores when each of the 1,900 tests had its own. ctest runs the tests of a command of their
+# own (label eigener_befehl: the display tests, the check of the layers) beside them: the display tests mostly
+# wait for the window system. The executables with the longest tests start first.
 ctest_log="$(mktemp)"
-ctest --test-dir "$root/build/sanitize" -j 2 --output-on-failure -R '^(Anzeige|Schichten)\.' >"$ctest_log" 2>&1 &
+ctest --test-dir "$root/build/sanitize" -j 2 --output-on-failure -L '^eigener_befehl$' >"$ctest_log" 2>&1 &
 ctest_pid=$!
 status_shares=0 status_ctest=0
 bash "$root/tools/test-shares.sh" "$root/build/sanitize/tests" "$tests_at_once" || status_shares=$?
