@@ -37,8 +37,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +99,62 @@ protected:
             for (const auto& b : boxen_)
                 ADD_FAILURE() << b.title << ": " << b.prompt;
         }
+        std::ifstream f("F1.AUS", std::ios::binary);
+        std::vector<std::string> bericht;
+        for (std::string z; std::getline(f, z);) {
+            if (!z.empty() && z.back() == '\r') z.pop_back();
+            bericht.push_back(vb::FromCp1252(z));
+        }
+        return bericht;
+    }
+    // A variant of the project: the supports at `stuetzen` (empty: none), the head hinged, wall loads {H, M, z}
+    // of the load case, a bedded foot, the superposition, the foot mode (3 rock, 2 given) and its level.
+    struct Wand {
+        float zAush = 3.0f;
+        std::vector<float> stuetzen;
+        bool kopfGelenk = false;
+        std::vector<std::array<float, 3>> wandlasten;
+        bool gebettet = false;
+        bool ueberlagert = true;
+        int16_t fuss = 3;
+        float zFuss = 8.0f;
+    };
+    std::vector<std::string> RechnenMit(const Wand& v) {
+        zortest::Zuruecksetzen();
+        zortest::Spundwand("Fels", "63", 4);
+        zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
+        P.AnzLF = 1;
+        P.AnzLastLuftLF[1] = static_cast<int16_t>(v.wandlasten.size());
+        for (std::size_t j = 0; j < v.wandlasten.size(); ++j) {
+            P.LuftLastH(1, static_cast<int>(j) + 1) = v.wandlasten[j][0];
+            P.LuftLastM(1, static_cast<int>(j) + 1) = v.wandlasten[j][1];
+            P.LuftLastZ(1, static_cast<int>(j) + 1) = v.wandlasten[j][2];
+        }
+        zortest::Stufe(1, v.zAush, v.fuss);
+        P.ZWandfuss = v.zFuss;
+        P.AnzAnker = static_cast<int16_t>(v.stuetzen.size());
+        for (std::size_t i = 0; i < v.stuetzen.size(); ++i)
+            P.ZAnker[i + 1] = v.stuetzen[i];
+        if (v.kopfGelenk) P.WandKopf = 2;
+        zormcom::AushubSpeichern(1);
+        P.kzUeb[1] = v.ueberlagert ? 1 : 0;
+        if (v.gebettet) {
+            P.FussGebettet[1] = 1;
+            zortest::BettungSetzen(1, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
+        }
+        P.AnzAush = 1;
+        Anker::AnkerAktualisieren();
+        for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
+            P.AnkerNeigungGrad[k] = 0.0f;
+            P.AnkerAbstand[k] = 1.0f;
+            P.AnkerLmin[k] = 5.0f;
+            P.AnkerLmax[k] = 20.0f;
+        }
+        EXPECT_TRUE(zorm1::EingabeSchreiben("F1"));
+        zortest::LaufUmgebungZuruecksetzen();
+        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+        ende_ = zorrun::ProjektRechnen("F1");
+        boxen_ = vb::headless::Log();
         std::ifstream f("F1.AUS", std::ios::binary);
         std::vector<std::string> bericht;
         for (std::string z; std::getline(f, z);) {
@@ -302,4 +362,38 @@ TEST_F(Felsfuss, AFreeHeadWithoutEquilibriumSaysWhichMomentIsMissingAndWhatToCha
     EXPECT_FALSE(Enthaelt(bericht, "Überlagerung: rechnen Sie"));
 }
 
+} // namespace
+
+namespace {
+TEST_F(Felsfuss, Erkunden) {
+    const char* fall = std::getenv("ZOR_FALL");
+    Wand v;
+    if (const char* e = std::getenv("ZOR_ZA")) v.zAush = std::strtof(e, nullptr);
+    if (const char* e = std::getenv("ZOR_ST")) v.stuetzen.push_back(std::strtof(e, nullptr));
+    if (const char* e = std::getenv("ZOR_WL")) {
+        float h, m, z;
+        std::sscanf(e, "%f,%f,%f", &h, &m, &z);
+        v.wandlasten.push_back({h, m, z});
+    }
+    if (std::getenv("ZOR_BETT")) v.gebettet = true;
+    if (std::getenv("ZOR_OHNEUEB")) v.ueberlagert = false;
+    if (std::getenv("ZOR_KOPF")) v.kopfGelenk = true;
+    if (const char* e = std::getenv("ZOR_FUSS")) v.fuss = static_cast<int16_t>(std::atoi(e));
+    if (const char* e = std::getenv("ZOR_ZF")) v.zFuss = std::strtof(e, nullptr);
+    (void)fall;
+    const auto bericht = RechnenMit(v);
+    std::cout << "ENDE " << ende_ << "\n";
+    for (const auto& b : boxen_)
+        std::cout << "BOX " << b.title << ": " << b.prompt << "\n";
+    const char* alles = std::getenv("ZOR_ALLES");
+    bool drin = false;
+    for (const auto& z : bericht) {
+        if (alles) { std::cout << z << "\n"; continue; }
+        if (z.find("Kote    H-Druck") != std::string::npos) drin = true;
+        if (drin || z.find("***") != std::string::npos || z.find("Felslager") != std::string::npos ||
+            z.find("Anker u. Steifen") != std::string::npos || z.find("min M") != std::string::npos)
+            std::cout << z << "\n";
+        if (drin && z.find("Summe") != std::string::npos) drin = false;
+    }
+}
 } // namespace
