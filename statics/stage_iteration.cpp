@@ -56,6 +56,20 @@ void Hinweis(const std::string& s) {
     St.Hinweise.push_back(s);
 }
 
+// A note on how the stage's solution holds the wall: its figures are those of the last solution, so it
+// replaces the notes of its kind (those of this stage holding `art`) that an earlier iteration or seepage pass
+// of the stage left; an empty text only removes them.
+void LoesungsHinweis(std::string_view art, const std::string& text) {
+    const std::string stelle = "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": ";
+    auto& h = St.Hinweise;
+    h.erase(std::remove_if(h.begin(), h.end(),
+                           [&](const std::string& t) {
+                               return t.rfind(stelle, 0) == 0 && t.find(art) != std::string::npos;
+                           }),
+            h.end());
+    if (!text.empty()) h.push_back(text);
+}
+
 // A depth in a notice: two decimals with the report's separator.
 std::string Zahl2(float v) {
     return zorma::HinweisZahl(v, 2);
@@ -1044,6 +1058,8 @@ bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand, const
         }
         stufe.lastenBetrag = static_cast<float>(Betrag(einwirkungen, zormcom::Lauf.zFuss) + wand);
     }
+    constexpr std::string_view kArt = "Erdwiderstand müsste ";
+    LoesungsHinweis(kArt, "");
     const std::vector<double> ausgang = Haltekraefte();
     if (*std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug) return true;
     const Liste bettung = St.BettFeder;
@@ -1098,7 +1114,7 @@ bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand, const
     if (unten <= oben) {
         const double f = ueberlagert ? oben : unten;
         if (!loesen(anteilig(f))) return false;
-        Hinweis(kopf + "angesetzt ist er zu " + zorma::HinweisZahl(static_cast<float>(100.0 * f), 1) +
+        LoesungsHinweis(kArt, kopf + "angesetzt ist er zu " + zorma::HinweisZahl(static_cast<float>(100.0 * f), 1) +
                 " %: so zieht weder das Felslager noch eine Stütze.");
         return true;
     }
@@ -1156,7 +1172,7 @@ bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand, const
         if (wahl) {
             const double gut = wahl->z;
             if (!loesen(vonOben(gut))) return false;
-            Hinweis(kopf + "angesetzt ist er von oben bis " + Zahl2(static_cast<float>(gut)) +
+            LoesungsHinweis(kArt, kopf + "angesetzt ist er von oben bis " + Zahl2(static_cast<float>(gut)) +
                     " m ganz, darunter nicht: so zieht weder das Felslager noch eine Stütze.");
             return true;
         }
@@ -1167,7 +1183,7 @@ bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand, const
         if (best && spielraum(best->k) > rest) {
             const double z = best->z;
             if (!loesen(vonOben(z))) return false;
-            Hinweis(kopf + "kein Ansatz bis zu seinem Bemessungswert vermeidet einen Zug. Angesetzt ist er von " +
+            LoesungsHinweis(kArt, kopf + "kein Ansatz bis zu seinem Bemessungswert vermeidet einen Zug. Angesetzt ist er von " +
                     "oben bis " + Zahl2(static_cast<float>(z)) + " m ganz, darunter nicht, wo der Zug am kleinsten ist.");
             return true;
         }
@@ -1223,6 +1239,7 @@ Lastwirkung WandlastenDerZeilen(float zF) {
 // stage is not verified and says with which; where it does not stand, the stage has no equilibrium
 // (stufe.keinGleichgewicht names the moments and what to change). False when nothing was solved.
 bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const Liste& erdwiderstand) {
+    LoesungsHinweis(". Um diesen Punkt nimmt der Erdwiderstand", "");
     const float zF = zormcom::Lauf.zFuss;
     const float eta = P.Etap > 0.0f ? P.Etap : 1.0f;
     Liste gegen = erdwiderstand;
@@ -1295,7 +1312,8 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
     const std::string angesetzt = f.Anteilig
                                       ? "zu " + prozent(f.Faktor)
                                       : "bis " + Zahl2(f.zVoll) + " m ganz, darunter zu " + prozent(f.Faktor);
-    Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": " + wand +
+    LoesungsHinweis(". Um diesen Punkt nimmt der Erdwiderstand",
+            "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": " + wand +
             ". Um diesen Punkt nimmt der Erdwiderstand das Moment der Lasten (" + kNm(f.MNoetig) + ") auf, " +
             drueckend + " höchstens " + kNm(f.MGroesst) + "; angesetzt ist er " + angesetzt +
             ". Die Biegelinie bezieht sich auf die Tangente am Wandfuß: die Drehung um " + punkt +
