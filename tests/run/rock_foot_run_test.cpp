@@ -40,9 +40,6 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -513,64 +510,4 @@ TEST_F(Felsfuss, ARockThatPullsIsAlwaysAQuestionToTheUser) {
     EXPECT_GT(gefragt, 0);
 }
 
-} // namespace
-
-namespace {
-TEST_F(Felsfuss, Erkunden) {
-    const char* fall = std::getenv("ZOR_FALL");
-    Wand v;
-    if (const char* e = std::getenv("ZOR_ZA")) v.zAush = std::strtof(e, nullptr);
-    if (const char* e = std::getenv("ZOR_ST")) v.stuetzen.push_back(std::strtof(e, nullptr));
-    if (const char* e = std::getenv("ZOR_WL")) {
-        float h, m, z;
-        std::sscanf(e, "%f,%f,%f", &h, &m, &z);
-        v.wandlasten.push_back({h, m, z});
-    }
-    if (std::getenv("ZOR_BETT")) v.gebettet = true;
-    if (std::getenv("ZOR_OHNEUEB")) v.ueberlagert = false;
-    if (std::getenv("ZOR_KOPF")) v.kopfGelenk = true;
-    if (const char* e = std::getenv("ZOR_FUSS")) v.fuss = static_cast<int16_t>(std::atoi(e));
-    if (const char* e = std::getenv("ZOR_ZF")) v.zFuss = std::strtof(e, nullptr);
-    (void)fall;
-    std::vector<std::string> bericht;
-    if (const char* datei = std::getenv("ZOR_DATEI")) {
-        zortest::Zuruecksetzen();
-        ASSERT_TRUE(zorm1::EingabeLesen(datei));
-        zormcom::AushubLaden(1);
-        P.Wandfuss = 3;
-        P.ZWandfuss = v.zFuss;
-        zormcom::AushubSpeichern(1);
-        if (!v.wandlasten.empty()) {
-            P.AnzLastLuftLF[1] = 1;
-            P.LuftLastH(1, 1) = v.wandlasten[0][0];
-            P.LuftLastM(1, 1) = v.wandlasten[0][1];
-            P.LuftLastZ(1, 1) = v.wandlasten[0][2];
-        }
-        EXPECT_TRUE(zorm1::EingabeSchreiben("F1"));
-        zortest::LaufUmgebungZuruecksetzen();
-        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
-        ende_ = zorrun::ProjektRechnen("F1");
-        boxen_ = vb::headless::Log();
-        std::ifstream f("F1.AUS", std::ios::binary);
-        for (std::string z; std::getline(f, z);) {
-            if (!z.empty() && z.back() == '\r') z.pop_back();
-            bericht.push_back(vb::FromCp1252(z));
-        }
-    } else {
-        bericht = RechnenMit(v);
-    }
-    std::cout << "ENDE " << ende_ << "\n";
-    for (const auto& b : boxen_)
-        std::cout << "BOX " << b.title << ": " << b.prompt << "\n";
-    const char* alles = std::getenv("ZOR_ALLES");
-    bool drin = false;
-    for (const auto& z : bericht) {
-        if (alles) { std::cout << z << "\n"; continue; }
-        if (z.find("Kote    H-Druck") != std::string::npos) drin = true;
-        if (drin || z.find("***") != std::string::npos || z.find("Felslager") != std::string::npos ||
-            z.find("Anker u. Steifen") != std::string::npos || z.find("min M") != std::string::npos)
-            std::cout << z << "\n";
-        if (drin && z.find("Summe") != std::string::npos) drin = false;
-    }
-}
 } // namespace

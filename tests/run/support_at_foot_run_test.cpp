@@ -470,10 +470,13 @@ namespace {
 
 // The same with the rock foot at 7 m and the strut at 6.99 m, the section's design left out: the passive
 // resistance over t = 3 m gives at most 299.51 kNm/m about the foot, less than the actions' 427.12 (the
-// figures of WithoutAnySupport...), so the strut pushes and the rock pulls. Moments about the rock: the strut
-// takes the net loads' moment over 0.01 m, between (427.12 - 299.51) / 0.01 = 12761 and 427.12 / 0.01 =
-// 42712 kN/m, and the rock pulls that less the net load (at most the actions' 171.32 kN/m). Before, the run
-// ended verified on it.
+// figures of WithoutAnySupport...), so the strut pushes and the rock pulls, whatever share of the passive
+// resistance is applied. It pulls least with the passive resistance whole down to the strut (mobilised from
+// the top it gives the most moment for its force, and below the strut it only adds to the pull): s = 2.99 m
+// below the excavation level, its moment b (1.5 s^2 - s^3 / 3) = 299.50 kNm/m and force b s^2 / 2 = 297.52
+// kN/m (b = 66.5575 kN/m3); the strut takes (427.12 - 299.50) / 0.01 = 12761.7 kN/m and the rock pulls with
+// 171.32 - 297.52 - 12761.7 = -12887.9 kN/m, far more than all the wall's actions (171.32 kN/m, whatever the
+// strut's level). Before, the run ended verified on it.
 TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveAShortRockFootDoesNotEndVerifiedOnTheRocksPull) {
     const std::string v = zortest::VarianteSchreiben("Spundwand_Blum", "K1", [&] {
         auto& t = P.Aushubstufen[1];
@@ -500,9 +503,8 @@ TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveAShortRockFootDoesNotEndVerif
         R"(Wandfuß in 7,00 m bilden ein Kräftepaar: das Felslager müsste mit ([\d,]+) )"
         R"(kN/m ziehen, mehr als alle Lasten der Wand zusammen)");
     ASSERT_TRUE(std::regex_search(boxen, m, paar)) << boxen;
-    const double zug = zortest::Berichtszahl(m[1]);
-    EXPECT_GT(zug, 12761.0 - 171.32);
-    EXPECT_LT(zug, 42712.0);
+    EXPECT_NEAR(zortest::Berichtszahl(m[1]), 12887.9, 2.0);
+    EXPECT_NE(boxen.find("mehr als alle Lasten der Wand zusammen (171,32 kN/m)"), std::string::npos) << boxen;
 }
 
 } // namespace
