@@ -206,7 +206,9 @@ TEST_F(FussSweep, NoStageEndsInTheSolversBoxOrBlamesTheProgram) {
             for (const char* falsch : {"NENNERDETERMINANTE", "Fehler des Programms", "Programm-Abbruch"})
                 EXPECT_EQ(t.find(falsch), std::string::npos) << t;
         // A rock that pulls is never passed over: the closing section asks about it.
-        if (felsZieht) EXPECT_TRUE(gefragt) << "Felslag.- without the question";
+        if (felsZieht) {
+            EXPECT_TRUE(gefragt) << "Felslag.- without the question";
+        }
     }
     if (teile == 0) {
         EXPECT_EQ(n, 64);
