@@ -66,17 +66,42 @@ constexpr double kKeinMoment = 0.005;
 
 } // namespace
 
-FreierKopf FreierKopfAmFuss(const Liste& einwirkungen, const Liste& erdwiderstand, float zFuss, float eta) {
+Lastwirkung WirkungAmFuss(const Liste& diagramm, float zFuss) {
+    const Kraftmoment k = Teil(diagramm, -1e30, zFuss, zFuss, Selbst);
+    return {k.kraft, k.moment};
+}
+
+Liste ErdwiderstandVonOben(const Liste& erdwiderstand, double zBis, double faktor) {
+    Liste e;
+    const auto dazu = [&e](double z, double w) {
+        if (e.n >= zor::kMaxOrdinaten) return;
+        ++e.n;
+        e.z[e.n] = static_cast<float>(z);
+        e.e[e.n] = static_cast<float>(-w);
+    };
+    bool sprung = false;
+    for (int i = 1; i <= erdwiderstand.n; ++i) {
+        const double z = erdwiderstand.z[i];
+        if (!sprung && z >= zBis) {
+            dazu(zBis, BetragBei(erdwiderstand, zBis, true));
+            dazu(zBis, BetragBei(erdwiderstand, zBis, false) * faktor);
+            sprung = true;
+        }
+        if (z != static_cast<float>(zBis)) dazu(z, Betrag(erdwiderstand.e[i]) * (sprung ? faktor : 1.0));
+    }
+    return e;
+}
+
+FreierKopf FreierKopfAmFuss(const Lastwirkung& einwirkungen, const Liste& erdwiderstand, float zFuss, float eta) {
     using E = FreierKopf::Ergebnis;
     FreierKopf r;
     const double zF = zFuss;
     const double oben = erdwiderstand.n > 0 ? std::min<double>(erdwiderstand.z[1], zF) : zF;
-    const Kraftmoment last = Teil(einwirkungen, -1e30, zF, zF, Selbst);
     const Kraftmoment ganz = Teil(erdwiderstand, oben, zF, zF, Betrag);
-    r.MNoetig = last.moment;
+    r.MNoetig = einwirkungen.Moment;
     r.MGanz = ganz.moment;
     r.KraftGanz = ganz.kraft;
-    const double A = last.kraft;
+    const double A = einwirkungen.Kraft;
     // The passive resistance whole from its top down to z, and below z.
     const auto obenBis = [&](double z) { return Teil(erdwiderstand, oben, z, zF, Betrag); };
     // The largest moment with the point pushing of the passive resistance s times the design one: its force
@@ -140,25 +165,7 @@ FreierKopf FreierKopfAmFuss(const Liste& einwirkungen, const Liste& erdwiderstan
     r.Faktor = static_cast<float>(g);
     r.Punktkraft = kZiel;
     r.Kraft = ziel;
-    // The applied diagram: the points above z1, the jump at z1, the points below times g.
-    Liste& e = r.Erdwiderstand;
-    e = Liste{};
-    const auto dazu = [&e](double z, double w) {
-        if (e.n >= zor::kMaxOrdinaten) return;
-        ++e.n;
-        e.z[e.n] = static_cast<float>(z);
-        e.e[e.n] = static_cast<float>(-w);
-    };
-    bool sprung = false;
-    for (int i = 1; i <= erdwiderstand.n; ++i) {
-        const double z = erdwiderstand.z[i];
-        if (!sprung && z >= z1) {
-            dazu(z1, BetragBei(erdwiderstand, z1, true));
-            dazu(z1, BetragBei(erdwiderstand, z1, false) * g);
-            sprung = true;
-        }
-        if (z != static_cast<float>(z1)) dazu(z, Betrag(erdwiderstand.e[i]) * (sprung ? g : 1.0));
-    }
+    r.Erdwiderstand = ErdwiderstandVonOben(erdwiderstand, z1, g);
     return r;
 }
 

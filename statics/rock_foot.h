@@ -39,8 +39,24 @@ struct FreierKopf {
     zor::Ordinatenliste Erdwiderstand; // negative ordinates, as the passive list of the statics
 };
 
-// The equilibrium of a free head held at its foot zFuss under the actions `einwirkungen` (the load diagram
-// without any passive resistance; positive towards the excavation) and the passive resistance `erdwiderstand`
+// Actions on the wall about its foot: their resultant (kN/m, positive towards the excavation) and their moment
+// about the foot (kNm/m, positive turning the wall to the excavation).
+struct Lastwirkung {
+    double Kraft = 0.0;
+    double Moment = 0.0;
+};
+
+// The actions of the load diagram `diagramm` above zFuss about the foot (trapezoids between its points; the
+// depths below zFuss count as none).
+Lastwirkung WirkungAmFuss(const zor::Ordinatenliste& diagramm, float zFuss);
+
+// The passive diagram `erdwiderstand` (negative ordinates, positive ones count as none) mobilised from its top:
+// whole down to zBis, `faktor` times it below (a jump at zBis, where zBis lies inside the diagram).
+zor::Ordinatenliste ErdwiderstandVonOben(const zor::Ordinatenliste& erdwiderstand, double zBis, double faktor);
+
+// The equilibrium of a free head held at its foot zFuss under the actions `einwirkungen` (every load of the
+// wall without any passive resistance: the load diagram and the wall's own loads and moments, as Lastwirkung
+// about the foot) and the passive resistance `erdwiderstand`
 // (design ordinates: the characteristic ones divided by eta; negative, positive ordinates count as none).
 // Moments about the foot: the passive resistance has to give MNoetig. Where the whole passive resistance
 // gives at least that, it is mobilised in proportion (factor MNoetig / MGanz) when the point then pushes: the
@@ -55,7 +71,12 @@ struct FreierKopf {
 // one: the least s that reaches the moment needed gives the safety eta / s; where it is 1 or more, the wall
 // stands, only its safety is short (SicherheitZuKlein), otherwise there is no equilibrium. Only the depths
 // above zFuss count.
-FreierKopf FreierKopfAmFuss(const zor::Ordinatenliste& einwirkungen, const zor::Ordinatenliste& erdwiderstand,
-                            float zFuss, float eta);
+FreierKopf FreierKopfAmFuss(const Lastwirkung& einwirkungen, const zor::Ordinatenliste& erdwiderstand, float zFuss,
+                            float eta);
+// The same for actions that are a load diagram alone (positive towards the excavation).
+inline FreierKopf FreierKopfAmFuss(const zor::Ordinatenliste& einwirkungen, const zor::Ordinatenliste& erdwiderstand,
+                                   float zFuss, float eta) {
+    return FreierKopfAmFuss(WirkungAmFuss(einwirkungen, zFuss), erdwiderstand, zFuss, eta);
+}
 
 } // namespace zormc

@@ -199,6 +199,10 @@ struct Statikstufe {
     // where the whole is a load of the beam, less where a free head held at its foot mobilises only what it
     // needs.
     float erdwiderstandAnteil = 1.0f;
+    // A foot hinged in rock under supports: the magnitude of the wall's actions without any passive resistance
+    // (its load diagram and its own loads, kN/m), the same whatever the supports' levels; negative where the
+    // stage did not set it.
+    float lastenBetrag = -1.0f;
     zor::Ordinatenliste erdwiderstand;    // the passive diagram cut at the foot, at the stage's close
 };
 

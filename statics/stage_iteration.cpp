@@ -56,6 +56,20 @@ void Hinweis(const std::string& s) {
     St.Hinweise.push_back(s);
 }
 
+// A note on how the stage's solution holds the wall: its figures are those of the last solution, so it
+// replaces the notes of its kind (those of this stage holding `art`) that an earlier iteration or seepage pass
+// of the stage left; an empty text only removes them.
+void LoesungsHinweis(std::string_view art, const std::string& text) {
+    const std::string stelle = "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": ";
+    auto& h = St.Hinweise;
+    h.erase(std::remove_if(h.begin(), h.end(),
+                           [&](const std::string& t) {
+                               return t.rfind(stelle, 0) == 0 && t.find(art) != std::string::npos;
+                           }),
+            h.end());
+    if (!text.empty()) h.push_back(text);
+}
+
 // A depth in a notice: two decimals with the report's separator.
 std::string Zahl2(float v) {
     return zorma::HinweisZahl(v, 2);
@@ -967,29 +981,214 @@ float Felslager() {
     return e ? -(*e)[kQ] : 0.0f;
 }
 
-// A foot hinged in rock with the passive resistance in front of it as a load of the beam: the soil in front
-// gives what equilibrium needs, up to its design value, and the rock only pushes. Where the whole passive
-// resistance would make the rock pull, the passive diagram is scaled by the factor that leaves the rock
-// without force (the rock's reaction is linear in the factor: it is found from the solutions with the whole
-// passive resistance and without it, and the beam is solved once more with it). The factor aims at a push
-// of 0.002 kN/m, less than a force the report shows, so that rounding never leaves a pull. Where the rock
-// would pull even without any passive resistance, none is applied. ohneErdwiderstand is the load diagram
-// without the passive resistance. False when nothing was solved.
-bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand) {
+// The magnitude of the loads of a diagram above zF (kN/m): the area of its ordinates' magnitudes (a segment
+// that changes its sign counts both parts).
+double Betrag(const Liste& l, float zF) {
+    double s = 0.0;
+    for (int i = 1; i < l.n; ++i) {
+        const double z1 = l.z[i], z2 = std::min(l.z[i + 1], zF);
+        if (!(z2 > z1)) continue;
+        const double p0 = l.e[i], p1 = l.e[i] + (l.e[i + 1] - l.e[i]) * (z2 - z1) / (l.z[i + 1] - z1);
+        const double h = z2 - z1;
+        s += p0 * p1 >= 0.0 ? h * std::fabs(p0 + p1) / 2.0
+                            : h * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
+    }
+    return s;
+}
+
+// The forces of the solved rows that hold the wall and may only push (positive where they hold it against the
+// excavation): the rock's (Felslager), each support row's in the order of the rows, and the head's where its
+// deflection is held. The node grid of a stage does not change with its loads, so two solutions of one stage
+// list the same forces in the same order.
+std::vector<double> Haltekraefte() {
+    std::vector<double> k{Felslager()};
+    if (St.KopfUnbekannte[1] == 1 || St.KopfUnbekannte[2] == 1) k.push_back(St.ErgebnisTabelle[0][kQ]);
+    for (int i = 1; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        if (static_cast<int>(r[kArt]) == kAuflager && i != St.ErdauflagerZeile) k.push_back(r[kP1 + 3]);
+    }
+    return k;
+}
+
+// Who holds the wall with the j-th force of Haltekraefte: "das Felslager", "das Auflager am Wandkopf", "die
+// Stütze in 5,50 m (Anker- bzw. Steifenlage 2)".
+std::string HaltekraftName(std::size_t j) {
+    if (j == 0) return "das Felslager";
+    std::size_t k = 0;
+    if (St.KopfUnbekannte[1] == 1 || St.KopfUnbekannte[2] == 1) {
+        if (j == 1) return "das Auflager am Wandkopf";
+        k = 1;
+    }
+    for (int i = 1; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        if (static_cast<int>(r[kArt]) != kAuflager || i == St.ErdauflagerZeile) continue;
+        if (++k == j) return "die Stütze " + StuetzeText(r[kTiefe]);
+    }
+    return "die Stütze";
+}
+
+// A foot hinged in rock under supports or a held head, not bedded: the wall is a beam on the supports and the
+// rock, and the passive resistance in front of it is a load of that beam. The soil in front gives what
+// equilibrium needs, up to its design value, and the rock and the supports only push (or carry nothing). The
+// stage first takes the passive resistance as its model gives it, `ausgang`: superposed with the earth
+// pressure, whole (the load diagram `ohneErdwiderstand` plus Lauf.Eph); otherwise none (ohneErdwiderstand
+// alone). Where a force that holds the wall would pull there, the passive resistance is mobilised as needed:
+//  1. in proportion, the diagram Lauf.Eph times a share f: every force of the beam is linear in f, so two
+//     solutions give them all; the share nearest the model's own (the largest superposed, the least without)
+//     that leaves every force pushing by 0.002 kN/m at least (less than a force the report shows; a support
+//     that carries nothing with any share is left as it is);
+//  2. where no share does, from its top: the whole passive resistance `erdwiderstand` (design ordinates,
+//     before any superposition) down to a depth and none below it, on the actions `einwirkungen` (the load
+//     diagram without any passive resistance). Mobilised from the top it gives the most moment about the
+//     foot for its force; the depth is scanned (steps of at most 0.1 m, and every support's level) and the
+//     border of the pushing states found by bisection: the deepest depth where every force pushes
+//     (superposed), or the least (without).
+// A "***" line for the report says how the passive resistance is applied and what would have pulled. Where no
+// state of either kind avoids a pull, the model's own passive resistance stays, superposed reduced as far as
+// the rock alone needs (or none where even that does not help): the pull stands for the checks after the
+// stage (KraeftepaarAmFelsPruefen, the table's questions). False when nothing was solved.
+bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand, const Liste& einwirkungen,
+                       const Liste& erdwiderstand, bool ueberlagert) {
     constexpr double kZiel = 0.002;
-    const double mit = Felslager();
-    if (mit > -kKeinZug) return true;
+    {
+        double wand = 0.0;
+        for (int i = 0; i < St.AnzZeilen; ++i) {
+            const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+            if (static_cast<int>(r[kArt]) == kPunkt && r[kP1 + 4] == 0.0f) wand += std::fabs(r[kP1 + 3]);
+        }
+        stufe.lastenBetrag = static_cast<float>(Betrag(einwirkungen, zormcom::Lauf.zFuss) + wand);
+    }
+    constexpr std::string_view kArt = "Erdwiderstand müsste ";
+    LoesungsHinweis(kArt, "");
+    const std::vector<double> ausgang = Haltekraefte();
+    if (*std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug) return true;
     const Liste bettung = St.BettFeder;
-    St.Lastbild = ohneErdwiderstand;
-    if (!Loesen(stufe)) return false;
-    const double ohne = Felslager();
-    const double faktor = ohne > kZiel ? (ohne - kZiel) / (ohne - mit) : 0.0;
-    Liste eph = zormcom::Lauf.Eph;
-    for (int i = 1; i <= eph.n; ++i)
-        eph.e[i] = static_cast<float>(eph.e[i] * faktor);
-    St.Lastbild = Verbinden(ohneErdwiderstand, eph, 1);
-    St.BettFeder = bettung;
-    return Loesen(stufe);
+    const auto loesen = [&](const Liste& lastbild) {
+        St.Lastbild = lastbild;
+        St.BettFeder = bettung;
+        return Loesen(stufe);
+    };
+    const auto anteilig = [&](double f) {
+        Liste eph = zormcom::Lauf.Eph;
+        for (int i = 1; i <= eph.n; ++i)
+            eph.e[i] = static_cast<float>(eph.e[i] * f);
+        return Verbinden(ohneErdwiderstand, eph, 1);
+    };
+    const Liste anderes = ueberlagert ? ohneErdwiderstand : anteilig(1.0);
+    if (!loesen(anderes)) return false;
+    const std::vector<double> ohne = ueberlagert ? Haltekraefte() : ausgang;
+    const std::vector<double> mit = ueberlagert ? ausgang : Haltekraefte();
+    const std::size_t n = std::min(ohne.size(), mit.size());
+    // The forces that count: the rock always, a support where it carries something with some share.
+    std::vector<bool> zaehlt(n, true);
+    for (std::size_t j = 1; j < n; ++j)
+        zaehlt[j] = std::fabs(ohne[j]) > kKeinZug || std::fabs(mit[j]) > kKeinZug;
+    const auto spielraum = [&](const std::vector<double>& k) {
+        double m = 1e30;
+        for (std::size_t j = 0; j < std::min(n, k.size()); ++j)
+            if (zaehlt[j]) m = std::min(m, k[j] - kZiel);
+        return m;
+    };
+    // Which force pulls in the model's own state, and by how much.
+    std::size_t zieht = 0;
+    for (std::size_t j = 0; j < n; ++j)
+        if (zaehlt[j] && ausgang[j] < ausgang[zieht]) zieht = j;
+    const std::string vorher = HaltekraftName(zieht);
+    const std::string zug = Zahl2(static_cast<float>(ausgang[zieht]));
+    const std::string kopf = "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+                             ": " + (ueberlagert ? "Mit dem ganzen Erdwiderstand" : "Ohne Erdwiderstand") +
+                             " müsste " + vorher + " ziehen (" + zug + " kN/m); ";
+
+    // 1. In proportion.
+    double unten = 0.0, oben = 1.0;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (!zaehlt[j]) continue;
+        const double d = mit[j] - ohne[j];
+        if (d > 0.0)
+            unten = std::max(unten, (kZiel - ohne[j]) / d);
+        else if (d < 0.0)
+            oben = std::min(oben, (ohne[j] - kZiel) / -d);
+        else if (ohne[j] < kZiel)
+            unten = 2.0;
+    }
+    if (unten <= oben) {
+        const double f = ueberlagert ? oben : unten;
+        if (!loesen(anteilig(f))) return false;
+        LoesungsHinweis(kArt, kopf + "angesetzt ist er zu " + zorma::HinweisZahl(static_cast<float>(100.0 * f), 1) +
+                " %: so zieht weder das Felslager noch eine Stütze.");
+        return true;
+    }
+
+    // No share of the kind avoids a pull: the model's own, superposed reduced as far as the rock alone needs
+    // (or none where even that does not help), with its least margin.
+    const double faktor = !ueberlagert ? 0.0 : ohne[0] > kZiel ? (ohne[0] - kZiel) / (ohne[0] - mit[0]) : 0.0;
+    double rest = 1e30;
+    for (std::size_t j = 0; j < n; ++j)
+        if (zaehlt[j]) rest = std::min(rest, ohne[j] + faktor * (mit[j] - ohne[j]) - kZiel);
+
+    // 2. From the top.
+    if (erdwiderstand.n >= 2) {
+        const double a = erdwiderstand.z[1], b = std::min<double>(erdwiderstand.z[erdwiderstand.n], zormcom::Lauf.zFuss);
+        const auto vonOben = [&](double z) { return Verbinden(einwirkungen, ErdwiderstandVonOben(erdwiderstand, z, 0.0), 1); };
+        std::vector<double> tiefen;
+        const int schritte = std::clamp(static_cast<int>(std::ceil((b - a) / 0.1)), 1, 80);
+        for (int k = 0; k <= schritte; ++k)
+            tiefen.push_back(a + (b - a) * k / schritte);
+        for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
+            if (P.ZAnker[i] > a && P.ZAnker[i] < b) tiefen.push_back(P.ZAnker[i]);
+        std::sort(tiefen.begin(), tiefen.end());
+        // The forces at every depth of the scan, and where one of them crosses its target between two
+        // depths (found by bisection, on the side where it pushes): the states in which every force pushes
+        // are bounded by such crossings, however narrow they are (a support a centimetre above the rock
+        // leaves a band of a millimetre).
+        struct Stand {
+            double z;
+            std::vector<double> k;
+        };
+        std::vector<Stand> staende;
+        for (double z : tiefen) {
+            if (!loesen(vonOben(z))) return false;
+            staende.push_back({z, Haltekraefte()});
+        }
+        std::vector<Stand> kandidaten = staende;
+        for (std::size_t i = 0; i + 1 < staende.size(); ++i)
+            for (std::size_t j = 0; j < n; ++j) {
+                if (!zaehlt[j] || j >= staende[i].k.size() || j >= staende[i + 1].k.size()) continue;
+                const bool drueckt = staende[i].k[j] >= kZiel;
+                if (drueckt == (staende[i + 1].k[j] >= kZiel)) continue;
+                Stand gut = drueckt ? staende[i] : staende[i + 1], schlecht = drueckt ? staende[i + 1] : staende[i];
+                for (int t = 0; t < 60 && std::fabs(gut.z - schlecht.z) > 1e-7; ++t) {
+                    const double m = 0.5 * (gut.z + schlecht.z);
+                    if (!loesen(vonOben(m))) return false;
+                    Stand s{m, Haltekraefte()};
+                    (j < s.k.size() && s.k[j] >= kZiel ? gut : schlecht) = std::move(s);
+                }
+                kandidaten.push_back(std::move(gut));
+            }
+        // The deepest state in which every force pushes (superposed), or the least deep (without).
+        const Stand* wahl = nullptr;
+        for (const Stand& k : kandidaten)
+            if (spielraum(k.k) >= 0.0 && (!wahl || (ueberlagert ? k.z > wahl->z : k.z < wahl->z))) wahl = &k;
+        if (wahl) {
+            const double gut = wahl->z;
+            if (!loesen(vonOben(gut))) return false;
+            LoesungsHinweis(kArt, kopf + "angesetzt ist er von oben bis " + Zahl2(static_cast<float>(gut)) +
+                    " m ganz, darunter nicht: so zieht weder das Felslager noch eine Stütze.");
+            return true;
+        }
+        // No state avoids a pull: the one that pulls least, where that is less than the model's own pull.
+        const Stand* best = nullptr;
+        for (const Stand& k : kandidaten)
+            if (!best || spielraum(k.k) > spielraum(best->k)) best = &k;
+        if (best && spielraum(best->k) > rest) {
+            const double z = best->z;
+            if (!loesen(vonOben(z))) return false;
+            LoesungsHinweis(kArt, kopf + "kein Ansatz bis zu seinem Bemessungswert vermeidet einen Zug. Angesetzt ist er von " +
+                    "oben bis " + Zahl2(static_cast<float>(z)) + " m ganz, darunter nicht, wo der Zug am kleinsten ist.");
+            return true;
+        }
+    }
+    return loesen(anteilig(faktor));
 }
 
 // The wall is held at its foot only, so that the soil in front alone takes the moment about it: its head free
@@ -1012,6 +1211,22 @@ bool NurAmFussGehalten() {
     return true;
 }
 
+// The wall loads and moments of the solved rows (the point rows that are no spring) about the foot zF: their
+// force towards the excavation and their moment turning the wall to the excavation, as the beam carries them
+// (a wall load h adds h to the shear, a wall moment m adds m to the moment, against a load p of the diagram,
+// which takes p from the shear).
+Lastwirkung WandlastenDerZeilen(float zF) {
+    Lastwirkung w;
+    for (int i = 0; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        if (static_cast<int>(r[kArt]) != kPunkt || r[kP1 + 4] != 0.0f) continue;
+        const double h = -static_cast<double>(r[kP1 + 3]);
+        w.Kraft += h;
+        w.Moment += h * (static_cast<double>(zF) - r[kTiefe]) - r[kP1 + 2];
+    }
+    return w;
+}
+
 // A free head held at its foot only (NurAmFussGehalten, FreierKopfAmFuss): the load diagram St.Lastbild holds
 // the actions and the passive resistance as the superposition left them (`ohneErdwiderstand` without the
 // passive part); the actions are that sum less the whole passive resistance `erdwiderstand` (design
@@ -1024,18 +1239,28 @@ bool NurAmFussGehalten() {
 // stage is not verified and says with which; where it does not stand, the stage has no equilibrium
 // (stufe.keinGleichgewicht names the moments and what to change). False when nothing was solved.
 bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const Liste& erdwiderstand) {
+    LoesungsHinweis(". Um diesen Punkt nimmt der Erdwiderstand", "");
     const float zF = zormcom::Lauf.zFuss;
     const float eta = P.Etap > 0.0f ? P.Etap : 1.0f;
     Liste gegen = erdwiderstand;
     for (int i = 1; i <= gegen.n; ++i)
         gegen.e[i] = -gegen.e[i];
     const Liste einwirkungen = Verbinden(Verbinden(ohneErdwiderstand, zormcom::Lauf.Eph, 1), gegen, 1);
-    const FreierKopf f = FreierKopfAmFuss(einwirkungen, erdwiderstand, zF, eta);
+    // The wall's own loads and moments act at nodes of their own: the beam under the actions alone, held at
+    // its foot, carries them where they act.
+    const bool stuetze = P.AnzAnker > 0;
+    St.Lastbild = einwirkungen;
+    St.FussBedingung = {0, 2, static_cast<int16_t>(stuetze ? 4 : 1)};
+    if (!Loesen(stufe)) return false;
+    Lastwirkung wirkung = WirkungAmFuss(einwirkungen, zF);
+    const Lastwirkung wandlasten = WandlastenDerZeilen(zF);
+    wirkung.Kraft += wandlasten.Kraft;
+    wirkung.Moment += wandlasten.Moment;
+    const FreierKopf f = FreierKopfAmFuss(wirkung, erdwiderstand, zF, eta);
     const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
     const auto prozent = [](float f) { return zorma::HinweisZahl(100.0f * f, 1) + " %"; };
     // The point that holds the foot: the rock, or the support at the foot (the deepest, which takes the
     // force).
-    const bool stuetze = P.AnzAnker > 0;
     std::string wand, drueckend, punkt, stuetzen;
     if (stuetze) {
         const float zs = TiefsteStuetze();
@@ -1083,12 +1308,12 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
     }
     St.Lastbild = Verbinden(einwirkungen, f.Erdwiderstand, 1);
     stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
-    St.FussBedingung = {0, 2, static_cast<int16_t>(stuetze ? 4 : 1)};
     if (!Loesen(stufe)) return false;
     const std::string angesetzt = f.Anteilig
                                       ? "zu " + prozent(f.Faktor)
                                       : "bis " + Zahl2(f.zVoll) + " m ganz, darunter zu " + prozent(f.Faktor);
-    Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": " + wand +
+    LoesungsHinweis(". Um diesen Punkt nimmt der Erdwiderstand",
+            "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": " + wand +
             ". Um diesen Punkt nimmt der Erdwiderstand das Moment der Lasten (" + kNm(f.MNoetig) + ") auf, " +
             drueckend + " höchstens " + kNm(f.MGroesst) + "; angesetzt ist er " + angesetzt +
             ". Die Biegelinie bezieht sich auf die Tangente am Wandfuß: die Drehung um " + punkt +
@@ -1257,11 +1482,18 @@ bool Iteration(Statikstufe& stufe) {
         if (P.Wandfuss == 4 || felsMitErdwiderstand) St.Lastbild = Verbinden(St.Lastbild, zormcom::Lauf.Eph, 1);
         ErdwiderstandDatei(stufe);
         stufe.erdwiderstandAnteil = 1.0f;
-        if (NurAmFussGehalten())
-            return FreierKopfLoesen(stufe, ohneErdwiderstand,
-                                    ueberlagert ? ErdwiderstandBisZumFuss() : zormcom::Lauf.Eph);
+        // The passive resistance in front before any superposition, and the actions without it.
+        const Liste erdwiderstand = ueberlagert ? ErdwiderstandBisZumFuss() : zormcom::Lauf.Eph;
+        if (NurAmFussGehalten()) return FreierKopfLoesen(stufe, ohneErdwiderstand, erdwiderstand);
         if (!Loesen(stufe)) return false;
-        return !felsMitErdwiderstand || FelslagerNurDruck(stufe, ohneErdwiderstand);
+        if (P.Wandfuss != 3 || St.BettungStufe != 0 || St.WandfussEingabe != 3) return true;
+        Liste gegen = erdwiderstand;
+        for (int i = 1; i <= gegen.n; ++i)
+            gegen.e[i] = -gegen.e[i];
+        const Liste einwirkungen =
+            felsMitErdwiderstand ? Verbinden(Verbinden(ohneErdwiderstand, zormcom::Lauf.Eph, 1), gegen, 1)
+                                 : ohneErdwiderstand;
+        return FelslagerNurDruck(stufe, ohneErdwiderstand, einwirkungen, erdwiderstand, felsMitErdwiderstand);
     }
 }
 
@@ -1461,11 +1693,15 @@ zor::Ordinatenliste ErdwiderstandBisZumFuss() {
 void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
     if (!stufe.keinGleichgewicht.empty() || St.WandfussEingabe != 3 || P.AnzAnker == 0) return;
     const float zs = TiefsteStuetze(), zF = zormcom::Lauf.zFuss;
-    double lasten = 0.0, kraft = 0.0;
+    // The wall's actions without the passive resistance where the stage set them (the passive resistance the
+    // beam carries depends on where the supports stand), else the loads of the rows.
+    const bool wand = stufe.lastenBetrag >= 0.0f;
+    double lasten = wand ? stufe.lastenBetrag : 0.0, kraft = 0.0;
     bool gefunden = false;
     for (int i = 0; i < St.AnzZeilen; ++i) {
         const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
         const int art = static_cast<int>(r[kArt]);
+        if (wand && (art == kFeld || (art == kPunkt && r[kP1 + 4] == 0.0f))) continue;
         if (art == kFeld) {
             const double l = r[kP1], p0 = r[kP1 + 2], p1 = p0 + r[kP1 + 3];
             // the magnitude of a linear load that may change its sign in the field

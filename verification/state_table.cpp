@@ -416,8 +416,10 @@ Fusszeile FussZeileBerechnen(zormc::Wandloesung& w) {
     Fusszeile f;
     f.Q = letzte >= 1 ? w.Wert(letzte, zormc::kQ) : 0.0f;
     f.M = letzte >= 1 ? w.Wert(letzte, zormc::kM) : 0.0f;
+    f.Z = letzte >= 1 ? w.Wert(letzte, zormc::kTiefe) : 0.0f;
     f.Zeile = std::floor(100.0f * f.Q) != 0.0f;
     if (f.Zeile && P.Wandfuss == 3) N.FelslagerKraft = -f.Q;
+    if (f.Zeile && P.Wandfuss == 3 && f.Q > 0.0f) N.NegAuflagerFlag = 1;
     if (f.Zeile && P.Wandfuss == 2 && f.Q < 0.0f) w.DeltaT = 0.0f;
     return f;
 }
@@ -499,6 +501,12 @@ zor::Rueckfragen NegativeAuflagerkraefte(const Zustandstabelle& t, int16_t lastf
             frage("Erdauflager bei z = " + HinweisZahl(r.w[4], 2) + " m", r.w[2]);
     }
     return fragen;
+}
+
+zor::Rueckfragen FelslagerZug(const Fusszeile& f, int16_t lastfall, int16_t aushub) {
+    if (!f.Zeile || P.Wandfuss != 3 || !(f.Q > 0.0f)) return {};
+    return {{lastfall, aushub, "Negative Auflagerkraft zulässig ?",
+             "Felslager bei z = " + zorma::HinweisZahl(f.Z, 2) + " m: " + zorma::HinweisZahl(-f.Q, 2) + " kN/m"}};
 }
 
 Kraftbilanz KraftbilanzPruefen(const zormc::Wandloesung& w, const Fusszeile& f) {

@@ -68,9 +68,11 @@ void AnkerkraftZuordnen(float& F, float& z);
 struct Fusszeile {
     bool Zeile = false;
     float Q = 0.0f, M = 0.0f;
+    float Z = 0.0f; // the foot's depth
 };
 // Its values from the rows of w; with the line, a foot hinged in rock takes the force -Q (N.FelslagerKraft),
-// and a given foot with Q < 0 loses its extra embedment (w.DeltaT = 0).
+// and asks the table's question where that pulls (N.NegAuflagerFlag); a given foot with Q < 0 loses its extra
+// embedment (w.DeltaT = 0).
 Fusszeile FussZeileBerechnen(zormc::Wandloesung& w);
 // The foot line with the C force and the block of its extra embedment (w.CZuschlag, when the stage computed
 // one), then the closing lines of the table; changes nothing but befunde, when given: a given foot that would
@@ -82,6 +84,9 @@ void FussZeileDrucken(const zormc::Wandloesung& w, const Fusszeile& f, zor::Befu
 // with where it acts and its force as the table prints them ("Auflager bei z = 3,50 m: -20,29 kN/m"); load
 // case and stage as given. Empty when the table asks nothing.
 zor::Rueckfragen NegativeAuflagerkraefte(const Zustandstabelle& t, int16_t lastfall, int16_t aushub);
+// The same question for a foot hinged in rock whose line f pulls ("Felslag.-": the rock would hold the foot
+// towards the excavation): "Felslager bei z = 8,00 m: -21,43 kN/m". Empty where it pushes or has no line.
+zor::Rueckfragen FelslagerZug(const Fusszeile& f, int16_t lastfall, int16_t aushub);
 
 // The balance of a solved stage as the table books its forces. The forces: the supports of the project as
 // assigned to them (N.AnkerAh at their levels, with the force of a held head in N.SummeAnkerAh), the earth

@@ -202,6 +202,8 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     if (N.NegAuflagerFlag != 0) {
         const zor::Rueckfragen fragen = NegativeAuflagerkraefte(tabelle, P.LFNr, P.AushNr);
         stand.Rueckfragen.insert(stand.Rueckfragen.end(), fragen.begin(), fragen.end());
+        const zor::Rueckfragen fels = FelslagerZug(fuss, P.LFNr, P.AushNr);
+        stand.Rueckfragen.insert(stand.Rueckfragen.end(), fels.begin(), fels.end());
     }
     if (!bilanz.Geschlossen) {
         KraftbilanzMelden(bilanz);

@@ -2,7 +2,7 @@
 // given foot, hinged in rock, Blum), bedded or not, superposed or not, for each wall type, with the supports
 // of the example, with none, or with one support at the given foot, 1 or 3 mm above or below it or 1 cm above
 // it. No run ends in the solver's singular system ("NENNERDETERMINANTE"), blames the program, or promises the
-// end of the program for a wall it then calculates on.
+// end of the program for a wall it then calculates on; no rock that pulls goes without the question to the user.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,10 +181,12 @@ TEST_F(FussSweep, NoStageEndsInTheSolversBoxOrBlamesTheProgram) {
             texte.push_back("[box " + b.title + "] " + b.prompt);
         std::ifstream f(datei + ".AUS", std::ios::binary);
         std::string absatz;
-        bool drin = false;
+        bool drin = false, felsZieht = false, gefragt = false;
         for (std::string z; std::getline(f, z);) {
             if (!z.empty() && z.back() == '\r') z.pop_back();
             z = vb::FromCp1252(z);
+            felsZieht = felsZieht || z.find("Felslag.-") != std::string::npos;
+            gefragt = gefragt || z.find("Felslager bei z = ") != std::string::npos;
             const bool neu = z.find("***") != std::string::npos;
             if (neu || z.find_first_not_of(' ') == std::string::npos) {
                 if (drin) texte.push_back("[bericht] " + absatz);
@@ -203,6 +205,10 @@ TEST_F(FussSweep, NoStageEndsInTheSolversBoxOrBlamesTheProgram) {
         for (const auto& t : texte)
             for (const char* falsch : {"NENNERDETERMINANTE", "Fehler des Programms", "Programm-Abbruch"})
                 EXPECT_EQ(t.find(falsch), std::string::npos) << t;
+        // A rock that pulls is never passed over: the closing section asks about it.
+        if (felsZieht) {
+            EXPECT_TRUE(gefragt) << "Felslag.- without the question";
+        }
     }
     if (teile == 0) {
         EXPECT_EQ(n, 64);

@@ -165,18 +165,26 @@ TEST_F(WeiteFormen, SoldierPileEarthSupportOfBothShares) {
 }
 
 // The strutted diaphragm wall in ground water with its last stage hinged in rock (foot mode 3), held above it
-// by one strut at 11.5 m only, and the adjustment factor 0.80: the load above the strut levers the foot
-// against the rock, which pulls even without passive resistance; the degree of mobilisation is negative and
-// its line grows by the signs ("-0,08 * 0,80 = -0,06 wegen etaAnpassFaktor = 0,80", 81 columns).
+// by one strut at 11.5 m only, a load of 500 kN/m towards the excavation at its head, and the adjustment
+// factor 0.80: the load above the strut levers the foot against the rock, which pulls whatever share of the
+// passive resistance is applied (all of it lies below the strut); the degree of mobilisation is negative and
+// its line grows by the signs ("-0,70 * 0,80 = -0,56 wegen etaAnpassFaktor = 0,80", 81 columns).
 TEST_F(WeiteFormen, MobilisationOfAFootHingedInRock) {
     const auto b = Rechnen("Schlitzwand_gesteift_GW", [] {
         auto& P = zorm1::P;
         P.EtaAnpass = 0.8f;
+        P.BemessungEin = 0; // the section is not designed for that load
         auto& t = P.Aushubstufen[P.AnzAush];
         t.Wandfuss = 3;
         t.AnzAnker = 1;
         t.ZAnker = {};
         t.ZAnker[1] = 11.5f;
+        for (int lc = 1; lc <= P.AnzLF; ++lc) {
+            const int j = ++P.AnzLastLuftLF[lc];
+            P.LuftLastH(lc, j) = -500.0f;
+            P.LuftLastM(lc, j) = 0.0f;
+            P.LuftLastZ(lc, j) = 0.0f;
+        }
         Anker::AnkerAktualisieren();
     });
     WeitUndErlaubt(b, "   wegen etaAnpassFaktor = ");

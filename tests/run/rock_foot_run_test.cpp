@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -103,6 +104,62 @@ protected:
         }
         return bericht;
     }
+    // A variant of the project: the supports at `stuetzen` (empty: none), the head hinged, wall loads {H, M, z}
+    // of the load case, a bedded foot, the superposition, the foot mode (3 rock, 2 given) and its level.
+    struct Wand {
+        float zAush = 3.0f;
+        std::vector<float> stuetzen;
+        bool kopfGelenk = false;
+        std::vector<std::array<float, 3>> wandlasten;
+        bool gebettet = false;
+        bool ueberlagert = true;
+        int16_t fuss = 3;
+        float zFuss = 8.0f;
+    };
+    std::vector<std::string> RechnenMit(const Wand& v) {
+        zortest::Zuruecksetzen();
+        zortest::Spundwand("Fels", "63", 4);
+        zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
+        P.AnzLF = 1;
+        P.AnzLastLuftLF[1] = static_cast<int16_t>(v.wandlasten.size());
+        for (std::size_t j = 0; j < v.wandlasten.size(); ++j) {
+            P.LuftLastH(1, static_cast<int>(j) + 1) = v.wandlasten[j][0];
+            P.LuftLastM(1, static_cast<int>(j) + 1) = v.wandlasten[j][1];
+            P.LuftLastZ(1, static_cast<int>(j) + 1) = v.wandlasten[j][2];
+        }
+        zortest::Stufe(1, v.zAush, v.fuss);
+        P.ZWandfuss = v.zFuss;
+        P.AnzAnker = static_cast<int16_t>(v.stuetzen.size());
+        for (std::size_t i = 0; i < v.stuetzen.size(); ++i)
+            P.ZAnker[i + 1] = v.stuetzen[i];
+        if (v.kopfGelenk) P.WandKopf = 2;
+        zormcom::AushubSpeichern(1);
+        P.kzUeb[1] = v.ueberlagert ? 1 : 0;
+        if (v.gebettet) {
+            P.FussGebettet[1] = 1;
+            zortest::BettungSetzen(1, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
+        }
+        P.AnzAush = 1;
+        Anker::AnkerAktualisieren();
+        for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
+            P.AnkerNeigungGrad[k] = 0.0f;
+            P.AnkerAbstand[k] = 1.0f;
+            P.AnkerLmin[k] = 5.0f;
+            P.AnkerLmax[k] = 20.0f;
+        }
+        EXPECT_TRUE(zorm1::EingabeSchreiben("F1"));
+        zortest::LaufUmgebungZuruecksetzen();
+        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+        ende_ = zorrun::ProjektRechnen("F1");
+        boxen_ = vb::headless::Log();
+        std::ifstream f("F1.AUS", std::ios::binary);
+        std::vector<std::string> bericht;
+        for (std::string z; std::getline(f, z);) {
+            if (!z.empty() && z.back() == '\r') z.pop_back();
+            bericht.push_back(vb::FromCp1252(z));
+        }
+        return bericht;
+    }
     int ende_ = -1;
     std::vector<vb::MsgBoxRecord> boxen_;
 };
@@ -135,10 +192,14 @@ TEST_F(Felsfuss, TheRockOnlyPushesAndThePassiveResistanceGivesWhatEquilibriumNee
         // s = 0: R1 = -110 / 8 = -13.75 (head 43.75, rock -13.75); f = 330 / 440 = 0.75, A = 45;
         // H1 = -192 + 45 + 162 = 15.
         {"no strut, the head hinged", 5.0f, 0.0f, 45.0, 0.0, 15.0},
-        // s = 4.5: the load above the strut levers the foot against the rock even without passive resistance,
-        // R0 = (330 - 405) / 3.5 = -21.43; the passive resistance would only add to it (R1 = -70.00): none
-        // is applied, A = 90 + 21.43 = 111.43; H1 = -192 + 111.43 - 21.43 + 162 = 60.
-        {"a strut at 4.5 m, the rock pulls anyway", 5.0f, 4.5f, 111.43, -21.43, 60.0},
+        // s = 4.5: the load above the strut levers the foot against the rock: superposed, with the passive
+        // resistance whole from 5 to 6 m and none below, R0 = (330 - 405) / 3.5 = -21.43, and any share below
+        // only adds to it (R1 = -70.00). Mobilised from the top instead (the actions e = 6 z over 0..8, 192
+        // kN/m and 512 kNm/m about the foot, the passive resistance 36 (z - 5) whole down to 5 + s): the strut
+        // A = (512 - 54 s^2 + 12 s^3) / 3.5, the rock R = 192 - 18 s^2 - A. With none at all R = 45.71: the
+        // rock pushes; the most that leaves it pushing (R = 0.002) is s = 2.14575 (z = 7.15 m), A = 109.12;
+        // H1 = -192 + 109.12 + 162 = 79.12.
+        {"a strut at 4.5 m, the passive resistance from the top", 5.0f, 4.5f, 109.12, 0.0, 79.12},
         // zA = 6: net 216 - 30 z, zero at 7.2; E = 108 + 21.6 = 129.6 with the moment 432 + 138.24 = 570.24,
         // Eph = 9.6 (0 at 7.2 to 24 at 8) with the moment 9.6 * 7.7333 = 74.24, Rhd = 72. s = 1:
         // R1 = (570.24 - 129.6 - 74.24 + 9.6) / 7 = 53.71 pushes with the whole passive resistance:
@@ -300,6 +361,153 @@ TEST_F(Felsfuss, AFreeHeadWithoutEquilibriumSaysWhichMomentIsMissingAndWhatToCha
     EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
     EXPECT_FALSE(Enthaelt(bericht, "NENNERDETERMINANTE"));
     EXPECT_FALSE(Enthaelt(bericht, "Überlagerung: rechnen Sie"));
+}
+
+} // namespace
+
+namespace {
+
+// The wall's own loads and moments in the moment balance of a free head held at its foot. The actions of the
+// head comment, excavated to 3 m: 192 kN/m and 512 kNm/m about the foot at 8 m. A wall load H (kN/m, positive
+// towards the earth side, as entered) at z adds -H and -H (8 - z) about the foot; a wall load at the head
+// acts 5 mm below it (the head's node is taken); a wall moment M (kNm/m) adds M. With the rock pushing the
+// passive resistance (36 (z - 3)) gives at most A (5 - 2 d / 3), d = sqrt(A / 18), A the actions' resultant.
+// Given foot (mode 2) at 8 m: its point holds the free head as the rock does.
+TEST_F(Felsfuss, AFreeHeadTakesTheWallsOwnLoadsAndMomentsIntoItsMomentBalance) {
+    struct Fall {
+        const char* name;
+        std::array<float, 3> last; // H, M, z
+        int16_t fuss;
+        double noetig, hoechstens; // kNm/m, by hand
+        const char* urteil;        // the beginning of the stage's line
+    };
+    const auto groesst = [](double A) { return A * (5.0 - 2.0 * std::sqrt(A / 18.0) / 3.0); };
+    const Fall faelle[] = {
+        // 25 kN/m towards the excavation at the head: 512 + 25 * 7.995 = 711.875 > 582.70 (A = 217).
+        {"a head load towards the excavation", {-25.0f, 0.0f, 0.0f}, 3, 711.875, groesst(217.0),
+         "Lastfall 1, Aushub 1: kein Gleichgewicht"},
+        // 10 kN/m towards the earth side at the head: 512 - 79.95 = 432.05 <= 524.18 (A = 182).
+        {"a head load towards the earth side", {10.0f, 0.0f, 0.0f}, 3, 432.05, groesst(182.0),
+         "Lastfall 1, Aushub 1: Der Wandkopf ist frei"},
+        // 8 kN/m towards the excavation at 5 m: 512 + 24 = 536 <= 555.56 (A = 200).
+        {"a line load on the wall", {-8.0f, 0.0f, 5.0f}, 3, 536.0, groesst(200.0),
+         "Lastfall 1, Aushub 1: Der Wandkopf ist frei"},
+        {"the same at a given foot", {-8.0f, 0.0f, 5.0f}, 2, 536.0, groesst(200.0),
+         "Lastfall 1, Aushub 1: Der Wandkopf ist frei"},
+        // a wall moment of -30 kNm/m at 2 m: 482 <= 541.95.
+        {"a wall moment", {0.0f, -30.0f, 2.0f}, 3, 482.0, groesst(192.0),
+         "Lastfall 1, Aushub 1: Der Wandkopf ist frei"},
+        // +30 kNm/m: 542 > 541.95, held only with less safety.
+        {"a wall moment that the design values do not hold", {0.0f, 30.0f, 2.0f}, 3, 542.0, groesst(192.0),
+         "Lastfall 1, Aushub 1: nicht nachgewiesen"},
+    };
+    const auto zahl = [](const std::string& t, const std::string& vor) {
+        const auto i = t.find(vor);
+        return i == std::string::npos ? -1.0 : zortest::Berichtszahl(t.substr(i + vor.size()));
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Wand v;
+        v.wandlasten = {f.last};
+        v.fuss = f.fuss;
+        const auto bericht = RechnenMit(v);
+        const std::string t = Absatz(bericht, "*** " + std::string(f.urteil));
+        ASSERT_FALSE(t.empty());
+        const bool steht = std::string(f.urteil).find("Der Wandkopf") != std::string::npos;
+        EXPECT_NEAR(zahl(t, steht ? "das Moment der Lasten (" : "ein Moment von "), f.noetig, 0.006) << t;
+        EXPECT_NEAR(zahl(t, "höchstens "), f.hoechstens, 0.006) << t;
+        if (!steht) {
+            EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
+            continue;
+        }
+        // Standing, the wall's foot takes no moment, and the point there does not pull.
+        EXPECT_EQ(ende_, zorrun::kLaufFertig);
+        const Zeile fuss = TabellenZeile(zortest::Zustandstabelle(bericht, 1, 1), "8,00");
+        ASSERT_TRUE(fuss.da);
+        EXPECT_NEAR(fuss.M, 0.0, 0.006);
+        EXPECT_NEAR(fuss.Q, 0.0, 0.006);
+        EXPECT_FALSE(Enthaelt(bericht, "Felslag.-"));
+    }
+}
+
+// A support between the excavation and a rock foot: the passive resistance mobilised as far as needed, as
+// without the support, so that neither the rock nor the support pulls (figures of the head comment; the
+// passive resistance whole from the excavation level down to zA + s, none below, A the support's force, R the
+// rock's).
+// zA = 3: the actions' moment about the foot 512 = A (8 - zs) + 90 s^2 - 12 s^3 and R = 192 - 18 s^2 - A. Any
+// state with A >= 0 needs 90 s^2 - 12 s^3 <= 512, s <= 3.12170; there R = 16.59 and A = 0: the wall stands as
+// it would without the support, whatever the support's level (the whole passive resistance, in proportion or
+// superposed, would make the rock or the support pull: up to 95695 kN/m for a strut 1 cm above the rock).
+// zA = 4 (passive 36 (z - 4), moment 72 s^2 - 12 s^3), a strut at 5.40 m: the most that leaves the rock
+// pushing, 192 - 18 s^2 - (512 - 72 s^2 + 12 s^3) / 2.6 = 0.002, s = 1.75259: A = 136.71. A strut at 5.50 m:
+// the rock pulls whatever is mobilised; least where the passive resistance reaches the strut (mobilised
+// from the top it gives the most moment for its force, and below the strut it only adds to the pull): s =
+// 1.5, A = (512 - 121.5) / 2.5 = 156.20, R = 192 - 40.5 - 156.2 = -4.70, a question to the user.
+TEST_F(Felsfuss, ASupportAboveTheRockLetsThePassiveResistanceHoldTheWallWithNothingPulling) {
+    struct Fall {
+        float zAush, stuetze;
+        double A, R; // by hand
+        const char* bis; // the depth down to which the passive resistance is applied
+    };
+    const Fall faelle[] = {
+        {3.0f, 4.0f, 0.0, 16.59, "6,12"},  {3.0f, 6.0f, 0.0, 16.59, "6,12"},
+        {3.0f, 7.5f, 0.0, 16.59, "6,12"},  {3.0f, 7.99f, 0.0, 16.59, "6,12"},
+        {4.0f, 5.4f, 136.71, 0.0, "5,75"}, {4.0f, 5.5f, 156.20, -4.70, "5,50"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.zAush) + " / " + std::to_string(f.stuetze));
+        Wand v;
+        v.zAush = f.zAush;
+        v.stuetzen = {f.stuetze};
+        const auto bericht = RechnenMit(v);
+        EXPECT_EQ(ende_, zorrun::kLaufFertig);
+        EXPECT_NEAR(Wert(bericht, "Anker u. Steifen   Ah   ="), f.A, 0.011);
+        EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), f.R, 0.011);
+        const std::string t = Absatz(bericht, "*** Lastfall 1, Aushub 1: Mit dem ganzen Erdwiderstand");
+        EXPECT_NE(t.find("ngesetzt ist er von oben bis " + std::string(f.bis) + " m ganz, darunter nicht"),
+                  std::string::npos)
+            << t;
+        // A rock that pulls is asked about, with its force.
+        const bool zieht = f.R < 0.0;
+        EXPECT_EQ(Enthaelt(bericht, "Felslag.-"), zieht);
+        EXPECT_EQ(Enthaelt(bericht, "Felslager bei z = 8,00 m: -4,70 kN/m"), zieht);
+        EXPECT_EQ(boxen_.size(), zieht ? 1u : 0u);
+        EXPECT_FALSE(Enthaelt(bericht, "nicht nachgewiesen"));
+        EXPECT_FALSE(Enthaelt(bericht, "Auflag. -"));
+    }
+}
+
+// Wherever the rock's line reads "Felslag.-", the closing section asks about it: a bedded foot with no
+// support, the springs and the rock sharing the wall (the rock's force the table's), and the supports at
+// the levels above.
+TEST_F(Felsfuss, ARockThatPullsIsAlwaysAQuestionToTheUser) {
+    std::vector<Wand> varianten;
+    for (bool bett : {false, true})
+        for (bool ueber : {false, true})
+            for (float st : {-1.0f, 1.0f, 3.5f, 5.0f, 7.0f, 7.99f}) {
+                Wand v;
+                v.zAush = 4.0f;
+                v.gebettet = bett;
+                v.ueberlagert = ueber;
+                if (st > 0.0f) v.stuetzen = {st};
+                varianten.push_back(v);
+            }
+    int gefragt = 0;
+    for (const Wand& v : varianten) {
+        SCOPED_TRACE((v.gebettet ? "gebettet " : "") + std::string(v.ueberlagert ? "überlagert " : "") +
+                     (v.stuetzen.empty() ? std::string("ohne Stütze") : std::to_string(v.stuetzen[0])));
+        const auto bericht = RechnenMit(v);
+        const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
+        for (const auto& z : tabelle) {
+            if (z.find("Felslag.-") == std::string::npos) continue;
+            std::istringstream s(z);
+            std::string m, q, h;
+            s >> m >> q >> h;
+            EXPECT_TRUE(Enthaelt(bericht, "Felslager bei z = 8,00 m: " + h + " kN/m")) << z;
+            ++gefragt;
+        }
+    }
+    EXPECT_GT(gefragt, 0);
 }
 
 } // namespace

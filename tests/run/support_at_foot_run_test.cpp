@@ -416,27 +416,26 @@ TEST_F(KragwandStrebeAmFuss, WithoutAnySupportTheGivenFootsPointHoldsTheWallAsTh
         << boxen_;
 }
 
-// A strut 1 cm above the foot hinged in rock is a support of its own, and with the rock a force couple: the
-// moment about the foot that the soil in front (applied whole as a load, 2396.07 kNm/m by the head comment)
-// leaves over the actions' 1173.40 kNm/m, the strut takes over a lever of 0.01 m: it would pull with
-// (2396.07 - 1173.40) / 0.01 = 122267 kN/m. Before, the run ended verified on that, with only the question of
-// the negative support force; now the stage is not verified and says why. Inside that centimetre (9.997 m)
-// the strut is the foot's support and the wall stands (the test above).
-TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveTheRockFootDoesNotEndVerifiedOnItsForceCouple) {
-    EXPECT_EQ(Rechnen(3, 9.99f), zorrun::kLaufNichtFertig) << boxen_;
-    const std::string grund = Absatz("*** Lastfall 1, Aushub 1: nicht nachgewiesen.");
-    std::smatch m;
-    static const std::regex paar(
-        R"(Die Stütze in 9,99 m \(Anker- bzw\. Steifenlage 1\) und das Felslager am )"
-        R"(Wandfuß in 10,00 m bilden ein Kräftepaar: die Stütze müsste mit ([\d.,]+) )"
-        R"(kN/m ziehen, mehr als alle Lasten der Wand zusammen \(([\d.,]+) kN/m\)\. )"
-        R"(Die Stütze an den Wandfuß oder höher setzen\.)");
-    ASSERT_TRUE(std::regex_search(grund, m, paar)) << grund << boxen_;
-    const double kraft = zortest::Berichtszahl(m[1]);
-    EXPECT_NEAR(kraft, (2396.07 - 1173.40) / 0.01, 0.002 * 122267.0);
-    // The loads' magnitude lies below what the actions and the whole passive resistance give together.
-    EXPECT_LT(zortest::Berichtszahl(m[2]), 335.256 + 1198.03);
-    EXPECT_NE(boxen_.find("nicht nachgewiesen"), std::string::npos) << boxen_;
+// A strut 1 cm above the foot hinged in rock is a support of its own, and with the rock a force couple: with the
+// soil in front applied whole as a load (2396.07 kNm/m by the head comment) the strut takes what that leaves
+// over the actions' 1173.40 kNm/m over a lever of 0.01 m, a pull of (2396.07 - 1173.40) / 0.01 = 122267 kN/m.
+// The wall stands without the strut (the test above): the passive resistance mobilised as needed holds it with
+// the strut carrying nothing. Mobilised from the top, whole down to 4 + s and none below, it gives the moment
+// b (3 s^2 - s^3 / 3) about the foot (b = 66.5575 kN/m3): 1173.40 at s = 2.95887 (6,96 m), its force b s^2 / 2
+// = 291.35 kN/m, so that the rock pushes with 335.256 - 291.35 = 43.90 kN/m. The wall's moment down to the
+// excavation level and below it to where the passive resistance balances the actions (5.95 m) is that of the
+// free head: min M -188.95 kNm/m.
+TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveTheRockFootCarriesNothingWhereThePassiveResistanceHoldsTheWall) {
+    EXPECT_EQ(Rechnen(3, 9.99f), zorrun::kLaufFertig) << boxen_;
+    const std::string hinweis = Absatz("*** Lastfall 1, Aushub 1: Mit dem ganzen Erdwiderstand müsste die");
+    EXPECT_NE(hinweis.find("angesetzt ist er von oben bis 6,96 m ganz, darunter nicht"), std::string::npos)
+        << hinweis;
+    EXPECT_NEAR(Wert("Felslager          Ah   ="), 43.90, 0.03);
+    // The strut's line of the forces, and none in the balance.
+    EXPECT_TRUE(std::isnan(Wert("Anker u. Steifen   Ah   ="))) << Wert("Anker u. Steifen   Ah   =");
+    EXPECT_NE(std::find(bericht_.begin(), bericht_.end(), "              9,99       0,00   Steife"), bericht_.end());
+    EXPECT_NEAR(Wert("min M(d) ="), -188.95, 0.06);
+    EXPECT_EQ(boxen_.find("nicht nachgewiesen"), std::string::npos) << boxen_;
 }
 
 // The foot bedded and hinged in rock with the strut 1 or 3 mm above it: 1 mm above, the node builder joined
@@ -471,10 +470,13 @@ namespace {
 
 // The same with the rock foot at 7 m and the strut at 6.99 m, the section's design left out: the passive
 // resistance over t = 3 m gives at most 299.51 kNm/m about the foot, less than the actions' 427.12 (the
-// figures of WithoutAnySupport...), so the strut pushes and the rock pulls. Moments about the rock: the strut
-// takes the net loads' moment over 0.01 m, between (427.12 - 299.51) / 0.01 = 12761 and 427.12 / 0.01 =
-// 42712 kN/m, and the rock pulls that less the net load (at most the actions' 171.32 kN/m). Before, the run
-// ended verified on it.
+// figures of WithoutAnySupport...), so the strut pushes and the rock pulls, whatever share of the passive
+// resistance is applied. It pulls least with the passive resistance whole down to the strut (mobilised from
+// the top it gives the most moment for its force, and below the strut it only adds to the pull): s = 2.99 m
+// below the excavation level, its moment b (1.5 s^2 - s^3 / 3) = 299.50 kNm/m and force b s^2 / 2 = 297.52
+// kN/m (b = 66.5575 kN/m3); the strut takes (427.12 - 299.50) / 0.01 = 12761.7 kN/m and the rock pulls with
+// 171.32 - 297.52 - 12761.7 = -12887.9 kN/m, far more than all the wall's actions (171.32 kN/m, whatever the
+// strut's level). Before, the run ended verified on it.
 TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveAShortRockFootDoesNotEndVerifiedOnTheRocksPull) {
     const std::string v = zortest::VarianteSchreiben("Spundwand_Blum", "K1", [&] {
         auto& t = P.Aushubstufen[1];
@@ -501,9 +503,8 @@ TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveAShortRockFootDoesNotEndVerif
         R"(Wandfuß in 7,00 m bilden ein Kräftepaar: das Felslager müsste mit ([\d,]+) )"
         R"(kN/m ziehen, mehr als alle Lasten der Wand zusammen)");
     ASSERT_TRUE(std::regex_search(boxen, m, paar)) << boxen;
-    const double zug = zortest::Berichtszahl(m[1]);
-    EXPECT_GT(zug, 12761.0 - 171.32);
-    EXPECT_LT(zug, 42712.0);
+    EXPECT_NEAR(zortest::Berichtszahl(m[1]), 12887.9, 2.0);
+    EXPECT_NE(boxen.find("mehr als alle Lasten der Wand zusammen (171,32 kN/m)"), std::string::npos) << boxen;
 }
 
 } // namespace
