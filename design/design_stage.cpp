@@ -167,7 +167,8 @@ void StahlprofilNachweis(zor::Befunde* befunde) {
     // Each stress against its limit, once: its line, the verdict and the finding print from its record.
     const auto sigmaZahl = Spannungspruefung("sigma(M + N)", summe, P.ZulSigma, zorma::kVoll);
     const auto tauZahl = Spannungspruefung("tau", tau, P.ZulTau, zorma::kVoll);
-    ZeileDrucken(kEinzug + "  sigma(M + N)                              = " + Feld6(sigmaZahl.gedruckt, "###0.0") +
+    ZeileDrucken(kEinzug +
+                 "  sigma(M + N)                              = " + Feld6(sigmaZahl.gedruckt, "###0.0") +
                  " N/mm2" + Spannungszeichen(sigmaZahl) + vb::Str(P.ZulSigma));
     ZeileDrucken(kEinzug + "  tau (ca)   =   10 * " + Feld6(Q, "###0.0") + " /  " + Feld4(s, "0.00") + " / " +
                  Feld4(h, "00.0") + " = " + Feld6(tauZahl.gedruckt, "###0.0") + " N/mm2" +

@@ -59,8 +59,8 @@ std::string Grenzzeichen(const zorma::Nachweiszahl& z);
 // not), and one stress reads alike in every line of the block.
 float Spannungszahl(float sigma);
 // A stress of the block against its limit (limit with `stellenGrenze` decimals, kVoll: as Str prints it): the
-// check's record, its figure Spannungszahl(sigma) in the line, the finding and the box. Where the stress meets
-// a limit with more decimals than it has, and its figure rounded up would read above it, the figure is
+// check's record, its figure Spannungszahl(sigma) in the line, the finding and the box. Where the stress
+// meets a limit with more decimals than it has, and its figure rounded up would read above it, the figure is
 // rounded down instead (the only digits that do not read as a failure).
 zorma::Nachweiszahl Spannungspruefung(std::string groesse, float sigma, float grenze, int stellenGrenze);
 // The sign of such a record as its printed digits show it: " >" not met, " <" below the limit at the digits,

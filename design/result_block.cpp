@@ -49,8 +49,8 @@ std::string VergleichsZeile(float sigma, float tau, const Schnittsatz& s, zor::B
     const float grenze = static_cast<float>(1.1 * P.ZulSigma);
     const auto z = Spannungspruefung("sigma(V)", sv, grenze, 1);
     if (!z.erfuellt) Befund(befunde, s, "Stahlprofil, Vergleichsspannung", z.Befund() + " N/mm2");
-    return std::string(42, ' ') + "sigma(V) = " + Feld6(z.gedruckt, "##0.0") + " N/mm2" + Spannungszeichen(z) +
-           " 1.1 *" + vb::Str(P.ZulSigma);
+    return std::string(42, ' ') + "sigma(V) = " + Feld6(z.gedruckt, "##0.0") + " N/mm2" +
+           Spannungszeichen(z) + " 1.1 *" + vb::Str(P.ZulSigma);
 }
 
 void Druckstrebe(zor::Befunde* befunde) {
@@ -152,7 +152,8 @@ std::string Grenzzeichen(const zorma::Nachweiszahl& z) {
 
 std::string LaengsspannungText(float sigma) {
     const auto z = Spannungspruefung("sigma(M + N)", sigma, P.ZulSigma, zorma::kVoll);
-    return "sigma(M + N) = " + Feld6(z.gedruckt, "##0.0") + " N/mm2" + Spannungszeichen(z) + vb::Str(P.ZulSigma);
+    return "sigma(M + N) = " + Feld6(z.gedruckt, "##0.0") + " N/mm2" + Spannungszeichen(z) +
+           vb::Str(P.ZulSigma);
 }
 
 float Spannungszahl(float sigma) {
@@ -160,13 +161,16 @@ float Spannungszahl(float sigma) {
 }
 
 zorma::Nachweiszahl Spannungspruefung(std::string groesse, float sigma, float grenze, int stellenGrenze) {
-    auto z = zorma::Pruefen(std::move(groesse), sigma, zorma::Forderung::Hoechstens, grenze, 1, stellenGrenze);
+    auto z =
+        zorma::Pruefen(std::move(groesse), sigma, zorma::Forderung::Hoechstens, grenze, 1, stellenGrenze);
     // not met: the record has the stress rounded up already, against its limit as printed
     if (!z.erfuellt) return z;
-    const float grenzeGedruckt = stellenGrenze < 0 ? grenze : zorma::Vergleichszahl(grenze, stellenGrenze,
-                                                                                   zorma::Vergleichsseite::Groesser);
+    const float grenzeGedruckt =
+        stellenGrenze < 0 ? grenze
+                          : zorma::Vergleichszahl(grenze, stellenGrenze, zorma::Vergleichsseite::Groesser);
     const float auf = Spannungszahl(sigma);
-    z.gedruckt = auf <= grenzeGedruckt ? auf : zorma::Vergleichszahl(sigma, 1, zorma::Vergleichsseite::Kleiner);
+    z.gedruckt =
+        auf <= grenzeGedruckt ? auf : zorma::Vergleichszahl(sigma, 1, zorma::Vergleichsseite::Kleiner);
     z.anforderungGedruckt = grenzeGedruckt;
     return z;
 }

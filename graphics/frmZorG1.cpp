@@ -186,8 +186,9 @@ void frmZorG1::BildDrucken(int16_t stufe, int16_t lf) {
         return;
     }
     if (!ok) {
-        nichtGedruckt_.push_back("Bild " + std::to_string(folge_.BildNr) +
-                                 ": Die Ränder lassen keinen Platz für das Bild: bitte kleinere Ränder wählen.");
+        nichtGedruckt_.push_back(
+            "Bild " + std::to_string(folge_.BildNr) +
+            ": Die Ränder lassen keinen Platz für das Bild: bitte kleinere Ränder wählen.");
         if (letztes) DruckeMelden();
         return;
     }

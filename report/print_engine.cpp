@@ -109,7 +109,9 @@ void Regel(char mark, double f, int16_t dicke) {
     std::string& z = Druck.ZeileAkt;
     const std::string paar(2, mark);
     const int32_t len = vb::Len(z);
-    const auto zeichen = [&z, len](int32_t p) { return p >= 1 && p <= len ? vb::Mid(z, p, 1) : std::string(); };
+    const auto zeichen = [&z, len](int32_t p) {
+        return p >= 1 && p <= len ? vb::Mid(z, p, 1) : std::string();
+    };
     int32_t pos = 0; // position of the run's first mark
     int32_t e = 0;   // position of the run's last mark
     for (int32_t ab = 1;;) {
