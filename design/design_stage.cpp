@@ -159,20 +159,20 @@ void StahlprofilNachweis(zor::Befunde* befunde) {
     ZeileDrucken(kEinzug);
     ZeileDrucken(kEinzug + "  Vorbemessung mit max. M, N, Q aus allen Aushubzuständen");
     ZeileDrucken(kEinzug + "  -------------------------------------------------------");
+    // The stresses of the block read rounded up, each check's from its record (Spannungszahl).
     ZeileDrucken(kEinzug + "  sigma(M)   = 1000 * " + Feld6(M, "###0.0") + " /" + Feld6(W, "####") +
-                 "        = " + Feld6(sigmaM, "###0.0") + " N/mm2");
+                 "        = " + Feld6(Spannungszahl(sigmaM), "###0.0") + " N/mm2");
     ZeileDrucken(kEinzug + "  sigma(N)   =   10 * " + Feld6(N, "###0.0") + " /" + Feld6(A, "###.0") +
-                 "        = " + Feld6(sigmaN, "###0.0") + " N/mm2");
+                 "        = " + Feld6(Spannungszahl(sigmaN), "###0.0") + " N/mm2");
     // Each stress against its limit, once: its line, the verdict and the finding print from its record.
-    const auto sigmaZahl =
-        zorma::Pruefen("sigma(M + N)", summe, zorma::Forderung::Hoechstens, P.ZulSigma, 1, zorma::kVoll);
-    const auto tauZahl = zorma::Pruefen("tau", tau, zorma::Forderung::Hoechstens, P.ZulTau, 1, zorma::kVoll);
-    const Grenzzeile sigmaZeile = GegenGrenze(sigmaZahl), tauZeile = GegenGrenze(tauZahl);
-    ZeileDrucken(kEinzug + "  sigma(M + N)                              = " +
-                 Feld6(sigmaZeile.wert, "###0.0") + " N/mm2" + Grenzzeichen(sigmaZahl) + vb::Str(P.ZulSigma));
+    const auto sigmaZahl = Spannungspruefung("sigma(M + N)", summe, P.ZulSigma, zorma::kVoll);
+    const auto tauZahl = Spannungspruefung("tau", tau, P.ZulTau, zorma::kVoll);
+    ZeileDrucken(kEinzug +
+                 "  sigma(M + N)                              = " + Feld6(sigmaZahl.gedruckt, "###0.0") +
+                 " N/mm2" + Spannungszeichen(sigmaZahl) + vb::Str(P.ZulSigma));
     ZeileDrucken(kEinzug + "  tau (ca)   =   10 * " + Feld6(Q, "###0.0") + " /  " + Feld4(s, "0.00") + " / " +
-                 Feld4(h, "00.0") + " = " + Feld6(tauZeile.wert, "###0.0") + " N/mm2" +
-                 Grenzzeichen(tauZahl) + vb::Str(P.ZulTau));
+                 Feld4(h, "00.0") + " = " + Feld6(tauZahl.gedruckt, "###0.0") + " N/mm2" +
+                 Spannungszeichen(tauZahl) + vb::Str(P.ZulTau));
     // The normal stress of the pre-design, with max M and max N of the whole run together, gives way to the
     // design at every section with its own N where that was made (partial factors with the local normal
     // force; under global safety nothing is designed so): "s. unten!", and the line below says so with the

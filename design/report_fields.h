@@ -52,4 +52,19 @@ inline Grenzzeile GegenGrenze(const zorma::Nachweiszahl& z) {
 // above it.
 std::string Grenzzeichen(const zorma::Nachweiszahl& z);
 
+// The stresses of the steel profile's block (its pre-design and its governing sections with the local normal
+// force) read by one rule: each with one decimal, rounded up (a stress never reads lower than computed),
+// whether it stands against a limit or not. So the larger of two stresses never reads smaller (the comparison
+// stress sqrt(sigma^2 + 3 tau^2) never below the sigma it contains, though that one fails and the other does
+// not), and one stress reads alike in every line of the block.
+float Spannungszahl(float sigma);
+// A stress of the block against its limit (limit with `stellenGrenze` decimals, kVoll: as Str prints it): the
+// check's record, its figure Spannungszahl(sigma) in the line, the finding and the box. Where the stress
+// meets a limit with more decimals than it has, and its figure rounded up would read above it, the figure is
+// rounded down instead (the only digits that do not read as a failure).
+zorma::Nachweiszahl Spannungspruefung(std::string groesse, float sigma, float grenze, int stellenGrenze);
+// The sign of such a record as its printed digits show it: " >" not met, " <" below the limit at the digits,
+// " <=" at it.
+std::string Spannungszeichen(const zorma::Nachweiszahl& z);
+
 } // namespace zormd

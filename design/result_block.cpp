@@ -2,6 +2,7 @@
 // governing sections of the design with the local normal force at the grid points.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "design/design_stage.h"
 #include "design/report_fields.h"
@@ -46,10 +47,10 @@ std::string VergleichsZeile(float sigma, float tau, const Schnittsatz& s, zor::B
     const float sv = static_cast<float>(
         std::sqrt(static_cast<double>(sigma) * sigma + 3.0 * static_cast<double>(tau) * tau));
     const float grenze = static_cast<float>(1.1 * P.ZulSigma);
-    const auto z = zorma::Pruefen("sigma(V)", sv, zorma::Forderung::Hoechstens, grenze, 1, 1);
+    const auto z = Spannungspruefung("sigma(V)", sv, grenze, 1);
     if (!z.erfuellt) Befund(befunde, s, "Stahlprofil, Vergleichsspannung", z.Befund() + " N/mm2");
-    return std::string(42, ' ') + "sigma(V) = " + Feld6(GegenGrenze(z).wert, "##0.0") + " N/mm2" +
-           Grenzzeichen(z) + " 1.1 *" + vb::Str(P.ZulSigma);
+    return std::string(42, ' ') + "sigma(V) = " + Feld6(z.gedruckt, "##0.0") + " N/mm2" +
+           Spannungszeichen(z) + " 1.1 *" + vb::Str(P.ZulSigma);
 }
 
 void Druckstrebe(zor::Befunde* befunde) {
@@ -111,10 +112,10 @@ void BemessungErgebnis(zor::Befunde* befunde) {
     if (Stahlwand()) {
         ZeileDrucken(kEinzug + "  Maßgebl. Längsspannung " + LaengsspannungText(BS.MaxLaengs));
         // This is the stress check of the section (the pre-design's "s. unten!").
-        const auto z = zorma::Pruefen("sigma(M + N)", BS.MaxLaengs, zorma::Forderung::Hoechstens, P.ZulSigma,
-                                      1, zorma::kVoll);
+        const auto z = Spannungspruefung("sigma(M + N)", BS.MaxLaengs, P.ZulSigma, zorma::kVoll);
         if (!z.erfuellt) Befund(befunde, L, "Stahlprofil (örtliche N, M, Q)", z.Befund() + " N/mm2");
-        ZeileDrucken(std::string(42, ' ') + "tau (ca) = " + Feld6(L.Begleitwert, "##0.0") + " N/mm2");
+        ZeileDrucken(std::string(42, ' ') + "tau (ca) = " + Feld6(Spannungszahl(L.Begleitwert), "##0.0") +
+                     " N/mm2");
         ZeileDrucken(VergleichsZeile(BS.MaxLaengs, L.Begleitwert, L, befunde));
     } else {
         if (P.Wandtyp >= 4) Dehnungen(L);
@@ -127,9 +128,10 @@ void BemessungErgebnis(zor::Befunde* befunde) {
     SchnittgroessenZeile(L.zs, L.N, L.M, L.Nx, L.LF, L.Aushub);
 
     if (Stahlwand()) {
-        ZeileDrucken(kEinzug + "  Maßgebende Schubspannung tau (ca)   = " + Feld6(BS.MaxQuer, "##0.0") +
+        ZeileDrucken(kEinzug + "  Maßgebende Schubspannung tau (ca)   = " +
+                     Feld6(Spannungszahl(BS.MaxQuer), "##0.0") + " N/mm2");
+        ZeileDrucken(std::string(38, ' ') + "sigma(N + M) = " + Feld6(Spannungszahl(Q.Begleitwert), "##0.0") +
                      " N/mm2");
-        ZeileDrucken(std::string(38, ' ') + "sigma(N + M) = " + Feld6(Q.Begleitwert, "##0.0") + " N/mm2");
         ZeileDrucken(VergleichsZeile(Q.Begleitwert, BS.MaxQuer, Q, befunde));
     } else {
         if (P.Wandtyp >= 4) Dehnungen(Q);
@@ -149,10 +151,33 @@ std::string Grenzzeichen(const zorma::Nachweiszahl& z) {
 }
 
 std::string LaengsspannungText(float sigma) {
-    const auto z =
-        zorma::Pruefen("sigma(M + N)", sigma, zorma::Forderung::Hoechstens, P.ZulSigma, 1, zorma::kVoll);
-    return "sigma(M + N) = " + Feld6(GegenGrenze(z).wert, "##0.0") + " N/mm2" + Grenzzeichen(z) +
+    const auto z = Spannungspruefung("sigma(M + N)", sigma, P.ZulSigma, zorma::kVoll);
+    return "sigma(M + N) = " + Feld6(z.gedruckt, "##0.0") + " N/mm2" + Spannungszeichen(z) +
            vb::Str(P.ZulSigma);
+}
+
+float Spannungszahl(float sigma) {
+    return zorma::Vergleichszahl(sigma, 1, zorma::Vergleichsseite::Groesser);
+}
+
+zorma::Nachweiszahl Spannungspruefung(std::string groesse, float sigma, float grenze, int stellenGrenze) {
+    auto z =
+        zorma::Pruefen(std::move(groesse), sigma, zorma::Forderung::Hoechstens, grenze, 1, stellenGrenze);
+    // not met: the record has the stress rounded up already, against its limit as printed
+    if (!z.erfuellt) return z;
+    const float grenzeGedruckt =
+        stellenGrenze < 0 ? grenze
+                          : zorma::Vergleichszahl(grenze, stellenGrenze, zorma::Vergleichsseite::Groesser);
+    const float auf = Spannungszahl(sigma);
+    z.gedruckt =
+        auf <= grenzeGedruckt ? auf : zorma::Vergleichszahl(sigma, 1, zorma::Vergleichsseite::Kleiner);
+    z.anforderungGedruckt = grenzeGedruckt;
+    return z;
+}
+
+std::string Spannungszeichen(const zorma::Nachweiszahl& z) {
+    if (!z.erfuellt) return " >";
+    return z.gedruckt < z.anforderungGedruckt ? " <" : " <=";
 }
 
 void DehnungenZeilen(float& eps1, float& eps3, float& b0, float& bw, float& z, float& prozent) {

@@ -167,6 +167,15 @@ void ZahlDrucken(float wert, int16_t breite, int16_t stellen) {
     vb::PrintNoEol(kBerichtDateiNr, ZahlText(wert, breite, stellen));
 }
 
+std::string SpaltenzahlText(float wert, int16_t breite, int16_t stellen) {
+    const std::string text = ZahlText(wert, breite, stellen);
+    return !text.empty() && text.front() != ' ' ? " " + text : text;
+}
+
+void SpaltenzahlDrucken(float wert, int16_t breite, int16_t stellen) {
+    vb::PrintNoEol(kBerichtDateiNr, SpaltenzahlText(wert, breite, stellen));
+}
+
 float Vergleichszahl(float wert, int stellen, Vergleichsseite seite) {
     if (!std::isfinite(wert) || stellen < 0 || stellen > 9) return wert;
     // The shortest decimal form that reads back as this single, without an exponent.

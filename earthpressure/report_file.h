@@ -47,6 +47,13 @@ std::string ZahlText(float wert, int16_t breite, int16_t stellen);
 // Prints ZahlText(wert, breite, stellen) to file 6 without ending the line.
 void ZahlDrucken(float wert, int16_t breite, int16_t stellen);
 
+// A number of a table's row that stands right after another field of the row (a number, a word): as
+// ZahlText, but a number that fills its field or is wider than it keeps one blank before it, so that it
+// never runs into the field before it ("115,65 3358118,00", never "115,653358118,00"). Such a row is wider
+// than its head; the columns after the number move on by the blank.
+std::string SpaltenzahlText(float wert, int16_t breite, int16_t stellen);
+void SpaltenzahlDrucken(float wert, int16_t breite, int16_t stellen);
+
 // ---- Two numbers with a strict comparison sign between them ("eta' =   1,49 <  1,50", "108,2 N/mm2 < 323",
 // "1,74 < 2,68 wirks.Tiefe"), so that the printed numbers agree with the sign. Each is printed as every
 // number (it comes back as it is) where the printed digits show the sign; where they do not (1,50 < 1,50),

@@ -186,8 +186,10 @@ void frmZorG1::BildDrucken(int16_t stufe, int16_t lf) {
         return;
     }
     if (!ok) {
-        vb::MsgBox("Die Ränder lassen keinen Platz für das Bild: bitte kleinere Ränder wählen.",
-                   vb::vbExclamation);
+        nichtGedruckt_.push_back(
+            "Bild " + std::to_string(folge_.BildNr) +
+            ": Die Ränder lassen keinen Platz für das Bild: bitte kleinere Ränder wählen.");
+        if (letztes) DruckeMelden();
         return;
     }
     ausdrucke_.push_back(d.LastDocumentFile());
@@ -200,13 +202,19 @@ void frmZorG1::DruckeMelden() {
     std::vector<std::string> d, f;
     d.swap(offen_);
     f.swap(nichtGedruckt_);
-    Anzeigen::DruckDateienMelden(d);
-    if (f.empty()) return;
+    if (f.empty()) {
+        Anzeigen::DruckDateienMelden(d);
+        return;
+    }
+    // One box for what was not printed and where the others went, so that no box of success follows or
+    // precedes one of failure out of the order the pictures were printed in.
     std::string text = f.size() == 1
                            ? "Dieses Bild konnte nicht gedruckt werden:"
                            : "Diese " + std::to_string(f.size()) + " Bilder konnten nicht gedruckt werden:";
     for (const std::string& b : f)
         text += "\r\n" + b;
+    if (const std::string gespeichert = Anzeigen::DruckDateienText(d); !gespeichert.empty())
+        text += "\r\n\r\n" + gespeichert;
     vb::MsgBox(text, vb::vbExclamation, "Drucken");
 }
 

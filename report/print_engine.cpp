@@ -102,17 +102,28 @@ constexpr std::string_view kHinweise[] = {"bei Berechnung nach Culmann",
                                           "Vergleiche",
                                           "gamRe  ="};
 
-// Draws the first run of two or more marks of Druck.ZeileAkt as a rule at f of the line height.
+// Draws the first run of two or more marks of Druck.ZeileAkt as a rule at f of the line height. A run that
+// is the shaft of an arrow ("UNZUL.<---", "---> Ausnutzung") marks a line and is no rule: it stays as it
+// is printed, and the first run after it is the rule.
 void Regel(char mark, double f, int16_t dicke) {
     std::string& z = Druck.ZeileAkt;
     const std::string paar(2, mark);
-    const int32_t pos = vb::InStr(z, paar);
-    if (pos == 0) return;
-    const int32_t a = pos - 1; // characters before the run
-    int32_t e = pos + 1;       // position of the run's last mark
     const int32_t len = vb::Len(z);
-    while (e < len && vb::Mid(z, e + 1, 1)[0] == mark)
-        ++e;
+    const auto zeichen = [&z, len](int32_t p) {
+        return p >= 1 && p <= len ? vb::Mid(z, p, 1) : std::string();
+    };
+    int32_t pos = 0; // position of the run's first mark
+    int32_t e = 0;   // position of the run's last mark
+    for (int32_t ab = 1;;) {
+        pos = vb::InStr(ab, z, paar);
+        if (pos == 0) return;
+        e = pos + 1;
+        while (e < len && zeichen(e + 1) == std::string(1, mark))
+            ++e;
+        if (zeichen(pos - 1) != "<" && zeichen(e + 1) != ">") break;
+        ab = e + 1;
+    }
+    const int32_t a = pos - 1; // characters before the run
     vb::MidAssign(z, pos, e - a, std::string(static_cast<std::size_t>(e - a), ' '));
     auto& s = Drucker();
     const double breite = s.TextWidth("A");
@@ -233,15 +244,12 @@ std::string LetzteDruckDatei() {
     return g_letzteDatei;
 }
 
-void DruckDateienMelden(const std::vector<std::string>& dateien) {
+std::string DruckDateienText(const std::vector<std::string>& dateien) {
     std::vector<std::string> d;
     for (const auto& f : dateien)
         if (!f.empty()) d.push_back(f);
-    if (d.empty()) return;
-    if (d.size() == 1) {
-        vb::MsgBox("Der Ausdruck wurde als PDF-Datei gespeichert:\r\n" + d.front(), vb::vbInformation);
-        return;
-    }
+    if (d.empty()) return "";
+    if (d.size() == 1) return "Der Ausdruck wurde als PDF-Datei gespeichert:\r\n" + d.front();
     // a long run of pictures: its first and last files stand for it
     std::string text = "Die " + std::to_string(d.size()) + " Ausdrucke wurden als PDF-Dateien gespeichert:";
     const std::size_t n = d.size();
@@ -252,7 +260,12 @@ void DruckDateienMelden(const std::vector<std::string>& dateien) {
         }
         text += "\r\n" + d[i];
     }
-    vb::MsgBox(text, vb::vbInformation);
+    return text;
+}
+
+void DruckDateienMelden(const std::vector<std::string>& dateien) {
+    const std::string text = DruckDateienText(dateien);
+    if (!text.empty()) vb::MsgBox(text, vb::vbInformation);
 }
 
 void DruckerSchriftAnwenden() {

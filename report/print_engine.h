@@ -108,6 +108,8 @@ std::string LetzteDruckDatei();
 // Tells the user where printouts went that were written as PDF files (one message for all of them); empty
 // names (a system printer) are left out, and without a file nothing is said.
 void DruckDateienMelden(const std::vector<std::string>& dateien);
+// The text of that message ("" without a file), for a box that says more.
+std::string DruckDateienText(const std::vector<std::string>& dateien);
 
 // Text print font on the printer: an empty print (a line feed), then name, size and bold of the setting.
 void DruckerSchrift();
@@ -133,7 +135,8 @@ int16_t KurzDruckFlag(int16_t flag, const std::string& zeile, const std::string&
 // The head line with the counter of this printout (and the page number when numbering is on and the boxes
 // are off); line is the head line without its first 4 characters.
 void ProjZeileDrucken(const std::string& line);
-// The first run of "--" / "==" of Druck.ZeileAkt drawn as a rule and blanked in the line.
+// The first run of "--" / "==" of Druck.ZeileAkt drawn as a rule and blanked in the line; the shaft of an
+// arrow ("<---", "--->") is no rule and stays in the line.
 void StrichLinie();
 void DoppelLinie();
 // The page frame when RahmenEin is on.

@@ -2,11 +2,16 @@
 # Runs a program on a virtual X display of 1280 x 1024 pixels (Xvfb; ZOR_SCHIRM_GROESSE gives another, e.g.
 # 1024x768) with a window manager (openbox), as the program's windows appear on a real screen; the display
 # and the window manager end with it.
-# Exit status 77 (skipped) when Xvfb or openbox is not installed (tools/install-deps.sh installs both).
+# Exit status 77 (skipped) when Xvfb or openbox is not installed (tools/install-deps.sh installs both); 1 (failed)
+# under ZOR_ANZEIGE_PFLICHT=1, as the checked build runs it, where a display test skipped would pass unseen.
 # ZOR_SCHIRM_ORDNER: Xvfb keeps its screen there as the file Xvfb_screen0 (XWD), which shows the screen as a
 # user sees it while the program runs (e.g. "convert xwd:Xvfb_screen0 schirm.png").
 set -uo pipefail
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v openbox >/dev/null 2>&1; then
+  if [ "${ZOR_ANZEIGE_PFLICHT:-}" = 1 ]; then
+    echo "Xvfb or openbox is not installed: the display test cannot run (ZOR_ANZEIGE_PFLICHT=1)"
+    exit 1
+  fi
   echo "Xvfb or openbox is not installed: the display test is skipped"
   exit 77
 fi

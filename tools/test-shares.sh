@@ -4,9 +4,16 @@
 # minutes at most), but a share of about forty tests in one process. A share's output is shown when it
 # fails; the run fails when any share fails.
 #   tools/test-shares.sh <folder of the test executables> <shares at once>
+# Every process it starts (the listing of an executable's tests, each share) ends at its time limit: it is
+# asked to end (SIGTERM) and killed (SIGKILL) when it has not ended half a minute later, so that a test that
+# ignores the request cannot hold the run. ZOR_TEST_FRIST and ZOR_TEST_NACHFRIST give other seconds (the
+# limit of a share, and the grace before the kill); the listing has a tenth of a share's limit.
 set -euo pipefail
 folder="$1"
 at_once="$2"
+frist="${ZOR_TEST_FRIST:-600}"
+nachfrist="${ZOR_TEST_NACHFRIST:-30}"
+list_frist=$(( frist / 10 > 0 ? frist / 10 : 1 ))
 cd "$folder"
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
@@ -25,8 +32,9 @@ jobs_file="$logs/shares"
 listed=0
 for e in "${exes[@]}"; do
   # an executable that cannot list its tests fails the run (a fault at its start would otherwise pass unseen)
-  if ! list="$(QT_QPA_PLATFORM=offscreen "./$e" --gtest_list_tests 2>&1)"; then
-    echo "FAILED  $e: its tests cannot be listed"
+  if ! list="$(QT_QPA_PLATFORM=offscreen timeout --kill-after="$nachfrist" "$list_frist" \
+    "./$e" --gtest_list_tests 2>&1)"; then
+    echo "FAILED  $e: its tests cannot be listed (or not within $list_frist s)"
     echo "$list"
     exit 1
   fi
@@ -43,15 +51,19 @@ done
 run_share() {
   local e="$1" total="$2" index="$3" log="$logs_dir/$1.$3.log"
   if GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
-    timeout 600 "./$e" >"$log" 2>&1; then
+    timeout --kill-after="$nachfrist" "$frist" "./$e" >"$log" 2>&1; then
     echo "passed  $e share $((index + 1)) of $total: $(grep -c '^\[       OK \]' "$log" || true) tests"
   else
-    echo "FAILED  $e share $((index + 1)) of $total" >"$log.failed"
-    echo "FAILED  $e share $((index + 1)) of $total"
+    local status=$? why=""
+    # timeout's own statuses: 124 ended at the limit, 137 killed after the grace
+    [ "$status" -eq 124 ] && why=" (ended after $frist s)"
+    [ "$status" -eq 137 ] && why=" (killed: it did not end $nachfrist s after its time limit of $frist s)"
+    echo "FAILED  $e share $((index + 1)) of $total$why" >"$log.failed"
+    echo "FAILED  $e share $((index + 1)) of $total$why"
   fi
 }
 export -f run_share
-export logs_dir="$logs"
+export logs_dir="$logs" frist nachfrist
 xargs -P "$at_once" -L 1 bash -c 'run_share "$@"' _ <"$jobs_file"
 
 status=0

@@ -26,7 +26,9 @@ fi
 CC=gcc CXX=g++ cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" -DZOR_WERROR=ON "${launcher[@]}"
 cmake --build "$root/build/release" -j "$jobs"
-ctest --test-dir "$root/build/release" -j "$tests_at_once" --output-on-failure
+# The display tests run here or fail (ZOR_ANZEIGE_PFLICHT=1: no skip for want of Xvfb or of a display), and a
+# test without a time limit of its own gets ten minutes.
+ZOR_ANZEIGE_PFLICHT=1 ctest --test-dir "$root/build/release" -j "$tests_at_once" --output-on-failure --timeout 600
 
 # The compiler is given on the command line as well, so that a folder configured earlier with
 # another compiler is configured anew.
@@ -38,9 +40,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 # under the sanitizers takes a tenth of a second to start and to look for leaks at its end, a seventh of this
 # run's time on two cores when each of the 1,900 tests had its own. ctest runs the tests of a command of their
 # own (label eigener_befehl: the display tests, the check of the layers) beside them: the display tests mostly
-# wait for the window system. The executables with the longest tests start first.
+# wait for the window system. The executables with the longest tests start first. No process of either
+# outlives its time limit; the label's part fails when no test carries the label or a display test is skipped
+# (tools/test-label.sh).
 ctest_log="$(mktemp)"
-ctest --test-dir "$root/build/sanitize" -j 2 --output-on-failure -L '^eigener_befehl$' >"$ctest_log" 2>&1 &
+bash "$root/tools/test-label.sh" "$root/build/sanitize" '^eigener_befehl$' 2 >"$ctest_log" 2>&1 &
 ctest_pid=$!
 status_shares=0 status_ctest=0
 bash "$root/tools/test-shares.sh" "$root/build/sanitize/tests" "$tests_at_once" || status_shares=$?

@@ -12,6 +12,7 @@
 #include "verification/section_tools.h"
 #include "verification/state.h"
 
+using zorma::SpaltenzahlDrucken;
 using zorma::ZahlText;
 
 namespace zormd {
@@ -40,7 +41,8 @@ bool Zeilen(const Werte& kraft, const Werte& laenge, float f) {
             ZeileDrucken("   kein Aushub mit gültigem Ergebnis");
             continue;
         }
-        ZahlDrucken(F, 11, 2);
+        // a number wider than its column keeps a blank before it
+        SpaltenzahlDrucken(F, 11, 2);
         if (laenge[k] == 0.0f) {
             ZeileDrucken("   Steife");
             continue;
@@ -49,10 +51,10 @@ bool Zeilen(const Werte& kraft, const Werte& laenge, float f) {
         const float neigung = AB.AnkerNeigungRad[k];
         const float c = std::cos(neigung);
         Drucken("            Anker");
-        ZahlDrucken(P.GradZuRad != 0.0f ? neigung / P.GradZuRad : 0.0f, 9, 2);
-        ZahlDrucken(laenge[k], 11, 2);
+        SpaltenzahlDrucken(P.GradZuRad != 0.0f ? neigung / P.GradZuRad : 0.0f, 9, 2);
+        SpaltenzahlDrucken(laenge[k], 11, 2);
         if (c != 0.0f)
-            ZahlDrucken(F / c, 11, 2);
+            SpaltenzahlDrucken(F / c, 11, 2);
         else
             Drucken("        ***"); // a vertical anchor has no force from its horizontal share
         ZeileBeenden();

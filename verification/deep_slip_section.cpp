@@ -365,9 +365,10 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
             GF.GlfSummeAh[n] == 0.0f && (GF.GlfEtaAnker[n] == 0.0f || GF.GlfEtaAnker[n] == 888.0f);
         Drucken(E);
         ZahlDrucken(N.GlfAnkerZ[n], 5, 2);
-        ZahlDrucken(N.AnkerLaenge[n], 9, 2);
-        ZahlDrucken(keineKraft ? 0.0f : GF.GlfSummeAh[n], 11, 2);
-        ZahlDrucken(keineKraft || zuSteil ? 0.0f : GF.GlfWertAnker[n], 10, 2);
+        // a number wider than its column keeps a blank before it
+        SpaltenzahlDrucken(N.AnkerLaenge[n], 9, 2);
+        SpaltenzahlDrucken(keineKraft ? 0.0f : GF.GlfSummeAh[n], 11, 2);
+        SpaltenzahlDrucken(keineKraft || zuSteil ? 0.0f : GF.GlfWertAnker[n], 10, 2);
         if (keineKraft) {
             ZeileDrucken("  ohne Ankerkraft im Gleitkörper"); // column 80 at most
             continue;
@@ -383,7 +384,7 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
         if (!teil) {
             if (GF.GlfSummeAh[n] != 0.0f) {
                 z = zahl(GF.GlfWertAnker[n] / GF.GlfSummeAh[n], false);
-                ZahlDrucken(z->gedruckt, 7, 2);
+                SpaltenzahlDrucken(z->gedruckt, 7, 2);
             }
         } else if (GF.GlfEtaAnker[n] != 0.0f) {
             z = zahl(GF.GlfEtaAnker[n], true);

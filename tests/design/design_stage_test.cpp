@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,13 +113,14 @@ TEST_F(BemessungTest, SteelCheckOfHeb300AgreesWithTheHandCalculation) {
     zormd::N.BemMinNormalkraft = -300.0f;
     zormd::N.BemMaxQuerkraft = 200.0f;
     const auto z = Stufe();
-    // sigma(M) = 250 / 1678 * 1000 = 149.0; sigma(N) = 300 / 149.1 * 10 = 20.1; tau = 200 / 1.1 / 30 * 10.
+    // sigma(M) = 250 / 1678 * 1000 = 148.99; sigma(N) = 300 / 149.1 * 10 = 20.12, together 169.11; tau = 200 /
+    // 1.1 / 30 * 10 = 60.61: each read rounded up, as every stress of the block.
     EXPECT_TRUE(Enthaelt(z, E + "EAB 2006, Anhang A8:")) << Text(z);
     ZeilenDa(z, {"Spannungsnachweis nach EAB,S 240, HEB300, Achsabstand = 2,00 m",
                  "  sigma(M)   = 1000 *  250,0 /  1678        =  149,0 N/mm2",
-                 "  sigma(N)   =   10 *  300,0 / 149,1        =   20,1 N/mm2",
-                 "  sigma(M + N)                              =  169,1 N/mm2 < 180",
-                 "  tau (ca)   =   10 *  200,0 /  1,10 / 30,0 =   60,6 N/mm2 < 104"});
+                 "  sigma(N)   =   10 *  300,0 / 149,1        =   20,2 N/mm2",
+                 "  sigma(M + N)                              =  169,2 N/mm2 < 180",
+                 "  tau (ca)   =   10 *  200,0 /  1,10 / 30,0 =   60,7 N/mm2 < 104"});
     EXPECT_FALSE(Teil(z, "UNZULÄSSIG"));
     EXPECT_FLOAT_EQ(zormd::N.BemMinNormalkraft, 300.0f); // the stage keeps the absolute value
 }
@@ -205,8 +207,8 @@ TEST_F(BemessungTest, TheGoverningSectionWithItsOwnNormalForceDecidesTheNormalSt
 
 // Each stress against its own limit (EAB, S 240: sigma 180, tau 104), by hand: sigma(M) = M / 1678 * 1000,
 // sigma(N) = 0, tau = Q / 1.1 / 30 * 10. Only the shear stress above its limit: Q 400 gives tau 121.21, above
-// 104 though below the normal-stress limit 180; only the normal stress above: M 310 gives 184.74. A stress
-// that fails its limit is printed rounded up (121,3 and 184,8), to the side of its verdict.
+// 104 though below the normal-stress limit 180; only the normal stress above: M 310 gives 184.74. The
+// stresses of the block are printed rounded up (121,3 and 184,8, and the 30.30 that meets its limit 30,4).
 TEST_F(BemessungTest, SteelCheckJudgesEachStressAgainstItsOwnLimit) {
     struct Fall {
         float M, Q;
@@ -217,7 +219,7 @@ TEST_F(BemessungTest, SteelCheckJudgesEachStressAgainstItsOwnLimit) {
     } faelle[] = {
         {100.0f, 400.0f, "=   59,6 N/mm2 < 180", "=   10 *  400,0 /  1,10 / 30,0 =  121,3 N/mm2 > 104", true,
          {"Stahlprofil: tau = 121,3 > 104 N/mm2"}},
-        {310.0f, 100.0f, "=  184,8 N/mm2 > 180", "=   10 *  100,0 /  1,10 / 30,0 =   30,3 N/mm2 < 104", true,
+        {310.0f, 100.0f, "=  184,8 N/mm2 > 180", "=   10 *  100,0 /  1,10 / 30,0 =   30,4 N/mm2 < 104", true,
          {"Stahlprofil: sigma(M + N) = 184,8 > 180 N/mm2"}},
         {100.0f, 330.0f, "=   59,6 N/mm2 < 180", "=   10 *  330,0 /  1,10 / 30,0 =  100,0 N/mm2 < 104",
          false, {}},
@@ -241,9 +243,9 @@ TEST_F(BemessungTest, SteelCheckJudgesEachStressAgainstItsOwnLimit) {
 // one figure. A stress is not admissible only above its limit: at the limit the line says "<=" and nothing
 // follows. Sheet pile LARSSEN22 (W 1024 cm3, A 100 cm2, s 1.0 cm, h 40 cm), partial factors, limits typed as
 // 250 / 150 N/mm2 (sigma(M) = M / 1024 x 1000 is exact for M = 256; tau = Q / 1.0 / 40 x 10 = Q / 4):
-//   M 255.99: 249.990 reads 249,9 (250,0 would read as the limit); M 256: 250 exactly; M 256.01: 250.0098,
-//   rounded up 250,1 in the line, the finding and the box; Q 599.96, 600, 600.04 give tau 149.99, 150,
-//   150.01.
+//   M 255.99: 249.990 reads 250,0, at the limit at its digits ("<="; a stress of the block reads rounded up,
+//   never lower than it is); M 256: 250 exactly; M 256.01: 250.0098, rounded up 250,1 in the line, the
+//   finding and the box; Q 599.96, 600, 600.04 give tau 149.99, 150, 150.01.
 TEST_F(BemessungTest, TheSteelStressesAtTheirLimitsReadAsTheirVerdicts) {
     const struct Fall {
         float M, Q;
@@ -251,14 +253,14 @@ TEST_F(BemessungTest, TheSteelStressesAtTheirLimitsReadAsTheirVerdicts) {
         const char* tau;
         std::vector<std::string> kasten; // the box's lines of the findings
     } faelle[] = {
-        {255.99f, 100.0f, "=  249,9 N/mm2 < 250", "=   25,0 N/mm2 < 150", {}},
+        {255.99f, 100.0f, "=  250,0 N/mm2 <= 250", "=   25,0 N/mm2 < 150", {}},
         {256.0f, 100.0f, "=  250,0 N/mm2 <= 250", "=   25,0 N/mm2 < 150", {}},
         {256.01f,
          100.0f,
          "=  250,1 N/mm2 > 250",
          "=   25,0 N/mm2 < 150",
          {"Stahlprofil, sigma(M + N) = 250,1 > 250 N/mm2"}},
-        {100.0f, 599.96f, "=   97,7 N/mm2 < 250", "=  149,9 N/mm2 < 150", {}},
+        {100.0f, 599.96f, "=   97,7 N/mm2 < 250", "=  150,0 N/mm2 <= 150", {}},
         {100.0f, 600.0f, "=   97,7 N/mm2 < 250", "=  150,0 N/mm2 <= 150", {}},
         {100.0f,
          600.04f,
@@ -289,7 +291,10 @@ TEST_F(BemessungTest, TheSteelStressesAtTheirLimitsReadAsTheirVerdicts) {
 // The governing sections of the design with the local normal force at the same borders (limit 200, so that
 // 1.1 x 200 = 220 is exact in single precision): the longitudinal stress 199.99 / 200 / 200.01, and the
 // comparison stress of sigma 110 with tau 110, sqrt(110^2 + 3 x 110^2) = 220 exactly, met at the limit; with
-// tau 110.01 it is sqrt(12100 + 3 x 12102.2) = 220.015, rounded up 220,1 in its line and its finding.
+// tau 110.01 it is sqrt(12100 + 3 x 12102.2) = 220.015, rounded up 220,1 in its line and its finding. Every
+// stress of the block reads rounded up: 199.99 reads 200,0 (at the limit at its digits: "<="), and the
+// comparison stress of a sigma without tau, the sigma itself, reads as the sigma does (200.01 failing its
+// 200 reads 200,1 in both lines, never 200,0 under a failing 200,1).
 TEST_F(BemessungTest, TheGoverningSectionsAtTheirLimitsReadAsTheirVerdicts) {
     const std::string s42(42, ' ');
     const struct Fall {
@@ -298,12 +303,12 @@ TEST_F(BemessungTest, TheGoverningSectionsAtTheirLimitsReadAsTheirVerdicts) {
         const char* vergleich;
         std::vector<std::string> kasten;
     } faelle[] = {
-        {199.99f, 0.0f, "199,9 N/mm2 < 200", "200,0 N/mm2 < 1.1 * 200", {}},
+        {199.99f, 0.0f, "200,0 N/mm2 <= 200", "200,0 N/mm2 < 1.1 * 200", {}},
         {200.0f, 0.0f, "200,0 N/mm2 <= 200", "200,0 N/mm2 < 1.1 * 200", {}},
         {200.01f,
          0.0f,
          "200,1 N/mm2 > 200",
-         "200,0 N/mm2 < 1.1 * 200",
+         "200,1 N/mm2 < 1.1 * 200",
          {"Lastfall 2, Aushub 3: Stahlprofil (örtliche N, M, Q), sigma(M + N) = 200,1 > 200 N/mm2"}},
         {110.0f, 110.0f, "110,0 N/mm2 < 200", "220,0 N/mm2 <= 1.1 * 200", {}},
         {110.0f,
@@ -329,6 +334,75 @@ TEST_F(BemessungTest, TheGoverningSectionsAtTheirLimitsReadAsTheirVerdicts) {
         EXPECT_TRUE(Enthaelt(z, s42 + "sigma(V) =  " + f.vergleich)) << Text(z);
         EXPECT_EQ(Kasten(), f.kasten);
     }
+}
+
+// One rounding rule for the stresses of the block, against mechanics: the comparison stress
+// sqrt(sigma^2 + 3 tau^2) is never below the sigma it contains, nor below sqrt(3) tau, so it never reads
+// smaller than they do; each stress reads no lower than computed and less than a tenth above it; and the
+// sign between a stress and its limit agrees with the printed digits and with the stress itself. S 355
+// under partial factors (limit 323, 1.1 x 323 = 355.3), sigma swept over 322.90 .. 323.30 and 355.20 ..
+// 355.40 (where sigma alone decides the comparison stress) with tau 0, 0.05, 0.5 and 3: among them the
+// failing 323.12 with tau 0.5, which read "323,2 > 323" above "sigma(V) = 323,1 < 1.1 * 323".
+TEST_F(BemessungTest, TheStressesOfTheSteelBlockReadByOneRule) {
+    const auto zahlNach = [](const std::vector<std::string>& z, const std::string& marke, std::string* rest) {
+        for (const auto& l : z) {
+            const auto i = l.find(marke);
+            if (i == std::string::npos) continue;
+            std::string t = l.substr(i + marke.size());
+            const auto n = t.find(" N/mm2");
+            if (rest) *rest = t.substr(n + 6);
+            std::string zahl = vb::Trim(t.substr(0, n));
+            std::replace(zahl.begin(), zahl.end(), ',', '.');
+            return std::stod(zahl);
+        }
+        ADD_FAILURE() << "no line with " << marke;
+        return -1.0;
+    };
+    std::vector<float> sigmas;
+    for (int i = 0; i <= 40; ++i)
+        sigmas.push_back(322.9f + 0.01f * static_cast<float>(i));
+    for (int i = 0; i <= 20; ++i)
+        sigmas.push_back(355.2f + 0.01f * static_cast<float>(i));
+    sigmas.push_back(323.12f);
+    int gesehen = 0;
+    for (const float sigma : sigmas)
+        for (const float tau : {0.0f, 0.05f, 0.5f, 3.0f}) {
+            SCOPED_TRACE(testing::Message() << "sigma " << sigma << " tau " << tau);
+            zortest::Zuruecksetzen();
+            Traegerbohlwand();
+            P.TeilsicherheitenAn = 1;
+            P.MitNormalkraft = 1;
+            P.ZulSigma = 323.0f;
+            P.EBreiteM = P.EBreiteN = 1.0f;
+            zormd::BS.MaxLaengs = sigma;
+            zormd::BS.Laengs.Begleitwert = tau;
+            zormd::BS.MaxQuer = tau;
+            zormd::BS.Quer.Begleitwert = sigma;
+            const auto z = Zeilen(zormd::BemessungErgebnis);
+            std::string nachLaengs, nachV;
+            const double laengs = zahlNach(z, "Längsspannung sigma(M + N) = ", &nachLaengs);
+            const double tauL = zahlNach(z, "tau (ca) = ", nullptr);
+            const double v = zahlNach(z, "sigma(V) = ", &nachV);
+            const double quer = zahlNach(z, "sigma(N + M) = ", nullptr);
+            const double sv = std::sqrt(double(sigma) * sigma + 3.0 * double(tau) * tau);
+            EXPECT_GE(v, laengs);
+            EXPECT_GE(v, std::sqrt(3.0) * tauL - 0.2); // tau read up to a tenth above
+            EXPECT_EQ(quer, laengs); // one stress, one figure
+            for (const auto& [gedruckt, wert] : {std::pair{laengs, double(sigma)}, std::pair{v, sv}}) {
+                EXPECT_GE(gedruckt, wert - 1e-4);
+                EXPECT_LT(gedruckt, wert + 0.1);
+            }
+            // the signs: "> 323" exactly when sigma exceeds 323, and the digits agree with it
+            const bool ueber = sigma > 323.0f;
+            EXPECT_EQ(nachLaengs.rfind(ueber ? " > 323" : laengs < 323.0 ? " < 323" : " <= 323", 0), 0u)
+                << nachLaengs;
+            const bool vUeber = static_cast<float>(sv) > static_cast<float>(1.1 * 323.0f);
+            EXPECT_EQ(nachV.rfind(vUeber ? " > 1.1 * 323" : v < 355.3 - 1e-9 ? " < 1.1 * 323" : " <= 1.1 * 323", 0),
+                      0u)
+                << nachV;
+            ++gesehen;
+        }
+    EXPECT_EQ(gesehen, 63 * 4);
 }
 
 // ---------------------------------------------------------------- gates of the stage

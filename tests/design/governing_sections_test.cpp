@@ -107,12 +107,13 @@ TEST_F(SchnitteTest, SoldierPileGridPointByHand) {
     const auto z = Zeilen(zormd::BemessungErgebnis);
     EXPECT_TRUE(Enthaelt(z, E + "  aushub- und lastfallweise, an allen ( ns = 3 ) Querschnitten."))
         << Text(z);
-    EXPECT_TRUE(Enthaelt(z, E + "  Maßgebl. Längsspannung sigma(M + N) =  169,1 N/mm2 < 218"));
-    EXPECT_TRUE(Enthaelt(z, std::string(42, ' ') + "tau (ca) =   60,6 N/mm2"));
-    // sigma(V) = sqrt(169.1^2 + 3 * 60.6^2) = 199.0 < 1.1 * 218 = 239.8
-    EXPECT_TRUE(Enthaelt(z, std::string(42, ' ') + "sigma(V) =  199,0 N/mm2 < 1.1 * 218"));
-    EXPECT_TRUE(Enthaelt(z, E + "  Maßgebende Schubspannung tau (ca)   =   60,6 N/mm2"));
-    EXPECT_TRUE(Enthaelt(z, std::string(38, ' ') + "sigma(N + M) =  169,1 N/mm2"));
+    // each stress read rounded up: 169.11 as 169,2, 60.61 as 60,7
+    EXPECT_TRUE(Enthaelt(z, E + "  Maßgebl. Längsspannung sigma(M + N) =  169,2 N/mm2 < 218"));
+    EXPECT_TRUE(Enthaelt(z, std::string(42, ' ') + "tau (ca) =   60,7 N/mm2"));
+    // sigma(V) = sqrt(169.108^2 + 3 * 60.606^2) = 199.04 < 1.1 * 218 = 239.8
+    EXPECT_TRUE(Enthaelt(z, std::string(42, ' ') + "sigma(V) =  199,1 N/mm2 < 1.1 * 218"));
+    EXPECT_TRUE(Enthaelt(z, E + "  Maßgebende Schubspannung tau (ca)   =   60,7 N/mm2"));
+    EXPECT_TRUE(Enthaelt(z, std::string(38, ' ') + "sigma(N + M) =  169,2 N/mm2"));
     ZeilenDa(z, {"  bei zs =  3,00 m:  N =-300,0 kN   M =  250,0 kNm   Q =  200,0 kN",
                  "                     N =-150,0 kN/m M =  125,0 kNm/m Q =  100,0 kN/m",
                  "                   (Lastfall 2 , Aushub 5)"});

@@ -77,6 +77,30 @@ TEST_F(BerichtDatei, ZahlDruckenFields) {
     }
 }
 
+// A number of a table's row after another field: as wide as ZahlDrucken prints it while it leaves a blank at
+// its left, one blank wider where it fills its field or is wider, so that the row "115,65" "3358118,00"
+// "29036,90" of an anchor 999 m long reads apart. By hand from the mask "(n-1)x# 0.00".
+TEST_F(BerichtDatei, ANumberOfATableRowNeverRunsIntoTheFieldBeforeIt) {
+    const struct Fall {
+        float wert;
+        int16_t breite, stellen;
+        const char* text;
+    } faelle[] = {
+        {115.65f, 11, 2, "     115,65"}, {1.5f, 5, 2, " 1,50"},        {99.0f, 5, 2, " 99,00"},
+        {3358118.0f, 10, 2, " 3358118,00"}, {29036.9f, 7, 2, " 29036,90"}, {-12.5f, 5, 2, " -12,50"},
+        {0.0f, 7, 2, "   0,00"},
+    };
+    vb::SetDecimalSeparator(',');
+    for (const Fall& f : faelle)
+        EXPECT_EQ(zorma::SpaltenzahlText(f.wert, f.breite, f.stellen), f.text) << f.wert;
+    // written as ZahlDrucken writes, the line left open
+    vb::Open("zahl.txt", vb::OpenMode::Output, zorma::kBerichtDateiNr);
+    zorma::ZahlDrucken(115.65f, 11, 2);
+    zorma::SpaltenzahlDrucken(3358118.0f, 10, 2);
+    vb::Close(zorma::kBerichtDateiNr);
+    EXPECT_EQ(vb::ReadFileBytes("zahl.txt"), "     115,65 3358118,00");
+}
+
 // A number beside a comparison sign: the smaller side of a strict sign rounded down to its decimals, the
 // larger side up, from the shortest decimal form of the single. By hand: 1.4999 is 1.49 below and 1.50 above;
 // 1.5 stays 1.50 on both sides; the single next below 1.5f (1.49999988, which Format prints as 1.50) is

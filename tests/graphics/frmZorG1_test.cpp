@@ -201,33 +201,68 @@ private:
     std::string tag_, name_;
 };
 
-// "Alle folg. Bilder drucken" from picture 2 of 8 where the PDF file of picture 3 cannot be written: the
-// pictures after it are printed all the same, and once the last is printed the window says where the six
-// went and that picture 3 was not printed, with the cause in German (no "unexpected error", no picture
-// left out unsaid).
-TEST_F(Fenster, APictureThatCannotBeWrittenIsNamedWithItsCauseAndThePicturesAfterItArePrinted) {
-    Lauf(1, 3);
-    OrdnerStattBild d("-B103.pdf");
-    vb::draw::SetPrinter(&d);
-    vb::headless::Reset();
-    vb::script::menu("frmZorG1.mnuWeiter");
-    vb::script::menu("frmZorG1.mnuAlleBilderDrucken");
-    vb::script::close("frmZorG1");
-    vb::FormByName("frmZorG1");
-    EXPECT_EQ(d.DocumentsEnded(), 6);
-    EXPECT_EQ(d.DocumentsKilled(), 0);
-    const auto& log = vb::headless::Log();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(
-        log[0].prompt,
-        "Die 6 Ausdrucke wurden als PDF-Dateien gespeichert:"
-        "\r\n/daten/Baugrube.zor-B102.pdf\r\n/daten/Baugrube.zor-B104.pdf\r\n/daten/Baugrube.zor-B105.pdf"
-        "\r\n/daten/Baugrube.zor-B106.pdf\r\n/daten/Baugrube.zor-B107.pdf\r\n/daten/Baugrube.zor-B108.pdf");
-    EXPECT_EQ(log[1].prompt,
-              "Dieses Bild konnte nicht gedruckt werden:\r\nBild 3: Im Ordner   /daten   gibt es "
-              "unter dem Namen \"Baugrube.zor-B103.pdf\" einen Ordner, keine Datei.");
-    EXPECT_EQ(log[1].buttons, vb::vbExclamation);
-    vb::draw::SetPrinter(drucker_.get());
+// "Alle folg. Bilder drucken" from picture 2 of 8 (or "Bild drucken" on picture 2) where a picture cannot be
+// printed: its PDF file cannot be written (a folder stands under its name), or the margins leave no room on
+// the sheet. The pictures after it are printed all the same, and once the last is printed one box says which
+// were not printed, each with its cause in German (no "unexpected error", none left out unsaid), and where
+// the others went: never a box of success before or after one of failure, out of the order the pictures
+// were printed in (the failure of the last picture came after the six files).
+TEST_F(Fenster, PicturesThatCannotBePrintedAreNamedWithTheirCauseInTheOneBoxOfThePrintout) {
+    const std::string ordner3 = "Bild 3: Im Ordner   /daten   gibt es unter dem Namen \"Baugrube.zor-B103.pdf\" "
+                                "einen Ordner, keine Datei.";
+    const std::string ordner8 = "Bild 8: Im Ordner   /daten   gibt es unter dem Namen \"Baugrube.zor-B108.pdf\" "
+                                "einen Ordner, keine Datei.";
+    const auto raender = [](int bild) {
+        return "Bild " + std::to_string(bild) +
+               ": Die Ränder lassen keinen Platz für das Bild: bitte kleinere Ränder wählen.";
+    };
+    const std::string datei = "\r\n/daten/Baugrube.zor-B10";
+    const struct Fall {
+        const char* name;
+        const char* ordner; // the picture whose file is a folder
+        bool breiteRaender; // margins of 150 + 100 mm on a sheet of 210 mm
+        bool alle;          // "Alle folg. Bilder drucken", else "Bild drucken"
+        int gedruckt;
+        std::string kasten;
+    } faelle[] = {
+        {"picture 3 not written", "-B103.pdf", false, true, 6,
+         "Dieses Bild konnte nicht gedruckt werden:\r\n" + ordner3 +
+             "\r\n\r\nDie 6 Ausdrucke wurden als PDF-Dateien gespeichert:" + datei + "2.pdf" + datei + "4.pdf" +
+             datei + "5.pdf" + datei + "6.pdf" + datei + "7.pdf" + datei + "8.pdf"},
+        {"the last picture not written", "-B108.pdf", false, true, 6,
+         "Dieses Bild konnte nicht gedruckt werden:\r\n" + ordner8 +
+             "\r\n\r\nDie 6 Ausdrucke wurden als PDF-Dateien gespeichert:" + datei + "2.pdf" + datei + "3.pdf" +
+             datei + "4.pdf" + datei + "5.pdf" + datei + "6.pdf" + datei + "7.pdf"},
+        {"no room for any picture", "-", true, true, 0,
+         "Diese 7 Bilder konnten nicht gedruckt werden:\r\n" + raender(2) + "\r\n" + raender(3) + "\r\n" +
+             raender(4) + "\r\n" + raender(5) + "\r\n" + raender(6) + "\r\n" + raender(7) + "\r\n" +
+             raender(8)},
+        {"no room for the one picture", "-", true, false, 0,
+         "Dieses Bild konnte nicht gedruckt werden:\r\n" + raender(2)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        vb::headless::ResetForms();
+        vb::ClearRegistry();
+        drucker_ = FensterEinrichten();
+        P.GrafikRandLinks = f.breiteRaender ? 150 : 10;
+        P.GrafikRandRechts = f.breiteRaender ? 100 : 10;
+        Lauf(1, 3);
+        OrdnerStattBild d(f.ordner);
+        vb::draw::SetPrinter(&d);
+        vb::headless::Reset();
+        vb::script::menu("frmZorG1.mnuWeiter");
+        vb::script::menu(f.alle ? "frmZorG1.mnuAlleBilderDrucken" : "frmZorG1.mnuBildDrucken");
+        vb::script::close("frmZorG1");
+        vb::FormByName("frmZorG1");
+        EXPECT_EQ(d.DocumentsEnded(), f.gedruckt);
+        const auto& log = vb::headless::Log();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].prompt, f.kasten);
+        EXPECT_EQ(log[0].buttons, vb::vbExclamation);
+        EXPECT_EQ(log[0].title, "Drucken");
+        vb::draw::SetPrinter(nullptr);
+    }
 }
 
 // The user enlarges the window (its frame dragged, or maximised: the window system gives it the new size):

@@ -107,6 +107,10 @@ TEST_F(DruckTest, RunsOfDashesAndEqualSignsBecomeRulesWhereTheyStood) {
         {"a - b", "a - b", -1, 0, 0, 0},                   // a single mark stays a character
         {"--- mitte ---", "    mitte ---", 0, 3, 0.55, 2}, // only the first run of a kind
         {"== und --", "   und   ", 0, 2, 0.5, 5},          // one run of each kind: two rules
+        // the shaft of an arrow is no rule: the marker stays whole, the next run is the rule
+        {"1,39 UNZUL.<---", "1,39 UNZUL.<---", -1, 0, 0, 0},
+        {"---> eta  ----", "---> eta      ", 10, 4, 0.55, 2},
+        {"Ah ==> 2 ==", "Ah ==> 2   ", 9, 2, 0.5, 5},
     };
     std::vector<std::string> b = Kopf();
     for (const auto& f : faelle)
@@ -297,19 +301,19 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheLinesOfChecksNotMetWithTheirStageAndHeadi
         r.push_back(z);
     Bericht(r);
     const std::vector<std::string> gedruckt = KurzGedruckt();
-    // (the "---" of an arrow is a rule, as in every printout)
+    // (an arrow keeps its shaft: it is no rule)
     EXPECT_EQ(gedruckt,
               (std::vector<std::string>{
                   "LASTFALL  1  AUSHUB  1",
-                  "SICHERHEIT DES ERDAUFLAGERS:", "> Ausnutzung ... Ed / Rd =   4,41  >  1.00 UNZULÄSSIG!",
+                  "SICHERHEIT DES ERDAUFLAGERS:", "---> Ausnutzung ... Ed / Rd =   4,41  >  1.00 UNZULÄSSIG!",
                   "Korrigierte Einbindetiefe s.u.", "ZUSTANDS-GRÖSSEN  LASTFALL  1,   AUSHUB  1",
                   "*** Der Rammtiefenzuschlag wegen Summe H ist nicht bestimmbar:",
                   "der Erdwiderstand reicht nicht aus.", "NACHWEIS DER TIEFEN GLEITFUGE", "Anker-   Anker-",
-                  "Kote     Länge     Ed / Rd", "1,50    20,00    1,39 UNZUL.<", "4,00    18,00    0,80",
+                  "Kote     Länge     Ed / Rd", "1,50    20,00    1,39 UNZUL.<---", "4,00    18,00    0,80",
                   "MAXIMALWERTE AUS ALLEN LASTFAELLEN", "*** Gesamt-Nachweis nicht erfüllt."}));
-    // the rules: the two around the banner, under the three headings and the table's head, the double rule
-    // under the row, and those of the two arrows (the table above the message after an empty line stays out)
-    EXPECT_EQ(Linien().size(), 9u);
+    // the rules: the two around the banner, under the three headings and the table's head, and the double
+    // rule under the row; none for the two arrows (the table above the message after an empty line stays out)
+    EXPECT_EQ(Linien().size(), 7u);
 }
 
 // A table's head whose rule is as long as its last line is no heading: under global safety the deep slip
@@ -353,7 +357,7 @@ TEST_F(DruckTest, AShortPrintoutKeepsTheDeepSlipPlanesHeadingAboveTheHeadOfItsTa
     Bericht(r);
     EXPECT_EQ(KurzGedruckt(),
               (std::vector<std::string>{"LASTFALL  1  AUSHUB  1", titel, "Anker-   Anker-", spalten,
-                                        "3,00     8,00     100,00     90,00   0,90 UNZUL.<",
+                                        "3,00     8,00     100,00     90,00   0,90 UNZUL.<---",
                                         "ERDWIDERSTAND eph vor einer geschlossenen Wand; Bemessungswerte(d)",
                                         "nach GZ STR mit etaAnpassFaktor = 1,00 und gamRe = 1,30)",
                                         "Ausnutzung 1,20 UNZUL."}));
@@ -435,7 +439,6 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheChecksNotMetByTheirFigureAndTheFirstLineO
         r.insert(r.end(), teilstueck.begin(), teilstueck.end());
     Bericht(r);
     const std::vector<std::string> gedruckt = KurzGedruckt();
-    // (the "---" of an arrow is a rule, as in every printout)
     EXPECT_EQ(gedruckt, (std::vector<std::string>{
                             "LASTFALL  1  AUSHUB  2",
                             "*** Lastfall 1, Aushub 2: die Sickerströmung ist nach 30",
@@ -448,8 +451,8 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheChecksNotMetByTheirFigureAndTheFirstLineO
                             "2)   = 1,32  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115",
                             "( 3)   = 0,50  hydr. Druckh. linear abnehmend; nicht empfohlen! )",
                             "SICHERHEIT DES ERDAUFLAGERS bei der ermittelten Tiefe:",
-                            "> vorhandene Sicherheit      eta' =   1,20 <  1,50",
-                            "> vorhandene Sicherheit      eta' =   2,03 >= 1,50",
+                            "---> vorhandene Sicherheit      eta' =   1,20 <  1,50",
+                            "---> vorhandene Sicherheit      eta' =   2,03 >= 1,50",
                             "LASTFALL  1  AUSHUB  3",
                             "NÄHERUNGSNACHWEIS nur für lotrechte Umströmung:",
                             "eta >= 1.50  erforderliche Sicherheit",
@@ -457,9 +460,9 @@ TEST_F(DruckTest, ShortPrintoutKeepsTheChecksNotMetByTheirFigureAndTheFirstLineO
                             "( 3)   = 0,50  hydr. Druckh. linear abnehmend; nicht empfohlen! )",
                             "Lastfall  Aushub     M ( x , z )     Radius     vorh. Sicherheit",
                             "*** LF  5 : eta = 1,35 < 1,36 erforderlich; nicht ausreichend.",
-                            ">      2       3      -1,68  -3,27      13,10 m      1,21",
-                            ">      3       3      -1,68  -3,27      13,10 m    Ausnutz.= 1,05",
-                            ">      4       3      -1,68  -3,27      13,10 m    Ausnutz.= 0,95"}));
+                            "--->      2       3      -1,68  -3,27      13,10 m      1,21",
+                            "--->      3       3      -1,68  -3,27      13,10 m    Ausnutz.= 1,05",
+                            "--->      4       3      -1,68  -3,27      13,10 m    Ausnutz.= 0,95"}));
 }
 
 TEST_F(DruckTest, AFontTooWideForTheBlockIsRefusedWithoutABlankPage) {

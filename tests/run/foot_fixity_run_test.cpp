@@ -244,6 +244,10 @@ TEST_F(Einspannung, EachStageDesignsItsShearWithTheFixityItsOwnFootReached) {
     const auto nahe = [](double ist, double soll) {
         return std::fabs(ist - soll) <= 0.05 + 0.002 * std::fabs(soll);
     };
+    // a stress of the steel block, read rounded up at its one decimal: up to a tenth above
+    const auto naheAufgerundet = [](double ist, double soll) {
+        return ist >= soll - 0.002 * std::fabs(soll) && ist <= soll + 0.1 + 0.002 * std::fabs(soll);
+    };
     const Stufe stufen[] = {s1, s2, s3};
     double qBemessung = 0;
     for (int s = 1; s <= 3; ++s) {
@@ -276,14 +280,14 @@ TEST_F(Einspannung, EachStageDesignsItsShearWithTheFixityItsOwnFootReached) {
     }();
     ASSERT_GE(tau.size(), 4u);
     EXPECT_PRED2(nahe, tau[0], qBemessung);
-    EXPECT_PRED2(nahe, tau[3], qBemessung / 1.22 / 46.0 * 10.0);
+    EXPECT_PRED2(naheAufgerundet, tau[3], qBemessung / 1.22 / 46.0 * 10.0);
     EXPECT_PRED2(nahe, tau[0], 0.5 * s3.C);
     // The governing shear of the design with the local forces: that section, at stage 3's foot.
     const auto kopf = std::find_if(bericht_.begin(), bericht_.end(), [](const std::string& z) {
         return z.find("Maßgebende Schubspannung tau (ca)") != std::string::npos;
     });
     ASSERT_NE(kopf, bericht_.end());
-    EXPECT_PRED2(nahe, Zahlen(*kopf).at(0), 0.5 * s3.C / 1.22 / 46.0 * 10.0);
+    EXPECT_PRED2(naheAufgerundet, Zahlen(*kopf).at(0), 0.5 * s3.C / 1.22 / 46.0 * 10.0);
     const auto ort = std::find_if(
         kopf, bericht_.end(), [](const std::string& z) { return z.find("bei zs =") != std::string::npos; });
     ASSERT_NE(ort, bericht_.end());

@@ -150,6 +150,24 @@ protected:
     zortest::Umgebung umgebung_;
 };
 
+// The anchored soldier pile wall of the examples with its anchor 999 m long (shortest and longest length
+// alike): the deep slip plane's possible force takes millions of kN/m and its safety thousands, as wide as
+// their columns and wider. No two numbers of any line of the report run together ("115,653358118,0029035,85"
+// in the row of the single check), and every line is one the rule allows.
+TEST_F(WeiteFormen, AnAnchor999MetresLongKeepsTheNumbersOfItsRowsApart) {
+    const auto b = Rechnen("Traegerbohlwand_Anker", [] {
+        auto& P = zorm1::P;
+        P.AnkerLmin[1] = P.AnkerLmax[1] = 999.0f;
+    });
+    int zeilen = 0;
+    for (const std::string& z : b) {
+        EXPECT_TRUE(zortest::ZahlenLesbar(z)) << z;
+        EXPECT_TRUE(BerichtszeileErlaubt(z)) << vb::Len(z) << ": " << z;
+        if (z.find("   999,00  ") != std::string::npos) ++zeilen;
+    }
+    EXPECT_GE(zeilen, 2); // the rows of the single check in both load cases
+}
+
 // The anchored soldier pile wall in undrained clay (all layers phi 0, cohesion 30 kN/m2 at the top): the
 // clear spacing of the piles is smaller than the effective depth, the overlap of the side resistances
 // governs, and both shares of the earth support pass 1000 kN/m ("= 7985,75 (deltap <> 0) + 15997,44

@@ -50,12 +50,23 @@ std::vector<std::string> KurzGedruckt(const std::string& datei) {
     return kurz;
 }
 
-// A line as the printout shows it: the first run of "--" and of "==" blanked (drawn as rules), trimmed.
+// A line as the printout shows it: the first run of "--" and of "==" that is no arrow's shaft ("<---",
+// "--->") blanked (drawn as rules), trimmed.
 std::string Gezeigt(std::string z) {
     for (char mark : {'-', '='}) {
-        const std::size_t a = z.find(std::string(2, mark));
-        for (std::size_t e = a; a != std::string::npos && e < z.size() && z[e] == mark; ++e)
-            z[e] = ' ';
+        for (std::size_t a = z.find(std::string(2, mark)); a != std::string::npos;
+             a = z.find(std::string(2, mark), a + 1)) {
+            std::size_t e = a;
+            while (e < z.size() && z[e] == mark)
+                ++e;
+            if ((a > 0 && z[a - 1] == '<') || (e < z.size() && z[e] == '>')) {
+                a = e;
+                continue;
+            }
+            for (std::size_t i = a; i < e; ++i)
+                z[i] = ' ';
+            break;
+        }
     }
     return vb::Trim(z);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The forms of the report's lines, taken from the print code itself: every call that writes to the report
-// (ZeileDrucken, Drucken, ZahlDrucken, ZeileBeenden, Leerzeilen, HinweisDrucken, TextDrucken, vb::Print on
-// the report's file number and a file's own one-line wrappers around it) in every source file that includes
-// earthpressure/report_file.h.
+// (ZeileDrucken, Drucken, ZahlDrucken, SpaltenzahlDrucken, ZeileBeenden, Leerzeilen, HinweisDrucken,
+// TextDrucken, vb::Print on the report's file number and a file's own one-line wrappers around it) in every
+// source file that includes earthpressure/report_file.h.
 //
 // A line is reduced to its form: its words without numbers, blanks, decimal separators and signs (Form), so
 // that a number field that outgrows its width, and the blanks of fields and tabs, do not change it (a rule of
@@ -395,7 +395,8 @@ private:
         std::vector<std::pair<std::size_t, Funktion>> hier; // block index, pieces
         std::set<std::string> namen = {"ZeileDrucken", "Drucken",        "ZahlDrucken",
                                        "ZeileBeenden", "Leerzeilen",     "Print",
-                                       "PrintNoEol",   "HinweisDrucken", "TextDrucken"};
+                                       "PrintNoEol",   "HinweisDrucken", "TextDrucken",
+                                       "SpaltenzahlDrucken"};
         for (const std::string& h : huellen_[q.name])
             namen.insert(h);
         for (std::size_t f : q.funkt) {
@@ -434,10 +435,11 @@ private:
                     orte.erase(orte.begin());
                 }
                 ++aufrufe_;
-                const bool schliesst = !(wort == "Drucken" || wort == "ZahlDrucken" || wort == "PrintNoEol");
+                const bool zahl = wort == "ZahlDrucken" || wort == "SpaltenzahlDrucken";
+                const bool schliesst = !(wort == "Drucken" || zahl || wort == "PrintNoEol");
                 // The texts between the tabs: a tab that the line has passed goes on in the next line.
                 std::vector<Folge> abschnitte(1);
-                if (wort == "ZahlDrucken" || wort == "Leerzeilen") {
+                if (zahl || wort == "Leerzeilen") {
                     // a number; empty lines
                 } else if (wort == "HinweisDrucken" || wort == "TextDrucken") {
                     abschnitte[0] = Frei(); // broken within 80 columns
@@ -598,6 +600,8 @@ private:
         // Numbers.
         for (const char* n : {"ZahlText(",
                               "zorma::ZahlText(",
+                              "SpaltenzahlText(",
+                              "zorma::SpaltenzahlText(",
                               "vb::Format(",
                               "Feld6(",
                               "Feld4(",

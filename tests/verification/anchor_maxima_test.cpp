@@ -1,5 +1,7 @@
 // The anchor and strut maxima of a load case and of the run, fed through the anchor bookkeeping stage
 // by stage as the deep-slip-plane section feeds it.
+#include <sstream>
+
 #include "earthpressure/handover_a.h"
 #include "fixture.h"
 #include "statics/state.h"
@@ -123,6 +125,26 @@ TEST_F(Maxima, OverallTableAndTheFactorRows) {
     EXPECT_EQ(*(gesamt + 6), E + " 4.00     180.30            Anker    15.00      10.00     186.66");
     EXPECT_EQ(*(gesamt + 8), E + "Faktor * Kraft für Anker- und Steifen-Nachweise:");
     EXPECT_EQ(*(gesamt + 10), E + " 4.00     207.35            Anker    15.00      10.00     214.66");
+}
+
+// Forces wider than their columns (a million kN/m and more, max A over cos 15 deg): each row still reads as
+// its six fields apart, Kote, max Ah, "Anker", inclination, length and max A, none run into the one before.
+TEST_F(Maxima, ForcesWiderThanTheirColumnsStayApartInTheRow) {
+    Stufe(1, 1, 0.0f, 0.0f);
+    Stufe(1, 2, 99999999.0f, 1234567.0f);
+    zormd::AnkerMaximaLastfall(buch);
+    const auto z = Zeilen();
+    for (const char* kote : {" 1.50", " 4.00"}) {
+        const auto zeilen = Mit(z, E + kote);
+        ASSERT_EQ(zeilen.size(), 1u) << kote;
+        std::istringstream in(zeilen.front());
+        std::vector<std::string> felder;
+        for (std::string f; in >> f;)
+            felder.push_back(f);
+        ASSERT_EQ(felder.size(), 6u) << zeilen.front();
+        EXPECT_EQ(felder[2], "Anker");
+        EXPECT_EQ(felder[3], "15.00");
+    }
 }
 
 // Without the deep slip plane no length is found: every level is a strut row, no note; a strut that carries

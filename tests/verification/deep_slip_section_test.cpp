@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "earthpressure/handover_a.h"
 #include "earthpressure/report_file.h"
@@ -279,6 +280,30 @@ TEST_F(DeepSlipSection, NoAnchorForceInTheSlipBodyPrintsZerosAndANote) {
         EXPECT_EQ(l.find("999.00"), std::string::npos) << l;
         EXPECT_EQ(l.find("UNZUL"), std::string::npos) << l;
     }
+}
+
+// An anchor 999 m long: the possible force of its slip body takes millions of kN/m (1790059), as wide as its
+// column, and the safety thousands (17900.59), wider than its column. The row still reads as its five numbers apart (no field runs into the one before
+// it, as "115,653358118,0029035,85" did), each the figure of its column: Kote, length, Summ.Ah, zul.SAh and
+// eta = zul.SAh / Summ.Ah.
+TEST_F(DeepSlipSection, NumbersWiderThanTheirColumnsStayApartInTheRow) {
+    Projekt(100.0f, Lagen(1.5f, {{1.5f, 15.0f, 999.0f, 999.0f}}));
+    const auto z = Bericht();
+    ASSERT_GE(vb::Len(zorma::ZahlText(GF.GlfWertAnker[1], 10, 2)), 10) << "the case must fill the column";
+    std::vector<std::string> felder;
+    for (const auto& l : z)
+        if (l.rfind("              1.50", 0) == 0) {
+            std::istringstream in(l);
+            for (std::string f; in >> f;)
+                felder.push_back(f);
+        }
+    ASSERT_EQ(felder.size(), 5u) << testing::PrintToString(z);
+    EXPECT_EQ(felder[0], "1.50");
+    EXPECT_EQ(felder[1], "999.00");
+    EXPECT_DOUBLE_EQ(std::stod(felder[2]), 100.0);
+    // (a single prints seven digits: 1790058.875 reads 1790059.00)
+    EXPECT_NEAR(std::stod(felder[3]), GF.GlfWertAnker[1], 1e-6 * GF.GlfWertAnker[1]);
+    EXPECT_NEAR(std::stod(felder[4]), std::stod(felder[3]) / 100.0, 0.006);
 }
 
 TEST_F(DeepSlipSection, PartialFactorsPrintTheUtilisation) {

@@ -7,7 +7,8 @@
 // show) and checked: something is drawn, the frame's top edge lies on the screen, the caption and the OK
 // button lie inside the capture.
 //
-// tools/display-test.sh runs this on Xvfb with openbox; on any other platform the tests are skipped.
+// tools/display-test.sh runs this on Xvfb with openbox; on any other platform the tests are skipped, or fail
+// under ZOR_ANZEIGE_PFLICHT=1 (the checked build's run).
 // ZOR_BILD_ORDNER keeps the captures for a look.
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -447,7 +449,13 @@ protected:
     zortest::WorkingFolder arbeit;
     void SetUp() override {
         vb::draw::qt::EnsureQtApp();
-        if (!AufX11()) GTEST_SKIP() << "no X display (tools/display-test.sh runs this on Xvfb)";
+        if (!AufX11()) {
+            // the checked build asks for the display tests to run: a skip there would pass unseen
+            const char* pflicht = std::getenv("ZOR_ANZEIGE_PFLICHT");
+            if (pflicht && std::string_view(pflicht) == "1")
+                FAIL() << "no X display, and ZOR_ANZEIGE_PFLICHT=1 asks for one (tools/display-test.sh)";
+            GTEST_SKIP() << "no X display (tools/display-test.sh runs this on Xvfb)";
+        }
         // the root folder of this start, with no settings file
         fs::create_directories(arbeit / "daten");
         ::setenv("XDG_DATA_HOME", (arbeit / "daten").c_str(), 1);

@@ -80,13 +80,22 @@ std::vector<Seite> PdfSeiten(const std::string& pdf) {
     return seiten;
 }
 
-// The first run of two or more marks blanked, as the printout draws it as a rule.
+// The first run of two or more marks that is no arrow's shaft blanked, as the printout draws it as a rule.
 std::string OhneRegel(std::string z, char mark) {
-    const std::size_t a = z.find(std::string(2, mark));
-    if (a == std::string::npos) return z;
-    std::size_t e = a;
-    while (e < z.size() && z[e] == mark)
-        z[e++] = ' ';
+    for (std::size_t a = z.find(std::string(2, mark)); a != std::string::npos;
+         a = z.find(std::string(2, mark), a + 1)) {
+        std::size_t e = a;
+        while (e < z.size() && z[e] == mark)
+            ++e;
+        // the shaft of an arrow ("<---", "--->") stays in the line
+        if ((a > 0 && z[a - 1] == '<') || (e < z.size() && z[e] == '>')) {
+            a = e;
+            continue;
+        }
+        for (std::size_t i = a; i < e; ++i)
+            z[i] = ' ';
+        break;
+    }
     return z;
 }
 

@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# The test commands of the checked build (tools/test-shares.sh, tools/test-label.sh, tools/display-test.sh)
+# against stand-ins: a folder of stand-in test executables (bash scripts that list their tests and report
+# them as GoogleTest does), a stand-in ctest folder (a CTestTestfile.cmake of its own), and a PATH without
+# Xvfb. By hand: no test process outlives its time limit, though it ignores SIGTERM (each run ends within a
+# bound far below the guard around it, and leaves no process of a stand-in behind); an executable that
+# cannot list its tests, a test that does not report its end, a label that no test carries and a skipped
+# test fail their run; a display test without a window system fails under ZOR_ANZEIGE_PFLICHT=1 and is
+# skipped without it.
+#   tests/tools/test_commands_test.sh <source folder> [<test_display executable>]
+set -uo pipefail
+root="$1"
+display_exe="${2:-}"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+# what the checked build's environment may have set for the test around this one
+unset ZOR_ANZEIGE_PFLICHT ZOR_TEST_FRIST ZOR_TEST_NACHFRIST
+failures=0
+
+fail() {
+  echo "FAILED  $1"
+  failures=$((failures + 1))
+}
+
+# Runs a command under a guard of 60 s (killed 5 s later), its output in $out, its status in $status and its
+# seconds in $elapsed. A run the guard ends is a failure of the command under test: it would have hung.
+out="" status=0 elapsed=0
+run() {
+  local start=$SECONDS
+  out="$(timeout --kill-after=5 60 "$@" 2>&1)"
+  status=$?
+  elapsed=$((SECONDS - start))
+  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    fail "$* did not end within the guard of 60 s"
+    echo "$out"
+  fi
+}
+
+expect_status() { # <case> <0 or nonzero>
+  if { [ "$2" = 0 ] && [ "$status" -ne 0 ]; } || { [ "$2" != 0 ] && [ "$status" -eq 0 ]; }; then
+    fail "$1: exit status $status, expected $2"
+    echo "$out"
+  fi
+}
+
+expect_output() { # <case> <text>
+  if ! grep -qF -- "$2" <<<"$out"; then
+    fail "$1: the output does not say \"$2\""
+    echo "$out"
+  fi
+}
+
+# The processes of the stand-ins that ignore SIGTERM write their ids here; none may outlive its run.
+pids="$scratch/pids"
+export ZOR_STANDIN_PIDS="$pids"
+alive() { # a process killed whose parent has not yet collected it is gone all the same
+  [ -e "/proc/$1" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
+}
+expect_no_leftovers() {
+  local p i
+  [ -f "$pids" ] || return 0
+  while read -r p; do
+    # a kill takes a moment to reach a process
+    for i in $(seq 20); do alive "$p" && sleep 0.1; done
+    if alive "$p"; then
+      fail "$1: process $p of a stand-in outlived its run"
+      kill -KILL "$p" 2>/dev/null
+    fi
+  done <"$pids"
+  rm -f "$pids"
+}
+
+# ---- tools/test-shares.sh
+
+# A stand-in test executable: lists two tests of the suite <name>; a share reports both as passed.
+passing_exe() { # <file> <suite>
+  cat >"$1" <<EOF
+#!/usr/bin/env bash
+if [ "\${1:-}" = --gtest_list_tests ]; then printf '$2.\n  Eins\n  Zwei\n'; exit 0; fi
+echo "[       OK ] $2.Eins (0 ms)"
+echo "[       OK ] $2.Zwei (0 ms)"
+EOF
+  chmod +x "$1"
+}
+
+# A stand-in that ignores SIGTERM and waits for ever, with a child that does the same: when listing its tests
+# (<when> = list) or when running them (<when> = run).
+stubborn_exe() { # <file> <when>
+  cat >"$1" <<'EOF'
+#!/usr/bin/env bash
+hang() {
+  trap '' TERM
+  echo $$ >>"$ZOR_STANDIN_PIDS"
+  sleep 300 &
+  echo $! >>"$ZOR_STANDIN_PIDS"
+  wait
+}
+if [ "${1:-}" = --gtest_list_tests ]; then
+  [ "$WHEN" = list ] && hang
+  printf 'Stur.\n  Haengt\n'
+  exit 0
+fi
+hang
+EOF
+  sed -i "2i WHEN=$2" "$1"
+  chmod +x "$1"
+}
+
+shares() { # <folder>
+  run env ZOR_TEST_FRIST=2 ZOR_TEST_NACHFRIST=1 bash "$root/tools/test-shares.sh" "$1" 2
+}
+
+d="$scratch/shares_pass"
+mkdir -p "$d"
+passing_exe "$d/test_eins" Eins
+passing_exe "$d/test_zwei" Zwei
+shares "$d"
+expect_status "test-shares.sh, every test passes" 0
+expect_output "test-shares.sh, every test passes" "4 tests passed, 0 skipped, of 4"
+
+# a test that ignores SIGTERM: killed a second after its limit of two seconds
+d="$scratch/shares_stubborn"
+mkdir -p "$d"
+passing_exe "$d/test_eins" Eins
+stubborn_exe "$d/test_stur" run
+shares "$d"
+expect_status "test-shares.sh, a test that ignores SIGTERM" nonzero
+expect_output "test-shares.sh, a test that ignores SIGTERM" "FAILED  test_stur share 1 of 1 (killed"
+[ "$elapsed" -le 20 ] || fail "test-shares.sh, a test that ignores SIGTERM: the run took $elapsed s"
+expect_no_leftovers "test-shares.sh, a test that ignores SIGTERM"
+
+# an executable whose listing ignores SIGTERM and waits: killed as well
+d="$scratch/shares_list_stubborn"
+mkdir -p "$d"
+stubborn_exe "$d/test_stur" list
+shares "$d"
+expect_status "test-shares.sh, a listing that ignores SIGTERM" nonzero
+expect_output "test-shares.sh, a listing that ignores SIGTERM" "FAILED  test_stur: its tests cannot be listed"
+[ "$elapsed" -le 20 ] || fail "test-shares.sh, a listing that ignores SIGTERM: the run took $elapsed s"
+expect_no_leftovers "test-shares.sh, a listing that ignores SIGTERM"
+
+# an executable that cannot list its tests
+d="$scratch/shares_no_list"
+mkdir -p "$d"
+passing_exe "$d/test_eins" Eins
+printf '#!/usr/bin/env bash\necho "symbol lookup error" >&2\nexit 127\n' >"$d/test_kaputt"
+chmod +x "$d/test_kaputt"
+shares "$d"
+expect_status "test-shares.sh, an executable that cannot list its tests" nonzero
+expect_output "test-shares.sh, an executable that cannot list its tests" "FAILED  test_kaputt: its tests cannot be listed"
+
+# a share that ends well without reporting one of its tests (a test that ended the process)
+d="$scratch/shares_lost"
+mkdir -p "$d"
+printf '#!/usr/bin/env bash\nif [ "${1:-}" = --gtest_list_tests ]; then printf "Weg.\\n  Eins\\n  Zwei\\n"; exit 0; fi\necho "[       OK ] Weg.Eins (0 ms)"\n' >"$d/test_weg"
+chmod +x "$d/test_weg"
+shares "$d"
+expect_status "test-shares.sh, a test that does not report its end" nonzero
+expect_output "test-shares.sh, a test that does not report its end" "FAILED  1 tests did not report their end"
+
+# ---- tools/test-label.sh
+
+# A stand-in ctest folder with the tests given as lines of CMake.
+ctest_folder() { # <folder> <lines>...
+  mkdir -p "$1"
+  local f="$1"
+  shift
+  printf '%s\n' "$@" >"$f/CTestTestfile.cmake"
+}
+
+label() { # <folder>
+  run env ZOR_TEST_FRIST=2 bash "$root/tools/test-label.sh" "$1" '^eigener_befehl$' 2
+}
+
+d="$scratch/label_pass"
+ctest_folder "$d" 'add_test(eins "bash" "-c" "exit 0")' 'add_test(zwei "bash" "-c" "exit 0")' \
+  'add_test(fremd "bash" "-c" "exit 1")' \
+  'set_tests_properties(eins zwei PROPERTIES LABELS eigener_befehl)'
+label "$d"
+expect_status "test-label.sh, every test of the label passes (the failing one carries none)" 0
+
+d="$scratch/label_empty"
+ctest_folder "$d" 'add_test(eins "bash" "-c" "exit 0")' 'set_tests_properties(eins PROPERTIES LABELS anderes)'
+label "$d"
+expect_status "test-label.sh, no test carries the label" nonzero
+
+d="$scratch/label_skipped"
+ctest_folder "$d" 'add_test(eins "bash" "-c" "exit 0")' 'add_test(anzeige "bash" "-c" "exit 77")' \
+  'set_tests_properties(anzeige PROPERTIES SKIP_RETURN_CODE 77)' \
+  'set_tests_properties(eins anzeige PROPERTIES LABELS eigener_befehl)'
+label "$d"
+expect_status "test-label.sh, a test skipped" nonzero
+expect_output "test-label.sh, a test skipped" 'name="anzeige"'
+
+# the label's tests are asked to run their display: the variable reaches them
+d="$scratch/label_flag"
+ctest_folder "$d" 'add_test(pflicht "bash" "-c" "test \"$ZOR_ANZEIGE_PFLICHT\" = 1")' \
+  'set_tests_properties(pflicht PROPERTIES LABELS eigener_befehl)'
+label "$d"
+expect_status "test-label.sh, ZOR_ANZEIGE_PFLICHT=1 reaches the tests" 0
+
+# a test without a time limit of its own that ignores SIGTERM: killed with its child at the run's limit
+stubborn_exe "$scratch/stur" run
+d="$scratch/label_stubborn"
+ctest_folder "$d" "add_test(stur \"$scratch/stur\")" 'set_tests_properties(stur PROPERTIES LABELS eigener_befehl)'
+label "$d"
+expect_status "test-label.sh, a test that ignores SIGTERM" nonzero
+[ "$elapsed" -le 20 ] || fail "test-label.sh, a test that ignores SIGTERM: the run took $elapsed s"
+expect_no_leftovers "test-label.sh, a test that ignores SIGTERM"
+
+# ---- tools/display-test.sh without Xvfb (a PATH where neither Xvfb nor openbox is found)
+
+run env -u ZOR_ANZEIGE_PFLICHT PATH=/nonexistent /bin/bash "$root/tools/display-test.sh" /bin/true
+[ "$status" -eq 77 ] || fail "display-test.sh without Xvfb: exit status $status, expected 77 (skipped)"
+run env ZOR_ANZEIGE_PFLICHT=1 PATH=/nonexistent /bin/bash "$root/tools/display-test.sh" /bin/true
+[ "$status" -ne 0 ] && [ "$status" -ne 77 ] ||
+  fail "display-test.sh without Xvfb under ZOR_ANZEIGE_PFLICHT=1: exit status $status, expected a failure"
+
+# ---- the display tests on a platform without an X display
+if [ -n "$display_exe" ]; then
+  filter='--gtest_filter=Anzeige.*'
+  run env -u ZOR_ANZEIGE_PFLICHT QT_QPA_PLATFORM=offscreen "$display_exe" "$filter"
+  expect_status "test_display without X" 0
+  expect_output "test_display without X" "[  SKIPPED ]"
+  run env ZOR_ANZEIGE_PFLICHT=1 QT_QPA_PLATFORM=offscreen "$display_exe" "$filter"
+  expect_status "test_display without X under ZOR_ANZEIGE_PFLICHT=1" nonzero
+  expect_output "test_display without X under ZOR_ANZEIGE_PFLICHT=1" "ZOR_ANZEIGE_PFLICHT=1 asks for one"
+fi
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures checks failed"
+  exit 1
+fi
+echo "every check passed"
