@@ -5,9 +5,10 @@
 //
 // Two steps: HydraulischerGrundbruchBerechnen checks the wall foot as the stage ends it (zormc::
 // HydraulischerGrundbruch: its total embedment, the extra embedment included, lowered in steps of 0.2 m
-// until every model is safe, at most 50) and returns the values the report shows, changing nothing;
-// HydraulischerGrundbruchDrucken prints those values and nothing else. Printing the same values twice gives
-// the same lines.
+// until every model is safe, at most 50) and returns the values the report shows, changing nothing; where no
+// water rises in front of the foot (the water in front below it, or standing as high as behind or higher)
+// there is nothing to check, and the values say why. HydraulischerGrundbruchDrucken prints those values and
+// nothing else. Printing the same values twice gives the same lines.
 #include <array>
 #include <cstdint>
 
@@ -71,11 +72,13 @@ int16_t HeaveSchritt(int16_t n, int c);
 Grundbruchwerte HydraulischerGrundbruchBerechnen(const zormc::Wandloesung& wand);
 
 // The same from a table `t` of the check of that wall's foot (the step of HydraulischerGrundbruchBerechnen
-// after the check): with partial factors its safeties become utilisations.
+// after the check): with partial factors its safeties become utilisations. Without upward flow (the flags of
+// Grundbruchwerte) t is not read.
 Grundbruchwerte GrundbruchwerteAus(const zormc::Grundbruchtabelle& t, const zormc::Wandloesung& wand);
 
 // Prints the section from w alone; a check not met (NichtErfuellt) adds its finding to befunde, when given:
-// the model furthest from its requirement at the wall foot, its safety or utilisation against it.
+// the model furthest from its requirement at the wall foot, its safety or utilisation against it. Without
+// upward flow: the head, the requirement and why there is no heave (with the water levels), no figure.
 void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd
