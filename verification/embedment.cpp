@@ -146,7 +146,8 @@ std::optional<zorma::Nachweiszahl> ErdauflagerNachweis(bool teilsicherheiten, in
 
 bool GeschlosseneWandUnterschritten() {
     return P.Wandart == 1 && P.Wandfuss != 3 &&
-           ErdauflagerUnterschritten(ErdauflagerNachweis(P.TeilsicherheitenAn != 0, P.Wandfuss, St.Bh, St.Eph, P.Etap));
+           ErdauflagerUnterschritten(
+               ErdauflagerNachweis(P.TeilsicherheitenAn != 0, P.Wandfuss, St.Bh, St.Eph, P.Etap));
 }
 
 void ErdauflagerWerte() {

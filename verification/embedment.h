@@ -30,8 +30,8 @@ void EinbindungDrucken(const Wandwerte& w, bool bilanzOffen = false, zor::Befund
 // The record of the earth support's check for the support force in the earth bh against the resistance eph
 // (kN/m): in the global concept (teilsicherheiten false) eta' = eph / bh x etap against etap (etap where no
 // force acts; none from eta' <= -0.01 on, where the safety block refers to Summe H); with partial factors
-// Ed / Rd = bh / eph against 1.00, met within the band below 1.02 ("2 % Toleranz"; none without a resistance).
-// None for a foot hinged in rock (wandfuss 3), which has no such check.
+// Ed / Rd = bh / eph against 1.00, met within the band below 1.02 ("2 % Toleranz"; none without a
+// resistance). None for a foot hinged in rock (wandfuss 3), which has no such check.
 std::optional<zorma::Nachweiszahl> ErdauflagerNachweis(bool teilsicherheiten, int16_t wandfuss, float bh,
                                                        float eph, float etap);
 

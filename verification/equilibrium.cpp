@@ -135,18 +135,20 @@ void NegativeSumme(const Wandwerte& w, zor::Befunde* befunde) {
     }
 }
 
-// The degree of mobilisation Ed / Rd: the earth support's check (its record w.Erdauflager), so that it reads
+// The degree of mobilisation Ed / Rd: the earth support's check (its record `erdauflager`), so that it reads
 // as the safety block's "Ed / Rd" above, its band and its verdict included: a figure met within the 2 % says
 // so below it, one that fails reads rounded up with the verdict and the band it failed. A foot hinged in rock
-// has no such check: its ratio passiv(2) / passiv(1) as it is. No resistance: none.
-void Mobilisierungsgrad(const Wandwerte& w, float ed) {
+// (`felsfuss`) has no such check: its ratio passiv(2) / passiv(1) = ed / rhd as it is. No resistance: none.
+// The factor line with `etaAnpass` where it is not 1.
+void Mobilisierungsgrad(const std::optional<zorma::Nachweiszahl>& erdauflager, float ed, float rhd,
+                        bool felsfuss, float etaAnpass) {
     const auto wert = [](float v) {
         Drucken(Einzug(), "Mobilisierungsgrad      =  ");
         ZahlDrucken(v, 8, 2);
         ZeileDrucken("  = passiv(2)/passiv(1) = Ed/Rd");
     };
     float gedruckt = 0.0f;
-    if (const auto& z = w.Erdauflager) {
+    if (const auto& z = erdauflager) {
         gedruckt = z->gedruckt;
         wert(gedruckt);
         if (!z->erfuellt) // the line is full: the verdict and the band beneath the figure
@@ -154,19 +156,19 @@ void Mobilisierungsgrad(const Wandwerte& w, float ed) {
                          " UNZULÄSSIG! ", z->Bandtext());
         else if (z->durchBand)
             ZeileDrucken(zorma::Spalte(52), z->Bandtext());
-    } else if (P.Wandfuss == 3 && N.Rhd != 0.0f) {
-        gedruckt = ed / N.Rhd;
+    } else if (felsfuss && rhd != 0.0f) {
+        gedruckt = ed / rhd;
         wert(gedruckt);
     } else {
         // No passive resistance down to the foot: the degree of mobilisation does not exist.
         ZeileDrucken(Einzug(), "Mobilisierungsgrad      =  nicht bestimmbar (kein Erdwiderstand)");
         return;
     }
-    if (P.EtaAnpass != 1.0f) {
+    if (etaAnpass != 1.0f) {
         // The product of the figure as the line above prints it: a figure read rounded up stays so here.
-        const std::string b = vb::Format(P.EtaAnpass, "0.00");
+        const std::string b = vb::Format(etaAnpass, "0.00");
         ZeileDrucken(Einzug(), "       ", vb::Format(gedruckt, "0.00"), " * ", b, "      =      ",
-                     vb::Format(P.EtaAnpass * gedruckt, "0.00"), "   wegen etaAnpassFaktor = ", b);
+                     vb::Format(etaAnpass * gedruckt, "0.00"), "   wegen etaAnpassFaktor = ", b);
     }
 }
 
@@ -239,7 +241,7 @@ void Tabelle(const Wandwerte& w, zor::Befunde* befunde) {
     ZeileBeenden();
     if (P.Wandfuss != 3) ZeileDrucken(Einzug(), "                   ================");
     if (Teilsicherheiten()) {
-        Mobilisierungsgrad(w, ed);
+        Mobilisierungsgrad(w.Erdauflager, ed, N.Rhd, P.Wandfuss == 3, P.EtaAnpass);
         Leerzeilen();
     }
     if (zormcom::Lauf.kzUebAkt != 0)

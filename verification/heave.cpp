@@ -155,11 +155,13 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
         if (w.ZWasserErd - w.ZWasserLuft > 0.01f) {
             ZeileDrucken(Einzug(), "---> Das Wasser steht luftseitig (Wasserkote z = ", z(w.ZWasserLuft),
                          " m) höher als");
-            ZeileDrucken(Einzug(), "---> erdseitig (z = ", z(w.ZWasserErd), " m): die Strömung geht nach unten.");
+            ZeileDrucken(Einzug(), "---> erdseitig (z = ", z(w.ZWasserErd),
+                         " m): die Strömung geht nach unten.");
         } else {
             ZeileDrucken(Einzug(), "---> Das Wasser steht luftseitig (Wasserkote z = ", z(w.ZWasserLuft),
                          " m) so hoch");
-            ZeileDrucken(Einzug(), "---> wie erdseitig (z = ", z(w.ZWasserErd), " m): es strömt nicht um den Wandfuß.");
+            ZeileDrucken(Einzug(), "---> wie erdseitig (z = ", z(w.ZWasserErd),
+                         " m): es strömt nicht um den Wandfuß.");
         }
         ZeileDrucken(Einzug(), "---> Es ist keine Strömung nach oben vorhanden: kein Grundbruch.");
         Leerzeilen(2);

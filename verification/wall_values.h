@@ -25,8 +25,9 @@ struct Wandwerte : zormc::Wandloesung {
     // shortfall the tolerance accepts.
     float SummeH1Roh = 0.0f;
     // The record of the earth support's check (EinbindungBerechnen, ErdauflagerNachweis): eta' in the global
-    // concept, Ed / Rd with partial factors; none where it has no figure (no resistance, a foot hinged in rock).
-    // Every line that prints the figure prints it from here: the safety block and the degree of mobilisation.
+    // concept, Ed / Rd with partial factors; none where it has no figure (no resistance, a foot hinged in
+    // rock). Every line that prints the figure prints it from here: the safety block and the degree of
+    // mobilisation.
     std::optional<zorma::Nachweiszahl> Erdauflager;
 };
 

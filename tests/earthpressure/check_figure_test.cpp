@@ -190,7 +190,8 @@ TEST(Nachweiszahl, PrintedDigitsAgreeWithTheVerdictAroundEveryBorder) {
                     // The band it failed: the printed figure on its failing side, and the printed limit never
                     // more lenient than the limit itself.
                     const bool eingeschl = p.band->einschliesslich;
-                    ASSERT_TRUE(mindestens ? (eingeschl ? f < b : f <= b) : (eingeschl ? f > b : f >= b)) << w;
+                    ASSERT_TRUE(mindestens ? (eingeschl ? f < b : f <= b) : (eingeschl ? f > b : f >= b))
+                        << w;
                     ASSERT_TRUE(mindestens ? z.bandGedruckt >= p.band->grenze - 1e-6f
                                            : z.bandGedruckt <= p.band->grenze + 1e-6f)
                         << w;

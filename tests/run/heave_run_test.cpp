@@ -111,10 +111,10 @@ TEST_F(Grundbruch, SavedOnTheHeaveCheckIsPrintedAndItsStageTwoMatchesTheHandCalc
 // The same wall with the water in its pit standing 3 m above the water behind in stage 2: in front at 6.00 m
 // (1.50 m over the excavation at 7.50 m), behind at 9.00 m. By hand, the potential at any foot below both
 // levels is its water height over the foot, 3 m more in front than behind: the water flows down in front of
-// the wall, around its foot and up behind it. There is no heave, so the section of stage 2 says why, with both
-// levels, and prints no safety or utilisation (it printed "n.b." under partial factors, "0,00" under global
-// safety, beneath the requirement, in a run that ends verified); no finding names the heave of stage 2, while
-// stage 3 (water in front at 12.50 m, behind at 3.00 m) is checked as before. The run ends verified.
+// the wall, around its foot and up behind it. There is no heave, so the section of stage 2 says why, with
+// both levels, and prints no safety or utilisation (it printed "n.b." under partial factors, "0,00" under
+// global safety, beneath the requirement, in a run that ends verified); no finding names the heave of stage
+// 2, while stage 3 (water in front at 12.50 m, behind at 3.00 m) is checked as before. The run ends verified.
 TEST_F(Grundbruch, AFloodedPitHasNoHeaveAndItsSectionSaysSoWithoutAFigure) {
     auto& P = zorm1::P;
     const std::string v = zortest::BeispielKopieren("Schlitzwand_gesteift_GW");
@@ -130,8 +130,9 @@ TEST_F(Grundbruch, AFloodedPitHasNoHeaveAndItsSectionSaysSoWithoutAFigure) {
     const auto bericht = zortest::Zeilen("LPTZW");
     {
         std::string schluss; // the closing section, should the run not end verified
-        for (auto z = std::find_if(bericht.begin(), bericht.end(),
-                                   [](const std::string& l) { return l.find("ERGEBNIS der Berechnung") != std::string::npos; });
+        for (auto z = std::find_if(
+                 bericht.begin(), bericht.end(),
+                 [](const std::string& l) { return l.find("ERGEBNIS der Berechnung") != std::string::npos; });
              z != bericht.end(); ++z)
             schluss += *z + "\n";
         EXPECT_EQ(status, zorrun::kLaufFertig) << schluss;

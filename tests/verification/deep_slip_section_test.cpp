@@ -259,10 +259,11 @@ TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNot
         const auto z = teil(static_cast<float>(100.0 * u / u100));
         EXPECT_NEAR(1.0 / GF.GlfEtaAnker[1], u, 1e-4);
         EXPECT_EQ(Enthaelt(z, "UNZUL.<---"), mark);
-        EXPECT_EQ(Befunde(),
-                  mark ? std::vector<std::string>{
-                             "tiefe Gleitfuge: Anker 1.50 m: Ausn. = 1.04 > 1.00 (Toleranz: < 1.03)"}
-                       : std::vector<std::string>{});
+        EXPECT_EQ(
+            Befunde(),
+            mark ? std::vector<
+                       std::string>{"tiefe Gleitfuge: Anker 1.50 m: Ausn. = 1.04 > 1.00 (Toleranz: < 1.03)"}
+                 : std::vector<std::string>{});
     }
 }
 

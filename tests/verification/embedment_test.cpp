@@ -103,7 +103,8 @@ TEST_F(Einbindung, UtilisationToleranceIsOnePointZeroTwo) {
     P.Wandart = 2;
     St.Bh = 309.0f;
     Drucken();
-    EXPECT_EQ(Befunde(), std::vector<std::string>{"Erdauflager: Ed / Rd = 1.03 > 1.00 (2 % Toleranz: < 1.02)"});
+    EXPECT_EQ(Befunde(),
+              std::vector<std::string>{"Erdauflager: Ed / Rd = 1.03 > 1.00 (2 % Toleranz: < 1.02)"});
 }
 
 // No resistance at all: no ratio is printed or kept; a force against it fails the support.
@@ -178,7 +179,8 @@ TEST_F(Einbindung, TheVerdictsBordersQuoteOneFigureInLineFindingAndBox) {
         const auto z = Drucken();
         EXPECT_EQ(Anzahl(z, f.zeile), 1);
         EXPECT_EQ(Kasten(), f.kasten);
-        const auto l = std::find_if(z.begin(), z.end(), [&](const std::string& s) { return s.find(f.zeile) == 0; });
+        const auto l =
+            std::find_if(z.begin(), z.end(), [&](const std::string& s) { return s.find(f.zeile) == 0; });
         ASSERT_NE(l, z.end());
         if (!f.band.empty()) {
             ASSERT_NE(l + 1, z.end());

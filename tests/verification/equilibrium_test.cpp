@@ -101,7 +101,12 @@ TEST_F(Gleichgewicht, ANegativeSumSaysWhichCheckGovernsIt) {
         {"Blum", 2, 4, 0, 0.0f, 100.0f, {blum1, blum2}, ""},
         {"given foot with its fixity", 2, 2, 0, 28.0f, 100.0f, {blum1, blum2}, ""},
         {"rock", 2, 3, 0, 0.0f, 0.0f, {E + "Summe H1 < 0: maßgebend ist das Felslager am Wandfuß."}, ""},
-        {"given foot, standing free", 2, 2, 0, 0.0f, 0.0f,
+        {"given foot, standing free",
+         2,
+         2,
+         0,
+         0.0f,
+         0.0f,
          {E + "Summe H1 < 0: das horizontale Gleichgewicht ist nicht erfüllt.",
           E + "Summe H1 = -12.00 < 0 (Toleranz: > -0.50)"},
          "Summe H1 = -12.00 < 0 (Toleranz: > -0.50)"},
@@ -325,9 +330,9 @@ TEST_F(Gleichgewicht, TheDegreeOfMobilisationReadsAsTheEarthSupportsCheck) {
     const std::string band = std::string(51, ' ') + "(2 % Toleranz: < 1.02)";
     const struct Fall {
         float bh;
-        std::string block;      // the safety block's line
-        std::string figur;      // the figure of the degree of mobilisation
-        std::string darunter;   // the line beneath it: its band or its verdict, "" for none
+        std::string block;    // the safety block's line
+        std::string figur;    // the figure of the degree of mobilisation
+        std::string darunter; // the line beneath it: its band or its verdict, "" for none
     } faelle[] = {
         {150.0f, t + "  0.50", "0.50", ""},
         {299.1f, t + "  1.00", "1.00", ""},
@@ -577,11 +582,11 @@ TEST_F(Vertikal, SoldierPileWallPrintsTwoTables) {
 }
 
 // Summe V2 at its borders, in its line, its finding and the box with one figure: the wall's own Bv alone
-// (Bh 1, Eph 1, Epv = the sum; no weight, no buoyancy above the water). A closed wall: -0.50 and -1.00 are met
-// within the tolerance of 1 kN/m and say so; -1.004 fails and reads -1.01 in the table's sum too (not -1.00
-// there and -1.01 in the finding), and its line beneath the warning and its finding name the band it failed;
-// -40 fails. A soldier pile wall's piles have no band (their first table, the closed wall's view with Bv =
-// (EdFuss + cut-off) Rvd / Rhd = 1 x -10 / 10 = -1.00 down to the foot at the excavation level, has no
+// (Bh 1, Eph 1, Epv = the sum; no weight, no buoyancy above the water). A closed wall: -0.50 and -1.00 are
+// met within the tolerance of 1 kN/m and say so; -1.004 fails and reads -1.01 in the table's sum too (not
+// -1.00 there and -1.01 in the finding), and its line beneath the warning and its finding name the band it
+// failed; -40 fails. A soldier pile wall's piles have no band (their first table, the closed wall's view with
+// Bv = (EdFuss + cut-off) Rvd / Rhd = 1 x -10 / 10 = -1.00 down to the foot at the excavation level, has no
 // verdict): their sum 0.001 (the token cut-off) + Bv is not met where it reads below 0 at its two decimals:
 // Bv -0.005 gives -0.004, which reads 0.00 and is met; -0.006 gives -0.005, which reads -0.01 (half away from
 // 0) and fails; -0.501 (-0.50) and -2.501 (-2.50) fail, the first of them met as a closed wall's sum.
@@ -609,7 +614,8 @@ TEST_F(Vertikal, TheSumsBordersQuoteOneFigureInLineFindingAndBox) {
         {2, 0, -40.0f, s + "  -40.00", "Summe V2 = -40.00 < 0 (Toleranz: >= -1.00)",
          wand + "Summe V2 = -40.00 < 0 (Toleranz: >= -1.00)"},
         {2, 1, -1.004f, E + "Summe              V2(d)=     -1.00  V2(k)=  -1.01",
-         "Summe V2(k) = -1.01 < 0 (Toleranz: >= -1.00)", wand + "Summe V2(k) = -1.01 < 0 (Toleranz: >= -1.00)"},
+         "Summe V2(k) = -1.01 < 0 (Toleranz: >= -1.00)",
+         wand + "Summe V2(k) = -1.01 < 0 (Toleranz: >= -1.00)"},
         {1, 0, -0.005f, s + "    0.00", "", ""},
         {1, 0, -0.006f, s + "   -0.01", "Summe V2 = -0.01 < 0", pfaehle + "Summe V2 = -0.01 < 0"},
         {1, 0, -0.501f, s + "   -0.50", "Summe V2 = -0.50 < 0", pfaehle + "Summe V2 = -0.50 < 0"},
@@ -647,7 +653,8 @@ TEST_F(Vertikal, TheSumsBordersQuoteOneFigureInLineFindingAndBox) {
             const auto a = std::find(z.begin(), z.end(), E + f.band);
             ASSERT_NE(a, z.end());
             if (versagt) {
-                EXPECT_EQ(*(a - 1), "         *** Negative Auflagerkraft V2 nicht zulässig; siehe Hinweis 1.");
+                EXPECT_EQ(*(a - 1),
+                          "         *** Negative Auflagerkraft V2 nicht zulässig; siehe Hinweis 1.");
             }
         }
         EXPECT_EQ(Anzahl(z, "(Toleranz"), f.band.find("(Toleranz") != std::string::npos ? 1 : 0);

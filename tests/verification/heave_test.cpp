@@ -134,8 +134,8 @@ TEST_F(Grundbruch, AModelThatFailsByLessThanItsLastDigitNeverReadsAsMet) {
 }
 
 // Every figure of the deeper-foot table is its record, read as its requirement (eta >= 1.50, or a utilisation
-// <= 1.00 with partial factors) reads it: a figure that fails is rounded to its unsafe side, one that meets it
-// as every number. By hand: 1.4985 (the model 2 at dz 0.20, 28.82 / (10 x 4.5 / (1 + (1 + 4.5 /
+// <= 1.00 with partial factors) reads it: a figure that fails is rounded to its unsafe side, one that meets
+// it as every number. By hand: 1.4985 (the model 2 at dz 0.20, 28.82 / (10 x 4.5 / (1 + (1 + 4.5 /
 // 3.2022)^(1/3))) = 1.49852) and the single just below 1.50 fail and read 1.49; 1.50 and 1.5049 meet it and
 // read 1.50; utilisations 1.003 and 1.071 fail and read 1.01 and 1.08, 1.00 and 0.997 meet it and read 1.00.
 // The rows' thresholds (1.53, 0.95) stay as they were.
@@ -164,7 +164,8 @@ TEST_F(Grundbruch, EveryFigureOfTheDeeperFootTableIsReadAsItsRequirementReadsIt)
         for (int k = 1; k <= 4; ++k) {
             Tab(1, k) = f.m1[k - 1];
             Tab(2, k) = f.m2[k - 1];
-            Tab(3, k) = 2.0f; // beyond the threshold (a safety above 1.53, a utilisation of 0.50): an empty row
+            Tab(3, k) =
+                2.0f; // beyond the threshold (a safety above 1.53, a utilisation of 0.50): an empty row
         }
         const auto z = Drucken();
         EXPECT_TRUE(Enthaelt(z, E + "  dz(m)= 0.20   0.40   0.60   0.80  "));
@@ -184,10 +185,10 @@ TEST_F(Grundbruch, EveryFigureOfTheDeeperFootTableIsReadAsItsRequirementReadsIt)
 // prints no figure (no "0.00" beneath "eta >= 1.50", no "n.b."), and it is no finding. By hand, the potential
 // at the foot (10 m) on each side is its water height over it: a pit flooded 3 m above the water behind
 // (water in front at 2 m, behind at 5 m: 8 m against 5 m over the foot) drives the water down around the foot
-// and up behind the wall; equal levels (5 m / 5 m) drive none; nor do levels 5 mm apart, within the 0.01 m the
-// check takes as equal. The statics' check is not asked (and it gives nothing either where the water in front
-// stands higher: dh = 2 - 5 = -3 m). A soldier pile wall is checked at its foot (10 m) without the extra
-// embedment (1 m): water in front at 10.5 m lies below it.
+// and up behind the wall; equal levels (5 m / 5 m) drive none; nor do levels 5 mm apart, within the 0.01 m
+// the check takes as equal. The statics' check is not asked (and it gives nothing either where the water in
+// front stands higher: dh = 2 - 5 = -3 m). A soldier pile wall is checked at its foot (10 m) without the
+// extra embedment (1 m): water in front at 10.5 m lies below it.
 TEST_F(Grundbruch, NoUpwardFlowSaysWhyAndPrintsNoFigure) {
     const std::string kein = E + "---> Es ist keine Strömung nach oben vorhanden: kein Grundbruch.";
     const struct Fall {
@@ -241,7 +242,8 @@ TEST_F(Grundbruch, NoUpwardFlowSaysWhyAndPrintsNoFigure) {
             const auto z = Bericht([&](zor::Befunde& b) { zormd::HydraulischerGrundbruchDrucken(w, &b); });
             const auto a = std::find(z.begin(), z.end(), f.zeilen[0]);
             ASSERT_NE(a, z.end());
-            EXPECT_EQ(std::vector<std::string>(a, a + static_cast<std::ptrdiff_t>(f.zeilen.size())), f.zeilen);
+            EXPECT_EQ(std::vector<std::string>(a, a + static_cast<std::ptrdiff_t>(f.zeilen.size())),
+                      f.zeilen);
             for (const char* figur : {"1)   =", "2)   =", "n.b.", "GBr =", "WStr", "dz(m)"})
                 EXPECT_EQ(Anzahl(z, figur), 0) << figur;
             EXPECT_EQ(Befunde(), std::vector<std::string>{});

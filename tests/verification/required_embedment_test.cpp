@@ -117,14 +117,15 @@ TEST_F(Einbindetiefe, ExtraEmbedmentThatDoesNotCloseTheSumIsAFinding) {
         EXPECT_TRUE(
             Enthaelt(z, "             Rammtiefenzuschlag ist das horizontale Gleichgewicht nicht erfüllt."));
         EXPECT_EQ(Anzahl(z, "ist das horizontale Gleichgewicht erfüllt."), 0);
-        const auto l = std::find(z.begin(), z.end(), E + summe + " bei Gesamt-Einbindetiefe  3.50 m =   -7.50 < 0");
+        const auto l =
+            std::find(z.begin(), z.end(), E + summe + " bei Gesamt-Einbindetiefe  3.50 m =   -7.50 < 0");
         ASSERT_NE(l, z.end());
         // The band it failed, beneath.
         ASSERT_LT(l + 1, z.end());
         EXPECT_EQ(*(l + 1), std::string(51, ' ') + "(Toleranz: > -0.50)");
-        EXPECT_EQ(Kasten(), std::vector<std::string>{"Lastfall 3, Aushub 2: horizontales Gleichgewicht, " +
-                                                     summe +
-                                                     " = -7.50 < 0 bei Gesamt-Einbindetiefe 3.50 m (Toleranz: > -0.50)"});
+        EXPECT_EQ(Kasten(), std::vector<std::string>{
+                                "Lastfall 3, Aushub 2: horizontales Gleichgewicht, " + summe +
+                                " = -7.50 < 0 bei Gesamt-Einbindetiefe 3.50 m (Toleranz: > -0.50)"});
     }
 }
 
