@@ -71,6 +71,16 @@ Nachweiszahl Pruefen(std::string groesse, float wert, Forderung forderung, float
         z.gedruckt = v.groesser;
         z.anforderungGedruckt = v.kleiner;
     }
+    if (z.band) {
+        // The band the figure failed: its limit as the figure's digits need it to stand on the failing side
+        // (a limit of 1,4706 beside a figure of 1,4701, both printed 1,47, reads 1,48). The figure itself is
+        // rounded to its unsafe side as above, which is the same number here.
+        const float g = z.band->grenze;
+        if (mindestens)
+            z.bandGedruckt = Vergleich(wert, stellen, g, stellen, Vergleichsseite::Kleiner).groesser;
+        else
+            z.bandGedruckt = Vergleich(g, stellen, wert, stellen, Vergleichsseite::Groesser).kleiner;
+    }
     return z;
 }
 
@@ -81,12 +91,15 @@ std::string Nachweiszahl::Zeichen() const {
     return inAnforderung ? "<=" : ">";
 }
 
-std::string Nachweiszahl::Befund() const {
-    return Befundzahl(groesse, gedruckt, stellen, Zeichen(), anforderungGedruckt, stellenAnforderung);
+std::string Nachweiszahl::Befund(const std::string& zusatz) const {
+    std::string text =
+        Befundzahl(groesse, gedruckt, stellen, Zeichen(), anforderungGedruckt, stellenAnforderung) + zusatz;
+    if (!erfuellt && band) text += " " + Bandtext();
+    return text;
 }
 
 std::string Nachweiszahl::Bandtext() const {
-    if (!durchBand) return "";
+    if (!band || (erfuellt && !durchBand)) return "";
     const bool mindestens = forderung == Forderung::Mindestens;
     const char* zeichen =
         mindestens ? (band->einschliesslich ? ">=" : ">") : (band->einschliesslich ? "<=" : "<");

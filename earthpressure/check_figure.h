@@ -11,7 +11,9 @@
 // The figures are printed with their decimals so that the printed digits agree with the sign between them:
 // a figure that meets its requirement (or its band) prints as every number, the requirement (or the band's
 // limit) beside it; a figure that fails is rounded to its unsafe side (a safety of 1,4977 reads 1,49 against
-// 1,50, a utilisation of 1,0335 reads 1,04), so that it never reads better than it is (Vergleich).
+// 1,50, a utilisation of 1,0335 reads 1,04), so that it never reads better than it is (Vergleich). A figure
+// that fails a check with a band names the band it failed too ("Summe V2 = -1,01 < 0 (Toleranz: >= -1,00)"):
+// without it the line would not say why -1,01 fails where -0,50 passes.
 #include <optional>
 #include <string>
 
@@ -50,10 +52,14 @@ struct Nachweiszahl {
     // The sign from the figure to the requirement: ">=" or "<=" when met, "<" or ">" when not (a figure met
     // by its band stands against the requirement with the failing sign).
     std::string Zeichen() const;
-    // The figure against the requirement with the report's digits and separator: "eta' = 1,49 < 1,50".
-    std::string Befund() const;
-    // For a figure met by its band, the band with its limit as the line says it: "(2 % Toleranz: >= 1,96)";
-    // otherwise "".
+    // The figure against the requirement with the report's digits and separator: "eta' = 1,49 < 1,50"; the
+    // `zusatz` (a unit, where the figure stands: " kN/m"), when given, after the requirement; a figure that
+    // fails a check with a band then names it (Bandtext): "Ed = -0,50 < 0 kN/m (Toleranz: >= -0,10)".
+    std::string Befund(const std::string& zusatz = "") const;
+    // The band with its limit as the line says it: for a figure met by its band the band it is met within,
+    // "(2 % Toleranz: >= 1,96)"; for a figure that fails the band it failed, its limit printed so that the
+    // figure's digits stand on the failing side of it, "(Toleranz: >= -1,00)" beside -1,01; otherwise "" (no
+    // band, or a figure within the requirement itself).
     std::string Bandtext() const;
     // The figure as a finding's text quotes it ("1,49"), with the report's separator.
     std::string Zahl() const;

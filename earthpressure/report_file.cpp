@@ -207,17 +207,18 @@ float Vergleichszahl(float wert, int stellen, Vergleichsseite seite) {
     return static_cast<float>(negativ ? -betrag : betrag);
 }
 
+double GedruckterWert(float wert, int stellen) {
+    if (stellen < 0 || !std::isfinite(wert)) return static_cast<double>(wert);
+    std::string text = ZahlText(wert, 1, static_cast<int16_t>(stellen));
+    std::replace(text.begin(), text.end(), vb::DecimalSeparator(), '.');
+    double zahl = wert; // read without the locale, which may take "," for the decimal point
+    std::from_chars(text.data(), text.data() + text.size(), zahl);
+    return zahl;
+}
+
 Vergleichszahlen Vergleich(float kleiner, int stellenKleiner, float groesser, int stellenGroesser,
                            std::optional<Vergleichsseite> versagt) {
-    // The number as the report prints it with its decimals (in full: as it is).
-    const auto gedruckt = [](float wert, int stellen) {
-        if (stellen < 0 || !std::isfinite(wert)) return static_cast<double>(wert);
-        std::string text = ZahlText(wert, 1, static_cast<int16_t>(stellen));
-        std::replace(text.begin(), text.end(), vb::DecimalSeparator(), '.');
-        double zahl = wert; // read without the locale, which may take "," for the decimal point
-        std::from_chars(text.data(), text.data() + text.size(), zahl);
-        return zahl;
-    };
+    const auto gedruckt = GedruckterWert;
     const auto gerundet = [](float wert, int stellen, Vergleichsseite seite) {
         return stellen < 0 ? wert : Vergleichszahl(wert, stellen, seite);
     };

@@ -76,6 +76,9 @@ Vergleichszahlen Vergleich(float kleiner, int stellenKleiner, float groesser, in
 // The rounding Vergleich uses: `wert` with `stellen` decimals rounded down (Kleiner) or up (Groesser) from
 // its shortest decimal form. A value that is no number, or too large for the decimals, comes back as it is.
 float Vergleichszahl(float wert, int stellen, Vergleichsseite seite);
+// The number as ZahlText prints it with `stellen` decimals, read back (-0.004 with 2 decimals is 0, -0.005
+// is -0.01); decimals kVoll, or a value that is no number: as it is.
+double GedruckterWert(float wert, int stellen);
 
 // ---- Report lines. Every line of the report goes through these (file 6, which must be open).
 // The items are texts, numbers as vb::Print writes them, Spalte(n) and ZahlText(...).

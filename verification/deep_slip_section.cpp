@@ -394,6 +394,7 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
         if (z && !z->erfuellt) {
             ZeileDrucken(" UNZUL.<---");
             ZeileDrucken(Spalte(52), std::string(teil ? 27 : 22, '='));
+            if (z->band) ZeileDrucken(Spalte(52), z->Bandtext()); // the band it failed
             befund("tiefe Gleitfuge", anker + z->Befund());
             continue;
         }

@@ -96,7 +96,7 @@ void Abschluss(const zormc::Wandloesung& w, zor::Befunde* befunde) {
     if (P.Wandfuss != 3 && !kraft.erfuellt) {
         ZeileDrucken("         *** Negative Auflagerkraft nicht zulässig.");
         Leerzeilen();
-        Befund(befunde, "Erdauflager", kraft.Befund() + " kN/m");
+        Befund(befunde, "Erdauflager", kraft.Befund(" kN/m"));
     }
     // The head row of the solved table (deflection in mm, either direction).
     if (std::fabs(w.Wert(1, zormc::kW)) > 300.0f) {
@@ -122,36 +122,32 @@ void HinweisKorrigiert() {
 
 namespace {
 
-// The safety eta' of the earth support in the global concept (Etap where no force acts).
-float EtaStrich() {
-    return St.Bh != 0.0f ? St.Eph / St.Bh * P.Etap : P.Etap;
-}
-
-// The figure of the earth support's verdict: eta' against Etap in the global concept (none at or below -0.01,
-// where the block refers to Summe H); with partial factors Ed / Rd against 1.00 within the band below 1.02
-// (none without a resistance).
-std::optional<zorma::Nachweiszahl> ErdauflagerZahl() {
-    if (P.TeilsicherheitenAn == 0) {
-        const float eta = EtaStrich();
-        if (eta <= -0.01f) return std::nullopt;
-        return zorma::Pruefen("eta'", eta, zorma::Forderung::Mindestens, P.Etap, 2, 2);
-    }
-    if (St.Eph == 0.0f) return std::nullopt;
-    return zorma::Pruefen("Ed / Rd", St.Bh / St.Eph, zorma::Forderung::Hoechstens, 1.0f, 2, 2,
-                          zorma::Toleranzband{1.02f, false, "2 % Toleranz"});
-}
-
 // Whether the safety block finds the earth support short (and a soldier pile wall announces its corrected
 // embedment): its figure fails, or a force stands against no resistance.
-bool ErdauflagerUnterschritten() {
-    if (const auto z = ErdauflagerZahl()) return !z->erfuellt;
+bool ErdauflagerUnterschritten(const std::optional<zorma::Nachweiszahl>& z) {
+    if (z) return !z->erfuellt;
     return P.TeilsicherheitenAn != 0 && St.Eph == 0.0f && St.Bh > 0.0f;
 }
 
 } // namespace
 
+std::optional<zorma::Nachweiszahl> ErdauflagerNachweis(bool teilsicherheiten, int16_t wandfuss, float bh,
+                                                       float eph, float etap) {
+    if (wandfuss == 3) return std::nullopt;
+    if (!teilsicherheiten) {
+        const float eta = bh != 0.0f ? eph / bh * etap : etap;
+        if (eta <= -0.01f) return std::nullopt;
+        return zorma::Pruefen("eta'", eta, zorma::Forderung::Mindestens, etap, 2, 2);
+    }
+    if (eph == 0.0f) return std::nullopt;
+    return zorma::Pruefen("Ed / Rd", bh / eph, zorma::Forderung::Hoechstens, 1.0f, 2, 2,
+                          zorma::Toleranzband{1.02f, false, "2 % Toleranz"});
+}
+
 bool GeschlosseneWandUnterschritten() {
-    return P.Wandart == 1 && P.Wandfuss != 3 && ErdauflagerUnterschritten();
+    return P.Wandart == 1 && P.Wandfuss != 3 &&
+           ErdauflagerUnterschritten(
+               ErdauflagerNachweis(P.TeilsicherheitenAn != 0, P.Wandfuss, St.Bh, St.Eph, P.Etap));
 }
 
 void ErdauflagerWerte() {
@@ -161,7 +157,7 @@ void ErdauflagerWerte() {
     N.Ed00 = N.Ed00Bestimmbar ? N.Rhd * St.Bh / St.Eph : 0.0f;
 }
 
-void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen, zor::Befunde* befunde) {
+void ErdauflagerSicherheit(const Wandwerte& w, bool bilanzOffen, zor::Befunde* befunde) {
     const bool teil = P.TeilsicherheitenAn != 0;
     const bool pfahl = P.Wandart == 1;
     const bool ruhe = P.Erddruckart == 2;
@@ -227,7 +223,7 @@ void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen, zor::B
     }
     ZeileBeenden();
 
-    const std::optional<zorma::Nachweiszahl> z = ErdauflagerZahl();
+    const std::optional<zorma::Nachweiszahl>& z = w.Erdauflager;
     if (!teil) {
         if (!z) {
             ZeileDrucken("        ---> vorhandene Sicherheit: siehe bei Summe H.");
@@ -254,6 +250,7 @@ void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen, zor::B
             ZahlDrucken(z->gedruckt, 6, 2);
             if (!z->erfuellt) {
                 ZeileDrucken("  >  1.00 UNZULÄSSIG!");
+                ZeileDrucken(Spalte(52), z->Bandtext()); // the band it failed, below: the line is full
                 HinweisKorrigiert();
                 Befund(nicht, "Erdauflager", z->Befund());
             } else if (NichtNachgewiesen(w, bilanzOffen)) {
@@ -263,7 +260,7 @@ void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen, zor::B
             } else {
                 ZeileBeenden();
             }
-        } else if (ErdauflagerUnterschritten()) {
+        } else if (ErdauflagerUnterschritten(z)) {
             // No resistance at all against a force: the earth support fails.
             ZeileDrucken("nicht bestimmbar  UNZULÄSSIG!");
             HinweisKorrigiert();
@@ -275,13 +272,14 @@ void ErdauflagerSicherheit(const zormc::Wandloesung& w, bool bilanzOffen, zor::B
     Leerzeilen();
 }
 
-void EinbindungBerechnen(zormc::Wandloesung& w) {
+void EinbindungBerechnen(Wandwerte& w) {
     if (P.Wandfuss == 4) w.EinspErg = 100.0f;
     ErdauflagerWerte();
+    w.Erdauflager = ErdauflagerNachweis(P.TeilsicherheitenAn != 0, P.Wandfuss, St.Bh, St.Eph, P.Etap);
     if (P.Wandart == 1) WeissenbachWerte();
 }
 
-void EinbindungDrucken(const zormc::Wandloesung& w, bool bilanzOffen, zor::Befunde* befunde) {
+void EinbindungDrucken(const Wandwerte& w, bool bilanzOffen, zor::Befunde* befunde) {
     const bool pfahl = P.Wandart == 1;
     switch (P.Wandfuss) {
     case 1:

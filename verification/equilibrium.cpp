@@ -130,7 +130,45 @@ void NegativeSumme(const Wandwerte& w, zor::Befunde* befunde) {
         ZeileDrucken(Einzug(), "Momente (Fußmoment = 0, Ersatzkraft C mit Rammtiefenzuschlag dt).");
     } else {
         ZeileDrucken(Einzug(), "Summe H1 < 0: das horizontale Gleichgewicht ist nicht erfüllt.");
+        ZeileDrucken(Einzug(), summe.Befund()); // its figure with the band it failed
         Befund(befunde, "horizontales Gleichgewicht", summe.Befund());
+    }
+}
+
+// The degree of mobilisation Ed / Rd: the earth support's check (its record `erdauflager`), so that it reads
+// as the safety block's "Ed / Rd" above, its band and its verdict included: a figure met within the 2 % says
+// so below it, one that fails reads rounded up with the verdict and the band it failed. A foot hinged in rock
+// (`felsfuss`) has no such check: its ratio passiv(2) / passiv(1) = ed / rhd as it is. No resistance: none.
+// The factor line with `etaAnpass` where it is not 1.
+void Mobilisierungsgrad(const std::optional<zorma::Nachweiszahl>& erdauflager, float ed, float rhd,
+                        bool felsfuss, float etaAnpass) {
+    const auto wert = [](float v) {
+        Drucken(Einzug(), "Mobilisierungsgrad      =  ");
+        ZahlDrucken(v, 8, 2);
+        ZeileDrucken("  = passiv(2)/passiv(1) = Ed/Rd");
+    };
+    float gedruckt = 0.0f;
+    if (const auto& z = erdauflager) {
+        gedruckt = z->gedruckt;
+        wert(gedruckt);
+        if (!z->erfuellt) // the line is full: the verdict and the band beneath the figure
+            ZeileDrucken(zorma::Spalte(40), z->Zeichen(), " ", zorma::Befundwert(z->anforderungGedruckt, 2),
+                         " UNZULÄSSIG! ", z->Bandtext());
+        else if (z->durchBand)
+            ZeileDrucken(zorma::Spalte(52), z->Bandtext());
+    } else if (felsfuss && rhd != 0.0f) {
+        gedruckt = ed / rhd;
+        wert(gedruckt);
+    } else {
+        // No passive resistance down to the foot: the degree of mobilisation does not exist.
+        ZeileDrucken(Einzug(), "Mobilisierungsgrad      =  nicht bestimmbar (kein Erdwiderstand)");
+        return;
+    }
+    if (etaAnpass != 1.0f) {
+        // The product of the figure as the line above prints it: a figure read rounded up stays so here.
+        const std::string b = vb::Format(etaAnpass, "0.00");
+        ZeileDrucken(Einzug(), "       ", vb::Format(gedruckt, "0.00"), " * ", b, "      =      ",
+                     vb::Format(etaAnpass * gedruckt, "0.00"), "   wegen etaAnpassFaktor = ", b);
     }
 }
 
@@ -203,19 +241,7 @@ void Tabelle(const Wandwerte& w, zor::Befunde* befunde) {
     ZeileBeenden();
     if (P.Wandfuss != 3) ZeileDrucken(Einzug(), "                   ================");
     if (Teilsicherheiten()) {
-        if (N.Rhd != 0.0f) {
-            const float grad = ed / N.Rhd;
-            wert("Mobilisierungsgrad      =  ", grad);
-            ZeileDrucken("  = passiv(2)/passiv(1) = Ed/Rd");
-            if (P.EtaAnpass != 1.0f) {
-                const std::string b = vb::Format(P.EtaAnpass, "0.00");
-                ZeileDrucken(Einzug(), "       ", vb::Format(grad, "0.00"), " * ", b, "      =      ",
-                             vb::Format(P.EtaAnpass * grad, "0.00"), "   wegen etaAnpassFaktor = ", b);
-            }
-        } else {
-            // No passive resistance down to the foot: the degree of mobilisation does not exist.
-            ZeileDrucken(Einzug(), "Mobilisierungsgrad      =  nicht bestimmbar (kein Erdwiderstand)");
-        }
+        Mobilisierungsgrad(w.Erdauflager, ed, N.Rhd, P.Wandfuss == 3, P.EtaAnpass);
         Leerzeilen();
     }
     if (zormcom::Lauf.kzUebAkt != 0)

@@ -19,38 +19,25 @@ namespace {
 // The deepest lowering of the wall foot the check tries, in steps of 0.2 m.
 constexpr int16_t kGrundbruchVertiefung = 50;
 
-// The figure of model m at the wall foot against its requirement: a safety of at least 1.50, a utilisation of
-// at most 1.00 with partial factors.
-zorma::Nachweiszahl Modellzahl(const Grundbruchwerte& w, int m) {
-    const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
+// Model m's value at step k as its lines print it: its record's figure; "n.b." (not determinable, in the
+// number's `breite` columns) for a value of 0 with partial factors, where the statics found none.
+void Modellwert(const Grundbruchwerte& w, int m, int k, int16_t breite) {
+    const float v = w.Wert[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k)];
+    if (v == 0.0f && w.Teilsicherheiten)
+        Drucken(std::string(static_cast<std::size_t>(breite > 4 ? breite - 4 : 0), ' ') + "n.b.");
+    else
+        ZahlDrucken(GrundbruchZahl(w, m, k).gedruckt, breite, 2);
+}
+
+} // namespace
+
+zorma::Nachweiszahl GrundbruchZahl(const Grundbruchwerte& w, int m, int k) {
+    const float v = w.Wert[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k)];
     const std::string modell = std::to_string(m) + ")";
     if (w.Teilsicherheiten)
         return zorma::Pruefen("Ausn. " + modell, v, zorma::Forderung::Hoechstens, 1.0f, 2, 2);
     return zorma::Pruefen("eta " + modell, v, zorma::Forderung::Mindestens, 1.5f, 2, 2);
 }
-
-// Whether the value of model m at the wall foot fails its requirement in a stage whose check is not met.
-bool Versagt(const Grundbruchwerte& w, int m) {
-    const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
-    return w.NichtErfuellt && v != 0.0f && !Modellzahl(w, m).erfuellt;
-}
-
-// The value of model m at the wall foot as the report and the finding print it: one that fails its
-// requirement never reads as met (a utilisation of 1.003 reads 1,01 against 1,00, a safety of 1.497 reads
-// 1,49 against 1,50).
-float Gedruckt(const Grundbruchwerte& w, int m) {
-    return Versagt(w, m) ? Modellzahl(w, m).gedruckt : w.Wert[static_cast<std::size_t>(m - 1)][0];
-}
-
-void Modellwert(const Grundbruchwerte& w, int m) {
-    const float v = w.Wert[static_cast<std::size_t>(m - 1)][0];
-    if (v == 0.0f && w.Teilsicherheiten)
-        Drucken(" n.b."); // "nicht bestimmbar" in the number's five columns: the line keeps its width
-    else
-        ZahlDrucken(Gedruckt(w, m), 5, 2);
-}
-
-} // namespace
 
 int16_t HeaveSchritt(int16_t n, int c) {
     if (n <= 8) return static_cast<int16_t>(c);
@@ -62,10 +49,9 @@ Grundbruchwerte HydraulischerGrundbruchBerechnen(const zormc::Wandloesung& wand)
     // pile wall at its foot), as the section's heading says; the flow only where the water in front stands
     // lower.
     zormc::Grundbruchtabelle t;
-    if (P.ZWasserLuft - P.ZWasserErd > 0.01f && !(wand.zFuss + wand.DeltaT < P.ZWasserLuft)) {
-        const float fuss = P.Wandart == 1 ? wand.zFuss : wand.zFuss + wand.DeltaT;
-        t = zormc::HydraulischerGrundbruch(fuss, kGrundbruchVertiefung, wand.SohlSpannung);
-    }
+    const Grundbruchwerte ohne = GrundbruchwerteAus(t, wand);
+    if (ohne.OhneStroemungNachOben()) return ohne;
+    t = zormc::HydraulischerGrundbruch(ohne.zFussNachweis, kGrundbruchVertiefung, wand.SohlSpannung);
     return GrundbruchwerteAus(t, wand);
 }
 
@@ -76,8 +62,12 @@ Grundbruchwerte GrundbruchwerteAus(const zormc::Grundbruchtabelle& t, const zorm
     w.GefaelleLuft = zormb::B.GefaelleLuftWirksam;
     w.gamGstb = P.gamGstb;
     w.gamH = P.gamH;
-    w.WasserUnterFuss = wand.zFuss + wand.DeltaT < P.ZWasserLuft;
-    if (w.WasserUnterFuss) return w;
+    w.ZWasserLuft = P.ZWasserLuft;
+    w.ZWasserErd = P.ZWasserErd;
+    w.zFussNachweis = P.Wandart == 1 ? wand.zFuss : wand.zFuss + wand.DeltaT;
+    w.WasserUnterFuss = w.zFussNachweis < P.ZWasserLuft;
+    w.WasserLuftNichtTiefer = !w.WasserUnterFuss && !(P.ZWasserLuft - P.ZWasserErd > 0.01f);
+    if (w.OhneStroemungNachOben()) return w;
     w.Schritte = t.Schritte < 0 ? int16_t{0} : std::min<int16_t>(t.Schritte, kGrundbruchSchritte);
     w.KeinSichererSchritt = t.Schritte < 0;
     w.hF = t.hF;
@@ -91,13 +81,10 @@ Grundbruchwerte GrundbruchwerteAus(const zormc::Grundbruchtabelle& t, const zorm
             w.Wert[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k)] =
                 w.Teilsicherheiten && v != 0.0f ? 1.0f / v : v;
         }
-    // The stages whose excavation-side water stands higher are checked, and the wall foot is safe when every
-    // model is: a safety of 1.50 at least, a utilisation of 1.00 at most.
-    if (P.ZWasserLuft - P.ZWasserErd > 0.01f)
-        for (const auto& modell : w.Wert) {
-            const float v = modell[0];
-            if (v != 0.0f && (w.Teilsicherheiten ? v > 1.0f : v < 1.5f)) w.NichtErfuellt = true;
-        }
+    // The wall foot is safe when every model is: a safety of 1.50 at least, a utilisation of 1.00 at most.
+    for (int m = 1; m <= 3; ++m)
+        if (w.Wert[static_cast<std::size_t>(m - 1)][0] != 0.0f && !GrundbruchZahl(w, m).erfuellt)
+            w.NichtErfuellt = true;
     return w;
 }
 
@@ -115,7 +102,7 @@ void GrundbruchBefund(const Grundbruchwerte& w, zor::Befunde* befunde) {
     }
     // The figure as the model's line prints it.
     Befund(befunde, "hydraulischer Grundbruch",
-           massgebend ? Modellzahl(w, massgebend).Befund() : std::string());
+           massgebend ? GrundbruchZahl(w, massgebend).Befund() : std::string());
 }
 
 } // namespace
@@ -161,10 +148,29 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
         Leerzeilen(2);
         return;
     }
+    if (w.WasserLuftNichtTiefer) {
+        // No water rises in front of the wall: there is no heave, and no safety to print (a safety of 0,00
+        // would read as failed beneath the requirement).
+        const auto z = [](float v) { return zorma::HinweisZahl(v, 2); };
+        if (w.ZWasserErd - w.ZWasserLuft > 0.01f) {
+            ZeileDrucken(Einzug(), "---> Das Wasser steht luftseitig (Wasserkote z = ", z(w.ZWasserLuft),
+                         " m) höher als");
+            ZeileDrucken(Einzug(), "---> erdseitig (z = ", z(w.ZWasserErd),
+                         " m): die Strömung geht nach unten.");
+        } else {
+            ZeileDrucken(Einzug(), "---> Das Wasser steht luftseitig (Wasserkote z = ", z(w.ZWasserLuft),
+                         " m) so hoch");
+            ZeileDrucken(Einzug(), "---> wie erdseitig (z = ", z(w.ZWasserErd),
+                         " m): es strömt nicht um den Wandfuß.");
+        }
+        ZeileDrucken(Einzug(), "---> Es ist keine Strömung nach oben vorhanden: kein Grundbruch.");
+        Leerzeilen(2);
+        return;
+    }
 
     if (w.NichtErfuellt) GrundbruchBefund(w, befunde);
     Drucken(Einzug(), "  1)   =");
-    Modellwert(w, 1);
+    Modellwert(w, 1, 0, 5);
     ZeileDrucken("  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3");
     const auto wert = [](const char* text, float v, const char* rest) {
         Drucken(Spalte(25), text);
@@ -177,23 +183,14 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
     wert("    hr  = ", w.hr, " m = hF - hWu für die Strömungskraft");
     wert("    GBr = ", w.GBr, " kN/m2 Eigenlast des Bodens ab Wandfuß");
     wert("    WStr= ", w.Stroemungskraft, " kN/m2 Strömungskraft = hr * 10");
-    if (teil) {
-        Drucken(Spalte(25), "    WStr / GBr * gamH / gamGstb = ");
-        if (wertBei(1, 0) != 0.0f)
-            ZahlDrucken(Gedruckt(w, 1), 4, 2);
-        else
-            Drucken("n.b."); // not determinable, in the number's four columns
-        ZeileDrucken(" = Ausnutzung");
-    } else {
-        Drucken(Spalte(25), "    GBr / WStr = ");
-        ZahlDrucken(Gedruckt(w, 1), 4, 2);
-        ZeileDrucken(" = vorh. Sicherheit eta");
-    }
+    Drucken(Spalte(25), teil ? "    WStr / GBr * gamH / gamGstb = " : "    GBr / WStr = ");
+    Modellwert(w, 1, 0, 4);
+    ZeileDrucken(teil ? " = Ausnutzung" : " = vorh. Sicherheit eta");
     Drucken(Einzug(), "  2)   =");
-    Modellwert(w, 2);
+    Modellwert(w, 2, 0, 5);
     ZeileDrucken("  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115");
     Drucken(Einzug(), "( 3)   =");
-    Modellwert(w, 3);
+    Modellwert(w, 3, 0, 5);
     ZeileDrucken("  hydr. Druckh. linear abnehmend; nicht empfohlen! )");
     Leerzeilen();
     if (w.KeinSichererSchritt) {
@@ -225,7 +222,7 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
             if (s > n) break;
             const float v = wertBei(m, s);
             if (teil ? v < 0.95f : v > 1.53f) break;
-            ZahlDrucken(v, 5, 2);
+            Modellwert(w, m, s, 5); // its record: a failing 1.4985 reads 1,49
             Drucken("  ");
         }
         ZeileBeenden();

@@ -5,12 +5,14 @@
 //
 // Two steps: HydraulischerGrundbruchBerechnen checks the wall foot as the stage ends it (zormc::
 // HydraulischerGrundbruch: its total embedment, the extra embedment included, lowered in steps of 0.2 m
-// until every model is safe, at most 50) and returns the values the report shows, changing nothing;
-// HydraulischerGrundbruchDrucken prints those values and nothing else. Printing the same values twice gives
-// the same lines.
+// until every model is safe, at most 50) and returns the values the report shows, changing nothing; where no
+// water rises in front of the foot (the water in front below it, or standing as high as behind or higher)
+// there is nothing to check, and the values say why. HydraulischerGrundbruchDrucken prints those values and
+// nothing else. Printing the same values twice gives the same lines.
 #include <array>
 #include <cstdint>
 
+#include "earthpressure/check_figure.h"
 #include "frame/findings.h"
 #include "statics/stage.h"
 
@@ -21,9 +23,17 @@ using zormc::kGrundbruchSchritte; // last step of the table (0.2 m each)
 // The values of the heave section of one stage.
 struct Grundbruchwerte {
     bool Teilsicherheiten = false; // partial factors: Wert holds utilisations, else safeties eta
-    // The excavation-side water lies below the total wall foot (zFuss + DeltaT < ZWasserLuft): there is
-    // no upward flow; only the head of the section is printed, and Wert and the heads stay 0.
+    float zFussNachweis = 0.0f; // the wall foot the check takes: zFuss + DeltaT, a soldier pile wall's zFuss
+    float ZWasserLuft = 0.0f, ZWasserErd = 0.0f; // the water levels in front and behind (m)
+    // The excavation-side water lies below the wall foot the check takes (zFussNachweis < ZWasserLuft): there
+    // is no upward flow; only the head of the section is printed, and Wert and the heads stay 0.
     bool WasserUnterFuss = false;
+    // Otherwise the water in front stands as high as behind or higher (ZWasserLuft - ZWasserErd at most
+    // 0.01 m: the flow, if any, goes down in front of the wall): no upward flow either. The section says why,
+    // with the levels, and prints no figure; there is no heave, and so no finding. Wert and the heads stay 0.
+    // (With the water in front lower and above the foot, the water behind stands above the foot too: the
+    // flow rises in front, and the wall foot is checked.)
+    bool WasserLuftNichtTiefer = false;
     int16_t kzStroem = 0;         // seepage pressure on the weights considered (1)
     float GefaelleLuft = 0.0f;    // gradient applied to the excavation-side unit weights
     float gamGstb = 0.0f;         // partial factor of stabilising permanent actions
@@ -43,7 +53,15 @@ struct Grundbruchwerte {
     // utilisation 1 / eta with partial factors; 0 where the statics found none (with partial factors:
     // not determinable, never an infinite utilisation).
     std::array<std::array<float, kGrundbruchSchritte + 1>, 3> Wert{};
+
+    // No water flows upward around the wall foot (one of the two cases above): no heave, no figure.
+    bool OhneStroemungNachOben() const { return WasserUnterFuss || WasserLuftNichtTiefer; }
 };
+
+// The record of model m (1..3) at step k (0..Schritte) of w: a safety of at least 1.50, or a utilisation of
+// at most 1.00 with partial factors. Every line that prints the value prints its record (a failing 1.4985
+// reads 1,49, never 1,50), and so does the finding.
+zorma::Nachweiszahl GrundbruchZahl(const Grundbruchwerte& w, int m, int k = 0);
 
 // The column steps of the deeper-foot table for n steps: 1..n when n <= 8, else n c / 8 for
 // c = 1..8, halves to the even integer.
@@ -54,11 +72,13 @@ int16_t HeaveSchritt(int16_t n, int c);
 Grundbruchwerte HydraulischerGrundbruchBerechnen(const zormc::Wandloesung& wand);
 
 // The same from a table `t` of the check of that wall's foot (the step of HydraulischerGrundbruchBerechnen
-// after the check): with partial factors its safeties become utilisations.
+// after the check): with partial factors its safeties become utilisations. Without upward flow (the flags of
+// Grundbruchwerte) t is not read.
 Grundbruchwerte GrundbruchwerteAus(const zormc::Grundbruchtabelle& t, const zormc::Wandloesung& wand);
 
 // Prints the section from w alone; a check not met (NichtErfuellt) adds its finding to befunde, when given:
-// the model furthest from its requirement at the wall foot, its safety or utilisation against it.
+// the model furthest from its requirement at the wall foot, its safety or utilisation against it. Without
+// upward flow: the head, the requirement and why there is no heave (with the water levels), no figure.
 void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

@@ -46,10 +46,10 @@ void SummeHGesamtZeile(const Wandwerte& w, const std::optional<float>& h, zor::B
     } else {
         ZeileDrucken(Einzug(), name, bei, zorma::ZahlText(gesamt, 5, 2), " m =", summe, " ", z.Zeichen(),
                      " 0");
+        if (!z.erfuellt) ZeileDrucken(zorma::Spalte(52), z.Bandtext()); // the band it failed
     }
     if (!z.erfuellt)
-        Befund(befunde, "horizontales Gleichgewicht",
-               z.Befund() + bei + zorma::HinweisZahl(gesamt, 2) + " m");
+        Befund(befunde, "horizontales Gleichgewicht", z.Befund(bei + zorma::HinweisZahl(gesamt, 2) + " m"));
 }
 
 } // namespace

@@ -261,7 +261,7 @@ bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w, zor::Befunde& befunde)
 }
 void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
     const Grundbruchwerte g = HydraulischerGrundbruchBerechnen(w);
-    if (!g.WasserUnterFuss)
+    if (!g.OhneStroemungNachOben())
         for (std::size_t m = 0; m < 3; ++m)
             N.GrundbruchPlot[m] = g.Wert[m][0];
     HydraulischerGrundbruchDrucken(g, &befunde);

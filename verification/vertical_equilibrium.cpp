@@ -107,16 +107,19 @@ VertikalSicht VertikalSichtBilden(const Wandwerte& wand) {
     return v;
 }
 
-zorma::Nachweiszahl VertikalZahl(const VertikalSicht& v) {
-    return zorma::Pruefen(Teilsicherheiten() ? "Summe V2(k)" : "Summe V2", v.SummeV2k,
-                          zorma::Forderung::Mindestens, 0.0f, 2, 0,
+zorma::Nachweiszahl VertikalZahl(const VertikalSicht& v, bool pfaehle) {
+    const char* name = Teilsicherheiten() ? "Summe V2(k)" : "Summe V2";
+    if (pfaehle)
+        return zorma::Pruefen(name, static_cast<float>(zorma::GedruckterWert(v.SummeV2k, 2)),
+                              zorma::Forderung::Mindestens, 0.0f, 2, 0);
+    return zorma::Pruefen(name, v.SummeV2k, zorma::Forderung::Mindestens, 0.0f, 2, 0,
                           zorma::Toleranzband{-1.0f, true, "Toleranz"});
 }
 
-void VertikalGleichgewicht(const VertikalSicht& v, bool geprueft) {
+void VertikalGleichgewicht(const VertikalSicht& v, bool geprueft, bool pfaehle) {
     // The sum that the check takes prints as its verdict quotes it (Summe V2(k); in the global concept both
     // sums are one).
-    const float v2k = geprueft ? VertikalZahl(v).gedruckt : v.SummeV2k;
+    const float v2k = geprueft ? VertikalZahl(v, pfaehle).gedruckt : v.SummeV2k;
     if (Teilsicherheiten())
         ZeileDrucken(Einzug(), "                       vertikal (d)   vertikal (k)");
     else
@@ -197,13 +200,14 @@ Vertikalwerte VertikalGleichgewichtBerechnen(const Wandwerte& wand) {
 
 namespace {
 
-// Summe V2(k) of a table must not be negative, which "Hinweis 1" asks the user to meet; a sum down to -1 kN/m
-// counts as met. A sum below it is not verified: its "***" line and its finding; a sum within the band says
-// so.
-void VertikalSumme(const VertikalSicht& v, const char* nachweis, zor::Befunde* befunde) {
-    const auto z = VertikalZahl(v);
+// Summe V2(k) of a table must not be negative, which "Hinweis 1" asks the user to meet; a closed wall's sum
+// down to -1 kN/m counts as met. A sum that fails is not verified: its "***" line, its figure against 0 with
+// the band it failed, and its finding; a sum within the band says so.
+void VertikalSumme(const VertikalSicht& v, bool pfaehle, const char* nachweis, zor::Befunde* befunde) {
+    const auto z = VertikalZahl(v, pfaehle);
     if (!z.erfuellt) {
         ZeileDrucken("         *** Negative Auflagerkraft V2 nicht zulässig; siehe Hinweis 1.");
+        ZeileDrucken(Einzug(), z.Befund());
         Leerzeilen();
         Befund(befunde, nachweis, z.Befund());
     } else if (z.durchBand) {
@@ -217,12 +221,12 @@ void VertikalSumme(const VertikalSicht& v, const char* nachweis, zor::Befunde* b
 void VertikalGleichgewichtDrucken(const Vertikalwerte& w, zor::Befunde* befunde) {
     // A soldier pile wall's first table views it as a closed wall; its piles carry it (the second table).
     VertikalGleichgewicht(w.Wand, !w.Pfahl);
-    if (!w.Pfahl) VertikalSumme(w.Wand, "vertikales Gleichgewicht", befunde);
+    if (!w.Pfahl) VertikalSumme(w.Wand, false, "vertikales Gleichgewicht", befunde);
     if (w.Pfahl) {
         ZeileDrucken(Einzug(), "Vertikales Gleichgewicht der Trägerbohlwand (kN/m):");
         ZeileDrucken(Einzug(), "---------------------------------------------------");
-        VertikalGleichgewicht(w.Pfaehle, true);
-        VertikalSumme(w.Pfaehle, "vertikales Gleichgewicht der Trägerbohlwand", befunde);
+        VertikalGleichgewicht(w.Pfaehle, true, true);
+        VertikalSumme(w.Pfaehle, true, "vertikales Gleichgewicht der Trägerbohlwand", befunde);
     }
     if (Teilsicherheiten()) {
         for (const char* t : {"Hinweis 1: Summe V2(k) > 0  muss vom Anwender erfüllt werden durch",

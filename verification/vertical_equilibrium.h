@@ -59,17 +59,21 @@ struct Vertikalwerte {
 // reads Bv). N.SummeV2d and N.SummeV2k: the sums of the last view.
 Vertikalwerte VertikalGleichgewichtBerechnen(const Wandwerte& wand);
 
-// Summe V2(k) of a view against 0, met down to -1 kN/m (the band within which the report asks nothing of it).
-zorma::Nachweiszahl VertikalZahl(const VertikalSicht& v);
+// Summe V2(k) of a view against 0. A closed wall's is met down to -1 kN/m (the band within which the report
+// asks nothing of it). A soldier pile wall's piles (pfaehle) have no band: their sum is met where it does not
+// read below 0 at its printed digits (-0.004 reads 0.00 and is met, -0.005 reads -0.01 and is not); its
+// figure is that printed sum. The -1 kN/m are a band for the closed wall's sums, two orders larger than the
+// piles', which it would let carry most of the upward wall friction assumed for them.
+zorma::Nachweiszahl VertikalZahl(const VertikalSicht& v, bool pfaehle = false);
 
-// The table of one view; `geprueft`: the view whose sum the check takes, which prints it as VertikalZahl
-// does.
-void VertikalGleichgewicht(const VertikalSicht& v, bool geprueft);
+// The table of one view; `geprueft`: the view whose sum the check takes (VertikalZahl with `pfaehle`),
+// which prints it as its record does.
+void VertikalGleichgewicht(const VertikalSicht& v, bool geprueft, bool pfaehle = false);
 
 // The section from its values: the table (twice for a soldier pile wall, the second for the piles
 // alone), the hint lines. Summe V2(k) of the wall (of a soldier pile wall: of its piles, the second table)
-// below -1 kN/m gets the warning and is a finding (into befunde, when given); a sum between -1 and 0 says
-// that it is met within that tolerance.
+// that fails VertikalZahl gets the warning and its figure with the band it failed beneath, and is a finding
+// (into befunde, when given); a closed wall's sum between -1 and 0 says that it is met within that tolerance.
 void VertikalGleichgewichtDrucken(const Vertikalwerte& w, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

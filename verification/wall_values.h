@@ -5,6 +5,9 @@
 // fixity as the verification settles them, and what the verification adds of its own. The verification stage
 // makes one per stage from the statics' result (NachweiseVorbereiten) and hands it to every section that
 // reads them.
+#include <optional>
+
+#include "earthpressure/check_figure.h"
 #include "earthpressure/diagrams.h"
 #include "statics/stage.h"
 
@@ -21,6 +24,11 @@ struct Wandwerte : zormc::Wandloesung {
     // The horizontal sum Summe H1 before the tolerance of 0.5 kN/m sets it to 0 (kN/m): where it was below 0, a
     // shortfall the tolerance accepts.
     float SummeH1Roh = 0.0f;
+    // The record of the earth support's check (EinbindungBerechnen, ErdauflagerNachweis): eta' in the global
+    // concept, Ed / Rd with partial factors; none where it has no figure (no resistance, a foot hinged in
+    // rock). Every line that prints the figure prints it from here: the safety block and the degree of
+    // mobilisation.
+    std::optional<zorma::Nachweiszahl> Erdauflager;
 };
 
 } // namespace zormd

@@ -185,7 +185,10 @@ void Weissenbach(float zFuss, zor::Befunde* befunde) {
             ZahlDrucken(z.anforderungGedruckt, 5, 2);
         }
         ZeileBeenden();
-        if (!z.erfuellt) Befund(befunde, "Erdauflager der Bohlträger", z.Befund());
+        if (!z.erfuellt) {
+            ZeileDrucken(Spalte(52), z.Bandtext()); // the band it failed, below: the line is full
+            Befund(befunde, "Erdauflager der Bohlträger", z.Befund());
+        }
     } else {
         Drucken(Einzug(), "Erdauflager (TBW)            Rd =");
         ZahlDrucken(St.EphPfahl, 7, 2);
@@ -203,7 +206,8 @@ void Weissenbach(float zFuss, zor::Befunde* befunde) {
                                       zorma::Toleranzband{1.02f, true, "2 % Toleranz"});
         ZahlDrucken(z.gedruckt, 7, 2);
         if (!z.erfuellt) {
-            Drucken("  > 1.00 UNZULÄSSIG!");
+            ZeileDrucken("  > 1.00 UNZULÄSSIG!");
+            Drucken(Spalte(52), z.Bandtext()); // the band it failed, below: the line is full
             Befund(befunde, "Erdauflager der Bohlträger", z.Befund());
         } else if (z.durchBand) {
             Drucken(" ", z.Bandtext());

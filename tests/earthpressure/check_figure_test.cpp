@@ -29,8 +29,11 @@ using zorma::Toleranzband;
 //   stand below "< 1.03"); 1.0335 fails and reads 1.04 (both read 1.03 as every number);
 // - the soldier piles' safety within 2 % (1.02 eta' >= 2.00, eta' >= 2.00 / 1.02 = 1.96078): 1.99 meets it by
 // the
-//   band, whose limit reads 1.96; 1.9605 fails and reads 1.96 against 2.00;
+//   band, whose limit reads 1.96; 1.9605 fails and reads 1.96 against 2.00, and the band it failed reads
+//   ">= 1.97" beside it (1.96 would not stand above 1.96), 1.90 beside ">= 1.96";
 // - Summe V2 against 0 down to -1.00 kN/m: -0.50 and -1.00 meet it by the band, -1.004 fails and reads -1.01;
+// - Summe H1 within -0.50 kN/m: -0.50 itself fails beside "> -0.50";
+// - a figure that fails a check with a band names the band it failed (in its finding and its Bandtext);
 // - a stress of 323.04 against 323 reads 323.1; 100 strands against the table's 99.
 TEST(Nachweiszahl, BordersOfTheChecks) {
     vb::SetDecimalSeparator('.');
@@ -46,8 +49,8 @@ TEST(Nachweiszahl, BordersOfTheChecks) {
         int stellen, stellenAnforderung;
         std::optional<Toleranzband> band;
         bool erfuellt, durchBand;
-        const char* befund;   // figure, sign and requirement
-        const char* bandtext; // what a line met by its band adds
+        const char* befund;   // figure, sign and requirement; of a figure that fails, the band it failed
+        const char* bandtext; // what a line met by its band adds, or the band a figure failed
     } faelle[] = {
         {"eta'", 1.4977f, Forderung::Mindestens, 1.5f, 2, 2, {}, false, false, "eta' = 1.49 < 1.50", ""},
         {"eta'", 1.5f, Forderung::Mindestens, 1.5f, 2, 2, {}, true, false, "eta' = 1.50 >= 1.50", ""},
@@ -57,24 +60,29 @@ TEST(Nachweiszahl, BordersOfTheChecks) {
         {"Ed / Rd", 1.0199f, Forderung::Hoechstens, 1.0f, 2, 2, erdauflager, true, true,
          "Ed / Rd = 1.01 > 1.00", "(2 % Toleranz: < 1.02)"},
         {"Ed / Rd", 1.02f, Forderung::Hoechstens, 1.0f, 2, 2, erdauflager, false, false,
-         "Ed / Rd = 1.02 > 1.00", ""},
+         "Ed / Rd = 1.02 > 1.00 (2 % Toleranz: < 1.02)", "(2 % Toleranz: < 1.02)"},
         {"Ed / Rd", 1.0201f, Forderung::Hoechstens, 1.0f, 2, 2, erdauflager, false, false,
-         "Ed / Rd = 1.03 > 1.00", ""},
+         "Ed / Rd = 1.03 > 1.00 (2 % Toleranz: < 1.02)", "(2 % Toleranz: < 1.02)"},
         {"Ausn.", 1.0031f, Forderung::Hoechstens, 1.0f, 2, 2, gleitfuge, true, true, "Ausn. = 1.01 > 1.00",
          "(Toleranz: < 1.03)"},
         {"Ausn.", 1.0295f, Forderung::Hoechstens, 1.0f, 2, 2, gleitfuge, true, true, "Ausn. = 1.02 > 1.00",
          "(Toleranz: < 1.03)"},
-        {"Ausn.", 1.0335f, Forderung::Hoechstens, 1.0f, 2, 2, gleitfuge, false, false, "Ausn. = 1.04 > 1.00",
-         ""},
+        {"Ausn.", 1.0335f, Forderung::Hoechstens, 1.0f, 2, 2, gleitfuge, false, false,
+         "Ausn. = 1.04 > 1.00 (Toleranz: < 1.03)", "(Toleranz: < 1.03)"},
         {"eta'", 1.99f, Forderung::Mindestens, 2.0f, 2, 2, pfaehle, true, true, "eta' = 1.99 < 2.00",
          "(2 % Toleranz: >= 1.96)"},
-        {"eta'", 1.9605f, Forderung::Mindestens, 2.0f, 2, 2, pfaehle, false, false, "eta' = 1.96 < 2.00", ""},
+        {"eta'", 1.9605f, Forderung::Mindestens, 2.0f, 2, 2, pfaehle, false, false,
+         "eta' = 1.96 < 2.00 (2 % Toleranz: >= 1.97)", "(2 % Toleranz: >= 1.97)"},
+        {"eta'", 1.9f, Forderung::Mindestens, 2.0f, 2, 2, pfaehle, false, false,
+         "eta' = 1.90 < 2.00 (2 % Toleranz: >= 1.96)", "(2 % Toleranz: >= 1.96)"},
         {"Summe V2", -0.5f, Forderung::Mindestens, 0.0f, 2, 0, vertikal, true, true, "Summe V2 = -0.50 < 0",
          "(Toleranz: >= -1.00)"},
         {"Summe V2", -1.0f, Forderung::Mindestens, 0.0f, 2, 0, vertikal, true, true, "Summe V2 = -1.00 < 0",
          "(Toleranz: >= -1.00)"},
         {"Summe V2", -1.004f, Forderung::Mindestens, 0.0f, 2, 0, vertikal, false, false,
-         "Summe V2 = -1.01 < 0", ""},
+         "Summe V2 = -1.01 < 0 (Toleranz: >= -1.00)", "(Toleranz: >= -1.00)"},
+        {"Summe H1", -0.5f, Forderung::Mindestens, 0.0f, 2, 0, Toleranzband{-0.5f, false, "Toleranz"}, false,
+         false, "Summe H1 = -0.50 < 0 (Toleranz: > -0.50)", "(Toleranz: > -0.50)"},
         {"sigma(M + N)",
          323.04f,
          Forderung::Hoechstens,
@@ -178,6 +186,16 @@ TEST(Nachweiszahl, PrintedDigitsAgreeWithTheVerdictAroundEveryBorder) {
             } else {
                 ASSERT_TRUE(mindestens ? f < a : f > a) << w;
                 ASSERT_TRUE(mindestens ? static_cast<float>(f) <= w : static_cast<float>(f) >= w) << w;
+                if (p.band) {
+                    // The band it failed: the printed figure on its failing side, and the printed limit never
+                    // more lenient than the limit itself.
+                    const bool eingeschl = p.band->einschliesslich;
+                    ASSERT_TRUE(mindestens ? (eingeschl ? f < b : f <= b) : (eingeschl ? f > b : f >= b))
+                        << w;
+                    ASSERT_TRUE(mindestens ? z.bandGedruckt >= p.band->grenze - 1e-6f
+                                           : z.bandGedruckt <= p.band->grenze + 1e-6f)
+                        << w;
+                }
             }
             ++geprueft;
         }

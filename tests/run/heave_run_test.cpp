@@ -4,11 +4,15 @@
 // the heave section. One stage's gradients and utilisation worked by hand from its geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "frame/project_data.h"
+#include "frame/project_file.h"
 #include "request/headless_run.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
@@ -102,6 +106,71 @@ TEST_F(Grundbruch, SavedOnTheHeaveCheckIsPrintedAndItsStageTwoMatchesTheHandCalc
     EXPECT_NEAR(GBr, GBrHand, 0.1); // 86.13 kN/m2 (67.6 with the lightened weights at 14.90 m)
     // Utilisation WStr / GBr x gamH / gamGstb.
     EXPECT_NEAR(ausnutzung, WStr / GBr * 1.30 / 0.95, 0.006); // 0.35
+}
+
+// The same wall with the water in its pit standing 3 m above the water behind in stage 2: in front at 6.00 m
+// (1.50 m over the excavation at 7.50 m), behind at 9.00 m. By hand, the potential at any foot below both
+// levels is its water height over the foot, 3 m more in front than behind: the water flows down in front of
+// the wall, around its foot and up behind it. There is no heave, so the section of stage 2 says why, with
+// both levels, and prints no safety or utilisation (it printed "n.b." under partial factors, "0,00" under
+// global safety, beneath the requirement, in a run that ends verified); no finding names the heave of stage
+// 2, while stage 3 (water in front at 12.50 m, behind at 3.00 m) is checked as before. The run ends verified.
+TEST_F(Grundbruch, AFloodedPitHasNoHeaveAndItsSectionSaysSoWithoutAFigure) {
+    auto& P = zorm1::P;
+    const std::string v = zortest::BeispielKopieren("Schlitzwand_gesteift_GW");
+    ASSERT_FALSE(v.empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    ASSERT_TRUE(zorm1::EingabeLesen(v));
+    ASSERT_FLOAT_EQ(P.Aushubstufen[2].ZWasserErd, 3.0f);
+    P.Aushubstufen[2].ZWasserErd = 9.0f;
+    P.Aushubstufen[2].ZWasserLuft = 6.0f;
+    ASSERT_TRUE(zorm1::EingabeSchreiben(v));
+    zortest::LaufUmgebungZuruecksetzen();
+    const int status = zorrun::ProjektRechnen(v);
+    const auto bericht = zortest::Zeilen("LPTZW");
+    {
+        std::string schluss; // the closing section, should the run not end verified
+        for (auto z = std::find_if(
+                 bericht.begin(), bericht.end(),
+                 [](const std::string& l) { return l.find("ERGEBNIS der Berechnung") != std::string::npos; });
+             z != bericht.end(); ++z)
+            schluss += *z + "\n";
+        EXPECT_EQ(status, zorrun::kLaufFertig) << schluss;
+    }
+    const std::string e(13, ' ');
+    int flut = 0, geprueft = 0;
+    for (const char* stufe : {"LASTFALL  1  AUSHUB  2", "LASTFALL  2  AUSHUB  2"}) {
+        SCOPED_TRACE(stufe);
+        std::size_t k = 0;
+        while (k < bericht.size() && bericht[k].find(stufe) == std::string::npos)
+            ++k;
+        ASSERT_LT(k, bericht.size());
+        while (k < bericht.size() && bericht[k] != e + "NÄHERUNGSNACHWEIS nur für lotrechte Umströmung:")
+            ++k;
+        ASSERT_LT(k, bericht.size());
+        std::size_t ende = k + 1;
+        while (ende < bericht.size() && bericht[ende].find("LASTFALL") == std::string::npos &&
+               bericht[ende].find("NÄHERUNGSNACHWEIS") == std::string::npos)
+            ++ende;
+        const std::vector<std::string> abschnitt(bericht.begin() + static_cast<std::ptrdiff_t>(k),
+                                                 bericht.begin() + static_cast<std::ptrdiff_t>(ende));
+        const auto a = std::find(abschnitt.begin(), abschnitt.end(),
+                                 e + "---> Das Wasser steht luftseitig (Wasserkote z = 6,00 m) höher als");
+        ASSERT_NE(a, abschnitt.end());
+        ASSERT_LT(a + 2, abschnitt.end());
+        EXPECT_EQ(*(a + 1), e + "---> erdseitig (z = 9,00 m): die Strömung geht nach unten.");
+        EXPECT_EQ(*(a + 2), e + "---> Es ist keine Strömung nach oben vorhanden: kein Grundbruch.");
+        for (const std::string& z : abschnitt)
+            for (const char* figur : {"1)   =", "n.b.", "GBr =", "Ausnutzung", "Sicherheit eta"})
+                EXPECT_EQ(z.find(figur), std::string::npos) << z;
+        ++flut;
+    }
+    EXPECT_EQ(flut, 2);
+    for (const std::string& z : bericht) {
+        EXPECT_EQ(z.find("Aushub 2: hydraulischer Grundbruch"), std::string::npos) << z;
+        geprueft += z.find("  1)   =") != std::string::npos;
+    }
+    EXPECT_EQ(geprueft, 2); // stage 3 of both load cases
 }
 
 } // namespace

@@ -171,7 +171,7 @@ const Fall kFaelle[] = {
     {"vertical equilibrium not met",
      "Spundwand_frei",
      nullptr,
-     {{"Lastfall 1, Aushub 1: vertikales Gleichgewicht, Summe V2(k) = ", " < 0",
+     {{"Lastfall 1, Aushub 1: vertikales Gleichgewicht, Summe V2(k) = ", " < 0 (Toleranz: >= -1,00)",
        [](const Bericht& b) { return ZahlNach(b, "V2(k)="); }}}},
     {"steel profile's shear stress not met",
      "Spundwand_Blum",

@@ -260,9 +260,11 @@ TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNot
         const auto z = teil(static_cast<float>(100.0 * u / u100));
         EXPECT_NEAR(1.0 / GF.GlfEtaAnker[1], u, 1e-4);
         EXPECT_EQ(Enthaelt(z, "UNZUL.<---"), mark);
-        EXPECT_EQ(Befunde(),
-                  mark ? std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: Ausn. = 1.04 > 1.00"}
-                       : std::vector<std::string>{});
+        EXPECT_EQ(
+            Befunde(),
+            mark ? std::vector<
+                       std::string>{"tiefe Gleitfuge: Anker 1.50 m: Ausn. = 1.04 > 1.00 (Toleranz: < 1.03)"}
+                 : std::vector<std::string>{});
     }
 }
 
@@ -426,7 +428,8 @@ namespace {
 // force, gamE x gamRe = 1.2 x 1.3 = 1.56), u = Ah / 1.2 x 1.56 / 276.053 against 1.00, met up to the band
 // below 1.03: Ah 213.0 gives 1.0031, met within the band, and reads 1.01 with the band beneath; 218.6
 // gives 1.0294 and reads 1.02 (1.03 would not stand below "< 1.03"); 219.5 gives 1.0337, which fails and
-// reads 1.04 (as every number both read 1.03).
+// reads 1.04 (as every number both read 1.03), and names the band it failed beneath its mark and in its
+// finding.
 TEST_F(DeepSlipSection, TheRowsBordersQuoteOneFigureInRowFindingAndBox) {
     const std::string band = std::string(51, ' ') + "(Toleranz: < 1.03)";
     const struct Fall {
@@ -434,6 +437,7 @@ TEST_F(DeepSlipSection, TheRowsBordersQuoteOneFigureInRowFindingAndBox) {
         float ah;
         std::string zeile, darunter;
         std::vector<std::string> kasten;
+        std::string danach = ""; // the line after that
     } faelle[] = {
         {0,
          184.3f,
@@ -447,7 +451,8 @@ TEST_F(DeepSlipSection, TheRowsBordersQuoteOneFigureInRowFindingAndBox) {
          219.5f,
          "   Ausnutz. =  1.04 UNZUL.<---",
          std::string(51, ' ') + std::string(27, '='),
-         {"Lastfall 1, Aushub 1: tiefe Gleitfuge, Anker 1.50 m: Ausn. = 1.04 > 1.00"}},
+         {"Lastfall 1, Aushub 1: tiefe Gleitfuge, Anker 1.50 m: Ausn. = 1.04 > 1.00 (Toleranz: < 1.03)"},
+         band},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -467,6 +472,9 @@ TEST_F(DeepSlipSection, TheRowsBordersQuoteOneFigureInRowFindingAndBox) {
         ASSERT_NE(zeile, z.end());
         EXPECT_EQ(zeile->substr(zeile->size() - f.zeile.size()), f.zeile) << *zeile;
         EXPECT_EQ(*(zeile + 1), f.darunter);
+        if (!f.danach.empty()) {
+            EXPECT_EQ(*(zeile + 2), f.danach);
+        }
         EXPECT_EQ(zor::BefundZeilen(stand_.Befunde), f.kasten.empty() ? "" : f.kasten[0] + "\r\n");
     }
 }

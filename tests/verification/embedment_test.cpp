@@ -47,7 +47,7 @@ protected:
         });
     }
     // The statics' solution of the stage (ten rows).
-    zormc::Wandloesung wand_;
+    zormd::Wandwerte wand_;
 };
 
 // Global: eta' = 300 / 180 x 1.5 = 2.50 >= 1.50; partial: Ed / Rd = 180 / 300 = 0.60 and
@@ -97,12 +97,14 @@ TEST_F(Einbindung, UtilisationToleranceIsOnePointZeroTwo) {
     // The piles that fail: 100 / 90 = 1.111, printed rounded up to its side.
     St.EphPfahl = 90.0f;
     Drucken();
-    EXPECT_EQ(Befunde(), std::vector<std::string>{"Erdauflager der Bohlträger: Ed / Rd = 1.12 > 1.00"});
+    EXPECT_EQ(Befunde(), std::vector<std::string>{
+                             "Erdauflager der Bohlträger: Ed / Rd = 1.12 > 1.00 (2 % Toleranz: <= 1.02)"});
     // A closed wall that fails is not verified: its finding quotes the figure of its line.
     P.Wandart = 2;
     St.Bh = 309.0f;
     Drucken();
-    EXPECT_EQ(Befunde(), std::vector<std::string>{"Erdauflager: Ed / Rd = 1.03 > 1.00"});
+    EXPECT_EQ(Befunde(),
+              std::vector<std::string>{"Erdauflager: Ed / Rd = 1.03 > 1.00 (2 % Toleranz: < 1.02)"});
 }
 
 // No resistance at all: no ratio is printed or kept; a force against it fails the support.
@@ -129,7 +131,8 @@ TEST_F(Einbindung, ZeroResistanceIsNotDivided) {
 // = 1.5003 (printed 1.50). Partial factors, Ed / Rd against 1.00 within the band below 1.02: 300.6 / 300
 // = 1.002 meets it by the band and reads 1.01 (beyond 1.00, rounded up) with the band's limit; 305.97 / 300
 // = 1.0199 reads 1.01 (1.02 would not stand below "< 1.02"); 306 / 300 = 1.02 fails, and 306.03 / 300
-// = 1.0201 fails and reads 1.03.
+// = 1.0201 fails and reads 1.03: each names the band it failed, beneath its line (which is full) and in its
+// finding.
 TEST_F(Einbindung, TheVerdictsBordersQuoteOneFigureInLineFindingAndBox) {
     const float knapp = std::nextafter(150.0f, 0.0f);
     ASSERT_LT(knapp / 150.0f * 1.5f, 1.5f);
@@ -143,6 +146,7 @@ TEST_F(Einbindung, TheVerdictsBordersQuoteOneFigureInLineFindingAndBox) {
         int16_t teil;
         std::string zeile;
         std::vector<std::string> kasten; // the box's lines of the stage's findings
+        std::string band = "";           // the line beneath a verdict that failed its band
     } faelle[] = {
         {149.99f,
          150.0f,
@@ -158,12 +162,14 @@ TEST_F(Einbindung, TheVerdictsBordersQuoteOneFigureInLineFindingAndBox) {
          306.0f,
          1,
          t + "  1.02  >  1.00 UNZULÄSSIG!",
-         {"Lastfall 2, Aushub 3: Erdauflager, Ed / Rd = 1.02 > 1.00"}},
+         {"Lastfall 2, Aushub 3: Erdauflager, Ed / Rd = 1.02 > 1.00 (2 % Toleranz: < 1.02)"},
+         std::string(51, ' ') + "(2 % Toleranz: < 1.02)"},
         {300.0f,
          306.03f,
          1,
          t + "  1.03  >  1.00 UNZULÄSSIG!",
-         {"Lastfall 2, Aushub 3: Erdauflager, Ed / Rd = 1.03 > 1.00"}},
+         {"Lastfall 2, Aushub 3: Erdauflager, Ed / Rd = 1.03 > 1.00 (2 % Toleranz: < 1.02)"},
+         std::string(51, ' ') + "(2 % Toleranz: < 1.02)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -173,6 +179,13 @@ TEST_F(Einbindung, TheVerdictsBordersQuoteOneFigureInLineFindingAndBox) {
         const auto z = Drucken();
         EXPECT_EQ(Anzahl(z, f.zeile), 1);
         EXPECT_EQ(Kasten(), f.kasten);
+        const auto l =
+            std::find_if(z.begin(), z.end(), [&](const std::string& s) { return s.find(f.zeile) == 0; });
+        ASSERT_NE(l, z.end());
+        if (!f.band.empty()) {
+            ASSERT_NE(l + 1, z.end());
+            EXPECT_EQ(*(l + 1), f.band);
+        }
     }
 }
 
@@ -183,7 +196,7 @@ TEST_F(Einbindung, NegativeForce) {
     const auto z = Drucken();
     EXPECT_TRUE(Enthaelt(z, "        ---> vorhandene Sicherheit: siehe bei Summe H."));
     EXPECT_TRUE(Enthaelt(z, "         *** Negative Auflagerkraft nicht zulässig."));
-    EXPECT_EQ(Befunde(), std::vector<std::string>{"Erdauflager: Ed = -20.00 < 0 kN/m"});
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"Erdauflager: Ed = -20.00 < 0 kN/m (Toleranz: >= -0.10)"});
     P.Wandfuss = 3;
     Drucken();
     EXPECT_EQ(Befunde(), std::vector<std::string>{});
@@ -409,7 +422,8 @@ TEST_F(WeissenbachTest, PilesWithoutAForceTowardTheExcavationMeetTheirCheck) {
 // to 1.02: 101.5 / 100 = 1.015 reads 1.02 within the band; 102 / 100 = 1.02 is still met; 102.01 / 100
 // = 1.0201 fails and reads 1.03 > 1.00. The clear spacing a = 2.00 - 0.2549 = 1.7451 against the depth t
 // = 1.7454 (both printed 1.75 as plain numbers) reads 1.74 < 1.75, and 2.00 - 0.2546 = 1.7454 against 1.7451
-// reads 1.75 > 1.74.
+// reads 1.75 > 1.74. A verdict that fails names the band it failed beneath its line and in its finding, its
+// limit where the figure's digits need it (1.4705, read 1.47, fails ">= 1.48": 1.4706 would read 1.47 too).
 TEST_F(WeissenbachTest, AVerdictsNumbersAgreeWithItsSign) {
     P.LFNr = 1;
     P.AushNr = 4;
@@ -420,19 +434,22 @@ TEST_F(WeissenbachTest, AVerdictsNumbersAgreeWithItsSign) {
         int16_t teil;
         std::string zeile;
         std::vector<std::string> kasten;
+        std::string band = ""; // beneath the line of a verdict that fails
     } faelle[] = {
         {146.99f,
          150.0f,
          0,
          g + "   1.46 <  1.50",
-         {"Lastfall 1, Aushub 4: Erdauflager der Bohlträger, eta' = 1.46 < 1.50"}},
+         {"Lastfall 1, Aushub 4: Erdauflager der Bohlträger, eta' = 1.46 < 1.50 (2 % Toleranz: >= 1.47)"},
+         "(2 % Toleranz: >= 1.47)"},
         {148.0f, 150.0f, 0, g + "   1.48 (2 % Toleranz: >= 1.47)", {}},
         {98.04f, 100.0f, 0, g + "   1.47 (2 % Toleranz: >= 1.47)", {}}, // 1.4706: 1.02 x 1.4706 = 1.50001
         {98.03f,
          100.0f,
          0,
          g + "   1.47 <  1.50", // 1.4705: 1.02 x 1.4705 = 1.49986
-         {"Lastfall 1, Aushub 4: Erdauflager der Bohlträger, eta' = 1.47 < 1.50"}},
+         {"Lastfall 1, Aushub 4: Erdauflager der Bohlträger, eta' = 1.47 < 1.50 (2 % Toleranz: >= 1.48)"},
+         "(2 % Toleranz: >= 1.48)"},
         {150.0f, 150.0f, 0, g + "   1.50 >= 1.50", {}},
         {100.0f, 101.5f, 1, t + "   1.02 (2 % Toleranz: <= 1.02)", {}},
         {100.0f, 102.0f, 1, t + "   1.02 (2 % Toleranz: <= 1.02)", {}},
@@ -440,7 +457,8 @@ TEST_F(WeissenbachTest, AVerdictsNumbersAgreeWithItsSign) {
          102.01f,
          1,
          t + "   1.03  > 1.00 UNZULÄSSIG!",
-         {"Lastfall 1, Aushub 4: Erdauflager der Bohlträger, Ed / Rd = 1.03 > 1.00"}},
+         {"Lastfall 1, Aushub 4: Erdauflager der Bohlträger, Ed / Rd = 1.03 > 1.00 (2 % Toleranz: <= 1.02)"},
+         "(2 % Toleranz: <= 1.02)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -453,6 +471,14 @@ TEST_F(WeissenbachTest, AVerdictsNumbersAgreeWithItsSign) {
         });
         EXPECT_EQ(Anzahl(z, f.zeile), 1);
         EXPECT_EQ(Kasten(), f.kasten);
+        const auto l = std::find(z.begin(), z.end(), f.zeile);
+        ASSERT_NE(l, z.end());
+        if (!f.band.empty()) {
+            ASSERT_LT(l + 1, z.end());
+            EXPECT_EQ(*(l + 1), std::string(51, ' ') + f.band);
+        }
+        const bool band = !f.band.empty() || f.zeile.find("Toleranz") != std::string::npos;
+        EXPECT_EQ(Anzahl(z, "Toleranz: "), band ? 1 : 0) << "the band, once";
     }
     P.ABohl = 2.0f;
     P.zAush = 5.0f;
@@ -511,7 +537,7 @@ TEST_F(BlumGrenze, SearchAtItsBoundIsNotReportedAsMet) {
     EXPECT_FLOAT_EQ(St.Bh, St.Eph);
 
     vb::Open("LPTZW", vb::OpenMode::Append, zorma::kBerichtDateiNr);
-    zormc::Wandloesung wand = statik_.Wand;
+    zormd::Wandwerte wand(statik_.Wand);
     EXPECT_TRUE(wand.FussOhneKonvergenz);
     zormd::EinbindungBerechnen(wand);
     zormd::EinbindungDrucken(wand);

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "statics/state.h"
+#include "tests/support/report_width.h"
 #include "tests/verification/report_fixture.h"
+#include "verification/embedment.h"
 #include "verification/state.h"
 #include "verification/vertical_equilibrium.h"
 
@@ -98,8 +101,15 @@ TEST_F(Gleichgewicht, ANegativeSumSaysWhichCheckGovernsIt) {
         {"Blum", 2, 4, 0, 0.0f, 100.0f, {blum1, blum2}, ""},
         {"given foot with its fixity", 2, 2, 0, 28.0f, 100.0f, {blum1, blum2}, ""},
         {"rock", 2, 3, 0, 0.0f, 0.0f, {E + "Summe H1 < 0: maßgebend ist das Felslager am Wandfuß."}, ""},
-        {"given foot, standing free", 2, 2, 0, 0.0f, 0.0f,
-         {E + "Summe H1 < 0: das horizontale Gleichgewicht ist nicht erfüllt."}, "Summe H1 = -12.00 < 0"},
+        {"given foot, standing free",
+         2,
+         2,
+         0,
+         0.0f,
+         0.0f,
+         {E + "Summe H1 < 0: das horizontale Gleichgewicht ist nicht erfüllt.",
+          E + "Summe H1 = -12.00 < 0 (Toleranz: > -0.50)"},
+         "Summe H1 = -12.00 < 0 (Toleranz: > -0.50)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -132,7 +142,8 @@ TEST_F(Gleichgewicht, ANegativeSumSaysWhichCheckGovernsIt) {
 // Summe H1 at its borders on a given foot that stands free, where the sum itself is the check: its line, its
 // finding and the box quote one figure. A sum whose magnitude is below 0.5 kN/m counts as 0: a negative one
 // passes within that tolerance, its line shows the sum as formed and says so with the band's limit (> -0.50:
-// -0.5 itself is not set to 0); a positive one is the 0 the sum is set to. By hand, -100 + Rhd:
+// -0.5 itself is not set to 0); one that fails names that band too; a positive one is the 0 the sum is set
+// to. By hand, -100 + Rhd:
 //   87.996 -> -12.004, fails, reads -12.01 (as every number -12.00);
 //   99.5 -> -0.5 exactly, fails, -0.50 < 0;
 //   99.5001 -> -0.49990, passes by the band, rounded to its unsafe side it would read -0.50, the limit
@@ -147,14 +158,18 @@ TEST_F(Gleichgewicht, TheSumsBordersQuoteOneFigureInLineFindingAndBox) {
     const struct Fall {
         float rhd;
         const char* summe;
-        std::string band; // the line after "Hinweis 3" of a sum met within the tolerance
+        std::string band; // the line after "Hinweis 3" of a sum met within the tolerance, or of its record
+                          // beneath the line that says it is not met
         std::vector<std::string> kasten;
     } faelle[] = {
         {87.996f,
          "  -12.01",
-         "",
-         {"Lastfall 2, Aushub 1: horizontales Gleichgewicht, Summe H1 = -12.01 < 0"}},
-        {99.5f, "   -0.50", "", {"Lastfall 2, Aushub 1: horizontales Gleichgewicht, Summe H1 = -0.50 < 0"}},
+         "Summe H1 = -12.01 < 0 (Toleranz: > -0.50)",
+         {"Lastfall 2, Aushub 1: horizontales Gleichgewicht, Summe H1 = -12.01 < 0 (Toleranz: > -0.50)"}},
+        {99.5f,
+         "   -0.50",
+         "Summe H1 = -0.50 < 0 (Toleranz: > -0.50)",
+         {"Lastfall 2, Aushub 1: horizontales Gleichgewicht, Summe H1 = -0.50 < 0 (Toleranz: > -0.50)"}},
         {99.5001f, "   -0.49", "Summe H1 = -0.49 (Toleranz: > -0.50)", {}},
         {99.75f, "   -0.25", "Summe H1 = -0.25 (Toleranz: > -0.50)", {}},
         {100.0f, "    0.00", "", {}},
@@ -167,8 +182,12 @@ TEST_F(Gleichgewicht, TheSumsBordersQuoteOneFigureInLineFindingAndBox) {
         EXPECT_TRUE(Enthaelt(z, E + "Summe              H1   =  " + f.summe));
         const auto h = std::find(z.begin(), z.end(), hinweis);
         ASSERT_NE(h, z.end());
-        if (!f.band.empty()) {
+        if (f.kasten.empty() && !f.band.empty()) {
             EXPECT_EQ(*(h + 1), E + f.band);
+        } else if (!f.band.empty()) {
+            ASSERT_LT(h + 2, z.end());
+            EXPECT_EQ(*(h + 1), E + "Summe H1 < 0: das horizontale Gleichgewicht ist nicht erfüllt.");
+            EXPECT_EQ(*(h + 2), E + f.band);
         } else {
             EXPECT_EQ(Anzahl(z, "Toleranz"), 0);
         }
@@ -273,6 +292,7 @@ TEST_F(Gleichgewicht, PrintingAloneChangesNothing) {
 TEST_F(Gleichgewicht, MobilisationAndReliefLines) {
     P.TeilsicherheitenAn = 1;
     zormd::N.Rhd = 120.0f;
+    wand_.Erdauflager = zormd::ErdauflagerNachweis(true, P.Wandfuss, 60.0f, 120.0f, P.Etap);
     P.EtaAnpass = 1.2f;
     P.EntlastFaktor = 0.2f;
     P.UmFigur = 1;
@@ -284,10 +304,75 @@ TEST_F(Gleichgewicht, MobilisationAndReliefLines) {
     P.EtaAnpass = 1.0f;
     EXPECT_EQ(Anzahl(Drucken(), "wegen etaAnpassFaktor"), 0);
     zormd::N.Rhd = 0.0f;
+    wand_.Erdauflager = zormd::ErdauflagerNachweis(true, P.Wandfuss, 60.0f, 0.0f, P.Etap);
     z = Drucken();
     EXPECT_EQ(Anzahl(z, "Mobilisierungsgrad      =  nicht bestimmbar"), 1);
     for (const auto& s : z)
         EXPECT_EQ(s.find("nan"), std::string::npos) << s;
+}
+
+// The degree of mobilisation is the earth support's Ed / Rd: its line reads as the safety block's above, band
+// and verdict included, through the stage's record (partial factors; Rd 300, Rd00 = Rhd 240, so that Ed00 =
+// 240 Bh / 300 and Ed00 / Rd00 = Bh / 300). By hand: Bh 150: 0.50 met; 299.1: 0.997 met, 1.00; 300: 1.00
+// met; 300.6: 1.002 met within the 2 % and read 1.01 (beyond 1.00, rounded up) with its band; 305.97: 1.0199
+// met, 1.01; 306: 1.02 fails; 309.09: 1.0303 fails and reads 1.04 (as every number 1.03, which the line
+// printed beside the block's 1.04). The factor line multiplies the figure the line prints: 1.04 x 0.80 =
+// 0.832, 0.83 (not 0.82 from 0.8 x 1.0303 = 0.824 beside "1.04 * 0.80").
+TEST_F(Gleichgewicht, TheDegreeOfMobilisationReadsAsTheEarthSupportsCheck) {
+    P.TeilsicherheitenAn = 1;
+    P.Etap = 1.4f;
+    St.Eph = 300.0f;
+    St.EpFaktor = 1.0f;
+    N().Rhd = 240.0f;
+    const std::string t = "        ---> Ausnutzung ............ Ed / Rd = ";
+    const std::string m = E + "Mobilisierungsgrad      =  ";
+    const std::string rest = "  = passiv(2)/passiv(1) = Ed/Rd";
+    const std::string band = std::string(51, ' ') + "(2 % Toleranz: < 1.02)";
+    const struct Fall {
+        float bh;
+        std::string block;    // the safety block's line
+        std::string figur;    // the figure of the degree of mobilisation
+        std::string darunter; // the line beneath it: its band or its verdict, "" for none
+    } faelle[] = {
+        {150.0f, t + "  0.50", "0.50", ""},
+        {299.1f, t + "  1.00", "1.00", ""},
+        {300.0f, t + "  1.00", "1.00", ""},
+        {300.6f, t + "  1.01 (2 % Toleranz: < 1.02)", "1.01", band},
+        {305.97f, t + "  1.01 (2 % Toleranz: < 1.02)", "1.01", band},
+        {306.0f, t + "  1.02  >  1.00 UNZULÄSSIG!", "1.02",
+         std::string(39, ' ') + "> 1.00 UNZULÄSSIG! (2 % Toleranz: < 1.02)"},
+        {309.09f, t + "  1.04  >  1.00 UNZULÄSSIG!", "1.04",
+         std::string(39, ' ') + "> 1.00 UNZULÄSSIG! (2 % Toleranz: < 1.02)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bh);
+        St.Bh = f.bh;
+        P.EtaAnpass = 1.0f;
+        // The stage's steps as the verification makes them: the values first, then the blocks.
+        const auto z = Bericht([this] {
+            zormd::EinbindungBerechnen(wand_);
+            zormd::ErdauflagerSicherheit(wand_);
+            zormd::GleichgewichtBerechnen(wand_);
+            zormd::GleichgewichtDrucken(wand_);
+        });
+        EXPECT_EQ(Anzahl(z, f.block), 1);
+        const auto g = std::find(z.begin(), z.end(), m + "    " + f.figur + rest);
+        ASSERT_NE(g, z.end());
+        ASSERT_LT(g + 1, z.end());
+        if (f.darunter.empty())
+            EXPECT_TRUE((g + 1)->empty()) << *(g + 1);
+        else
+            EXPECT_EQ(*(g + 1), f.darunter);
+        for (const auto& s : z)
+            EXPECT_TRUE(zortest::BerichtszeileErlaubt(s)) << s;
+    }
+    P.EtaAnpass = 0.8f;
+    const auto z = Bericht([this] {
+        zormd::EinbindungBerechnen(wand_);
+        zormd::GleichgewichtBerechnen(wand_);
+        zormd::GleichgewichtDrucken(wand_);
+    });
+    EXPECT_EQ(Anzahl(z, E + "       1.04 * 0.80      =      0.83   wegen etaAnpassFaktor = 0.80"), 1);
 }
 
 // Soldier pile wall short of 50 kN/m: the passive file and the earth-pressure file are written with
@@ -457,7 +542,8 @@ TEST_F(Vertikal, WarningThresholdAndZeroResistance) {
         EXPECT_EQ(Anzahl(z, "Wand-Auftrieb"), 0);
         ASSERT_EQ(befunde.size(), static_cast<std::size_t>(f.warnung));
         if (f.warnung) {
-            EXPECT_EQ(befunde[0].nachweis + ": " + befunde[0].wert, "vertikales Gleichgewicht: Summe V2 = -1.01 < 0");
+            EXPECT_EQ(befunde[0].nachweis + ": " + befunde[0].wert,
+                      "vertikales Gleichgewicht: Summe V2 = -1.01 < 0 (Toleranz: >= -1.00)");
         }
     }
     St.Eph = 0.0f;
@@ -496,52 +582,49 @@ TEST_F(Vertikal, SoldierPileWallPrintsTwoTables) {
 }
 
 // Summe V2 at its borders, in its line, its finding and the box with one figure: the wall's own Bv alone
-// (Bh 1, Eph 1, Epv = the sum; no weight, no buoyancy above the water). -0.50 and -1.00 are met within the
-// tolerance of 1 kN/m and say so; -1.004 fails and reads -1.01 in the table's sum too (not -1.00 there and
-// -1.01 in the finding); -40 fails. A soldier pile wall's piles: 0.001 (the token cut-off) - 2.501 = -2.50,
-// not verified, their first table (the closed wall's view, Bv = (EdFuss + cut-off) Rvd / Rhd = 1 x -10 / 10 =
-// -1.00 down to the foot at the excavation level) without a verdict. Partial factors: the check takes V2(k).
+// (Bh 1, Eph 1, Epv = the sum; no weight, no buoyancy above the water). A closed wall: -0.50 and -1.00 are
+// met within the tolerance of 1 kN/m and say so; -1.004 fails and reads -1.01 in the table's sum too (not
+// -1.00 there and -1.01 in the finding), and its line beneath the warning and its finding name the band it
+// failed; -40 fails. A soldier pile wall's piles have no band (their first table, the closed wall's view with
+// Bv = (EdFuss + cut-off) Rvd / Rhd = 1 x -10 / 10 = -1.00 down to the foot at the excavation level, has no
+// verdict): their sum 0.001 (the token cut-off) + Bv is not met where it reads below 0 at its two decimals:
+// Bv -0.005 gives -0.004, which reads 0.00 and is met; -0.006 gives -0.005, which reads -0.01 (half away from
+// 0) and fails; -0.501 (-0.50) and -2.501 (-2.50) fail, the first of them met as a closed wall's sum.
+// Partial factors: the check takes V2(k).
 TEST_F(Vertikal, TheSumsBordersQuoteOneFigureInLineFindingAndBox) {
     wand_.zFuss = 10.0f;
     P.ZWasserLuft = 12.0f;
     P.LFNr = 1;
     P.AushNr = 2;
     const std::string s = E + "Summe              V2   =  ";
+    const std::string ort = "Lastfall 1, Aushub 2: ";
+    const std::string wand = ort + "vertikales Gleichgewicht, ";
+    const std::string pfaehle = ort + "vertikales Gleichgewicht der Trägerbohlwand, ";
     const struct Fall {
         int16_t wandart, teil;
         float v2; // Epv of a continuous wall; Bv of the piles
-        std::string zeile, band;
-        std::vector<std::string> kasten;
+        std::string zeile;
+        std::string band;   // the line of a sum met within the band, or the record of one that fails
+        std::string befund; // the finding's figure; "" for none
     } faelle[] = {
-        {2, 0, -0.5f, s + "   -0.50", E + "Summe V2 = -0.50 (Toleranz: >= -1.00)", {}},
-        {2, 0, -1.0f, s + "   -1.00", E + "Summe V2 = -1.00 (Toleranz: >= -1.00)", {}},
-        {2,
-         0,
-         -1.004f,
-         s + "   -1.01",
-         "",
-         {"Lastfall 1, Aushub 2: vertikales Gleichgewicht, Summe V2 = -1.01 < 0"}},
-        {2,
-         0,
-         -40.0f,
-         s + "  -40.00",
-         "",
-         {"Lastfall 1, Aushub 2: vertikales Gleichgewicht, Summe V2 = -40.00 < 0"}},
-        {2,
-         1,
-         -1.004f,
-         E + "Summe              V2(d)=     -1.00  V2(k)=  -1.01",
-         "",
-         {"Lastfall 1, Aushub 2: vertikales Gleichgewicht, Summe V2(k) = -1.01 < 0"}},
-        {1,
-         0,
-         -2.501f,
-         s + "   -2.50",
-         "",
-         {"Lastfall 1, Aushub 2: vertikales Gleichgewicht der Trägerbohlwand, Summe V2 = -2.50 < 0"}},
+        {2, 0, -0.5f, s + "   -0.50", "Summe V2 = -0.50 (Toleranz: >= -1.00)", ""},
+        {2, 0, -1.0f, s + "   -1.00", "Summe V2 = -1.00 (Toleranz: >= -1.00)", ""},
+        {2, 0, -1.004f, s + "   -1.01", "Summe V2 = -1.01 < 0 (Toleranz: >= -1.00)",
+         wand + "Summe V2 = -1.01 < 0 (Toleranz: >= -1.00)"},
+        {2, 0, -40.0f, s + "  -40.00", "Summe V2 = -40.00 < 0 (Toleranz: >= -1.00)",
+         wand + "Summe V2 = -40.00 < 0 (Toleranz: >= -1.00)"},
+        {2, 1, -1.004f, E + "Summe              V2(d)=     -1.00  V2(k)=  -1.01",
+         "Summe V2(k) = -1.01 < 0 (Toleranz: >= -1.00)",
+         wand + "Summe V2(k) = -1.01 < 0 (Toleranz: >= -1.00)"},
+        {1, 0, -0.005f, s + "    0.00", "", ""},
+        {1, 0, -0.006f, s + "   -0.01", "Summe V2 = -0.01 < 0", pfaehle + "Summe V2 = -0.01 < 0"},
+        {1, 0, -0.501f, s + "   -0.50", "Summe V2 = -0.50 < 0", pfaehle + "Summe V2 = -0.50 < 0"},
+        {1, 0, -2.501f, s + "   -2.50", "Summe V2 = -2.50 < 0", pfaehle + "Summe V2 = -2.50 < 0"},
+        {1, 1, -0.501f, E + "Summe              V2(d)=     -0.50  V2(k)=  -0.50", "Summe V2(k) = -0.50 < 0",
+         pfaehle + "Summe V2(k) = -0.50 < 0"},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.zeile);
+        SCOPED_TRACE(testing::Message() << f.wandart << " " << f.teil << " " << f.v2);
         P.Wandart = f.wandart;
         P.TeilsicherheitenAn = f.teil;
         St.gamMittel = 1.0f;
@@ -557,13 +640,25 @@ TEST_F(Vertikal, TheSumsBordersQuoteOneFigureInLineFindingAndBox) {
         zormd::N.BvTBW = f.v2; // the piles' own, as the soldier-pile check leaves it
         P.zAush = f.wandart == 1 ? 10.0f : 8.0f;
         const auto z = Drucken();
-        EXPECT_EQ(Anzahl(z, f.zeile), 1);
+        // The checked table's sum (of a soldier pile wall: the second, the piles').
+        const auto tabelle = std::find_if(z.rbegin(), z.rend(), [](const std::string& t) {
+            return t.find("Summe              V2") != std::string::npos;
+        });
+        ASSERT_NE(tabelle, z.rend());
+        EXPECT_EQ(*tabelle, f.zeile);
+        const bool versagt = !f.befund.empty();
+        EXPECT_EQ(Anzahl(z, "*** Negative Auflagerkraft V2"), versagt ? 1 : 0);
         if (!f.band.empty()) {
-            EXPECT_TRUE(Enthaelt(z, f.band));
+            // Beneath the table, or beneath the warning of a sum that fails.
+            const auto a = std::find(z.begin(), z.end(), E + f.band);
+            ASSERT_NE(a, z.end());
+            if (versagt) {
+                EXPECT_EQ(*(a - 1),
+                          "         *** Negative Auflagerkraft V2 nicht zulässig; siehe Hinweis 1.");
+            }
         }
-        EXPECT_EQ(Anzahl(z, "(Toleranz"), f.band.empty() ? 0 : 1);
-        EXPECT_EQ(Anzahl(z, "*** Negative Auflagerkraft V2"), f.kasten.empty() ? 0 : 1);
-        EXPECT_EQ(Kasten(), f.kasten);
+        EXPECT_EQ(Anzahl(z, "(Toleranz"), f.band.find("(Toleranz") != std::string::npos ? 1 : 0);
+        EXPECT_EQ(Kasten(), versagt ? std::vector<std::string>{f.befund} : std::vector<std::string>{});
     }
 }
 

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
@@ -124,9 +127,136 @@ TEST_F(Grundbruch, AModelThatFailsByLessThanItsLastDigitNeverReadsAsMet) {
     EXPECT_EQ(Kasten(), std::vector<std::string>{
                             "Lastfall 1, Aushub 3: hydraulischer Grundbruch, eta 1) = 1.49 < 1.50"});
 
-    P.ZWasserLuft = P.ZWasserErd; // no higher water in front: no check, the values as they are
+    P.ZWasserLuft = P.ZWasserErd; // no higher water behind: no flow around the foot, no figure at all
     z = Drucken();
-    EXPECT_TRUE(Enthaelt(z, E + "  1)   = 1.50  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
+    EXPECT_EQ(Anzahl(z, "1)   ="), 0);
+    EXPECT_EQ(Befunde(), std::vector<std::string>{});
+}
+
+// Every figure of the deeper-foot table is its record, read as its requirement (eta >= 1.50, or a utilisation
+// <= 1.00 with partial factors) reads it: a figure that fails is rounded to its unsafe side, one that meets
+// it as every number. By hand: 1.4985 (the model 2 at dz 0.20, 28.82 / (10 x 4.5 / (1 + (1 + 4.5 /
+// 3.2022)^(1/3))) = 1.49852) and the single just below 1.50 fail and read 1.49; 1.50 and 1.5049 meet it and
+// read 1.50; utilisations 1.003 and 1.071 fail and read 1.01 and 1.08, 1.00 and 0.997 meet it and read 1.00.
+// The rows' thresholds (1.53, 0.95) stay as they were.
+TEST_F(Grundbruch, EveryFigureOfTheDeeperFootTableIsReadAsItsRequirementReadsIt) {
+    P.ZWasserErd = 3.0f;
+    t_.Schritte = 4;
+    const struct Fall {
+        int16_t teil;
+        float m1[4], m2[4]; // the statics' safeties at steps 1..4
+        const char *zeile1, *zeile2;
+    } faelle[] = {
+        {0,
+         {1.4985f, std::nextafter(1.5f, 0.0f), 1.5f, 1.5049f},
+         {1.2f, 1.53f, 1.6f, 1.6f},
+         "  1)   = 1.49   1.49   1.50   1.50  ",
+         "  2)   = 1.20   1.53  "},
+        {1,
+         {1.0f / 1.003f, 1.0f, 1.0f / 0.997f, 1.0f / 1.071f},
+         {1.0f / 0.96f, 2.0f, 2.0f, 2.0f},
+         "  1)   = 1.01   1.00   1.00   1.08  ",
+         "  2)   = 0.96  "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.teil);
+        P.TeilsicherheitenAn = f.teil;
+        for (int k = 1; k <= 4; ++k) {
+            Tab(1, k) = f.m1[k - 1];
+            Tab(2, k) = f.m2[k - 1];
+            Tab(3, k) =
+                2.0f; // beyond the threshold (a safety above 1.53, a utilisation of 0.50): an empty row
+        }
+        const auto z = Drucken();
+        EXPECT_TRUE(Enthaelt(z, E + "  dz(m)= 0.20   0.40   0.60   0.80  "));
+        EXPECT_TRUE(Enthaelt(z, E + f.zeile1));
+        EXPECT_TRUE(Enthaelt(z, E + f.zeile2));
+        EXPECT_TRUE(Enthaelt(z, E + "  3)   ="));
+        // The record's figure is the one the table prints.
+        const auto w = zormd::GrundbruchwerteAus(t_, wand_);
+        std::string zeile = "  1)   =";
+        for (int k = 1; k <= 4; ++k)
+            zeile += " " + zormd::GrundbruchZahl(w, 1, k).Zahl() + "  ";
+        EXPECT_EQ(zeile, f.zeile1);
+    }
+}
+
+// No water rises in front of the wall foot, so there is no heave: the section says why, with the levels, and
+// prints no figure (no "0.00" beneath "eta >= 1.50", no "n.b."), and it is no finding. By hand, the potential
+// at the foot (10 m) on each side is its water height over it: a pit flooded 3 m above the water behind
+// (water in front at 2 m, behind at 5 m: 8 m against 5 m over the foot) drives the water down around the foot
+// and up behind the wall; equal levels (5 m / 5 m) drive none; nor do levels 5 mm apart, within the 0.01 m
+// the check takes as equal. The statics' check is not asked (and it gives nothing either where the water in
+// front stands higher: dh = 2 - 5 = -3 m). A soldier pile wall is checked at its foot (10 m) without the
+// extra embedment (1 m): water in front at 10.5 m lies below it.
+TEST_F(Grundbruch, NoUpwardFlowSaysWhyAndPrintsNoFigure) {
+    const std::string kein = E + "---> Es ist keine Strömung nach oben vorhanden: kein Grundbruch.";
+    const struct Fall {
+        int16_t wandart;
+        float luft, erd, deltaT;
+        std::vector<std::string> zeilen;
+    } faelle[] = {
+        {2,
+         2.0f,
+         5.0f,
+         0.0f,
+         {E + "---> Das Wasser steht luftseitig (Wasserkote z = 2.00 m) höher als",
+          E + "---> erdseitig (z = 5.00 m): die Strömung geht nach unten.", kein}},
+        {2,
+         5.0f,
+         5.0f,
+         0.0f,
+         {E + "---> Das Wasser steht luftseitig (Wasserkote z = 5.00 m) so hoch",
+          E + "---> wie erdseitig (z = 5.00 m): es strömt nicht um den Wandfuß.", kein}},
+        {2,
+         5.0f,
+         4.995f,
+         0.0f,
+         {E + "---> Das Wasser steht luftseitig (Wasserkote z = 5.00 m) so hoch",
+          E + "---> wie erdseitig (z = 5.00 m): es strömt nicht um den Wandfuß.", kein}},
+        {1,
+         10.5f,
+         3.0f,
+         1.0f,
+         {E + "---> Das Wasser ist luftseitig unter die Unterkante der",
+          E + "---> Wand abgesenkt. Es ist keine Strömung nach oben vorhanden."}},
+    };
+    for (const Fall& f : faelle)
+        for (const int16_t teil : {int16_t{0}, int16_t{1}}) {
+            SCOPED_TRACE(testing::Message() << f.luft << " " << f.erd << " " << teil);
+            P.TeilsicherheitenAn = teil;
+            P.Wandart = f.wandart;
+            P.ZWasserLuft = f.luft;
+            P.ZWasserErd = f.erd;
+            wand_.DeltaT = f.deltaT;
+            auto& l = wand_.SohlSpannung; // soil in front, should the statics' check be asked
+            l.n = 2;
+            l.z[1] = 0.0f, l.z[2] = 99.0f;
+            l.e[1] = 0.0f, l.e[2] = 990.0f;
+            const auto w = zormd::HydraulischerGrundbruchBerechnen(wand_);
+            EXPECT_TRUE(w.OhneStroemungNachOben());
+            EXPECT_FALSE(w.NichtErfuellt);
+            for (const auto& modell : w.Wert)
+                for (const float v : modell)
+                    EXPECT_EQ(v, 0.0f);
+            const auto z = Bericht([&](zor::Befunde& b) { zormd::HydraulischerGrundbruchDrucken(w, &b); });
+            const auto a = std::find(z.begin(), z.end(), f.zeilen[0]);
+            ASSERT_NE(a, z.end());
+            EXPECT_EQ(std::vector<std::string>(a, a + static_cast<std::ptrdiff_t>(f.zeilen.size())),
+                      f.zeilen);
+            for (const char* figur : {"1)   =", "2)   =", "n.b.", "GBr =", "WStr", "dz(m)"})
+                EXPECT_EQ(Anzahl(z, figur), 0) << figur;
+            EXPECT_EQ(Befunde(), std::vector<std::string>{});
+            for (const auto& s : z)
+                EXPECT_TRUE(zortest::BerichtszeileErlaubt(s)) << s;
+        }
+    // The statics' check itself, asked with the pit flooded: nothing to check.
+    P.ZWasserLuft = 2.0f;
+    P.ZWasserErd = 5.0f;
+    const auto t = zormc::HydraulischerGrundbruch(10.0f, 50, wand_.SohlSpannung);
+    EXPECT_EQ(t.Schritte, 0);
+    for (const float v : t.Tab)
+        EXPECT_EQ(v, 0.0f);
 }
 
 TEST_F(Grundbruch, GlobalSafetyByHand) {
@@ -308,10 +438,11 @@ TEST_F(Grundbruch, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
     const auto zweit = Bericht(abschnitt);
     EXPECT_EQ(erst, zweit);
     // 1 / 0.96128 = 1.0403, a utilisation that fails, read rounded up: 1.05; the deeper foot: 0.96 then 0.90
-    // < 0.95 ends row 1; 1.07, 0.99 in row 2; row 3 (0.68) stays empty.
+    // < 0.95 ends row 1; 1.0710, failing too and read rounded up (1.08), and 0.99 in row 2; row 3 (0.68)
+    // stays empty.
     EXPECT_TRUE(Enthaelt(erst, E + "  1)   = 1.05  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3"));
     EXPECT_TRUE(Enthaelt(erst, E + "  1)   = 0.96  "));
-    EXPECT_TRUE(Enthaelt(erst, E + "  2)   = 1.07   0.99  "));
+    EXPECT_TRUE(Enthaelt(erst, E + "  2)   = 1.08   0.99  "));
     EXPECT_TRUE(Enthaelt(erst, E + "  3)   ="));
     const float step0[] = {1.04028f, 1.16375f, 0.71053f};
     for (int m = 0; m < 3; ++m)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/project_data.h"
 #include "statics/stage.h"
 #include "statics/state.h"
@@ -96,7 +98,8 @@ TEST_F(Einbindetiefe, ExtraEmbedmentForSummeH) {
 // Where the notes would say that the extra embedment closes the sum but its figure does not: the dt of the C
 // force 0.5 m taken where Summe H needed more (dtH 0.3 m from a search on other values): -40 + 10 (3.5^2 - 9)
 // = -7.50 < 0 at t + dt = 3.50 m. The notes say it is not met, the sum shows it, and it is a finding, whose
-// box line quotes the sum as the line prints it. Partial factors: the same with Summe H1(d).
+// box line quotes the sum as the line prints it; both name the band the sum failed. Partial factors: the same
+// with Summe H1(d).
 TEST_F(Einbindetiefe, ExtraEmbedmentThatDoesNotCloseTheSumIsAFinding) {
     Widerstand(wand_);
     P.LFNr = 3;
@@ -114,9 +117,15 @@ TEST_F(Einbindetiefe, ExtraEmbedmentThatDoesNotCloseTheSumIsAFinding) {
         EXPECT_TRUE(
             Enthaelt(z, "             Rammtiefenzuschlag ist das horizontale Gleichgewicht nicht erfüllt."));
         EXPECT_EQ(Anzahl(z, "ist das horizontale Gleichgewicht erfüllt."), 0);
-        EXPECT_TRUE(Enthaelt(z, E + summe + " bei Gesamt-Einbindetiefe  3.50 m =   -7.50 < 0"));
-        EXPECT_EQ(Kasten(), std::vector<std::string>{"Lastfall 3, Aushub 2: horizontales Gleichgewicht, " +
-                                                     summe + " = -7.50 < 0 bei Gesamt-Einbindetiefe 3.50 m"});
+        const auto l =
+            std::find(z.begin(), z.end(), E + summe + " bei Gesamt-Einbindetiefe  3.50 m =   -7.50 < 0");
+        ASSERT_NE(l, z.end());
+        // The band it failed, beneath.
+        ASSERT_LT(l + 1, z.end());
+        EXPECT_EQ(*(l + 1), std::string(51, ' ') + "(Toleranz: > -0.50)");
+        EXPECT_EQ(Kasten(), std::vector<std::string>{
+                                "Lastfall 3, Aushub 2: horizontales Gleichgewicht, " + summe +
+                                " = -7.50 < 0 bei Gesamt-Einbindetiefe 3.50 m (Toleranz: > -0.50)"});
     }
 }
 
