@@ -432,8 +432,8 @@ TEST_F(DeepSlipSection, OverallRoundsEndAtTheirBoundWithAStarLineInBothRuns) {
     EXPECT_EQ(befunde[0].substr(befunde[0].size() - 7), " < 1.50") << befunde[0];
     // The overall block prints that record: its figure, not met.
     const std::string figur = befunde[0].substr(befunde[0].find("eta = ") + 6, 4);
-    EXPECT_TRUE(Enthaelt(erster, "                        eta :          " + std::string(9 - figur.size(), ' ') +
-                                     figur + " UNZUL."))
+    EXPECT_TRUE(Enthaelt(erster, "                        eta :          " +
+                                     std::string(9 - figur.size(), ' ') + figur + " UNZUL."))
         << figur;
 
     // The second run of the global concept prints the kept values, the line included.
