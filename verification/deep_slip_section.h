@@ -98,7 +98,7 @@ struct Gleitfugencache {
     std::array<float, 9> Krafteck2{};
     float xAW = 0.0f, zAW = 0.0f, GlfMaxAushub = 0.0f;
     bool GesamtNichtErfuellt = false;
-    // Per anchor of the check, the length its single check needs beyond the longest one (LaengenSuche).
+    // Per anchor of the check, the length its single check needs beyond the longest one (LaengeUeber).
     std::vector<Laengenbedarf> Bedarf{};
 };
 // The results of the stages of a plan's first run, by DateiEndung; the second run of the plan takes them.
@@ -119,8 +119,8 @@ struct Nachweisstand {
 
 // The anchors of the check and the struts, the length search or the results of the first run, the anchor
 // bookkeeping and the anchor combination of plot record "C"; prints nothing. A run that computes the check
-// keeps the results of the stage in stand.Gleitfugen. A stage without a valid result (mitErgebnis false)
-// still computes and shows its own check, but adds nothing to the run's maxima: neither its anchor forces and
+// keeps the results of the stage in stand.Gleitfugen. A stage without a valid result (mitErgebnis false) still
+// computes and shows its own check, but adds nothing to the run's maxima: neither its anchor forces and
 // lengths to the bookkeeping nor its reach to N.GlfMaxGesamt.
 Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand,
                                         bool mitErgebnis);
@@ -140,7 +140,7 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde = nul
 void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis);
 
 // The results of the stage's check as its state holds them (the anchors and the force polygon of n, the slip
-// line's points, sums and reach of gf) with the lengths the search found needed.
+// line's points, sums and reach of gf) with the lengths its single checks need beyond the longest (bedarf).
 Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf, const Laengenbedarfe& bedarf);
 // c written to "DOVUDUvozud." + dateiEndung (replacing it) and returned as its reader gets it (an anchor
 // without a summed force has the safety 888; a last line, only where an anchor needs a length beyond its
