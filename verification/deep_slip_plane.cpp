@@ -399,7 +399,7 @@ void ErsatzankerwandDruck() {
         const float H = N.GlfEahWand - N.GlfEahAW + N.GlfSumCh + T;
         const float V = N.GlfSumG - N.GlfEavWand + N.GlfEavAW - N.GlfSumCv;
         const float nenner = V != 0.0f ? 1.0f + (N.GlfSumAv / N.GlfSumAh) * T / V : 0.0f;
-        if (V == 0.0f || nenner == 0.0f) {
+        if (V == 0.0f || !(nenner > 0.0f)) {
             N.GlfAhMoegl = 0.0f;
             N.GlfAvMoegl = 0.0f;
             N.EtaGlf = 0.0f;
@@ -446,8 +446,9 @@ void Auswerten(const std::string& folge) {
     ErsatzankerwandDruck();
 }
 
-// Steps 13 to 14 of the search: the single checks, deepest anchor first in every pass.
-void Einzelnachweise(float etaGl, float xBoeschEnde) {
+// Steps 13 to 14 of the search: the single checks, deepest anchor first in every pass. stand[k] gets the
+// trial lengths of the evaluation that anchor k keeps (that of pass k).
+void Einzelnachweise(float etaGl, float xBoeschEnde, Laengenstand& stand) {
     const int n = N.AnzAnkerGlf;
     for (int a = 1; a <= n; ++a) {
         for (int i = 1; i <= n; ++i)
@@ -486,6 +487,7 @@ void Einzelnachweise(float etaGl, float xBoeschEnde) {
             GF.GlfWertAnker[k] = N.GlfAhMoegl;
             GF.GlfEtaAnker[k] = N.EtaGlf;
             GF.GlfPhiAnker[k] = GF.GlfPhiMittel;
+            if (k == a) stand[static_cast<std::size_t>(k)] = GF.AnkerLaengeTest;
         }
         N.AnkerLaenge[a] = GF.AnkerLaengeTest[a];
     }
@@ -493,7 +495,8 @@ void Einzelnachweise(float etaGl, float xBoeschEnde) {
 
 } // namespace
 
-void LaengenSuche(float etaGl) {
+Laengenstand LaengenSuche(float etaGl) {
+    Laengenstand stand{};
     GF.GlfRunden = 0;
     GF.GlfGesamtNichtErfuellt = false;
     GF.GlfPunktX[9] = 0.0f;
@@ -503,7 +506,7 @@ void LaengenSuche(float etaGl) {
         if (GF.KBZ2[i] - GF.KBZ1[i] < 0.0f) xBoeschEnde = GF.KBX2[i];
     const int n = N.AnzAnkerGlf;
     for (;;) {
-        Einzelnachweise(etaGl, xBoeschEnde);
+        Einzelnachweise(etaGl, xBoeschEnde, stand);
         if (n <= 1) break;
         // Anchors of the overall slip line.
         for (int i = 1; i <= n + 1; ++i)
@@ -580,6 +583,31 @@ void LaengenSuche(float etaGl) {
     }
     GF.GlfPunktFolge = GF.GlfPunktFolgeStart;
     DatenZurueck();
+    return stand;
+}
+
+Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil& erfuellt) {
+    const Nachweiszustand n0 = N;
+    const Gleitfugenzustand gf0 = GF;
+    const float ab = laengen[static_cast<std::size_t>(k)];
+    Laengenbedarf b{.bis = std::max(kLaengeBis, ab), .laenge = 0.0f};
+    const std::string folge = std::string("9") + static_cast<char>('0' + k % 10);
+    GF.AnkerLaengeTest = laengen;
+    GF.GlfSchritt = 0.1f;
+    for (int schritt = 1;; ++schritt) {
+        const float laenge = ab + 0.1f * static_cast<float>(schritt);
+        if (laenge > b.bis + 0.001f) break;
+        GF.AnkerLaengeTest[static_cast<std::size_t>(k)] = laenge;
+        Auswerten(folge);
+        if (erfuellt(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf)) {
+            b.laenge = laenge;
+            break;
+        }
+    }
+    N = n0;
+    GF = gf0;
+    DatenZurueck();
+    return b;
 }
 
 } // namespace zormd

@@ -15,6 +15,7 @@
 // GlfMaxAushub, GlfMaxGesamt) and to zormd::GF below.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,13 +76,51 @@ void AnkerImGleitkoerper(float xL, float xR, float m, float c);
 // One evaluation of the slip line in GF.GlfPunktFolgeStart for the trial lengths AnkerLaengeTest.
 // A zero weight, vertical force or reaction denominator gives the safety 0 and the reference point,
 // never a NaN.
+//
+// The possible anchor force is H / (1 + (SumAv / SumAh) T / V), H = GlfEahWand - GlfEahAW + GlfSumCh + T (T
+// the friction of the slip line, V the vertical forces). With a positive denominator a negative force means a
+// negative H: the earth pressure on the substitute anchor wall and the weight on the slip line push the slip
+// body toward the wall more than the wall's earth pressure, the cohesion and the friction hold it, so that it
+// slides without any anchor force (GlfAhMoegl < 0 as computed, EtaGlf < 0). A denominator of 0 or less
+// (an inclination of the anchors that lifts the slip body off its slip line more than it pulls) leaves the
+// polygon without a limit force: GlfAhMoegl = GlfAvMoegl = 0 and EtaGlf = 0, as for a vertical force of 0 or
+// a possible vertical anchor force beyond the weight less the cohesion (EtaGlf = 0 with the force as
+// computed).
 void ErsatzankerwandDruck();
+
+// The trial lengths of every anchor (1..N.AnzAnkerGlf) at an evaluation.
+using Ankerlaengen = std::array<float, kMaxAnkerGlf + 2>;
+// Per anchor n (1..N.AnzAnkerGlf), the trial lengths of the evaluation whose result the search keeps for n.
+using Laengenstand = std::array<Ankerlaengen, kMaxAnkerGlf + 1>;
 
 // Length search of the current stage (single checks deepest first, then the overall slip line).
 // Expects GF.GlfXWand, the strip list, GlfGamma, the saved copy, N.zGLF, N.GlfEahWand,
 // N.GlfEavWand, N.GlfZEahWand and the anchors (AnkerLaenge as start, AnkerLmin, AnkerLmax) set;
 // etaGl is the required safety. The overall rounds stop after kMaxGlfRunden: GlfGesamtNichtErfuellt.
+// Returns, per anchor, the trial lengths of the single check whose result it keeps for that anchor
+// (GlfSummeAh, GlfWertAnker, GlfEtaAnker), so that the check can be evaluated again with another length.
 inline constexpr int kMaxGlfRunden = 50;
-void LaengenSuche(float etaGl);
+Laengenstand LaengenSuche(float etaGl);
+
+// How far a single check not met at the longest length the search could take it to is followed beyond it: the
+// lengths after it in steps of 0.1 m up to `bis`; `laenge` is the first at which the check is met (0: none).
+// Nothing sought: both 0.
+inline constexpr float kLaengeBis = 99.0f;
+struct Laengenbedarf {
+    float bis = 0.0f;
+    float laenge = 0.0f;
+    bool Gesucht() const { return bis > 0.0f; }
+    bool operator==(const Laengenbedarf&) const = default;
+};
+// Whether a single check is met, from what its evaluation left: the anchor force summed in the slip body, the
+// possible anchor force and the safety (N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf).
+using Einzelurteil = std::function<bool(float summeAh, float moeglAh, float eta)>;
+
+// The single check of anchor k (1..N.AnzAnkerGlf), the other anchors at `laengen` as the search had them,
+// evaluated at laengen[k] + 0.1 m, + 0.2 m, ... up to max(kLaengeBis, laengen[k]) until `erfuellt` says it is
+// met. Each length is laengen[k] plus a whole number of tenths, not summed step by step. Expects the state
+// the search left (the saved copy of the tables, the strips, the wall's earth pressure); leaves N and GF as
+// they were.
+Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil& erfuellt);
 
 } // namespace zormd

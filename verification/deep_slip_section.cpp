@@ -78,7 +78,7 @@ void WasserGrenze() {
 
 } // namespace
 
-void TiefeGleitfuge() {
+Laengenstand TiefeGleitfuge() {
     GF.GlfXWand = (P.Wandtyp == 1 || P.Wandtyp == 2) ? P.DWand / 2.0f : P.DWand;
     if (P.TeilsicherheitenAn == 0)
         for (int i = 1; i <= P.AnzAnkerStufenPaare && i <= 15; ++i)
@@ -149,14 +149,17 @@ void TiefeGleitfuge() {
     for (int i = 0; i <= P.AnzErd && i <= 100; ++i)
         GF.GlfGamma[i] = P.SchichtGamma[i];
     GleitfugeKopieSichern();
-    LaengenSuche(P.EtaGl);
+    return LaengenSuche(P.EtaGl);
 }
 
-Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf) {
+Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf,
+                         const Laengenbedarfe& bedarf) {
     Gleitfugencache c{.Anker = {}, .PunktFolge = gf.GlfPunktFolge, .EtaGlf = n.EtaGlf};
-    for (int i = 1; i <= n.AnzAnkerGlf; ++i)
+    for (int i = 1; i <= n.AnzAnkerGlf; ++i) {
         c.Anker.push_back(std::array<float, 5>{n.GlfAnkerZ[i], n.AnkerLaenge[i], gf.GlfSummeAh[i],
                                                gf.GlfWertAnker[i], gf.GlfEtaAnker[i]});
+        c.Bedarf.push_back(bedarf[static_cast<std::size_t>(i)]);
+    }
     c.Krafteck1 = {n.GlfEavAW,   n.GlfEahAW,   n.GlfEahWand, n.GlfEavWand, n.GlfSumCh,  n.GlfSumCv,
                    n.GlfQhMoegl, n.GlfQvMoegl, n.GlfSumG,    n.GlfAhMoegl, n.GlfAvMoegl};
     c.Krafteck2 = {n.GlfXSchwerpunkt, n.GlfZEahWand, n.GlfZEahAW, n.GlfXQMoegl, n.GlfQh,
@@ -190,6 +193,20 @@ Gleitfugencache GlfCacheSchreiben(Gleitfugencache c, const std::string& dateiEnd
     int16_t nichtErfuellt = c.GesamtNichtErfuellt ? 1 : 0;
     vb::WriteGelesen(f, c.xAW, c.zAW, c.GlfMaxAushub, nichtErfuellt);
     c.GesamtNichtErfuellt = nichtErfuellt != 0;
+    // And where an anchor's single check needs a length beyond its longest: per anchor the length searched up
+    // to and the one found (0 0 for an anchor that needs none).
+    if (std::any_of(c.Bedarf.begin(), c.Bedarf.end(), [](const Laengenbedarf& b) { return b.Gesucht(); })) {
+        std::vector<vb::WriteItem> zeile;
+        for (const Laengenbedarf& b : c.Bedarf) {
+            zeile.emplace_back(b.bis);
+            zeile.emplace_back(b.laenge);
+        }
+        vb::WriteItems(f, std::span<const vb::WriteItem>(zeile));
+        for (Laengenbedarf& b : c.Bedarf) {
+            b.bis = vb::WieGelesen(b.bis);
+            b.laenge = vb::WieGelesen(b.laenge);
+        }
+    }
     vb::Close(f);
     return c;
 }
@@ -234,6 +251,122 @@ void GlfCacheLesen(const Gleitfugencache& c) {
     GF.GlfGesamtNichtErfuellt = c.GesamtNichtErfuellt;
 }
 
+bool Gleitfugenurteil::Erfuellt() const {
+    switch (art) {
+    case Art::Zahl:
+        return zahl && zahl->erfuellt;
+    case Art::OhneAnkerkraft:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string Gleitfugenurteil::Befund() const {
+    if (Erfuellt()) return "";
+    switch (art) {
+    case Art::Zahl:
+        return zahl ? zahl->Befund() : "";
+    case Art::ZuSteil:
+        return "Gleitfuge zu steil";
+    case Art::GleitetOhneAnker:
+        return "mögliche Ankerkraft < 0, Gleitkörper gleitet ohne Ankerkraft";
+    case Art::NichtBestimmbar:
+        return "mögliche Ankerkraft nicht bestimmbar";
+    default:
+        return "";
+    }
+}
+
+namespace {
+
+using Art = Gleitfugenurteil::Art;
+
+// The verdict of an evaluation from what it left: the anchor force summed in its slip body, the possible
+// force, the safety (999: no anchor force in the slip body; 0, or 888 as the record carries it, with no force
+// summed: a single check's slip line too steep) and, with global safety, the figure printed (the row's
+// zul.SAh / Summ.Ah, the overall block's EtaGlf). A single check under partial factors is met within the band
+// below 1,03.
+Gleitfugenurteil Urteil(float summeAh, float moegl, float eta, float etaGlobal, bool einzel, bool teil,
+                        float etaGl) {
+    using zorma::Forderung;
+    Gleitfugenurteil u;
+    if (summeAh <= 0.01f && eta == 999.0f) {
+        u.art = Art::OhneAnkerkraft;
+    } else if (einzel && summeAh == 0.0f && (eta == 0.0f || eta == 888.0f)) {
+        u.art = Art::ZuSteil;
+    } else if (moegl < 0.0f) {
+        u.art = Art::GleitetOhneAnker;
+    } else if (eta == 0.0f || (!teil && summeAh == 0.0f)) {
+        u.art = Art::NichtBestimmbar;
+    } else if (!teil) {
+        u.zahl = zorma::Pruefen("eta", etaGlobal, Forderung::Mindestens, etaGl, 2, 2);
+    } else {
+        u.zahl = zorma::Pruefen("Ausn.", 1.0f / eta, Forderung::Hoechstens, 1.0f, 2, 2,
+                                einzel ? std::optional(zorma::Toleranzband{1.03f, false, "Toleranz"})
+                                       : std::nullopt);
+    }
+    return u;
+}
+
+// The verdict of the single check the search or the first run left for anchor n (GF).
+Gleitfugenurteil ZeilenUrteil(int n, bool teil, float etaGl) {
+    const float summe = GF.GlfSummeAh[n], moegl = GF.GlfWertAnker[n], eta = GF.GlfEtaAnker[n];
+    return Urteil(summe, moegl, eta, summe != 0.0f ? moegl / summe : 0.0f, true, teil, etaGl);
+}
+
+// The records of the check from the state its search or the first run left (N, GF), the lengths needed, and
+// the required safety the rows are printed with.
+void Aufzeichnen(Gleitfugenwerte& w, const std::vector<Laengenbedarf>& bedarf, bool teil) {
+    const float etaGl = teil ? 1.0f : P.EtaGl;
+    w.Zeilen.clear();
+    for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        Gleitfugenzeile z;
+        z.kote = N.GlfAnkerZ[n];
+        z.laenge = N.AnkerLaenge[n];
+        const float summe = GF.GlfSummeAh[n], moegl = GF.GlfWertAnker[n];
+        z.urteil = ZeilenUrteil(n, teil, etaGl);
+        const Art art = z.urteil.art;
+        z.summeAh = art == Art::OhneAnkerkraft ? 0.0f : summe;
+        z.moeglAh =
+            art == Art::OhneAnkerkraft || art == Art::ZuSteil || art == Art::NichtBestimmbar ? 0.0f : moegl;
+        if (i < bedarf.size()) z.bedarf = bedarf[i];
+        if (i < w.LaengeVorgabe.size()) z.vorgabe = w.LaengeVorgabe[i];
+        if (z.vorgabe > 0.0f)
+            z.ueberVorgabe =
+                zorma::Pruefen("erf. Länge", z.laenge, zorma::Forderung::Hoechstens, z.vorgabe, 2, 2);
+        w.Zeilen.push_back(z);
+    }
+    w.GesamtNichtErfuellt = GF.GlfGesamtNichtErfuellt;
+    w.Gesamt.reset();
+    if (N.AnzAnkerGlf > 1) {
+        Gleitfugengesamt g;
+        for (std::size_t i = 1; i < GF.GlfPunktFolge.size(); ++i)
+            g.anker += GF.GlfPunktFolge[i];
+        const int letzter = g.anker.size() == 1 ? g.anker[0] - '0' : 0;
+        if (letzter >= 1 && letzter <= static_cast<int>(w.Zeilen.size())) {
+            // The single check of that anchor, as its row shows it.
+            const Gleitfugenzeile& z = w.Zeilen[static_cast<std::size_t>(letzter - 1)];
+            g.zeile = letzter;
+            g.summeAh = z.summeAh;
+            g.moeglAh = z.moeglAh;
+            g.urteil = z.urteil;
+        } else {
+            g.urteil = Urteil(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf, N.EtaGlf, false, teil, etaGl);
+            const Art art = g.urteil.art;
+            g.summeAh = art == Art::OhneAnkerkraft ? 0.0f : N.GlfSumAh;
+            g.moeglAh = art == Art::OhneAnkerkraft || art == Art::NichtBestimmbar ? 0.0f : N.GlfAhMoegl;
+        }
+        w.Gesamt = g;
+    }
+    w.zGLF = N.zGLF;
+    w.xAW = GF.xAW;
+    w.zAW = GF.zAW;
+}
+
+} // namespace
+
 Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand,
                                         bool mitErgebnis) {
     Gleitfugenwerte w;
@@ -275,13 +408,32 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
     const float etaGlProjekt = P.EtaGl;
     if (teil) P.EtaGl = 1.0f;
     const float glfMaxGesamt = N.GlfMaxGesamt;
+    std::vector<Laengenbedarf> bedarf;
     if (!w.AusCache) {
-        TiefeGleitfuge();
-        stand.Gleitfugen[zormcom::Lauf.DateiEndung] =
-            GlfCacheSchreiben(GlfCache(N, GF), zormcom::Lauf.DateiEndung);
+        const Laengenstand laengen = TiefeGleitfuge();
+        // A single check not met at the longest length the search could take: the length it needs beyond
+        // it, by the verdict its row prints.
+        const float etaGl = teil ? 1.0f : P.EtaGl;
+        Laengenbedarfe gefunden{};
+        for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
+            if (ZeilenUrteil(n, teil, etaGl).Erfuellt()) continue;
+            gefunden[static_cast<std::size_t>(n)] = LaengeUeber(
+                n, laengen[static_cast<std::size_t>(n)], [&](float summeAh, float moeglAh, float eta) {
+                    return Urteil(summeAh, moeglAh, eta, summeAh != 0.0f ? moeglAh / summeAh : 0.0f, true,
+                                  teil, etaGl)
+                        .Erfuellt();
+                });
+        }
+        const Gleitfugencache& c = stand.Gleitfugen[zormcom::Lauf.DateiEndung] =
+            GlfCacheSchreiben(GlfCache(N, GF, gefunden), zormcom::Lauf.DateiEndung);
+        bedarf = c.Bedarf;
     } else {
         GlfCacheLesen(erster->second);
+        bedarf = erster->second.Bedarf;
     }
+    // The records of the check, against the required safety the rows are printed with (that of the search of
+    // the stage in the run that computes it; with partial factors the utilisation against 1,00).
+    Aufzeichnen(w, bedarf, teil);
     if (teil) P.EtaGl = etaGlProjekt;
     // A stage without a valid result leaves the run's reach of the deep slip plane as it was.
     if (!mitErgebnis) N.GlfMaxGesamt = glfMaxGesamt;
@@ -341,101 +493,116 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
     const auto befund = [&](const std::string& nachweis, const std::string& wert) {
         if (befunde) befunde->push_back({P.LFNr, P.AushNr, nachweis, wert, false});
     };
-    // A figure against its requirement: eta against EtaGl, or the utilisation against 1.00, which a row of
-    // the single checks meets within the band below 1.03.
-    const auto zahl = [&](float eta, bool band) {
-        if (!teil) return Pruefen("eta", eta, Forderung::Mindestens, P.EtaGl, 2, 2);
-        return Pruefen("Ausn.", eta != 0.0f ? 1.0f / eta : 0.0f, Forderung::Hoechstens, 1.0f, 2, 2,
-                       band ? std::optional<Toleranzband>(Toleranzband{1.03f, false, "Toleranz"})
-                            : std::nullopt);
+    const auto anker = [](const Gleitfugenzeile& z) { return "Anker " + HinweisZahl(z.kote, 2) + " m: "; };
+    const auto vorgegeben = [](const Gleitfugenzeile& z) { return z.vorgabe > 0.0f ? z.vorgabe : z.laenge; };
+    // What a single check not met at the longest length needs, as its finding ends.
+    const auto bedarf = [](const Gleitfugenzeile& z) -> std::string {
+        if (!z.bedarf.Gesucht()) return "";
+        const std::string bei = " bei " + HinweisZahl(z.laenge, 2) + " m, ";
+        if (z.bedarf.laenge > 0.0f) return bei + "erforderlich " + HinweisZahl(z.bedarf.laenge, 2) + " m";
+        return bei + "keine Länge bis " + HinweisZahl(z.bedarf.bis, 2) + " m ausreichend";
     };
-    // The overall check of the evaluation made last, where the rounds ran out without meeting it.
-    const std::optional<Nachweiszahl> gesamt = GF.GlfGesamtNichtErfuellt && (!teil || N.EtaGlf != 0.0f)
-                                                   ? std::optional(zahl(N.EtaGlf, false))
-                                                   : std::nullopt;
-    if (GF.GlfGesamtNichtErfuellt) {
+    if (w.GesamtNichtErfuellt) {
         ZeileDrucken(E, "*** Gesamt-Nachweis mit den erreichten Ankerlängen nicht erfüllt.");
-        befund("tiefe Gleitfuge (Gesamt-Nachweis)", gesamt ? gesamt->Befund() : "");
+        befund("tiefe Gleitfuge (Gesamt-Nachweis)",
+               w.Gesamt && w.Gesamt->zeile == 0 ? w.Gesamt->urteil.Befund() : "");
     }
     // 7. One row per anchor.
-    for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
-        const bool keineKraft = GF.GlfSummeAh[n] <= 0.01f && GF.GlfEtaAnker[n] == 999.0f;
-        // Slip line too steep even at the longest anchor (888 is how the cache carries it).
-        const bool zuSteil =
-            GF.GlfSummeAh[n] == 0.0f && (GF.GlfEtaAnker[n] == 0.0f || GF.GlfEtaAnker[n] == 888.0f);
+    for (const Gleitfugenzeile& z : w.Zeilen) {
+        const Gleitfugenurteil& u = z.urteil;
         Drucken(E);
-        ZahlDrucken(N.GlfAnkerZ[n], 5, 2);
+        ZahlDrucken(z.kote, 5, 2);
         // a number wider than its column keeps a blank before it
-        SpaltenzahlDrucken(N.AnkerLaenge[n], 9, 2);
-        SpaltenzahlDrucken(keineKraft ? 0.0f : GF.GlfSummeAh[n], 11, 2);
-        SpaltenzahlDrucken(keineKraft || zuSteil ? 0.0f : GF.GlfWertAnker[n], 10, 2);
-        if (keineKraft) {
+        SpaltenzahlDrucken(z.laenge, 9, 2);
+        SpaltenzahlDrucken(z.summeAh, 11, 2);
+        SpaltenzahlDrucken(z.moeglAh, 10, 2);
+        if (u.art == Gleitfugenurteil::Art::OhneAnkerkraft) {
             ZeileDrucken("  ohne Ankerkraft im Gleitkörper"); // column 80 at most
             continue;
         }
-        const std::string anker = "Anker " + zorma::HinweisZahl(N.GlfAnkerZ[n], 2) + " m: ";
-        if (zuSteil) {
-            ZeileDrucken(" UNZUL.<---");
-            ZeileDrucken(Spalte(52), std::string(teil ? 27 : 22, '='));
-            befund("tiefe Gleitfuge", anker + "Gleitfuge zu steil");
+        if (u.zahl) {
+            if (teil) Drucken("   Ausnutz. = ");
+            if (teil)
+                ZahlDrucken(u.zahl->gedruckt, 5, 2);
+            else
+                SpaltenzahlDrucken(u.zahl->gedruckt, 7, 2);
+        }
+        if (u.Erfuellt()) {
+            ZeileBeenden();
+            if (u.zahl && u.zahl->durchBand) ZeileDrucken(Spalte(52), u.zahl->Bandtext());
             continue;
         }
-        std::optional<Nachweiszahl> z;
-        if (!teil) {
-            if (GF.GlfSummeAh[n] != 0.0f) {
-                z = zahl(GF.GlfWertAnker[n] / GF.GlfSummeAh[n], false);
-                SpaltenzahlDrucken(z->gedruckt, 7, 2);
-            }
-        } else if (GF.GlfEtaAnker[n] != 0.0f) {
-            z = zahl(GF.GlfEtaAnker[n], true);
-            Drucken("   Ausnutz. = ");
-            ZahlDrucken(z->gedruckt, 5, 2);
-        }
-        if (z && !z->erfuellt) {
-            ZeileDrucken(" UNZUL.<---");
-            ZeileDrucken(Spalte(52), std::string(teil ? 27 : 22, '='));
-            if (z->band) ZeileDrucken(Spalte(52), z->Bandtext()); // the band it failed
-            befund("tiefe Gleitfuge", anker + z->Befund());
-            continue;
-        }
-        ZeileBeenden();
-        if (z && z->durchBand) ZeileDrucken(Spalte(52), z->Bandtext());
+        ZeileDrucken(" UNZUL.<---");
+        ZeileDrucken(Spalte(52), std::string(teil ? 27 : 22, '='));
+        if (u.zahl && u.zahl->band) ZeileDrucken(Spalte(52), u.zahl->Bandtext()); // the band it failed
+        if (u.art == Gleitfugenurteil::Art::GleitetOhneAnker)
+            HinweisDrucken(E,
+                           "*** " + anker(z) +
+                               "mögliche Ankerkraft < 0: der Gleitkörper gleitet schon ohne Ankerkraft ab.");
+        if (u.art == Gleitfugenurteil::Art::NichtBestimmbar)
+            HinweisDrucken(
+                E, "*** " + anker(z) +
+                       "mögliche Ankerkraft nicht bestimmbar: das Krafteck des Gleitkörpers hat keine "
+                       "Lösung.");
+        befund("tiefe Gleitfuge", anker(z) + u.Befund() + bedarf(z));
     }
-    // Lengths beyond the longest the user gave (the overall rounds may take the last anchor that far).
-    for (int n = 1; n <= N.AnzAnkerGlf && n <= static_cast<int>(w.LaengeVorgabe.size()); ++n) {
-        const float vorgabe = w.LaengeVorgabe[static_cast<std::size_t>(n - 1)];
-        if (!(vorgabe > 0.0f)) continue;
-        const auto z = Pruefen("erf. Länge", N.AnkerLaenge[n], Forderung::Hoechstens, vorgabe, 2, 2);
-        if (z.erfuellt) continue;
-        const std::string kote = zorma::HinweisZahl(N.GlfAnkerZ[n], 2);
-        HinweisDrucken(E, "*** Anker " + kote + " m: Länge " + z.Zahl() +
-                              " m erforderlich; vorgegeben höchstens " +
-                              Befundwert(z.anforderungGedruckt, 2) + " m: nicht ausreichend.");
-        befund("tiefe Gleitfuge", "Anker " + kote + " m: " + z.Befund() + " m vorgegeben");
+    // The lengths a check not met needs beyond the longest the search may take, and the lengths beyond the
+    // longest the user gave (the overall rounds may take the last anchor that far).
+    for (const Gleitfugenzeile& z : w.Zeilen) {
+        const std::string vorgabe = HinweisZahl(vorgegeben(z), 2);
+        if (!z.urteil.Erfuellt() && z.bedarf.Gesucht()) {
+            HinweisDrucken(E, z.bedarf.laenge > 0.0f
+                                  ? "*** " + anker(z) + "Länge " + HinweisZahl(z.bedarf.laenge, 2) +
+                                        " m erforderlich; vorgegeben höchstens " + vorgabe +
+                                        " m: nicht ausreichend."
+                                  : "*** " + anker(z) + "Länge bis " + HinweisZahl(z.bedarf.bis, 2) +
+                                        " m nicht ausreichend; vorgegeben höchstens " + vorgabe + " m.");
+        }
+        if (z.ueberVorgabe && !z.ueberVorgabe->erfuellt) {
+            HinweisDrucken(E, "*** " + anker(z) + "Länge " + z.ueberVorgabe->Zahl() +
+                                  " m erforderlich; vorgegeben höchstens " +
+                                  Befundwert(z.ueberVorgabe->anforderungGedruckt, 2) +
+                                  " m: nicht ausreichend.");
+            befund("tiefe Gleitfuge", anker(z) + z.ueberVorgabe->Befund() + " m vorgegeben");
+        }
     }
-    // 8. Overall block.
+    // 8. Overall block: the evaluation made last, with its record.
     Leerzeilen();
     const bool letzte = P.AushNr == P.AnzAush;
-    if (N.AnzAnkerGlf > 1) {
+    if (w.Gesamt) {
+        const Gleitfugengesamt& g = *w.Gesamt;
+        const Gleitfugenurteil& u = g.urteil;
         Leerzeilen();
-        std::string ziffern;
-        for (std::size_t i = 1; i < GF.GlfPunktFolge.size(); ++i)
-            ziffern += GF.GlfPunktFolge[i];
-        ZeileDrucken(E, "Gesamt-Nachweis:", "  ", ziffern, "       zGLF  bis  Anker");
-        const bool ohne = N.EtaGlf == 999.0f;
+        ZeileDrucken(E, "Gesamt-Nachweis:", "  ", g.anker, "       zGLF  bis  Anker");
         Drucken(E, "      Summe Ah :          ");
-        ZahlDrucken(ohne ? 0.0f : N.GlfSumAh, 9, 2);
+        ZahlDrucken(g.summeAh, 9, 2);
         ZeileBeenden();
         Drucken(E, teil ? "      mögl.SAh :          " : "      zul. SAh :          ");
-        ZahlDrucken(ohne ? 0.0f : N.GlfAhMoegl, 9, 2);
+        ZahlDrucken(g.moeglAh, 9, 2);
         ZeileBeenden();
         Drucken(E, teil ? "    Ausnutzung :          " : "           eta :          ");
-        // An overall check not met prints its figure as its finding quotes it.
-        const float wert = gesamt ? gesamt->gedruckt
-                           : teil ? (N.EtaGlf != 0.0f ? 1.0f / N.EtaGlf : 0.0f)
-                                  : N.EtaGlf;
-        ZahlDrucken(ohne ? 0.0f : wert, 9, 2);
-        ZeileBeenden();
+        switch (u.art) {
+        case Gleitfugenurteil::Art::Zahl:
+            ZahlDrucken(u.zahl->gedruckt, 9, 2);
+            if (u.zahl->durchBand) Drucken(" ", u.zahl->Bandtext());
+            break;
+        case Gleitfugenurteil::Art::OhneAnkerkraft:
+            Drucken("ohne Ankerkraft im Gleitkörper");
+            break;
+        case Gleitfugenurteil::Art::ZuSteil:
+            Drucken("Gleitfuge zu steil");
+            break;
+        case Gleitfugenurteil::Art::GleitetOhneAnker:
+            Drucken("mögl. Ankerkraft < 0");
+            break;
+        case Gleitfugenurteil::Art::NichtBestimmbar:
+            Drucken("nicht bestimmbar");
+            break;
+        }
+        ZeileDrucken(u.Erfuellt() ? "" : " UNZUL.");
+        // An overall check of its own that is not met, where the rounds did not already say so.
+        if (g.zeile == 0 && !u.Erfuellt() && !w.GesamtNichtErfuellt)
+            befund("tiefe Gleitfuge (Gesamt-Nachweis)", u.Befund());
         Leerzeilen();
         if (letzte) {
             ZeileDrucken(E, "Die Gesamtgleitfläche ist die Verbindung des Gleitpunktes zGLF");
@@ -445,13 +612,13 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
     }
     // 9. Closing lines.
     Drucken(E, "zGLF =");
-    ZahlDrucken(N.zGLF, 6, 2);
+    ZahlDrucken(w.zGLF, 6, 2);
     ZeileDrucken(" m  :  Kote der Gleitfuge an der Wand.");
     Drucken(E, "xAW  =");
-    ZahlDrucken(GF.xAW, 6, 2);
+    ZahlDrucken(w.xAW, 6, 2);
     ZeileDrucken(" m  :  Entfernung der Ersatzankerwand von x = 0.");
     Drucken(E, "zAW  =");
-    ZahlDrucken(GF.zAW, 6, 2);
+    ZahlDrucken(w.zAW, 6, 2);
     ZeileDrucken(" m  :  Kote des Fußpunktes der Ersatzankerwand.");
     Leerzeilen();
     if (letzte) {

@@ -6,9 +6,11 @@
 // computes them are also written to "DOVUDUvozud." + DateiEndung, as their record.
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/handover_a.h"
 #include "frame/findings.h"
 #include "verification/anchor_files.h"
@@ -17,16 +19,71 @@
 
 namespace zormd {
 
-// Preparation of the length search of the stage and the search itself (anchors of the check set).
-void TiefeGleitfuge();
+// Preparation of the length search of the stage and the search itself (anchors of the check set); returns
+// the trial lengths of the single check the search keeps for each anchor (LaengenSuche).
+Laengenstand TiefeGleitfuge();
+
+// Per anchor of the check (1..N.AnzAnkerGlf), the length its single check needs beyond the longest one.
+using Laengenbedarfe = std::array<Laengenbedarf, kMaxAnkerGlf + 1>;
+
+// The verdict of one evaluation of the deep slip plane, fixed before anything prints: every line that shows
+// that evaluation (its row of the single checks, the overall block where it was the evaluation made last, its
+// finding) prints it from here and compares and rounds nothing of its own.
+struct Gleitfugenurteil {
+    enum class Art {
+        Zahl,             // a figure against its requirement: `zahl`
+        OhneAnkerkraft,   // no anchor force in the slip body: met, no figure
+        ZuSteil,          // a single check's slip line steeper than 45 deg + phi / 2: not met
+        GleitetOhneAnker, // the possible anchor force is negative: the slip body slides without any anchor
+                          // force
+        NichtBestimmbar,  // the force polygon gives no possible anchor force (safety 0): not verified
+    };
+    Art art = Art::Zahl;
+    // With global safety "eta" against EtaGl; with partial factors the utilisation "Ausn." against 1,00, for
+    // a single check met within the band below 1,03.
+    std::optional<zorma::Nachweiszahl> zahl;
+
+    bool Erfuellt() const;
+    // What its finding says of it: "eta = 1,49 < 1,50", "Gleitfuge zu steil", ...; "" when it is met.
+    std::string Befund() const;
+};
+
+// One row of the single checks: the anchor's level and length, the sum of the anchor forces in its slip body
+// and the possible force as the row prints them (0 where the check has none: no anchor force in the slip
+// body, a slip line too steep), its verdict, and for a check not met at the longest length the search may
+// take, the length it needs beyond it.
+struct Gleitfugenzeile {
+    float kote = 0.0f, laenge = 0.0f, summeAh = 0.0f, moeglAh = 0.0f;
+    Gleitfugenurteil urteil;
+    Laengenbedarf bedarf;
+    // The longest length the user gave the anchor (lmax of its level; 0: none), and, where the overall rounds
+    // took the anchor beyond it, the length against it.
+    float vorgabe = 0.0f;
+    std::optional<zorma::Nachweiszahl> ueberVorgabe;
+};
+
+// The overall block: the evaluation made last (the overall check, or the single check of the last anchor of
+// the search), the anchors of its slip line, its sums and its verdict. Where it is a single check it is that
+// row's.
+struct Gleitfugengesamt {
+    std::string anker; // the digits of its anchors, decreasing
+    float summeAh = 0.0f, moeglAh = 0.0f;
+    Gleitfugenurteil urteil;
+    int zeile = 0; // 1..: the row whose single check it is; 0: an overall check
+};
 
 // What the computing step tells the report lines: whether the stage has a check (anchors with length
-// ranges and AnkerLaengen 1; otherwise nothing is printed), and whether its values came from the first run.
+// ranges and AnkerLaengen 1; otherwise nothing is printed), whether its values came from the first run, and
+// the records of the check that every line prints.
 struct Gleitfugenwerte {
     bool Nachweis = false;
     bool AusCache = false;
     // The longest length the user gave each anchor of the check (lmax of its level; 0: none), in their order.
     std::vector<float> LaengeVorgabe;
+    std::vector<Gleitfugenzeile> Zeilen;       // one per anchor of the check, from the top
+    std::optional<Gleitfugengesamt> Gesamt;    // with more than one anchor
+    bool GesamtNichtErfuellt = false;          // the overall rounds ran out without meeting the check
+    float zGLF = 0.0f, xAW = 0.0f, zAW = 0.0f; // the closing lines
 };
 
 // The results of a stage's check as "DOVUDUvozud." + DateiEndung holds them (the values as its reader gets
@@ -41,6 +98,8 @@ struct Gleitfugencache {
     std::array<float, 9> Krafteck2{};
     float xAW = 0.0f, zAW = 0.0f, GlfMaxAushub = 0.0f;
     bool GesamtNichtErfuellt = false;
+    // Per anchor of the check, the length its single check needs beyond the longest one (LaengeUeber).
+    std::vector<Laengenbedarf> Bedarf{};
 };
 // The results of the stages of a plan's first run, by DateiEndung; the second run of the plan takes them.
 using Gleitfugenspeicher = std::map<std::string, Gleitfugencache>;
@@ -66,22 +125,27 @@ struct Nachweisstand {
 Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand,
                                         bool mitErgebnis);
 
-// The report lines from the values the computing step left (N, the search's state); changes nothing but
-// befunde, when given, which gains a finding for each anchor marked "UNZUL." (its safety or utilisation, or a
-// slip line too steep), for an overall check the longest anchors do not meet, and for an anchor whose length
-// the search had to take beyond the longest the user gave (its "***" line names the length required). Each
-// row prints its figure as its finding quotes it (zorma::Nachweiszahl); a utilisation met only within the
-// band up to 1.03 (partial factors) says so beneath its row.
+// The report lines from the records of the computing step (w); changes nothing but befunde, when given, which
+// gains a finding for each anchor marked "UNZUL." (its safety or utilisation, a slip line too steep, a
+// negative or no possible anchor force; where the search could take it no longer, with the length it needs or
+// that no length up to 99 m suffices), for an overall check not met, and for an anchor whose length the
+// search had to take beyond the longest the user gave (its "***" line names the length required). Each line
+// that shows a check prints its record: the row, the overall block where it repeats that check, and the
+// finding quote one figure (zorma::Nachweiszahl), with the band where a utilisation is met only within the
+// band below 1,03 (partial factors), and a verdict where it is not met; a negative possible anchor force
+// prints no safety.
 void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde = nullptr);
 
 // The whole section (slot 11): computed, then printed.
 void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis);
 
 // The results of the stage's check as its state holds them (the anchors and the force polygon of n, the slip
-// line's points, sums and reach of gf).
-Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf);
+// line's points, sums and reach of gf) with the lengths its single checks need beyond the longest (bedarf).
+Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf, const Laengenbedarfe& bedarf);
 // c written to "DOVUDUvozud." + dateiEndung (replacing it) and returned as its reader gets it (an anchor
-// without a summed force has the safety 888); and taken back into the state of the check.
+// without a summed force has the safety 888; a last line, only where an anchor needs a length beyond its
+// longest, holds per anchor the length searched up to and the one found); and taken back into the state of
+// the check (all but the lengths needed, which are no state).
 Gleitfugencache GlfCacheSchreiben(Gleitfugencache c, const std::string& dateiEndung);
 void GlfCacheLesen(const Gleitfugencache& c);
 

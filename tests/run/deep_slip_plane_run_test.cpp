@@ -385,7 +385,9 @@ TEST_F(TiefeGleitfugeLauf, TheAnchorWorkingFileEqualsTheValuesInMemoryAfterEvery
 // (xA = 6.80 cos 20 - 0.23, zA = 1.5 + 6.80 sin 20), Kranz's force polygon (Hand above) allows 79.09 kN/m.
 // The utilisation with the partial factors, 65.84 / 79.09 x 1.20 x 1.30 = 1.30, exceeds 1 beyond table R's
 // band (1.03): the anchor is too short, and the run ends not verified with that finding. The characteristic
-// ratio alone, 0.83, would pass.
+// ratio alone, 0.83, would pass. The same polygon for longer anchors in steps of 0.1 m: 7.10 m allows 94.75
+// kN/m (1.084), 7.20 m 100.19 kN/m (1.025, within the band), so the finding and a line of the section
+// name 7.20 m as the length required.
 TEST_F(TiefeGleitfugeLauf, AFixedAnchorTooShortFailsTheDeepSlipPlaneUnderPartialFactors) {
     const double kah = 0.27938, kph = 4.80693, i = 20.0 * kPi / 180.0, L = 6.8;
     const double c0 = 1.2 * kah * 10.0, c1 = 1.2 * kah * 18.0, b = kph * 18.0 / 1.3;
@@ -448,6 +450,25 @@ TEST_F(TiefeGleitfugeLauf, AFixedAnchorTooShortFailsTheDeepSlipPlaneUnderPartial
     const std::string befund = box.substr(a, box.find("\r\n", a) - a);
     EXPECT_NE(befund.find("Anker 1,50 m"), std::string::npos) << befund;
     EXPECT_NE(befund.find(figur), std::string::npos) << figur << " in " << befund;
+    // The length required, by hand: the first length beyond 6.80 m in steps of 0.1 m whose utilisation stays
+    // below the band's 1.03.
+    double erforderlich = 0.0;
+    for (int n = 1; n <= 50 && erforderlich == 0.0; ++n) {
+        const double l = L + 0.1 * n;
+        const Kranz kl = Hand(boden, zF, l * std::cos(i) - 0.23, 1.5 + l * std::sin(i), i, eahWand, eavWand);
+        if (kl.A > 0.0 && ahK / kl.A * 1.2 * 1.3 < 1.03) erforderlich = l;
+    }
+    ASSERT_NEAR(erforderlich, 7.2, 1e-9);
+    char laenge[16];
+    std::snprintf(laenge, sizeof laenge, "%.2f", erforderlich);
+    std::string l = laenge;
+    std::replace(l.begin(), l.end(), '.', ',');
+    EXPECT_EQ(befund.substr(befund.size() - std::string(" bei 6,80 m, erforderlich " + l + " m").size()),
+              " bei 6,80 m, erforderlich " + l + " m");
+    EXPECT_NE(std::find(bericht.begin(), bericht.end(),
+                        std::string(13, ' ') + "*** Anker 1,50 m: Länge " + l +
+                            " m erforderlich; vorgegeben höchstens"),
+              bericht.end());
 }
 
 } // namespace

@@ -183,9 +183,13 @@ const Fall kFaelle[] = {
     {"deep slip plane not met",
      "Traegerbohlwand_Anker",
      AnkerZuKurz,
-     {{"Lastfall 1, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = ", " < 1,50",
-       [](const Bericht&) { return 1.36; }},
-      {"Lastfall 2, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = ", " < 1,50", {}}}},
+     // The lengths required are those of the force polygons by hand in examples/Traegerbohlwand_Anker.md:
+     // 8.40 m gives 1.430 and 8.50 m 1.504 in load case 1, 8.80 m 1.475 and 8.90 m 1.534 in load case 2.
+     {{"Lastfall 1, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = ",
+       " < 1,50 bei 8,30 m, erforderlich 8,50 m", [](const Bericht&) { return 1.36; }},
+      {"Lastfall 2, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = ",
+       " < 1,50 bei 8,30 m, erforderlich 8,90 m",
+       {}}}},
     {"section overloaded",
      "Schlitzwand_Steife",
      SchlitzwandZuDuenn,

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "earthpressure/handover_a.h"
@@ -30,6 +32,42 @@ using zorm1::P;
 using zormd::AB;
 using zormd::GF;
 using zormd::N;
+
+// Kranz's force polygon of the fixture's single slip line by hand: dry sand (18 kN/m3, phi 30 deg, c 0), the
+// wall point at 7 m, the anchor at 1.5 m inclined by i (15 deg), its length from the air-side face of the 0.6
+// m wall, the earth pressure on the wall Eah = 7 e / 2 (e_h rising linearly to e at 7 m), on the substitute
+// anchor wall Rankine (Ka = 1/3) down to the centre. For the one straight slip line the slices are the
+// trapezoid itself:
+//   A_h = H / n,  H = Eah - E1 + G tan(phi - theta),  n = 1 + tan i tan(phi - theta).
+// The slip line is too steep beyond 45 + phi / 2 = 60 deg; with n <= 0 the polygon has no limit force.
+struct KranzHand {
+    double ah = 0.0, h = 0.0, nenner = 0.0;
+    bool zuSteil = false;
+};
+KranzHand Kranz(double laenge, double e = 42.0, double neigungGrad = 15.0) {
+    const double pi = std::acos(-1.0), a = neigungGrad * pi / 180.0, phi = pi / 6.0;
+    const double xA = laenge * std::cos(a) - 0.6, zA = laenge * std::sin(a) + 1.5;
+    const double theta = std::atan((7.0 - zA) / xA);
+    const double G = 18.0 * (zA + 7.0) / 2.0 * xA, T = G * std::tan(phi - theta);
+    const double h = 3.5 * e - 18.0 * zA * zA / 6.0 + T, n = 1.0 + std::tan(a) * T / G;
+    return {h / n, h, n, theta > pi / 4.0 + phi / 2.0};
+}
+// The first length after `ab` in steps of 0.1 m at which the check is met by hand (not too steep, a limit
+// force, erfuellt of it); 0 when none up to 99 m is.
+double ErsteLaengeVonHand(double ab, const std::function<bool(double)>& erfuellt, double e = 42.0,
+                          double neigungGrad = 15.0) {
+    for (int i = 1; ab + 0.1 * i <= 99.0 + 1e-9; ++i) {
+        const KranzHand k = Kranz(ab + 0.1 * i, e, neigungGrad);
+        if (!k.zuSteil && k.nenner > 0.0 && erfuellt(k.ah)) return ab + 0.1 * i;
+    }
+    return 0.0;
+}
+// The same with two decimals and the report's point, as the lines print it.
+std::string LaengeText(double l) {
+    char t[16];
+    std::snprintf(t, sizeof t, "%.2f", l);
+    return t;
+}
 
 class DeepSlipSection : public ::testing::Test {
 protected:
@@ -215,7 +253,13 @@ TEST_F(DeepSlipSection, VerdictMarks) {
     Projekt(200.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
     auto z = Bericht();
     EXPECT_TRUE(Enthaelt(z, "   1.38 UNZUL.<---"));
-    EXPECT_EQ(Befunde(), std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: eta = 1.38 < 1.50"});
+    // Its length is fixed at 10 m; by hand 10.30 m gives 1.478, 10.40 m 1.512.
+    const double laenge = ErsteLaengeVonHand(10.0, [](double ah) { return ah / 200.0 >= 1.5; });
+    ASSERT_NEAR(laenge, 10.4, 1e-9);
+    EXPECT_EQ(Befunde(),
+              std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: eta = 1.38 < 1.50 bei 10.00 m, "
+                                       "erforderlich " +
+                                       LaengeText(laenge) + " m"});
     bool linie = false;
     for (const auto& l : z)
         linie = linie || l == std::string(51, ' ') + std::string(22, '=');
@@ -257,14 +301,18 @@ TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNot
     const double u100 = 1.0 / GF.GlfEtaAnker[1];
     for (const auto& [u, mark] : {std::pair{1.02, false}, std::pair{1.029, false}, std::pair{1.031, true}}) {
         SCOPED_TRACE(u);
-        const auto z = teil(static_cast<float>(100.0 * u / u100));
+        const float ah = static_cast<float>(100.0 * u / u100);
+        const auto z = teil(ah);
         EXPECT_NEAR(1.0 / GF.GlfEtaAnker[1], u, 1e-4);
         EXPECT_EQ(Enthaelt(z, "UNZUL.<---"), mark);
-        EXPECT_EQ(
-            Befunde(),
-            mark ? std::vector<
-                       std::string>{"tiefe Gleitfuge: Anker 1.50 m: Ausn. = 1.04 > 1.00 (Toleranz: < 1.03)"}
-                 : std::vector<std::string>{});
+        // The length that meets it, by hand: the utilisation Ah / 1.2 x 1.56 / A_h below the band's 1.03.
+        const double laenge =
+            ErsteLaengeVonHand(10.0, [ah](double moegl) { return ah / 1.2 * 1.56 / moegl < 1.03; });
+        EXPECT_EQ(Befunde(),
+                  mark ? std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: Ausn. = 1.04 > 1.00 "
+                                                  "bei 10.00 m, erforderlich " +
+                                                  LaengeText(laenge) + " m"}
+                       : std::vector<std::string>{});
     }
 }
 
@@ -332,7 +380,15 @@ TEST_F(DeepSlipSection, TooSteepAtTheLongestAnchorIsMarkedInBothRuns) {
     const auto erster = Bericht();
     const std::string zeile = "              1.50     2.00       0.00      0.00 UNZUL.<---";
     EXPECT_TRUE(Enthaelt(erster, zeile));
-    const std::vector<std::string> steil{"tiefe Gleitfuge: Anker 1.50 m: Gleitfuge zu steil"};
+    // The length that meets it, by hand: the slip line 60 deg at most and eta 1.5 at least (7.80 m: 145.9
+    // kN/m, 7.90 m: 151.2 kN/m).
+    const double laenge = ErsteLaengeVonHand(2.0, [](double ah) { return ah / 100.0 >= 1.5; });
+    ASSERT_NEAR(laenge, 7.9, 1e-9);
+    const std::vector<std::string> steil{
+        "tiefe Gleitfuge: Anker 1.50 m: Gleitfuge zu steil bei 2.00 m, erforderlich " + LaengeText(laenge) +
+        " m"};
+    EXPECT_TRUE(Enthaelt(erster, "             *** Anker 1.50 m: Länge " + LaengeText(laenge) +
+                                     " m erforderlich; vorgegeben höchstens"));
     EXPECT_EQ(Befunde(), steil);
     const auto cache = zortest::Zeilen(ordner / "DOVUDUvozud.11");
     ASSERT_FALSE(cache.empty());
@@ -399,6 +455,11 @@ TEST_F(DeepSlipSection, OverallRoundsEndAtTheirBoundWithAStarLineInBothRuns) {
     ASSERT_FALSE(befunde.empty());
     EXPECT_EQ(befunde[0].rfind("tiefe Gleitfuge (Gesamt-Nachweis): eta = ", 0), 0u) << befunde[0];
     EXPECT_EQ(befunde[0].substr(befunde[0].size() - 7), " < 1.50") << befunde[0];
+    // The overall block prints that record: its figure, not met.
+    const std::string figur = befunde[0].substr(befunde[0].find("eta = ") + 6, 4);
+    EXPECT_TRUE(Enthaelt(erster, "                        eta :          " +
+                                     std::string(9 - figur.size(), ' ') + figur + " UNZUL."))
+        << figur;
 
     // The second run of the global concept prints the kept values, the line included.
     zweiAnker();
@@ -475,7 +536,14 @@ TEST_F(DeepSlipSection, TheRowsBordersQuoteOneFigureInRowFindingAndBox) {
         if (!f.danach.empty()) {
             EXPECT_EQ(*(zeile + 2), f.danach);
         }
-        EXPECT_EQ(zor::BefundZeilen(stand_.Befunde), f.kasten.empty() ? "" : f.kasten[0] + "\r\n");
+        // A check not met at the anchor's fixed 10 m names the length that meets it, by hand.
+        const double laenge = ErsteLaengeVonHand(10.0, [&f](double moegl) {
+            return f.teil ? f.ah / 1.2 * 1.56 / moegl < 1.03 : moegl / f.ah >= 1.5;
+        });
+        EXPECT_EQ(zor::BefundZeilen(stand_.Befunde),
+                  f.kasten.empty()
+                      ? ""
+                      : f.kasten[0] + " bei 10.00 m, erforderlich " + LaengeText(laenge) + " m\r\n");
     }
 }
 
@@ -510,6 +578,184 @@ TEST_F(DeepSlipSection, AFixedLengthThatTheSearchHadToExceedIsAFindingNamingTheL
     EXPECT_LE(N.AnkerLaenge[2], 10.0f);
     EXPECT_FALSE(Enthaelt(frei, "erforderlich; vorgegeben"));
     EXPECT_EQ(Befunde(), std::vector<std::string>{});
+}
+
+} // namespace
+
+namespace {
+
+// The overall block repeats the evaluation made last; where that is the single check of the lower anchor, it
+// prints that row's record: the figure the row prints (rounded to its unsafe side where it fails), the band
+// where it is met within it, the verdict where it is not, and for a negative possible force no safety at all.
+// Two anchors of the same length, 15 deg: the upper one at 0.5 m without force (its centre 1 m above the
+// lower one's, inside the lower one's wedge, so it leaves the overall slip line and the search ends with the
+// single check of the lower one), the lower one at 1.5 m, the fixture's single anchor (by hand 276.053 kN/m
+// at 10 m). Global: Ah 184.3 gives 1.4978, which fails and reads 1.49 (as every number 1.50); Ah 184.0
+// gives 1.5003. Partial factors: u = Ah / 1.2 x 1.56 / 276.053; 1.0299 is met within the band below 1.03 and
+// reads 1.02 (1.03 would not stand below "< 1.03"), 1.0303 fails and reads 1.04 (as every number both
+// read 1.03). A negative possible force: 4 m anchors, the earth pressure on the wall Eah = 70 kN/m (e_h 20 at
+// 7 m): by hand the slip line rises at 53.8 deg, G = 280.1 kN/m, T = G tan(30 - 53.8) = -123.7 kN/m, E1
+// = 19.3 kN/m, so H = 70 - 19.3 - 123.7 < 0 with a denominator 1 - tan 15 x 0.44 > 0: A_h = -82.8 kN/m. The
+// slip body slides without any anchor force, whatever the force; under partial factors too, where 1 / eta
+// would be a negative utilisation below 1.00.
+TEST_F(DeepSlipSection, TheOverallBlockPrintsTheRecordOfTheSingleCheckItRepeats) {
+    const double P10 = Kranz(10.0).ah, P4 = Kranz(4.0, 20.0).ah;
+    ASSERT_NEAR(P10, 276.053, 0.001);
+    ASSERT_LT(P4, -80.0);
+    const std::string e(13, ' '),
+        eta = e + "           eta :          ", ausn = e + "    Ausnutzung :          ";
+    const std::string band = std::string(51, ' ') + "(Toleranz: < 1.03)";
+    const struct Fall {
+        int16_t teil;
+        double figur; // the safety or utilisation wanted; 0: the negative possible force
+        std::string zeilenende, darunter, block;
+    } faelle[] = {
+        {0, 1.4978, "   1.49 UNZUL.<---", std::string(51, ' ') + std::string(22, '='),
+         eta + "     1.49 UNZUL."},
+        {0, 1.5003, "   1.50", "", eta + "     1.50"},
+        {1, 1.0299, "   Ausnutz. =  1.02", band, ausn + "     1.02 (Toleranz: < 1.03)"},
+        {1, 1.0303, "   Ausnutz. =  1.04 UNZUL.<---", std::string(51, ' ') + std::string(27, '='),
+         ausn + "     1.04 UNZUL."},
+        {0, 0.0, " UNZUL.<---", std::string(51, ' ') + std::string(22, '='),
+         eta + "mögl. Ankerkraft < 0 UNZUL."},
+        {1, 0.0, " UNZUL.<---", std::string(51, ' ') + std::string(27, '='),
+         ausn + "mögl. Ankerkraft < 0 UNZUL."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.teil) + " " + std::to_string(f.figur));
+        const bool negativ = f.figur == 0.0;
+        const float laenge = negativ ? 4.0f : 10.0f, eh = negativ ? 20.0f : 42.0f;
+        const double moegl = negativ ? P4 : P10;
+        const double ahK = negativ ? 50.0 : f.teil ? f.figur * P10 / 1.56 : P10 / f.figur;
+        Projekt(0.0f, Lagen(1.5f, {{0.5f, 15.0f, laenge, laenge}, {1.5f, 15.0f, laenge, laenge}}));
+        P.AnzAnker = 2;
+        P.ZAnker[1] = 0.5f;
+        P.ZAnker[2] = 1.5f;
+        N.AnkerAh[1] = 0.0f;
+        N.AnkerAh[2] = static_cast<float>(f.teil ? 1.2 * ahK : ahK);
+        zormc::St.EhListe = {0.0f, 0.0f, eh, eh};
+        if (f.teil) {
+            P.TeilsicherheitenAn = 1;
+            zormc::St.gamMittel = 1.2f;
+            zormcom::Vorgaben.gamEWirk = 1.2f;
+            zormcom::Vorgaben.gamReWirk = 1.3f;
+            for (auto& w : zormc::St.EhListe)
+                w *= 1.2f; // design values of the statics
+        }
+        const auto z = Bericht();
+        // The search ended with the single check of the lower anchor, at the figure wanted.
+        ASSERT_EQ(GF.GlfPunktFolge, "92");
+        if (!negativ) {
+            const double figur = f.teil ? 1.0 / GF.GlfEtaAnker[2] : GF.GlfWertAnker[2] / GF.GlfSummeAh[2];
+            ASSERT_NEAR(figur, f.figur, 0.0002);
+        }
+        // The upper anchor: no force in its slip body.
+        EXPECT_TRUE(Enthaelt(z, e + " 0.50" + (negativ ? "     4.00" : "    10.00") +
+                                    "       0.00      0.00  ohne Ankerkraft im Gleitkörper"));
+        // The lower anchor's row: its force and the possible force as computed, then its record.
+        const auto zeile = std::find_if(z.begin(), z.end(), [&](const std::string& l) {
+            return l.rfind(e + " 1.50" + (negativ ? "     4.00" : "    10.00"), 0) == 0;
+        });
+        ASSERT_NE(zeile, z.end());
+        EXPECT_NEAR(std::stod(zeile->substr(27, 11)), ahK, 0.006);
+        EXPECT_NEAR(std::stod(zeile->substr(38, 10)), moegl, 0.05);
+        EXPECT_EQ(zeile->substr(48), f.zeilenende) << *zeile;
+        EXPECT_EQ(*(zeile + 1), f.darunter);
+        // The block: the digit of the lower anchor, its sums, the row's record.
+        const auto kopf = std::find(z.begin(), z.end(), e + "Gesamt-Nachweis:  2       zGLF  bis  Anker");
+        ASSERT_LT(kopf + 3, z.end());
+        EXPECT_NEAR(std::stod((kopf + 1)->substr(39)), ahK, 0.006);
+        EXPECT_NEAR(std::stod((kopf + 2)->substr(39)), moegl, 0.05);
+        EXPECT_EQ(*(kopf + 3), f.block);
+        // One finding, for the row, with the length that meets the check by hand; a negative force says what
+        // it means and quotes no safety.
+        const auto befunde = Befunde();
+        const bool erfuellt = f.zeilenende.find("UNZUL") == std::string::npos;
+        ASSERT_EQ(befunde.size(), erfuellt ? 0u : 1u);
+        if (erfuellt) continue;
+        const double erforderlich = ErsteLaengeVonHand(
+            laenge, [&](double m) { return m > 0.0 && (f.teil ? ahK * 1.56 / m < 1.03 : m / ahK >= 1.5); },
+            eh);
+        ASSERT_GT(erforderlich, laenge);
+        const std::string bedarf =
+            " bei " + LaengeText(laenge) + " m, erforderlich " + LaengeText(erforderlich) + " m";
+        if (negativ) {
+            EXPECT_EQ(befunde[0],
+                      "tiefe Gleitfuge: Anker 1.50 m: mögliche Ankerkraft < 0, Gleitkörper gleitet ohne "
+                      "Ankerkraft" +
+                          bedarf);
+            const auto hinweis = std::find(
+                z.begin(), z.end(), e + "*** Anker 1.50 m: mögliche Ankerkraft < 0: der Gleitkörper gleitet");
+            ASSERT_LT(hinweis + 1, z.end());
+            EXPECT_EQ(*(hinweis + 1), e + "    schon ohne Ankerkraft ab.");
+            for (const auto& l : z) {
+                EXPECT_EQ(l.find("eta = -"), std::string::npos) << l;
+                EXPECT_EQ(l.find("Ausnutz. = -"), std::string::npos) << l;
+            }
+        } else {
+            const std::string figur = f.teil ? "Ausn. = 1.04 > 1.00" : "eta = 1.49 < 1.50";
+            EXPECT_EQ(befunde[0], "tiefe Gleitfuge: Anker 1.50 m: " + figur + bedarf);
+        }
+        for (const auto& l : z)
+            EXPECT_LE(vb::Len(l), 80) << l;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A single check not met at the longest length the search may take names the length that meets it, or says
+// that none up to 99 m does, and looking for it leaves what the search left: the row, the closing lines and
+// the values of plot record "C" are those of the length given.
+TEST_F(DeepSlipSection, ACheckNotMetAtItsLongestLengthNamesTheLengthItNeedsOrThatNoneUpTo99mDoes) {
+    const std::string e(13, ' ');
+    // Ah 20000 kN/m at 10 m: eta 276.05 / 20000 = 0.0138, and by hand no length up to 99 m carries 1.5 times
+    // it.
+    ASSERT_EQ(ErsteLaengeVonHand(10.0, [](double m) { return m / 20000.0 >= 1.5; }), 0.0);
+    Projekt(20000.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
+    auto z = Bericht();
+    const auto bis = std::find(z.begin(), z.end(),
+                               e + "*** Anker 1.50 m: Länge bis 99.00 m nicht ausreichend; vorgegeben");
+    ASSERT_LT(bis + 1, z.end());
+    EXPECT_EQ(*(bis + 1), e + "    höchstens 10.00 m.");
+    EXPECT_EQ(Befunde(),
+              std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: eta = 0.01 < 1.50 bei 10.00 m, "
+                                       "keine Länge bis 99.00 m ausreichend"});
+    // What the search left, at 10 m: the centre x = 10 cos 15 - 0.6 = 9.059, z = 1.5 + 10 sin 15 = 4.088, the
+    // wedge behind it at 60 deg reaching (4.088 + 100) / tan 60 + 9.059 = 69.155 m.
+    EXPECT_TRUE(Enthaelt(z, e + "xAW  =  9.06 m  :  Entfernung der Ersatzankerwand von x = 0."));
+    EXPECT_TRUE(Enthaelt(z, e + "zAW  =  4.09 m  :  Kote des Fußpunktes der Ersatzankerwand."));
+    EXPECT_NEAR(N.GlfMaxAushub, 69.155, 0.01);
+    EXPECT_NEAR(N.GlfMaxGesamt, 69.155, 0.01);
+    EXPECT_FLOAT_EQ(N.AnkerLaenge[1], 10.0f);
+    EXPECT_FLOAT_EQ(GF.AnkerLaengeTest[1], 10.0f);
+    EXPECT_NEAR(N.GlfAhMoegl, 276.05, 0.05);
+    EXPECT_EQ(N.EtaGlf, GF.GlfEtaAnker[1]);
+    EXPECT_EQ(GF.GlfPunktFolge, "91");
+
+    // The anchor inclined 70 deg, 4.50 m: by hand the slip line rises at 53.5 deg, H = 1.66 kN/m > 0 and
+    // n = 1 + tan 70 tan(30 - 53.5) = -0.20: the polygon has no limit force (A_h = H / n would be a negative
+    // force where the slip body does not slide without one).
+    const KranzHand k = Kranz(4.5, 42.0, 70.0);
+    ASSERT_GT(k.h, 0.0);
+    ASSERT_LT(k.nenner, 0.0);
+    ASSERT_FALSE(k.zuSteil);
+    const double laenge = ErsteLaengeVonHand(
+        4.5, [](double m) { return m / 10.0 >= 1.5; }, 42.0, 70.0);
+    ASSERT_GT(laenge, 4.5);
+    Projekt(10.0f, Lagen(1.5f, {{1.5f, 70.0f, 4.5f, 4.5f}}));
+    z = Bericht();
+    EXPECT_TRUE(Enthaelt(z, e + " 1.50     4.50      10.00      0.00 UNZUL.<---"));
+    const auto hinweis =
+        std::find(z.begin(), z.end(), e + "*** Anker 1.50 m: mögliche Ankerkraft nicht bestimmbar: das");
+    ASSERT_LT(hinweis + 1, z.end());
+    EXPECT_EQ(*(hinweis + 1), e + "    Krafteck des Gleitkörpers hat keine Lösung.");
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: mögliche Ankerkraft nicht "
+                                                  "bestimmbar bei 4.50 m, erforderlich " +
+                                                  LaengeText(laenge) + " m"});
+    for (const auto& l : z)
+        EXPECT_LE(vb::Len(l), 80) << l;
 }
 
 } // namespace
