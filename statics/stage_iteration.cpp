@@ -1739,8 +1739,31 @@ void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
     St.AnzZeilen = 0;
 }
 
+// A foot hinged in rock and not bedded whose rock still pulls in the stage's solution: the passive resistance
+// was mobilised to avoid it (FelslagerNurDruck), and no share of it up to its design value lets the rock only
+// push, so the solution is the one in which it pulls least. The rock that cannot hold the foot towards the
+// excavation gives the wall no equilibrium as the model takes it (as a free head whose rock would have to
+// pull): the stage is not verified and says with which force the rock would pull and what to change. (A pull
+// larger than all the wall's loads is the force couple of KraeftepaarAmFelsPruefen.)
+void FelslagerZugPruefen(Statikstufe& stufe) {
+    if (!stufe.keinGleichgewicht.empty() || St.WandfussEingabe != 3 || St.BettungStufe != 0 ||
+        stufe.lastenBetrag < 0.0f)
+        return;
+    const float fels = Felslager();
+    if (!(fels < -kKeinZug)) return;
+    stufe.keinGleichgewicht =
+        NichtNachgewiesenKopf() + "Das Felslager am Wandfuß in " + Zahl2(zormcom::Lauf.zFuss) +
+        " m müsste mit " + Zahl2(-fels) +
+        " kN/m ziehen: kein Ansatz des Erdwiderstands bis zu seinem Bemessungswert hält die Wand, ohne dass es " +
+        "zieht. Den Wandfuß tiefer legen, " +
+        (P.AnzAnker > 0 ? "die Stütze höher setzen" : "die Wand weiter unten stützen (Anker oder Steife)") +
+        " oder den Fuß einspannen (nach Blum).";
+    St.AnzZeilen = 0;
+}
+
 void ErsatzkraftPruefen(Statikstufe& stufe) {
     KraeftepaarAmFelsPruefen(stufe);
+    FelslagerZugPruefen(stufe);
     if (!stufe.keinGleichgewicht.empty() || St.DeltaTBestimmbar == 0) return;
     if ((St.BettungStufe == 1 && P.Wandfuss == 1) || P.Wandfuss == 3 || St.GebetteteKragwand != 0) return;
     if (std::fabs(St.CKraft) < 0.5f) return;

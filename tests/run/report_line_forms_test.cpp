@@ -182,11 +182,11 @@ TEST_F(WeiteFormen, SoldierPileEarthSupportOfBothShares) {
     WeitUndErlaubt(b, " (deltap <> 0) + ");
 }
 
-// The strutted diaphragm wall in ground water with its last stage hinged in rock (foot mode 3), held above it
-// by one strut at 11.5 m only, a load of 500 kN/m towards the excavation at its head, and the adjustment
-// factor 0.80: the load above the strut levers the foot against the rock, which pulls whatever share of the
-// passive resistance is applied (all of it lies below the strut); the degree of mobilisation is negative and
-// its line grows by the signs ("-0,70 * 0,80 = -0,56 wegen etaAnpassFaktor = 0,80", 81 columns).
+// The strutted diaphragm wall in ground water with its last stage hinged in rock (foot mode 3) and bedded on
+// soft springs, held above it by one strut at 11.5 m only, a load of 500 kN/m towards the excavation at its
+// head, and the adjustment factor 0.80: the load above the strut levers the foot against the rock, which pulls
+// more than the springs push (a question to the user); the degree of mobilisation is negative and its line
+// grows by the signs ("-0,92 * 0,80 = -0,74 wegen etaAnpassFaktor = 0,80", 81 columns).
 TEST_F(WeiteFormen, MobilisationOfAFootHingedInRock) {
     const auto b = Rechnen("Schlitzwand_gesteift_GW", [] {
         auto& P = zorm1::P;
@@ -197,6 +197,8 @@ TEST_F(WeiteFormen, MobilisationOfAFootHingedInRock) {
         t.AnzAnker = 1;
         t.ZAnker = {};
         t.ZAnker[1] = 11.5f;
+        P.FussGebettet[P.AnzAush] = 1;
+        zortest::BettungSetzen(P.AnzAush, {{0.0f, 0.0f}, {5.0f, 5.0f}, {96.0f, 5.0f}});
         for (int lc = 1; lc <= P.AnzLF; ++lc) {
             const int j = ++P.AnzLastLuftLF[lc];
             P.LuftLastH(lc, j) = -500.0f;

@@ -442,7 +442,8 @@ TEST_F(Felsfuss, AFreeHeadTakesTheWallsOwnLoadsAndMomentsIntoItsMomentBalance) {
 // pushing, 192 - 18 s^2 - (512 - 72 s^2 + 12 s^3) / 2.6 = 0.002, s = 1.75259: A = 136.71. A strut at 5.50 m:
 // the rock pulls whatever is mobilised; least where the passive resistance reaches the strut (mobilised
 // from the top it gives the most moment for its force, and below the strut it only adds to the pull): s =
-// 1.5, A = (512 - 121.5) / 2.5 = 156.20, R = 192 - 40.5 - 156.2 = -4.70, a question to the user.
+// 1.5, A = (512 - 121.5) / 2.5 = 156.20, R = 192 - 40.5 - 156.2 = -4.70. The rock cannot hold the foot
+// towards the excavation: the stage is not verified and says so with that force.
 TEST_F(Felsfuss, ASupportAboveTheRockLetsThePassiveResistanceHoldTheWallWithNothingPulling) {
     struct Fall {
         float zAush, stuetze;
@@ -452,7 +453,7 @@ TEST_F(Felsfuss, ASupportAboveTheRockLetsThePassiveResistanceHoldTheWallWithNoth
     const Fall faelle[] = {
         {3.0f, 4.0f, 0.0, 16.59, "6,12"},  {3.0f, 6.0f, 0.0, 16.59, "6,12"},
         {3.0f, 7.5f, 0.0, 16.59, "6,12"},  {3.0f, 7.99f, 0.0, 16.59, "6,12"},
-        {4.0f, 5.4f, 136.71, 0.0, "5,75"}, {4.0f, 5.5f, 156.20, -4.70, "5,50"},
+        {4.0f, 5.4f, 136.71, 0.0, "5,75"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.zAush) + " / " + std::to_string(f.stuetze));
@@ -464,22 +465,36 @@ TEST_F(Felsfuss, ASupportAboveTheRockLetsThePassiveResistanceHoldTheWallWithNoth
         EXPECT_NEAR(Wert(bericht, "Anker u. Steifen   Ah   ="), f.A, 0.011);
         EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), f.R, 0.011);
         const std::string t = Absatz(bericht, "*** Lastfall 1, Aushub 1: Mit dem ganzen Erdwiderstand");
-        EXPECT_NE(t.find("ngesetzt ist er von oben bis " + std::string(f.bis) + " m ganz, darunter nicht"),
+        EXPECT_NE(t.find("angesetzt ist er von oben bis " + std::string(f.bis) + " m ganz, darunter nicht"),
                   std::string::npos)
             << t;
-        // A rock that pulls is asked about, with its force.
-        const bool zieht = f.R < 0.0;
-        EXPECT_EQ(Enthaelt(bericht, "Felslag.-"), zieht);
-        EXPECT_EQ(Enthaelt(bericht, "Felslager bei z = 8,00 m: -4,70 kN/m"), zieht);
-        EXPECT_EQ(boxen_.size(), zieht ? 1u : 0u);
-        EXPECT_FALSE(Enthaelt(bericht, "nicht nachgewiesen"));
+        EXPECT_FALSE(Enthaelt(bericht, "Felslag.-"));
         EXPECT_FALSE(Enthaelt(bericht, "Auflag. -"));
+        EXPECT_TRUE(boxen_.empty());
     }
+    // The strut at 5.50 m: the least pull, and the stage not verified.
+    Wand v;
+    v.zAush = 4.0f;
+    v.stuetzen = {5.5f};
+    const auto bericht = RechnenMit(v);
+    EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
+    EXPECT_NE(Absatz(bericht, "*** Lastfall 1, Aushub 1: Mit dem ganzen Erdwiderstand")
+                  .find("Angesetzt ist er von oben bis 5,50 m ganz, darunter nicht, wo der Zug am kleinsten ist."),
+              std::string::npos);
+    const std::string grund =
+        "Lastfall 1, Aushub 1: nicht nachgewiesen. Das Felslager am Wandfuß in 8,00 m müsste mit 4,70 kN/m "
+        "ziehen: kein Ansatz des Erdwiderstands bis zu seinem Bemessungswert hält die Wand, ohne dass es zieht. "
+        "Den Wandfuß tiefer legen, die Stütze höher setzen oder den Fuß einspannen (nach Blum). Die Berechnung "
+        "endet hier.";
+    ASSERT_EQ(boxen_.size(), 1u);
+    EXPECT_EQ(boxen_[0].prompt, grund);
+    EXPECT_EQ(Absatz(bericht, "*** Lastfall 1, Aushub 1: nicht nachgewiesen"), "*** " + grund);
 }
 
 // Wherever the rock's line reads "Felslag.-", the closing section asks about it: a bedded foot with no
 // support, the springs and the rock sharing the wall (the rock's force the table's), and the supports at
-// the levels above.
+// the levels above. Not bedded, a rock that would pull leaves the stage not verified (the test above), so
+// its line never stands.
 TEST_F(Felsfuss, ARockThatPullsIsAlwaysAQuestionToTheUser) {
     std::vector<Wand> varianten;
     for (bool bett : {false, true})
