@@ -16,10 +16,11 @@ inline constexpr float kBettungsmodulMax = 1.0e4f;
 
 // Checks the whole project `P` (counts, lists and every value of the project file, stages 1..AnzAush,
 // load cases 1..AnzLF, layers 1..AnzErd, slopes 1..AnzBoesch). The counts must have been checked against
-// the arrays before (zorma::PruefeUebergabeGrenzen). Returns the first value outside its range as one line
-// naming the value, its statement of the project file, its field and the allowed range, for example
-// "Wichte der Bodenschicht 1 (Satz 5, SchichtGamma) = 999999; zulässig 0 bis 50 kN/m3."; nothing when every
-// value fits.
+// the arrays before (zorma::PruefeUebergabeGrenzen). Returns the first value outside its range as one line in
+// the user's words: the page by its caption, the stage, layer or load case it belongs to, the field by the
+// label the page shows (and its row), the value and the allowed range with decimal commas, for example
+// "Seite "Bodenschichten", Schicht 1, Feld "gamma feucht (kN/m3)" = 999999 kN/m3; zulässig 0 bis 50 kN/m3.";
+// a value no page shows is named as "Projektdatei: " and what it is. Nothing when every value fits.
 std::optional<std::string> EingabeBereichePruefen();
 
 // The given earth pressure of stage s (1..15): rows 1..n of `ZEahGeg`/`EahGeg` with n = `EahGeg`(s, 0).
@@ -37,16 +38,27 @@ std::optional<std::string> UmlagerungsfigurPruefen(int s);
 // The support levels of stage s (1..15), as the stage page stores them: each support in force (ZAnker 1 to
 // AnzAnker) lies 0.01 to 98.99 m below the head (the page stores a shallower one at 0.01; 99 is the model's
 // depth and stands for no support), and with the wall foot given (`Wandfuss` 2, or 3 in rock) at the foot
-// level `ZWandfuss` or above it (a support below the wall is refused); the next support `ZNextAnker` is 99
-// (none) or lies 0 to 98.99 m deep. Returns the first level outside as EingabeBereichePruefen does.
+// level `ZWandfuss` or above it (a support below the wall is refused, naming the foot's field and level); the
+// next support `ZNextAnker` is 99 (none) or lies 0 to 98.99 m deep. Returns the first level outside as
+// EingabeBereichePruefen does. A support below a searched foot is the statics' to say (the foot is known only
+// there).
 std::optional<std::string> AuflagerPruefen(int s);
 
 // The inclination of anchor or strut level i (1..13): inside -89.9 to 89.9 degrees (a vertical one carries
 // no horizontal force). The anchor page refuses its OK with it, as the calculation does.
 std::optional<std::string> AnkerNeigungPruefen(int i);
 
-// The refusal of a run, as stage a and the pages say it: "Die Berechnung ist nicht möglich:" + the line +
+// The refusal of a run, as stage a says it: "Die Berechnung ist nicht möglich:" + the line +
 // "Bitte die Eingabe überprüfen.", lines ended by CR LF.
 std::string BerechnungNichtMoeglich(const std::string& zeile);
+
+// The refusal of a page's OK, which starts no calculation: "Die Eingabe kann so nicht übernommen werden:" +
+// the line + "Bitte den Wert ändern.", lines ended by CR LF.
+std::string EingabeNichtUebernommen(const std::string& zeile);
+
+// A value as the refusals print it: the runtime's shortest text of a single (at most 7 digits, an exponent
+// beyond them) with a decimal comma and the zero before it ("0,01", "-1,5", "3,4E+38"); "keine Zahl",
+// "unendlich" and "-unendlich" for values that are no number.
+std::string ZahlMitKomma(float v);
 
 } // namespace zorm1

@@ -271,7 +271,7 @@ bool ProfilFrage(Vorbereitung& v) {
 
 void KeinLastfallMelden(int16_t anzLF) {
     zor::Signalton();
-    zor::Melden(zorm1::BerechnungNichtMoeglich("Anzahl der Lastfälle (Satz 10, AnzLF) = " + Zahl(anzLF) +
+    zor::Melden(zorm1::BerechnungNichtMoeglich("Projektdatei: Anzahl der Lastfälle = " + Zahl(anzLF) +
                                                "; zulässig 1 bis " + Zahl(zorm1::MaxLastfaelle) + "."),
                 vb::vbExclamation);
 }

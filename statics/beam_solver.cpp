@@ -40,15 +40,41 @@ void ZeilePruefen() {
                       " Zeilen. Die Berechnung wird abgebrochen.");
 }
 
-// Stiffness of layer j, refused when the beam would take an index beyond the table or no stiffness.
+// Two layers of the run alike in the strength and the stiffness the user gives a layer (the unit weights of a
+// layer's part below the water level are those of the water's side).
+bool Gleich(int a, int b) {
+    return P.SchichtPhi[a] == P.SchichtPhi[b] && P.SchichtDeltaA[a] == P.SchichtDeltaA[b] &&
+           P.SchichtDeltaP[a] == P.SchichtDeltaP[b] && P.SchichtCa[a] == P.SchichtCa[b] &&
+           P.SchichtCp[a] == P.SchichtCp[b] && P.SchichtEI[a] == P.SchichtEI[b];
+}
+
+} // namespace
+
+int EingabeSchicht(int j) {
+    // The earth-pressure stage splits the layer that holds the stage's earth-side water level there (and
+    // only that one); its two parts keep the layer's strength and stiffness. A boundary at the water level
+    // between two such parts above layer j is none of the user's.
+    const float zw = P.ZWasserErd;
+    for (int m = 2; m < j && m <= P.AnzErd && zw > 0.0f; ++m)
+        if (std::fabs(zormcom::Lauf.SchichtKote[m] - zw) < 0.001f && Gleich(m - 1, m)) return j - 1;
+    return j;
+}
+
+namespace {
+
+// Stiffness of layer j, refused when the beam would take an index beyond the table or no stiffness. The
+// message names the layer by the user's number and the field of the soil page.
 double Steifigkeit(int j) {
     if (j < 1 || j > kMaxSteifigkeiten)
-        AbbruchMelden("Die Wand reicht in Schicht " + std::to_string(j) +
+        AbbruchMelden("Die Wand reicht in Schicht " + std::to_string(EingabeSchicht(j)) +
                       ", für die keine Biegesteifigkeit vorliegt. Die Berechnung wird abgebrochen.");
     const float ei = P.SchichtEI[j];
     if (!(ei > 0.0f) || !std::isfinite(ei))
-        AbbruchMelden("Die Biegesteifigkeit EI der Schicht " + std::to_string(j) +
-                      " ist nicht größer als 0. Die Berechnung wird abgebrochen.");
+        AbbruchMelden("Die Wand reicht in die Bodenschicht " + std::to_string(EingabeSchicht(j)) + " (ab z = " +
+                      zorm1::ZahlMitKomma(zormcom::Lauf.SchichtKote[j]) +
+                      " m), deren Biegesteifigkeit nicht größer als 0 ist (Seite \"Bodenschichten\", Feld "
+                      "\"Wand E*I/m (MNm2/m)\" = " +
+                      zorm1::ZahlMitKomma(ei) + "). Die Berechnung wird abgebrochen.");
     return ei;
 }
 
@@ -478,7 +504,9 @@ bool GesamtsystemLoesen(int a, int b, int f1, int f2, int ende) {
 std::string Summe(double v) {
     char b[40];
     std::snprintf(b, sizeof b, std::fabs(v) < 1.0e6 ? "%.2f" : "%.3E", v);
-    return b;
+    std::string t = b;
+    std::replace(t.begin(), t.end(), '.', ','); // the decimal comma of the report and the messages
+    return t;
 }
 
 // The solved rows in equilibrium: the loads of the fields, the wall loads, the spring forces of the bedding
@@ -544,9 +572,10 @@ void GleichgewichtPruefenMit(int a, int b, int f1, int f2) {
             cmin = (i == 1) ? P.BettC(s, i) : std::min(cmin, P.BettC(s, i));
             cmax = std::max(cmax, P.BettC(s, i));
         }
-        text += "Bettung des Aushubzustands " + std::to_string(s) + " (Satz 32, BettC): Bettungsmodul " +
-                vb::StrPlain(cmin) + " bis " + vb::StrPlain(cmax) + " MN/m3; zulässig 0 bis " +
-                vb::StrPlain(zorm1::kBettungsmodulMax) + " MN/m3.\r\n";
+        text += "Seite \"Wandfuß gebettet...\", Aushubzustand " + std::to_string(s) +
+                ", Feld \"Horiz. Bettung (MN/m3) des Wandfußes:\": Bettungsmodul " + zorm1::ZahlMitKomma(cmin) +
+                " bis " + zorm1::ZahlMitKomma(cmax) + " MN/m3; zulässig 0 bis " +
+                zorm1::ZahlMitKomma(zorm1::kBettungsmodulMax) + " MN/m3.\r\n";
     }
     text += "Bitte die Eingabe überprüfen.";
     AbbruchMelden(text);

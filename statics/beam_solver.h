@@ -72,6 +72,12 @@ void GleichgewichtPruefen();
 // m of z, else 0.
 float AuflagerVerschiebung(const Auflagersenkungen& senkungen, float z);
 
+// The user's own number of layer j of the run (the layers as the earth-pressure stage split them): the
+// stage's earth-side water level P.ZWasserErd splits the layer that holds it into two alike in strength and
+// stiffness (friction angle, wall friction, cohesion, E*I), so the layers below such a split count one less.
+// (Two layers the user gave alike in all these with their boundary at that water level count as one split.)
+int EingabeSchicht(int j);
+
 // The state of a solved field row at x (m) below its top, from the state at its top (w, phi, M, Q at 1..4 of
 // `oben`, the units of the rows): its transfer matrix times that state plus the share of its load q0 + dq x /
 // L (single-precision coefficients, summed in double), and the load ordinate there (kN/m2). A field of length

@@ -268,6 +268,18 @@ zor::Ordinatenliste ErdwiderstandBisZumFuss();
 // wall together (the support and the rock a force couple).
 void ErsatzkraftPruefen(Statikstufe& stufe);
 
+// After the foot search of a stage: the deepest support in force at zStuetze (m; 0: none) and the foot zFuss
+// (m) the search ended at. A support below that foot holds a wall that does not reach it (a support below a
+// given foot is refused by the input check before the run); and a search that starts kFussAbstandSuche below a
+// support at the end of the layers (kModellTiefe) finds no foot below it: the foot there, 1 cm under the support,
+// is the model's end, not one the soil holds. Either way the stage has no result: stufe.keinGleichgewicht names
+// the support's level, the foot's and the field of the stage page that holds the level, and St.AnzZeilen becomes
+// 0. A support at the foot itself (within 1 mm) is the foot's. Nothing when stufe.keinGleichgewicht is set
+// already.
+inline constexpr float kFussAbstandSuche = 0.01f;
+inline constexpr float kModellTiefe = 99.0f;
+void AuflagerUnterFussPruefen(Statikstufe& stufe, float zStuetze, float zFuss);
+
 // Passive diagram of the current trial foot zormcom::Lauf.zFuss into zormcom::Lauf.Eph (design ordinates,
 // negative), its copy St.SigmaVKopie, St.EphKopie, the vertical component and the slip-plane angles.
 void ErdwiderstandIteration(Statikstufe& stufe);

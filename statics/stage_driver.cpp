@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "earthpressure/diagrams.h"
@@ -97,10 +97,10 @@ void HinweiseDrucken() {
     St.Hinweise.clear();
 }
 
-// "zorz10" for the next pass, and its values as a reader gets them; `letzter`: the next pass is the last one the
-// iteration's bound allows (a value only, not in the file).
+// "zorz10" for the next pass, and its values as a reader gets them; `letzter`: the next pass is the last one
+// the iteration's bound allows (a value only, not in the file).
 zormcom::Sickerzustand Z10Schreiben(int16_t geaendert, int16_t konv, float wE, float wL, float iE, float iL,
-                                   bool schichten, bool letzter) {
+                                    bool schichten, bool letzter) {
     zormcom::Sickerzustand z{geaendert, konv, wE, wL, iE, iL, {}, letzter};
     Datei d("zorz10", vb::OpenMode::Output);
     vb::WriteGelesen(d.nr(), z.Geaendert, z.Konv, z.WasserwichteErd, z.WasserwichteLuft, z.GefaelleErd,
@@ -125,6 +125,29 @@ float TeilEinspannungsTiefe(float frei, float fest, float p) {
 namespace {
 zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status);
 } // namespace
+
+void AuflagerUnterFussPruefen(Statikstufe& stufe, float zStuetze, float zFuss) {
+    if (!stufe.keinGleichgewicht.empty() || zStuetze <= 0.0f) return;
+    const bool darunter = zStuetze > zFuss + 0.001f;
+    // The search starts 1 cm below the deepest support; at the end of the layers it can go no deeper, and
+    // the wall it ends with is the model's, not one the soil holds.
+    const bool keinPlatz = zFuss >= kModellTiefe - 0.001f && zFuss <= zStuetze + kFussAbstandSuche + 0.001f;
+    if (!darunter && !keinPlatz) return;
+    const std::string stuetze = "Das Auflager in " + zorma::HinweisZahl(zStuetze, 2) + " m ";
+    const std::string grund =
+        darunter ? stuetze + "liegt unter dem Wandfuß, bei dem die Suche der Einbindetiefe endet (" +
+                       zorma::HinweisZahl(zFuss, 2) + " m): die Wand reicht nicht bis zu ihm"
+                 : stuetze +
+                       "liegt so tief, dass die Suche der Einbindetiefe darunter keinen Wandfuß findet (sie "
+                       "endet am Ende der Schichten bei " +
+                       zorma::HinweisZahl(zFuss, 2) + " m)";
+    stufe.keinGleichgewicht =
+        "*** " + Stelle() + ": kein Gleichgewicht, nicht nachgewiesen. " + grund +
+        ", und dieser Aushub hat kein Ergebnis. Bitte die Kote des Auflagers prüfen (Seite "
+        "\"Aushubkote\", Aushubzustand " +
+        std::to_string(P.AushNr) + ", Feld \"Anker- koten von oben nach unten:\").";
+    St.AnzZeilen = 0;
+}
 
 bool FussKonvergenz(Statikzustand& st, int16_t wandfuss, int16_t wandart) {
     if (st.KeineKonvergenz <= 28 || wandfuss == 4) return st.KeineKonvergenz <= 30;
@@ -217,7 +240,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
     St.EpFaktor = 1.0f;
     St.GelenkFussModus = 0;
     St.zGelenk = 0.0f;
-    St.FussVersatz = 0.01f;
+    St.FussVersatz = kFussAbstandSuche;
     St.ToleranzFussTBW = 0.2f;
     St.ZFussVorgabe = 0.0f;
     St.EinspDrucken = 0;
@@ -284,8 +307,8 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
             St.zFussFest = zormcom::Lauf.zFuss;
             NeuLaden(stufe);
             if (St.KeineKonvergenz == 20000 && keineKonvergenz != 20000 && St.AnzAuflagerKopf > 0) {
-                // Where no foot below the supports is fixed after Blum, wherever the supports stand, the given
-                // foot holds the wall with its hinge and its C force, without a degree of fixity.
+                // Where no foot below the supports is fixed after Blum, wherever the supports stand, the
+                // given foot holds the wall with its hinge and its C force, without a degree of fixity.
                 St.KeineKonvergenz = keineKonvergenz;
                 St.EinspDrucken = 0;
                 z = St.ZWandfussEingabe;
@@ -328,6 +351,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
         NeuLaden(stufe);
     }
 
+    AuflagerUnterFussPruefen(stufe, TiefsteStuetze(), zormcom::Lauf.zFuss);
     ErsatzkraftPruefen(stufe);
     if (!stufe.keinGleichgewicht.empty()) {
         status = zor::Laufstatus::Weiter;
@@ -378,9 +402,9 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
             if (P.SchichtGammaAuftriebAush[i] < 0.001f) P.SchichtGammaAuftriebAush[i] = 0.001f;
         }
         // The pass after the one that reaches the bound closes the stage, settled or not.
-        zormcom::Sickerzustand weiter = Z10Schreiben(1, B.SickerKonv, St.WasserwichteErd, St.WasserwichteLuft,
-                                                     B.GefaelleErd, B.GefaelleLuft, true,
-                                                     St.SickerDurchlaeufe >= kMaxSickerDurchlaeufe);
+        zormcom::Sickerzustand weiter =
+            Z10Schreiben(1, B.SickerKonv, St.WasserwichteErd, St.WasserwichteLuft, B.GefaelleErd,
+                         B.GefaelleLuft, true, St.SickerDurchlaeufe >= kMaxSickerDurchlaeufe);
         // The notes of the seepage passes stand once, with those of the pass that closes the stage.
         status = zor::Laufstatus::Nochmal;
         return weiter;
@@ -391,7 +415,8 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
                               std::to_string(kMaxSickerDurchlaeufe) +
                               " Durchläufen nicht konvergiert; es gelten die Werte des letzten Durchlaufs.");
     St.SickerDurchlaeufe = 0;
-    zormcom::Sickerzustand weiter = Z10Schreiben(0, 0, 10.0f, 10.0f, B.GefaelleErd, B.GefaelleLuft, false, false);
+    zormcom::Sickerzustand weiter =
+        Z10Schreiben(0, 0, 10.0f, 10.0f, B.GefaelleErd, B.GefaelleLuft, false, false);
     HinweiseDrucken();
     status = zor::Laufstatus::Weiter;
     return weiter;

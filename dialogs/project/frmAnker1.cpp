@@ -245,7 +245,7 @@ void frmAnker1::cmdOK_Click() {
     for (int16_t i = 1; i <= Anzahl(); ++i)
         if (const auto fehler = zorm1::AnkerNeigungPruefen(i)) {
             ok_ = false;
-            vb::MsgBox(zorm1::BerechnungNichtMoeglich(*fehler), vb::vbExclamation);
+            vb::MsgBox(zorm1::EingabeNichtUebernommen(*fehler), vb::vbExclamation, "Ankerlängen");
             vb::TextBox& box = text1(int16_t(4 * (i - 1) + 1));
             if (box.canTakeFocusNow()) box.SetFocus();
             return;

@@ -264,11 +264,11 @@ void frmAushub1::txtZAush_LostFocus() {
     // A level outside the model is refused and said; the level in force stays, in the box and below.
     if (v) {
         const std::string bisher = P.zAush == 0.0f ? "Diese Stufe hat noch keine Aushubkote."
-                                                   : "Es bleibt zS = " + Seite::Zahl(P.zAush) + " m.";
+                                                   : "Es bleibt zS = " + zorm1::ZahlMitKomma(P.zAush) + " m.";
         vb::MsgBox(
-            "Die Kote der Aushubsohle zS = " + Seite::Zahl(*v) +
-                " m ist nicht möglich: sie muss zwischen 0.01 und 98.98 m unter dem Wandkopf liegen.\r\n" +
-                bisher,
+            "Die Kote der Aushubsohle zS = " + zorm1::ZahlMitKomma(*v) + " m ist nicht möglich: sie muss zwischen " +
+                zorm1::ZahlMitKomma(kAushubOben) + " und " + zorm1::ZahlMitKomma(kAushubUnten) +
+                " m unter dem Wandkopf liegen.\r\n" + bisher,
             vb::vbOKOnly | vb::vbExclamation, "Aushubkote");
     } else {
         vb::Beep(); // beyond single precision, as every number box
@@ -325,7 +325,8 @@ void frmAushub1::cmdOK_Click() {
     // the support named, nothing stored.
     for (int16_t i = 1; i <= n; ++i)
         if (KeineZahl(txtZAnker(i).Text())) {
-            vb::MsgBox("Auflager " + std::to_string(i) + ": keine Tiefe angegeben",
+            vb::MsgBox("Feld \"Anker- koten von oben nach unten:\" (Anker " + std::to_string(i) +
+                           "): keine Kote angegeben.",
                        vb::vbOKOnly | vb::vbExclamation, "Aushubkote");
             Seite::FokusZurueck(txtZAnker(i));
             return;
@@ -353,7 +354,7 @@ void frmAushub1::cmdOK_Click() {
     // A level the calculation refuses (below the given wall foot, within a centimetre of the 99 that means no
     // support) is refused here with its message.
     if (const auto fehler = zorm1::AuflagerPruefen(P.AushNr)) {
-        vb::MsgBox(zorm1::BerechnungNichtMoeglich(*fehler), vb::vbExclamation);
+        vb::MsgBox(zorm1::EingabeNichtUebernommen(*fehler), vb::vbExclamation, "Aushubkote");
         return;
     }
     cmdOK.setEnabled(false);

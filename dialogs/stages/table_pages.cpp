@@ -129,7 +129,7 @@ void frmAushub2::cmdOK_Click() {
     // A ticked table that was never ended keeps the count its filling left; a list that does not reach
     // the wall foot cannot be calculated and is refused here, as the calculation refuses it.
     if (const auto fehler = zorm1::VorgabeErddruckPruefen(Stufe())) {
-        vb::MsgBox(zorm1::BerechnungNichtMoeglich(*fehler), vb::vbExclamation);
+        vb::MsgBox(zorm1::EingabeNichtUebernommen(*fehler), vb::vbExclamation, "Erddruck gegeben");
         return;
     }
     zormcom::AushubSpeichern(P.AushNr);

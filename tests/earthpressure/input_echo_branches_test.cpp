@@ -329,7 +329,7 @@ TEST_F(EchoZweige, FigureTextByApproachAndFigure) {
             zorma::EingabeAuswerten();
             ADD_FAILURE() << art << "/" << figur << " calculated";
         } catch (const zor::CalcAbort& e) {
-            EXPECT_NE(std::string(e.what()).find("(Satz 7, UmFigur) = " + std::to_string(figur)),
+            EXPECT_NE(std::string(e.what()).find("figur\" = " + std::to_string(figur)),
                       std::string::npos)
                 << e.what();
         }

@@ -203,9 +203,10 @@ TEST_F(Echo, WallHeadOrDesignSituationOutsideTheOptionsIsRefusedBeforeTheReport)
         void (*setzen)();
         const char* meldung;
     } faelle[] = {
-        {[] { P.WandKopf = 5; }, "Lagerung des Wandkopfs (Satz 3, WandKopf) = 5; zulässig 1, 2, 3, 4."},
+        {[] { P.WandKopf = 5; }, "Seite \"Wandtyp\", Feld \"Wandkopf:\" = 5; zulässig 1, 2, 3, 4."},
         {[] { P.TeilsicherheitenAn = 1, P.Bemessungssituation = 7; },
-         "Bemessungssituation (Satz 34, Bemessungssituation) = 7; zulässig 0, 1, 2, 3, 23."},
+         "Projektdatei: Bemessungssituation (1: BS-P, 2: BS-T, 3: BS-A, 23: BS-T/A, 0: eigene "
+         "Teilsicherheiten) = 7; zulässig 0, 1, 2, 3, 23."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.meldung);

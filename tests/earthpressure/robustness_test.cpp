@@ -374,8 +374,8 @@ protected:
 TEST_F(UnbrauchbarerWert, FrictionAngleOfNinetyDegreesOrMoreOrNegativeIsRefused) {
     for (float phi : {90.0f, 99.0f, 3e38f, -5.0f, std::nanf("")}) {
         const std::string m = StufeA([&] { P.SchichtPhi[2] = phi; });
-        EXPECT_NE(m.find("Reibungswinkel der Bodenschicht 2"), std::string::npos) << phi << ": " << m;
-        EXPECT_NE(m.find("zulässig 0 bis 89.9 Grad"), std::string::npos) << m;
+        EXPECT_NE(m.find("Seite \"Bodenschichten\", Schicht 2, Feld \"Innere Reibung (°)\""), std::string::npos) << phi << ": " << m;
+        EXPECT_NE(m.find("zulässig 0 bis 89,9 Grad"), std::string::npos) << m;
     }
 }
 
@@ -386,19 +386,20 @@ TEST_F(UnbrauchbarerWert, ValuesOutsideTheirRangeAreRefusedAndTheBoundIsCalculat
         float grenze; // the largest value allowed
     };
     const std::vector<Fall> faelle = {
-        {[]() -> float& { return P.ErdLastPv(1, 1); }, "Vertikallast der Flächenlast 1 im Lastfall 1",
+        {[]() -> float& { return P.ErdLastPv(1, 1); }, "Seite \"Last erdseitig\", Lastfall 1, Feld \"p (vert.)\" (Zeile 1)",
          1.0e4f},
-        {[]() -> float& { return P.ErdLastXE(1, 1); }, "Ende der Flächenlast 1 im Lastfall 1", 999.0f},
-        {[]() -> float& { return P.ErdLastPh(1, 2); }, "Horizontallast der Flächenlast 2 im Lastfall 1",
+        {[]() -> float& { return P.ErdLastXE(1, 1); }, "Seite \"Last erdseitig\", Lastfall 1, Feld \"xE (m)\" (Zeile 1)", 999.0f},
+        {[]() -> float& { return P.ErdLastPh(1, 2); }, "Seite \"Last erdseitig\", Lastfall 1, Feld \"p (horiz.)\" (Zeile 2)",
          1.0e4f},
-        {[]() -> float& { return P.ErdLastRuheFaktor(1, 1); }, "Faktor des Erdruhedrucks der Flächenlast 1",
+        {[]() -> float& { return P.ErdLastRuheFaktor(1, 1); }, "Seite \"% Ruhedruck\", Lastfall 1, Feld \"Faktor (1.0)\" (Zeile 1)",
          100.0f},
-        {[]() -> float& { return P.RuheProz; }, "Anteil des Erdruhedrucks", 100.0f},
-        {[]() -> float& { return P.SchichtGamma[3]; }, "Wichte der Bodenschicht 3", 50.0f},
-        {[]() -> float& { return P.Aushubstufen[1].ZWasserErd; }, "erdseitiger Wasserstand im Aushubzustand 1",
+        {[]() -> float& { return P.RuheProz; }, "Seite \"Bodenschichten\", Feld \"(%) Ruhedruck-Anteil aus Bodengewicht + großflächigen Lasten.\"", 100.0f},
+        {[]() -> float& { return P.SchichtGamma[3]; }, "Seite \"Bodenschichten\", Schicht 3, Feld \"gamma feucht (kN/m3)\"", 50.0f},
+        {[]() -> float& { return P.Aushubstufen[1].ZWasserErd; }, "Seite \"Aushubkote\", Aushubzustand 1, Feld \"Wasserkote erdseitig (m)\"",
          99.0f},
         {[]() -> float& { return P.Aushubstufen[2].EFaktor; },
-         "Faktor für den umgelagerten Erddruck im Aushubzustand 2", 100.0f},
+         "Seite \"Umlagerungsfigur\", Aushubzustand 2, Feld \"Faktor (i.a. 1.0) für umgelagerten Erddruck\"",
+         100.0f},
     };
     for (const auto& f : faelle) {
         for (float v : {3e38f, -3e38f, std::nanf(""), f.grenze * 1.01f}) {

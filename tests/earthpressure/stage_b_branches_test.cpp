@@ -143,7 +143,7 @@ TEST_F(SeltenerFall, GroundWaterAtTheWallHeadSubmergesAllTheSoil) {
         Rechnen();
         ADD_FAILURE() << "a water level above the wall head was calculated";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("(Satz 7, ZWasserLuft) = -1 m; zulässig 0 bis 99 m."),
+        EXPECT_NE(std::string(e.what()).find("Feld \"Wasserkote luftseitig (m)\" = -1 m; zulässig 0 bis 99 m."),
                   std::string::npos)
             << e.what();
     }

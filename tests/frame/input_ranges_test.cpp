@@ -1,8 +1,9 @@
 // The ranges of the input values: every project the examples and the tests calculate fits them, and a
-// value just inside, at and just outside a bound of a few representative fields is accepted or named with
-// its statement, field and range.
+// value just inside, at and just outside a bound of a few representative fields is accepted or refused in the
+// user's words: the page by its caption, the field by its label, the value and the range with decimal commas.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -177,80 +178,73 @@ const Grenzfall kGrenzen[] = {
     {"Wichte", [](float v) { P.SchichtGamma[1] = v; }, 0.0f, nullptr},
     {"Wichte", [](float v) { P.SchichtGamma[1] = v; }, 50.0f, nullptr},
     {"Wichte", [](float v) { P.SchichtGamma[1] = v; }, 50.01f,
-     "Wichte der Bodenschicht 1 (Satz 5, SchichtGamma) = 50.01 kN/m3; zulässig 0 bis 50 kN/m3."},
-    {"Wichte", [](float v) { P.SchichtGamma[1] = v; }, -0.01f, "(Satz 5, SchichtGamma) = -.01 kN/m3"},
+     "Seite \"Bodenschichten\", Schicht 1, Feld \"gamma feucht (kN/m3)\" = 50,01 kN/m3; zulässig 0 bis 50 kN/m3."},
+    {"Wichte", [](float v) { P.SchichtGamma[1] = v; }, -0.01f, "Feld \"gamma feucht (kN/m3)\" = -0,01 kN/m3"},
     {"Wichte", [](float v) { P.SchichtGamma[1] = v; }, kNaN,
-     "(Satz 5, SchichtGamma) = keine Zahl kN/m3; zulässig"},
+     "Feld \"gamma feucht (kN/m3)\" = keine Zahl kN/m3; zulässig"},
     {"Wichte", [](float v) { P.SchichtGamma[1] = v; }, kInf,
-     "(Satz 5, SchichtGamma) = unendlich kN/m3; zulässig"},
+     "Feld \"gamma feucht (kN/m3)\" = unendlich kN/m3; zulässig"},
     {"EI", [](float v) { P.SchichtEI[2] = v; }, 0.01f, nullptr},
     {"EI", [](float v) { P.SchichtEI[2] = v; }, 0.0099f,
-     "Wandsteifigkeit E*I der Bodenschicht 2 (Satz 5, SchichtEI) = .0099 MNm2/m; zulässig 0 oder .01 bis "
-     "100000 MNm2/m."},
+     "Seite \"Bodenschichten\", Schicht 2, Feld \"Wand E*I/m (MNm2/m)\" = 0,0099 MNm2/m; zulässig 0 oder 0,01 bis 100000 MNm2/m."},
     {"EI", [](float v) { P.SchichtEI[2] = v; }, 0.0f, nullptr},
     {"Gelenk", [](float v) { P.zMGelenk = v; }, 0.0f, nullptr},
     {"Gelenk", [](float v) { P.zMGelenk = v; }, 99.0f, nullptr},
     {"Gelenk", [](float v) { P.zMGelenk = v; }, 99.01f,
-     "Kote des Gelenks (Satz 29, zMGelenk) = 99.01 m; zulässig 0 bis 99 m."},
-    {"Gelenk", [](float v) { P.zMGelenk = v; }, -0.01f, "(Satz 29, zMGelenk) = -.01 m"},
+     "Seite \"Ausgabewünsche\", Sonderfall M-Gelenk, Feld \"Kote z ab OK Wand\" = 99,01 m; zulässig 0 bis 99 m."},
+    {"Gelenk", [](float v) { P.zMGelenk = v; }, -0.01f, "Feld \"Kote z ab OK Wand\" = -0,01 m"},
     {"Wandwichte", [](float v) { P.GamWand = v; }, 78.5f, nullptr},
     {"Wandwichte", [](float v) { P.GamWand = v; }, 3.4e38f,
-     "Wichte der Wand (Satz 38, GamWand) = 3.4E+38 kN/m3; zulässig 0 bis 100 kN/m3."},
+     "Seite \"Wandtyp\", Feld \"spez. Gewicht (kN/m3) über d\" = 3,4E+38 kN/m3; zulässig 0 bis 100 kN/m3."},
     {"Wanddicke", [](float v) { P.DWand = v; }, 3.4e38f,
-     "Dicke der Wand (Satz 38, DWand) = 3.4E+38 m; zulässig 0 bis 10 m."},
+     "Seite \"Wandtyp\", Feld \"Dicke d der Wand (m)\" = 3,4E+38 m; zulässig 0 bis 10 m."},
     {"Schichtdicke", [](float v) { P.SchichtDicke[1] = v; }, 98.99f, nullptr},
     {"Schichtdicke", [](float v) { P.SchichtDicke[1] = v; }, 98.995f,
-     "Unterkante der Bodenschicht 1 (Satz 5, Summe der SchichtDicke) = 98.995 m; zulässig 0 bis 98.99 m (die "
-     "letzte Schicht reicht bis 99 m)."},
-    {"Schichtdicke", [](float v) { P.SchichtDicke[1] = v; }, -0.01f, "(Satz 5, SchichtDicke) = -.01 m"},
+     "Seite \"Bodenschichten\", Unterkante der Schicht 1 (Summe der Schichthöhen) = 98,995 m; zulässig 0 bis 98,99 m (die letzte Schicht reicht bis 99 m)."},
+    {"Schichtdicke", [](float v) { P.SchichtDicke[1] = v; }, -0.01f, "Schicht 1, Feld \"Schichthöhe (m)\" = -0,01 m"},
     {"Einspannung", [](float v) { P.Aushubstufen[1].Einsp = v; }, 100.0f, nullptr},
     {"Einspannung", [](float v) { P.Aushubstufen[1].Einsp = v; }, 100.1f,
-     "Teileinspannung im Aushubzustand 1 (Satz 7, Einsp) = 100.1 %; zulässig 0 bis 100 %."},
+     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"(Teil-) Einspannung des Wandfußes gewählt ( 0 .... 100 ) %\" = 100,1 %; zulässig 0 bis 100 %."},
     {"Aushubtiefe", [](float v) { P.Aushubstufen[1].zAush = v; }, 0.01f, nullptr},
     {"Aushubtiefe", [](float v) { P.Aushubstufen[1].zAush = v; }, 0.0f,
-     "Aushubtiefe im Aushubzustand 1 (Satz 7, zAush) = 0 m; zulässig .01 bis 98.98 m."},
+     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"zS Kote Aushubsohle (m)\" = 0 m; zulässig 0,01 bis 98,98 m."},
     {"Wandfuss", [](float v) { P.Aushubstufen[1].Wandfuss = 2, P.Aushubstufen[1].ZWandfuss = v; }, 98.99f,
      nullptr},
     {"Wandfuss", [](float v) { P.Aushubstufen[1].Wandfuss = 2, P.Aushubstufen[1].ZWandfuss = v; }, 99.0f,
-     "Kote des Wandfußes im Aushubzustand 1 (Satz 7, ZWandfuss) = 99 m; zulässig 3.5 bis 98.99 m."},
+     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"zF Kote UK Wand (m)\" = 99 m; zulässig 3,5 bis 98,99 m."},
     {"Wandfuss", [](float v) { P.Aushubstufen[1].Wandfuss = 2, P.Aushubstufen[1].ZWandfuss = v; }, 3.49f,
-     "Kote des Wandfußes im Aushubzustand 1 (Satz 7, ZWandfuss) = 3.49 m; zulässig 3.5 bis 98.99 m."},
+     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"zF Kote UK Wand (m)\" = 3,49 m; zulässig 3,5 bis 98,99 m."},
     {"Bettungsmodul", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettC(1, 1) = v; }, 0.0f,
      nullptr},
     {"Bettungsmodul", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettC(1, 1) = v; }, -1.0f,
-     "Bettungsmodul der Zeile 1 der Bettung im Aushubzustand 1 (Satz 32, BettC) = -1 MN/m3; zulässig 0 bis "
-     "10000 MN/m3."},
+     "Seite \"Wandfuß gebettet...\", Aushubzustand 1, Feld \"Horiz. Bettung (MN/m3) des Wandfußes:\" (Zeile 1) = -1 MN/m3; zulässig 0 bis 10000 MN/m3."},
     // Up to the modulus of sound rock; soils lie between about 1 and a few hundred MN/m3.
     {"Bettungsmodul", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettC(1, 1) = v; }, 10000.0f,
      nullptr},
     {"Bettungsmodul", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettC(1, 1) = v; }, 10001.0f,
-     "Bettungsmodul der Zeile 1 der Bettung im Aushubzustand 1 (Satz 32, BettC) = 10001 MN/m3; zulässig 0 "
-     "bis "
-     "10000 MN/m3."},
+     "Seite \"Wandfuß gebettet...\", Aushubzustand 1, Feld \"Horiz. Bettung (MN/m3) des Wandfußes:\" (Zeile 1) = 10001 MN/m3; zulässig 0 bis 10000 MN/m3."},
     // A support in force at the given foot or above it; below it holds no wall. A searched foot (mode 1) has
     // no given level: its search starts below the deepest support.
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(2, v); }, 8.0f, nullptr},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(2, v); }, 8.01f,
-     "Kote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = 8.01 m; zulässig .01 bis 8 m: eine Anker- "
-     "bzw. "
-     "Steifenlage liegt nicht unter dem vorgegebenen Wandfuß."},
+     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"Anker- koten von oben nach unten:\" (Anker 1) = 8,01 m; zulässig 0,01 bis 8 m: das Auflager liegt unter dem Wandfuß (\"zF Kote UK Wand (m)\" = 8 m)."},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(3, v); }, 8.5f,
-     "(Satz 7, ZAnker) = 8.5 m; zulässig .01 bis 8 m"},
+     "Feld \"Anker- koten von oben nach unten:\" (Anker 1) = 8,5 m; zulässig 0,01 bis 8 m"},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, 20.0f, nullptr},
     // A searched foot lies below the deepest support and at most at 98.99 m; the 99 of the model's depth
     // means no support (a support above it ended in diagrams of different lengths, said as a fault of the
     // program). The page stores a support at least 1 cm below the head (one at 1 mm made the beam singular).
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, 98.99f, nullptr},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, 98.991f,
-     "Kote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = 98.991 m; zulässig .01 bis 98.99 m."},
+     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"Anker- koten von oben nach unten:\" (Anker 1) = 98,991 m; zulässig 0,01 bis 98,99 m."},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(4, v); }, 99.0f,
-     "(Satz 7, ZAnker) = 99 m; zulässig .01"},
+     "Feld \"Anker- koten von oben nach unten:\" (Anker 1) = 99 m; zulässig 0,01"},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, 0.01f, nullptr},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, 0.0f,
-     "Kote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = 0 m; zulässig .01 bis 98.99 m."},
+     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"Anker- koten von oben nach unten:\" (Anker 1) = 0 m; zulässig 0,01 bis 98,99 m."},
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(4, v); }, 0.003f,
-     "(Satz 7, ZAnker) = .003 m; zulässig .01"},
-    {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, kNaN, "(Satz 7, ZAnker) = keine Zahl m;"},
+     "Feld \"Anker- koten von oben nach unten:\" (Anker 1) = 0,003 m; zulässig 0,01"},
+    {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, v); }, kNaN, "Feld \"Anker- koten von oben nach unten:\" (Anker 1) = keine Zahl m;"},
     // Behind the count a level is carried but never read.
     {"Stuetze", [](float v) { GegebenerFussMitStuetze(1, 2.0f), P.Aushubstufen[1].ZAnker[2] = v; }, 0.0f,
      nullptr},
@@ -259,54 +253,51 @@ const Grenzfall kGrenzen[] = {
     {"naechstes Auflager", [](float v) { P.Aushubstufen[1].ZNextAnker = v; }, 98.99f, nullptr},
     {"naechstes Auflager", [](float v) { P.Aushubstufen[1].ZNextAnker = v; }, 0.0f, nullptr},
     {"naechstes Auflager", [](float v) { P.Aushubstufen[1].ZNextAnker = v; }, 98.995f,
-     "Kote des nächsten Ankers im Aushubzustand 1 (Satz 7, ZNextAnker) = 98.995 m; zulässig 0 bis 98.99 m, "
-     "oder "
-     "99 (kein nächstes Auflager)."},
+     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"Kote des nach diesem Aushub zu setzenden Auflagers (A./St.)\" = 98,995 m; zulässig 0 bis 98,99 m, oder 99 (nicht anmelden)."},
     {"naechstes Auflager", [](float v) { P.Aushubstufen[1].ZNextAnker = v; }, 99.01f,
-     "(Satz 7, ZNextAnker) = 99.01 m; zulässig 0 bis 98.99 m, oder 99"},
+     "(A./St.)\" = 99,01 m; zulässig 0 bis 98,99 m, oder 99"},
     {"naechstes Auflager", [](float v) { P.Aushubstufen[1].ZNextAnker = v; }, -2.0f,
-     "(Satz 7, ZNextAnker) = -2 m; zulässig"},
+     "(A./St.)\" = -2 m; zulässig"},
     {"Erddruckart", [](float v) { P.Erddruckart = static_cast<int16_t>(v); }, 2.0f, nullptr},
     {"Erddruckart", [](float v) { P.Erddruckart = static_cast<int16_t>(v); }, 3.0f,
-     "Erddruckansatz (Satz 3, Erddruckart) = 3; zulässig 1, 2."},
+     "Seite \"Wandtyp\", Feld \"Erddruck:\" = 3; zulässig 1, 2."},
     {"Erddruckart", [](float v) { P.Erddruckart = static_cast<int16_t>(v); }, 0.0f,
-     "(Satz 3, Erddruckart) = 0"},
+     "Feld \"Erddruck:\" = 0"},
     {"Reibungswinkel", [](float v) { P.SchichtPhi[2] = v; }, 89.9f, nullptr},
     {"Reibungswinkel", [](float v) { P.SchichtPhi[2] = v; }, 90.0f,
-     "Reibungswinkel der Bodenschicht 2 (Satz 5, SchichtPhi) = 90 Grad; zulässig 0 bis 89.9 Grad."},
+     "Seite \"Bodenschichten\", Schicht 2, Feld \"Innere Reibung (°)\" = 90 Grad; zulässig 0 bis 89,9 Grad."},
     {"Wandlast", [](float v) { P.AnzLastLuftLF[1] = 1, P.LuftLastZ(1, 1) = v; }, 99.0f, nullptr},
     {"Wandlast", [](float v) { P.AnzLastLuftLF[1] = 1, P.LuftLastZ(1, 1) = v; }, 100.0f,
-     "Kote der Wandlast 1 im Lastfall 1 (Satz 12, LuftLastZ) = 100 m; zulässig 0 bis 99 m."},
+     "Seite \"Last luftseitig\", Lastfall 1, Feld \"Kote z (m)\" (Zeile 1) = 100 m; zulässig 0 bis 99 m."},
     {"eigener Teilsicherheitsbeiwert", [](float v) { P.gamGEig = v; }, 0.0f, nullptr},
     {"eigener Teilsicherheitsbeiwert", [](float v) { P.gamGEig = v; }, 0.5f, nullptr},
     {"eigener Teilsicherheitsbeiwert", [](float v) { P.gamGEig = v; }, 3.0f, nullptr},
     {"eigener Teilsicherheitsbeiwert", [](float v) { P.gamG1CEig = v; }, 3.01f,
-     "eigener Teilsicherheitsbeiwert (Satz 65, gamG1CEig) = 3.01; zulässig 0 oder .5 bis 3."},
+     "Seite \"ZOR : Sicherheiten\", eigene Teil-Sicherheiten, Feld \"gamG1C\" = 3,01; zulässig 0 oder 0,5 bis 3."},
     {"eigener Teilsicherheitsbeiwert", [](float v) { P.gamCEig = v; }, 0.49f,
-     "(Satz 66, gamCEig) = .49; zulässig 0 oder .5 bis 3."},
-    {"eigener Teilsicherheitsbeiwert", [](float v) { P.gamRhEig = v; }, -1.0f, "(Satz 67, gamRhEig) = -1;"},
+     "Feld \"gamC\" = 0,49; zulässig 0 oder 0,5 bis 3."},
+    {"eigener Teilsicherheitsbeiwert", [](float v) { P.gamRhEig = v; }, -1.0f, "Feld \"gamRh\" = -1;"},
     {"Anpassungsfaktor", [](float v) { P.EtaAnpass = v; }, 0.2f, nullptr},
     {"Anpassungsfaktor", [](float v) { P.EtaAnpass = v; }, 1.0f, nullptr},
     {"Anpassungsfaktor", [](float v) { P.EtaAnpass = v; }, 20.0f,
-     "Anpassungsfaktor eta (Satz 34, EtaAnpass) = 20; zulässig 0 oder .2 bis 1."},
-    {"Anpassungsfaktor", [](float v) { P.EtaAnpass = v; }, 0.19f, "(Satz 34, EtaAnpass) = .19;"},
+     "Seite \"ZOR : Sicherheiten\", Feld \"Anpassungsfaktor eta =\" = 20; zulässig 0 oder 0,2 bis 1."},
+    {"Anpassungsfaktor", [](float v) { P.EtaAnpass = v; }, 0.19f, "Feld \"Anpassungsfaktor eta =\" = 0,19;"},
     {"Pfahldurchmesser", [](float v) { P.BPfD = v; }, 3.0f, nullptr},
     {"Pfahldurchmesser", [](float v) { P.BPfD = v; }, 3.01f,
-     "Pfahldurchmesser der Bohrpfähle mit Abstand (Satz 63, BPfD) = 3.01 m; zulässig 0 oder .2 bis 3 m."},
-    {"Pfahldurchmesser", [](float v) { P.BPfDUeb = v; }, 6.7e8f, "(Satz 63, BPfDUeb) = 6.7E+08 m;"},
+     "Seite \"Wandtyp\", Bohrpfähle mit Abstand, Feld \"Pfahldurchmesser d (m)\" = 3,01 m; zulässig 0 oder 0,2 bis 3 m."},
+    {"Pfahldurchmesser", [](float v) { P.BPfDUeb = v; }, 6.7e8f, "Bohrpfahlwand überschitten, Feld \"Pfahldurchmesser d (m)\" = 6,7E+08 m;"},
     // A diaphragm wall 80 cm thick: the reinforcement lies inside its half.
     {"d1", [](float v) { P.Wandtyp = 3, P.DWand = 0.8f, P.d1Rand = v; }, 39.9f, nullptr},
     {"d1", [](float v) { P.Wandtyp = 3, P.DWand = 0.8f, P.d1Rand = v; }, 40.0f,
-     "Achsabstand d1 der Bewehrung (Satz 62, d1Rand) = 40 cm; zulässig 0 bis unter 40 cm (die halbe "
-     "Querschnittshöhe h = 80 cm)."},
-    {"d1", [](float v) { P.Wandtyp = 3, P.DWand = 0.8f, P.d1Rand = v; }, -1.0f, "(Satz 62, d1Rand) = -1 cm;"},
+     "Seite \"Spannungsnachweis / Bemessung\", Feld \"d1(cm) = c + Bü + ds/2\" = 40 cm; zulässig 0 bis unter 40 cm (die halbe Querschnittshöhe h = 80 cm)."},
+    {"d1", [](float v) { P.Wandtyp = 3, P.DWand = 0.8f, P.d1Rand = v; }, -1.0f, "Feld \"d1(cm) = c + Bü + ds/2\" = -1 cm;"},
     // A bored pile of 90 cm: its diameter is the section's height.
     {"d1", [](float v) { P.Wandtyp = 4, P.BPfDUeb = 0.9f, P.d1Rand = v; }, 44.9f, nullptr},
     {"d1", [](float v) { P.Wandtyp = 4, P.BPfDUeb = 0.9f, P.d1Rand = v; }, 5507.0f,
-     "(Satz 62, d1Rand) = 5507 cm; zulässig 0 bis unter 45 cm (die halbe Querschnittshöhe h = 90 cm)."},
+     "Feld \"d1(cm) = c + Bü + ds/2\" = 5507 cm; zulässig 0 bis unter 45 cm (die halbe Querschnittshöhe h = 90 cm)."},
     // The profile's name in the heading of the steel check: on the soldier pile wall the spacing follows it.
     {"Profilname", [](float) { P.Wandart = 1, P.ProfilName = "HEB260-12345  14920  1148  118.4  1  26TBW"; },
-     0.0f, "Name des Stahlprofils (Satz 60, ProfilName) hat 12 Zeichen; zulässig höchstens 10 Zeichen."},
+     0.0f, "Name des Stahlprofils \"HEB260-12345\" hat 12 Zeichen; zulässig höchstens 10 Zeichen."},
     {"Profilname",
      [](float) { P.Wandart = 1, P.ProfilName = "  2UPN400     40700    2040     183    2.8     40TBW"; },
      0.0f, nullptr},
@@ -316,22 +307,22 @@ const Grenzfall kGrenzen[] = {
     {"Profiltext", [](float) { P.Wandart = 2, P.ProfilText = std::string(33, 'X'); }, 0.0f, nullptr},
     {"Profiltext", [](float) { P.Wandart = 2, P.ProfilText = std::string(31, 'X') + "Tä"; }, 0.0f, nullptr},
     {"Profiltext", [](float) { P.Wandart = 2, P.ProfilText = std::string(32, 'X') + "Tä"; }, 0.0f,
-     "Name des Stahlprofils (Satz 61, ProfilText) hat 34 Zeichen; zulässig höchstens 33 Zeichen."},
+     "Text des Stahlprofils \"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXTä\" hat 34 Zeichen; zulässig höchstens 33 Zeichen."},
     // Water levels from the wall head down, as the stage page keeps them.
     {"Wasserstand", [](float v) { P.Aushubstufen[1].ZWasserErd = v; }, 0.0f, nullptr},
     {"Wasserstand", [](float v) { P.Aushubstufen[1].ZWasserErd = v; }, -0.01f,
-     "erdseitiger Wasserstand im Aushubzustand 1 (Satz 7, ZWasserErd) = -.01 m; zulässig 0 bis 99 m."},
+     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"Wasserkote erdseitig (m)\" = -0,01 m; zulässig 0 bis 99 m."},
     {"Wasserstand", [](float v) { P.Aushubstufen[1].ZWasserLuft = v; }, -99.0f,
-     "(Satz 7, ZWasserLuft) = -99 m; zulässig 0 bis 99 m."},
+     "Feld \"Wasserkote luftseitig (m)\" = -99 m; zulässig 0 bis 99 m."},
     {"Wasserstand", [](float v) { P.ZWasserErdAush[1] = v; }, -5.0f,
-     "(Satz 17, ZWasserErdAush) = -5 m; zulässig 0 bis 99 m."},
+     "Feld \"Wasserkote erdseitig (m)\" = -5 m; zulässig 0 bis 99 m."},
     // The values of a steel profile, as read from its line (I, W, A, s, h); 0 is a value the line lacks.
     {"Profilwerte", [](float v) { P.Wandtyp = 2, P.ProfilWert5 = v; }, 10.0f, nullptr},
     {"Profilwerte", [](float v) { P.Wandtyp = 2, P.ProfilWert5 = v; }, 0.0f, nullptr},
     {"Profilwerte", [](float v) { P.Wandtyp = 2, P.ProfilWert5 = v; }, 2.0f,
-     "Widerstandsmoment W des Stahlprofils (Satz 60, ProfilName) = 2 cm3; zulässig 0 oder 10 bis 20000 cm3."},
+     "Widerstandsmoment W des Stahlprofils \"AZ18\" (Profilliste) = 2 cm3; zulässig 0 oder 10 bis 20000 cm3."},
     {"Profilwerte", [](float v) { P.Wandtyp = 1, P.ProfilWert4 = v; }, 1148.0f,
-     "Stegdicke s des Stahlprofils (Satz 60, ProfilName) = 1148 cm; zulässig 0 oder .2 bis 5 cm."},
+     "Stegdicke s des Stahlprofils \"AZ18\" (Profilliste) = 1148 cm; zulässig 0 oder 0,2 bis 5 cm."},
     {"Profilwerte", [](float v) { P.Wandtyp = 1, P.ProfilWert2 = v; }, 200.1f,
      "Profilhöhe h des Stahlprofils"},
     {"Profilwerte", [](float v) { P.Wandtyp = 1, P.ProfilWert3 = v; }, 2.0e6f,
@@ -346,37 +337,34 @@ const Grenzfall kGrenzen[] = {
      -89.9f, nullptr},
     {"Ankerneigung", [](float v) { P.AnzAnkerGesamt = 1, P.ZAuflager[1] = 2.0f, P.AnkerNeigungGrad[1] = v; },
      90.0f,
-     "Neigung der Anker- bzw. Steifenlage 1 (Satz 30, AnkerNeigungGrad) = 90 Grad; zulässig -89.9 bis 89.9 "
-     "Grad."},
+     "Seite \"Ankerlängen\", Zeile 1, z = 2 m, Feld \"Neigung (°)\" = 90 Grad; zulässig -89,9 bis 89,9 Grad."},
     {"Ankerneigung", [](float v) { P.AnzAnkerGesamt = 1, P.ZAuflager[1] = 2.0f, P.AnkerNeigungGrad[1] = v; },
-     -90.0f, "(Satz 30, AnkerNeigungGrad) = -90 Grad;"},
+     -90.0f, "Feld \"Neigung (°)\" = -90 Grad;"},
     // A NUL character ends a text for whatever reads the report: refused in the texts the report prints.
     {"Titel", [](float) { P.ProjBez = std::string("Bau\0grube", 9); }, 0.0f,
-     "Titel des Projekts (Satz 4, ProjBez) enthält an Stelle 4 ein Nullzeichen; zulässig sind nur "
-     "Textzeichen."},
+     "Seite \"ZOR-Startbild\", Feld \"Projekt-Bezeichnung ...\" enthält an Stelle 4 ein Nullzeichen; zulässig sind nur Textzeichen."},
     {"Titel", [](float) { P.ProjBez = "Baugrübe \t 3"; }, 0.0f, nullptr},
     {"Kommentar", [](float) { P.Kommentar[10] = std::string("ä\0", 3); }, 0.0f,
-     "Kommentarzeile 10 (Satz 33, Kommentar) enthält an Stelle 2 ein Nullzeichen;"},
+     "Projektdatei: Kommentarzeile 10 enthält an Stelle 2 ein Nullzeichen;"},
     // The header and footer texts, the page prefix and the profile's texts stand in the project file and the
     // slip-circle input as the titles do.
     {"Kopfzeile", [](float) { Anzeigen::H504.Dialog.txtVerfasser = std::string("Ing.\0", 5); }, 0.0f,
-     "Kopfzeile Verfasser (Satz 50, txtVerfasser) enthält an Stelle 5 ein Nullzeichen; zulässig sind nur "
-     "Textzeichen."},
+     "Kopf- und Fußzeilen, Verfasser enthält an Stelle 5 ein Nullzeichen; zulässig sind nur Textzeichen."},
     {"Kopfzeile", [](float) { Anzeigen::H504.Dialog.txtAsbNr = "ASB 7"; }, 0.0f, nullptr},
     {"Fusszeile", [](float) { Anzeigen::H504.Dialog.txtBlock = std::string("\0", 1); }, 0.0f,
-     "Fußzeile Block (Satz 55, txtBlock) enthält an Stelle 1 ein Nullzeichen;"},
+     "Kopf- und Fußzeilen, Block enthält an Stelle 1 ein Nullzeichen;"},
     {"Vorsatz", [](float) { P.SeitenVorsatz = std::string("A-\0", 3); }, 0.0f,
-     "Vorsatz der Seitennummer (Satz 56, SeitenVorsatz) enthält an Stelle 3 ein Nullzeichen;"},
+     "Kopf- und Fußzeilen, Vorsatz der Seitennummer enthält an Stelle 3 ein Nullzeichen;"},
     {"Profiltext", [](float) { P.ProfilText = std::string("AZ\0 18", 6); }, 0.0f,
-     "Text des Stahlprofils (Satz 61, ProfilText) enthält an Stelle 3 ein Nullzeichen;"},
+     "Projektdatei: Text des Stahlprofils enthält an Stelle 3 ein Nullzeichen;"},
     // A steel wall has no reinforcement to place.
     {"d1", [](float v) { P.Wandtyp = 1, P.d1Rand = v; }, 5507.0f, nullptr},
     // When and what a stage redistributes: the five options of the superposition page, the two of the
     // pressure part.
     {"UmZeit", [](float v) { P.kzUeb[1] = 0, P.UmZeit[1] = static_cast<int16_t>(v); }, 4.0f, nullptr},
     {"UmZeit", [](float v) { P.UmZeit[1] = static_cast<int16_t>(v); }, 5.0f,
-     "Zeitpunkt der Umlagerung (Überlagerung) im Aushubzustand 1 (Satz 21, UmZeit) = 5; zulässig 0 bis 4."},
-    {"UmZeit", [](float v) { P.UmZeit[1] = static_cast<int16_t>(v); }, -1.0f, "(Satz 21, UmZeit) = -1;"},
+     "Seite \"Überlagerung\", Aushubzustand 1, Feld \"Zeitpunkt\" = 5; zulässig 0 bis 4."},
+    {"UmZeit", [](float v) { P.UmZeit[1] = static_cast<int16_t>(v); }, -1.0f, "Feld \"Zeitpunkt\" = -1;"},
     // The figures 6, 7 and 8 redistribute before the superposition only: at time 0 their pressure stayed as
     // it was, under the figure's name. For them and figure 0 the switch kzUeb says whether to superpose, and
     // the time must do it (1 or 3 superpose, 2 or 4 not; figure 0 also at 0, and with the switch off at any
@@ -384,24 +372,20 @@ const Grenzfall kGrenzen[] = {
     {"Zeitpunkt", [](float v) { Zeitpunkt(8, 1, v); }, 3.0f, nullptr},
     {"Zeitpunkt", [](float v) { Zeitpunkt(8, 1, v); }, 1.0f, nullptr},
     {"Zeitpunkt", [](float v) { Zeitpunkt(8, 1, v); }, 0.0f,
-     "Zeitpunkt der Umlagerung (Überlagerung) im Aushubzustand 1 (Satz 21, UmZeit) = 0; bei der "
-     "Umlagerungsfigur 8 mit Überlagerung (kzUeb = 1) zulässig 1, 3 (die Figur 8 wird vor der Überlagerung "
-     "umgelagert)."},
+     "Seite \"Überlagerung\", Aushubzustand 1, Feld \"Zeitpunkt\" = 0; bei der Umlagerungsfigur 8 mit \"eah mit eph überlagern ?\" zulässig 1, 3 (die Figur 8 wird vor der Überlagerung umgelagert)."},
     {"Zeitpunkt", [](float v) { Zeitpunkt(8, 1, v); }, 4.0f,
-     "(Satz 21, UmZeit) = 4; bei der Umlagerungsfigur 8 mit Überlagerung (kzUeb = 1) zulässig 1, 3."},
+     "Feld \"Zeitpunkt\" = 4; bei der Umlagerungsfigur 8 mit \"eah mit eph überlagern ?\" zulässig 1, 3."},
     {"Zeitpunkt", [](float v) { Zeitpunkt(7, 0, v); }, 4.0f, nullptr},
     {"Zeitpunkt", [](float v) { Zeitpunkt(7, 0, v); }, 0.0f,
-     "(Satz 21, UmZeit) = 0; bei der Umlagerungsfigur 7 ohne Überlagerung (kzUeb = 0) zulässig 2, 4 (die "
-     "Figur 7 "
-     "wird vor der Überlagerung umgelagert)."},
+     "Feld \"Zeitpunkt\" = 0; bei der Umlagerungsfigur 7 ohne \"eah mit eph überlagern ?\" zulässig 2, 4 (die Figur 7 wird vor der Überlagerung umgelagert)."},
     {"Zeitpunkt", [](float v) { Zeitpunkt(7, 0, v); }, 3.0f,
-     "Umlagerungsfigur 7 ohne Überlagerung (kzUeb = 0)"},
+     "Umlagerungsfigur 7 ohne \"eah mit eph überlagern ?\""},
     {"Zeitpunkt", [](float v) { Zeitpunkt(6, 1, v); }, 1.0f, nullptr},
     {"Zeitpunkt", [](float v) { Zeitpunkt(6, 1, v); }, 0.0f,
-     "(Satz 21, UmZeit) = 0; bei der Umlagerungsfigur 6"},
+     "Feld \"Zeitpunkt\" = 0; bei der Umlagerungsfigur 6"},
     {"Zeitpunkt", [](float v) { Zeitpunkt(0, 1, v); }, 0.0f, nullptr},
     {"Zeitpunkt", [](float v) { Zeitpunkt(0, 1, v); }, 4.0f,
-     "(Satz 21, UmZeit) = 4; bei der Umlagerungsfigur 0 mit Überlagerung (kzUeb = 1) zulässig 0, 1, 3."},
+     "Feld \"Zeitpunkt\" = 4; bei der Umlagerungsfigur 0 mit \"eah mit eph überlagern ?\" zulässig 0, 1, 3."},
     {"Zeitpunkt", [](float v) { Zeitpunkt(0, 0, v); }, 3.0f, nullptr},
     // The figures 1, 2, 4 and 5 superpose as their time says; the soldier pile wall redistributes at once,
     // and its figure 8 becomes the blocks of its rules.
@@ -410,17 +394,17 @@ const Grenzfall kGrenzen[] = {
     {"Zeitpunkt", [](float v) { P.Wandart = 1, Zeitpunkt(8, 1, v); }, 0.0f, nullptr},
     {"UmArt", [](float v) { P.UmArt[1] = static_cast<int16_t>(v); }, 1.0f, nullptr},
     {"UmArt", [](float v) { P.UmArt[1] = static_cast<int16_t>(v); }, 2.0f,
-     "im Aushubzustand 1 (Satz 21, UmArt) = 2; zulässig 0, 1."},
+     "Seite \"Umlagerungsfigur\", Aushubzustand 1, Feld \"umzulagernder Erddruck (0: aus Bodengewicht und großflächigen Lasten, 1: aus Bodengewicht und ALLEN Auflasten)\" = 2; zulässig 0 oder 1."},
     {"Wandtyp", [](float v) { P.Wandtyp = static_cast<int16_t>(v); }, 6.0f, nullptr},
     {"Wandtyp", [](float v) { P.Wandtyp = static_cast<int16_t>(v); }, 7.0f,
-     "Wandtyp (Satz 62, Wandtyp) = 7; zulässig 1 bis 6."},
-    {"Wandtyp", [](float v) { P.Wandtyp = static_cast<int16_t>(v); }, 0.0f, "(Satz 62, Wandtyp) = 0;"},
+     "Seite \"Wandtyp\", Feld \"Wandtyp:\" = 7; zulässig 1 bis 6."},
+    {"Wandtyp", [](float v) { P.Wandtyp = static_cast<int16_t>(v); }, 0.0f, "Feld \"Wandtyp:\" = 0;"},
     {"Verteilung", [](float v) { P.VerteilungAktiv = static_cast<int16_t>(v); }, 2.0f, nullptr},
     {"Verteilung", [](float v) { P.VerteilungAktiv = static_cast<int16_t>(v); }, 3.0f,
-     "(Satz 15, VerteilungAktiv) = 3; zulässig 0 bis 2."},
+     "Seite \"Teilflächenlasten, Konzentrationsfaktor\", Feld \"aktiver Erddruck; Verteilung als ...\" = 3; zulässig 0 bis 2."},
     {"Bemessungssituation", [](float v) { P.Bemessungssituation = static_cast<int16_t>(v); }, 23.0f, nullptr},
     {"Bemessungssituation", [](float v) { P.Bemessungssituation = static_cast<int16_t>(v); }, 4.0f,
-     "Bemessungssituation (Satz 34, Bemessungssituation) = 4; zulässig 0, 1, 2, 3, 23."},
+     "Projektdatei: Bemessungssituation (1: BS-P, 2: BS-T, 3: BS-A, 23: BS-T/A, 0: eigene Teilsicherheiten) = 4; zulässig 0, 1, 2, 3, 23."},
     // The concentration factor counts where a limited load has an at-rest share; the load page gives 4 for
     // none, so a project without one may lack it.
     {"Konzentrationsfaktor", [](float v) { P.KonzFaktor = static_cast<int16_t>(v); }, 0.0f, nullptr},
@@ -428,94 +412,87 @@ const Grenzfall kGrenzen[] = {
      [](float v) { BegrenzteLastMitRuhedruck(), P.KonzFaktor = static_cast<int16_t>(v); }, 6.0f, nullptr},
     {"Konzentrationsfaktor",
      [](float v) { BegrenzteLastMitRuhedruck(), P.KonzFaktor = static_cast<int16_t>(v); }, 7.0f,
-     "Konzentrationsfaktor nach Fröhlich (Satz 3, KonzFaktor) = 7; zulässig 3 bis 6."},
+     "Seite \"Teilflächenlasten, Konzentrationsfaktor\", Feld \"Ruhedruck; Konzentrationsfaktor des Bodens nach Fröhlich :\" = 7; zulässig 3 bis 6."},
     {"Konzentrationsfaktor",
      [](float v) { BegrenzteLastMitRuhedruck(), P.KonzFaktor = static_cast<int16_t>(v); }, 0.0f,
-     "(Satz 3, KonzFaktor) = 0; zulässig 3 bis 6."},
+     "nach Fröhlich :\" = 0; zulässig 3 bis 6."},
     // The grade of the stress check of a designed steel profile (Spundwand_frei has one).
     {"Stahlsorte", [](float v) { P.StahlGuete = static_cast<int16_t>(v); }, 270.0f, nullptr},
     {"Stahlsorte", [](float v) { P.StahlGuete = static_cast<int16_t>(v); }, 300.0f,
-     "Stahlsorte (Satz 62, StahlGuete) = 300; zulässig 240, 270, 355."},
+     "Seite \"Spannungsnachweis / Bemessung\", Feld \"Stahlsorte\" = 300; zulässig 240, 270, 355."},
     {"Stahlsorte", [](float v) { P.BemessungEin = 0, P.StahlGuete = static_cast<int16_t>(v); }, 300.0f,
      nullptr},
     // A concrete wall's grade of its safety concept and the safety of its steel.
     {"Betonklasse", [](float v) { P.Wandtyp = 3, P.EtaBSt500 = 1.75f, P.BetonKlasse = v; }, 135.0f, nullptr},
     {"Betonklasse", [](float v) { P.Wandtyp = 3, P.EtaBSt500 = 1.75f, P.BetonKlasse = v; }, 127.0f,
-     "Betonklasse (120: C20/25 bis 135: C35/45) (Satz 62, BetonKlasse) = 127; zulässig 120, 125, 130, 135."},
+     "Seite \"Wandtyp\", Feld \"Betonklasse (120: C20/25, 125: C25/30, 130: C30/37, 135: C35/45)\" = 127; zulässig 120; 125; 130; 135."},
     {"Betonklasse", [](float v) { P.Wandtyp = 3, P.EtaBSt500 = 1.75f, P.BetonKlasse = v; }, 35.0f,
-     "(Satz 62, BetonKlasse) = 35; zulässig 120"},
+     " = 35; zulässig 120"},
     {"Betonklasse",
      [](float v) { P.TeilsicherheitenAn = 0, P.Wandtyp = 3, P.EtaBSt500 = 1.75f, P.BetonKlasse = v; }, 35.0f,
      nullptr},
     {"Betonklasse",
      [](float v) { P.TeilsicherheitenAn = 0, P.Wandtyp = 3, P.EtaBSt500 = 1.75f, P.BetonKlasse = v; }, 130.0f,
-     "Betonklasse (B 25, B 35) (Satz 62, BetonKlasse) = 130; zulässig 25, 35."},
+     "Seite \"Wandtyp\", Feld \"Betonklasse (25: B 25, 35: B 35)\" = 130; zulässig 25; 35."},
     {"BSt 500", [](float v) { P.Wandtyp = 4, P.BetonKlasse = 125.0f, P.EtaBSt500 = v; }, 1.5f, nullptr},
     {"BSt 500", [](float v) { P.Wandtyp = 4, P.BetonKlasse = 125.0f, P.EtaBSt500 = v; }, 1.6f,
-     "Sicherheit des Betonstahls BSt 500 (Satz 62, EtaBSt500) = 1.6; zulässig 1.75, 1.5."},
+     "Projektdatei: Sicherheit des Betonstahls BSt 500 = 1,6; zulässig 1,75; 1,5."},
     {"BSt 500", [](float v) { P.Wandtyp = 2, P.EtaBSt500 = v; }, 0.0f, nullptr}, // no reinforcement
     // Shares of a surface load in per cent.
     {"Dauerlast", [](float v) { P.ErdLastDauer(1, 1) = v; }, 100.0f, nullptr},
     {"Dauerlast", [](float v) { P.ErdLastDauer(1, 1) = v; }, 100.5f,
-     "ständiger Anteil der Flächenlast 1 im Lastfall 1 (Satz 20, ErdLastDauer) = 100.5 %; zulässig 0 bis 100 "
-     "%."},
+     "Seite \"Last erdseitig\", Lastfall 1, Feld \"Dauerlast.%\" (Zeile 1) = 100,5 %; zulässig 0 bis 100 %."},
     {"Ruhedruckanteil", [](float v) { P.ErdLastRuheProz(1, 1) = static_cast<int16_t>(v); }, 100.0f, nullptr},
     {"Ruhedruckanteil", [](float v) { P.ErdLastRuheProz(1, 1) = static_cast<int16_t>(v); }, 101.0f,
-     "Anteil des Erdruhedrucks der Flächenlast 1 im Lastfall 1 (Satz 47, ErdLastRuheProz) = 101; zulässig 0 "
-     "bis "
-     "100."},
+     "Seite \"% Ruhedruck\", Lastfall 1, Feld \"Ruhe %\" (Zeile 1) = 101; zulässig 0 bis 100."},
     // The factor on a redistributed pressure (the wall head held, so that the stage may redistribute).
     {"Faktor", [](float v) { P.WandKopf = 2, P.Aushubstufen[1].UmFigur = 1, P.Aushubstufen[1].EFaktor = v; },
      0.1f, nullptr},
     {"Faktor", [](float v) { P.WandKopf = 2, P.Aushubstufen[1].UmFigur = 1, P.Aushubstufen[1].EFaktor = v; },
      0.09f,
-     "Faktor für den umgelagerten Erddruck im Aushubzustand 1 (Satz 7, EFaktor) = .09; zulässig .1 bis 100."},
+     "Seite \"Umlagerungsfigur\", Aushubzustand 1, Feld \"Faktor (i.a. 1.0) für umgelagerten Erddruck\" = 0,09; zulässig 0,1 bis 100."},
     {"Faktor", [](float v) { P.Aushubstufen[1].EFaktor = v; }, 0.0f, nullptr}, // no figure
     // The knee points of the at-rest reduction between the wall head and the excavation level (3.5 m).
     {"Abminderung", [](float v) { RuhedruckFigur(1), P.Aushubstufen[1].UmZ2 = v; }, 3.5f, nullptr},
     {"Abminderung", [](float v) { RuhedruckFigur(2), P.Aushubstufen[1].UmZ2 = v; }, 3.6f,
-     "Kote z2 der Abminderungsfigur im Aushubzustand 1 (Satz 7, UmZ2) = 3.6 m; zulässig 1 bis 3.5 m."},
+     "Seite \"Reduktionsfigur\", Aushubzustand 1, Feld \"Kote z2\" = 3,6 m; zulässig 1 bis 3,5 m."},
     {"Abminderung", [](float v) { RuhedruckFigur(1), P.Aushubstufen[1].EpsUml = v; }, 1.1f,
-     "Verhältnis eps der Abminderungsfigur im Aushubzustand 1 (Satz 7, EpsUml) = 1.1; zulässig 0 bis 1."},
+     "Seite \"Reduktionsfigur\", Aushubzustand 1, Feld \"eps ( 0 ....1 )\" = 1,1; zulässig 0 bis 1."},
     // The sloped bottom: its top at the wall or before it, its foot not nearer the wall, within 99 m.
     {"Sohle", [](float v) { GeneigteSohle(-2.0f, v); }, -99.0f, nullptr},
     {"Sohle", [](float v) { GeneigteSohle(-2.0f, v); }, -99.5f,
-     "Böschungsfuß x2 der Aushubsohle im Aushubzustand 1 (Satz 7, StBx2) = -99.5 m; zulässig -99 bis -2 m."},
+     "Seite \"Wandfuß gebettet...\", Aushubzustand 1, Feld \"Aushubsohle abgeböscht ? x2(m) < 0\" = -99,5 m; zulässig -99 bis -2 m."},
     {"Sohle", [](float v) { GeneigteSohle(-2.0f, v); }, -1.0f,
-     "(Satz 7, StBx2) = -1 m; zulässig -99 bis -2 m."},
+     "x2(m) < 0\" = -1 m; zulässig -99 bis -2 m."},
     {"Sohle", [](float v) { GeneigteSohle(v, -3.0f); }, 0.5f,
-     "Böschungsoberkante x1 der Aushubsohle im Aushubzustand 1 (Satz 7, StBx1) = .5 m; zulässig -99 bis 0 "
-     "m."},
+     "Seite \"Wandfuß gebettet...\", Aushubzustand 1, Feld \"Aushubsohle abgeböscht ? x1(m) <= 0\" = 0,5 m; zulässig -99 bis 0 m."},
     // A load on the excavation side lies there (x negative).
     {"Sohllast", [](float v) { Sohllast(v); }, 0.0f, nullptr},
     {"Sohllast", [](float v) { Sohllast(v); }, 2.0f,
-     "Anfang x1 der Last 1 auf der Aushubsohle im Aushubzustand 1 (Satz 7, SohlLastX1) = 2 m; zulässig -999 "
-     "bis 0 "
-     "m."},
+     "Seite \"Wandfuß gebettet...\", Aushubzustand 1, Feld \"Lasten auf der Aushubseite ? von x1(m)\" (Zeile 1) = 2 m; zulässig -999 bis 0 m."},
     // The depth tables of the stage pages begin at the wall head and rise.
     {"Zusatzspannung", [](float v) { Zusatzspannungen(v, 99.0f); }, 0.0f, nullptr},
     {"Zusatzspannung", [](float v) { Zusatzspannungen(v, 99.0f); }, 0.5f,
-     "Kote der Zusatzspannung 1 im Aushubzustand 1 (Satz 7, ZusZ) = .5 m; zulässig 0 bis 0 m."},
+     "Seite \"Zusatzspannungen\", Aushubzustand 1, Feld \"Kote z(m)\" (Zeile 1) = 0,5 m; zulässig 0 bis 0 m."},
     {"Zusatzspannung", [](float v) { Zusatzspannungen(0.0f, v); }, 0.0f, nullptr},
     {"Zusatzspannung", [](float v) { Zusatzspannungen(2.0f, v); }, 1.0f,
-     "(Satz 7, ZusZ) = 2 m; zulässig 0 bis 0 m."},
+     "(Zeile 1) = 2 m; zulässig 0 bis 0 m."},
     {"Erddruckfaktor", [](float v) { Erddruckfaktoren(5.0f, v); }, 4.0f,
-     "Kote des Erddruck-Faktors 3 im Aushubzustand 1 (Satz 7, EVerZ) = 4 m; zulässig 5 bis 99 m."},
+     "Seite \"Erddruck verändern\", Aushubzustand 1, Feld \"Kote z(m)\" (Zeile 3) = 4 m; zulässig 5 bis 99 m."},
     {"Erddruckfaktor", [](float v) { Erddruckfaktoren(5.0f, v); }, 99.0f, nullptr},
     {"Figur 6", [](float v) { Figur6(v); }, 3.0f, nullptr},
     {"Figur 6", [](float v) { Figur6(v); }, 1.5f,
-     "Kote der Zeile 3 der Umlagerungsfigur 6 im Aushubzustand 1 (Satz 22, Fig6Z) = 1.5 m; zulässig 2 bis 99 "
-     "m."},
+     "Seite \"Umlagerungsfigur\", Aushubzustand 1, Feld \"Figur 6: Kote z(m)\" (Zeile 3) = 1,5 m; zulässig 2 bis 99 m."},
     {"Bettung", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettT(1, 1) = v; }, 0.0f, nullptr},
     {"Bettung", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettT(1, 1) = v; }, 1.0f,
-     "Tiefe t der Zeile 1 der Bettung im Aushubzustand 1 (Satz 32, BettT) = 1 m; zulässig 0 bis 0 m."},
+     "Seite \"Wandfuß gebettet...\", Aushubzustand 1, Feld \"t(m) ab Aush.\" (Zeile 1) = 1 m; zulässig 0 bis 0 m."},
     // Slopes from the wall away: each ends beyond its start and begins where the one before it ended or
     // beyond.
     {"Boeschung", [](float v) { ZweiBoeschungen(2.0f, v, 6.0f); }, 2.001f, nullptr},
     {"Boeschung", [](float v) { ZweiBoeschungen(2.0f, v, 6.0f); }, 2.0f,
-     "Ende x2 der Böschung 1 (Satz 2, BoeschX2) = 2 m; zulässig größer als x1 = 2 m."},
+     "Seite \"Böschung erdseitig\", Böschung 1, Feld \"Ende x2 (m)\" = 2 m; zulässig größer als x1 = 2 m."},
     {"Boeschung", [](float v) { ZweiBoeschungen(2.0f, 5.0f, v); }, 4.0f,
-     "Anfang x1 der Böschung 2 (Satz 2, BoeschX1) = 4 m; zulässig 5 bis 999 m."},
+     "Seite \"Böschung erdseitig\", Böschung 2, Feld \"Anfang x1 (m)\" = 4 m; zulässig 5 bis 999 m."},
 };
 
 TEST_P(Grenzen, InsideAndAtTheBoundAcceptedOutsideNamed) {
@@ -530,6 +507,12 @@ TEST_P(Grenzen, InsideAndAtTheBoundAcceptedOutsideNamed) {
     }
     ASSERT_TRUE(fehler.has_value());
     EXPECT_NE(fehler->find(f.meldung), std::string::npos) << *fehler;
+    // The value and the range behind the last label quoted: decimal commas, never a point between digits or
+    // before one, and no name of the project file's statements.
+    const std::string zahlen = fehler->substr(fehler->rfind('"') + 1);
+    for (std::size_t i = 0; i + 1 < zahlen.size(); ++i)
+        EXPECT_FALSE(zahlen[i] == '.' && std::isdigit(static_cast<unsigned char>(zahlen[i + 1]))) << *fehler;
+    EXPECT_EQ(fehler->find("Satz "), std::string::npos) << *fehler;
 }
 
 INSTANTIATE_TEST_SUITE_P(Felder, Grenzen, ::testing::ValuesIn(kGrenzen));
@@ -541,30 +524,36 @@ TEST_F(Bereiche, EverySwitchOfThePagesIsZeroOrOne) {
         const char* name;
     };
     const Schalter schalter[] = {
-        {&P.BeiwerteGegeben, "(Satz 3, BeiwerteGegeben)"},
-        {&P.WandreibungStufen, "(Satz 3, WandreibungStufen)"},
-        {&P.AnkerLaengen, "(Satz 8, AnkerLaengen)"},
-        {&P.BettungPruefen, "(Satz 18, BettungPruefen)"},
-        {&P.AllgAngaben, "(Satz 18, AllgAngaben)"},
-        {&P.GelaendebruchEin, "(Satz 18, GelaendebruchEin)"},
-        {&P.UntergrundGuenstig, "(Satz 18, UntergrundGuenstig)"},
-        {&P.UmArt[1], "im Aushubzustand 1 (Satz 21, UmArt)"},
-        {&P.kzUeb[1], "im Aushubzustand 1 (Satz 21, kzUeb)"},
-        {&P.FussGebettet[1], "im Aushubzustand 1 (Satz 31, FussGebettet)"},
-        {&P.TeilsicherheitenAn, "(Satz 34, TeilsicherheitenAn)"},
-        {&P.CotThetaWahl, "(Satz 35, CotThetaWahl)"},
-        {&P.kzWasserenthAush[1], "im Aushubzustand 1 (Satz 46, kzWasserenthAush)"},
-        {&P.TiefeMittelpunkte, "(Satz 62, TiefeMittelpunkte)"},
-        {&P.BemessungEin, "(Satz 62, BemessungEin)"},
-        {&P.StahlNachEAU, "(Satz 62, StahlNachEAU)"},
-        {&P.kzStroemEin, "(Satz 62, kzStroemEin)"},
-        {&P.StahlStaebe, "(Satz 63, StahlStaebe)"},
-        {&P.kzWred, "(Satz 67, kzWred)"},
-        {&P.kzRered, "(Satz 67, kzRered)"},
-        {&P.EtaBettung, "(Satz 67, EtaBettung)"},
-        {&P.kzRered2, "(Satz 67, kzRered2)"},
-        {&P.MitNormalkraft, "(Satz 67, MitNormalkraft)"},
-        {&P.kzHydGrBrEin, "(Satz 67, kzHydGrBrEin)"},
+        {&P.BeiwerteGegeben,
+         "Seite \"Beiwerte gegeben\", Feld \"Vom Programm berechnete Erddruck-Beiwerte überschreiben ?\""},
+        {&P.WandreibungStufen,
+         "Seite \"Beiwerte gegeben\", Feld \"Wandreibungswinkel für einzelne Aushubzustände ändern ?\""},
+        {&P.AnkerLaengen, "Seite \"Ankerlängen\", Feld \"Ankerlängen ermitteln.\""},
+        {&P.BettungPruefen, "Seite \"Wandtyp\", Feld \"Bettung überprüfen .....\""},
+        {&P.AllgAngaben, "Seite \"Ausgabewünsche\", Feld \"Allgemeine Angaben\""},
+        {&P.GelaendebruchEin, "Seite \"Ausgabewünsche\", Feld \"Mittelpunkt = \"normal\" = links oben\""},
+        {&P.UntergrundGuenstig,
+         "Seite \"ZOR : Sicherheiten\", Feld \"Einstufung für Nachweis des hydraulischen Grundbruchs :\""},
+        {&P.UmArt[1], "Seite \"Umlagerungsfigur\", Aushubzustand 1, Feld \"umzulagernder Erddruck"},
+        {&P.kzUeb[1], "Seite \"Überlagerung\", Aushubzustand 1, Feld \"eah mit eph überlagern ?\""},
+        {&P.FussGebettet[1], "Seite \"Wandfuß gebettet...\", Aushubzustand 1, Feld \"Wandfuß elastisch gebettet ?\""},
+        {&P.TeilsicherheitenAn, "Projektdatei: Sicherheitskonzept (0: global, 1: Teilsicherheiten)"},
+        {&P.CotThetaWahl, "Seite \"Spannungsnachweis / Bemessung\", Feld \"cot(theta) Gleichung 75:\""},
+        {&P.kzWasserenthAush[1],
+         "Seite \"Zusatzspannungen\", Aushubzustand 1, Feld \"Wasserdruck in den Zusatzspannungen enthalten\""},
+        {&P.TiefeMittelpunkte, "Seite \"Ausgabewünsche\", Feld \"Tiefliegende Mittelpunkte untersuchen\""},
+        {&P.BemessungEin, "Seite \"Ausgabewünsche\", Feld \"Bemessung / Spannungsnachweis\""},
+        {&P.StahlNachEAU, "Seite \"Spannungsnachweis / Bemessung\", Feld \"nach (0: EAB, 1: EAU)\""},
+        {&P.kzStroemEin, "Seite \"Wandtyp\", Feld \"Strömungsdruck näherungsweise berücksichtigen?\""},
+        {&P.StahlStaebe, "Seite \"Ankerlängen\", Feld \"Stäbe 1080/1230\""},
+        {&P.kzWred, "Seite \"Reduzierte Teilsicherheiten in Sonderfällen\", Feld \"Wasserdruck gamGred\""},
+        {&P.kzRered,
+         "Seite \"Reduzierte Teilsicherheiten in Sonderfällen\", Feld \"Erdwiderstand gamRered (EAU)\""},
+        {&P.EtaBettung, "Seite \"Wandtyp\", Feld \"Sicherheitsbeiwerte verwenden ? NEIN !!!\""},
+        {&P.kzRered2,
+         "Seite \"Reduzierte Teilsicherheiten in Sonderfällen\", Feld \"Erdwiderstand gamRered (EAB)\""},
+        {&P.MitNormalkraft, "Seite \"Spannungsnachweis / Bemessung\", Feld \"Bemessung : mit örtl. Normalkraft\""},
+        {&P.kzHydGrBrEin, "Seite \"Wandtyp\", Feld \"Näherungsnachweise Hydr. Grundbruch führen?\""},
     };
     for (const Schalter& s : schalter) {
         for (int16_t wert : {0, 1, 2, -1}) {
@@ -578,8 +567,8 @@ TEST_F(Bereiche, EverySwitchOfThePagesIsZeroOrOne) {
                 continue;
             }
             ASSERT_TRUE(fehler.has_value());
-            EXPECT_NE(fehler->find(std::string(s.name) + " = " + std::to_string(wert) + "; zulässig 0, 1."),
-                      std::string::npos)
+            EXPECT_EQ(fehler->rfind(s.name, 0), 0u) << *fehler; // the page and the field come first
+            EXPECT_NE(fehler->find(" = " + std::to_string(wert) + "; zulässig 0 oder 1."), std::string::npos)
                 << *fehler;
         }
     }
@@ -596,17 +585,13 @@ TEST_F(Bereiche, GivenEarthPressureRunsFromTheHeadToTheFoot) {
         {{0.0f, 3.5f, 3.5f, 99.0f}, nullptr}, // a step in the pressure
         {{}, nullptr},                        // no given pressure
         {{0.0f, 3.5f},
-         "Kote z der letzten Zeile (2) des vorgegebenen Erddrucks im Aushubzustand 1 (Satz 40, "
-         "ZEahGeg) = 3.5 m; die Liste muß von z = 0 bis z = 99 (Wandfuß) reichen."},
+         "Seite \"Erddruck gegeben\", Aushubzustand 1, Feld \"Kote z(m)\" (letzte Zeile, Zeile 2) = 3,5 m; die Liste muß von z = 0 bis z = 99 (Wandfuß) reichen."},
         {{0.5f, 99.0f},
-         "Kote z der Zeile 1 des vorgegebenen Erddrucks im Aushubzustand 1 (Satz 40, ZEahGeg) = "
-         ".5 m; zulässig 0 bis 0 m."},
+         "Seite \"Erddruck gegeben\", Aushubzustand 1, Feld \"Kote z(m)\" (Zeile 1) = 0,5 m; zulässig 0 bis 0 m."},
         {{0.0f, 5.0f, 4.0f, 99.0f},
-         "Kote z der Zeile 3 des vorgegebenen Erddrucks im Aushubzustand 1 (Satz 40, "
-         "ZEahGeg) = 4 m; zulässig 5 bis 99 m."},
+         "Seite \"Erddruck gegeben\", Aushubzustand 1, Feld \"Kote z(m)\" (Zeile 3) = 4 m; zulässig 5 bis 99 m."},
         {{0.0f, 99.5f},
-         "Kote z der Zeile 2 des vorgegebenen Erddrucks im Aushubzustand 1 (Satz 40, ZEahGeg) = "
-         "99.5 m; zulässig 0 bis 99 m."},
+         "Seite \"Erddruck gegeben\", Aushubzustand 1, Feld \"Kote z(m)\" (Zeile 2) = 99,5 m; zulässig 0 bis 99 m."},
     };
     for (const Liste& l : faelle) {
         SCOPED_TRACE(l.meldung ? l.meldung : "accepted");

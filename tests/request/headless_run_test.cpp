@@ -473,7 +473,7 @@ TEST_F(OhneFenster, AProjectWithoutALoadCaseIsRefusedWithTheReason) {
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u) << Meldungen();
     EXPECT_EQ(
         zor::meldeprotokoll::Eintraege()[0].text,
-        "Die Berechnung ist nicht möglich:\r\nAnzahl der Lastfälle (Satz 10, AnzLF) = 0; zulässig 1 bis "
+        "Die Berechnung ist nicht möglich:\r\nProjektdatei: Anzahl der Lastfälle = 0; zulässig 1 bis "
         "8.\r\nBitte die Eingabe überprüfen.");
     EXPECT_FALSE(fs::exists(arbeit_ / "LPTZW"));
     EXPECT_FALSE(fs::exists(projekte_ / "ohneLastfall.AUS"));
@@ -490,9 +490,9 @@ TEST_F(OhneFenster, ANulCharacterInAPageHeaderTextIsRefusedAsInATitle) {
         const char* meldung;
     };
     for (const Fall& f :
-         {Fall{0, "Kopfzeile Verfasser (Satz 50, txtVerfasser) enthält an Stelle 3 ein Nullzeichen"},
-          Fall{7, "Fußzeile Vorgang (Satz 57, txtVorgang) enthält an Stelle 3 ein Nullzeichen"},
-          Fall{9, "Kopfzeile ASB Nr. (Satz 59, txtAsbNr) enthält an Stelle 3 ein Nullzeichen"}}) {
+         {Fall{0, "Kopf- und Fußzeilen, Verfasser enthält an Stelle 3 ein Nullzeichen"},
+          Fall{7, "Kopf- und Fußzeilen, Vorgang enthält an Stelle 3 ein Nullzeichen"},
+          Fall{9, "Kopf- und Fußzeilen, ASB Nr. enthält an Stelle 3 ein Nullzeichen"}}) {
         SCOPED_TRACE(f.meldung);
         // Statement 60 is the line of the profile's name; the header texts begin ten lines above it.
         std::vector<std::string> zeilen;

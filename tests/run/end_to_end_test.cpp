@@ -135,7 +135,10 @@ TEST(GanzesProjekt, TheExitStatusTellsARunThatCouldNotEndFromAFileThatCannotBeRe
     text.replace(text.find(schicht), schicht.size(), "\r\n1.5,95,20,");
     vb::WriteFileBytes("Spundwand_frei", text);
     EXPECT_EQ(Programm("Spundwand_frei"), 1);
-    EXPECT_NE(vb::ReadFileBytes("stderr.txt").find("Reibungswinkel der Bodenschicht 1"), std::string::npos);
+    EXPECT_NE(vb::ReadFileBytes("stderr.txt")
+                  .find("Seite \"Bodenschichten\", Schicht 1, Feld \"Innere Reibung (°)\" = 95 Grad; zulässig 0 "
+                        "bis 89,9 Grad."),
+              std::string::npos);
     // A headless run never writes its project file; stage a refused before it wrote a working copy.
     EXPECT_EQ(vb::ReadFileBytes("Spundwand_frei"), text);
     EXPECT_FALSE(vb::FileExists("WEXASAVE"));

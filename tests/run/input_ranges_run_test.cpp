@@ -131,6 +131,17 @@ void VorgabeWiderstand(std::vector<float> t) {
     }
 }
 
+// A strut of stage 2 at the level z besides its anchor (the project's support list as the anchor page leaves
+// it).
+void ZweitesAuflager(float z) {
+    auto& t = P.Aushubstufen[2];
+    t.AnzAnker = 2;
+    t.ZAnker[2] = z;
+    P.AnzAnkerGesamt = 2;
+    P.ZAuflager[2] = z;
+    P.AnkerNeigungGrad[2] = 0.0f;
+}
+
 // The one anchor of Spundwand_verankert (1.5 m, in force in stage 2, announced by stage 1) at the level z;
 // the project's support list as the anchor page leaves it, so that the run does not ask for that page first.
 void Anker2(float z) {
@@ -150,26 +161,25 @@ const Fall kFaelle[] = {
     {"SlopeZ1TinySheetPile", "Neubau_Spundwand_von_Hand", [] { P.BoeschZ1[1] = 1e-7f; }, 0, ""},
     {"SlopeZ2Tiny", "Neubau_Spundwand_von_Hand", [] { P.BoeschZ2[1] = 1e-7f; }, 0, ""},
     {"HingeLevelHuge", "Spundwand_frei", [] { P.zMGelenk = -3.4e38f; }, 1,
-     "Kote des Gelenks (Satz 29, zMGelenk) = -3.4E+38 m; zulässig 0 bis 99 m."},
-    {"HingeLevelLarge", "Spundwand_frei", [] { P.zMGelenk = -1e30f; }, 1, "(Satz 29, zMGelenk) = -1E+30 m"},
+     "Seite \"Ausgabewünsche\", Sonderfall M-Gelenk, Feld \"Kote z ab OK Wand\" = -3,4E+38 m; zulässig 0 bis 99 m."},
+    {"HingeLevelLarge", "Spundwand_frei", [] { P.zMGelenk = -1e30f; }, 1, "Feld \"Kote z ab OK Wand\" = -1E+30 m"},
     {"LayerEITiny", "Spundwand_frei", [] { P.SchichtEI[1] = 1e-38f; }, 1,
-     "Wandsteifigkeit E*I der Bodenschicht 1 (Satz 5, SchichtEI) = 9.999999E-39 MNm2/m; zulässig 0 oder .01 "
-     "bis 100000 MNm2/m."},
+     "Seite \"Bodenschichten\", Schicht 1, Feld \"Wand E*I/m (MNm2/m)\" = 9,999999E-39 MNm2/m; zulässig 0 oder 0,01 bis 100000 MNm2/m."},
     {"LayerUnitWeight999999", "Spundwand_frei", [] { P.SchichtGamma[1] = 999999.0f; }, 1,
-     "Wichte der Bodenschicht 1 (Satz 5, SchichtGamma) = 999999 kN/m3; zulässig 0 bis 50 kN/m3."},
+     "Seite \"Bodenschichten\", Schicht 1, Feld \"gamma feucht (kN/m3)\" = 999999 kN/m3; zulässig 0 bis 50 kN/m3."},
     {"UpperLayer9999Thick", "Spundwand_frei", [] { P.SchichtDicke[1] = 99.99f; }, 1,
-     "Dicke der Bodenschicht 1 (Satz 5, SchichtDicke) = 99.99 m; zulässig 0 bis 99 m."},
+     "Seite \"Bodenschichten\", Schicht 1, Feld \"Schichthöhe (m)\" = 99,99 m; zulässig 0 bis 99 m."},
     {"UpperLayersBelowTheModel", "Spundwand_frei", [] { P.SchichtDicke[1] = 99.0f; }, 1,
-     "Unterkante der Bodenschicht 1 (Satz 5, Summe der SchichtDicke) = 99 m; zulässig 0 bis 98.99 m"},
+     "Seite \"Bodenschichten\", Unterkante der Schicht 1 (Summe der Schichthöhen) = 99 m; zulässig 0 bis 98,99 m"},
     // An overlapped bored pile wall without a pile diameter keeps the wall's thickness and unit weight as
     // stored (with a diameter, and on the other walls, the wall page's rules compute them anew).
     {"WallUnitWeightHuge", "Bohrpfahlwand", [] { P.BPfDUeb = 0.0f, P.GamWand = 3.4e38f; }, 1,
-     "Wichte der Wand (Satz 38, GamWand) = 3.4E+38 kN/m3; zulässig 0 bis 100 kN/m3."},
+     "Seite \"Wandtyp\", Feld \"spez. Gewicht (kN/m3) über d\" = 3,4E+38 kN/m3; zulässig 0 bis 100 kN/m3."},
     {"WallThicknessHuge", "Bohrpfahlwand", [] { P.BPfDUeb = 0.0f, P.DWand = 3.4e38f; }, 1,
-     "Dicke der Wand (Satz 38, DWand) = 3.4E+38 m; zulässig 0 bis 10 m."},
+     "Seite \"Wandtyp\", Feld \"Dicke d der Wand (m)\" = 3,4E+38 m; zulässig 0 bis 10 m."},
     {"FootAboveTheExcavation", "Spundwand_frei",
      [] { P.Aushubstufen[1].Wandfuss = 2, P.Aushubstufen[1].ZWandfuss = 1.0f; }, 1,
-     "Kote des Wandfußes im Aushubzustand 1 (Satz 7, ZWandfuss) = 1 m; zulässig 3.5 bis 98.99 m."},
+     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"zF Kote UK Wand (m)\" = 1 m; zulässig 3,5 bis 98,99 m."},
     // The section design of the piles finds no strain state: the strain that is no number is not printed.
     // The design follows the last load case: the message says so, not a load case the project lacks.
     {"DesignWithoutStrainState", "Bohrpfahlwand", [] { P.EBreiteM = 5000.0f; }, 1,
@@ -179,7 +189,7 @@ const Fall kFaelle[] = {
      "\"Betondehnung  eps1 = (keine Zahl) o/oo\" (Datei \"LPTZW\")."},
     {"KneeOfTheBlockFigureBelowTheExcavation", "Traegerbohlwand_verankert",
      [] { P.Aushubstufen[2].UmZ2 = 45.0f; }, 1,
-     "Kote z2 der Umlagerungsfigur im Aushubzustand 2 (Satz 7, UmZ2) = 45 m; zulässig"},
+     "Seite \"Umlagerungsfigur\", Aushubzustand 2, Feld \"Kote z2\" = 45 m; zulässig"},
     // A stage excavated less deep than the one before keeps its supports below its excavation level: the foot
     // search starts below the deepest of them, so the stage calculates.
     {"StageShallowerThanTheOneBefore", "Schlitzwand_gesteift_GW", [] { P.Aushubstufen[2].zAush = 1.0f; }, 1,
@@ -194,46 +204,50 @@ const Fall kFaelle[] = {
          P.Aushubstufen[2].ZAnker[1] = P.ZAuflager[1] = P.Aushubstufen[1].ZNextAnker = 8.5f;
      },
      1,
-     "Kote der Ankerlage 1 im Aushubzustand 2 (Satz 7, ZAnker) = 8.5 m; zulässig .01 bis 8 m: eine Anker- "
-     "bzw. "
-     "Steifenlage liegt nicht unter dem vorgegebenen Wandfuß."},
+     "Seite \"Aushubkote\", Aushubzustand 2, Feld \"Anker- koten von oben nach unten:\" (Anker 1) = 8,5 m; zulässig 0,01 bis 8 m: das Auflager liegt unter dem Wandfuß (\"zF Kote UK Wand (m)\" = 8 m)."},
     // The anchor of stage 2 within a centimetre above the 99 that means no support: the foot searched below
     // it lay beyond the model's depth, and the run ended in diagrams of different lengths, said as a fault of
     // the program; at the deepest foot level (98.99 m) the stage calculates and finds no equilibrium.
     {"SupportWithinACentimetreOfTheModelDepth", "Spundwand_verankert", [] { Anker2(98.995f); }, 1,
-     "Kote der Ankerlage 1 im Aushubzustand 2 (Satz 7, ZAnker) = 98.995 m; zulässig .01 bis 98.99 m."},
+     "Seite \"Aushubkote\", Aushubzustand 2, Feld \"Anker- koten von oben nach unten:\" (Anker 1) = 98,995 m; zulässig 0,01 bis 98,99 m."},
     {"SupportAtTheModelDepth", "Spundwand_verankert", [] { Anker2(99.0f); }, 1,
-     "(Satz 7, ZAnker) = 99 m; zulässig .01 bis 98.99 m."},
+     "(Anker 1) = 99 m; zulässig 0,01 bis 98,99 m."},
+    // A second support of the stage at the deepest level a support may have: the search starts 1 cm below it,
+    // at the end of the layers, and finds no foot there. The wall of 99 m printed its support forces of some
+    // ten thousand kN/m and its steel stresses as results; the stage has none and says why, in the user's words.
+    {"SecondSupportAtTheDeepestFoot", "Spundwand_verankert", [] { ZweitesAuflager(98.99f); }, 1,
+     "Lastfall 1, Aushub 2: kein Gleichgewicht, nicht nachgewiesen. Das Auflager in 98,99 m liegt so tief, dass "
+     "die Suche der Einbindetiefe darunter keinen Wandfuß findet (sie endet am Ende der Schichten bei 99,00 m), "
+     "und dieser Aushub hat kein Ergebnis. Bitte die Kote des Auflagers prüfen (Seite \"Aushubkote\", "
+     "Aushubzustand 2, Feld \"Anker- koten von oben nach unten:\"). Die Berechnung endet hier."},
+    {"SecondSupportOfASoldierPileWallAtTheDeepestFoot", "Traegerbohlwand_Anker", [] { ZweitesAuflager(98.99f); },
+     1, "Lastfall 1, Aushub 2: kein Gleichgewicht, nicht nachgewiesen. Das Auflager in 98,99 m liegt so tief"},
     {"SupportAtTheDeepestFoot", "Spundwand_verankert", [] { Anker2(98.99f); }, 1,
      "Lastfall 1, Aushub 2: kein Gleichgewicht, nicht nachgewiesen. Die Wand ist nur in 98,99 m (Anker- bzw. "
      "Steifenlage 1) gehalten"},
     // A support 3 mm below the head, which the page stores 1 cm deep: the beam was singular
     // ("NENNERDETERMINANTE = 0.0", with hints on bedding and superposition).
     {"SupportAboveTheHighestThePageStores", "Spundwand_verankert", [] { Anker2(0.003f); }, 1,
-     "Kote der Ankerlage 1 im Aushubzustand 2 (Satz 7, ZAnker) = .003 m; zulässig .01 bis 98.99 m."},
+     "Seite \"Aushubkote\", Aushubzustand 2, Feld \"Anker- koten von oben nach unten:\" (Anker 1) = 0,003 m; zulässig 0,01 bis 98,99 m."},
     {"SupportAtTheHighestThePageStores", "Spundwand_verankert", [] { Anker2(0.01f); }, 0, ""},
     // Figure 8 at time 0 in the anchored stage (without superposition): the report named the figure, and the
     // pressure stayed as it was (anchor 81.23 instead of 103.06 kN/m). At time 4 it is redistributed.
     {"FigureEightAtTimeZero", "Spundwand_verankert", [] { P.Aushubstufen[2].UmFigur = 8, P.UmZeit[2] = 0; },
      1,
-     "Zeitpunkt der Umlagerung (Überlagerung) im Aushubzustand 2 (Satz 21, UmZeit) = 0; bei der "
-     "Umlagerungsfigur 8 ohne Überlagerung (kzUeb = 0) zulässig 2, 4 (die Figur 8 wird vor der Überlagerung "
-     "umgelagert)."},
+     "Seite \"Überlagerung\", Aushubzustand 2, Feld \"Zeitpunkt\" = 0; bei der Umlagerungsfigur 8 ohne \"eah mit eph überlagern ?\" zulässig 2, 4 (die Figur 8 wird vor der Überlagerung umgelagert)."},
     {"FigureEightAtTimeFour", "Spundwand_verankert", [] { P.Aushubstufen[2].UmFigur = 8, P.UmZeit[2] = 4; },
      0, ""},
     {"LastLayer9999Thick", "Spundwand_frei", [] { P.SchichtDicke[2] = 99.99f; }, 1, NUR_VERTIKAL("1")},
     {"UpperLayerEndsAt9899", "Spundwand_frei", [] { P.SchichtDicke[1] = 98.99f; }, 1, NUR_VERTIKAL("1")},
     {"BeddingModulusHugeNegative", "Spundwand_frei", [] { Bettung(-3.4e38f); }, 1,
-     "Bettungsmodul der Zeile 1 der Bettung im Aushubzustand 1 (Satz 32, BettC) = -3.4E+38 MN/m3; zulässig 0 "
-     "bis"},
-    {"BeddingModulusNegative", "Spundwand_frei", [] { Bettung(-1.0f); }, 1, "(Satz 32, BettC) = -1 MN/m3"},
+     "Seite \"Wandfuß gebettet...\", Aushubzustand 1, Feld \"Horiz. Bettung (MN/m3) des Wandfußes:\" (Zeile 1) = -3,4E+38 MN/m3; zulässig 0 bis"},
+    {"BeddingModulusNegative", "Spundwand_frei", [] { Bettung(-1.0f); }, 1, "des Wandfußes:\" (Zeile 1) = -1 MN/m3"},
     {"GivenEarthPressureEndsAbove99", "Spundwand_frei",
      [] {
          Vorgabe({0.0f, 3.5f});
      },
      1,
-     "Kote z der letzten Zeile (2) des vorgegebenen Erddrucks im Aushubzustand 1 (Satz 40, ZEahGeg) = 3.5 m; "
-     "die Liste muß von z = 0 bis z = 99 (Wandfuß) reichen."},
+     "Seite \"Erddruck gegeben\", Aushubzustand 1, Feld \"Kote z(m)\" (letzte Zeile, Zeile 2) = 3,5 m; die Liste muß von z = 0 bis z = 99 (Wandfuß) reichen."},
     {"GivenEarthPressureTo99", "Spundwand_frei",
      [] {
          Vorgabe({0.0f, 3.5f, 99.0f});
@@ -247,50 +261,50 @@ const Fall kFaelle[] = {
          VorgabeWiderstand({0.0f, 1.0f});
      },
      1,
-     "Tiefe t der letzten Zeile (2) des vorgegebenen Erdwiderstands im Aushubzustand 1 (Satz 41, TEphGeg) = "
-     "1 m; "
-     "die Liste muß von t = 0 bis t = 95.5 m (Wandfuß, 99 m) reichen."},
+     "Seite \"Erdwiderstand gegeben\", Aushubzustand 1, Feld \"t(m) ab Aush.\" (letzte Zeile, Zeile 2) = 1 m; die Liste muß von t = 0 bis t = 95,5 m (Wandfuß, 99 m) reichen."},
     {"GivenPassiveResistanceToTheFoot", "Spundwand_frei",
      [] {
          VorgabeWiderstand({0.0f, 1.0f, 99.0f});
      },
      1, NUR_VERTIKAL("1")},
     {"FigureOnUnsupportedSoldierPileStage", "Traegerbohlwand_verankert", [] { Figur(1); }, 1,
-     "Umlagerungsfigur im Aushubzustand 1 (Satz 7, UmFigur) = 1; ohne Anker oder Steife bei nicht gehaltenem "
-     "Wandkopf ist nur 0 (keine Umlagerung) zulässig."},
+     "Seite \"Umlagerungsfigur\", Aushubzustand 1, Feld \"Umlagerungsfigur\" = 1; ohne Anker oder Steife bei nicht gehaltenem Wandkopf ist nur 0 (keine Umlagerung) zulässig."},
     {"FigureOnUnsupportedSheetPileStage", "Spundwand_frei", [] { Figur(2); }, 1,
-     "Umlagerungsfigur im Aushubzustand 1 (Satz 7, UmFigur) = 2; ohne Anker"},
+     "Seite \"Umlagerungsfigur\", Aushubzustand 1, Feld \"Umlagerungsfigur\" = 2; ohne Anker"},
     {"FigureThree", "Traegerbohlwand_verankert", [] { Figur(3); }, 1,
-     "Umlagerungsfigur der Trägerbohlwand im Aushubzustand 1 (Satz 7, UmFigur) = 3; zulässig 0, 1, 2, 4, 5, "
-     "8."},
+     "Seite \"Umlagerungsfigur\", Aushubzustand 1, Trägerbohlwand, Feld \"Umlagerungsfigur\" = 3; zulässig 0, 1, 2, 4, 5, 8."},
     {"OwnPartialFactor200", "Traegerbohlwand_Anker", [] { P.gamG1CEig = 200.0f; }, 1,
-     "eigener Teilsicherheitsbeiwert (Satz 65, gamG1CEig) = 200; zulässig 0 oder .5 bis 3."},
+     "Seite \"ZOR : Sicherheiten\", eigene Teil-Sicherheiten, Feld \"gamG1C\" = 200; zulässig 0 oder 0,5 bis 3."},
     {"AdaptationFactor20", "Spundwand_verankert", [] { P.EtaAnpass = 20.0f; }, 1,
-     "Anpassungsfaktor eta (Satz 34, EtaAnpass) = 20; zulässig 0 oder .2 bis 1."},
+     "Seite \"ZOR : Sicherheiten\", Feld \"Anpassungsfaktor eta =\" = 20; zulässig 0 oder 0,2 bis 1."},
     {"CoverDeeperThanTheSection", "Bohrpfahlwand", [] { P.d1Rand = 5507.0f; }, 1,
-     "Achsabstand d1 der Bewehrung (Satz 62, d1Rand) = 5507 cm; zulässig 0 bis unter"},
+     "Seite \"Spannungsnachweis / Bemessung\", Feld \"d1(cm) = c + Bü + ds/2\" = 5507 cm; zulässig 0 bis unter"},
     // The design page's recommended reinforcement, made ready before the check, counts no bars for it.
     {"PileDiameterBeyondAnyWall", "Bohrpfahlwand", [] { P.BPfDUeb = 6.7e8f; }, 1,
-     "Pfahldurchmesser der überschnittenen Bohrpfahlwand (Satz 63, BPfDUeb) = 6.7E+08 m; zulässig 0 oder .2 "
-     "bis 3 m."},
+     "Seite \"Wandtyp\", Bohrpfahlwand überschitten, Feld \"Pfahldurchmesser d (m)\" = 6,7E+08 m; zulässig 0 oder 0,2 bis 3 m."},
     // The steel check's heading "Spannungsnachweis nach EAB,S 355, <name>, Achsabstand = 2,00 m" would pass
     // column 80.
     {"ProfileNameBeyondItsLine", "Traegerbohlwand_Anker",
      [] { P.ProfilName = "HEB260-Sonder             14920    1148   118.4      1     26TBW"; }, 1,
-     "Name des Stahlprofils (Satz 60, ProfilName) hat 13 Zeichen; zulässig höchstens 10 Zeichen."},
+     "Name des Stahlprofils \"HEB260-Sonder\" hat 13 Zeichen; zulässig höchstens 10 Zeichen."},
     // 99 m of water above the wall head on the earth side: the vertical passive force of about -15000 kN/m
     // passed its number field in the vertical equilibrium.
     {"EarthWaterFarAboveTheHead", "Bohrpfahlwand", [] { P.Aushubstufen[2].ZWasserErd = -99.0f; }, 1,
-     "erdseitiger Wasserstand im Aushubzustand 2 (Satz 7, ZWasserErd) = -99 m; zulässig 0 bis 99 m."},
+     "Seite \"Aushubkote\", Aushubzustand 2, Feld \"Wasserkote erdseitig (m)\" = -99 m; zulässig 0 bis 99 m."},
     // A damaged profile line: the numbers read from it shift, and the web thickness of 1148 cm passed the
     // number field of the shear stress.
     {"ProfileLineWithShiftedValues", "Traegerbohlwand_Anker",
      [] { P.ProfilName = "HEBHEB 260, a = 2, 14920    1148   518.4      1     26TBW"; }, 1,
-     "Widerstandsmoment W des Stahlprofils (Satz 60, ProfilName) = 2 cm3; zulässig 0 oder 10 bis 20000 cm3."},
+     "Widerstandsmoment W des Stahlprofils \"HEBHEB\" (Profilliste) = 2 cm3; zulässig 0 oder 10 bis 20000 cm3."},
     // A time of the redistribution no option of the superposition page gives: the figure of the stage ended
     // short of its other diagrams, reported as a fault of the program.
+    // No stiffness in the lower of the two layers, which the wall reaches: the earth-side water level at 2 m
+    // splits the upper one for the run, and the message named the layer by the run's count (3).
+    {"NoStiffnessInTheLayerTheWallReaches", "Schlitzwand_Steife", [] { P.SchichtEI[2] = 0.0f; }, 1,
+     "Die Wand reicht in die Bodenschicht 2 (ab z = 7 m), deren Biegesteifigkeit nicht größer als 0 ist (Seite "
+     "\"Bodenschichten\", Feld \"Wand E*I/m (MNm2/m)\" = 0). Die Berechnung wird abgebrochen."},
     {"RedistributionTimeFive", "Schlitzwand_Steife", [] { P.UmZeit[2] = 5; }, 1,
-     "Zeitpunkt der Umlagerung (Überlagerung) im Aushubzustand 2 (Satz 21, UmZeit) = 5; zulässig 0 bis 4."},
+     "Seite \"Überlagerung\", Aushubzustand 2, Feld \"Zeitpunkt\" = 5; zulässig 0 bis 4."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Eingabebereich, ::testing::ValuesIn(kFaelle),

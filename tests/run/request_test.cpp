@@ -123,7 +123,7 @@ TEST_F(Anfrage, AProjectWithoutLoadCaseBeepsSaysWhyAndOffersOnlyTheLoadCases) {
     ASSERT_EQ(vb::headless::Log().size(), 1u);
     EXPECT_EQ(
         vb::headless::Log()[0].prompt,
-        "Die Berechnung ist nicht möglich:\r\nAnzahl der Lastfälle (Satz 10, AnzLF) = 0; zulässig 1 bis "
+        "Die Berechnung ist nicht möglich:\r\nProjektdatei: Anzahl der Lastfälle = 0; zulässig 1 bis "
         "8.\r\nBitte die Eingabe überprüfen.");
     EXPECT_EQ(vb::headless::Log()[0].buttons, vb::vbOKOnly | vb::vbExclamation);
     EXPECT_TRUE(Aufgerufen("LastfallFokus"));

@@ -145,8 +145,9 @@ TEST_F(StuetzeAmFuss, GivenFootCalculatesWithAStrutDownToTheFoot) {
 TEST_F(StuetzeAmFuss, StrutBelowTheGivenFootIsRefusedByName) {
     EXPECT_NE(Rechnen(2.0f, 8.0f, 8.5f), zorrun::kLaufFertig);
     EXPECT_NE(
-        Meldungen().find("Kote der Ankerlage 2 im Aushubzustand 2 (Satz 7, ZAnker) = 8.5 m; zulässig .01 bis "
-                         "8 m: eine Anker- bzw. Steifenlage liegt nicht unter dem vorgegebenen Wandfuß."),
+        Meldungen().find("Seite \"Aushubkote\", Aushubzustand 2, Feld \"Anker- koten von oben nach unten:\" "
+                         "(Anker 2) = 8,5 m; zulässig 0,01 bis 8 m: das Auflager liegt unter dem Wandfuß (\"zF "
+                         "Kote UK Wand (m)\" = 8 m)."),
         std::string::npos)
         << Meldungen();
     EXPECT_TRUE(zeilen_.empty());
@@ -321,13 +322,14 @@ TEST_F(KragwandStrebeAmFuss,
             antworten.emplace_back(fall, a);
         }
         // Below the foot the strut holds no wall: refused before any stage.
-        for (const auto& [zs, text] : {std::pair{10.001f, "10.001"}, std::pair{10.003f, "10.003"}}) {
+        for (const auto& [zs, text] : {std::pair{10.001f, "10,001"}, std::pair{10.003f, "10,003"}}) {
             SCOPED_TRACE(text);
             EXPECT_EQ(Rechnen(modus, zs), zorrun::kLaufNichtFertig);
             EXPECT_NE(boxen_.find(
-                          std::string("Kote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = ") + text +
-                          " m; zulässig .01 bis 10 m: eine Anker- bzw. Steifenlage liegt nicht unter dem "
-                          "vorgegebenen Wandfuß."),
+                          std::string("Seite \"Aushubkote\", Aushubzustand 1, Feld \"Anker- koten von oben "
+                                      "nach unten:\" (Anker 1) = ") +
+                          text + " m; zulässig 0,01 bis 10 m: das Auflager liegt unter dem Wandfuß (\"zF Kote UK "
+                                 "Wand (m)\" = 10 m)."),
                       std::string::npos)
                 << boxen_;
         }

@@ -588,14 +588,52 @@ TEST_F(LangerBalken, RowsOutOfEquilibriumStopTheRunNamingLoadCaseStageAndBedding
         const std::string t = e.what();
         EXPECT_NE(
             t.find("Im Lastfall 2, Aushubzustand 3 stehen die Lasten, die Auflagerkräfte und die Bettung der "
-                   "Wand nicht im Gleichgewicht (Summe H = 1.00 kN/m, Summe M um den Wandfuß = 18.00 kNm/m)"),
+                   "Wand nicht im Gleichgewicht (Summe H = 1,00 kN/m, Summe M um den Wandfuß = 18,00 kNm/m)"),
             std::string::npos)
             << t;
-        EXPECT_NE(t.find("Bettung des Aushubzustands 3 (Satz 32, BettC): Bettungsmodul 150 bis 200 MN/m3; "
-                         "zulässig 0 bis 10000 MN/m3."),
+        EXPECT_NE(t.find("Seite \"Wandfuß gebettet...\", Aushubzustand 3, Feld \"Horiz. Bettung (MN/m3) des "
+                         "Wandfußes:\": Bettungsmodul 150 bis 200 MN/m3; zulässig 0 bis 10000 MN/m3."),
                   std::string::npos)
             << t;
     }
+}
+
+// The user's number of a layer of the run: the earth-side water level splits the layer holding it into two
+// parts alike in strength and stiffness (the unit weights below the water differ), and the layers below count
+// one less; a boundary at the water level between two different layers is the user's.
+TEST(EingabeSchicht, TheSplitAtTheWaterLevelCountsNoLayerOfItsOwn) {
+    struct Fall {
+        float wasser;    // earth-side water level
+        float phi2;      // friction angle of the run's layer 2 (layer 1 has 30)
+        int j, nummer;   // the run's layer and the user's number
+    };
+    const Fall faelle[] = {
+        {2.0f, 30.0f, 3, 2}, // layer 1 split at 2 m: the run's layer 3 is the user's second
+        {2.0f, 30.0f, 2, 2}, // the lower part itself (whose stiffness the upper part has as well)
+        {2.0f, 30.0f, 1, 1},
+        {2.0f, 27.5f, 3, 3}, // two layers of the user's with their boundary at the water level
+        {0.0f, 30.0f, 3, 3}, // no water: no split
+        {5.0f, 30.0f, 3, 3}, // the water level is no boundary
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.wasser) + " / " + std::to_string(f.phi2) + " / " + std::to_string(f.j));
+        ResetProjectData();
+        P.AnzErd = 3;
+        const float kote[] = {0.0f, 0.0f, 2.0f, 7.0f, 99.0f};
+        for (int i = 1; i <= 4; ++i) zormcom::Lauf.SchichtKote[i] = kote[i];
+        for (int i = 1; i <= 3; ++i) {
+            P.SchichtPhi[i] = 30.0f;
+            P.SchichtDeltaA[i] = 20.0f;
+            P.SchichtEI[i] = 500.0f;
+            P.SchichtGamma[i] = i == 1 ? 18.0f : 10.0f; // the part below the water weighs less
+        }
+        P.SchichtPhi[2] = f.phi2;
+        P.SchichtPhi[3] = 27.5f;
+        P.SchichtEI[3] = 0.0f;
+        P.ZWasserErd = f.wasser;
+        EXPECT_EQ(EingabeSchicht(f.j), f.nummer);
+    }
+    ResetProjectData();
 }
 
 } // namespace

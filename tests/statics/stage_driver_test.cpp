@@ -281,4 +281,59 @@ TEST_F(Sickerbegrenzung, APassThatSettlesAtTheBoundCountsAsSettled) {
     EXPECT_EQ(zuKurz.erddruckAbschnitte, 1);
 }
 
+// A support in force below the foot a search ended at holds no wall, and a foot at the end of the layers (99 m)
+// no more than the search's start (1 cm) below the deepest support is none the soil holds: the stage has no
+// result, its reason names the support's level, the foot's and the field that holds the level, and it keeps no
+// rows. A support at the foot itself (within 1 mm) is the foot's, a foot at 99 m farther below the support one
+// the search went down to, and a reason the stage has already stays.
+TEST(AuflagerUnterFuss, ASupportBelowTheSearchedFootLeavesTheStageWithoutAResult) {
+    const zormcom::Eingabewerte eingabe;
+    const zormb::Erddruckergebnis erddruck;
+    const zormcom::Sickerzustand sicker;
+    const zormc::Auflagersenkungen senkungen;
+    struct Fall {
+        float stuetze, fuss;
+        const char* grund; // nullptr: none
+    };
+    const Fall faelle[] = {
+        {98.99f, 9.0f,
+         "*** Lastfall 1, Aushub 2: kein Gleichgewicht, nicht nachgewiesen. Das Auflager in 98,99 m liegt unter "
+         "dem Wandfuß, bei dem die Suche der Einbindetiefe endet (9,00 m): die Wand reicht nicht bis zu ihm, und "
+         "dieser Aushub hat kein Ergebnis. Bitte die Kote des Auflagers prüfen (Seite \"Aushubkote\", "
+         "Aushubzustand 2, Feld \"Anker- koten von oben nach unten:\")."},
+        {9.02f, 9.0f,
+         "Das Auflager in 9,02 m liegt unter dem Wandfuß, bei dem die Suche der Einbindetiefe endet (9,00 m)"},
+        {9.0f, 9.0f, nullptr},
+        {9.0009f, 9.0f, nullptr},
+        {1.5f, 9.0f, nullptr},
+        {0.0f, 9.0f, nullptr}, // no support
+        {98.99f, 99.0f,
+         "*** Lastfall 1, Aushub 2: kein Gleichgewicht, nicht nachgewiesen. Das Auflager in 98,99 m liegt so "
+         "tief, dass die Suche der Einbindetiefe darunter keinen Wandfuß findet (sie endet am Ende der Schichten "
+         "bei 99,00 m), und dieser Aushub hat kein Ergebnis."},
+        {98.98f, 99.0f, nullptr}, // 2 cm: the search went down from 98,99 m
+        {98.99f, 98.995f, nullptr}, // above the end of the layers
+    };
+    P.LFNr = 1;
+    P.AushNr = 2;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.stuetze) + " / " + std::to_string(f.fuss));
+        zormc::Statikstufe stufe{eingabe, erddruck, sicker, senkungen};
+        St.AnzZeilen = 7;
+        zormc::AuflagerUnterFussPruefen(stufe, f.stuetze, f.fuss);
+        if (!f.grund) {
+            EXPECT_EQ(stufe.keinGleichgewicht, "");
+            EXPECT_EQ(St.AnzZeilen, 7);
+            continue;
+        }
+        EXPECT_NE(stufe.keinGleichgewicht.find(f.grund), std::string::npos) << stufe.keinGleichgewicht;
+        EXPECT_EQ(St.AnzZeilen, 0);
+        EXPECT_FALSE(zormc::NurNichtNachgewiesen(stufe.keinGleichgewicht));
+    }
+    zormc::Statikstufe stufe{eingabe, erddruck, sicker, senkungen};
+    stufe.keinGleichgewicht = "*** früher";
+    zormc::AuflagerUnterFussPruefen(stufe, 98.99f, 9.0f);
+    EXPECT_EQ(stufe.keinGleichgewicht, "*** früher");
+}
+
 } // namespace

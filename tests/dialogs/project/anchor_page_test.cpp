@@ -144,9 +144,10 @@ TEST_F(Ankerseite, AVerticalAnchorIsRefusedWithItsFieldAndRange) {
         ASSERT_NE(vb::LoadedForm("frmAnker1"), nullptr) << neigung;
         ASSERT_EQ(vb::headless::Log().size(), 1u) << neigung;
         EXPECT_EQ(vb::headless::Log()[0].prompt,
-                  std::string("Die Berechnung ist nicht möglich:\r\nNeigung der Anker- bzw. Steifenlage 2 "
-                              "(Satz 30, AnkerNeigungGrad) = ") +
-                      neigung + " Grad; zulässig -89.9 bis 89.9 Grad.\r\nBitte die Eingabe überprüfen.");
+                  std::string("Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Ankerlängen\", Zeile 2, "
+                              "z = 4,5 m, Feld \"Neigung (°)\" = ") +
+                      neigung + " Grad; zulässig -89,9 bis 89,9 Grad.\r\nBitte den Wert ändern.");
+        EXPECT_EQ(vb::headless::Log()[0].title, "Ankerlängen");
         EXPECT_EQ(vb::headless::focused(), "frmAnker1.text1(5)");
         vb::user::focus("frmAnker1.text1(5)");
         vb::form<frmAnker1>().text1(5).setText("89.9");

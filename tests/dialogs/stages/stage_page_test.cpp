@@ -2,6 +2,8 @@
 // corrections at OK and the support list it leaves for later stages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dialogs/stages/frmAushub1.h"
 #include "stage_fixture.h"
 
@@ -172,9 +174,10 @@ TEST_F(Stufenseite, OkRefusesASupportBelowTheGivenFootAndTakesOneAtIt) {
         ASSERT_EQ(vb::headless::Log().size(), 1u);
         EXPECT_EQ(
             vb::headless::Log()[0].prompt,
-            "Die Berechnung ist nicht möglich:\r\nKote der Ankerlage 2 im Aushubzustand 1 (Satz 7, ZAnker) = "
-            "8.5 m; zulässig .01 bis 8 m: eine Anker- bzw. Steifenlage liegt nicht unter dem vorgegebenen "
-            "Wandfuß.\r\nBitte die Eingabe überprüfen.");
+            "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, Feld \"Anker- koten von oben nach unten:\" "
+            "(Anker 2) = 8,5 m; zulässig 0,01 bis 8 m: das Auflager liegt unter dem Wandfuß (\"zF Kote UK Wand "
+            "(m)\" = 8 m).\r\nBitte den Wert ändern.");
+        EXPECT_EQ(vb::headless::Log()[0].title, "Aushubkote");
         EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
         EXPECT_TRUE(vb::headless::enabled("frmAushub1.cmdOK"));
         Tippen("frmAushub1.txtZAnker(2)", "8");
@@ -215,8 +218,8 @@ TEST_F(Stufenseite, OkRefusesASupportCountedWithoutItsLevel) {
         Tippen("frmAushub1.txtZNextAnker", "99");
         vb::user::click("frmAushub1.cmdOK");
         ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_EQ(vb::headless::Log()[0].prompt,
-                  "Auflager " + std::to_string(f.fehlt) + ": keine Tiefe angegeben");
+        EXPECT_EQ(vb::headless::Log()[0].prompt, "Feld \"Anker- koten von oben nach unten:\" (Anker " +
+                                                     std::to_string(f.fehlt) + "): keine Kote angegeben.");
         EXPECT_EQ(vb::headless::Log()[0].title, "Aushubkote");
         EXPECT_EQ(vb::headless::focused(), "frmAushub1.txtZAnker(" + std::to_string(f.fehlt) + ")");
         EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
@@ -245,16 +248,14 @@ TEST_F(Stufenseite, OkRefusesALevelWithinACentimetreOfTheModelDepth) {
         const char* meldung; // nullptr: taken
     } faelle[] = {
         {"txtZAnker(1)", "98.995",
-         "Die Berechnung ist nicht möglich:\r\nKote der Ankerlage 1 im Aushubzustand 1 (Satz 7, ZAnker) = "
-         "98.995 m; "
-         "zulässig .01 bis 98.99 m.\r\nBitte die Eingabe überprüfen."},
-        {"txtZAnker(1)", "99", "(Satz 7, ZAnker) = 99 m; zulässig .01 bis 98.99 m."},
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, Feld \"Anker- koten von oben nach unten:\" "
+         "(Anker 1) = 98,995 m; zulässig 0,01 bis 98,99 m.\r\nBitte den Wert ändern."},
+        {"txtZAnker(1)", "99", "(Anker 1) = 99 m; zulässig 0,01 bis 98,99 m."},
         {"txtZAnker(1)", "98.99", nullptr},
         {"txtZNextAnker", "98.995",
-         "Kote des nächsten Ankers im Aushubzustand 1 (Satz 7, ZNextAnker) = 98.995 m; zulässig 0 bis 98.99 "
-         "m, "
-         "oder 99 (kein nächstes Auflager)."},
-        {"txtZNextAnker", "-2", "(Satz 7, ZNextAnker) = -2 m; zulässig 0 bis 98.99 m, oder 99"},
+         "Seite \"Aushubkote\", Aushubzustand 1, Feld \"Kote des nach diesem Aushub zu setzenden Auflagers "
+         "(A./St.)\" = 98,995 m; zulässig 0 bis 98,99 m, oder 99 (nicht anmelden)."},
+        {"txtZNextAnker", "-2", "(A./St.)\" = -2 m; zulässig 0 bis 98,99 m, oder 99"},
         {"txtZNextAnker", "98.99", nullptr},
     };
     for (const Fall& f : faelle) {
@@ -317,11 +318,11 @@ TEST_F(Stufenseite, AnExcavationLevelOutsideTheModelIsRefusedWithAMessageAndTheC
         ASSERT_EQ(vb::headless::Log().size(), 1u);
         const auto& m = vb::headless::Log()[0];
         EXPECT_EQ(m.title, "Aushubkote");
-        EXPECT_NE(m.prompt.find("zS = " + std::string(*f.getippt ? f.getippt : "0") + " m ist nicht möglich"),
-                  std::string::npos)
-            << m.prompt;
-        EXPECT_NE(m.prompt.find("zwischen 0.01 und 98.98 m"), std::string::npos);
-        EXPECT_NE(m.prompt.find(f.zAush == 0.0f ? "noch keine Aushubkote" : "Es bleibt zS = 4.5 m"),
+        std::string getippt = *f.getippt ? f.getippt : "0";
+        std::replace(getippt.begin(), getippt.end(), '.', ','); // the decimal comma of the messages
+        EXPECT_NE(m.prompt.find("zS = " + getippt + " m ist nicht möglich"), std::string::npos) << m.prompt;
+        EXPECT_NE(m.prompt.find("zwischen 0,01 und 98,98 m"), std::string::npos);
+        EXPECT_NE(m.prompt.find(f.zAush == 0.0f ? "noch keine Aushubkote" : "Es bleibt zS = 4,5 m"),
                   std::string::npos)
             << m.prompt;
     }
