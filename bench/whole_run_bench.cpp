@@ -37,8 +37,7 @@ struct Meldungen : zor::Meldungen {
     int Zeigen(std::string_view text, int knoepfe, std::string_view) override {
         if (text.find(zorrun::kRueckfragenKopf) != std::string_view::npos) ++rueckfragen;
         if (text.starts_with(zorrun::kRueckfragenKopf)) return vb::DefaultButtonAnswer(knoepfe);
-        if (anzahl++ == 0)
-            erste = text;
+        if (anzahl++ == 0) erste = text;
         return vb::DefaultButtonAnswer(knoepfe);
     }
     void Signalton() override {}

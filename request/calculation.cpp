@@ -363,8 +363,8 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
     const std::string schluss = "\r\nEinzelheiten stehen im Bericht.";
     if (ausgang == Anfrageausgang::Unvollstaendig)
         zor::Melden("Die Berechnung ist durchgelaufen, aber nicht nachgewiesen:\r\n\r\n" +
-                        zor::BefundZeilen(lauf, boxZeilen) + (rueckfragen.empty() ? "" : "\r\n" + rueckfragen) +
-                        schluss,
+                        zor::BefundZeilen(lauf, boxZeilen) +
+                        (rueckfragen.empty() ? "" : "\r\n" + rueckfragen) + schluss,
                     vb::vbExclamation);
     else if (!rueckfragen.empty() && ausgang != Anfrageausgang::Abgebrochen)
         zor::Melden(rueckfragen + schluss, vb::vbInformation);

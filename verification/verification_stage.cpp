@@ -214,29 +214,30 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
         return Nachweisausgang::NichtNachgewiesen;
     }
     const Bettungstabelle bettung = BettungsTabelle(statik.Bettung);
-    if (mitErgebnis) BettungsTabelleDrucken(bettung);             // 5
-    Aufrufen(s.Gleichgewicht, w, befunde, mitErgebnis);           // 6
-    Aufrufen(s.VertikalGleichgewicht, w, befunde, mitErgebnis);   // 7
-    Aufrufen(s.Bemessungsschnitte, w, mitErgebnis);               // 8
-    PlotSatz("B", bloecke, w);                                    // the grid as section 8 left it
+    if (mitErgebnis) BettungsTabelleDrucken(bettung);           // 5
+    Aufrufen(s.Gleichgewicht, w, befunde, mitErgebnis);         // 6
+    Aufrufen(s.VertikalGleichgewicht, w, befunde, mitErgebnis); // 7
+    Aufrufen(s.Bemessungsschnitte, w, mitErgebnis);             // 8
+    PlotSatz("B", bloecke, w);                                  // the grid as section 8 left it
     // 9: the foot of a stage without a valid result is not judged (nor does it end the run).
     if (mitErgebnis && s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w, befunde))
         return Nachweisausgang::WandfussOberhalb;
     if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, w, befunde, mitErgebnis); // 10
-    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand, mitErgebnis);                  // 11
-    PlotSatz("C", bloecke, w);                                                                       // 12
+    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand, mitErgebnis);                 // 11
+    PlotSatz("C", bloecke, w);                                                                      // 12
     if (mitErgebnis) {
         AnkerLaengeMaxFalten();
         // An extra embedment that cannot be determined: the wall's length is not verified.
         const auto befund = [&](const char* was) { befunde.push_back({P.LFNr, P.AushNr, was, "", false}); };
         if (N.DtHGesucht && !N.DtHBestimmbar) befund("Rammtiefenzuschlag wegen Summe H nicht bestimmbar");
-        if (!w.DeltaTBestimmbar && w.CKraft != 0.0f) befund("Rammtiefenzuschlag für Kraft C nicht bestimmbar");
+        if (!w.DeltaTBestimmbar && w.CKraft != 0.0f)
+            befund("Rammtiefenzuschlag für Kraft C nicht bestimmbar");
     } else {
         // A stage without a valid result names why it has none, and nothing its sections would judge: a
         // check of figures that are no result is no finding.
         befunde.resize(anfang);
     }
-    // A stage without a valid result says so before its other findings.
+    // The reasons a stage has no valid result (its only findings then) come first among its findings.
     befunde.insert(befunde.begin() + static_cast<std::ptrdiff_t>(anfang), ohneErgebnis.begin(), ohneErgebnis.end());
     return befunde.size() > anfang ? Nachweisausgang::Unvollstaendig : Nachweisausgang::Weiter;
 }
@@ -254,13 +255,13 @@ void OhneErgebnisMelden(const zor::Befunde& gruende, bool bettungRaten) {
     for (const zor::Befund& b : gruende)
         warum += (warum.empty() ? "" : "; ") + zor::BefundText({0, 0, b.nachweis, b.wert, true});
     zorma::Leerzeilen();
-    zorma::HinweisDrucken(zorma::Einzug(), "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " +
-                                               std::to_string(P.AushNr) +
-                                               " ist nicht nachgewiesen; kein gültiges Ergebnis: " + warum +
-                                               ". Erdauflager, Zustandsgrößen, Auflagerkräfte und Nachweise "
-                                               "dieses Aushubs entfallen; die Maximalwerte und die Bemessung "
-                                               "lassen ihn aus." +
-                                               (bettungRaten ? " Rechnen Sie besser mit elastischer Bettung." : ""));
+    zorma::HinweisDrucken(zorma::Einzug(),
+                          "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+                              " ist nicht nachgewiesen; kein gültiges Ergebnis: " + warum +
+                              ". Erdauflager, Zustandsgrößen, Auflagerkräfte und Nachweise "
+                              "dieses Aushubs entfallen; die Maximalwerte und die Bemessung "
+                              "lassen ihn aus." +
+                              (bettungRaten ? " Rechnen Sie besser mit elastischer Bettung." : ""));
     zorma::Leerzeilen(3);
 }
 
