@@ -29,16 +29,15 @@ using zorm1::P;
 namespace {
 
 // Messages of the run: counted; a run that tells the user something did not calculate what is measured. The
-// list of the questions the report leaves to the user comes after every run that asks them, verified or not,
-// and is counted apart.
+// list of the questions the report leaves to the user ends every run that asks them, verified (in a box of
+// its own) or not (below the findings), and is counted apart.
 struct Meldungen : zor::Meldungen {
     int anzahl = 0, rueckfragen = 0;
     std::string erste;
     int Zeigen(std::string_view text, int knoepfe, std::string_view) override {
-        if (text.starts_with(zorrun::kRueckfragenKopf))
-            ++rueckfragen;
-        else if (anzahl++ == 0)
-            erste = text;
+        if (text.find(zorrun::kRueckfragenKopf) != std::string_view::npos) ++rueckfragen;
+        if (text.starts_with(zorrun::kRueckfragenKopf)) return vb::DefaultButtonAnswer(knoepfe);
+        if (anzahl++ == 0) erste = text;
         return vb::DefaultButtonAnswer(knoepfe);
     }
     void Signalton() override {}

@@ -357,10 +357,17 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
                     vb::vbExclamation);
         return Anfrageausgang::Abgebrochen;
     }
+    // The box that ends the calculation: what the last run did not verify, and the questions its report leaves
+    // to the user, which also a run without findings tells in a box (one abandoned has told its cause).
+    const std::string rueckfragen = RueckfragenKasten(fragenLauf, boxZeilen);
+    const std::string schluss = "\r\nEinzelheiten stehen im Bericht.";
     if (ausgang == Anfrageausgang::Unvollstaendig)
         zor::Melden("Die Berechnung ist durchgelaufen, aber nicht nachgewiesen:\r\n\r\n" +
-                        zor::BefundZeilen(lauf, boxZeilen) + "\r\nEinzelheiten stehen im Bericht.",
+                        zor::BefundZeilen(lauf, boxZeilen) +
+                        (rueckfragen.empty() ? "" : "\r\n" + rueckfragen) + schluss,
                     vb::vbExclamation);
+    else if (!rueckfragen.empty() && ausgang != Anfrageausgang::Abgebrochen)
+        zor::Melden(rueckfragen + schluss, vb::vbInformation);
     return ausgang;
 }
 

@@ -44,7 +44,11 @@
 // figure against the required one (boxZeilen lines, "… und N weitere" beyond them). A run without one ends as
 // "Ende". A run that ends early names the stage where it ended among its findings ("kein Gleichgewicht" or the
 // wall foot above the load zero point, each without a valid result). The question the report leaves to the
-// user ("Negative Auflagerkraft zulässig ?") is no finding: a run that only asks stays verified.
+// user ("Negative Auflagerkraft zulässig ?") is no finding: a run that only asks stays verified. The box of a
+// run not verified lists the questions of the last run below its findings; a calculation otherwise (verified,
+// or ended early at a stage, whose message has been shown) that asks any tells them in a box of its own. Each
+// question is a line where there are boxZeilen of them at most; more are counted and said to stand at the end
+// of the report (report_verdict.h: RueckfragenKasten). An abandoned calculation tells none.
 //
 // The report's verdict. Once the runs have ended, the report of the last run (the one the windows show,
 // print and copy) gains its closing section (report_verdict.h): the verdict of the whole request,
@@ -137,8 +141,8 @@ inline constexpr std::size_t kBoxBefunde = 8;
 // The runs of a plan in the working folder (empty: the current one), telling the user through the sink given;
 // nachgeben, when given, is called before each run (the request's yield to the window system). befunde, when
 // given, receives what the last run did not verify (frame/findings.h), for the pictures; fragen the questions
-// its report leaves to the user. The box of a run not verified names boxZeilen findings at most (SIZE_MAX:
-// every one).
+// its report leaves to the user. The box that ends the calculation names boxZeilen findings and boxZeilen
+// questions at most (SIZE_MAX: every one).
 Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordner, zor::Meldungen& meldungen,
                          const std::function<void()>& nachgeben = {}, zor::Befunde* befunde = nullptr,
                          zor::Rueckfragen* fragen = nullptr, std::size_t boxZeilen = kBoxBefunde);

@@ -15,7 +15,6 @@
 #include "platform/runtime/winfs.h"
 #include "request/calculation.h"
 #include "request/project_preparation.h"
-#include "request/report_verdict.h"
 #include "request/run_driver.h"
 #include "request/run_windows.h"
 #include "request/working_folder.h"
@@ -64,16 +63,11 @@ int ProjektRechnen(const std::string& projektDatei) {
     if (v.hindernis != Planhindernis::Keins) return kLaufNichtFertig;
     if (v.profilPasstNicht && !ProfilFrage(v)) return kLaufNichtFertig;
     DListe::Aktualisieren(P.GanzerName);
-    // Its output lists every finding, and the questions the report leaves to the user, as the end of the
+    // Its output lists every finding and every question the report leaves to the user, as the end of the
     // report does.
-    zor::Rueckfragen fragen;
-    const Anfrageausgang ausgang = Berechnen(v.plan, {}, zor::AngeschlosseneMeldungen(), {}, nullptr, &fragen,
+    const Anfrageausgang ausgang = Berechnen(v.plan, {}, zor::AngeschlosseneMeldungen(), {}, nullptr, nullptr,
                                              std::numeric_limits<std::size_t>::max());
     if (ausgang == Anfrageausgang::Abgebrochen) return kLaufNichtFertig;
-    if (!fragen.empty())
-        zor::Melden(kRueckfragenKopf + std::string("\r\n\r\n") + zor::RueckfrageZeilen(fragen) +
-                        "\r\nEinzelheiten stehen im Bericht.",
-                    vb::vbInformation);
     // What the request and the report window do after the runs: the slip-circle input and the report's copy
     // beside the project.
     const bool gleitkreis = GleitkreisEingabeNebenProjekt(P.GanzerName);

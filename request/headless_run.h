@@ -24,9 +24,10 @@ inline constexpr int kOrdnerBelegt = 3;     // another instance runs in the work
 inline constexpr int kKopieFehlt = 4; // every run ended, but the report's copy or the slip circle's input
                                       // beside the project file could not be written (said)
 
-// Calculates the project file (absolute, or relative to the current folder). Its messages name every finding
-// of a run not verified (no limit of lines), and after the runs one message lists the questions the report
-// leaves to the user (headed kRueckfragenKopf of report_verdict.h, one line each), whatever the verdict.
+// Calculates the project file (absolute, or relative to the current folder). The box that ends its
+// calculation names every finding of a run not verified and every question the report leaves to the user
+// (headed kRueckfragenKopf of report_verdict.h, one line each; in a box of their own for a run that is not
+// "nicht nachgewiesen"), without a limit of lines.
 int ProjektRechnen(const std::string& projektDatei);
 
 // Messages of a run without windows: each answers with its default button, and its title and text go to

@@ -75,6 +75,15 @@ std::string Abbruchtext(const std::string& grund) {
 
 } // namespace
 
+std::string RueckfragenKasten(const zor::Rueckfragen& fragen, std::size_t zeilen) {
+    if (fragen.empty()) return "";
+    const std::string kopf = std::string(kRueckfragenKopf) + "\r\n\r\n";
+    if (fragen.size() <= zeilen) return kopf + zor::RueckfrageZeilen(fragen);
+    const std::string wieviele =
+        fragen.size() == 1 ? "1 Frage; sie steht" : std::to_string(fragen.size()) + " Fragen; sie stehen";
+    return kopf + wieviele + " am Ende des Berichts unter \"" + kTitel + "\".\r\n";
+}
+
 std::vector<std::string> SchlussZeilen(Anfrageausgang ausgang, const zor::Befunde& befunde,
                                        const zor::Rueckfragen& fragen, const std::string& abbruchGrund) {
     std::vector<std::string> z{"", "", kEinzug + kTitel, kEinzug + std::string(vb::Len(kTitel), '-')};

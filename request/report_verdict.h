@@ -19,6 +19,7 @@
 // message's text, its line ends as blanks; without a message the entry ends with the full stop). Lines longer
 // than the report's 80 columns are broken at blanks, their continuation indented under the text. The numbers
 // are those of the findings and questions, which carry the report's decimal separator.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,15 @@
 
 namespace zorrun {
 
-// The head of the questions left to the user, in the closing section and in the headless run's message.
+// The head of the questions left to the user, in the closing section and in the box that ends a calculation.
 inline constexpr const char* kRueckfragenKopf = "Vom Anwender zu prüfen:";
+
+// The questions left to the user as the box that ends a calculation tells them: kRueckfragenKopf, an empty
+// line, and a line per question (zor::RueckfrageText) where there are `zeilen` of them at most; where there
+// are more, in place of the list, how many there are and where the report lists them (its closing section:
+// "12 Fragen; sie stehen am Ende des Berichts unter "ERGEBNIS der Berechnung"."). Lines end with "\r\n".
+// Empty without questions.
+std::string RueckfragenKasten(const zor::Rueckfragen& fragen, std::size_t zeilen);
 
 // The lines of the closing section (the two empty lines before it included), without line ends.
 std::vector<std::string> SchlussZeilen(Anfrageausgang ausgang, const zor::Befunde& befunde,

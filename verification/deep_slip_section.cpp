@@ -629,7 +629,8 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
 }
 
 void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis) {
-    TiefeGleitfugeDrucken(TiefeGleitfugeBerechnen(lagen, stand, mitErgebnis), &stand.Befunde);
+    const Gleitfugenwerte w = TiefeGleitfugeBerechnen(lagen, stand, mitErgebnis);
+    if (mitErgebnis) TiefeGleitfugeDrucken(w, &stand.Befunde);
 }
 
 } // namespace zormd

@@ -120,8 +120,8 @@ struct Nachweisstand {
 // The anchors of the check and the struts, the length search or the results of the first run, the anchor
 // bookkeeping and the anchor combination of plot record "C"; prints nothing. A run that computes the check
 // keeps the results of the stage in stand.Gleitfugen. A stage without a valid result (mitErgebnis false) still
-// computes and shows its own check, but adds nothing to the run's maxima: neither its anchor forces and
-// lengths to the bookkeeping nor its reach to N.GlfMaxGesamt.
+// computes its own check (for the plot record and the second run), but adds nothing to the run's maxima:
+// neither its anchor forces and lengths to the bookkeeping nor its reach to N.GlfMaxGesamt.
 Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand,
                                         bool mitErgebnis);
 
@@ -136,7 +136,8 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
 // prints no safety.
 void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde = nullptr);
 
-// The whole section (slot 11): computed, then printed.
+// The whole section (slot 11): computed, then printed; a stage without a valid result (mitErgebnis false)
+// prints nothing and adds no finding.
 void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis);
 
 // The results of the stage's check as its state holds them (the anchors and the force polygon of n, the slip

@@ -238,8 +238,10 @@ void BemessungsschnitteDrucken(Wandwerte& w, const std::function<void(float eins
     MindestRammtiefenzuschlag(w);
     if (N.AnzKoten > 0) N.AnzKoten = static_cast<int16_t>(N.AnzKoten - 1);
     N.SummeVk = P.Wandart == 1 ? N.SummeV2k * P.ABohl : N.SummeV2k;
-    ZusammenfassungDrucken(w);
-    if (mitErgebnis) BemessungswerteFortschreiben();
+    if (mitErgebnis) {
+        ZusammenfassungDrucken(w);
+        BemessungswerteFortschreiben();
+    }
 }
 
 } // namespace zormd

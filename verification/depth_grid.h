@@ -58,8 +58,8 @@ void BemessungswerteFortschreiben();
 // The whole section on the stage's values w: grid, state quantities, normal force, then `massgebend` with
 // the stage's degree of fixity w.EinspErg (the governing design sections; may be empty), the minimum extra
 // embedment (into w.DeltaT), the last point dropped, SummeVk, summary, running design values. A stage without
-// a valid result (mitErgebnis false) prints its section as any other but adds nothing to what the design
-// takes from the run: neither its governing sections nor its running design values.
+// a valid result (mitErgebnis false) forms its grid (plot record "B") but prints no summary and adds nothing
+// to what the design takes from the run: neither its governing sections nor its running design values.
 void BemessungsschnitteDrucken(Wandwerte& w, const std::function<void(float einspErg)>& massgebend,
                                bool mitErgebnis);
 

@@ -82,6 +82,14 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befun
             befund(i, "kein Ergebnis");
             continue;
         }
+        // The circle of a stage without a valid result stands on its undetermined wall: no result either (the
+        // stage's finding says why the load case is not verified).
+        if (befunde && zor::OhneErgebnis(*befunde, e.lf, e.aushub)) {
+            HinweisDrucken(E, "*** LF " + LfText(i) +
+                                  ": kein Ergebnis des Geländebruchs; sein maßgebender Aushub " +
+                                  std::to_string(e.aushub) + " hat kein gültiges Ergebnis.");
+            continue;
+        }
         if (e.status == 1) {
             letzterAbbruch = true;
             ZeileDrucken(E, "LF", i,

@@ -39,6 +39,8 @@ float GleitkreisErfSicherheit(int16_t erddruckart, float ruheProz);
 // 0) for every record that does not verify it: a safety below the required one (global concept), a
 // utilisation above 1.00 (partial factors), a search broken off far below 1.0, given up, cancelled or without
 // a valid circle, a search whose least circle lies on the edge of its field, a load case without a record.
+// befunde holds what the run has not verified so far: a record whose stage has no valid result there
+// (zor::OhneErgebnis) prints a "***" line instead of its circle and adds no finding of its own.
 void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befunde = nullptr);
 
 // Both: taken, then printed.

@@ -196,35 +196,50 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     const Fusszeile fuss = FussZeileBerechnen(w);
     const Kraftbilanz bilanz = KraftbilanzPruefen(w, fuss);
     if (bilanz.Geschlossen) PlotSatz("A", bloecke, w);
-    Aufrufen(s.Einbindung, w, !bilanz.Geschlossen, befunde); // 2
-    ZustandsgroessenDrucken(tabelle);                        // 3
-    FussZeileDrucken(w, fuss, &befunde);                     // 4
-    if (N.NegAuflagerFlag != 0) {
-        const zor::Rueckfragen fragen = NegativeAuflagerkraefte(tabelle, P.LFNr, P.AushNr);
-        stand.Rueckfragen.insert(stand.Rueckfragen.end(), fragen.begin(), fragen.end());
-        const zor::Rueckfragen fels = FelslagerZug(fuss, P.LFNr, P.AushNr);
-        stand.Rueckfragen.insert(stand.Rueckfragen.end(), fels.begin(), fels.end());
+    if (mitErgebnis) {
+        Aufrufen(s.Einbindung, w, !bilanz.Geschlossen, befunde); // 2
+        ZustandsgroessenDrucken(tabelle);                        // 3
+        FussZeileDrucken(w, fuss, &befunde);                     // 4
+        if (N.NegAuflagerFlag != 0) {
+            const zor::Rueckfragen fragen = NegativeAuflagerkraefte(tabelle, P.LFNr, P.AushNr);
+            stand.Rueckfragen.insert(stand.Rueckfragen.end(), fragen.begin(), fragen.end());
+            const zor::Rueckfragen fels = FelslagerZug(fuss, P.LFNr, P.AushNr);
+            stand.Rueckfragen.insert(stand.Rueckfragen.end(), fels.begin(), fels.end());
+        }
+    } else {
+        // No figure of the beam stands as a result: not the earth support, the state quantities, the support
+        // forces (nor a question about them), the checks or the stage's maxima.
+        OhneErgebnisMelden(ohneErgebnis, w.FussOhneKonvergenz && St.BettungStufe == 0);
     }
     if (!bilanz.Geschlossen) {
         KraftbilanzMelden(bilanz);
         return Nachweisausgang::NichtNachgewiesen;
     }
-    BettungsTabelleDrucken(BettungsTabelle(statik.Bettung)); // 5
-    Aufrufen(s.Gleichgewicht, w, befunde);                   // 6
-    Aufrufen(s.VertikalGleichgewicht, w, befunde);           // 7
-    Aufrufen(s.Bemessungsschnitte, w, mitErgebnis);          // 8
-    PlotSatz("B", bloecke, w);                               // the grid as section 8 left it
-    if (s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w, befunde)) // 9
+    const Bettungstabelle bettung = BettungsTabelle(statik.Bettung);
+    if (mitErgebnis) BettungsTabelleDrucken(bettung);           // 5
+    Aufrufen(s.Gleichgewicht, w, befunde, mitErgebnis);         // 6
+    Aufrufen(s.VertikalGleichgewicht, w, befunde, mitErgebnis); // 7
+    Aufrufen(s.Bemessungsschnitte, w, mitErgebnis);             // 8
+    PlotSatz("B", bloecke, w);                                  // the grid as section 8 left it
+    // 9: the foot of a stage without a valid result is not judged (nor does it end the run).
+    if (mitErgebnis && s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w, befunde))
         return Nachweisausgang::WandfussOberhalb;
-    if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, w, befunde); // 10
-    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand, mitErgebnis); // 11
-    PlotSatz("C", bloecke, w);                                                      // 12
-    if (mitErgebnis) AnkerLaengeMaxFalten();
-    // An extra embedment that cannot be determined: the wall's length is not verified.
-    const auto befund = [&](const char* was) { befunde.push_back({P.LFNr, P.AushNr, was, "", false}); };
-    if (N.DtHGesucht && !N.DtHBestimmbar) befund("Rammtiefenzuschlag wegen Summe H nicht bestimmbar");
-    if (!w.DeltaTBestimmbar && w.CKraft != 0.0f) befund("Rammtiefenzuschlag für Kraft C nicht bestimmbar");
-    // A stage without a valid result says so before its other findings.
+    if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, w, befunde, mitErgebnis); // 10
+    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand, mitErgebnis);                 // 11
+    PlotSatz("C", bloecke, w);                                                                      // 12
+    if (mitErgebnis) {
+        AnkerLaengeMaxFalten();
+        // An extra embedment that cannot be determined: the wall's length is not verified.
+        const auto befund = [&](const char* was) { befunde.push_back({P.LFNr, P.AushNr, was, "", false}); };
+        if (N.DtHGesucht && !N.DtHBestimmbar) befund("Rammtiefenzuschlag wegen Summe H nicht bestimmbar");
+        if (!w.DeltaTBestimmbar && w.CKraft != 0.0f)
+            befund("Rammtiefenzuschlag für Kraft C nicht bestimmbar");
+    } else {
+        // A stage without a valid result names why it has none, and nothing its sections would judge: a
+        // check of figures that are no result is no finding.
+        befunde.resize(anfang);
+    }
+    // The reasons a stage has no valid result (its only findings then) come first among its findings.
     befunde.insert(befunde.begin() + static_cast<std::ptrdiff_t>(anfang), ohneErgebnis.begin(), ohneErgebnis.end());
     return befunde.size() > anfang ? Nachweisausgang::Unvollstaendig : Nachweisausgang::Weiter;
 }
@@ -237,6 +252,21 @@ void EinbindungAbschnitt(const Wandwerte& w, bool bilanzOffen, zor::Befunde& bef
     EinbindungDrucken(w, bilanzOffen, &befunde);
 }
 
+void OhneErgebnisMelden(const zor::Befunde& gruende, bool bettungRaten) {
+    std::string warum;
+    for (const zor::Befund& b : gruende)
+        warum += (warum.empty() ? "" : "; ") + zor::BefundText({0, 0, b.nachweis, b.wert, true});
+    zorma::Leerzeilen();
+    zorma::HinweisDrucken(zorma::Einzug(),
+                          "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+                              " ist nicht nachgewiesen; kein gültiges Ergebnis: " + warum +
+                              ". Erdauflager, Zustandsgrößen, Auflagerkräfte und Nachweise "
+                              "dieses Aushubs entfallen; die Maximalwerte und die Bemessung "
+                              "lassen ihn aus." +
+                              (bettungRaten ? " Rechnen Sie besser mit elastischer Bettung." : ""));
+    zorma::Leerzeilen(3);
+}
+
 void KeinGleichgewichtMelden(const std::string& grund) {
     std::string t = grund + " Die Berechnung endet hier.";
     zorma::Leerzeilen();
@@ -245,12 +275,13 @@ void KeinGleichgewichtMelden(const std::string& grund) {
     if (t.rfind("*** ", 0) == 0) t.erase(0, 4);
     zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
 }
-void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde) {
+void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis) {
     GleichgewichtBerechnen(w);
-    GleichgewichtDrucken(w, &befunde);
+    if (mitErgebnis) GleichgewichtDrucken(w, &befunde);
 }
-void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
-    VertikalGleichgewichtDrucken(VertikalGleichgewichtBerechnen(w), &befunde);
+void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis) {
+    const Vertikalwerte v = VertikalGleichgewichtBerechnen(w);
+    if (mitErgebnis) VertikalGleichgewichtDrucken(v, &befunde);
 }
 void BemessungsschnitteAbschnitt(Wandwerte& w, bool mitErgebnis) {
     BemessungsschnitteDrucken(w, Abschnitte().MassgebendeSchnitte, mitErgebnis);
@@ -259,12 +290,12 @@ void MassgebendeSchnitteAbschnitt(float) {}
 bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
     return ErforderlicheEinbindungDrucken(w, &befunde);
 }
-void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
+void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis) {
     const Grundbruchwerte g = HydraulischerGrundbruchBerechnen(w);
     if (!g.OhneStroemungNachOben())
         for (std::size_t m = 0; m < 3; ++m)
             N.GrundbruchPlot[m] = g.Wert[m][0];
-    HydraulischerGrundbruchDrucken(g, &befunde);
+    if (mitErgebnis) HydraulischerGrundbruchDrucken(g, &befunde);
 }
 void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis) {
     TiefeGleitfugeBericht(lagen, stand, mitErgebnis);

@@ -21,12 +21,19 @@
 // earth-support force, a given foot that would need a force of its own, the horizontal equilibrium where it
 // governs, the vertical equilibrium, a soldier pile wall's Summe H at its total embedment, hydraulic heave,
 // the deep slip plane (and an anchor longer than its given length); an extra embedment (for Summe H or the C
-// force) that is not determinable. A stage without a valid result (its foot search did not converge, its
-// seepage did not settle within its passes, or the push-only springs of its beam did not settle within their
-// solutions) is named first among its findings, marked ohneErgebnis (the statics hands on no deflection from
-// it: a stage that holds a support set after it has no valid result either). The question the state-quantity
-// table leaves to the user (a support force that is not positive: "Negative Auflagerkraft zulässig ?") is no
-// finding: it goes to stand.Rueckfragen, one per support it asks about.
+// force) that is not determinable. The question the state-quantity table leaves to the user (a support force
+// that is not positive: "Negative Auflagerkraft zulässig ?") is no finding: it goes to stand.Rueckfragen, one
+// per support it asks about.
+//
+// A stage without a valid result (its foot search did not converge, its seepage did not settle within its
+// passes, or the push-only springs of its beam did not settle within their solutions; the statics hands on no
+// deflection from it, so that a stage that holds a support set after it has no valid result either) prints
+// none of its beam's figures as a result: after the passive list, a notice that names the stage not verified
+// and why stands in the place of its earth support, state quantities and support forces, bedding table,
+// equilibrium, summary, required embedment, heave and deep slip plane. Its sections still compute what they
+// hand on (the plot records, the deep slip plane of the plan's second run) but add nothing to the run's
+// maxima, ask no question about its forces and do not end the run at its foot; its findings are only the
+// reasons it has no result, marked ohneErgebnis, named first.
 //
 // Sections that other parts of the program provide are slots (Abschnitte()); each slot starts as the named
 // function below, and tests may put stand-ins in their place.
@@ -53,13 +60,17 @@ struct Nachweisabschnitte {
     std::function<void(const Wandwerte&)> Erdwiderstand; // 1: earth resistance in front of the wall
     // The sections that print verdicts add a finding for each check they print as not met to the list they
     // are handed (what the run has not verified so far, Nachweisstand::Befunde).
-    // 2: embedment iteration, earth-support safety (printed; the driver computes it with the state table first)
+    // 2: embedment iteration, earth-support safety (printed; the driver computes it with the state table first;
+    // only for a stage with a valid result)
     std::function<void(const Wandwerte&, bool bilanzOffen, zor::Befunde&)> Einbindung;
-    std::function<void(Wandwerte&, zor::Befunde&)> Gleichgewicht; // 6: result diagrams, horizontal
-                                                                  // equilibrium
-    std::function<void(const Wandwerte&, zor::Befunde&)> VertikalGleichgewicht; // 7: vertical equilibrium
-    // 8: depth grid, governing sections, summary; mitErgebnis false: a stage without a valid result, which
-    // adds nothing to the design's values of the run
+    // The sections from 6 on but 9 are told whether the stage has a valid result (mitErgebnis): without one a
+    // section computes what it hands on and prints nothing (neither does it add a finding).
+    // 6: result diagrams, horizontal equilibrium
+    std::function<void(Wandwerte&, zor::Befunde&, bool mitErgebnis)> Gleichgewicht;
+    // 7: vertical equilibrium
+    std::function<void(const Wandwerte&, zor::Befunde&, bool mitErgebnis)> VertikalGleichgewicht;
+    // 8: depth grid, governing sections, summary; without a valid result it also adds nothing to the design's
+    // values of the run
     std::function<void(Wandwerte&, bool mitErgebnis)> Bemessungsschnitte;
     // Inside 8, after the normal force of every grid point and before the minimum extra embedment:
     // the governing design sections over the grid (it decides itself on the partial-factor mode and
@@ -71,9 +82,10 @@ struct Nachweisabschnitte {
     // that the design stage reads, and may set the influence widths of the project data. It must not
     // change the grid.
     std::function<void(float einspErg)> MassgebendeSchnitte;
-    // 9: true when the wall foot lies above the load zero point
+    // 9: true when the wall foot lies above the load zero point; only for a stage with a valid result
     std::function<bool(const Wandwerte&, zor::Befunde&)> ErforderlicheEinbindung;
-    std::function<void(const Wandwerte&, zor::Befunde&)> HydraulischerGrundbruch; // 10: hydraulic heave
+    // 10: hydraulic heave
+    std::function<void(const Wandwerte&, zor::Befunde&, bool mitErgebnis)> HydraulischerGrundbruch;
     // 11: anchor maxima, deep slip plane, anchor lengths; the flag is false for a stage without a valid result,
     // whose forces and lengths the run's maxima must not take
     std::function<void(const zormcom::Ankerlagendatei&, Nachweisstand&, bool mitErgebnis)> TiefeGleitfuge;
@@ -116,13 +128,17 @@ void ErdwiderstandAbschnitt(const Wandwerte& w);
 void EinbindungAbschnitt(const Wandwerte& w, bool bilanzOffen, zor::Befunde& befunde);
 // The stage without equilibrium: the statics' reason in the report and as a message; the run ends there.
 void KeinGleichgewichtMelden(const std::string& grund);
-void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde);
-void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde);
+// A stage without a valid result: the notice that stands in the place of its results, with the reasons
+// (its findings marked ohneErgebnis); bettungRaten: a foot search without bedding that did not converge, for
+// which the notice advises the elastic bedding.
+void OhneErgebnisMelden(const zor::Befunde& gruende, bool bettungRaten);
+void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis);
+void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis);
 void BemessungsschnitteAbschnitt(Wandwerte& w, bool mitErgebnis);
 void MassgebendeSchnitteAbschnitt(float einspErg);         // nothing until the design stage installs its own
 bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w, zor::Befunde& befunde); // false: the run goes on
 // The heave values computed, then printed; what the section shows of step 0 goes to plot record "C".
-void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde);
+void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis);
 void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis);
 
 } // namespace zormd

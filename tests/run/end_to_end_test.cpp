@@ -163,7 +163,10 @@ TEST(GanzesProjekt, ARunPastAStageNotVerifiedEndsWithStatusOneAndSaysWhichStages
     const std::string fehler = vb::ReadFileBytes("stderr.txt");
     EXPECT_EQ(fehler.rfind(std::string("[ZOR] ") + zortest::kNichtNachgewiesenKopf, 0), 0u) << fehler;
     EXPECT_NE(fehler.find("Lastfall 1, Aushub 2: Fußsuche ohne Konvergenz"), std::string::npos) << fehler;
-    EXPECT_NE(vb::ReadFileBytes("LPTZW").find("*** Keine Konvergenz f"), std::string::npos);
+    // the report says it in place of the stage's results, with the advice for a foot without bedding
+    EXPECT_NE(vb::ReadFileBytes("LPTZW").find("*** Lastfall 1, Aushub 2 ist nicht nachgewiesen; kein g"),
+              std::string::npos);
+    EXPECT_NE(vb::ReadFileBytes("LPTZW").find("elastischer Bettung."), std::string::npos);
     EXPECT_EQ(vb::ReadFileBytes("Traegerbohlwand_verankert.AUS"), vb::ReadFileBytes("LPTZW"));
     EXPECT_TRUE(vb::FileExists("Traegerbohlwand_verankert.gl1"));
     // Only stage 1 of each load case has a result, and it sets no anchor yet ("0 Anker"): no anchor force of

@@ -140,8 +140,8 @@ inline std::string ProjektSchreiben(const std::string& name) {
     return ok ? name : "";
 }
 
-// The message boxes of the headless backend but the one that lists the questions the report leaves to the
-// user (which says nothing of the run's end).
+// The message boxes of the headless backend but the one that lists only the questions the report leaves to
+// the user (which says nothing of the run's end; the box of a run not verified lists them below its findings).
 inline std::vector<vb::MsgBoxRecord> OhneRueckfragen() {
     std::vector<vb::MsgBoxRecord> log;
     for (const auto& b : vb::headless::Log())
@@ -165,14 +165,15 @@ inline bool Durchgelaufen(int status, bool andereErlaubt = false) {
 // How the headless run of a project that ProjektSchreiben writes ends (its exit status `status`, the message
 // boxes of the headless backend): complete and without a message, or, for a project that does not meet every
 // check (tests/support/kept_findings.h), through to its end with the one box that lists what it did not verify.
+// The questions the report leaves to the user stand in the last box, where it asks any: in the box of what
+// the run did not verify, or in a box of their own.
 inline void LaufendePruefen(const std::string& name, int status) {
     const Nichtnachweise n = KeptNichtnachweise(name);
     const bool nicht = !n.zeilen.empty();
     EXPECT_EQ(status, nicht ? zorrun::kLaufNichtFertig : zorrun::kLaufFertig) << name;
-    // the questions the report leaves to the user: the last message, where it asks any
     std::size_t fragen = 0;
     for (const auto& b : vb::headless::Log())
-        fragen += b.prompt.rfind(zorrun::kRueckfragenKopf, 0) == 0;
+        fragen += b.prompt.find(zorrun::kRueckfragenKopf) != std::string::npos;
     EXPECT_EQ(fragen, KeptRueckfragen(name) ? 1u : 0u) << name;
     const auto log = OhneRueckfragen();
     if (!nicht) {

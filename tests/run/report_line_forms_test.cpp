@@ -168,16 +168,22 @@ TEST_F(WeiteFormen, AnAnchor999MetresLongKeepsTheNumbersOfItsRowsApart) {
     EXPECT_GE(zeilen, 2); // the rows of the single check in both load cases
 }
 
-// The anchored soldier pile wall in undrained clay (all layers phi 0, cohesion 30 kN/m2 at the top): the
-// clear spacing of the piles is smaller than the effective depth, the overlap of the side resistances
-// governs, and both shares of the earth support pass 1000 kN/m ("= 7985,75 (deltap <> 0) + 15997,44
-// (deltap = 0)", 81 columns).
+// The anchored soldier pile wall in undrained clay (all layers phi 0, cohesion 100 kN/m2) under a surface load
+// of 2000 kN/m2: the clear spacing of the piles is smaller than the effective depth, the overlap of the side
+// resistances governs, and in the cantilevered stage 1 of load case 2, which has a result, both shares of the
+// earth support pass 1000 kN/m ("= 5836,99 (deltap <> 0) + 12661,90 (deltap = 0)", 81 columns). (The stages
+// whose foot search does not converge print no earth support: the line came from such a stage before, with
+// cohesion 30 kN/m2 at the top alone and no load.)
 TEST_F(WeiteFormen, SoldierPileEarthSupportOfBothShares) {
     const auto b = Rechnen("Traegerbohlwand_verankert", [] {
         auto& P = zorm1::P;
-        for (int i = 1; i <= P.AnzErd; ++i)
+        for (int i = 1; i <= P.AnzErd; ++i) {
             P.SchichtPhi[i] = 0.0f;
-        P.SchichtCa[1] = P.SchichtCp[1] = 30.0f;
+            P.SchichtCa[i] = P.SchichtCp[i] = 100.0f;
+        }
+        for (int lc = 1; lc <= P.AnzLF; ++lc)
+            for (int j = 1; j <= P.AnzLastErdLF[lc]; ++j)
+                P.ErdLastPv(lc, j) = 2000.0f;
     });
     WeitUndErlaubt(b, " (deltap <> 0) + ");
 }

@@ -371,6 +371,95 @@ TEST_F(Anfrage, ARunEndedAtAStageNotVerifiedShowsItsReportButNoPictures) {
     }
 }
 
+// The box that ends the request of the windows tells the questions the report leaves to the user, as the run
+// without windows does: below the findings of a run not verified, in a box of their own for a run verified,
+// each on a line where there are eight at most (the lines the box gives the findings); more it counts and
+// says where they stand, the closing section of the report, which lists every one. A run that asks nothing
+// and finds nothing ends without a box.
+TEST_F(Anfrage, TheBoxOfTheWindowsTellsTheQuestionsOrHowManyAndWhere) {
+    Beispiel("Traegerbohlwand_verankert");
+    const auto befund = [](int k) {
+        return zor::Befund{1, static_cast<int16_t>(k), "Erdauflager", "Ausn. = 1,0" + std::to_string(k) + " > 1,00",
+                           false};
+    };
+    const auto frage = [](int k) {
+        return zor::Rueckfrage{2, static_cast<int16_t>(k), "Negative Auflagerkraft zulässig ?",
+                               "Auflager bei z = " + std::to_string(k) + ",50 m: -1" + std::to_string(k) + ",25 kN/m"};
+    };
+    const std::string kopf = "Die Berechnung ist durchgelaufen, aber nicht nachgewiesen:\r\n\r\n";
+    const std::string fragen = "Vom Anwender zu prüfen:\r\n\r\n";
+    const std::string schluss = "\r\nEinzelheiten stehen im Bericht.";
+    struct Fall {
+        int befunde, fragen;
+        Anfrageausgang ausgang;
+        std::string box; // "": none
+    };
+    const Fall faelle[] = {
+        {0, 0, Anfrageausgang::Fertig, ""},
+        {2, 3, Anfrageausgang::Unvollstaendig,
+         kopf + "Lastfall 1, Aushub 1: Erdauflager, Ausn. = 1,01 > 1,00\r\n"
+                "Lastfall 1, Aushub 2: Erdauflager, Ausn. = 1,02 > 1,00\r\n\r\n" +
+             fragen +
+             "Lastfall 2, Aushub 1: Negative Auflagerkraft zulässig ? Auflager bei z = 1,50 m: -11,25 kN/m\r\n"
+             "Lastfall 2, Aushub 2: Negative Auflagerkraft zulässig ? Auflager bei z = 2,50 m: -12,25 kN/m\r\n"
+             "Lastfall 2, Aushub 3: Negative Auflagerkraft zulässig ? Auflager bei z = 3,50 m: -13,25 kN/m\r\n" +
+             schluss},
+        {0, 1, Anfrageausgang::Fertig,
+         fragen + "Lastfall 2, Aushub 1: Negative Auflagerkraft zulässig ? Auflager bei z = 1,50 m: -11,25 kN/m\r\n" +
+             schluss},
+        {1, 8, Anfrageausgang::Unvollstaendig, ""}, // eight questions: every one listed (below)
+        {9, 9, Anfrageausgang::Unvollstaendig, ""}, // eight findings and the count of the rest (below)
+        {0, 9, Anfrageausgang::Fertig,
+         fragen + "9 Fragen; sie stehen am Ende des Berichts unter \"ERGEBNIS der Berechnung\".\r\n" + schluss},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.befunde) + " findings, " + std::to_string(f.fragen) + " questions");
+        Platzhalterstufen();
+        vb::headless::Reset();
+        vb::WriteFileBytes("LPTZW", "Bericht\r\n");
+        zorrun::Stufen().Nachweise = [&f, befund, frage](zorrun::Stufenwerte& w) {
+            if (P.LFNr == 1 && P.AushNr == 1) {
+                for (int k = 1; k <= f.befunde; ++k)
+                    w.nachweis.Befunde.push_back(befund(k));
+                for (int k = 1; k <= f.fragen; ++k)
+                    w.nachweis.Rueckfragen.push_back(frage(k));
+            }
+            return zorrun::NachweisePlatzhalter(w);
+        };
+        EXPECT_EQ(zorrun::cmdStart_Click(), f.ausgang);
+        const auto& log = vb::headless::Log();
+        // The box as written out above, or line by line for the long ones.
+        std::string soll = f.box;
+        if (f.befunde == 1 && f.fragen == 8) {
+            soll = kopf + "Lastfall 1, Aushub 1: Erdauflager, Ausn. = 1,01 > 1,00\r\n\r\n" + fragen;
+            for (int k = 1; k <= 8; ++k)
+                soll += "Lastfall 2, Aushub " + std::to_string(k) + ": Negative Auflagerkraft zulässig ? " +
+                        "Auflager bei z = " + std::to_string(k) + ",50 m: -1" + std::to_string(k) + ",25 kN/m\r\n";
+            soll += schluss;
+        } else if (f.befunde == 9) {
+            soll = kopf;
+            for (int k = 1; k <= 8; ++k)
+                soll += "Lastfall 1, Aushub " + std::to_string(k) + ": Erdauflager, Ausn. = 1,0" +
+                        std::to_string(k) + " > 1,00\r\n";
+            soll += "\u2026 und 1 weitere\r\n\r\n" + fragen +
+                    "9 Fragen; sie stehen am Ende des Berichts unter \"ERGEBNIS der Berechnung\".\r\n" + schluss;
+        }
+        if (soll.empty()) {
+            EXPECT_TRUE(log.empty());
+        } else {
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_EQ(log[0].prompt, soll);
+        }
+        // where the box says they stand: the report's closing section lists every question
+        const auto bericht = zortest::Zeilen("LPTZW");
+        std::size_t gelistet = 0;
+        for (auto z = std::find(bericht.begin(), bericht.end(), std::string(13, ' ') + "Vom Anwender zu prüfen:");
+             z != bericht.end(); ++z)
+            gelistet += z->find("Negative Auflagerkraft zulässig ?") != std::string::npos;
+        EXPECT_EQ(gelistet, static_cast<std::size_t>(f.fragen));
+    }
+}
+
 TEST_F(Anfrage, AStaticsAnswerOfBRepeatsEarthPressureAndStaticsOfTheSameStage) {
     Beispiel("Traegerbohlwand_verankert");
     Platzhalterstufen();

@@ -78,6 +78,28 @@ std::vector<std::vector<std::string>> Erddruckabschnitte(const std::string& beri
     return abschnitte;
 }
 
+// The part of the report of load case `lf`, stage `st`: from the head of its sections ("LASTFALL  1  AUSHUB  3"
+// between two rules) to the next head of a stage, the anchor maxima of the load case or the closing section.
+std::vector<std::string> Stufenteil(const std::string& bericht, int lf, int st) {
+    char kopf[40];
+    std::snprintf(kopf, sizeof kopf, "LASTFALL %2d  AUSHUB %2d", lf, st);
+    std::vector<std::string> teil;
+    bool drin = false;
+    std::istringstream ein(bericht);
+    for (std::string zeile; std::getline(ein, zeile);) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        if (zeile == std::string(22, ' ') + kopf) {
+            drin = true;
+        } else if (zeile.rfind(std::string(22, ' ') + "LASTFALL ", 0) == 0 ||
+                   zeile.find("MAXIMALWERTE DER ANKER") != std::string::npos ||
+                   zeile.find("ERGEBNIS der Berechnung") != std::string::npos) {
+            drin = false;
+        }
+        if (drin) teil.push_back(zeile);
+    }
+    return teil;
+}
+
 // The earth-pressure sum a section prints at depth z: of its first row there, or of its last (two rows at a
 // layer boundary or a water level: the one above, the one below).
 std::optional<double> Erddruck(const std::vector<std::string>& abschnitt, double z, bool letzte) {
@@ -203,6 +225,41 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
             EXPECT_EQ(lauf.ausgang, zorrun::kLaufNichtFertig);
             ASSERT_EQ(lauf.meldungen.size(), 1u);
             EXPECT_EQ(lauf.meldungen[0].rfind(zortest::kNichtNachgewiesenKopf, 0), 0u) << lauf.meldungen[0];
+        }
+        // A stage without a valid result prints none of its beam's figures and asks nothing about its forces:
+        // its part of the report holds the notice and no section of a result, and neither the closing section
+        // nor the box asks about it. The stage before it, where it has a result, keeps its table.
+        std::vector<std::string> bericht;
+        {
+            std::istringstream ein(lauf.bericht);
+            for (std::string zeile; std::getline(ein, zeile);)
+                bericht.push_back(zeile.empty() || zeile.back() != '\r' ? zeile : zeile.substr(0, zeile.size() - 1));
+        }
+        const zortest::Schlussabschnitt schluss = zortest::SchlussLesen(bericht);
+        for (const zor::Befund& b : lauf.befunde) {
+            if (!b.ohneErgebnis) continue;
+            const std::string ort = zor::BefundOrt(b);
+            SCOPED_TRACE(ort);
+            const std::vector<std::string> teil = Stufenteil(lauf.bericht, b.lastfall, b.aushub);
+            ASSERT_FALSE(teil.empty());
+            std::string text;
+            for (const std::string& z : teil)
+                text += z + "\n";
+            EXPECT_NE(text.find("*** " + ort + " ist nicht nachgewiesen; kein gültiges"), std::string::npos);
+            for (const char* ergebnis : {"SICHERHEIT DES ERDAUFLAGERS", "ZUSTANDS-GRÖSSEN", " Auflag.", " Erdlag.",
+                                         "Negative Auflagerkraft", "Kontrolle des Gleichgewichts",
+                                         "Zusammenfassung:", "max M", "ERFORDERLICHE EINBINDETIEFE",
+                                         "NÄHERUNGSNACHWEIS"})
+                EXPECT_EQ(text.find(ergebnis), std::string::npos) << ergebnis;
+            for (const std::string& frage : schluss.fragen)
+                EXPECT_NE(frage.rfind(ort + ":", 0), 0u) << frage;
+            for (const std::string& m : lauf.meldungen)
+                EXPECT_EQ(m.find(ort + ": Negative"), std::string::npos) << m;
+            if (zor::OhneErgebnis(lauf.befunde, b.lastfall, static_cast<int16_t>(b.aushub - 1))) continue;
+            bool vorher = false;
+            for (const std::string& z : Stufenteil(lauf.bericht, b.lastfall, b.aushub - 1))
+                vorher = vorher || z.find("ZUSTANDS-GRÖSSEN") != std::string::npos;
+            EXPECT_TRUE(vorher);
         }
         // Every stage, settled or not, shows the earth pressure its statics used: its section stands once.
         for (const auto& [stelle, nicht] : lauf.nichtKonvergiert) {

@@ -1,6 +1,7 @@
 // The short printout of a real report whose checks are not met: the anchored soldier pile wall in undrained
-// clay (friction angle 0, cohesion 30 kN/m2 in its first layer), whose earth support fails in every stage,
-// whose foot search does not settle from stage 2 on and whose anchors are too short for the deep slip plane.
+// clay (friction angle 0, cohesion 30 kN/m2 in its first layer), whose earth support fails in every stage with
+// a result, whose stage 2 stands on a given foot at 12 m with its anchor too short for the deep slip plane, and
+// whose foot search does not settle in stage 3 (which has no result and says so in place of its checks).
 // Every line of the report that says a check is not met, found by a scan of its own, stands in the short
 // printout, after the banner of the stage the report puts it in.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "frame/project_data.h"
 #include "frame/project_file.h"
 #include "frame/report_copy.h"
+#include "frame/stage_table.h"
 #include "platform/draw/devices.h"
 #include "platform/draw/recorder.h"
 #include "platform/runtime/vbstring.h"
@@ -87,6 +89,11 @@ TEST_F(KurzausdruckLauf, EveryLineOfACheckNotMetStandsInTheShortPrintoutAfterIts
     for (int i = 1; i <= P.AnzErd; ++i)
         P.SchichtPhi[i] = 0.0f;
     P.SchichtCa[1] = P.SchichtCp[1] = 30.0f;
+    zormcom::AushubLaden(2);
+    P.Wandfuss = 2;
+    P.ZWandfuss = 12.0f;
+    zormcom::AushubSpeichern(2);
+    zormcom::AushubLaden(P.AnzAush);
     Sicherheiten::SicherheitsbeiwerteSetzen();
     StilleMeldungen senke;
     const zorrun::Vorbereitung v = zorrun::LaufPlanen(P);

@@ -176,8 +176,9 @@ TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) 
     for (const char* beispiel : {"Traegerbohlwand_verankert", "Spundwand_frei"}) {
         SCOPED_TRACE(beispiel);
         std::vector<Gleichgewichtswerte> stufen;
-        zormd::Abschnitte().VertikalGleichgewicht = [&](const zormd::Wandwerte& wand, zor::Befunde& befunde) {
-            zormd::VertikalGleichgewichtAbschnitt(wand, befunde);
+        zormd::Abschnitte().VertikalGleichgewicht = [&](const zormd::Wandwerte& wand, zor::Befunde& befunde,
+                                                         bool mitErgebnis) {
+            zormd::VertikalGleichgewichtAbschnitt(wand, befunde, mitErgebnis);
             const float gm =
                 zormc::St.gamMittel != 0.0f && P.TeilsicherheitenAn != 0 ? zormc::St.gamMittel : 1.0f;
             Gleichgewichtswerte w;
@@ -274,8 +275,9 @@ TEST_F(Ruhedruckanteil, TheVerticalEarthPressureIsTheActiveShareAtItsOwnFactor) 
         struct {
             float zF = 0, gG = 0, gE0 = 0, eahD = 0, eavD = 0, eavK = 0, v2d = 0, vd = 0;
         } w;
-        zormd::Abschnitte().VertikalGleichgewicht = [&](const zormd::Wandwerte& wand, zor::Befunde& befunde) {
-            zormd::VertikalGleichgewichtAbschnitt(wand, befunde);
+        zormd::Abschnitte().VertikalGleichgewicht = [&](const zormd::Wandwerte& wand, zor::Befunde& befunde,
+                                                         bool mitErgebnis) {
+            zormd::VertikalGleichgewichtAbschnitt(wand, befunde, mitErgebnis);
             w.zF = wand.zFuss;
             w.gG = P.gamG;
             w.gE0 = P.gamE0g;

@@ -54,8 +54,8 @@ TEST_P(Gleichgewicht, SummeH1ClosesWhereThePassiveResistanceIsMobilised) {
     ASSERT_FALSE(datei.empty());
     zortest::LaufUmgebungZuruecksetzen();
     std::vector<Stufe> stufen;
-    zormd::Abschnitte().Gleichgewicht = [&](zormd::Wandwerte& wand, zor::Befunde& befunde) {
-        zormd::GleichgewichtAbschnitt(wand, befunde);
+    zormd::Abschnitte().Gleichgewicht = [&](zormd::Wandwerte& wand, zor::Befunde& befunde, bool mitErgebnis) {
+        zormd::GleichgewichtAbschnitt(wand, befunde, mitErgebnis);
         stufen.push_back({P.LFNr, P.AushNr, St.WandfussEingabe, zormc::St.BettungStufe, P.Einsp, N.SummeH1,
                           N.Ed00, zormd::N.Rhd});
     };

@@ -41,9 +41,10 @@ inline Nichtnachweise KeptNichtnachweise(const std::string& projekt) {
 }
 
 // Whether the report of a kept project leaves questions to the user ("Negative Auflagerkraft zulässig ?"):
-// the headless run then lists them in a message of their own, whatever its verdict.
+// the headless run then lists them in its last box, whatever its verdict (below the findings of a run not
+// verified, else in a box of their own).
 // - gross: supports whose force is not positive in stages 2 and 4 of several load cases.
-// - gross_gw: the same in its stages of the diaphragm wall's struts.
+// - gross_gw: the same in stage 10 of every load case (the stages without a valid result ask nothing).
 inline bool KeptRueckfragen(const std::string& projekt) {
     return projekt == "gross" || projekt == "gross_gw";
 }
@@ -85,9 +86,13 @@ inline Schlussabschnitt SchlussLesen(const std::vector<std::string>& bericht) {
 // The head of the box of a run that went through to its end but is not verified, and its last line.
 inline constexpr const char* kNichtNachgewiesenKopf = "Die Berechnung ist durchgelaufen, aber nicht nachgewiesen:";
 inline constexpr const char* kNichtNachgewiesenSchluss = "Einzelheiten stehen im Bericht.";
+// The head of the questions the box lists below the findings (where the report asks any).
+inline constexpr const char* kFragenKopf = "Vom Anwender zu prüfen:";
 
 // The box's text of these findings: its head, an empty line, per finding a line that begins as given, the count
-// of the rest, an empty line and its last line; "" when the text is that, else what differs.
+// of the rest, an empty line and its last line; "" when the text is that, else what differs. The questions
+// the box may list between the findings and its last line ("Vom Anwender zu prüfen:", an empty line, the
+// questions, an empty line) are not compared.
 inline std::string BoxUnterschied(const std::string& text, const Nichtnachweise& n) {
     std::vector<std::string> z;
     for (std::size_t a = 0;;) {
@@ -95,6 +100,11 @@ inline std::string BoxUnterschied(const std::string& text, const Nichtnachweise&
         z.push_back(text.substr(a, e == std::string::npos ? std::string::npos : e - a));
         if (e == std::string::npos) break;
         a = e + 2;
+    }
+    const auto fragen = std::find(z.begin(), z.end(), kFragenKopf);
+    if (fragen != z.end() && z.end() - fragen >= 2) {
+        const auto leer = std::find(fragen + 2, z.end(), "");
+        z.erase(fragen, leer == z.end() ? leer : leer + 1);
     }
     std::vector<std::string> soll{kNichtNachgewiesenKopf, ""};
     for (const std::string& s : n.zeilen)

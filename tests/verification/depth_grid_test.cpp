@@ -362,10 +362,10 @@ TEST_F(Raster, TheGoverningSectionsSeeTheWholeGrid) {
     EXPECT_FALSE(Mit(Zeilen(), "Zusammenfassung:").empty());
 }
 
-// A stage without a valid result (its foot search, seepage or springs did not settle) prints its section,
-// but the design of the run takes nothing from it: its governing sections are not looked at, and the running
-// design values (largest moment and shear, least normal force, lagging pressure) stay those of the stages
-// before, however large its own figures are.
+// A stage without a valid result (its foot search, seepage or springs did not settle) prints no summary (its
+// figures are no result), and the design of the run takes nothing from it: its governing sections are not
+// looked at, and the running design values (largest moment and shear, least normal force, lagging pressure)
+// stay those of the stages before, however large its own figures are.
 TEST_F(Raster, AStageWithoutAValidResultAddsNothingToTheDesignOfTheRun) {
     Balken(3.0f, 10.0f);
     wand_.zFuss = 3.0f;
@@ -392,8 +392,10 @@ TEST_F(Raster, AStageWithoutAValidResultAddsNothingToTheDesignOfTheRun) {
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(N.BemMaxMoment, 9000.0f);
     EXPECT_EQ(N.BemMaxQuerkraft, 4000.0f);
-    // both printed their section
-    EXPECT_EQ(Mit(Zeilen(), "Zusammenfassung:").size(), 2u);
+    // only the stage with a result printed its summary
+    const auto z = Zeilen();
+    EXPECT_EQ(Mit(z, "Zusammenfassung:").size(), 1u);
+    EXPECT_EQ(Mit(z, "max M").size(), 1u);
 }
 } // namespace
 } // namespace verification_test

@@ -433,7 +433,7 @@ TEST_F(Grundbruch, PrintingTwiceGivesTheSameLinesAndChangesNothing) {
     l.z[1] = 0.0f, l.z[2] = 6.0f, l.z[3] = 99.0f;
     l.e[1] = 0.0f, l.e[2] = 0.0f, l.e[3] = 930.0f;
     zormd::Wandwerte wand(wand_);
-    const auto abschnitt = [&](zor::Befunde& b) { zormd::HydraulischerGrundbruchAbschnitt(wand, b); };
+    const auto abschnitt = [&](zor::Befunde& b) { zormd::HydraulischerGrundbruchAbschnitt(wand, b, true); };
     const auto erst = Bericht(abschnitt);
     const auto zweit = Bericht(abschnitt);
     EXPECT_EQ(erst, zweit);

@@ -2,6 +2,7 @@
 // file "DIDUVU.ERG").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "earthpressure/report_file.h"
@@ -221,6 +222,44 @@ TEST_F(SlipCircleTable, PartialFactorsAndBrokenOffIteration) {
     // A utilisation above 1.00 is not met: 1 / 0.95 = 1.0526, read rounded up: 1.06.
     Tabelle("1,1,2,3,4,0.95,0,0\r\n2,1,2,3,4,1,0,0\r\n");
     EXPECT_EQ(Befunde(), std::vector<std::string>{"1: Ausn. = 1.06 > 1.00"});
+}
+
+// The slip circle of a load case stands on the wall of its governing stage: where that stage has no valid
+// result (the run's findings say so), the circle has none either. Its row and its safety are not printed, a
+// "***" line says why, and the table adds no finding (the stage's own finding has the load case not
+// verified). A stage not verified but with a result (here an earth support not met) keeps its circle, and so
+// does another load case.
+TEST_F(SlipCircleTable, AStageWithoutAValidResultPrintsNoCircle) {
+    P.AnzLF = 2;
+    const auto kreise = Kreise("1,3,2,3,4,1.25,0,0\r\n2,3,2,3,4,1.25,0,0\r\n");
+    for (const bool ohne : {true, false}) {
+        SCOPED_TRACE(ohne ? "without a result" : "with a result");
+        const zor::Befunde vorher{{1, 3, ohne ? "Fußsuche ohne Konvergenz" : "Erdauflager", "", ohne}};
+        befunde = vorher;
+        vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
+        zormd::GleitkreisTabelle(kreise, &befunde);
+        vb::Close(zorma::kBerichtDateiNr);
+        const auto z = zortest::Zeilen(ordner / "LPTZW");
+        ASSERT_GE(z.size(), 8u);
+        const std::string lf1 = "        --->      1       3       2.00   3.00       4.00 m      1.25";
+        const std::string lf2 = "        --->      2       3       2.00   3.00       4.00 m      1.25";
+        EXPECT_EQ(std::count(z.begin(), z.end(), lf1), ohne ? 0 : 1);
+        EXPECT_EQ(std::count(z.begin(), z.end(), lf2), 1);
+        // the line and its continuation: "*** LF  1 : kein Ergebnis des Geländebruchs; sein maßgebender
+        // Aushub 3 hat kein gültiges Ergebnis."
+        const auto hinweis = std::find(z.begin(), z.end(),
+                                       "             *** LF  1 : kein Ergebnis des Geländebruchs; sein maßgebender");
+        ASSERT_EQ(hinweis != z.end(), ohne);
+        if (ohne) {
+            ASSERT_NE(hinweis + 1, z.end());
+            EXPECT_EQ(hinweis[1], "                 Aushub 3 hat kein gültiges Ergebnis.");
+        }
+        // the findings: load case 2's safety below 1.30, and load case 1's where its circle stands
+        zor::Befunde soll = vorher;
+        if (!ohne) soll.push_back({1, 0, "Geländebruch", "eta = 1.25 < 1.30", false});
+        soll.push_back({2, 0, "Geländebruch", "eta = 1.25 < 1.30", false});
+        EXPECT_EQ(befunde, soll);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The verification stage's sections in their order on every stage of the example projects (stage a and
 // the earth-pressure stage run for real; the statics results are set by the tests), its early ends, its
 // preparation of a stage and the plot records.
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -12,8 +13,10 @@
 #include "frame/project_file.h"
 #include "frame/run_status.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/vbstring.h"
 #include "platform/runtime/winfs.h"
 #include "statics/state.h"
+#include "tests/statics/solved_row.h"
 #include "verification/plot_records.h"
 #include "verification/state.h"
 #include "verification/verification_stage.h"
@@ -39,8 +42,8 @@ protected:
         s.GlfrLesen = [notiere](const zormcom::Ankerlagendatei&) { notiere("GlfrLesen")(); };
         s.Erdwiderstand = [notiere](const zormd::Wandwerte&) { notiere("Erdwiderstand")(); };
         s.Einbindung = [notiere](const zormd::Wandwerte&, bool, zor::Befunde&) { notiere("Einbindung")(); };
-        s.Gleichgewicht = [notiere](zormd::Wandwerte&, zor::Befunde&) { notiere("Gleichgewicht")(); };
-        s.VertikalGleichgewicht = [notiere](const zormd::Wandwerte&, zor::Befunde&) {
+        s.Gleichgewicht = [notiere](zormd::Wandwerte&, zor::Befunde&, bool) { notiere("Gleichgewicht")(); };
+        s.VertikalGleichgewicht = [notiere](const zormd::Wandwerte&, zor::Befunde&, bool) {
             notiere("Vertikal")();
         };
         s.Bemessungsschnitte = [notiere](zormd::Wandwerte&, bool) { notiere("Schnitte")(); };
@@ -48,7 +51,7 @@ protected:
             log.push_back(std::to_string(P.LFNr) + ":" + std::to_string(P.AushNr) + " Einbindetiefe");
             return P.LFNr == stopLF && P.AushNr == stopAush;
         };
-        s.HydraulischerGrundbruch = [notiere](const zormd::Wandwerte&, zor::Befunde&) {
+        s.HydraulischerGrundbruch = [notiere](const zormd::Wandwerte&, zor::Befunde&, bool) {
             notiere("Grundbruch")();
         };
         s.TiefeGleitfuge = [notiere](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&, bool) {
@@ -165,12 +168,12 @@ TEST_F(Nachweislauf, EveryStageOfEveryExampleRunsItsSectionsInOrderAndGoesOn) {
 }
 
 // A stage whose beam has no valid solution (the push-only springs or the seepage did not settle within their
-// bounds) is not verified, and the run goes on: it is named first among the findings of the stage, marked as
-// without a result, before what its sections found (here a stand-in's finding of the horizontal equilibrium).
-// A stage without a finding goes on as verified.
-TEST_F(Nachweislauf, AStageWithoutAValidResultIsNamedFirstAmongItsFindings) {
+// bounds) is not verified, and the run goes on: its findings are the reasons it has no result, marked as such,
+// and nothing its sections would judge (here a stand-in's finding of the horizontal equilibrium, which a stage
+// with a result keeps). A stage without a finding goes on as verified.
+TEST_F(Nachweislauf, AStageWithoutAValidResultNamesOnlyWhyItHasNone) {
     Beispiel("Spundwand_frei");
-    zormd::Abschnitte().Gleichgewicht = [](zormd::Wandwerte&, zor::Befunde& b) {
+    zormd::Abschnitte().Gleichgewicht = [](zormd::Wandwerte&, zor::Befunde& b, bool) {
         b.push_back({P.LFNr, P.AushNr, "x", "y", false});
     };
     P.LFNr = P.AushNr = 1;
@@ -181,14 +184,122 @@ TEST_F(Nachweislauf, AStageWithoutAValidResultIsNamedFirstAmongItsFindings) {
     statik.SickerNichtKonvergiert = true;
     EXPECT_EQ(zormd::Nachweise(eingabe_, erddruck, statik, stand_), zormd::Nachweisausgang::Unvollstaendig);
     EXPECT_EQ(stand_.Befunde, (zor::Befunde{{1, 1, "Sickerströmung ohne Konvergenz", "", true},
-                                            {1, 1, "Bettungsfedern ohne Konvergenz", "", true},
-                                            {1, 1, "x", "y", false}}));
+                                            {1, 1, "Bettungsfedern ohne Konvergenz", "", true}}));
     vb::CloseAll();
-    zormd::Abschnitte().Gleichgewicht = [](zormd::Wandwerte&, zor::Befunde&) {};
     stand_.Befunde.clear();
     statik.FedernNichtFest = statik.SickerNichtKonvergiert = false;
+    EXPECT_EQ(zormd::Nachweise(eingabe_, erddruck, statik, stand_), zormd::Nachweisausgang::Unvollstaendig);
+    EXPECT_EQ(stand_.Befunde, (zor::Befunde{{1, 1, "x", "y", false}}));
+    vb::CloseAll();
+    zormd::Abschnitte().Gleichgewicht = [](zormd::Wandwerte&, zor::Befunde&, bool) {};
+    stand_.Befunde.clear();
     EXPECT_EQ(zormd::Nachweise(eingabe_, erddruck, statik, stand_), zormd::Nachweisausgang::Weiter);
     EXPECT_TRUE(stand_.Befunde.empty());
+}
+
+// The forces of a stage without a valid result are none: its report prints no state quantity and no support
+// force, and it asks the user nothing about them. The beam, by hand: a wall 6 m long with a free head under a
+// uniform load of 10 kN/m2, a support at 2 m (the project's) that pulls with -20 kN/m, the foot taking the
+// rest: Q = -10 z above the support, -20 - 20 - 10 (z - 2) below it, so -80 kN/m at the foot, and M = -5 z^2
+// above, -20 - 40 (z - 2) - 5 (z - 2)^2 below, -260 kNm/m at the foot. With a valid result the table prints
+// the support's force and the report asks about it; without one, for each reason a stage can have none, a
+// notice that names the stage and why stands in place of the table (for a foot search without bedding with
+// the advice to bed it), the sections that print figures are not called or are told so (they print nothing),
+// and the only findings are the reasons.
+TEST_F(Nachweislauf, AStageWithoutAValidResultPrintsNoForceAndAsksNoQuestion) {
+    Beispiel("Spundwand_frei");
+    vb::SetDecimalSeparator(',');
+    P.AnzAnkerGesamt = 1;
+    P.ZAuflager[1] = 2.0f;
+    P.AnkerNeigungGrad[1] = 0.0f;
+    std::vector<std::string> gesagt; // the sections told the stage has no valid result
+    zormd::Abschnitte().Gleichgewicht = [&](zormd::Wandwerte&, zor::Befunde& b, bool mit) {
+        if (!mit) gesagt.push_back("Gleichgewicht");
+        b.push_back({P.LFNr, P.AushNr, "horizontales Gleichgewicht", "Summe H1 = -1,00 < 0", false});
+    };
+    zormd::Abschnitte().VertikalGleichgewicht = [&](const zormd::Wandwerte&, zor::Befunde&, bool mit) {
+        if (!mit) gesagt.push_back("Vertikal");
+    };
+    zormd::Abschnitte().Bemessungsschnitte = [&](zormd::Wandwerte&, bool mit) {
+        if (!mit) gesagt.push_back("Schnitte");
+    };
+    zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&, bool mit) {
+        if (!mit) gesagt.push_back("Gleitfuge");
+    };
+    P.LFNr = P.AushNr = 1;
+    const zormb::Erddruckergebnis erddruck = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker);
+    struct Fall {
+        const char* grund; // "": a valid result
+        bool fuss, sicker, federn;
+        int16_t offenNach;
+    };
+    for (const Fall& f : {Fall{"", false, false, false, 0}, Fall{"Fußsuche ohne Konvergenz", true, false, false, 0},
+                          Fall{"Sickerströmung ohne Konvergenz", false, true, false, 0},
+                          Fall{"Bettungsfedern ohne Konvergenz", false, false, true, 0},
+                          Fall{"Auflager gesetzt nach Aushub 1 ohne Ergebnis", false, false, false, 1}}) {
+        SCOPED_TRACE(*f.grund ? f.grund : "with a valid result");
+        zormc::Statikergebnis statik;
+        statik.Epp = erddruck.Epp;
+        auto& w = statik.Wand;
+        w.Zeilen.assign(1, zormc::Ergebniszeile{});
+        w.Zeilen.push_back(zortest::GeloesteZeile(1, 0.0f, {}, {0, 0, 0, 0}));
+        w.Zeilen.push_back(zortest::GeloesteZeile(2, 2.0f, {2, 50, 10, 0}, {0, 0, -20, -20}));
+        w.Zeilen.push_back(zortest::GeloesteZeile(4, 2.0f, {}, {0, 0, -20, -40}));
+        w.Zeilen.push_back(zortest::GeloesteZeile(2, 6.0f, {4, 50, 10, 0}, {0, 0, -260, -80}));
+        w.Zeilen.push_back(zortest::GeloesteZeile(5, 6.0f, {}, {}));
+        w.zFuss = 6.0f;
+        w.FussOhneKonvergenz = f.fuss;
+        statik.SickerNichtKonvergiert = f.sicker;
+        statik.FedernNichtFest = f.federn;
+        statik.OffenNach = f.offenNach;
+        log.clear();
+        gesagt.clear();
+        stand_ = {};
+        vb::CloseAll();
+        vb::WriteFileBytes("LPTZW", ""); // the stage's lines alone
+        const zormd::Nachweisausgang aus = zormd::Nachweise(eingabe_, erddruck, statik, stand_);
+        vb::CloseAll();
+        const auto bericht = zortest::Zeilen("LPTZW");
+        const bool mit = *f.grund == '\0';
+        EXPECT_EQ(aus, zormd::Nachweisausgang::Unvollstaendig);
+        EXPECT_EQ(Mit(bericht, "ZUSTANDS-GRÖSSEN").size(), mit ? 1u : 0u);
+        EXPECT_EQ(Mit(bericht, "-20,00 Auflag. -").size(), mit ? 1u : 0u); // the support's row
+        EXPECT_EQ(Mit(bericht, "-20,00").empty(), !mit);                     // no figure of the beam
+        EXPECT_EQ(Mit(bericht, "Negative Auflagerkraft").size(), mit ? 1u : 0u);
+        if (mit) {
+            EXPECT_EQ(stand_.Rueckfragen, (zor::Rueckfragen{{1, 1, "Negative Auflagerkraft zulässig ?",
+                                                             "Auflager bei z = 2,00 m: -20,00 kN/m"}}));
+            EXPECT_EQ(stand_.Befunde, (zor::Befunde{{1, 1, "horizontales Gleichgewicht", "Summe H1 = -1,00 < 0",
+                                                     false}}));
+            EXPECT_TRUE(gesagt.empty());
+            continue;
+        }
+        EXPECT_TRUE(stand_.Rueckfragen.empty());
+        EXPECT_EQ(stand_.Befunde, (zor::Befunde{{1, 1, f.grund, "", true}}));
+        // the notice, in the report's 80 columns
+        const std::string E(13, ' ');
+        const auto hinweis = Mit(bericht, E + "*** Lastfall 1, Aushub 1 ist nicht nachgewiesen; kein gültiges");
+        ASSERT_EQ(hinweis.size(), 1u);
+        std::string text;
+        for (auto z = std::find(bericht.begin(), bericht.end(), hinweis[0]);
+             z != bericht.end() && z->rfind(E, 0) == 0 && z->size() > E.size(); ++z) {
+            EXPECT_LE(vb::Len(*z), 80) << *z;
+            text += (text.empty() ? "" : " ") + z->substr(z->find_first_not_of(' '));
+        }
+        EXPECT_EQ(text, std::string("*** Lastfall 1, Aushub 1 ist nicht nachgewiesen; kein gültiges Ergebnis: ") +
+                            f.grund +
+                            ". Erdauflager, Zustandsgrößen, Auflagerkräfte und Nachweise dieses Aushubs entfallen; "
+                            "die Maximalwerte und die Bemessung lassen ihn aus." +
+                            // a foot search without bedding: the advice
+                            (f.fuss ? " Rechnen Sie besser mit elastischer Bettung." : ""));
+        // neither the earth support's section nor the required embedment's is called
+        for (const char* a : {"Einbindung", "Einbindetiefe"})
+            EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                    [&](const std::string& e) { return e.find(a) != std::string::npos; }),
+                      0)
+                << a;
+        EXPECT_EQ(gesagt, (std::vector<std::string>{"Gleichgewicht", "Vertikal", "Schnitte", "Gleitfuge"}));
+    }
 }
 
 // A stage without a valid result tells the deep slip plane's section so, which keeps its forces and lengths out

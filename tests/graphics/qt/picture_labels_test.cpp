@@ -529,12 +529,14 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
                                       << meldungen;
     }
     // each line of its box ("Lastfall 1, Aushub 3: hydraulischer Grundbruch, ...") stands in the list (the
-    // questions the report leaves to the user, in a message of their own, are no findings)
+    // questions the report leaves to the user, below the findings, are no findings)
     const std::size_t kopf = meldungen.find(zortest::kNichtNachgewiesenKopf);
     const std::string box =
         kopf == std::string::npos
             ? ""
-            : meldungen.substr(kopf, meldungen.find(zortest::kNichtNachgewiesenSchluss, kopf) - kopf);
+            : meldungen.substr(kopf, std::min(meldungen.find(zortest::kNichtNachgewiesenSchluss, kopf),
+                                              meldungen.find(zortest::kFragenKopf, kopf)) -
+                                         kopf);
     for (std::size_t a = box.find("\nLastfall "); a != std::string::npos;
          a = box.find("\nLastfall ", a + 1)) {
         const std::string zeile = box.substr(a + 1, box.find('\n', a + 1) - a - 1);
