@@ -310,7 +310,7 @@ TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNot
             ErsteLaengeVonHand(10.0, [ah](double moegl) { return ah / 1.2 * 1.56 / moegl < 1.03; });
         EXPECT_EQ(Befunde(),
                   mark ? std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: Ausn. = 1.04 > 1.00 "
-                                                  "bei 10.00 m, erforderlich " +
+                                                  "(Toleranz: < 1.03) bei 10.00 m, erforderlich " +
                                                   LaengeText(laenge) + " m"}
                        : std::vector<std::string>{});
     }
@@ -693,7 +693,7 @@ TEST_F(DeepSlipSection, TheOverallBlockPrintsTheRecordOfTheSingleCheckItRepeats)
                 EXPECT_EQ(l.find("Ausnutz. = -"), std::string::npos) << l;
             }
         } else {
-            const std::string figur = f.teil ? "Ausn. = 1.04 > 1.00" : "eta = 1.49 < 1.50";
+            const std::string figur = f.teil ? "Ausn. = 1.04 > 1.00 (Toleranz: < 1.03)" : "eta = 1.49 < 1.50";
             EXPECT_EQ(befunde[0], "tiefe Gleitfuge: Anker 1.50 m: " + figur + bedarf);
         }
         for (const auto& l : z)
