@@ -68,41 +68,15 @@ protected:
     // hinged, or (strebe < 0) the head free; its report. Its exit status and its boxes in ende_ and boxen_; a
     // box fails the test unless meldungen.
     std::vector<std::string> Rechnen(float zAush, float strebe, bool meldungen = false) {
-        zortest::Zuruecksetzen();
-        zortest::Spundwand("Fels", "63", 4);
-        zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
-        P.AnzLF = 1;
-        zortest::Stufe(1, zAush, 3);
-        P.ZWandfuss = 8.0f;
-        if (strebe > 0.0f) {
-            P.AnzAnker = 1;
-            P.ZAnker[1] = strebe;
-        } else if (strebe == 0.0f) {
-            P.WandKopf = 2;
-        }
-        zormcom::AushubSpeichern(1);
-        P.kzUeb[1] = 1;
-        P.AnzAush = 1;
-        Anker::AnkerAktualisieren();
-        for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
-            P.AnkerNeigungGrad[k] = 0.0f;
-            P.AnkerAbstand[k] = 1.0f;
-        }
-        EXPECT_TRUE(zorm1::EingabeSchreiben("F1"));
-        zortest::LaufUmgebungZuruecksetzen();
-        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
-        ende_ = zorrun::ProjektRechnen("F1");
-        boxen_ = vb::headless::Log();
+        Wand v;
+        v.zAush = zAush;
+        if (strebe > 0.0f) v.stuetzen = {strebe};
+        v.kopfGelenk = strebe == 0.0f;
+        auto bericht = RechnenMit(v);
         if (!meldungen) {
             EXPECT_EQ(ende_, zorrun::kLaufFertig);
             for (const auto& b : boxen_)
                 ADD_FAILURE() << b.title << ": " << b.prompt;
-        }
-        std::ifstream f("F1.AUS", std::ios::binary);
-        std::vector<std::string> bericht;
-        for (std::string z; std::getline(f, z);) {
-            if (!z.empty() && z.back() == '\r') z.pop_back();
-            bericht.push_back(vb::FromCp1252(z));
         }
         return bericht;
     }
@@ -240,6 +214,14 @@ std::string Absatz(const std::vector<std::string>& bericht, const std::string& a
     return t;
 }
 
+// The stage's reason, once in its box and once as the report's "***" notice.
+void GrundGesagt(const std::vector<vb::MsgBoxRecord>& boxen, const std::vector<std::string>& bericht,
+                 const std::string& grund) {
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].prompt, grund);
+    EXPECT_EQ(Absatz(bericht, "*** " + grund.substr(0, grund.find('.'))), "*** " + grund);
+}
+
 // The state table's row at depth z with its values (the first one): deflection (mm), moment and shear.
 struct Zeile {
     bool da = false;
@@ -345,9 +327,7 @@ TEST_F(Felsfuss, AFreeHeadWhoseSafetyIsShortSaysWithWhichItStands) {
         "Sicherheitsfaktor 1,06 statt 1,50 für den Erdwiderstand: die Sicherheit reicht nicht. Den Wandfuß "
         "tiefer legen, die Wand stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum). Die "
         "Berechnung endet hier.";
-    ASSERT_EQ(boxen_.size(), 1u);
-    EXPECT_EQ(boxen_[0].prompt, grund);
-    EXPECT_EQ(Absatz(bericht, "*** Lastfall 1, Aushub 1: nicht nachgewiesen"), "*** " + grund);
+    GrundGesagt(boxen_, bericht, grund);
     EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
 }
 
@@ -361,9 +341,7 @@ TEST_F(Felsfuss, AFreeHeadWithoutEquilibriumSaysWhichMomentIsMissingAndWhatToCha
         "tiefer "
         "legen, die Wand stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum). Die Berechnung "
         "endet hier.";
-    ASSERT_EQ(boxen_.size(), 1u);
-    EXPECT_EQ(boxen_[0].prompt, grund);
-    EXPECT_EQ(Absatz(bericht, "*** Lastfall 1, Aushub 1: kein Gleichgewicht"), "*** " + grund);
+    GrundGesagt(boxen_, bericht, grund);
     EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
     EXPECT_FALSE(Enthaelt(bericht, "NENNERDETERMINANTE"));
     EXPECT_FALSE(Enthaelt(bericht, "Überlagerung: rechnen Sie"));
@@ -492,9 +470,7 @@ TEST_F(Felsfuss, ASupportAboveTheRockLetsThePassiveResistanceHoldTheWallWithNoth
         "ziehen: kein Ansatz des Erdwiderstands bis zu seinem Bemessungswert hält die Wand, ohne dass es zieht. "
         "Den Wandfuß tiefer legen, die Stütze höher setzen oder den Fuß einspannen (nach Blum). Die Berechnung "
         "endet hier.";
-    ASSERT_EQ(boxen_.size(), 1u);
-    EXPECT_EQ(boxen_[0].prompt, grund);
-    EXPECT_EQ(Absatz(bericht, "*** Lastfall 1, Aushub 1: nicht nachgewiesen"), "*** " + grund);
+    GrundGesagt(boxen_, bericht, grund);
 }
 
 // Wherever the rock's line reads "Felslag.-", the closing section asks about it: a bedded foot with no
