@@ -39,7 +39,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,41 +68,15 @@ protected:
     // hinged, or (strebe < 0) the head free; its report. Its exit status and its boxes in ende_ and boxen_; a
     // box fails the test unless meldungen.
     std::vector<std::string> Rechnen(float zAush, float strebe, bool meldungen = false) {
-        zortest::Zuruecksetzen();
-        zortest::Spundwand("Fels", "63", 4);
-        zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
-        P.AnzLF = 1;
-        zortest::Stufe(1, zAush, 3);
-        P.ZWandfuss = 8.0f;
-        if (strebe > 0.0f) {
-            P.AnzAnker = 1;
-            P.ZAnker[1] = strebe;
-        } else if (strebe == 0.0f) {
-            P.WandKopf = 2;
-        }
-        zormcom::AushubSpeichern(1);
-        P.kzUeb[1] = 1;
-        P.AnzAush = 1;
-        Anker::AnkerAktualisieren();
-        for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
-            P.AnkerNeigungGrad[k] = 0.0f;
-            P.AnkerAbstand[k] = 1.0f;
-        }
-        EXPECT_TRUE(zorm1::EingabeSchreiben("F1"));
-        zortest::LaufUmgebungZuruecksetzen();
-        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
-        ende_ = zorrun::ProjektRechnen("F1");
-        boxen_ = vb::headless::Log();
+        Wand v;
+        v.zAush = zAush;
+        if (strebe > 0.0f) v.stuetzen = {strebe};
+        v.kopfGelenk = strebe == 0.0f;
+        auto bericht = RechnenMit(v);
         if (!meldungen) {
             EXPECT_EQ(ende_, zorrun::kLaufFertig);
             for (const auto& b : boxen_)
                 ADD_FAILURE() << b.title << ": " << b.prompt;
-        }
-        std::ifstream f("F1.AUS", std::ios::binary);
-        std::vector<std::string> bericht;
-        for (std::string z; std::getline(f, z);) {
-            if (!z.empty() && z.back() == '\r') z.pop_back();
-            bericht.push_back(vb::FromCp1252(z));
         }
         return bericht;
     }
@@ -115,11 +91,15 @@ protected:
         bool ueberlagert = true;
         int16_t fuss = 3;
         float zFuss = 8.0f;
+        bool zweiSchichten = false; // a layer boundary at 5 m (phi 32.5 below)
     };
     std::vector<std::string> RechnenMit(const Wand& v) {
         zortest::Zuruecksetzen();
         zortest::Spundwand("Fels", "63", 4);
-        zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
+        if (v.zweiSchichten)
+            zortest::Bodenschichten({{5.0f, 30.0f, 18.0f, 10.0f}, {25.0f, 32.5f, 19.0f, 11.0f}});
+        else
+            zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
         P.AnzLF = 1;
         P.AnzLastLuftLF[1] = static_cast<int16_t>(v.wandlasten.size());
         for (std::size_t j = 0; j < v.wandlasten.size(); ++j) {
@@ -234,6 +214,14 @@ std::string Absatz(const std::vector<std::string>& bericht, const std::string& a
     return t;
 }
 
+// The stage's reason, once in its box and once as the report's "***" notice.
+void GrundGesagt(const std::vector<vb::MsgBoxRecord>& boxen, const std::vector<std::string>& bericht,
+                 const std::string& grund) {
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].prompt, grund);
+    EXPECT_EQ(Absatz(bericht, "*** " + grund.substr(0, grund.find('.'))), "*** " + grund);
+}
+
 // The state table's row at depth z with its values (the first one): deflection (mm), moment and shear.
 struct Zeile {
     bool da = false;
@@ -339,9 +327,7 @@ TEST_F(Felsfuss, AFreeHeadWhoseSafetyIsShortSaysWithWhichItStands) {
         "Sicherheitsfaktor 1,06 statt 1,50 für den Erdwiderstand: die Sicherheit reicht nicht. Den Wandfuß "
         "tiefer legen, die Wand stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum). Die "
         "Berechnung endet hier.";
-    ASSERT_EQ(boxen_.size(), 1u);
-    EXPECT_EQ(boxen_[0].prompt, grund);
-    EXPECT_EQ(Absatz(bericht, "*** Lastfall 1, Aushub 1: nicht nachgewiesen"), "*** " + grund);
+    GrundGesagt(boxen_, bericht, grund);
     EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
 }
 
@@ -355,9 +341,7 @@ TEST_F(Felsfuss, AFreeHeadWithoutEquilibriumSaysWhichMomentIsMissingAndWhatToCha
         "tiefer "
         "legen, die Wand stützen (Anker oder Steife) oder den Fuß einspannen (nach Blum). Die Berechnung "
         "endet hier.";
-    ASSERT_EQ(boxen_.size(), 1u);
-    EXPECT_EQ(boxen_[0].prompt, grund);
-    EXPECT_EQ(Absatz(bericht, "*** Lastfall 1, Aushub 1: kein Gleichgewicht"), "*** " + grund);
+    GrundGesagt(boxen_, bericht, grund);
     EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
     EXPECT_FALSE(Enthaelt(bericht, "NENNERDETERMINANTE"));
     EXPECT_FALSE(Enthaelt(bericht, "Überlagerung: rechnen Sie"));
@@ -486,9 +470,7 @@ TEST_F(Felsfuss, ASupportAboveTheRockLetsThePassiveResistanceHoldTheWallWithNoth
         "ziehen: kein Ansatz des Erdwiderstands bis zu seinem Bemessungswert hält die Wand, ohne dass es zieht. "
         "Den Wandfuß tiefer legen, die Stütze höher setzen oder den Fuß einspannen (nach Blum). Die Berechnung "
         "endet hier.";
-    ASSERT_EQ(boxen_.size(), 1u);
-    EXPECT_EQ(boxen_[0].prompt, grund);
-    EXPECT_EQ(Absatz(bericht, "*** Lastfall 1, Aushub 1: nicht nachgewiesen"), "*** " + grund);
+    GrundGesagt(boxen_, bericht, grund);
 }
 
 // Wherever the rock's line reads "Felslag.-", the closing section asks about it: a bedded foot with no
@@ -523,6 +505,66 @@ TEST_F(Felsfuss, ARockThatPullsIsAlwaysAQuestionToTheUser) {
         }
     }
     EXPECT_GT(gefragt, 0);
+}
+
+// The wall's supports, loads and foot at the special places: a support at the excavation level, the layer
+// boundary and the foot, and 1 and 3 mm to either side; a head load or none; bedded or not; superposed or not;
+// the foot in rock or given. Whatever each run ends with, no rock pulls unseen (a "Felslag.-" line always with
+// its question), no support of a verified stage pulls without its question, and a hinged foot takes no moment.
+// ZOR_FELS_SWEEP=1 runs every combination (768 runs); otherwise every seventh.
+TEST_F(Felsfuss, AtTheSpecialPlacesNoRockPullsUnseenAndNoHingeTakesAMoment) {
+    const bool alle = std::getenv("ZOR_FELS_SWEEP") != nullptr;
+    std::vector<float> stellen;
+    for (float ort : {3.0f, 5.0f, 8.0f})
+        for (float d : {-0.003f, -0.001f, 0.0f, 0.001f, 0.003f})
+            if (ort + d < 8.0f) stellen.push_back(ort + d);
+    stellen.push_back(-1.0f); // no support
+    std::vector<std::pair<Wand, std::string>> varianten;
+    for (float st : stellen)
+        for (int k = 0; k < 32; ++k) {
+            Wand v;
+            if (st > 0.0f) v.stuetzen = {st};
+            if (k & 1) v.wandlasten = {{-15.0f, 0.0f, 0.0f}};
+            v.gebettet = k & 2;
+            v.ueberlagert = k & 4;
+            v.fuss = k & 8 ? 2 : 3;
+            v.zweiSchichten = k & 16;
+            varianten.push_back({v, "Stütze " + std::to_string(st) + " Fall " + std::to_string(k)});
+        }
+    int laeufe = 0, mitTabelle = 0, felsZieht = 0;
+    for (std::size_t i = 0; i < varianten.size(); ++i) {
+        if (!alle && i % 7 != 0) continue;
+        const auto& [v, name] = varianten[i];
+        SCOPED_TRACE(name);
+        const auto bericht = RechnenMit(v);
+        ++laeufe;
+        const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
+        if (!tabelle.empty()) ++mitTabelle;
+        for (const auto& z : tabelle) {
+            std::istringstream s(z);
+            std::vector<std::string> w;
+            for (std::string x; s >> x;)
+                w.push_back(x);
+            if (w.size() < 4) continue;
+            if (z.find("Felslag.-") != std::string::npos) {
+                ++felsZieht;
+                EXPECT_TRUE(Enthaelt(bericht, "Felslager bei z = 8,00 m: " + w[2] + " kN/m")) << z;
+            }
+            if (z.find("Auflag. -") != std::string::npos) {
+                EXPECT_TRUE(Enthaelt(bericht, ": " + w[2] + " kN/m")) << z;
+            }
+            // the hinge at the foot: its row and the line of its force carry no moment
+            if (v.fuss == 3 && w[0] == "8,00") {
+                EXPECT_EQ(w[3], "0,00") << z;
+            }
+            if (z.find("Felslag.") != std::string::npos) {
+                EXPECT_EQ(w[0], "0,00") << z;
+            }
+        }
+    }
+    EXPECT_GT(mitTabelle, laeufe / 2);
+    std::cout << laeufe << " Läufe, " << mitTabelle << " mit Zustandstabelle, " << felsZieht
+              << " mit ziehendem Felslager\n";
 }
 
 } // namespace
