@@ -109,8 +109,8 @@ void Regel(char mark, double f, int16_t dicke) {
     std::string& z = Druck.ZeileAkt;
     const std::string paar(2, mark);
     const int32_t len = vb::Len(z);
-    const auto zeichen = [&z, len](int32_t p) {
-        return p >= 1 && p <= len ? vb::Mid(z, p, 1) : std::string();
+    const auto zeichen = [len](const std::string& t, int32_t p) {
+        return p >= 1 && p <= len ? vb::Mid(t, p, 1) : std::string();
     };
     int32_t pos = 0; // position of the run's first mark
     int32_t e = 0;   // position of the run's last mark
@@ -118,9 +118,9 @@ void Regel(char mark, double f, int16_t dicke) {
         pos = vb::InStr(ab, z, paar);
         if (pos == 0) return;
         e = pos + 1;
-        while (e < len && zeichen(e + 1) == std::string(1, mark))
+        while (e < len && zeichen(z, e + 1) == std::string(1, mark))
             ++e;
-        if (zeichen(pos - 1) != "<" && zeichen(e + 1) != ">") break;
+        if (zeichen(z, pos - 1) != "<" && zeichen(z, e + 1) != ">") break;
         ab = e + 1;
     }
     const int32_t a = pos - 1; // characters before the run
