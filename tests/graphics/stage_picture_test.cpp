@@ -175,7 +175,9 @@ TEST_F(Kreis, FirstRecordOfTheStageIsDrawnWithItsLegendAndWarning) {
         const char* wert;
         const char* spalte;
     };
-    for (Fall f : {Fall{0, "0.95", " = etamin"}, Fall{-1, "1.05", " = Ed/Rd"}}) {
+    // the safety 0.95 against 1.3 and the utilisation 1 / 0.95 = 1.0526 against 1.00, not met: the
+    // utilisation reads to its unsafe side, as the report's table prints it
+    for (Fall f : {Fall{0, "0.95", " = etamin"}, Fall{-1, "1.06", " = Ed/Rd"}}) {
         P.TeilsicherheitenAn = f.teilsi;
         fenster_->ClearLog();
         zorg::GleitkreisZeichnen(*fenster_, 1, 2);

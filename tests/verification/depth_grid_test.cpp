@@ -9,6 +9,7 @@
 #include "statics/state.h"
 #include "verification/depth_grid.h"
 #include "verification/state.h"
+#include "verification/vertical_equilibrium.h"
 
 namespace verification_test {
 namespace {
@@ -260,7 +261,7 @@ TEST_F(Zusammenfassung, SoldierPileWallPerPile) {
     P.Wandart = 1;
     P.ABohl = 2.5f;
     P.TeilsicherheitenAn = 1;
-    zormd::ZusammenfassungDrucken(wand_);
+    zormd::ZusammenfassungDrucken(wand_, std::nullopt);
     const std::string e(13, ' ');
     const std::vector<std::string> soll = {
         e + "Zusammenfassung:",
@@ -294,7 +295,9 @@ TEST_F(Zusammenfassung, OtherWallPerMetreWithTheReducedShearNote) {
     N.QuerkraftReduziert = 1;
     N.SummeVk = -3.0f;
     N.MinNormalkraft = 0.0f;
-    zormd::ZusammenfassungDrucken(wand_);
+    zormd::VertikalSicht v;
+    v.SummeV2k = -3.0f;
+    zormd::ZusammenfassungDrucken(wand_, zormd::VertikalZahl(v));
     const auto z = Zeilen();
     const std::string e(13, ' ');
     ASSERT_GE(z.size(), 13u);
@@ -304,8 +307,10 @@ TEST_F(Zusammenfassung, OtherWallPerMetreWithTheReducedShearNote) {
     EXPECT_EQ(z[5], e + "je m Wand  für die Bemessung:");
     EXPECT_EQ(z[6], e + "---------  max M    =   40.0 kNm/m");
     EXPECT_EQ(z[10], e + "           min N    =    0.0 kN/m");
-    EXPECT_EQ(z[12], e + "           Sum V2   =   -3.0 kN/m nach oben");
-    EXPECT_EQ(z[14], e + "       V muß über die Aufstandsflächen (Spitzendruck) oder über");
+    // the sum the vertical equilibrium checks, as its record: below the band of -1 kN/m, not met
+    EXPECT_EQ(z[12], e + "           Sum V2   =   -3.00 kN/m nach oben");
+    EXPECT_EQ(z[13], std::string(34, ' ') + "UNZUL. (Toleranz: >= -1.00)");
+    EXPECT_EQ(z[15], e + "       V muß über die Aufstandsflächen (Spitzendruck) oder über");
     EXPECT_TRUE(Mit(z, "(d) Sum V2").empty());
 }
 
