@@ -1,0 +1,187 @@
+// The figures of the checks that the pictures repeat read as the report prints them, on a whole run: the deep
+// slip plane's anchored sheet pile wall, whose single check of its anchor fails (1,30 against 1,00 under
+// partial factors, beyond the band below 1,03), under partial factors and under global safety. The project is
+// calculated by the headless program in a process of its own; the report is read line by line for each
+// stage's deep slip plane (the row of its single check, or the overall block: its figure, "UNZUL." and the
+// band beneath) and its vertical equilibrium (the sum of the table the check takes), and every statics and
+// result picture of the run's sequence is drawn: the slip body's legend and the vertical sum below the
+// picture must quote those figures with their verdict, and the summary of the depth grid the same sum.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/project_data.h"
+#include "graphics/picture_sequence.h"
+#include "graphics/pictures.h"
+#include "platform/draw/devices.h"
+#include "platform/draw/recorder.h"
+#include "tests/graphics/qt/picture_fixture.h"
+#include "tests/support/working_folder.h"
+
+using zorm1::P;
+
+namespace {
+
+using vb::draw::RecordingSurface;
+
+// The report's lines, its Windows-1252 read as UTF-8 (the letters it uses beyond ASCII are those of Latin-1).
+std::vector<std::string> Bericht(const std::string& datei) {
+    std::ifstream f(datei, std::ios::binary);
+    std::vector<std::string> zeilen;
+    for (std::string l; std::getline(f, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        std::string u;
+        for (const unsigned char c : l) {
+            if (c < 0x80) {
+                u += static_cast<char>(c);
+            } else {
+                u += static_cast<char>(0xC0 | (c >> 6));
+                u += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        zeilen.push_back(u);
+    }
+    return zeilen;
+}
+
+std::string Getrimmt(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+using Stufe = std::pair<int, int>; // load case, stage
+
+// What the report says of a stage's checks: the figure of the deep slip plane's evaluation whose slip body
+// the stage leaves, as "1,30 UNZUL. (Toleranz: < 1,03)" (its digits, the verdict, the band beneath its row),
+// and the vertical sum the check takes with the summary's sum.
+struct Berichtswerte {
+    std::string gleitfuge, vertikal, zusammenfassung;
+};
+
+std::map<Stufe, Berichtswerte> Lesen(const std::vector<std::string>& z) {
+    std::map<Stufe, Berichtswerte> werte;
+    const std::regex stufe(R"(^\s*LASTFALL\s+(\d+)\s+AUSHUB\s+(\d+)\s*$)");
+    const std::regex gleitfuge(R"(NACHWEIS DER TIEFEN GLEITFUGE\s+LASTFALL\s+(\d+),\s+AUSHUB\s+(\d+))");
+    // a row of the single checks: level, length, the two sums and the figure (after "Ausnutz. =" with partial
+    // factors), with its verdict
+    const std::regex zeile(
+        R"(^\s*-?\d+,\d+\s+\d+,\d+\s+-?\d+,\d+\s+-?\d+,\d+\s+(?:Ausnutz\. =\s*)?(-?\d+,\d\d)( UNZUL\.)?)");
+    const std::regex gesamt(R"(^\s*(?:eta|Ausnutzung) :\s+(\S.*)$)");
+    const std::regex band(R"(^\s*(\(Toleranz: [<>=]+ -?\d+,\d\d\))\s*$)");
+    const std::regex summe(R"(Summe\s+V2(?:\(d\)=\s+-?\d+,\d+\s+V2\(k\)=|\s+=)\s+(-?\d+,\d+)\s*$)");
+    const std::regex zusammen(R"(Sum V2\s+=\s+(-?\d+,\d+) kN/m)");
+    Stufe s{0, 0};
+    bool imNachweis = false; // within a stage's section of the deep slip plane, down to its "zGLF =" line
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        std::smatch m;
+        if (std::regex_search(z[i], m, stufe)) s = {std::stoi(m[1]), std::stoi(m[2])};
+        if (std::regex_search(z[i], m, gleitfuge)) {
+            s = {std::stoi(m[1]), std::stoi(m[2])};
+            imNachweis = true;
+        }
+        if (z[i].find("zGLF =") != std::string::npos) imNachweis = false;
+        if (std::regex_search(z[i], m, summe)) werte[s].vertikal = m[1];
+        if (z[i].find("(d)") == std::string::npos && std::regex_search(z[i], m, zusammen))
+            werte[s].zusammenfassung = m[1];
+        if (!imNachweis) continue;
+        if (std::regex_search(z[i], m, zeile)) {
+            std::string t = std::string(m[1]) + std::string(m[2]);
+            // the band it failed, or is met within, stands beneath the row (a failing row's "=" line first)
+            for (std::size_t k = i + 1; k < z.size() && k <= i + 2; ++k) {
+                std::smatch b;
+                if (std::regex_search(z[k], b, band)) t += " " + std::string(b[1]);
+            }
+            werte[s].gleitfuge = t; // the overall block, where there is one, comes after and replaces it
+        }
+        if (std::regex_search(z[i], m, gesamt)) werte[s].gleitfuge = Getrimmt(m[1]);
+    }
+    return werte;
+}
+
+struct Fall {
+    const char* name;
+    bool teil;
+};
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class Nachweiszahlen : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(Nachweiszahlen, ThePicturesQuoteTheFiguresOfTheReport) {
+    zortest::WorkingFolder ordner;
+    bild_test::Grundstellung(',');
+    const Fall& fall = GetParam();
+    const std::string name = fall.name;
+    zorm1::ResetProjectData();
+    ASSERT_TRUE(zorm1::EingabeLesen(ZOR_TEST_DATA "/Spundwand_Gleitfuge"));
+    if (!fall.teil) P.TeilsicherheitenAn = 0;
+    ASSERT_TRUE(zorm1::EingabeSchreiben(name));
+    const std::string befehl = "mkdir -p xdg && XDG_DATA_HOME=\"$PWD/xdg\" '" + std::string(ZOR_RUN_PROJECT) +
+                               "' '" + name + "' 2> stderr.txt";
+    const int rc = std::system(befehl.c_str());
+    ASSERT_TRUE(WIFEXITED(rc) && (WEXITSTATUS(rc) == 0 || WEXITSTATUS(rc) == 1));
+    ASSERT_TRUE(std::filesystem::exists("ZZZPLOT2"));
+    const auto bericht = Lesen(Bericht(name + ".AUS"));
+
+    // the summary quotes the sum the vertical equilibrium checks, digit for digit
+    int summen = 0;
+    for (const auto& [s, w] : bericht) {
+        if (w.vertikal.empty()) continue;
+        ++summen;
+        EXPECT_EQ(w.zusammenfassung, w.vertikal) << "LF " << s.first << " Aushub " << s.second;
+    }
+    EXPECT_GE(summen, 1);
+
+    ASSERT_TRUE(bild_test::ProjektLesenErsterStart(name));
+    auto fenster = RecordingSurface::Screen(1280, 985);
+    auto drucker = RecordingSurface::Printer();
+    vb::draw::SetPrinter(drucker.get());
+    int legenden = 0, vertikal = 0;
+    zorg::Bilderfolge folge(zorg::Bilderfolge::Anschluesse{
+        [&](int16_t art, int16_t stufe, int16_t lf) {
+            if (art != 3 && art != 4) return;
+            fenster->ClearLog();
+            ASSERT_TRUE(zorg::BildZeichnen(*fenster, art, stufe, lf));
+            const auto it = bericht.find({lf, stufe});
+            ASSERT_NE(it, bericht.end()) << "LF " << lf << " Aushub " << stufe << " not in the report";
+            const Berichtswerte& w = it->second;
+            for (const auto& r : fenster->Records()) {
+                if (r.op != vb::draw::RecordOp::Print) continue;
+                const std::string& t = r.text;
+                if (art == 3 && (t.rfind("vorh. Sicherheit", 0) == 0 || t.rfind("Ausnutzung", 0) == 0)) {
+                    ++legenden;
+                    EXPECT_EQ(t, (fall.teil ? "Ausnutzung = " : "vorh. Sicherheit =  ") + w.gleitfuge)
+                        << "LF " << lf << " Aushub " << stufe;
+                }
+                const std::string sv = fall.teil ? "(k) Sum V = " : "Sum V = ";
+                if (art == 4 && t.rfind(sv, 0) == 0) {
+                    ++vertikal;
+                    EXPECT_EQ(t, sv + w.vertikal + " kN/m") << "LF " << lf << " Aushub " << stufe;
+                }
+            }
+        },
+        nullptr, nullptr, [&](const std::string& m) { ADD_FAILURE() << m; }});
+    std::vector<float> zAush(static_cast<size_t>(zorm1::MaxAushub) + 1, 0.0f);
+    for (int s = 1; s <= zorm1::MaxAushub; ++s)
+        zAush[static_cast<size_t>(s)] = P.Aushubstufen[static_cast<size_t>(s)].zAush;
+    folge.Laufen(P.AnzLF, std::min<int16_t>(P.AnzAush, zorm1::MaxAushub), zAush);
+    vb::draw::SetPrinter(nullptr);
+    vb::SetDecimalSeparator(0);
+    EXPECT_GE(legenden, 1);
+    EXPECT_GE(vertikal, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gleitfuge, Nachweiszahlen,
+                         ::testing::Values(Fall{"Teilsicherheiten", true}, Fall{"global", false}));
+
+} // namespace
