@@ -108,6 +108,14 @@ std::unique_ptr<vb::draw::RecordingSurface> Abbild(Flaeche& z) {
 
 } // namespace
 
+std::string Nachweistext(const zorma::Nachweiszahl& z, const std::string& einheit) {
+    std::string t = z.Zahl() + einheit;
+    const std::string band = z.Bandtext();
+    if (!z.erfuellt) t += " UNZUL.";
+    if (!band.empty()) t += " " + band;
+    return t;
+}
+
 std::string TitelVermerk(const std::string& titel, bool nichtNachgewiesen) {
     if (!nichtNachgewiesen) return titel;
     std::string t = titel;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "earthpressure/check_figure.h"
 #include "frame/findings.h"
 #include "graphics/drawing.h"
 
@@ -39,6 +40,12 @@ inline constexpr const char* kNichtNachgewiesenVermerk = "\u2013 nicht nachgewie
 // otherwise.
 std::string TitelVermerk(const std::string& titel, bool nichtNachgewiesen);
 
+// A check's figure as a picture prints it from the check's record (the report's digits, rounded to its unsafe
+// side where it fails): the figure, `einheit` (" kN/m", or ""), and the band it is met within, or "UNZUL."
+// with the band it failed: "1,02 (Toleranz: < 1,03)", "1,49 UNZUL.", "-1,01 kN/m UNZUL. (Toleranz: >=
+// -1,00)".
+std::string Nachweistext(const zorma::Nachweiszahl& z, const std::string& einheit = "");
+
 // Picture 1 (art 0) or the system part of the statics picture of stage stufe (art 1).
 void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe);
 // Intervals of the load lines of a strip: about one per mm of paper, at least 1 (halves to even).
@@ -54,9 +61,11 @@ void WasserAnkerZeichnen(Flaeche& z, int16_t stufe);
 // title says "nicht nachgewiesen" behind the stage when nichtNachgewiesen is set.
 void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiesen = false);
 // The first record of "DIDUVU.PLT" for the load case and stage: centre, radius, eta and the arc's
-// points; false when the file is missing, short or holds no such record.
+// points, with the status of its search from "DIDUVU.ERG" (0 where that file has none); false when the file
+// is missing, short or holds no such record.
 struct Gleitkreis {
     float xM = 0, zM = 0, R = 0, eta = 0;
+    int16_t status = 0;
     std::vector<float> x, z;
 };
 bool GleitkreisLesen(int16_t lf, int16_t stufe, Gleitkreis& k);

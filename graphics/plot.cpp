@@ -135,15 +135,23 @@ void Lesen(int16_t fn, PlotSatz& s) {
     s.LastbildKopieE[r + 1] = 0;
     for (int i = 1; i <= 11; ++i)
         vb::Input(fn, s.GlfWert[i]);
-    // C16: the nine values of the slip plane's points, and the run's two partial factors where the run wrote
-    // them
+    // C16: the nine values of the slip plane's points, the run's two partial factors and the records of the
+    // stage's checks where the run wrote them
     const auto c16 = Eintraege(vb::LineInput(fn));
-    if (c16.size() != 9 && c16.size() != 11)
+    const size_t mitNachweisen = 11 + zormd::kStufennachweisPosten;
+    if (c16.size() != 9 && c16.size() != 11 && c16.size() != mitNachweisen)
         throw vb::RuntimeError(13, "C16 mit " + std::to_string(c16.size()) + " Werten");
     for (size_t i = 0; i < 9; ++i)
         s.GlfWert[12 + i] = Zahl(c16, i);
-    s.gamEWirkPlot = c16.size() == 11 ? Zahl(c16, 9) : 0.0f;
-    s.gamReWirkPlot = c16.size() == 11 ? Zahl(c16, 10) : 0.0f;
+    s.gamEWirkPlot = c16.size() >= 11 ? Zahl(c16, 9) : 0.0f;
+    s.gamReWirkPlot = c16.size() >= 11 ? Zahl(c16, 10) : 0.0f;
+    if (c16.size() == mitNachweisen) {
+        std::vector<float> posten;
+        for (size_t i = 11; i < c16.size(); ++i)
+            posten.push_back(Zahl(c16, i));
+        s.Nachweise = zormd::StufennachweiseLesen(posten);
+        if (!s.Nachweise) throw vb::RuntimeError(13, "C16 mit ungültigen Nachweisen");
+    }
 }
 
 void Max(float& m, float v) {

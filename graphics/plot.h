@@ -9,10 +9,12 @@
 // per load case), "ZORGMAX3.ZZZ" (two lines over all load cases) and "ZORG.ZZZ" (the wall lines of every
 // stage for the envelope pictures).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/findings.h"
+#include "verification/check_records.h"
 
 namespace zorg {
 
@@ -62,6 +64,9 @@ struct PlotSatz {
     // The run's partial factors on the earth pressure and on the resistance, closing line C16 (0 with global
     // safety, and in a record whose C16 has only the nine values of the slip plane).
     float gamEWirkPlot = 0, gamReWirkPlot = 0;
+    // The records of the stage's checks that the pictures print, as its report prints them (closing C16 after
+    // the factors); none in a record of a run that did not write them.
+    std::optional<zormd::Stufennachweise> Nachweise;
 };
 
 // The maxima of one record as "ZORGMAX.ZZZ" keeps them.

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "earthpressure/check_figure.h"
 #include "earthpressure/diagrams.h"
+#include "earthpressure/report_file.h"
 #include "frame/project_data.h"
 #include "graphics/drawing.h"
 #include "graphics/pictures.h"
@@ -60,6 +63,10 @@ private:
     }
     // Prints t centred on x.
     void Mittig(const std::string& t, float x, float y) { Drucke(t, x - TW(t) / 2, y); }
+    // Summe V2(k), the sum the vertical equilibrium checks, centred on x below the column: the check's record
+    // (its digits and verdict, "(nach oben)" with the band by its printed sign); a record of a run that wrote
+    // none of its checks: `wert` as it is.
+    void SummeVZeigen(const std::string& name, float x, float wert);
     // A value label: "#####0.0" of v at (x, y); through the vertical check against grenze when pruefen.
     void Label(const std::string& t, float x, float y, bool pruefen, float grenze) {
         g_.TextPuffer = t;
@@ -495,11 +502,23 @@ void Zeichnung::Ueberschriften() {
         Mittig(text, t.x, (t.oben ? L.yOben1 : L.yOben2) - TH(text) - L.KopfAbstand);
     }
     Mittig("(kN/m2)", L.xAchse2, Grafik().BildOben);
-    if (ts) {
-        const std::string t = "(k) Sum V = " + F1(s_.SummeV2) + " kN/m";
-        Mittig(t, L.xAchse2 - L.Versatz, Grafik().BildUnten - TH(t) - 14 * u_);
-        if (s_.SummeV2 < 0) Mittig("(nach oben)", L.xAchse2 - L.Versatz, Grafik().BildUnten - 16 * u_);
+    if (ts) SummeVZeigen("(k) Sum V = ", L.xAchse2 - L.Versatz, s_.SummeV2);
+}
+
+void Zeichnung::SummeVZeigen(const std::string& name, float x, float wert) {
+    const auto& z = s_.Nachweise ? s_.Nachweise->Vertikal : std::optional<zorma::Nachweiszahl>{};
+    std::string t = name, unten;
+    bool oben = wert < 0;
+    if (z) {
+        t += z->Zahl() + " kN/m" + (z->erfuellt ? "" : " UNZUL.");
+        oben = zorma::GedruckterWert(z->gedruckt, z->stellen) < 0.0;
+        unten = z->Bandtext();
+    } else {
+        t += F1(wert) + " kN/m";
     }
+    if (oben) unten = "(nach oben)" + (unten.empty() ? "" : " " + unten);
+    Mittig(t, x, Grafik().BildUnten - TH(t) - 14 * u_);
+    if (!unten.empty()) Mittig(unten, x, Grafik().BildUnten - 16 * u_);
 }
 
 // ---------------------------------------------------------------- pressure figures
@@ -1102,10 +1121,15 @@ void Zeichnung::Normalkraft() {
             const std::string t = F1(N[a]);
             Label(t, x + 4 * u_, y - TH(t), true, L.yOben2);
             L.SummeV = -N[a];
-            const std::string sv =
-                std::string(Teilsicherheiten() ? "(d) Sum V = " : "Sum V = ") + F1(L.SummeV) + " kN/m";
-            Mittig(sv, achse, Grafik().BildUnten - TH(sv) - 14 * u_);
-            if (L.SummeV < 0) Mittig("(nach oben)", achse, Grafik().BildUnten - 16 * u_);
+            if (Teilsicherheiten()) {
+                // the design value V(d), no figure of a check
+                const std::string sv = "(d) Sum V = " + F1(L.SummeV) + " kN/m";
+                Mittig(sv, achse, Grafik().BildUnten - TH(sv) - 14 * u_);
+                if (L.SummeV < 0) Mittig("(nach oben)", achse, Grafik().BildUnten - 16 * u_);
+            } else {
+                // with global safety the sum the vertical equilibrium checks (Summe V2)
+                SummeVZeigen("Sum V = ", achse, L.SummeV);
+            }
         } else if (N[a] == m_.MaxNormalkraft && m_.MaxNormalkraft > 0.1f && maxO) {
             const std::string t = F1(m_.MaxNormalkraft);
             Label(t, x - TW(t) - u_, y - TH(t) / 2, true, L.yOben2);

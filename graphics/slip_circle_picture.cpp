@@ -11,10 +11,33 @@
 #include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbstring.h"
 #include "platform/runtime/winfs.h"
+#include "verification/slip_circle_table.h"
 
 using zorm1::P;
 
 namespace zorg {
+
+namespace {
+
+// The status of the search of the load case and stage as "DIDUVU.ERG" holds it (load case, stage, xM, zM, R,
+// eta, status, deep-centre flag per line); 0 where the file has no such record.
+int16_t Status(int16_t lf, int16_t stufe) {
+    if (!vb::FileExists("DIDUVU.ERG")) return 0;
+    try {
+        vb::FileGuard f("DIDUVU.ERG", vb::OpenMode::Input);
+        while (!vb::Eof(f.nr())) {
+            int16_t l = 0, s = 0, status = 0, tief = 0;
+            float x = 0, z = 0, r = 0, eta = 0;
+            vb::Input(f.nr(), l, s, x, z, r, eta, status, tief);
+            if (l == lf && s == stufe) return status;
+        }
+    } catch (const vb::RuntimeError&) {
+        // a short or damaged file: no status
+    }
+    return 0;
+}
+
+} // namespace
 
 bool GleitkreisLesen(int16_t lf, int16_t stufe, Gleitkreis& k) {
     if (!vb::FileExists("DIDUVU.PLT")) return false;
@@ -32,6 +55,7 @@ bool GleitkreisLesen(int16_t lf, int16_t stufe, Gleitkreis& k) {
                 vb::Input(f.nr(), g.x[static_cast<size_t>(i)], g.z[static_cast<size_t>(i)]);
             if (l == lf && s == stufe) {
                 k = std::move(g);
+                k.status = Status(lf, stufe);
                 return true;
             }
         }
@@ -59,23 +83,28 @@ void GleitkreisZeichnen(Flaeche& z, int16_t lf, int16_t stufe) {
     double y = Grafik().BildOben / 2;
     // the legend's rows, each of three parts on one line, move together
     std::vector<Textzeile> legende;
-    auto zeile = [&](float wert, bool wertDa, const std::string& zwei, const std::string& drei) {
-        if (wertDa) {
-            const std::string t = vb::Trim(vb::Format(wert, "#####0.00"));
-            legende.push_back({xC - z.TextWidth(t), y, t});
-        }
+    auto zeile = [&](const std::string& wert, const std::string& zwei, const std::string& drei) {
+        if (!wert.empty()) legende.push_back({xC - z.TextWidth(wert), y, wert});
         legende.push_back({xC, y, zwei});
         legende.push_back({x3, y, drei});
         y += h;
     };
-    zeile(k.xM, true, " = xM", ";  maßgebender Punkt");
-    zeile(k.zM, true, " = zM", ";  beim Geländebruch-Nachweis");
-    zeile(k.R, true, " = Radius", ";  nach DIN 4084 (1981).");
-    if (teilsi)
-        // an eta of 0 gives no utilisation
-        zeile(k.eta != 0 ? 1.0f / k.eta : 0.0f, k.eta != 0, " = Ed/Rd", ";  Ausnutzung nach GZ GEO-3");
+    const auto zahl = [](float v) { return vb::Trim(vb::Format(v, "#####0.00")); };
+    zeile(zahl(k.xM), " = xM", ";  maßgebender Punkt");
+    zeile(zahl(k.zM), " = zM", ";  beim Geländebruch-Nachweis");
+    zeile(zahl(k.R), " = Radius", ";  nach DIN 4084 (1981).");
+    // the safety (the utilisation) as the result table of the report prints it: its record, or the words it
+    // has in place of a figure
+    const zormd::Gleitkreisurteil u = zormd::GleitkreisUrteil(
+        k.eta, k.status, teilsi, zormd::GleitkreisErfSicherheit(P.Erddruckart, P.RuheProz));
+    const std::string name = teilsi ? " = Ed/Rd" : " = etamin";
+    if (u.zahl)
+        zeile(u.zahl->Zahl(), name,
+              std::string(teilsi ? ";  Ausnutzung nach GZ GEO-3"
+                                 : ";  erf. bei akt.Erddr. 1.3, bei Ruhedruck 1.4") +
+                  (u.zahl->erfuellt ? "" : "  UNZUL."));
     else
-        zeile(k.eta, true, " = etamin", ";  erf. bei akt.Erddr. 1.3, bei Ruhedruck 1.4");
+        zeile("", name, ";  " + u.Ersatztext(teilsi));
     if (k.eta < 1) legende.push_back({x3, y, "   ?!?!?!?!?!?!?!?!?!"});
     BlockBeschriften(z, legende);
 }

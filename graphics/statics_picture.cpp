@@ -3,10 +3,12 @@
 // the legend with the sliding body and its force polygon.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "earthpressure/diagrams.h"
+#include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "graphics/drawing.h"
@@ -271,11 +273,22 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
     // 3., 4. hydraulic heave and notes in the small font
     SchriftKlein(z);
     const double hk = z.TextHeight("A");
-    if (s.GrundbruchEta0 != 0 && P.kzHydGrBrEin != 0)
+    const std::string heave =
+        std::string("NW Hydr.Grundbruch: ") + (teilsi ? "Ausn.(1/2/3) = " : "eta(1/2/3) = ");
+    if (s.Nachweise) {
+        // the check's records, as the report's lines print them
+        if (const auto& g = s.Nachweise->Grundbruch) {
+            std::string t = heave;
+            for (std::size_t m = 0; m < 3; ++m)
+                t += (m ? " / " : "") + (g->modell[m] ? g->modell[m]->Zahl() : std::string("n.b."));
+            Drucke(z, xL + 4 * u, zB - 8 * hk, t + (g->erfuellt ? "" : " UNZUL."));
+        }
+    } else if (s.GrundbruchEta0 != 0 && P.kzHydGrBrEin != 0) {
+        // a record of a run that wrote no records of its checks: its values as they are
         Drucke(z, xL + 4 * u, zB - 8 * hk,
-               std::string("NW Hydr.Grundbruch: ") + (teilsi ? "Ausn.(1/2/3) = " : "eta(1/2/3) = ") +
-                   vb::Format(s.GrundbruchEta0, "0.00") + " / " + vb::Format(s.GrundbruchEta1, "0.00") +
+               heave + vb::Format(s.GrundbruchEta0, "0.00") + " / " + vb::Format(s.GrundbruchEta1, "0.00") +
                    " / " + vb::Format(s.GrundbruchEta2, "0.00"));
+    }
     if (s.AnzAnkerPlot > 0) {
         // the notes move together; a line wider than the room before the wall goes on in the next (the lines
         // above move up for it)
@@ -533,8 +546,9 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
     Drucke(z, xL + 2 * u, zT + 24 * u + 1.1 * h,
            TitelVermerk("Aushub " + std::to_string(stufe), nichtNachgewiesen));
     Drucke(z, xL + 2 * u, zT + 24 * u + 2.2 * h, "M = 1 : " + vb::Trim(vb::Str(P.Massstab)));
-    // 12. legend with the sliding body and the force polygon
-    if (na < 1) return;
+    // 12. legend with the sliding body and the force polygon: of the check of the stage (none where the stage
+    // prints none)
+    if (na < 1 || (s.Nachweise && !s.Nachweise->Gleitfuge)) return;
     SchriftKlein(z);
     const bool quer = P.Querformat != 0;
     const double hl = z.TextHeight("A");
@@ -542,12 +556,18 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
     // it, the values and the notes. The safety with partial factors states the factors of the run that wrote
     // the record (also where the pictures are drawn by a program that did not make the run); a record without
     // them takes those of the run of this program. The safety stands under the heading, above the drawings
-    // (at its place below the sliding body the arrows of the body reach through it).
+    // (at its place below the sliding body the arrows of the body reach through it). The safety present (the
+    // utilisation) is the check's record, as the report prints the evaluation whose slip body this is: its
+    // digits, its band and its verdict, or the words the report has in place of a figure.
     struct Zeile {
         double dx, dy;
         std::string text;
     };
     std::vector<Zeile> ueberschrift, kopf, werte;
+    const std::optional<zormd::Gleitfugenurteil> urteil =
+        s.Nachweise ? s.Nachweise->Gleitfuge : std::optional<zormd::Gleitfugenurteil>{};
+    // where the check has no figure, its words and its verdict
+    const std::string ersatz = urteil ? urteil->Ersatztext() + (urteil->Erfuellt() ? "" : " UNZUL.") : "";
     ueberschrift.push_back({24 * u, 8 * u, "Gleitkörper; Gesamtnachweis"});
     if (teilsi) ueberschrift.push_back({24 * u, 8 * u + hl, "Gebrauchszustand (k)"});
     if (teilsi) {
@@ -557,11 +577,28 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         kopf.push_back({24 * u, 0,
                         "erf. Sicherheit " + vb::Format(gamE, "#.000") + "*" + vb::Format(gamRe, "#.000") +
                             " = " + vb::Format(gamE * gamRe, "0.00")});
-        if (s.EtaGlfPlot != 0)
+        if (urteil)
+            kopf.push_back(
+                {24 * u, 0,
+                 urteil->zahl ? "Ausnutzung = " + Nachweistext(*urteil->zahl) : "Ausnutzung: " + ersatz});
+        else if (s.EtaGlfPlot < 0) // a record without the check's: a negative possible anchor force
+            kopf.push_back({24 * u, 0, "Ausnutzung: mögl. Ankerkraft < 0"});
+        else if (s.EtaGlfPlot != 0)
             kopf.push_back({24 * u, 0, "Ausnutzung = " + vb::Format(1.0f / s.EtaGlfPlot, "0.00")});
+    } else if (urteil && urteil->zahl) {
+        const zorma::Nachweiszahl& e = *urteil->zahl;
+        kopf.push_back(
+            {24 * u, 0,
+             "erf. Sicherheit    =  " + zorma::Befundwert(e.anforderungGedruckt, e.stellenAnforderung)});
+        kopf.push_back({24 * u, 0, "vorh. Sicherheit =  " + Nachweistext(e)});
     } else {
         kopf.push_back({24 * u, 0, "erf. Sicherheit    =  " + vb::Format(P.EtaGl, "0.00")});
-        kopf.push_back({24 * u, 0, "vorh. Sicherheit =  " + vb::Format(s.EtaGlfPlot, "0.00")});
+        if (urteil)
+            kopf.push_back({24 * u, 0, "vorh. Sicherheit:  " + ersatz});
+        else if (s.EtaGlfPlot < 0) // a record without the check's: a negative possible anchor force
+            kopf.push_back({24 * u, 0, "vorh. Sicherheit:  mögl. Ankerkraft < 0"});
+        else
+            kopf.push_back({24 * u, 0, "vorh. Sicherheit =  " + vb::Format(s.EtaGlfPlot, "0.00")});
     }
     for (Zeile& l : kopf) {
         l.dy = 8 * u + static_cast<double>(ueberschrift.size()) * hl;

@@ -251,33 +251,6 @@ void GlfCacheLesen(const Gleitfugencache& c) {
     GF.GlfGesamtNichtErfuellt = c.GesamtNichtErfuellt;
 }
 
-bool Gleitfugenurteil::Erfuellt() const {
-    switch (art) {
-    case Art::Zahl:
-        return zahl && zahl->erfuellt;
-    case Art::OhneAnkerkraft:
-        return true;
-    default:
-        return false;
-    }
-}
-
-std::string Gleitfugenurteil::Befund() const {
-    if (Erfuellt()) return "";
-    switch (art) {
-    case Art::Zahl:
-        return zahl ? zahl->Befund() : "";
-    case Art::ZuSteil:
-        return "Gleitfuge zu steil";
-    case Art::GleitetOhneAnker:
-        return "mögliche Ankerkraft < 0, Gleitkörper gleitet ohne Ankerkraft";
-    case Art::NichtBestimmbar:
-        return "mögliche Ankerkraft nicht bestimmbar";
-    default:
-        return "";
-    }
-}
-
 namespace {
 
 using Art = Gleitfugenurteil::Art;
@@ -581,23 +554,11 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
         ZahlDrucken(g.moeglAh, 9, 2);
         ZeileBeenden();
         Drucken(E, teil ? "    Ausnutzung :          " : "           eta :          ");
-        switch (u.art) {
-        case Gleitfugenurteil::Art::Zahl:
+        if (u.zahl) {
             ZahlDrucken(u.zahl->gedruckt, 9, 2);
             if (u.zahl->durchBand) Drucken(" ", u.zahl->Bandtext());
-            break;
-        case Gleitfugenurteil::Art::OhneAnkerkraft:
-            Drucken("ohne Ankerkraft im Gleitkörper");
-            break;
-        case Gleitfugenurteil::Art::ZuSteil:
-            Drucken("Gleitfuge zu steil");
-            break;
-        case Gleitfugenurteil::Art::GleitetOhneAnker:
-            Drucken("mögl. Ankerkraft < 0");
-            break;
-        case Gleitfugenurteil::Art::NichtBestimmbar:
-            Drucken("nicht bestimmbar");
-            break;
+        } else {
+            Drucken(u.Ersatztext());
         }
         ZeileDrucken(u.Erfuellt() ? "" : " UNZUL.");
         // An overall check of its own that is not met, where the rounds did not already say so.
@@ -628,9 +589,18 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
     Leerzeilen(2);
 }
 
-void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis) {
-    const Gleitfugenwerte w = TiefeGleitfugeBerechnen(lagen, stand, mitErgebnis);
+Gleitfugenwerte TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand,
+                                      bool mitErgebnis) {
+    Gleitfugenwerte w = TiefeGleitfugeBerechnen(lagen, stand, mitErgebnis);
     if (mitErgebnis) TiefeGleitfugeDrucken(w, &stand.Befunde);
+    return w;
+}
+
+std::optional<Gleitfugenurteil> GleitkoerperUrteil(const Gleitfugenwerte& w) {
+    if (!w.Nachweis) return std::nullopt;
+    if (w.Gesamt) return w.Gesamt->urteil;
+    if (w.Zeilen.size() == 1) return w.Zeilen.front().urteil;
+    return std::nullopt;
 }
 
 } // namespace zormd

@@ -14,6 +14,7 @@
 #include "earthpressure/handover_a.h"
 #include "frame/findings.h"
 #include "verification/anchor_files.h"
+#include "verification/check_records.h"
 #include "verification/deep_slip_plane.h"
 #include "verification/state.h"
 
@@ -25,28 +26,6 @@ Laengenstand TiefeGleitfuge();
 
 // Per anchor of the check (1..N.AnzAnkerGlf), the length its single check needs beyond the longest one.
 using Laengenbedarfe = std::array<Laengenbedarf, kMaxAnkerGlf + 1>;
-
-// The verdict of one evaluation of the deep slip plane, fixed before anything prints: every line that shows
-// that evaluation (its row of the single checks, the overall block where it was the evaluation made last, its
-// finding) prints it from here and compares and rounds nothing of its own.
-struct Gleitfugenurteil {
-    enum class Art {
-        Zahl,             // a figure against its requirement: `zahl`
-        OhneAnkerkraft,   // no anchor force in the slip body: met, no figure
-        ZuSteil,          // a single check's slip line steeper than 45 deg + phi / 2: not met
-        GleitetOhneAnker, // the possible anchor force is negative: the slip body slides without any anchor
-                          // force
-        NichtBestimmbar,  // the force polygon gives no possible anchor force (safety 0): not verified
-    };
-    Art art = Art::Zahl;
-    // With global safety "eta" against EtaGl; with partial factors the utilisation "Ausn." against 1,00, for
-    // a single check met within the band below 1,03.
-    std::optional<zorma::Nachweiszahl> zahl;
-
-    bool Erfuellt() const;
-    // What its finding says of it: "eta = 1,49 < 1,50", "Gleitfuge zu steil", ...; "" when it is met.
-    std::string Befund() const;
-};
 
 // One row of the single checks: the anchor's level and length, the sum of the anchor forces in its slip body
 // and the possible force as the row prints them (0 where the check has none: no anchor force in the slip
@@ -85,6 +64,10 @@ struct Gleitfugenwerte {
     bool GesamtNichtErfuellt = false;          // the overall rounds ran out without meeting the check
     float zGLF = 0.0f, xAW = 0.0f, zAW = 0.0f; // the closing lines
 };
+
+// The verdict of the evaluation whose slip body and force polygon the stage leaves (the one made last): the
+// overall block's with more than one anchor, the row's with one; none where the stage prints no check.
+std::optional<Gleitfugenurteil> GleitkoerperUrteil(const Gleitfugenwerte& w);
 
 // The results of a stage's check as "DOVUDUvozud." + DateiEndung holds them (the values as its reader gets
 // them): besides the values of the report the substitute anchor wall, the wedge reach and whether the overall
@@ -137,8 +120,9 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
 void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde = nullptr);
 
 // The whole section (slot 11): computed, then printed; a stage without a valid result (mitErgebnis false)
-// prints nothing and adds no finding.
-void TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis);
+// prints nothing and adds no finding. Returns the records computed.
+Gleitfugenwerte TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand,
+                                      bool mitErgebnis);
 
 // The results of the stage's check as its state holds them (the anchors and the force polygon of n, the slip
 // line's points, sums and reach of gf) with the lengths its single checks need beyond the longest (bedarf).

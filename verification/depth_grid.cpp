@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "earthpressure/diagrams.h"
 #include "earthpressure/report_file.h"
@@ -145,7 +146,26 @@ void HinweisSpitzendruck() {
     ZeileDrucken(Einzug(), "       i. a. nur der Hauptbauzustand.");
 }
 
-void ZusammenfassungDrucken(const zormc::Wandloesung& w) {
+namespace {
+
+// The end of the line of Summe V2(k): its unit and what it is (with partial factors), and where it points by
+// its printed digits (nothing for a sum that prints as 0).
+std::string SummeEnde(const char* einheit, float summe, int stellen) {
+    const double gedruckt = zorma::GedruckterWert(summe, stellen);
+    const char* richtung = gedruckt > 0.0 ? "nach unten" : gedruckt < 0.0 ? "nach oben" : "";
+    std::string t = std::string(" ") + einheit;
+    if (Teilsicherheiten()) {
+        t += " = V(k) nach EAB, EB9";
+        if (*richtung) t += "; ";
+    } else if (*richtung) {
+        t += " ";
+    }
+    return t + richtung;
+}
+
+} // namespace
+
+void ZusammenfassungDrucken(const zormc::Wandloesung& w, const std::optional<zorma::Nachweiszahl>& vertikal) {
     if (w.CKraft != 0.0f && N.QuerkraftReduziert != 0) {
         ZeileDrucken(Einzug(), "Zusammenfassung:",
                      Teilsicherheiten() ? " (Q(d): C-Kraft 50% abgemindert bei 100% Einspann.)"
@@ -157,8 +177,17 @@ void ZusammenfassungDrucken(const zormc::Wandloesung& w) {
     } else {
         ZeileDrucken(Einzug(), "Zusammenfassung:");
     }
-    const char* richtung = N.SummeVk > 0.0f ? "nach unten" : "nach oben";
     const float minN = N.MinNormalkraft;
+    // the line beneath the sum: the band a closed wall's sum is met within, or its verdict
+    const auto urteil = [&vertikal](bool proMeter) {
+        if (!vertikal) return;
+        const zorma::Nachweiszahl& z = *vertikal;
+        const std::string band = z.Bandtext();
+        if (z.erfuellt && band.empty()) return;
+        std::string t = z.erfuellt ? band : "UNZUL." + (band.empty() ? "" : " " + band);
+        if (!z.erfuellt && !proMeter) t += ": " + z.Befund(" kN/m");
+        ZeileDrucken(zorma::Spalte(35), t);
+    };
     if (P.Wandart == 1) {
         const float a = P.ABohl;
         Drucken(Einzug(), "je Träger  (Abstand = ");
@@ -173,7 +202,8 @@ void ZusammenfassungDrucken(const zormc::Wandloesung& w) {
         Wertzeile("           max h(d) =", "           max h    =", N.MaxHDruck, " kN/m2");
         Drucken(Einzug(), Teilsicherheiten() ? "       (k) Sum V    =" : "           Sum V    =");
         ZahlDrucken(N.SummeVk, 7, 1);
-        ZeileDrucken(Teilsicherheiten() ? " kN = V(k) nach EAB, EB9; " : " kN ", richtung);
+        ZeileDrucken(SummeEnde("kN", N.SummeVk, 1));
+        urteil(false);
         if (Teilsicherheiten()) {
             Drucken(Einzug(), "       (d) Sum V    =");
             ZahlDrucken(N.SummeVd * a, 7, 1);
@@ -188,8 +218,11 @@ void ZusammenfassungDrucken(const zormc::Wandloesung& w) {
         Wertzeile("           min N(d) =", "           min N    =", minN, " kN/m");
         Wertzeile("           max h(d) =", "           max h    =", N.MaxHDruck, " kN/m2");
         Drucken(Einzug(), Teilsicherheiten() ? "       (k) Sum V2   =" : "           Sum V2   =");
-        ZahlDrucken(N.SummeVk, 7, 1);
-        ZeileDrucken(Teilsicherheiten() ? " kN/m = V(k) nach EAB, EB9; " : " kN/m ", richtung);
+        const float summe = vertikal ? vertikal->gedruckt : N.SummeVk;
+        const int stellen = vertikal ? vertikal->stellen : 2;
+        ZahlDrucken(summe, 8, static_cast<int16_t>(stellen));
+        ZeileDrucken(SummeEnde("kN/m", summe, stellen));
+        urteil(true);
         if (Teilsicherheiten()) {
             Drucken(Einzug(), "       (d) Sum V2   =");
             ZahlDrucken(N.SummeVd, 7, 1);
@@ -239,7 +272,7 @@ void BemessungsschnitteDrucken(Wandwerte& w, const std::function<void(float eins
     if (N.AnzKoten > 0) N.AnzKoten = static_cast<int16_t>(N.AnzKoten - 1);
     N.SummeVk = P.Wandart == 1 ? N.SummeV2k * P.ABohl : N.SummeV2k;
     if (mitErgebnis) {
-        ZusammenfassungDrucken(w);
+        ZusammenfassungDrucken(w, w.Nachweise.Vertikal);
         BemessungswerteFortschreiben();
     }
 }

@@ -9,6 +9,9 @@
 // (file 6) must be open. Plot record "B" is written by the driver right after the section, from the
 // grid as the section leaves it (its last point already dropped).
 #include <functional>
+#include <optional>
+
+#include "earthpressure/check_figure.h"
 
 #include "statics/stage.h"
 #include "verification/wall_values.h"
@@ -45,8 +48,12 @@ float EigenlastNormalkraft(float z);
 void KotenNormalkraftBilden(const Wandwerte& w);
 
 // The summary lines of the stage (the note on the C force's shear when w has one), the note on base pressure
-// and two empty lines.
-void ZusammenfassungDrucken(const zormc::Wandloesung& w);
+// and two empty lines. Summe V2(k), the figure the vertical equilibrium checks, prints its record `vertikal`:
+// a closed wall's sum with the record's digits and its direction, beneath it the band it is met within or
+// "UNZUL." with the band it failed; a soldier pile wall's line holds the sum per pile (kN, one decimal), a
+// quantity of its own, beneath it, where the piles' sum fails, "UNZUL." with the record's figure per metre.
+// Without a record (no check printed) the sum as the stage holds it (N.SummeVk), to two decimals.
+void ZusammenfassungDrucken(const zormc::Wandloesung& w, const std::optional<zorma::Nachweiszahl>& vertikal);
 
 // The note on base pressure: an empty line and four lines.
 void HinweisSpitzendruck();
@@ -57,7 +64,8 @@ void BemessungswerteFortschreiben();
 
 // The whole section on the stage's values w: grid, state quantities, normal force, then `massgebend` with
 // the stage's degree of fixity w.EinspErg (the governing design sections; may be empty), the minimum extra
-// embedment (into w.DeltaT), the last point dropped, SummeVk, summary, running design values. A stage without
+// embedment (into w.DeltaT), the last point dropped, SummeVk, summary (Summe V2(k) from the record
+// w.Nachweise.Vertikal), running design values. A stage without
 // a valid result (mitErgebnis false) forms its grid (plot record "B") but prints no summary and adds nothing
 // to what the design takes from the run: neither its governing sections nor its running design values.
 void BemessungsschnitteDrucken(Wandwerte& w, const std::function<void(float einspErg)>& massgebend,

@@ -22,11 +22,10 @@ constexpr int16_t kGrundbruchVertiefung = 50;
 // Model m's value at step k as its lines print it: its record's figure; "n.b." (not determinable, in the
 // number's `breite` columns) for a value of 0 with partial factors, where the statics found none.
 void Modellwert(const Grundbruchwerte& w, int m, int k, int16_t breite) {
-    const float v = w.Wert[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k)];
-    if (v == 0.0f && w.Teilsicherheiten)
-        Drucken(std::string(static_cast<std::size_t>(breite > 4 ? breite - 4 : 0), ' ') + "n.b.");
+    if (const auto z = GrundbruchModellZahl(w, m, k))
+        ZahlDrucken(z->gedruckt, breite, 2);
     else
-        ZahlDrucken(GrundbruchZahl(w, m, k).gedruckt, breite, 2);
+        Drucken(std::string(static_cast<std::size_t>(breite > 4 ? breite - 4 : 0), ' ') + "n.b.");
 }
 
 } // namespace
@@ -37,6 +36,21 @@ zorma::Nachweiszahl GrundbruchZahl(const Grundbruchwerte& w, int m, int k) {
     if (w.Teilsicherheiten)
         return zorma::Pruefen("Ausn. " + modell, v, zorma::Forderung::Hoechstens, 1.0f, 2, 2);
     return zorma::Pruefen("eta " + modell, v, zorma::Forderung::Mindestens, 1.5f, 2, 2);
+}
+
+std::optional<zorma::Nachweiszahl> GrundbruchModellZahl(const Grundbruchwerte& w, int m, int k) {
+    const float v = w.Wert[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k)];
+    if (v == 0.0f && w.Teilsicherheiten) return std::nullopt;
+    return GrundbruchZahl(w, m, k);
+}
+
+std::optional<Grundbruchurteil> GrundbruchUrteil(const Grundbruchwerte& w) {
+    if (w.OhneStroemungNachOben()) return std::nullopt;
+    Grundbruchurteil u;
+    for (int m = 1; m <= 3; ++m)
+        u.modell[static_cast<std::size_t>(m - 1)] = GrundbruchModellZahl(w, m);
+    u.erfuellt = !w.NichtErfuellt;
+    return u;
 }
 
 int16_t HeaveSchritt(int16_t n, int c) {

@@ -11,10 +11,12 @@
 // nothing else. Printing the same values twice gives the same lines.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "earthpressure/check_figure.h"
 #include "frame/findings.h"
 #include "statics/stage.h"
+#include "verification/check_records.h"
 
 namespace zormd {
 
@@ -62,6 +64,14 @@ struct Grundbruchwerte {
 // at most 1.00 with partial factors. Every line that prints the value prints its record (a failing 1.4985
 // reads 1,49, never 1,50), and so does the finding.
 zorma::Nachweiszahl GrundbruchZahl(const Grundbruchwerte& w, int m, int k = 0);
+
+// The record of model m at the wall foot as its line prints it; none where it prints "n.b." (a value of 0
+// with partial factors, where the statics found none).
+std::optional<zorma::Nachweiszahl> GrundbruchModellZahl(const Grundbruchwerte& w, int m, int k = 0);
+
+// The records of the wall foot's three models and the verdict of the check, as the section prints them; none
+// where the section prints no figure (no upward flow).
+std::optional<Grundbruchurteil> GrundbruchUrteil(const Grundbruchwerte& w);
 
 // The column steps of the deeper-foot table for n steps: 1..n when n <= 8, else n c / 8 for
 // c = 1..8, halves to the even integer.

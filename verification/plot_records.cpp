@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
@@ -101,8 +103,21 @@ void SatzC(int16_t f, bool kurz, const Plotbloecke& bloecke, const Wandwerte& w)
     // the line of the force polygon's points closes with the run's partial factors on the earth pressure and
     // on the resistance (0 with global safety), which the statics picture states as the safety required: the
     // pictures may be drawn where the run's factors are no longer in memory
-    vb::Write(f, N.GlfXSchwerpunkt, N.GlfZEahWand, N.GlfZEahAW, N.GlfXQMoegl, N.GlfQh, N.GlfQv, N.GlfSumAh,
-              N.GlfSumAv, N.GlfXQ, zormcom::Vorgaben.gamEWirk, zormcom::Vorgaben.gamReWirk);
+    // and then with the records of the stage's checks that the pictures print, as the report prints them
+    std::vector<vb::WriteItem> c16{N.GlfXSchwerpunkt,
+                                   N.GlfZEahWand,
+                                   N.GlfZEahAW,
+                                   N.GlfXQMoegl,
+                                   N.GlfQh,
+                                   N.GlfQv,
+                                   N.GlfSumAh,
+                                   N.GlfSumAv,
+                                   N.GlfXQ,
+                                   zormcom::Vorgaben.gamEWirk,
+                                   zormcom::Vorgaben.gamReWirk};
+    for (const float v : StufennachweisPosten(w.Nachweise))
+        c16.emplace_back(v);
+    vb::WriteItems(f, std::span<const vb::WriteItem>(c16));
 }
 
 } // namespace

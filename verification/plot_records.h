@@ -14,7 +14,8 @@
 //        depth, value / the last depth and 0; nothing when the stage's statics wrote none), the wall results,
 //        the load-diagram copy and the force polygon of the deep slip plane, its last line closed by the
 //        run's partial factors on the earth pressure and on the resistance (gamEWirk, gamReWirk; 0 with
-//        global safety).
+//        global safety) and the records of the stage's checks that the pictures print (Wandwerte::Nachweise,
+//        StufennachweisPosten: the deep slip plane's slip body, heave at the wall foot, Summe V2(k)).
 // The blocks of the earlier stages are copied unchanged from the lines they handed on, which are those of
 // their files; a block its stage did not write adds no lines.
 #include <string>

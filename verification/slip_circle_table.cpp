@@ -48,6 +48,39 @@ float GleitkreisErfSicherheit(int16_t erddruckart, float ruheProz) {
     return 1.3f + 0.1f * ruhe;
 }
 
+Gleitkreisurteil GleitkreisUrteil(float eta, int16_t status, bool teil, float erf) {
+    using zorma::Forderung;
+    Gleitkreisurteil u;
+    const bool gueltig = eta != 888.0f && eta != 999.0f && eta > 0.0f;
+    if (status == 1) {
+        u.art = Gleitkreisurteil::Art::Abbruch;
+    } else if (status == 3) {
+        u.art = Gleitkreisurteil::Art::Abgebrochen;
+    } else if (!gueltig) {
+        u.art = status == 2 ? Gleitkreisurteil::Art::Aufgegeben : Gleitkreisurteil::Art::Ungueltig;
+    } else {
+        u.zahl = teil ? zorma::Pruefen("Ausn.", 1.0f / eta, Forderung::Hoechstens, 1.0f, 2, 2)
+                      : zorma::Pruefen("eta", eta, Forderung::Mindestens, erf, 2, 2);
+    }
+    return u;
+}
+
+std::string Gleitkreisurteil::Ersatztext(bool teil) const {
+    switch (art) {
+    case Art::Abbruch:
+        return teil ? "Abbruch der Iteration; die Ausnutzung liegt deutlich über 1.0"
+                    : "Abbruch der Iteration; die Sicherheit liegt deutlich unter 1.0";
+    case Art::Abgebrochen:
+        return "Berechnung abgebrochen; kein Ergebnis";
+    case Art::Aufgegeben:
+        return "Suche ohne Ergebnis aufgegeben; Nachweis nicht erbracht";
+    case Art::Ungueltig:
+        return "kein gültiger Gleitkreis gefunden; Nachweis nicht erbracht";
+    default:
+        return "";
+    }
+}
+
 void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befunde) {
     using namespace zorma;
     const std::string& E = Bericht.Einrueckung;
@@ -90,7 +123,9 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befun
                                   std::to_string(e.aushub) + " hat kein gültiges Ergebnis.");
             continue;
         }
-        if (e.status == 1) {
+        const Gleitkreisurteil u =
+            GleitkreisUrteil(e.eta, e.status, teil, GleitkreisErfSicherheit(P.Erddruckart, P.RuheProz));
+        if (u.art == Gleitkreisurteil::Art::Abbruch) {
             letzterAbbruch = true;
             ZeileDrucken(E, "LF", i,
                          teil ? ": Abbruch der Iteration; die Ausnutzung liegt deutlich"
@@ -102,14 +137,10 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befun
             befund(i, teil ? "Ausnutzung deutlich über 1.0" : "Sicherheit deutlich unter 1.0");
             continue;
         }
-        const bool gueltig = e.eta != 888.0f && e.eta != 999.0f && e.eta > 0.0f;
-        if (e.status == 3 || !gueltig) {
-            const char* grund = e.status == 3 ? ": Berechnung abgebrochen; kein Ergebnis."
-                                : e.status == 2
-                                    ? ": Suche ohne Ergebnis aufgegeben; Nachweis nicht erbracht."
-                                    : ": kein gültiger Gleitkreis gefunden; Nachweis nicht erbracht.";
-            HinweisDrucken(E, "*** LF " + LfText(i) + grund);
-            befund(i, e.status == 3 ? "abgebrochen, kein Ergebnis" : "kein gültiger Gleitkreis");
+        if (!u.zahl) {
+            HinweisDrucken(E, "*** LF " + LfText(i) + ": " + u.Ersatztext(teil) + ".");
+            befund(i, u.art == Gleitkreisurteil::Art::Abgebrochen ? "abgebrochen, kein Ergebnis"
+                                                                  : "kein gültiger Gleitkreis");
         } else {
             Drucken("        --->     ");
             ZahlDrucken(e.lf, 2, 0);
@@ -120,9 +151,7 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befun
             Drucken(" m");
             // The safety against the required one (global), the utilisation against 1.00 (partial factors):
             // the row prints the figure the line beneath and the finding quote.
-            const float erf = GleitkreisErfSicherheit(P.Erddruckart, P.RuheProz);
-            const auto z = teil ? Pruefen("Ausn.", 1.0f / e.eta, Forderung::Hoechstens, 1.0f, 2, 2)
-                                : Pruefen("eta", e.eta, Forderung::Mindestens, erf, 2, 2);
+            const zorma::Nachweiszahl& z = *u.zahl;
             if (!teil) {
                 ZahlDrucken(z.gedruckt, 10, 2);
             } else {

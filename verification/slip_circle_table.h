@@ -8,8 +8,11 @@
 // A load case without a valid circle, a search given up or cancelled, and a load case whose record
 // is missing print a "***" line instead of a result.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "earthpressure/check_figure.h"
 #include "frame/findings.h"
 #include "slipcircle/slip_circle_stage.h"
 
@@ -34,6 +37,26 @@ Gleitkreisergebnisse GleitkreisErgebnisse(const std::vector<Zormg::Kreisergebnis
 // pressure at rest, and between them by the share of at-rest pressure (RuheProz; pure at-rest pressure,
 // Erddruckart 2, counts as 100 %), as the table's head states; erddruckart and ruheProz of the project.
 float GleitkreisErfSicherheit(int16_t erddruckart, float ruheProz);
+
+// The verdict of a load case's slip circle as its row prints it, fixed before anything prints: the table's
+// row, its "***" line, the finding and the circle's picture print it from here.
+struct Gleitkreisurteil {
+    enum class Art {
+        Zahl,        // the safety against the required one (global), the utilisation against 1,00: `zahl`
+        Abbruch,     // the search broken off at a circle far below 1.0 (status 1): no figure
+        Abgebrochen, // cancelled by the user (status 3): no result
+        Aufgegeben,  // the search given up (status 2) without a valid circle: not verified
+        Ungueltig,   // no valid circle (eta 888, 999 or not above 0): not verified
+    };
+    Art art = Art::Zahl;
+    std::optional<zorma::Nachweiszahl> zahl;
+    // What stands in the place of the figure where there is none (partial factors: teil), as the table says
+    // it: "Abbruch der Iteration; die Sicherheit liegt deutlich unter 1.0", ...; "" for a figure.
+    std::string Ersatztext(bool teil) const;
+};
+// The verdict of a circle of safety eta and status (Gleitkreisergebnis) with partial factors (teil) or
+// against the required safety erf (GleitkreisErfSicherheit).
+Gleitkreisurteil GleitkreisUrteil(float eta, int16_t status, bool teil, float erf);
 
 // The table from those records; changes nothing but befunde, when given: a finding of the load case (stage
 // 0) for every record that does not verify it: a safety below the required one (global concept), a

@@ -225,7 +225,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     if (mitErgebnis && s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w, befunde))
         return Nachweisausgang::WandfussOberhalb;
     if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, w, befunde, mitErgebnis); // 10
-    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand, mitErgebnis);                 // 11
+    if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand, w, mitErgebnis);              // 11
     PlotSatz("C", bloecke, w);                                                                      // 12
     if (mitErgebnis) {
         AnkerLaengeMaxFalten();
@@ -279,9 +279,11 @@ void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde, bool mitErgebni
     GleichgewichtBerechnen(w);
     if (mitErgebnis) GleichgewichtDrucken(w, &befunde);
 }
-void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis) {
+void VertikalGleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis) {
     const Vertikalwerte v = VertikalGleichgewichtBerechnen(w);
-    if (mitErgebnis) VertikalGleichgewichtDrucken(v, &befunde);
+    if (!mitErgebnis) return;
+    VertikalGleichgewichtDrucken(v, &befunde);
+    w.Nachweise.Vertikal = VertikalZahl(v);
 }
 void BemessungsschnitteAbschnitt(Wandwerte& w, bool mitErgebnis) {
     BemessungsschnitteDrucken(w, Abschnitte().MassgebendeSchnitte, mitErgebnis);
@@ -290,14 +292,18 @@ void MassgebendeSchnitteAbschnitt(float) {}
 bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w, zor::Befunde& befunde) {
     return ErforderlicheEinbindungDrucken(w, &befunde);
 }
-void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis) {
+void HydraulischerGrundbruchAbschnitt(Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis) {
     const Grundbruchwerte g = HydraulischerGrundbruchBerechnen(w);
     if (!g.OhneStroemungNachOben())
         for (std::size_t m = 0; m < 3; ++m)
             N.GrundbruchPlot[m] = g.Wert[m][0];
-    if (mitErgebnis) HydraulischerGrundbruchDrucken(g, &befunde);
+    if (!mitErgebnis) return;
+    HydraulischerGrundbruchDrucken(g, &befunde);
+    w.Nachweise.Grundbruch = GrundbruchUrteil(g);
 }
-void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis) {
-    TiefeGleitfugeBericht(lagen, stand, mitErgebnis);
+void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, Wandwerte& w,
+                             bool mitErgebnis) {
+    const Gleitfugenwerte g = TiefeGleitfugeBericht(lagen, stand, mitErgebnis);
+    if (mitErgebnis) w.Nachweise.Gleitfuge = GleitkoerperUrteil(g);
 }
 } // namespace zormd

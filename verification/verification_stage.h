@@ -67,10 +67,10 @@ struct Nachweisabschnitte {
     // section computes what it hands on and prints nothing (neither does it add a finding).
     // 6: result diagrams, horizontal equilibrium
     std::function<void(Wandwerte&, zor::Befunde&, bool mitErgebnis)> Gleichgewicht;
-    // 7: vertical equilibrium
-    std::function<void(const Wandwerte&, zor::Befunde&, bool mitErgebnis)> VertikalGleichgewicht;
-    // 8: depth grid, governing sections, summary; without a valid result it also adds nothing to the design's
-    // values of the run
+    // 7: vertical equilibrium; sets the record of Summe V2(k) (Wandwerte::Nachweise) where it prints it
+    std::function<void(Wandwerte&, zor::Befunde&, bool mitErgebnis)> VertikalGleichgewicht;
+    // 8: depth grid, governing sections, summary (Summe V2(k) as its record); without a valid result it also
+    // adds nothing to the design's values of the run
     std::function<void(Wandwerte&, bool mitErgebnis)> Bemessungsschnitte;
     // Inside 8, after the normal force of every grid point and before the minimum extra embedment:
     // the governing design sections over the grid (it decides itself on the partial-factor mode and
@@ -84,11 +84,13 @@ struct Nachweisabschnitte {
     std::function<void(float einspErg)> MassgebendeSchnitte;
     // 9: true when the wall foot lies above the load zero point; only for a stage with a valid result
     std::function<bool(const Wandwerte&, zor::Befunde&)> ErforderlicheEinbindung;
-    // 10: hydraulic heave
-    std::function<void(const Wandwerte&, zor::Befunde&, bool mitErgebnis)> HydraulischerGrundbruch;
-    // 11: anchor maxima, deep slip plane, anchor lengths; the flag is false for a stage without a valid result,
-    // whose forces and lengths the run's maxima must not take
-    std::function<void(const zormcom::Ankerlagendatei&, Nachweisstand&, bool mitErgebnis)> TiefeGleitfuge;
+    // 10: hydraulic heave; sets the record of the wall foot's heave where it prints a figure
+    std::function<void(Wandwerte&, zor::Befunde&, bool mitErgebnis)> HydraulischerGrundbruch;
+    // 11: anchor maxima, deep slip plane, anchor lengths; the flag is false for a stage without a valid
+    // result, whose forces and lengths the run's maxima must not take; sets the verdict of the slip body the
+    // stage leaves where it prints the check
+    std::function<void(const zormcom::Ankerlagendatei&, Nachweisstand&, Wandwerte&, bool mitErgebnis)>
+        TiefeGleitfuge;
 };
 
 // Whether the run goes on after the verifications of a stage.
@@ -133,12 +135,13 @@ void KeinGleichgewichtMelden(const std::string& grund);
 // which the notice advises the elastic bedding.
 void OhneErgebnisMelden(const zor::Befunde& gruende, bool bettungRaten);
 void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis);
-void VertikalGleichgewichtAbschnitt(const Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis);
+void VertikalGleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis);
 void BemessungsschnitteAbschnitt(Wandwerte& w, bool mitErgebnis);
 void MassgebendeSchnitteAbschnitt(float einspErg);         // nothing until the design stage installs its own
 bool ErforderlicheEinbindungAbschnitt(const Wandwerte& w, zor::Befunde& befunde); // false: the run goes on
 // The heave values computed, then printed; what the section shows of step 0 goes to plot record "C".
-void HydraulischerGrundbruchAbschnitt(const Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis);
-void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, bool mitErgebnis);
+void HydraulischerGrundbruchAbschnitt(Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis);
+void TiefeGleitfugeAbschnitt(const zormcom::Ankerlagendatei& lagen, Nachweisstand& stand, Wandwerte& w,
+                             bool mitErgebnis);
 
 } // namespace zormd

@@ -116,6 +116,10 @@ zorma::Nachweiszahl VertikalZahl(const VertikalSicht& v, bool pfaehle) {
                           zorma::Toleranzband{-1.0f, true, "Toleranz"});
 }
 
+zorma::Nachweiszahl VertikalZahl(const Vertikalwerte& w) {
+    return w.Pfahl ? VertikalZahl(w.Pfaehle, true) : VertikalZahl(w.Wand);
+}
+
 void VertikalGleichgewicht(const VertikalSicht& v, bool geprueft, bool pfaehle) {
     // The sum that the check takes prints as its verdict quotes it (Summe V2(k); in the global concept both
     // sums are one).

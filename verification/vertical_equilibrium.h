@@ -66,6 +66,9 @@ Vertikalwerte VertikalGleichgewichtBerechnen(const Wandwerte& wand);
 // piles', which it would let carry most of the upward wall friction assumed for them.
 zorma::Nachweiszahl VertikalZahl(const VertikalSicht& v, bool pfaehle = false);
 
+// The record of the sum the section checks: Summe V2(k) of the wall, of a soldier pile wall's piles.
+zorma::Nachweiszahl VertikalZahl(const Vertikalwerte& w);
+
 // The table of one view; `geprueft`: the view whose sum the check takes (VertikalZahl with `pfaehle`),
 // which prints it as its record does.
 void VertikalGleichgewicht(const VertikalSicht& v, bool geprueft, bool pfaehle = false);

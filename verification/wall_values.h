@@ -10,6 +10,7 @@
 #include "earthpressure/check_figure.h"
 #include "earthpressure/diagrams.h"
 #include "statics/stage.h"
+#include "verification/check_records.h"
 
 namespace zormd {
 
@@ -29,6 +30,10 @@ struct Wandwerte : zormc::Wandloesung {
     // rock). Every line that prints the figure prints it from here: the safety block and the degree of
     // mobilisation.
     std::optional<zorma::Nachweiszahl> Erdauflager;
+    // The records of the checks that lines after their sections and the pictures repeat: Summe V2(k) (the
+    // vertical equilibrium), the heave at the wall foot and the deep slip plane's slip body, each set by its
+    // section where the stage prints it. The summary and plot record "C" print them from here.
+    Stufennachweise Nachweise;
 };
 
 } // namespace zormd

@@ -1,10 +1,12 @@
 // Plot records read from hand-made files, and the maxima files checked against maxima taken by hand.
 #include <fstream>
 
+#include "earthpressure/check_figure.h"
 #include "graphics/plot.h"
 #include "graphics_fixture.h"
 #include "platform/runtime/vbfile.h"
 #include "plot_writer.h"
+#include "verification/check_records.h"
 
 namespace grafik_test {
 namespace {
@@ -85,6 +87,53 @@ TEST_F(Plot, TheRunsPartialFactorsCloseTheRecordWhereTheRunWroteThem) {
     EXPECT_FLOAT_EQ(p.GlfWert[20], 7.0f);
     EXPECT_FLOAT_EQ(p.gamEWirkPlot, 0.0f);
     EXPECT_FLOAT_EQ(p.gamReWirkPlot, 0.0f);
+}
+
+// A record that closes with the records of its stage's checks reads them back; an older one of eleven values
+// beside it keeps step and holds none; items no record could hold (a kind of the deep slip plane beyond its
+// five) refuse the record.
+TEST_F(Plot, TheRecordsOfTheChecksCloseTheRecordAndOlderRecordsStayReadable) {
+    vb::SetDecimalSeparator(',');
+    zormd::Stufennachweise n;
+    n.Vertikal = zorma::Pruefen("Summe V2(k)", -1.005f, zorma::Forderung::Mindestens, 0.0f, 2, 0,
+                                zorma::Toleranzband{-1.0f, true, "Toleranz"});
+    n.Gleitfuge = zormd::Gleitfugenurteil{zormd::Gleitfugenurteil::Art::GleitetOhneAnker, std::nullopt};
+    auto lauf = Lauf(1, 2);
+    lauf[0].faktoren = {1.2f, 1.3f};
+    for (float v : zormd::StufennachweisPosten(n))
+        lauf[0].faktoren.push_back(v);
+    lauf[1].faktoren = {1.2f, 1.3f};
+    lauf[1].glf[20] = 7;
+    PlotDatei(lauf);
+    {
+        vb::FileGuard f("ZZZPLOT2", vb::OpenMode::Input);
+        zorg::PlotSatz p;
+        std::string fehler;
+        ASSERT_TRUE(zorg::PlotLesen(f.nr(), p, fehler)) << fehler;
+        EXPECT_FLOAT_EQ(p.gamReWirkPlot, 1.3f);
+        ASSERT_TRUE(p.Nachweise.has_value());
+        ASSERT_TRUE(p.Nachweise->Vertikal.has_value());
+        // the figure as its line prints it: below the band, to its unsafe side
+        EXPECT_EQ(p.Nachweise->Vertikal->Zahl(), "-1,01");
+        EXPECT_FALSE(p.Nachweise->Vertikal->erfuellt);
+        EXPECT_EQ(p.Nachweise->Vertikal->Bandtext(), "(Toleranz: >= -1,00)");
+        ASSERT_TRUE(p.Nachweise->Gleitfuge.has_value());
+        EXPECT_EQ(p.Nachweise->Gleitfuge->art, zormd::Gleitfugenurteil::Art::GleitetOhneAnker);
+        EXPECT_FALSE(p.Nachweise->Gleitfuge->zahl.has_value());
+        EXPECT_FALSE(p.Nachweise->Grundbruch.has_value());
+        ASSERT_TRUE(zorg::PlotLesen(f.nr(), p, fehler)) << fehler;
+        EXPECT_EQ(p.AushNr, 2);
+        EXPECT_FLOAT_EQ(p.GlfWert[20], 7.0f);
+        EXPECT_FALSE(p.Nachweise.has_value());
+    }
+    lauf[0].faktoren[2] = 6; // the deep slip plane's kind
+    PlotDatei(lauf);
+    vb::FileGuard f("ZZZPLOT2", vb::OpenMode::Input);
+    zorg::PlotSatz p;
+    std::string fehler;
+    EXPECT_FALSE(zorg::PlotLesen(f.nr(), p, fehler));
+    EXPECT_NE(fehler.find("fehlerhaft"), std::string::npos) << fehler;
+    vb::SetDecimalSeparator(0);
 }
 
 TEST_F(Plot, ShortOrOverfullRecordsAreRefusedWithoutReadingPastTheirEnd) {

@@ -12,6 +12,7 @@
 #include "graphics_fixture.h"
 #include "platform/runtime/vbnum.h"
 #include "statics/state.h"
+#include "verification/vertical_equilibrium.h"
 
 using zorm1::P;
 
@@ -205,6 +206,42 @@ TEST_F(Ergebnis, VerticalForceNoteWithPartialFactorsOnly) {
     Zeichnen();
     for (const auto& r : Texte())
         EXPECT_EQ(r.text.find("(k) Sum V"), std::string::npos);
+}
+
+// Summe V2(k), the sum the vertical equilibrium checks, prints its record: below the moment column with
+// partial factors, at the normal force's foot with global safety (where the foot's sum is that sum). A closed
+// wall's -1.005, below the band of -1 kN/m, reads -1.01 with "UNZUL." and the band it failed (-1.0 or -1.00
+// would read within it); -0.5, met within the band, names it; -0.004 reads to the band's side as its record
+// does.
+TEST_F(Ergebnis, TheVerticalSumPrintsTheRecordOfItsCheck) {
+    struct Fall {
+        bool teil;
+        float summe;
+        const char* soll;
+        const char* darunter; // "" for none
+    };
+    for (const Fall& f :
+         {Fall{true, -1.005f, "(k) Sum V = -1.01 kN/m UNZUL.", "(nach oben) (Toleranz: >= -1.00)"},
+          Fall{true, -0.5f, "(k) Sum V = -0.50 kN/m", "(nach oben) (Toleranz: >= -1.00)"},
+          Fall{true, -0.004f, "(k) Sum V = -0.01 kN/m", "(nach oben) (Toleranz: >= -1.00)"},
+          Fall{true, 48.484f, "(k) Sum V = 48.48 kN/m", ""},
+          Fall{false, -1.005f, "Sum V = -1.01 kN/m UNZUL.", "(nach oben) (Toleranz: >= -1.00)"},
+          Fall{false, 12.0f, "Sum V = 12.00 kN/m", ""}}) {
+        SCOPED_TRACE(f.soll);
+        P.TeilsicherheitenAn = f.teil ? 1 : 0;
+        auto& s = zorg::Grafik().plot;
+        zormd::VertikalSicht v;
+        v.SummeV2k = f.summe;
+        s.Nachweise = zormd::Stufennachweise{};
+        s.Nachweise->Vertikal = zormd::VertikalZahl(v);
+        s.SummeV2 = f.summe;
+        // the normal force at the foot: -Sum V (with partial factors the design sum V(d), upward here)
+        s.Normalkraft[5] = f.teil ? -12.0f : -f.summe;
+        Zeichnen();
+        EXPECT_TRUE(Hat(f.soll));
+        EXPECT_EQ(Anzahl(f.darunter), *f.darunter ? 1 : 0);
+        EXPECT_FALSE(Hat("(nach oben)"));
+    }
 }
 
 TEST_F(Ergebnis, DepthScaleTicksAndLabels) {

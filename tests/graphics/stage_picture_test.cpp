@@ -1,4 +1,5 @@
 // The stage overlay: supports from the anchor table by their level, water levels, bottom loads.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -175,7 +176,9 @@ TEST_F(Kreis, FirstRecordOfTheStageIsDrawnWithItsLegendAndWarning) {
         const char* wert;
         const char* spalte;
     };
-    for (Fall f : {Fall{0, "0.95", " = etamin"}, Fall{-1, "1.05", " = Ed/Rd"}}) {
+    // the safety 0.95 against 1.3 and the utilisation 1 / 0.95 = 1.0526 against 1.00, not met: the
+    // utilisation reads to its unsafe side, as the report's table prints it
+    for (Fall f : {Fall{0, "0.95", " = etamin"}, Fall{-1, "1.06", " = Ed/Rd"}}) {
         P.TeilsicherheitenAn = f.teilsi;
         fenster_->ClearLog();
         zorg::GleitkreisZeichnen(*fenster_, 1, 2);
@@ -191,6 +194,57 @@ TEST_F(Kreis, FirstRecordOfTheStageIsDrawnWithItsLegendAndWarning) {
             }
         EXPECT_EQ(punkte, 5); // radii 0.01 .. 0.05 m at 1 : 100
     }
+}
+
+// The circle's safety prints as the report's result table prints it, from the search's status in
+// "DIDUVU.ERG": a failing 1.2977 against the 1.3 of active earth pressure reads 1.29 with "UNZUL."
+// (never 1.30); with 40 % at-rest pressure 1.3350 fails the 1.34 required; a search broken off at a circle
+// far below 1.0 (status 1) or cancelled (status 3) prints no figure of the circle it drew, but what the table
+// says.
+TEST_F(Kreis, TheSafetyReadsAsTheResultTable) {
+    struct Fall {
+        const char* name;
+        float eta;
+        int status;
+        float ruhe;
+        const char* wert; // "" for none
+        const char* drei;
+    };
+    for (const Fall& f :
+         {Fall{"1.2977 below 1.3", 1.2977f, 0, 0.0f, "1.29",
+               ";  erf. bei akt.Erddr. 1.3, bei Ruhedruck 1.4  UNZUL."},
+          Fall{"1.35 met", 1.35f, 0, 0.0f, "1.35", ";  erf. bei akt.Erddr. 1.3, bei Ruhedruck 1.4"},
+          Fall{"1.3350 below 1.34 at 40 % at rest", 1.335f, 0, 40.0f, "1.33",
+               ";  erf. bei akt.Erddr. 1.3, bei Ruhedruck 1.4  UNZUL."},
+          Fall{"search given up, its circle met", 1.45f, 2, 0.0f, "1.45",
+               ";  erf. bei akt.Erddr. 1.3, bei Ruhedruck 1.4"},
+          Fall{"broken off far below 1.0", 1.45f, 1, 0.0f, "",
+               ";  Abbruch der Iteration; die Sicherheit liegt deutlich unter 1.0"},
+          Fall{"cancelled", 1.45f, 3, 0.0f, "", ";  Berechnung abgebrochen; kein Ergebnis"}}) {
+        SCOPED_TRACE(f.name);
+        P.RuheProz = f.ruhe;
+        {
+            std::ofstream plt("DIDUVU.PLT", std::ios::binary);
+            plt << "1,2,3\n2,-1,10," << f.eta << "\n-6,5,0,9,5,8\n";
+            std::ofstream erg("DIDUVU.ERG", std::ios::binary);
+            erg << "1,1,3,-2,9,1.4,0,0\n1,2,2,-1,10," << f.eta << "," << f.status << ",0\n";
+        }
+        fenster_->ClearLog();
+        zorg::GleitkreisZeichnen(*fenster_, 1, 2);
+        EXPECT_NE(Text(" = etamin"), nullptr);
+        EXPECT_NE(Text(f.drei), nullptr) << f.drei;
+        if (*f.wert) {
+            EXPECT_NE(Text(f.wert), nullptr) << f.wert;
+        } else {
+            // no figure of the circle: the legend's rows hold the centre and the radius alone
+            int zahlen = 0;
+            for (const auto& r : Texte())
+                zahlen += !r.text.empty() &&
+                          (std::isdigit(static_cast<unsigned char>(r.text[0])) || r.text[0] == '-');
+            EXPECT_EQ(zahlen, 3);
+        }
+    }
+    std::remove("DIDUVU.ERG");
 }
 
 TEST_F(Kreis, MissingShortOrForeignRecordsDrawNothing) {

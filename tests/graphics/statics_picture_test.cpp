@@ -1,11 +1,21 @@
 // The statics overlay checked on the recorder against hand geometry.
 #include <cmath>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "earthpressure/check_figure.h"
 #include "graphics/drawing.h"
 #include "graphics/pictures.h"
+#include "graphics/plot.h"
 #include "graphics/statics_picture.h"
 #include "graphics_fixture.h"
+#include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
+#include "plot_writer.h"
+#include "verification/check_records.h"
+#include "verification/heave.h"
 
 using zorm1::P;
 
@@ -208,6 +218,221 @@ TEST_F(Statik, ASlipPlaneMissingTheGroundEndsOnTheLineOfItsLastSegment) {
         gezeichnet |= l.drawStyle == vb::draw::vbDot && l.x1 == 0 && l.y1 == 5 &&
                       std::abs(l.x2 + 50) < 1e-2 && std::abs(l.y2) < 1e-3;
     EXPECT_TRUE(gezeichnet);
+}
+
+// ---- the figures of the checks, as the report prints them
+
+using zorma::Forderung;
+using zormd::Gleitfugenurteil;
+using Art = zormd::Gleitfugenurteil::Art;
+
+// The records as the deep slip plane's section makes them: the safety against 1.50 (global), the utilisation
+// against 1.00 (partial factors; a single check met within the band below 1.03).
+Gleitfugenurteil Sicherheit(float eta) {
+    return {Art::Zahl, zorma::Pruefen("eta", eta, Forderung::Mindestens, 1.5f, 2, 2)};
+}
+Gleitfugenurteil Ausnutzung(float ausn, bool einzel) {
+    return {Art::Zahl, zorma::Pruefen("Ausn.", ausn, Forderung::Hoechstens, 1.0f, 2, 2,
+                                      einzel ? std::optional(zorma::Toleranzband{1.03f, false, "Toleranz"})
+                                             : std::nullopt)};
+}
+
+class Nachweisbild : public Statik {
+protected:
+    // The record's closing line C16 as the verification writes it (the run's factors, then the records of the
+    // checks) read back through the record's reader: the picture takes what a record file gives it.
+    void Aufzeichnen(const zormd::Stufennachweise& n, float gamE = 0.0f, float gamRe = 0.0f) {
+        SatzText t;
+        t.faktoren = {gamE, gamRe};
+        for (float v : zormd::StufennachweisPosten(n))
+            t.faktoren.push_back(v);
+        PlotDatei({t});
+        vb::FileGuard f("ZZZPLOT2", vb::OpenMode::Input);
+        zorg::PlotSatz gelesen;
+        std::string fehler;
+        ASSERT_TRUE(zorg::PlotLesen(f.nr(), gelesen, fehler)) << fehler;
+        ASSERT_TRUE(gelesen.Nachweise.has_value());
+        auto& s = zorg::Grafik().plot;
+        s.Nachweise = gelesen.Nachweise;
+        s.gamEWirkPlot = gelesen.gamEWirkPlot;
+        s.gamReWirkPlot = gelesen.gamReWirkPlot;
+    }
+    std::vector<std::string> Zeichnen() {
+        fenster_->ClearLog();
+        zorg::Grafik().Beschriftungen.clear();
+        zorg::StatikZeichnen(*fenster_, 1, 1);
+        std::vector<std::string> t;
+        for (const auto& r : Texte())
+            t.push_back(r.text);
+        return t;
+    }
+};
+
+bool Hat(const std::vector<std::string>& texte, const std::string& t) {
+    return std::find(texte.begin(), texte.end(), t) != texte.end();
+}
+
+// The legend of the slip body prints the figure of the evaluation it shows as the report prints it: a failing
+// safety of 1.4977 reads 1.49 beside "UNZUL." (never 1.50, met at its digits), a utilisation met within the
+// band below 1.03 names it, one that fails reads to its unsafe side; a negative possible anchor force prints
+// no safety but what the report says of it, and so does a slip body without an anchor force. The record's
+// safety figure of the force polygon (EtaGlfPlot) holds the value as computed, which the picture must not
+// print.
+TEST_F(Nachweisbild, TheSlipBodysLegendPrintsTheFigureOfTheReport) {
+    struct Fall {
+        const char* name;
+        bool teil;
+        Gleitfugenurteil urteil;
+        float etaPlot; // the safety of the force polygon as computed
+        std::vector<std::string> soll;
+    };
+    const std::vector<Fall> faelle = {
+        {"safety 1.4977 below 1.50",
+         false,
+         Sicherheit(1.4977f),
+         1.4977f,
+         {"erf. Sicherheit    =  1.50", "vorh. Sicherheit =  1.49 UNZUL."}},
+        {"safety 1.50 met",
+         false,
+         Sicherheit(1.5f),
+         1.5f,
+         {"erf. Sicherheit    =  1.50", "vorh. Sicherheit =  1.50"}},
+        {"safety 2.005 met", false, Sicherheit(2.005f), 2.005f, {"vorh. Sicherheit =  2.01"}},
+        {"single check 1.0299 within the band",
+         true,
+         Ausnutzung(1.0299f, true),
+         1.0f / 1.0299f,
+         {"Ausnutzung = 1.02 (Toleranz: < 1.03)"}},
+        {"single check 1.0303 beyond the band",
+         true,
+         Ausnutzung(1.0303f, true),
+         1.0f / 1.0303f,
+         {"Ausnutzung = 1.04 UNZUL. (Toleranz: < 1.03)"}},
+        {"overall check 1.0303",
+         true,
+         Ausnutzung(1.0303f, false),
+         1.0f / 1.0303f,
+         {"Ausnutzung = 1.04 UNZUL."}},
+        {"overall check 1.0001",
+         true,
+         Ausnutzung(1.0001f, false),
+         1.0f / 1.0001f,
+         {"Ausnutzung = 1.01 UNZUL."}},
+        {"negative possible anchor force",
+         false,
+         {Art::GleitetOhneAnker, std::nullopt},
+         -0.47f,
+         {"vorh. Sicherheit:  mögl. Ankerkraft < 0 UNZUL."}},
+        {"negative possible anchor force, partial factors",
+         true,
+         {Art::GleitetOhneAnker, std::nullopt},
+         -0.47f,
+         {"Ausnutzung: mögl. Ankerkraft < 0 UNZUL."}},
+        {"no anchor force in the slip body",
+         false,
+         {Art::OhneAnkerkraft, std::nullopt},
+         999.0f,
+         {"vorh. Sicherheit:  ohne Ankerkraft im Gleitkörper"}},
+        {"slip line too steep",
+         false,
+         {Art::ZuSteil, std::nullopt},
+         0.0f,
+         {"vorh. Sicherheit:  Gleitfuge zu steil UNZUL."}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        P.TeilsicherheitenAn = f.teil ? 1 : 0;
+        P.EtaGl = 1.5f;
+        zormd::Stufennachweise n;
+        n.Gleitfuge = f.urteil;
+        Aufzeichnen(n, f.teil ? 1.2f : 0.0f, f.teil ? 1.3f : 0.0f);
+        zorg::Grafik().plot.EtaGlfPlot = f.etaPlot;
+        const auto texte = Zeichnen();
+        ASSERT_TRUE(Hat(texte, "Gleitkörper; Gesamtnachweis"));
+        for (const std::string& t : f.soll)
+            EXPECT_TRUE(Hat(texte, t)) << t;
+        if (f.teil) {
+            EXPECT_TRUE(Hat(texte, "erf. Sicherheit 1.200*1.300 = 1.56"));
+        }
+        // one line of the figure, and no negative safety or utilisation
+        int zeilen = 0;
+        for (const std::string& t : texte) {
+            if (t.rfind("vorh. Sicherheit", 0) == 0 || t.rfind("Ausnutzung", 0) == 0) ++zeilen;
+            EXPECT_EQ(t.find("-0.47"), std::string::npos) << t;
+            EXPECT_EQ(t.find("999.00"), std::string::npos) << t;
+        }
+        EXPECT_EQ(zeilen, 1);
+    }
+}
+
+// A stage that prints no check of the deep slip plane (its anchors have no lengths to check) shows no slip
+// body and no safety of one; a record of a run that wrote no records of its checks still shows no negative
+// safety.
+TEST_F(Nachweisbild, NoSlipBodyWithoutTheCheckAndNoNegativeSafetyFromAnOlderRecord) {
+    Aufzeichnen(zormd::Stufennachweise{});
+    auto texte = Zeichnen();
+    EXPECT_FALSE(Hat(texte, "Gleitkörper; Gesamtnachweis"));
+    for (const std::string& t : texte)
+        EXPECT_EQ(t.rfind("vorh. Sicherheit", 0), std::string::npos) << t;
+    auto& s = zorg::Grafik().plot;
+    s.Nachweise.reset();
+    s.EtaGlfPlot = -0.47f;
+    texte = Zeichnen();
+    EXPECT_TRUE(Hat(texte, "vorh. Sicherheit:  mögl. Ankerkraft < 0"));
+    P.TeilsicherheitenAn = 1;
+    texte = Zeichnen();
+    EXPECT_TRUE(Hat(texte, "Ausnutzung: mögl. Ankerkraft < 0"));
+}
+
+// The line of hydraulic heave prints the three models at the wall foot as the heave section prints them: a
+// failing safety of 1.4985 reads 1.49 (not 1.50) and the check's verdict follows; a model the statics found
+// no value for reads "n.b." under partial factors, and a utilisation of 1.0004 reads 1.01; a stage without
+// upward flow prints no figure of heave, whatever values the record's older items hold.
+TEST_F(Nachweisbild, TheHeaveLinePrintsTheModelsAsTheReport) {
+    struct Fall {
+        const char* name;
+        bool teil;
+        std::array<float, 3> wert; // safeties, or utilisations with partial factors (0: none)
+        bool nichtErfuellt;
+        const char* soll;
+    };
+    for (const Fall& f : {Fall{"global, model 1 below 1.50",
+                               false,
+                               {1.4985f, 1.6f, 1.7f},
+                               true,
+                               "NW Hydr.Grundbruch: eta(1/2/3) = 1.49 / 1.60 / 1.70 UNZUL."},
+                          Fall{"global, all met",
+                               false,
+                               {1.5f, 2.004f, 1.996f},
+                               false,
+                               "NW Hydr.Grundbruch: eta(1/2/3) = 1.50 / 2.00 / 2.00"},
+                          Fall{"partial factors, model 1 without a value",
+                               true,
+                               {0.0f, 0.6667f, 1.0004f},
+                               true,
+                               "NW Hydr.Grundbruch: Ausn.(1/2/3) = n.b. / 0.67 / 1.01 UNZUL."}}) {
+        SCOPED_TRACE(f.name);
+        P.TeilsicherheitenAn = f.teil ? 1 : 0;
+        zormd::Grundbruchwerte g;
+        g.Teilsicherheiten = f.teil;
+        g.NichtErfuellt = f.nichtErfuellt;
+        for (std::size_t m = 0; m < 3; ++m)
+            g.Wert[m][0] = f.wert[m];
+        zormd::Stufennachweise n;
+        n.Grundbruch = zormd::GrundbruchUrteil(g);
+        Aufzeichnen(n);
+        auto& s = zorg::Grafik().plot;
+        s.GrundbruchEta0 = f.wert[0], s.GrundbruchEta1 = f.wert[1], s.GrundbruchEta2 = f.wert[2];
+        const auto texte = Zeichnen();
+        EXPECT_TRUE(Hat(texte, f.soll));
+    }
+    zormd::Grundbruchwerte ohne;
+    ohne.WasserLuftNichtTiefer = true;
+    zormd::Stufennachweise n;
+    n.Grundbruch = zormd::GrundbruchUrteil(ohne);
+    Aufzeichnen(n);
+    for (const std::string& t : Zeichnen())
+        EXPECT_EQ(t.find("Hydr.Grundbruch"), std::string::npos) << t;
 }
 
 } // namespace

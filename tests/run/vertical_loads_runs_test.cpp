@@ -176,8 +176,8 @@ TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) 
     for (const char* beispiel : {"Traegerbohlwand_verankert", "Spundwand_frei"}) {
         SCOPED_TRACE(beispiel);
         std::vector<Gleichgewichtswerte> stufen;
-        zormd::Abschnitte().VertikalGleichgewicht = [&](const zormd::Wandwerte& wand, zor::Befunde& befunde,
-                                                         bool mitErgebnis) {
+        zormd::Abschnitte().VertikalGleichgewicht = [&](zormd::Wandwerte& wand, zor::Befunde& befunde,
+                                                        bool mitErgebnis) {
             zormd::VertikalGleichgewichtAbschnitt(wand, befunde, mitErgebnis);
             const float gm =
                 zormc::St.gamMittel != 0.0f && P.TeilsicherheitenAn != 0 ? zormc::St.gamMittel : 1.0f;
@@ -201,9 +201,9 @@ TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) 
             stufen.back().vd = zormd::N.SummeVd;
         };
         zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei& l, zormd::Nachweisstand& st,
-                                                 bool mitErgebnis) {
+                                                 zormd::Wandwerte& wand, bool mitErgebnis) {
             zormd::N.GlfEahWand = -1.0f;
-            zormd::TiefeGleitfugeAbschnitt(l, st, mitErgebnis);
+            zormd::TiefeGleitfugeAbschnitt(l, st, wand, mitErgebnis);
             if (zormd::N.GlfEahWand == -1.0f) return; // no deep slip plane computed in this stage
             const auto& S = zormc::St;
             const float gm = S.gamMittel != 0.0f && P.TeilsicherheitenAn != 0 ? S.gamMittel : 1.0f;
@@ -275,8 +275,8 @@ TEST_F(Ruhedruckanteil, TheVerticalEarthPressureIsTheActiveShareAtItsOwnFactor) 
         struct {
             float zF = 0, gG = 0, gE0 = 0, eahD = 0, eavD = 0, eavK = 0, v2d = 0, vd = 0;
         } w;
-        zormd::Abschnitte().VertikalGleichgewicht = [&](const zormd::Wandwerte& wand, zor::Befunde& befunde,
-                                                         bool mitErgebnis) {
+        zormd::Abschnitte().VertikalGleichgewicht = [&](zormd::Wandwerte& wand, zor::Befunde& befunde,
+                                                        bool mitErgebnis) {
             zormd::VertikalGleichgewichtAbschnitt(wand, befunde, mitErgebnis);
             w.zF = wand.zFuss;
             w.gG = P.gamG;

@@ -6,9 +6,11 @@
 
 #include "earthpressure/state.h"
 #include "fixture.h"
+#include "platform/runtime/vbstring.h"
 #include "statics/state.h"
 #include "verification/depth_grid.h"
 #include "verification/state.h"
+#include "verification/vertical_equilibrium.h"
 
 namespace verification_test {
 namespace {
@@ -260,7 +262,7 @@ TEST_F(Zusammenfassung, SoldierPileWallPerPile) {
     P.Wandart = 1;
     P.ABohl = 2.5f;
     P.TeilsicherheitenAn = 1;
-    zormd::ZusammenfassungDrucken(wand_);
+    zormd::ZusammenfassungDrucken(wand_, std::nullopt);
     const std::string e(13, ' ');
     const std::vector<std::string> soll = {
         e + "Zusammenfassung:",
@@ -294,7 +296,9 @@ TEST_F(Zusammenfassung, OtherWallPerMetreWithTheReducedShearNote) {
     N.QuerkraftReduziert = 1;
     N.SummeVk = -3.0f;
     N.MinNormalkraft = 0.0f;
-    zormd::ZusammenfassungDrucken(wand_);
+    zormd::VertikalSicht v;
+    v.SummeV2k = -3.0f;
+    zormd::ZusammenfassungDrucken(wand_, zormd::VertikalZahl(v));
     const auto z = Zeilen();
     const std::string e(13, ' ');
     ASSERT_GE(z.size(), 13u);
@@ -304,9 +308,71 @@ TEST_F(Zusammenfassung, OtherWallPerMetreWithTheReducedShearNote) {
     EXPECT_EQ(z[5], e + "je m Wand  für die Bemessung:");
     EXPECT_EQ(z[6], e + "---------  max M    =   40.0 kNm/m");
     EXPECT_EQ(z[10], e + "           min N    =    0.0 kN/m");
-    EXPECT_EQ(z[12], e + "           Sum V2   =   -3.0 kN/m nach oben");
-    EXPECT_EQ(z[14], e + "       V muß über die Aufstandsflächen (Spitzendruck) oder über");
+    // the sum the vertical equilibrium checks, as its record: below the band of -1 kN/m, not met
+    EXPECT_EQ(z[12], e + "           Sum V2   =   -3.00 kN/m nach oben");
+    EXPECT_EQ(z[13], std::string(34, ' ') + "UNZUL. (Toleranz: >= -1.00)");
+    EXPECT_EQ(z[15], e + "       V muß über die Aufstandsflächen (Spitzendruck) oder über");
     EXPECT_TRUE(Mit(z, "(d) Sum V2").empty());
+}
+
+// The summary's Summe V2(k) is the vertical equilibrium's record: it reads with the digits of the section's
+// own line "V2(k)=" (rounded to the unsafe side where it fails: a closed wall's -1.005 is -1.01, below the
+// band of -1 kN/m, where one decimal would read -1.0, within it), beneath it the band a closed wall's sum is
+// met within or "UNZUL." with the band it failed; a sum that prints as 0 points nowhere. A soldier pile
+// wall's line holds the sum per pile (-0.4 kN/m at 2.5 m: -1.0 kN), a quantity of its own, and where the
+// piles' sum fails, their figure per metre with "UNZUL." beneath.
+TEST_F(Zusammenfassung, TheVerticalSumIsTheRecordOfItsCheck) {
+    struct Fall {
+        bool pfahl;
+        float summe; // Summe V2(k) of the view the check takes (kN/m)
+        const char* zahl;
+        const char* zeile; // the summary's line behind the indent
+        const char* darunter;
+    };
+    const std::string e(13, ' '), b(34, ' ');
+    for (const Fall& f :
+         {Fall{false, -1.005f, "-1.01", "       (k) Sum V2   =   -1.01 kN/m = V(k) nach EAB, EB9; nach oben",
+               "UNZUL. (Toleranz: >= -1.00)"},
+          Fall{false, -0.5f, "-0.50", "       (k) Sum V2   =   -0.50 kN/m = V(k) nach EAB, EB9; nach oben",
+               "(Toleranz: >= -1.00)"},
+          Fall{false, 0.004f, "0.00", "       (k) Sum V2   =    0.00 kN/m = V(k) nach EAB, EB9", ""},
+          Fall{false, 48.484f, "48.48", "       (k) Sum V2   =   48.48 kN/m = V(k) nach EAB, EB9; nach unten",
+               ""},
+          Fall{true, -0.4f, "-0.40", "       (k) Sum V    =   -1.0 kN = V(k) nach EAB, EB9; nach oben",
+               "UNZUL.: Summe V2(k) = -0.40 < 0 kN/m"}}) {
+        SCOPED_TRACE(f.summe);
+        TearDown();
+        SetUp();
+        P.TeilsicherheitenAn = 1;
+        P.Wandart = f.pfahl ? 1 : 2;
+        P.ABohl = 2.5f;
+        zormd::Vertikalwerte w;
+        w.Pfahl = f.pfahl;
+        (f.pfahl ? w.Pfaehle : w.Wand).SummeV2k = f.summe;
+        N.SummeVk = f.pfahl ? f.summe * P.ABohl : f.summe;
+        zormd::VertikalGleichgewichtDrucken(w);
+        zormd::ZusammenfassungDrucken(wand_, zormd::VertikalZahl(w));
+        const auto z = Zeilen();
+        const auto zeilen = [&z](const std::string& text) {
+            std::vector<std::size_t> i;
+            for (std::size_t k = 0; k < z.size(); ++k)
+                if (z[k].find(text) != std::string::npos) i.push_back(k);
+            return i;
+        };
+        // the section's line of the sum it checks (of a soldier pile wall the second table's)
+        const auto summen = zeilen("V2(k)=");
+        ASSERT_FALSE(summen.empty());
+        const std::string& tabelle = z[summen.back()];
+        EXPECT_EQ(vb::Trim(tabelle.substr(tabelle.find("V2(k)=") + 6)), f.zahl);
+        const auto s = zeilen("(k) Sum V");
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_EQ(z[s[0]], e + f.zeile);
+        // beneath it its verdict, else the design sum
+        if (*f.darunter)
+            EXPECT_EQ(z[s[0] + 1], b + f.darunter);
+        else
+            EXPECT_EQ(z[s[0] + 1].rfind(e + "       (d) Sum V", 0), 0u) << z[s[0] + 1];
+    }
 }
 
 // The lagging pressure over stages: a stage with a limited or heavy load takes its full h and sets

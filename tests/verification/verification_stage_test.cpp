@@ -54,9 +54,8 @@ protected:
         s.HydraulischerGrundbruch = [notiere](const zormd::Wandwerte&, zor::Befunde&, bool) {
             notiere("Grundbruch")();
         };
-        s.TiefeGleitfuge = [notiere](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&, bool) {
-            notiere("Gleitfuge")();
-        };
+        s.TiefeGleitfuge = [notiere](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&,
+                                     zormd::Wandwerte&, bool) { notiere("Gleitfuge")(); };
     }
     void TearDown() override {
         vb::CloseAll();
@@ -223,7 +222,8 @@ TEST_F(Nachweislauf, AStageWithoutAValidResultPrintsNoForceAndAsksNoQuestion) {
     zormd::Abschnitte().Bemessungsschnitte = [&](zormd::Wandwerte&, bool mit) {
         if (!mit) gesagt.push_back("Schnitte");
     };
-    zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&, bool mit) {
+    zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&,
+                                             zormd::Wandwerte&, bool mit) {
         if (!mit) gesagt.push_back("Gleitfuge");
     };
     P.LFNr = P.AushNr = 1;
@@ -307,7 +307,8 @@ TEST_F(Nachweislauf, AStageWithoutAValidResultPrintsNoForceAndAsksNoQuestion) {
 TEST_F(Nachweislauf, AStageWithoutAValidResultAddsNoAnchorLengthToTheRunsLongest) {
     Beispiel("Spundwand_frei");
     std::vector<bool> gegeben;
-    zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&, bool mit) {
+    zormd::Abschnitte().TiefeGleitfuge = [&](const zormcom::Ankerlagendatei&, zormd::Nachweisstand&,
+                                             zormd::Wandwerte&, bool mit) {
         gegeben.push_back(mit);
         zormd::N.AnzAnkerGlf = 1;
         zormd::N.AnkerLaenge[1] = mit ? 8.0f : 12.0f;
@@ -543,8 +544,12 @@ TEST_F(Plotsatz, RecordCClosesWithTheRunsPartialFactorsForThePictures) {
     Satz("C", "zzzplot2");
     const auto z = zortest::Zeilen("zzzplot2");
     ASSERT_FALSE(z.empty());
-    // the nine values of the slip plane's points (the last its x of Q), then the two factors
-    EXPECT_EQ(z.back(), "0,0,0,0,0,0,0,0,4.5,1.2,1.3");
+    // the nine values of the slip plane's points (the last its x of Q), then the two factors, then the
+    // records of the stage's checks (none here: all 0)
+    std::string keine;
+    for (std::size_t i = 0; i < zormd::kStufennachweisPosten; ++i)
+        keine += ",0";
+    EXPECT_EQ(z.back(), "0,0,0,0,0,0,0,0,4.5,1.2,1.3" + keine);
 }
 
 } // namespace
