@@ -1192,6 +1192,29 @@ TEST_F(Anzeige, ARunThatIsNotVerifiedSaysSoInABoxAndInTheTitlesOfItsStagesPictur
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
 }
 
+// A run that is verified and only asks: the sheet pile wall free at its head, its foot bedded and hinged in rock,
+// whose rock pulls beside the springs (tests/data/Spundwand_Fels_gebettet). The box after the calculation, in
+// front of the windows, lists the question as the report's closing section does (the run without windows:
+// tests/run), under "Vom Anwender zu prüfen:", with load case, stage, the rock's level and force.
+TEST_F(Anzeige, ARunThatOnlyAsksShowsItsQuestionInABoxOnTheScreen) {
+    fs::copy_file(fs::path(ZOR_TEST_DATA) / "Spundwand_Fels_gebettet", arbeit / "Spundwand_Fels_gebettet");
+    Kamera kamera;
+    Meldungen meldungen(kamera);
+    ASSERT_TRUE(BeispielOeffnen(kamera, meldungen, "Spundwand_Fels_gebettet"));
+    const std::size_t vorher = meldungen.texte.size();
+    BilderAnsehen([&](frmZorG1* g) { return g && g->Visible() && !kamera.beschaeftigt && !MeldungOffen(); });
+    meldungen.Ende();
+    ASSERT_EQ(meldungen.texte.size(), vorher + 1);
+    const std::string box = meldungen.texte.back().toStdString();
+    for (const char* zeile :
+         {"Vom Anwender zu prüfen:",
+          "Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ? Felslager bei z = 8,00 m: -27,95 kN/m",
+          "Einzelheiten stehen im Bericht."})
+        EXPECT_NE(box.find(zeile), std::string::npos) << zeile << "\n" << box;
+    WegeFrei("the question");
+    EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
+}
+
 // A report copy beside the project file that the run cannot replace (the copy of an earlier run, locked: a
 // read-only mount of its own stands on it, as a file another program holds), through the windows: the
 // cantilever sheet pile wall of the examples calculated. A box on the screen says that the copy could not be
