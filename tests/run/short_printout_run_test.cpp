@@ -26,6 +26,7 @@
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/kept_findings.h"
+#include "tests/support/printout_rules.h"
 #include "tests/support/text_file.h"
 
 namespace {
@@ -52,25 +53,9 @@ std::vector<std::string> KurzGedruckt(const std::string& datei) {
     return kurz;
 }
 
-// A line as the printout shows it: the first run of "--" and of "==" that is no arrow's shaft ("<---",
-// "--->") blanked (drawn as rules), trimmed.
-std::string Gezeigt(std::string z) {
-    for (char mark : {'-', '='}) {
-        for (std::size_t a = z.find(std::string(2, mark)); a != std::string::npos;
-             a = z.find(std::string(2, mark), a + 1)) {
-            std::size_t e = a;
-            while (e < z.size() && z[e] == mark)
-                ++e;
-            if ((a > 0 && z[a - 1] == '<') || (e < z.size() && z[e] == '>')) {
-                a = e;
-                continue;
-            }
-            for (std::size_t i = a; i < e; ++i)
-                z[i] = ' ';
-            break;
-        }
-    }
-    return vb::Trim(z);
+// A line as the printout shows it (its rules blanked), trimmed.
+std::string Gezeigt(const std::string& z) {
+    return vb::Trim(zortest::OhneRegeln(z));
 }
 
 class StilleMeldungen : public zor::Meldungen {

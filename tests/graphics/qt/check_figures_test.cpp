@@ -138,10 +138,8 @@ TEST_P(Nachweiszahlen, ThePicturesQuoteTheFiguresOfTheReport) {
     ASSERT_TRUE(zorm1::EingabeLesen(std::string(ZOR_TEST_DATA) + "/" + fall.projekt));
     if (!fall.teil) P.TeilsicherheitenAn = 0;
     ASSERT_TRUE(zorm1::EingabeSchreiben(name));
-    const std::string befehl = "mkdir -p xdg && XDG_DATA_HOME=\"$PWD/xdg\" '" + std::string(ZOR_RUN_PROJECT) +
-                               "' '" + name + "' 2> stderr.txt";
-    const int rc = std::system(befehl.c_str());
-    ASSERT_TRUE(WIFEXITED(rc) && (WEXITSTATUS(rc) == 0 || WEXITSTATUS(rc) == 1));
+    const bild_test::Lauf lauf = bild_test::Laufen(name);
+    ASSERT_TRUE(lauf.ZuEnde()) << lauf.meldungen;
     ASSERT_TRUE(std::filesystem::exists("ZZZPLOT2"));
     const auto bericht = Lesen(Bericht(name + ".AUS"));
 

@@ -81,19 +81,33 @@ inline std::string Ausgabe(const std::string& befehl) {
     return out;
 }
 
+// A run of the headless program on a project in the current folder (with a data folder of its own below
+// it): its exit status and its messages.
+struct Lauf {
+    int status = -1;
+    std::string meldungen;
+    // through to its end: verified, or not verified and saying so first
+    bool ZuEnde() const {
+        return status == 0 ||
+               (WIFEXITED(status) && WEXITSTATUS(status) == 1 &&
+                meldungen.rfind(std::string("[ZOR] ") + zortest::kNichtNachgewiesenKopf, 0) == 0);
+    }
+};
+inline Lauf Laufen(const std::string& projekt) {
+    const std::string ordner = std::filesystem::current_path().string();
+    const std::string befehl = "cd '" + ordner + "' && mkdir -p xdg && XDG_DATA_HOME='" + ordner + "/xdg' '" +
+                               ZOR_RUN_PROJECT + "' '" + projekt + "' 2> stderr.txt";
+    Lauf l;
+    l.status = std::system(befehl.c_str());
+    l.meldungen.assign(std::istreambuf_iterator<char>(std::ifstream("stderr.txt").rdbuf()), {});
+    return l;
+}
+
 // An example calculated by the headless program in the current folder, as a copy of its own; the copy's
 // name, or "" when the run did not go through to its end (a run not verified does, and says so).
 inline std::string Rechnen(const char* beispiel) {
-    namespace fs = std::filesystem;
     const std::string name = zortest::BeispielKopieren(beispiel);
-    if (name.empty()) return "";
-    const std::string ordner = fs::current_path().string();
-    const std::string befehl = "cd '" + ordner + "' && mkdir -p xdg && XDG_DATA_HOME='" + ordner + "/xdg' '" +
-                               ZOR_RUN_PROJECT + "' '" + name + "' 2> stderr.txt";
-    const int rc = std::system(befehl.c_str());
-    const bool nicht = std::string(std::istreambuf_iterator<char>(std::ifstream("stderr.txt").rdbuf()), {})
-                           .rfind(std::string("[ZOR] ") + zortest::kNichtNachgewiesenKopf, 0) == 0;
-    if (!(rc == 0 || (nicht && WIFEXITED(rc) && WEXITSTATUS(rc) == 1)) || !fs::exists("ZZZPLOT2")) return "";
+    if (name.empty() || !Laufen(name).ZuEnde() || !std::filesystem::exists("ZZZPLOT2")) return "";
     return name;
 }
 

@@ -508,13 +508,10 @@ TEST_P(BildBeschriftung, NoLabelLiesOnAnotherOrCrossesTheFrameOnTheScreenAndInPr
     } else {
         fs::copy_file(projekt.datei, pfad);
     }
-    const std::string befehl = "mkdir -p xdg && XDG_DATA_HOME=\"$PWD/xdg\" '" + std::string(ZOR_RUN_PROJECT) +
-                               "' '" + pfad + "' 2> stderr.txt";
     // Every project runs to its end; one that does not meet every check through to it, which it says.
-    const int rc = std::system(befehl.c_str());
-    std::ostringstream ausgabe;
-    ausgabe << std::ifstream("stderr.txt").rdbuf();
-    const std::string meldungen = ausgabe.str();
+    const bild_test::Lauf lauf = bild_test::Laufen(pfad);
+    const int rc = lauf.status;
+    const std::string& meldungen = lauf.meldungen;
     if (meldungen.find(std::string("[ZOR] ") + zortest::kNichtNachgewiesenKopf) != std::string::npos)
         ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << meldungen;
     else

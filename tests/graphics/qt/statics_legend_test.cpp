@@ -148,14 +148,9 @@ TEST_P(StatikLegende, StatesTheFactorsOfTheCalculationInsideItsFrame) {
     ASSERT_TRUE(zorm1::EingabeLesen(fall.beispiel));
     if (fall.aendern) fall.aendern();
     ASSERT_TRUE(zorm1::EingabeSchreiben(name));
-    const std::string befehl = "mkdir -p xdg && XDG_DATA_HOME=\"$PWD/xdg\" '" + std::string(ZOR_RUN_PROJECT) +
-                               "' '" + name + "' 2> stderr.txt";
     // Through to its end; at rest the anchored wall's first stage is not verified (its vertical equilibrium).
-    const int rc = std::system(befehl.c_str());
-    const std::string meldung{std::istreambuf_iterator<char>(std::ifstream("stderr.txt").rdbuf()), {}};
-    ASSERT_TRUE(rc == 0 || (WIFEXITED(rc) && WEXITSTATUS(rc) == 1 &&
-                            meldung.rfind(std::string("[ZOR] ") + zortest::kNichtNachgewiesenKopf, 0) == 0))
-        << meldung;
+    const bild_test::Lauf lauf = bild_test::Laufen(name);
+    ASSERT_TRUE(lauf.ZuEnde()) << lauf.meldungen;
     ASSERT_TRUE(fs::exists("ZZZPLOT2"));
 
     // the report states the factors of the run, those of the case

@@ -28,6 +28,7 @@
 #include "platform/runtime/vbstring.h"
 #include "report/page_header_boxes.h"
 #include "report/print_engine.h"
+#include "tests/support/printout_rules.h"
 #include "tests/support/text_file.h"
 #include "tests/support/working_folder.h"
 
@@ -78,25 +79,6 @@ std::vector<Seite> PdfSeiten(const std::string& pdf) {
     while (!seiten.empty() && seiten.back().empty())
         seiten.pop_back();
     return seiten;
-}
-
-// The first run of two or more marks that is no arrow's shaft blanked, as the printout draws it as a rule.
-std::string OhneRegel(std::string z, char mark) {
-    for (std::size_t a = z.find(std::string(2, mark)); a != std::string::npos;
-         a = z.find(std::string(2, mark), a + 1)) {
-        std::size_t e = a;
-        while (e < z.size() && z[e] == mark)
-            ++e;
-        // the shaft of an arrow ("<---", "--->") stays in the line
-        if ((a > 0 && z[a - 1] == '<') || (e < z.size() && z[e] == '>')) {
-            a = e;
-            continue;
-        }
-        for (std::size_t i = a; i < e; ++i)
-            z[i] = ' ';
-        break;
-    }
-    return z;
 }
 
 class BerichtPdf : public ::testing::Test {
@@ -199,7 +181,7 @@ protected:
                     if (hat(t)) an = true;
             }
             if (!an) continue;
-            const std::string t = Normal(OhneRegel(OhneRegel(z, '-'), '='));
+            const std::string t = Normal(zortest::OhneRegeln(z));
             if (!t.empty()) seiten.back().push_back(t);
             if (++zeilen >= zeilenJeSeite) {
                 neueSeite();
