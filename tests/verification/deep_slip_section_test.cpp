@@ -76,6 +76,17 @@ protected:
     static zormcom::Ankerlagendatei Lagen(float etaGl, std::vector<zormcom::Ankerlage> l) {
         return {etaGl, static_cast<int16_t>(l.size()), std::move(l)};
     }
+    // Partial factors: 1,2 on the actions, 1,3 on the resistance; with `statik` the statics' earth pressure
+    // as its design values.
+    static void Teilsicherheiten(bool statik) {
+        P.TeilsicherheitenAn = 1;
+        zormc::St.gamMittel = 1.2f;
+        zormcom::Vorgaben.gamEWirk = 1.2f;
+        zormcom::Vorgaben.gamReWirk = 1.3f;
+        if (statik)
+            for (auto& e : zormc::St.EhListe)
+                e *= 1.2f;
+    }
     // A run's project; the bookkeeping starts afresh, what the plan's first run kept stays.
     void Projekt(float ah, const zormcom::Ankerlagendatei& lagen) {
         lagen_ = lagen;
@@ -291,10 +302,7 @@ TEST_F(DeepSlipSection, SafetyEqualToTheRequiredOneAndUtilisationsBelow103AreNot
 
     auto teil = [this](float ah) {
         Projekt(ah, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
-        P.TeilsicherheitenAn = 1;
-        zormc::St.gamMittel = 1.2f;
-        zormcom::Vorgaben.gamEWirk = 1.2f;
-        zormcom::Vorgaben.gamReWirk = 1.3f;
+        Teilsicherheiten(false);
         return Bericht();
     };
     teil(100.0f);
@@ -358,12 +366,7 @@ TEST_F(DeepSlipSection, NumbersWiderThanTheirColumnsStayApartInTheRow) {
 
 TEST_F(DeepSlipSection, PartialFactorsPrintTheUtilisation) {
     Projekt(120.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
-    P.TeilsicherheitenAn = 1;
-    zormc::St.gamMittel = 1.2f;
-    zormcom::Vorgaben.gamEWirk = 1.2f;
-    zormcom::Vorgaben.gamReWirk = 1.3f;
-    for (auto& e : zormc::St.EhListe)
-        e *= 1.2f; // design values of the statics
+    Teilsicherheiten(true);
     const auto z = Bericht();
     EXPECT_TRUE(Enthaelt(z, "   Ausnutz. =  0.57")) << z[14];
     EXPECT_TRUE(Enthaelt(z, "Einzel-Nachweise                       (     1.560      )"));
@@ -518,14 +521,7 @@ TEST_F(DeepSlipSection, TheRowsBordersQuoteOneFigureInRowFindingAndBox) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
         Projekt(f.ah, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
-        if (f.teil) {
-            P.TeilsicherheitenAn = 1;
-            zormc::St.gamMittel = 1.2f;
-            zormcom::Vorgaben.gamEWirk = 1.2f;
-            zormcom::Vorgaben.gamReWirk = 1.3f;
-            for (auto& e : zormc::St.EhListe)
-                e *= 1.2f; // design values of the statics
-        }
+        if (f.teil) Teilsicherheiten(true);
         const auto z = Bericht();
         const auto zeile = std::find_if(z.begin(), z.end(), [](const std::string& l) {
             return l.rfind("              1.50    10.00", 0) == 0;
@@ -634,14 +630,7 @@ TEST_F(DeepSlipSection, TheOverallBlockPrintsTheRecordOfTheSingleCheckItRepeats)
         N.AnkerAh[1] = 0.0f;
         N.AnkerAh[2] = static_cast<float>(f.teil ? 1.2 * ahK : ahK);
         zormc::St.EhListe = {0.0f, 0.0f, eh, eh};
-        if (f.teil) {
-            P.TeilsicherheitenAn = 1;
-            zormc::St.gamMittel = 1.2f;
-            zormcom::Vorgaben.gamEWirk = 1.2f;
-            zormcom::Vorgaben.gamReWirk = 1.3f;
-            for (auto& w : zormc::St.EhListe)
-                w *= 1.2f; // design values of the statics
-        }
+        if (f.teil) Teilsicherheiten(true);
         const auto z = Bericht();
         // The search ended with the single check of the lower anchor, at the figure wanted.
         ASSERT_EQ(GF.GlfPunktFolge, "92");
