@@ -48,6 +48,14 @@ namespace fs = std::filesystem;
 
 const char* const kBeispiele[] = {"Spundwand_frei", "Schlitzwand_gesteift_GW", "Traegerbohlwand_verankert"};
 
+// How often a text stands in another.
+std::size_t Vorkommen(const std::string& text, const std::string& was) {
+    std::size_t n = 0;
+    for (std::size_t a = text.find(was); a != std::string::npos; a = text.find(was, a + was.size()))
+        ++n;
+    return n;
+}
+
 // Starts the program on a project file in the current folder; its messages go to "stderr.txt".
 int Programm(const std::string& projekt) {
     const std::string ordner = fs::current_path().string();
@@ -266,14 +274,15 @@ TEST_F(Lauf, AnAnchoredSoldierPileWallWithGlobalSafetyAndAnAtRestShareRunsTwice)
 
 // Damaged copies of the examples (one number replaced each by an extreme value) run the chain without a
 // crash, a hang, a number that is none in any file the run leaves, or a message that blames the program
-// instead of naming the input. ZOR_MUTATIONEN=<count> runs that many copies instead of 36 (a longer search;
-// ZOR_MUTATIONEN_SAAT=<number> chooses another sequence), and each copy that fails is kept as
-// "mutation-<try>" in the folder ZOR_MUTATIONEN_FUNDE names.
+// instead of naming the input; a verified run asks about every rock foot that pulls. ZOR_MUTATIONEN=<count>
+// runs that many copies instead of 36 (a longer search; ZOR_MUTATIONEN_SAAT=<number> chooses another
+// sequence), and each copy that fails is kept as "mutation-<try>" in the folder ZOR_MUTATIONEN_FUNDE names.
 TEST_F(Lauf, MutatedExamplesRunWithoutFaultOrNonNumbers) {
     const char* const werte[] = {"0", "-1", "99", "0.1", "1E+07", "131072", "-3.5", "1E+30", "8"};
     const char* const projekte[] = {
         "Spundwand_frei",      "Schlitzwand_gesteift_GW", "Traegerbohlwand_verankert", "Spundwand_Blum",
-        "Spundwand_verankert", "Traegerbohlwand_Anker",   "Schlitzwand_Steife",        "Bohrpfahlwand"};
+        "Spundwand_verankert", "Traegerbohlwand_Anker",   "Schlitzwand_Steife",        "Bohrpfahlwand",
+        "Spundwand_Fels_gebettet"};
     const char* anzahlText = std::getenv("ZOR_MUTATIONEN");
     const char* saatText = std::getenv("ZOR_MUTATIONEN_SAAT");
     const char* funde = std::getenv("ZOR_MUTATIONEN_FUNDE");
@@ -316,8 +325,15 @@ TEST_F(Lauf, MutatedExamplesRunWithoutFaultOrNonNumbers) {
                 }
         for (const auto& e : fs::directory_iterator(ordner_.path())) {
             if (!e.is_regular_file()) continue;
-            if (std::regex_search(vb::ReadFileBytes(e.path().string()), keineZahl)) {
+            const std::string inhalt = vb::ReadFileBytes(e.path().string());
+            if (std::regex_search(inhalt, keineZahl)) {
                 ADD_FAILURE() << "a number that is none in " << e.path().filename();
+                fund = true;
+            }
+            // a verified run asks the user about every rock foot that pulls ("Felslag.-" in a stage's table)
+            if (code == 0 && e.path().extension() == ".AUS" &&
+                Vorkommen(inhalt, "Felslag.-") > Vorkommen(inhalt, "Felslager bei z = ")) {
+                ADD_FAILURE() << "a rock that pulls without the question in " << e.path().filename();
                 fund = true;
             }
         }
