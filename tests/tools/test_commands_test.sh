@@ -50,20 +50,24 @@ expect_output() { # <case> <text>
   fi
 }
 
-# The processes of the stand-ins that ignore SIGTERM write their ids here; none may outlive its run.
+# The processes of the stand-ins that ignore SIGTERM write their ids here, each with its start time (so that
+# another process that has since been given the same id is not taken for it); none may outlive its run.
 pids="$scratch/pids"
 export ZOR_STANDIN_PIDS="$pids"
-alive() { # a process killed whose parent has not yet collected it is gone all the same
-  [ -e "/proc/$1" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
+alive() { # <pid> <start time>; a process killed whose parent has not yet collected it is gone all the same
+  local stat
+  stat="$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null)" || return 1
+  [ -n "$stat" ] && [ "$(awk '{print $1}' <<<"$stat")" != Z ] && [ "$(awk '{print $20}' <<<"$stat")" = "$2" ]
 }
 expect_no_leftovers() {
-  local p i
+  local p t i
   [ -f "$pids" ] || return 0
-  while read -r p; do
-    # a kill takes a moment to reach a process
-    for i in $(seq 20); do alive "$p" && sleep 0.1; done
-    if alive "$p"; then
+  while read -r p t; do
+    # a kill takes a moment to reach a process, longer on a busy machine
+    for i in $(seq 100); do alive "$p" "$t" && sleep 0.1; done
+    if alive "$p" "$t"; then
       fail "$1: process $p of a stand-in outlived its run"
+      ps -o pid,ppid,pgid,stat,etime,args -p "$p"
       kill -KILL "$p" 2>/dev/null
     fi
   done <"$pids"
@@ -88,11 +92,12 @@ EOF
 stubborn_exe() { # <file> <when>
   cat >"$1" <<'EOF'
 #!/usr/bin/env bash
+started() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $20}'; }
 hang() {
   trap '' TERM
-  echo $$ >>"$ZOR_STANDIN_PIDS"
+  echo "$$ $(started $$)" >>"$ZOR_STANDIN_PIDS"
   sleep 300 &
-  echo $! >>"$ZOR_STANDIN_PIDS"
+  echo "$! $(started $!)" >>"$ZOR_STANDIN_PIDS"
   wait
 }
 if [ "${1:-}" = --gtest_list_tests ]; then
