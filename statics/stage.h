@@ -329,6 +329,9 @@ Bettungsdatei BettungSchreiben();
 // one list. Empty without rows; werte holds the rows at their indices (at least the count + 1 elements).
 zor::Ordinatenliste Zusatzspannungsbild(std::span<const float> werte);
 
+// "Lastfall 1, Aushub 2": the stage of the run (P.LFNr, P.AushNr) as the notices of its statics name it.
+std::string StufenStelle();
+
 // The deepest support in force of the stage (P.ZAnker(1..AnzAnker), m; 0 without one).
 float TiefsteStuetze();
 

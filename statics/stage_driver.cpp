@@ -26,13 +26,13 @@ using Datei = vb::FileGuard;
 
 namespace zormc {
 
+std::string StufenStelle() {
+    return "Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr);
+}
+
 namespace {
 
 using Liste = zor::Ordinatenliste;
-
-std::string Stelle() {
-    return "Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr);
-}
 
 // One pass. False when the stage ends with it: status "STOP" after a singular system, "D" when the wall has
 // no equilibrium (stufe.keinGleichgewicht; the verification stage reports it).
@@ -142,7 +142,7 @@ void AuflagerUnterFussPruefen(Statikstufe& stufe, float zStuetze, float zFuss) {
                        "endet am Ende der Schichten bei " +
                        zorma::HinweisZahl(zFuss, 2) + " m)";
     stufe.keinGleichgewicht =
-        "*** " + Stelle() + ": kein Gleichgewicht, nicht nachgewiesen. " + grund +
+        "*** " + StufenStelle() + ": kein Gleichgewicht, nicht nachgewiesen. " + grund +
         ", und dieser Aushub hat kein Ergebnis. Bitte die Kote des Auflagers prüfen (Seite "
         "\"Aushubkote\", Aushubzustand " +
         std::to_string(P.AushNr) + ", Feld \"Anker- koten von oben nach unten:\").";
@@ -193,7 +193,7 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     // nothing of this stage stands.
     for (std::size_t k = 1; k < senkungen.z.size(); ++k)
         if (senkungen.offen[k] && senkungen.z[k] != 0.0f)
-            St.Hinweise.push_back("*** " + Stelle() + ": das Auflager in " +
+            St.Hinweise.push_back("*** " + StufenStelle() + ": das Auflager in " +
                                   zorma::HinweisZahl(senkungen.z[k], 2) + " m ist nach Aushub " +
                                   std::to_string(senkungen.gesetztNach[k]) +
                                   " gesetzt, der kein gültiges Ergebnis hat; die Verschiebung, die es "
@@ -411,7 +411,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
     }
     stufe.sickerNichtKonvergiert = zormcom::Lauf.kzStroem != 0 && B.SickerKonv == 0;
     if (stufe.sickerNichtKonvergiert)
-        St.Hinweise.push_back("*** " + Stelle() + ": die Sickerströmung ist nach " +
+        St.Hinweise.push_back("*** " + StufenStelle() + ": die Sickerströmung ist nach " +
                               std::to_string(kMaxSickerDurchlaeufe) +
                               " Durchläufen nicht konvergiert; es gelten die Werte des letzten Durchlaufs.");
     St.SickerDurchlaeufe = 0;

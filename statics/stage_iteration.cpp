@@ -60,7 +60,7 @@ void Hinweis(const std::string& s) {
 // replaces the notes of its kind (those of this stage holding `art`) that an earlier iteration or seepage pass
 // of the stage left; an empty text only removes them.
 void LoesungsHinweis(std::string_view art, const std::string& text) {
-    const std::string stelle = "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": ";
+    const std::string stelle = "*** " + StufenStelle() + ": ";
     auto& h = St.Hinweise;
     h.erase(std::remove_if(h.begin(), h.end(),
                            [&](const std::string& t) {
@@ -226,8 +226,8 @@ void Figur(int f) {
 // supports all lie deeper keeps its load diagram, and the report says so.
 bool FigurMoeglich(float H) {
     if (FigurGehalten(H)) return true;
-    Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
-            ": keine Stützung über " + Zahl2(H) + " m; die Umlagerungsfigur entfällt.");
+    Hinweis("*** " + StufenStelle() + ": keine Stützung über " + Zahl2(H) +
+            " m; die Umlagerungsfigur entfällt.");
     return false;
 }
 
@@ -372,8 +372,7 @@ bool Einbindung() {
         }
         St.FussUntenBegrenzt = 1;
         if (St.KeineKonvergenz != 20000)
-            Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
-                    ": kein Erdwiderstand bis " + Zahl2(zormcom::Lauf.zFuss) +
+            Hinweis("*** " + StufenStelle() + ": kein Erdwiderstand bis " + Zahl2(zormcom::Lauf.zFuss) +
                     " m; die Fußtiefe wird nicht weiter vergrößert.");
         St.KeineKonvergenz = 20000;
     }
@@ -754,14 +753,12 @@ int StuetzenNummer(float z) {
 }
 
 std::string KeinGleichgewichtKopf() {
-    return "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
-           ": kein Gleichgewicht, nicht nachgewiesen. ";
+    return "*** " + StufenStelle() + ": kein Gleichgewicht, nicht nachgewiesen. ";
 }
 
 // The head of a stage that has equilibrium, but not the one the verification asks for.
 std::string NichtNachgewiesenKopf() {
-    return "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
-           std::string(kNurNichtNachgewiesen);
+    return "*** " + StufenStelle() + std::string(kNurNichtNachgewiesen);
 }
 
 // "in 5,50 m (Anker- bzw. Steifenlage 2)": a support's depth and its number on the anchor page.
@@ -981,6 +978,16 @@ float Felslager() {
     return e ? -(*e)[kQ] : 0.0f;
 }
 
+// The actions on the wall of a stage whose load diagram holds the passive resistance Lauf.Eph as the
+// superposition left it (`ohneErdwiderstand` without it): that diagram less the whole passive resistance
+// `erdwiderstand` (design ordinates, before any superposition).
+Liste Einwirkungen(const Liste& ohneErdwiderstand, const Liste& erdwiderstand) {
+    Liste gegen = erdwiderstand;
+    for (int i = 1; i <= gegen.n; ++i)
+        gegen.e[i] = -gegen.e[i];
+    return Verbinden(Verbinden(ohneErdwiderstand, zormcom::Lauf.Eph, 1), gegen, 1);
+}
+
 // The magnitude of the loads of a diagram above zF (kN/m): the area of its ordinates' magnitudes (a segment
 // that changes its sign counts both parts).
 double Betrag(const Liste& l, float zF) {
@@ -1000,13 +1007,25 @@ double Betrag(const Liste& l, float zF) {
 // excavation): the rock's (Felslager), each support row's in the order of the rows, and the head's where its
 // deflection is held. The node grid of a stage does not change with its loads, so two solutions of one stage
 // list the same forces in the same order.
+bool KopfGehalten() {
+    return St.KopfUnbekannte[1] == 1 || St.KopfUnbekannte[2] == 1;
+}
+
+// The support rows of the solved table below the head, in their order (the earth support's row is none).
+std::vector<int> StuetzenZeilen() {
+    std::vector<int> z;
+    for (int i = 1; i < St.AnzZeilen; ++i)
+        if (static_cast<int>(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kArt]) == kAuflager &&
+            i != St.ErdauflagerZeile)
+            z.push_back(i);
+    return z;
+}
+
 std::vector<double> Haltekraefte() {
     std::vector<double> k{Felslager()};
-    if (St.KopfUnbekannte[1] == 1 || St.KopfUnbekannte[2] == 1) k.push_back(St.ErgebnisTabelle[0][kQ]);
-    for (int i = 1; i < St.AnzZeilen; ++i) {
-        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
-        if (static_cast<int>(r[kArt]) == kAuflager && i != St.ErdauflagerZeile) k.push_back(r[kP1 + 3]);
-    }
+    if (KopfGehalten()) k.push_back(St.ErgebnisTabelle[0][kQ]);
+    for (int i : StuetzenZeilen())
+        k.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kP1 + 3]);
     return k;
 }
 
@@ -1014,16 +1033,12 @@ std::vector<double> Haltekraefte() {
 // Stütze in 5,50 m (Anker- bzw. Steifenlage 2)".
 std::string HaltekraftName(std::size_t j) {
     if (j == 0) return "das Felslager";
-    std::size_t k = 0;
-    if (St.KopfUnbekannte[1] == 1 || St.KopfUnbekannte[2] == 1) {
-        if (j == 1) return "das Auflager am Wandkopf";
-        k = 1;
-    }
-    for (int i = 1; i < St.AnzZeilen; ++i) {
-        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
-        if (static_cast<int>(r[kArt]) != kAuflager || i == St.ErdauflagerZeile) continue;
-        if (++k == j) return "die Stütze " + StuetzeText(r[kTiefe]);
-    }
+    const std::size_t kopf = KopfGehalten() ? 1 : 0;
+    if (kopf == 1 && j == 1) return "das Auflager am Wandkopf";
+    const std::vector<int> zeilen = StuetzenZeilen();
+    if (j - 1 - kopf < zeilen.size())
+        return "die Stütze " +
+               StuetzeText(St.ErgebnisTabelle[static_cast<std::size_t>(zeilen[j - 1 - kopf])][kTiefe]);
     return "die Stütze";
 }
 
@@ -1095,8 +1110,8 @@ bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand, const
         if (zaehlt[j] && ausgang[j] < ausgang[zieht]) zieht = j;
     const std::string vorher = HaltekraftName(zieht);
     const std::string zug = Zahl2(static_cast<float>(ausgang[zieht]));
-    const std::string kopf = "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
-                             ": " + (ueberlagert ? "Mit dem ganzen Erdwiderstand" : "Ohne Erdwiderstand") +
+    const std::string kopf = "*** " + StufenStelle() + ": " +
+                             (ueberlagert ? "Mit dem ganzen Erdwiderstand" : "Ohne Erdwiderstand") +
                              " müsste " + vorher + " ziehen (" + zug + " kN/m); ";
 
     // 1. In proportion.
@@ -1242,10 +1257,7 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
     LoesungsHinweis(". Um diesen Punkt nimmt der Erdwiderstand", "");
     const float zF = zormcom::Lauf.zFuss;
     const float eta = P.Etap > 0.0f ? P.Etap : 1.0f;
-    Liste gegen = erdwiderstand;
-    for (int i = 1; i <= gegen.n; ++i)
-        gegen.e[i] = -gegen.e[i];
-    const Liste einwirkungen = Verbinden(Verbinden(ohneErdwiderstand, zormcom::Lauf.Eph, 1), gegen, 1);
+    const Liste einwirkungen = Einwirkungen(ohneErdwiderstand, erdwiderstand);
     // The wall's own loads and moments act at nodes of their own: the beam under the actions alone, held at
     // its foot, carries them where they act.
     const bool stuetze = P.AnzAnker > 0;
@@ -1313,11 +1325,12 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
                                       ? "zu " + prozent(f.Faktor)
                                       : "bis " + Zahl2(f.zVoll) + " m ganz, darunter zu " + prozent(f.Faktor);
     LoesungsHinweis(". Um diesen Punkt nimmt der Erdwiderstand",
-            "*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": " + wand +
-            ". Um diesen Punkt nimmt der Erdwiderstand das Moment der Lasten (" + kNm(f.MNoetig) + ") auf, " +
-            drueckend + " höchstens " + kNm(f.MGroesst) + "; angesetzt ist er " + angesetzt +
-            ". Die Biegelinie bezieht sich auf die Tangente am Wandfuß: die Drehung um " + punkt +
-            " ist ohne Bettung nicht bestimmt.");
+                    "*** " + StufenStelle() + ": " + wand +
+                        ". Um diesen Punkt nimmt der Erdwiderstand das Moment der Lasten (" + kNm(f.MNoetig) +
+                        ") auf, " + drueckend + " höchstens " + kNm(f.MGroesst) + "; angesetzt ist er " +
+                        angesetzt +
+                        ". Die Biegelinie bezieht sich auf die Tangente am Wandfuß: die Drehung um " + punkt +
+                        " ist ohne Bettung nicht bestimmt.");
     return true;
 }
 
@@ -1487,12 +1500,8 @@ bool Iteration(Statikstufe& stufe) {
         if (NurAmFussGehalten()) return FreierKopfLoesen(stufe, ohneErdwiderstand, erdwiderstand);
         if (!Loesen(stufe)) return false;
         if (P.Wandfuss != 3 || St.BettungStufe != 0 || St.WandfussEingabe != 3) return true;
-        Liste gegen = erdwiderstand;
-        for (int i = 1; i <= gegen.n; ++i)
-            gegen.e[i] = -gegen.e[i];
         const Liste einwirkungen =
-            felsMitErdwiderstand ? Verbinden(Verbinden(ohneErdwiderstand, zormcom::Lauf.Eph, 1), gegen, 1)
-                                 : ohneErdwiderstand;
+            felsMitErdwiderstand ? Einwirkungen(ohneErdwiderstand, erdwiderstand) : ohneErdwiderstand;
         return FelslagerNurDruck(stufe, ohneErdwiderstand, einwirkungen, erdwiderstand, felsMitErdwiderstand);
     }
 }
@@ -1514,7 +1523,7 @@ void ProtokollSchreiben() {
 void FreierFussMeldung() {
     if (St.AnzAuflagerKopf == 0 && St.BettungStufe == 0 && P.WandKopf != 4) return;
     if (St.AnzAuflagerKopf > 0) {
-        Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+        Hinweis("*** " + StufenStelle() +
                 ": Pos. Moment im Lastnullpunkt; Weiterrechnung ohne Einspannung (freie Auflagerung).");
         return;
     }
@@ -1653,9 +1662,8 @@ bool FedernNurDruck(Statikstufe& stufe, zor::Ordinatenliste& knoten, const Balke
         if (wechsel.empty()) break;
         if (runde == maxLoesungen) {
             stufe.federnNichtFest = true;
-            Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
-                    ": die Bettungsfedern, die ziehen müssten, stehen nach " + std::to_string(maxLoesungen) +
-                    " Lösungen nicht fest; es gelten die Federn der letzten.");
+            Hinweis("*** " + StufenStelle() + ": die Bettungsfedern, die ziehen müssten, stehen nach " +
+                    std::to_string(maxLoesungen) + " Lösungen nicht fest; es gelten die Federn der letzten.");
             break;
         }
         if (runde >= kFedernEinzelnAb) einzeln = true;
@@ -1816,7 +1824,7 @@ void StatikBerechnen(Statikstufe& stufe) {
             if (zormcom::Lauf.zFuss + St.FussSchritt >= 99.0f) {
                 // The lists end at 99: the search stops with the last solved level.
                 St.KeineKonvergenz = 20000;
-                Hinweis("*** Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+                Hinweis("*** " + StufenStelle() +
                         ": die Fußtiefe erreicht das Ende der Schichten; die Suche endet bei " +
                         Zahl2(zormcom::Lauf.zFuss) + " m.");
                 break;

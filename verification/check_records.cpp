@@ -107,14 +107,8 @@ std::optional<zorma::Nachweiszahl> ZahlLesen(std::span<const float> p, std::size
 std::vector<float> StufennachweisPosten(const Stufennachweise& n) {
     std::vector<float> p;
     p.reserve(kStufennachweisPosten);
-    using Art = Gleitfugenurteil::Art;
     const auto& g = n.Gleitfuge;
-    p.push_back(!g                                ? 0.0f
-                : g->art == Art::Zahl             ? 1.0f
-                : g->art == Art::OhneAnkerkraft   ? 2.0f
-                : g->art == Art::ZuSteil          ? 3.0f
-                : g->art == Art::GleitetOhneAnker ? 4.0f
-                                                  : 5.0f);
+    p.push_back(g ? static_cast<float>(static_cast<int>(g->art) + 1) : 0.0f);
     ZahlPosten(p, g ? g->zahl : std::nullopt);
     p.push_back(n.Grundbruch ? 1.0f : 0.0f);
     p.push_back(n.Grundbruch && n.Grundbruch->erfuellt ? 1.0f : 0.0f);
@@ -132,10 +126,8 @@ std::optional<Stufennachweise> StufennachweiseLesen(std::span<const float> p) {
     if (const auto art = Ganz(p[0], 5); !art) {
         gueltig = false;
     } else if (*art != 0) {
-        static constexpr Art arten[] = {Art::Zahl, Art::OhneAnkerkraft, Art::ZuSteil, Art::GleitetOhneAnker,
-                                        Art::NichtBestimmbar};
         Gleitfugenurteil g;
-        g.art = arten[*art - 1];
+        g.art = static_cast<Art>(*art - 1);
         g.zahl = ZahlLesen(p, 1, gueltig);
         // a figure where its kind has one, and none where it has not
         if ((g.art == Art::Zahl) != g.zahl.has_value()) gueltig = false;

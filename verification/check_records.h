@@ -24,6 +24,7 @@ namespace zormd {
 // that evaluation (its row of the single checks, the overall block where it was the evaluation made last, its
 // finding, the slip body's picture) prints it from here and compares and rounds nothing of its own.
 struct Gleitfugenurteil {
+    // (A plot record keeps a kind as its place in this list, from 1: the order stays.)
     enum class Art {
         Zahl,             // a figure against its requirement: `zahl`
         OhneAnkerkraft,   // no anchor force in the slip body: met, no figure
