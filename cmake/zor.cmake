@@ -65,19 +65,38 @@ function(zor_test_pch)
   endif()
 endfunction()
 
+# zor_test_support()
+# What the tests share, compiled once: every .cpp of tests/support but its own tests (*_test.cpp), as the
+# static library zor_test_support that every test executable links. Its headers declare what it defines.
+function(zor_test_support)
+  file(GLOB _src CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/support/*.cpp")
+  list(FILTER _src EXCLUDE REGEX "_test\\.cpp$")
+  add_library(zor_test_support STATIC ${_src})
+  target_include_directories(zor_test_support PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(zor_test_support PUBLIC ${ARGN} GTest::gtest)
+  zor_test_options(zor_test_support)
+  target_precompile_headers(zor_test_support REUSE_FROM zor_test_pch)
+  target_compile_definitions(zor_test_support PRIVATE ZOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
 # zor_tests(<target> <folder> [FIRST] [deps...])
-# One test executable per test folder; every .cpp directly in the folder belongs to it. FIRST: its tests start
-# before the others in a parallel run (an executable with tests of many seconds, which would otherwise hold one
-# core alone at the end of the run).
+# One test executable per test folder; every .cpp directly in the folder belongs to it (in tests/support only
+# its tests), linked with the support library. FIRST: its tests start before the others in a parallel run (an
+# executable with tests of many seconds, which would otherwise hold one core alone at the end of the run).
 function(zor_tests target folder)
   cmake_parse_arguments(PARSE_ARGV 2 _arg "FIRST" "" "")
   set(_deps ${_arg_UNPARSED_ARGUMENTS})
   file(GLOB _src CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  # tests/support holds the support library's sources beside its own tests
+  if(folder STREQUAL "tests/support")
+    list(FILTER _src INCLUDE REGEX "_test\\.cpp$")
+  endif()
   if(NOT _src)
     return()
   endif()
   add_executable(${target} ${_src})
-  target_link_libraries(${target} PRIVATE ${_deps} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${_deps} zor_test_support GTest::gtest GTest::gmock
+                                          GTest::gtest_main)
   zor_test_options(${target})
   # GoogleTest's and the standard library's headers, the heaviest part of a test file to read: compiled once
   # for all executables.

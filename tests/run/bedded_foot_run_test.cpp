@@ -12,7 +12,6 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/own_beam.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/text_file.h"
 
 namespace {
@@ -294,12 +294,10 @@ TEST_F(GebetteterFuss, TheRunTakesBackTheSpringsItLeftOutWhereTheWallPressesAgai
     // The state table of the report: a row of depth, load, w, M, Q; below a row that carries a force, a line
     // of M, Q, its force and, for a spring, its constant; a strut's marked "Auflag.".
     const auto bericht = zortest::Zeilen(projekt + ".AUS");
-    const std::regex zahl(R"(-?\d+,\d+|\d+)");
+    const zortest::Muster zahl(R"(-?\d+,\d+|\d+)");
     const auto zahlen = [&](const std::string& zeile) {
         std::vector<double> out;
-        for (auto it = std::sregex_iterator(zeile.begin(), zeile.end(), zahl); it != std::sregex_iterator();
-             ++it) {
-            std::string t = it->str();
+        for (std::string t : zahl.AlleTexte(zeile)) {
             std::replace(t.begin(), t.end(), ',', '.');
             out.push_back(std::stod(t));
         }

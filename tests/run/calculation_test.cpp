@@ -9,7 +9,6 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "statics/stage.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/kept_findings.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/text_file.h"
 
 namespace {
@@ -380,8 +380,7 @@ TEST_F(Rechnung, ASeepageStagePassStartsFromTheStateThePassBeforeLeftAndTheRepor
     // of the extra embedments.
     const std::string bericht = vb::ReadTextFile("LPTZW");
     EXPECT_EQ(bericht.find("nicht konvergiert"), std::string::npos);
-    static const std::regex kopf(R"(^ +LASTFALL +(\d+) +AUSHUB +(\d+)\r?$)");
-    static const std::regex ia(R"(aktiv +ia = +(-?\d+,\d+))"), ip(R"(passiv +ip = +(-?\d+,\d+))"),
+    static const zortest::Muster ia(R"(aktiv +ia = +(-?\d+,\d+))"), ip(R"(passiv +ip = +(-?\d+,\d+))"),
         hwu(R"(hWu = +(-?\d+,\d+) m)"), t(R"(Rechn\. Einbindetiefe  t = +(-?\d+,\d+) m)"),
         dtC(R"(dt = Abs\(C\).*\) = +(-?\d+,\d+) m)"), gesamt(R"(Gesamte Einbindetiefe   = +(-?\d+,\d+) m)");
     const auto zahl = [](std::string t) {
@@ -395,20 +394,20 @@ TEST_F(Rechnung, ASeepageStagePassStartsFromTheStateThePassBeforeLeftAndTheRepor
     std::string stelle;
     std::istringstream zeilen(bericht);
     for (std::string z; std::getline(zeilen, z);) {
-        std::smatch m;
-        if (std::regex_search(z, m, kopf))
-            stelle = m[1].str() + "." + m[2].str();
-        else if (std::regex_search(z, m, ia))
+        zortest::Treffer m;
+        if (const auto k = zortest::StufenKopf(z))
+            stelle = std::to_string(k->lf) + "." + std::to_string(k->aushub);
+        else if (ia.Findet(z, m))
             werte[stelle].ia = zahl(m[1]);
-        else if (std::regex_search(z, m, ip))
+        else if (ip.Findet(z, m))
             werte[stelle].ip = zahl(m[1]);
-        else if (std::regex_search(z, m, hwu))
+        else if (hwu.Findet(z, m))
             werte[stelle].hwu = zahl(m[1]);
-        else if (std::regex_search(z, m, t))
+        else if (t.Findet(z, m))
             werte[stelle].t = zahl(m[1]);
-        else if (std::regex_search(z, m, dtC))
+        else if (dtC.Findet(z, m))
             werte[stelle].dtC = zahl(m[1]);
-        else if (std::regex_search(z, m, gesamt))
+        else if (gesamt.Findet(z, m))
             werte[stelle].gesamt = zahl(m[1]);
     }
     int mitSickerung = 0;

@@ -11,7 +11,6 @@
 // (Ed / Rd 1,03; its sum -0,16 within the tolerance).
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "request/headless_run.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/text_file.h"
 
 namespace {
@@ -54,24 +54,24 @@ TEST_F(KorrigierteEinbindetiefe, EveryAnnouncedCorrectionIsFollowedByItsOutcomeI
         };
         // "Summe H1 bei Gesamt-Einbindetiefe  2,73 m =   29,51 >= 0" (partial factors: "Summe H1(d)"), or
         // "... =   -0,08" with "(Toleranz: > -0,50)" in the line beneath.
-        static const std::regex summe(R"(Summe H1(\(d\))? bei Gesamt-Einbindetiefe +[0-9,]+ m = +[0-9,]+ >= 0$)");
-        static const std::regex band(
+        static const zortest::Muster summe(
+            R"(Summe H1(\(d\))? bei Gesamt-Einbindetiefe +[0-9,]+ m = +[0-9,]+ >= 0$)");
+        static const zortest::Muster band(
             R"(Summe H1(\(d\))? bei Gesamt-Einbindetiefe +[0-9,]+ m = +-0,[0-4][0-9]$)");
         bool imBand = false;
         for (const std::string& z : bericht) {
-            static const std::regex banner(R"(^\s*LASTFALL\s+\d+\s+AUSHUB\s+\d+\s*$)");
-            if (std::regex_match(z, banner)) {
+            if (zortest::StufenKopf(z)) {
                 schliessen();
                 stufe = z;
             } else if (Enthaelt(z, "Korrigierte Einbindetiefe s.u.")) {
                 ++angekuendigt;
                 offen = true;
-            } else if (std::regex_search(z, summe)) {
+            } else if (summe.Findet(z)) {
                 offen = false;
             } else if (imBand && z == std::string(51, ' ') + "(Toleranz: > -0,50)") {
                 offen = false;
             }
-            imBand = std::regex_search(z, band);
+            imBand = band.Findet(z);
         }
         schliessen();
         EXPECT_EQ(angekuendigt, f.angekuendigt);

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/environment.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/text_file.h"
 #include "tests/support/working_folder.h"
 #include "verification/anchor_files.h"
@@ -42,9 +42,8 @@ double Zahl(std::string s) {
 
 std::vector<double> Zahlen(const std::string& zeile) {
     std::vector<double> out;
-    static const std::regex zahl(R"(-?\d+[,.]\d+)");
-    for (auto it = std::sregex_iterator(zeile.begin(), zeile.end(), zahl); it != std::sregex_iterator(); ++it)
-        out.push_back(Zahl(it->str()));
+    for (const std::string& t : zortest::DezimalzahlTexte(zeile, zortest::Trenner::PunktOderKomma))
+        out.push_back(Zahl(t));
     return out;
 }
 

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -34,6 +33,7 @@
 #include "slipcircle/state.h"
 #include "tests/run/example_copy.h"
 #include "tests/support/environment.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/text_file.h"
 #include "tests/support/working_folder.h"
 
@@ -90,11 +90,8 @@ void BisZumEnde(const std::string& name) {
 
     // The earth-pressure sections of the report, in the order load case, then stage.
     std::vector<std::pair<int, int>> abschnitte;
-    const std::regex kopf(R"(^\s+LASTFALL\s+(\d+)\s+AUSHUB\s+(\d+)\s*$)");
-    for (const std::string& z : zortest::Zeilen(fs::current_path() / "LPTZW")) {
-        std::smatch m;
-        if (std::regex_match(z, m, kopf)) abschnitte.emplace_back(std::stoi(m[1]), std::stoi(m[2]));
-    }
+    for (const std::string& z : zortest::Zeilen(fs::current_path() / "LPTZW"))
+        if (const auto k = zortest::StufenKopf(z)) abschnitte.emplace_back(k->lf, k->aushub);
     ASSERT_FALSE(abschnitte.empty());
     for (std::size_t k = 1; k < abschnitte.size(); ++k)
         EXPECT_LT(abschnitte[k - 1], abschnitte[k]);
@@ -188,7 +185,7 @@ TEST(GanzesProjekt, ARunPastAStageNotVerifiedEndsWithStatusOneAndSaysWhichStages
     const std::string zeilen = bericht.substr(tabelle, bericht.find("Faktor", tabelle) - tabelle);
     for (const char* kote : {"1,50", "4,00"}) {
         EXPECT_TRUE(
-            std::regex_search(zeilen, std::regex(std::string("\\n +") + kote + " +kein Aushub mit g")))
+            zortest::Muster(std::string("\\n +") + kote + " +kein Aushub mit g").Findet(zeilen))
             << zeilen;
         // "... keine gültige Ankerkraft, Anker nicht bemessen" (the report's own code page from the umlaut on)
         EXPECT_NE(bericht.find(std::string("*** Kote ") + kote + ": keine g"), std::string::npos);
@@ -289,7 +286,6 @@ TEST_F(Lauf, MutatedExamplesRunWithoutFaultOrNonNumbers) {
     const int versuche = anzahlText && *anzahlText ? std::atoi(anzahlText) : 36;
     std::mt19937 zufall(saatText && *saatText ? static_cast<unsigned>(std::strtoul(saatText, nullptr, 10))
                                               : 20261210u);
-    const std::regex keineZahl(R"(\b(nan|inf|infinity)\b)", std::regex::icase);
     int gerechnet = 0;
     for (int versuch = 0; versuch < versuche; ++versuch) {
         const char* name = projekte[versuch % std::size(projekte)];
@@ -299,10 +295,9 @@ TEST_F(Lauf, MutatedExamplesRunWithoutFaultOrNonNumbers) {
         std::string text = vb::ReadFileBytes(v);
         // The positions of the unquoted numbers.
         std::vector<std::pair<std::size_t, std::size_t>> zahlen;
-        const std::regex zahl(R"((^|[,\n])(-?[0-9.]+(E[+-][0-9]+)?)(?=[,\r]))");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), zahl); it != std::sregex_iterator();
-             ++it)
-            zahlen.emplace_back(it->position(2), it->length(2));
+        static const zortest::Muster zahl(R"((^|[,\n])(-?[0-9.]+(E[+-][0-9]+)?)(?=[,\r]))");
+        for (const zortest::Treffer& t : zahl.AlleTreffer(text))
+            zahlen.emplace_back(t.position(2), t.length(2));
         ASSERT_FALSE(zahlen.empty());
         const auto [pos, len] = zahlen[zufall() % zahlen.size()];
         const char* wert = werte[zufall() % std::size(werte)];
@@ -326,7 +321,7 @@ TEST_F(Lauf, MutatedExamplesRunWithoutFaultOrNonNumbers) {
         for (const auto& e : fs::directory_iterator(ordner_.path())) {
             if (!e.is_regular_file()) continue;
             const std::string inhalt = vb::ReadFileBytes(e.path().string());
-            if (std::regex_search(inhalt, keineZahl)) {
+            if (zortest::NanOderInf(inhalt)) {
                 ADD_FAILURE() << "a number that is none in " << e.path().filename();
                 fund = true;
             }

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -34,6 +33,7 @@
 #include "tests/run/run_fixture.h"
 #include "tests/run/page_fixture.h"
 #include "tests/run/window_fixture.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/text_file.h"
 
 namespace fs = std::filesystem;
@@ -185,9 +185,7 @@ TEST_F(Seiteneingabe, EveryExampleIsWhatThePagesWriteWhenItIsEnteredThroughThem)
 // The numbers of a report line (decimal comma), in order.
 std::vector<double> Zahlen(const std::string& zeile) {
     std::vector<double> out;
-    static const std::regex zahl(R"(-?\d+,\d+)");
-    for (auto it = std::sregex_iterator(zeile.begin(), zeile.end(), zahl); it != std::sregex_iterator(); ++it) {
-        std::string t = it->str();
+    for (std::string t : zortest::DezimalzahlTexte(zeile, zortest::Trenner::Komma)) {
         t[t.find(',')] = '.';
         out.push_back(std::stod(t));
     }
@@ -198,12 +196,10 @@ std::vector<double> Zahlen(const std::string& zeile) {
 // whole report).
 std::vector<std::string> Abschnitt(const std::vector<std::string>& bericht, int lf, int s) {
     if (lf == 0) return bericht;
-    static const std::regex kopf(R"(^\s+LASTFALL\s+(\d+)\s+AUSHUB\s+(\d+)\s*$)");
     std::vector<std::string> out;
     bool drin = false;
     for (const std::string& z : bericht) {
-        std::smatch m;
-        if (std::regex_match(z, m, kopf)) drin = std::stoi(m[1]) == lf && std::stoi(m[2]) == s;
+        if (const auto k = zortest::StufenKopf(z)) drin = k->lf == lf && k->aushub == s;
         if (drin) out.push_back(z);
     }
     return out;
@@ -227,9 +223,9 @@ struct Kennwert {
 // The value the report prints for a key result; NaN (and a failure) when the line or the number is missing.
 double Gedruckt(const std::vector<std::string>& bericht, const Kennwert& k) {
     const auto abschnitt = Abschnitt(bericht, k.lf, k.aushub);
-    static const std::regex extrem(R"(^\s+\d+,\d+\s+-?\d+,\d+\s+-?\d+,\d+\s+-?\d+,\d+\*)");
+    static const zortest::Muster extrem(R"(^\s+\d+,\d+\s+-?\d+,\d+\s+-?\d+,\d+\s+-?\d+,\d+\*)");
     for (std::size_t i = 0; i < abschnitt.size(); ++i) {
-        const bool treffer = std::string(k.marke) == kMomentZeile ? std::regex_search(abschnitt[i], extrem)
+        const bool treffer = std::string(k.marke) == kMomentZeile ? extrem.Findet(abschnitt[i])
                                                                  : abschnitt[i].find(k.marke) != std::string::npos;
         if (!treffer) continue;
         const std::size_t z = i + static_cast<std::size_t>(k.versatz);

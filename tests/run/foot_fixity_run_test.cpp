@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "request/headless_run.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/own_beam.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/text_file.h"
 #include "verification/anchor_files.h"
 
@@ -43,11 +43,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The numbers of a report line, read with its decimal comma.
 std::vector<double> Zahlen(const std::string& zeile) {
-    static const std::regex zahl(R"(-?\d+,\d+)");
     std::vector<double> z;
-    for (auto it = std::sregex_iterator(zeile.begin(), zeile.end(), zahl); it != std::sregex_iterator();
-         ++it) {
-        std::string t = it->str();
+    for (std::string t : zortest::DezimalzahlTexte(zeile, zortest::Trenner::Komma)) {
         std::replace(t.begin(), t.end(), ',', '.');
         z.push_back(std::stod(t));
     }

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "request/support_levels.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/report_reader.h"
 
 namespace {
 
@@ -115,8 +115,9 @@ class FussSweep : public zortest::LaufTest {};
 std::string Kurz(std::string s) {
     for (char& c : s)
         if (c == '\r' || c == '\n') c = ' ';
-    s = std::regex_replace(s, std::regex("-?[0-9]+[,.][0-9]+"), "#");
-    s = std::regex_replace(s, std::regex(" +"), " ");
+    static const zortest::Muster zahl("-?[0-9]+[,.][0-9]+"), blanks(" +");
+    s = zahl.Ersetzt(s, "#");
+    s = blanks.Ersetzt(s, " ");
     return s;
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "request/headless_run.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/text_file.h"
 
 namespace {
@@ -28,11 +28,10 @@ double Zahl(std::string s) {
 
 // The first number after `nach` in the line.
 double Wert(const std::string& zeile, const std::string& nach) {
-    static const std::regex zahl(R"(-?\d+[,.]\d+)");
-    std::smatch m;
     const std::string rest = zeile.substr(zeile.find(nach) + nach.size());
-    EXPECT_TRUE(std::regex_search(rest, m, zahl)) << zeile;
-    return Zahl(m.str());
+    const auto zahlen = zortest::DezimalzahlTexte(rest, zortest::Trenner::PunktOderKomma);
+    EXPECT_FALSE(zahlen.empty()) << zeile;
+    return Zahl(zahlen.empty() ? std::string() : zahlen.front());
 }
 
 class Grundbruch : public zortest::LaufTest {};

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "request/run_stages.h"
 #include "tests/run/example_copy.h"
 #include "tests/support/environment.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/working_folder.h"
 
 namespace zortest {
@@ -67,12 +67,9 @@ struct GleitfugenKopf {
     int lf = 0, aushub = 0;
 };
 inline std::vector<GleitfugenKopf> GleitfugenKoepfe(const std::vector<std::string>& bericht) {
-    static const std::regex kopf(R"(^ {13}NACHWEIS DER TIEFEN GLEITFUGE   LASTFALL +(\d+),  AUSHUB +(\d+)$)");
     std::vector<GleitfugenKopf> out;
-    for (std::size_t i = 0; i < bericht.size(); ++i) {
-        std::smatch m;
-        if (std::regex_match(bericht[i], m, kopf)) out.push_back({i, std::stoi(m[1]), std::stoi(m[2])});
-    }
+    for (std::size_t i = 0; i < bericht.size(); ++i)
+        if (const auto k = GleitfugenKopfZeile(bericht[i])) out.push_back({i, k->lf, k->aushub});
     return out;
 }
 

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -24,6 +23,7 @@
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/statics/stage_beam.h"
+#include "tests/support/report_reader.h"
 
 namespace {
 
@@ -278,13 +278,13 @@ TEST_F(KragwandStrebeAmFuss,
                                    "Um diesen Punkt nimmt der Erdwiderstand das Moment der Lasten ("),
                       std::string::npos)
                 << hinweis;
-            std::smatch m;
-            static const std::regex zahlen(
+            zortest::Treffer m;
+            static const zortest::Muster zahlen(
                 R"(Lasten \(([\d,]+) kNm/m\) auf, bei drückender Stütze höchstens )"
                 R"(([\d,]+) kNm/m; angesetzt ist er bis ([\d,]+) m ganz, darunter )"
                 R"(zu ([\d,]+) %\. Die Biegelinie bezieht sich auf die Tangente am )"
                 R"(Wandfuß)");
-            ASSERT_TRUE(std::regex_search(hinweis, m, zahlen)) << hinweis;
+            ASSERT_TRUE(zahlen.Findet(hinweis, m)) << hinweis;
             Antwort a;
             a.noetig = zortest::Berichtszahl(m[1]);
             a.groesst = zortest::Berichtszahl(m[2]);
@@ -342,10 +342,10 @@ TEST_F(KragwandStrebeAmFuss,
         SCOPED_TRACE("98.99 m");
         Rechnen(2, 98.99f, 98.99f);
         const std::string hinweis = Absatz("*** Lastfall 1, Aushub 1: Der Wandkopf ist frei");
-        std::smatch m;
-        static const std::regex zahlen(R"(Lasten \(([\d,]+) kNm/m\) auf, bei drückender Stütze höchstens )"
-                                       R"(([\d,]+) kNm/m; angesetzt)");
-        ASSERT_TRUE(std::regex_search(hinweis, m, zahlen)) << hinweis << boxen_;
+        zortest::Treffer m;
+        static const zortest::Muster zahlen(R"(Lasten \(([\d,]+) kNm/m\) auf, bei drückender Stütze )"
+                                            R"(höchstens ([\d,]+) kNm/m; angesetzt)");
+        ASSERT_TRUE(zahlen.Findet(hinweis, m)) << hinweis << boxen_;
         EXPECT_NEAR(zortest::Berichtszahl(m[1]), 992025.9, 992025.9 * 2e-5);
         EXPECT_NEAR(zortest::Berichtszahl(m[2]), 2242611.0, 2242611.0 * 2e-5);
         EXPECT_EQ(boxen_.find("Sicherheit"), std::string::npos) << boxen_;
@@ -374,12 +374,12 @@ TEST_F(KragwandStrebeAmFuss, WithoutAnySupportTheGivenFootsPointHoldsTheWallAsTh
     ASSERT_EQ(Rechnen(2, 0.0f), zorrun::kLaufFertig) << boxen_;
     EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
     const std::string hinweis = Absatz("*** Lastfall 1, Aushub 1: Der Wandkopf ist frei");
-    std::smatch m;
-    static const std::regex zahlen(
+    zortest::Treffer m;
+    static const zortest::Muster zahlen(
         R"(ohne Anker und Steifen nur am Wandfuß in 10,00 m gehalten\. Um diesen Punkt nimmt der )"
         R"(Erdwiderstand das Moment der Lasten \(([\d,]+) kNm/m\) auf, bei drückendem Auflager am Fuß )"
         R"(höchstens ([\d,]+) kNm/m; angesetzt ist er bis ([\d,]+) m ganz, darunter zu ([\d,]+) %)");
-    ASSERT_TRUE(std::regex_search(hinweis, m, zahlen)) << hinweis;
+    ASSERT_TRUE(zahlen.Findet(hinweis, m)) << hinweis;
     EXPECT_NEAR(zortest::Berichtszahl(m[1]), 1173.40, 0.02);
     EXPECT_NEAR(zortest::Berichtszahl(m[2]), 1302.14, 0.02);
     EXPECT_NEAR(zortest::Berichtszahl(m[3]), 6.77, 0.006);
@@ -398,12 +398,12 @@ TEST_F(KragwandStrebeAmFuss, WithoutAnySupportTheGivenFootsPointHoldsTheWallAsTh
         EXPECT_EQ(Rechnen(2, 0.0f, 7.0f), zorrun::kLaufNichtFertig);
         EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
         const std::string grund = Absatz("*** Lastfall 1, Aushub 1: kein Gleichgewicht");
-        static const std::regex keins(
+        static const zortest::Muster keins(
             R"(ohne Anker und Steifen nur am Wandfuß in 7,00 m gehalten: um diesen Punkt braucht die Wand vom )"
             R"(Erdwiderstand ein Moment von ([\d,]+) kNm/m, er gibt bei drückendem Auflager am Fuß höchstens )"
             R"(([\d,]+) kNm/m\. Den Wandfuß tiefer legen, die Wand stützen \(Anker oder Steife\) oder den Fuß )"
             R"(einspannen \(nach Blum\)\.)");
-        ASSERT_TRUE(std::regex_search(grund, m, keins)) << grund;
+        ASSERT_TRUE(keins.Findet(grund, m)) << grund;
         EXPECT_NEAR(zortest::Berichtszahl(m[1]), M, 0.02);
         EXPECT_NEAR(zortest::Berichtszahl(m[2]), groesst, 0.02);
     }
@@ -499,12 +499,12 @@ TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveAShortRockFootDoesNotEndVerif
     std::string boxen;
     for (const auto& b : vb::headless::Log())
         boxen += b.prompt + "\n";
-    std::smatch m;
-    static const std::regex paar(
+    zortest::Treffer m;
+    static const zortest::Muster paar(
         R"(Die Stütze in 6,99 m \(Anker- bzw\. Steifenlage 1\) und das Felslager am )"
         R"(Wandfuß in 7,00 m bilden ein Kräftepaar: das Felslager müsste mit ([\d,]+) )"
         R"(kN/m ziehen, mehr als alle Lasten der Wand zusammen)");
-    ASSERT_TRUE(std::regex_search(boxen, m, paar)) << boxen;
+    ASSERT_TRUE(paar.Findet(boxen, m)) << boxen;
     EXPECT_NEAR(zortest::Berichtszahl(m[1]), 12887.9, 2.0);
     EXPECT_NE(boxen.find("mehr als alle Lasten der Wand zusammen (171,32 kN/m)"), std::string::npos) << boxen;
 }

@@ -18,7 +18,6 @@
 #include <functional>
 #include <map>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,6 +38,7 @@
 #include "tests/run/run_fixture.h"
 #include "tests/support/kept_findings.h"
 #include "tests/support/own_beam.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/text_file.h"
 #include "verification/anchor_files.h"
 #include "verification/verification_stage.h"
@@ -75,9 +75,9 @@ Tabelle TabelleAushub2(const std::vector<std::string>& bericht, const std::strin
          ++i) {
         if (i->find("Erdlag.") != std::string::npos) t.erdlager = true;
         if (i->rfind(fuss, 0) == 0) t.fuss = true;
-        std::smatch m;
-        static const std::regex zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) Auflag\. \+)");
-        if (std::regex_search(*i, m, zeile)) t.stuetzen.push_back(Zahl(m[3]));
+        zortest::Treffer m;
+        static const zortest::Muster zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) Auflag\. \+)");
+        if (zeile.Findet(*i, m)) t.stuetzen.push_back(Zahl(m[3]));
     }
     return t;
 }
@@ -137,10 +137,10 @@ protected:
     // The force column (third number) of the force rows of the state table with the given label.
     std::vector<double> Kraefte(const char* label) const {
         std::vector<double> r;
-        static const std::regex zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) )");
+        static const zortest::Muster zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) )");
         for (const std::string& z : Zeilen({label})) {
-            std::smatch m;
-            if (std::regex_search(z, m, zeile)) r.push_back(Zahl(m[3]));
+            zortest::Treffer m;
+            if (zeile.Findet(z, m)) r.push_back(Zahl(m[3]));
         }
         return r;
     }
@@ -206,10 +206,10 @@ TEST_F(StuetzeUnterAushub, AStrutAtOrBelowTheExcavationCarriesTheBeamsForceInEve
         EXPECT_NEAR(fuss[0], C, 0.05);
         // The maxima of the load case and the design's input.
         std::vector<double> maxima;
-        static const std::regex zeile(R"(^ +[\d,]+ +(-?[\d,]+)   Steife$)");
+        static const zortest::Muster zeile(R"(^ +[\d,]+ +(-?[\d,]+)   Steife$)");
         for (const std::string& z : bericht_) {
-            std::smatch m;
-            if (std::regex_search(z, m, zeile)) maxima.push_back(Zahl(m[1]));
+            zortest::Treffer m;
+            if (zeile.Findet(z, m)) maxima.push_back(Zahl(m[1]));
         }
         ASSERT_EQ(maxima.size(), 1u);
         EXPECT_NEAR(maxima[0], S, 0.05);
@@ -392,11 +392,11 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings)
     });
     ASSERT_NE(kopf, bericht_.end());
     std::vector<double> stuetzen;
-    static const std::regex zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) (Auflag|Erdlag)\. )");
+    static const zortest::Muster zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) (Auflag|Erdlag)\. )");
     for (auto i = kopf; i != bericht_.end() && i->find("Kontrolle des Gleichgewichts") == std::string::npos;
          ++i) {
-        std::smatch m;
-        if (std::regex_search(*i, m, zeile)) {
+        zortest::Treffer m;
+        if (zeile.Findet(*i, m)) {
             EXPECT_EQ(m[4], "Auflag");
             stuetzen.push_back(Zahl(m[3]));
         }
@@ -796,7 +796,7 @@ TEST_F(StuetzeUnterAushub, AWallHeldAtItsFootWhoseSafetyIsShortSaysSo) {
 
         EXPECT_NE(Kragwand(f.zF, f.zF), zorrun::kLaufFertig);
         const std::string m = Meldungen();
-        const std::regex grund(
+        const zortest::Muster grund(
             "^Lastfall 1, Aushub 1: nicht nachgewiesen\\. Der Wandkopf ist frei und die Wand nur in " +
             vb::Format(f.zF, "0.00") +
             " m \\(Anker- bzw\\. Steifenlage 1\\) gehalten, am Wandfuß: um diesen Punkt braucht die Wand vom "
@@ -805,8 +805,8 @@ TEST_F(StuetzeUnterAushub, AWallHeldAtItsFootWhoseSafetyIsShortSaysSo) {
             "Erdwiderstand: die Sicherheit reicht nicht\\. Den Wandfuß tiefer legen, die Wand weiter oben "
             "stützen \\(Anker oder Steife\\) oder den Fuß einspannen \\(nach Blum\\)\\. Die Berechnung "
             "endet hier\\.\n$");
-        std::smatch z;
-        ASSERT_TRUE(std::regex_match(m, z, grund)) << m;
+        zortest::Treffer z;
+        ASSERT_TRUE(grund.Passt(m, z)) << m;
         EXPECT_NEAR(Zahl(z[1]), f.noetig, 0.015);
         EXPECT_NEAR(Zahl(z[2]), f.groesst, 0.015);
         EXPECT_EQ(z[3], f.sicherheit);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "statics/state.h"
 #include "tests/run/example_copy.h"
 #include "tests/support/environment.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/text_file.h"
 #include "tests/support/working_folder.h"
 #include "verification/state.h"
@@ -38,9 +38,8 @@ struct Stufe {
 
 std::vector<float> Zahlen(const std::string& zeile) {
     std::vector<float> out;
-    static const std::regex zahl(R"(-?\d+\.\d+)");
-    for (auto it = std::sregex_iterator(zeile.begin(), zeile.end(), zahl); it != std::sregex_iterator(); ++it)
-        out.push_back(std::stof(it->str()));
+    for (const std::string& t : zortest::DezimalzahlTexte(zeile, zortest::Trenner::Punkt))
+        out.push_back(std::stof(t));
     return out;
 }
 
@@ -145,9 +144,8 @@ TEST_F(Nachweisstufe, EveryTableOfTheExamplesClosesOnTheLoadOfItsFields) {
             EXPECT_NEAR(kraefte, s.last, 0.01f * static_cast<float>(zeilen + 2)) << n;
             EXPECT_NEAR(s.summeAnker, oberhalb, 0.01f * static_cast<float>(zeilen + 2)) << n;
         }
-        const std::regex keineZahl(R"(\b(nan|inf|infinity)\b)", std::regex::icase);
         for (const char* datei : {"LPTZW", "zzzplot2", "wexasave.gl2", "ANKMAX.-12"})
-            EXPECT_FALSE(std::regex_search(zortest::Text(datei), keineZahl)) << datei;
+            EXPECT_FALSE(zortest::NanOderInf(zortest::Text(datei))) << datei;
         EXPECT_FALSE(vb::FileExists("ZORDENDE.DOS")); // the outcome is a value, no marker file
         Zuruecksetzen();
     }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "tests/run/run_fixture.h"
 #include "tests/statics/stage_beam.h"
 #include "tests/support/kept_findings.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/text_file.h"
 #include "verification/state.h"
 #include "verification/verification_stage.h"
@@ -29,10 +29,10 @@ using zorm1::P;
 
 // The first number after the first "=" at or after column `ab` of a report line ("-3,05").
 std::optional<double> ZahlNachGleich(const std::string& zeile, std::size_t ab = 0) {
-    static const std::regex zahl(R"(=\s*(-?\d+,\d+))");
-    std::smatch m;
+    static const zortest::Muster zahl(R"(=\s*(-?\d+,\d+))");
+    zortest::Treffer m;
     const std::string rest = ab < zeile.size() ? zeile.substr(ab) : std::string();
-    if (!std::regex_search(rest, m, zahl)) return std::nullopt;
+    if (!zahl.Findet(rest, m)) return std::nullopt;
     return zortest::Berichtszahl(m[1]);
 }
 

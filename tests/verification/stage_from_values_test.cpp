@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "statics/state.h"
 #include "tests/statics/solved_row.h"
 #include "tests/statics/stage_fixture.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/text_file.h"
 #include "verification/deep_slip_section.h"
 #include "verification/state.h"
@@ -73,10 +73,9 @@ protected:
     }
     // The numbers with decimals of a line, in their order (the report's "." as separator).
     static std::vector<double> Zahlen(const std::string& zeile) {
-        static const std::regex zahl(R"(-?\d+\.\d+)");
         std::vector<double> z;
-        for (auto it = std::sregex_iterator(zeile.begin(), zeile.end(), zahl); it != std::sregex_iterator(); ++it)
-            z.push_back(std::atof(it->str().c_str()));
+        for (const std::string& t : zortest::DezimalzahlTexte(zeile, zortest::Trenner::Punkt))
+            z.push_back(std::atof(t.c_str()));
         return z;
     }
     // The numbers of the first line holding `text`.

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <vector>
-#include <regex>
 
 #include "earthpressure/handover_a.h"
 #include "earthpressure/state.h"
@@ -15,6 +14,7 @@
 #include "statics/beam_solver.h"
 #include "statics/stage.h"
 #include "statics/state.h"
+#include "tests/support/report_reader.h"
 #include "verification/state_table.h"
 
 namespace verification_test {
@@ -23,9 +23,8 @@ namespace {
 // The numbers of a table row (a star is a separator).
 std::vector<float> Zahlen(const std::string& zeile) {
     std::vector<float> out;
-    static const std::regex zahl(R"(-?\d+\.\d+)");
-    for (auto it = std::sregex_iterator(zeile.begin(), zeile.end(), zahl); it != std::sregex_iterator(); ++it)
-        out.push_back(std::stof(it->str()));
+    for (const std::string& z : zortest::DezimalzahlTexte(zeile, zortest::Trenner::Punkt))
+        out.push_back(std::stof(z));
     return out;
 }
 
@@ -391,9 +390,9 @@ TEST_F(Zustandstabelle, ANumberThatFillsOrOutgrowsItsFieldKeepsOneBlankBeforeIt)
     ASSERT_EQ(stern.size(), 1u);
     EXPECT_EQ(stern[0].rfind(e + " 3.46 1732051.00 ", 0), 0u) << stern[0];
     EXPECT_NE(stern[0].find(" 6928203.00*     0.00"), std::string::npos) << stern[0];
-    static const std::regex zusammen(R"(\.\d\d[-\d])"); // a number's decimals run into the next number
+    static const zortest::Muster zusammen(R"(\.\d\d[-\d])"); // a number's decimals run into the next number
     for (const auto& zeile : z)
-        EXPECT_FALSE(std::regex_search(zeile, zusammen)) << zeile;
+        EXPECT_FALSE(zusammen.Findet(zeile)) << zeile;
 }
 
 TEST_F(Zustandstabelle, TheCForceBlockStandsOnlyWithAnExtraEmbedmentOfThisStage) {

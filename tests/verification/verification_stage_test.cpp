@@ -3,7 +3,6 @@
 // preparation of a stage and the plot records.
 #include <algorithm>
 #include <cmath>
-#include <regex>
 
 #include "earthpressure/handover_a.h"
 #include "earthpressure/stage_a.h"
@@ -17,6 +16,7 @@
 #include "platform/runtime/winfs.h"
 #include "statics/state.h"
 #include "tests/statics/solved_row.h"
+#include "tests/support/report_reader.h"
 #include "verification/plot_records.h"
 #include "verification/state.h"
 #include "verification/verification_stage.h"
@@ -150,9 +150,8 @@ TEST_F(Nachweislauf, EveryStageOfEveryExampleRunsItsSectionsInOrderAndGoesOn) {
         for (; ab != bericht.end(); ++ab)
             EXPECT_LE(std::count_if(ab->begin(), ab->end(), [](char c) { return (c & 0xC0) != 0x80; }), 80)
                 << *ab;
-        const std::regex keineZahl(R"(\b(nan|inf|infinity)\b)", std::regex::icase);
         for (const char* datei : {"zzzplot2", "wexasave.gl2"})
-            EXPECT_FALSE(std::regex_search(zortest::Text(datei), keineZahl)) << datei;
+            EXPECT_FALSE(zortest::NanOderInf(zortest::Text(datei))) << datei;
         // Three records per stage in both plot files: the head lines of B and C carry (lf, stage).
         const auto gl2 = zortest::Zeilen("wexasave.gl2");
         for (int l = 1; l <= lf; ++l)

@@ -15,7 +15,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "platform/draw/devices.h"
 #include "platform/draw/recorder.h"
 #include "tests/graphics/qt/picture_fixture.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/working_folder.h"
 
 using zorm1::P;
@@ -73,47 +73,46 @@ struct Berichtswerte {
 
 std::map<Stufe, Berichtswerte> Lesen(const std::vector<std::string>& z) {
     std::map<Stufe, Berichtswerte> werte;
-    const std::regex stufe(R"(^\s*LASTFALL\s+(\d+)\s+AUSHUB\s+(\d+)\s*$)");
-    const std::regex gleitfuge(R"(NACHWEIS DER TIEFEN GLEITFUGE\s+LASTFALL\s+(\d+),\s+AUSHUB\s+(\d+))");
+    const zortest::Muster gleitfuge(R"(NACHWEIS DER TIEFEN GLEITFUGE\s+LASTFALL\s+(\d+),\s+AUSHUB\s+(\d+))");
     // a row of the single checks: level, length, the two sums and the figure (after "Ausnutz. =" with partial
     // factors), with its verdict
-    const std::regex zeile(
+    const zortest::Muster zeile(
         R"(^\s*-?\d+,\d+\s+\d+,\d+\s+-?\d+,\d+\s+-?\d+,\d+\s+(?:Ausnutz\. =\s*)?(-?\d+,\d\d)( UNZUL\.)?)");
-    const std::regex gesamt(R"(^\s*(?:eta|Ausnutzung) :\s+(\S.*)$)");
-    const std::regex band(R"(^\s*(\(Toleranz: [<>=]+ -?\d+,\d\d\))\s*$)");
+    const zortest::Muster gesamt(R"(^\s*(?:eta|Ausnutzung) :\s+(\S.*)$)");
+    const zortest::Muster band(R"(^\s*(\(Toleranz: [<>=]+ -?\d+,\d\d\))\s*$)");
     // a model's line at the wall foot: "  1)   = 0,35  hydr. ...", "( 3)   = 0,30  ..."
-    const std::regex modell(R"(^\s*\(?\s?([123])\)\s+=\s*(-?\d+,\d\d|n\.b\.)  hydr)");
-    const std::regex befund(R"(^\s*Lastfall (\d+), Aushub (\d+): hydraulischer Grundbruch)");
-    const std::regex summe(R"(Summe\s+V2(?:\(d\)=\s+-?\d+,\d+\s+V2\(k\)=|\s+=)\s+(-?\d+,\d+)\s*$)");
-    const std::regex zusammen(R"(Sum V2\s+=\s+(-?\d+,\d+) kN/m)");
+    const zortest::Muster modell(R"(^\s*\(?\s?([123])\)\s+=\s*(-?\d+,\d\d|n\.b\.)  hydr)");
+    const zortest::Muster befund(R"(^\s*Lastfall (\d+), Aushub (\d+): hydraulischer Grundbruch)");
+    const zortest::Muster summe(R"(Summe\s+V2(?:\(d\)=\s+-?\d+,\d+\s+V2\(k\)=|\s+=)\s+(-?\d+,\d+)\s*$)");
+    const zortest::Muster zusammen(R"(Sum V2\s+=\s+(-?\d+,\d+) kN/m)");
     Stufe s{0, 0};
     bool imNachweis = false; // within a stage's section of the deep slip plane, down to its "zGLF =" line
     for (std::size_t i = 0; i < z.size(); ++i) {
-        std::smatch m;
-        if (std::regex_search(z[i], m, stufe)) s = {std::stoi(m[1]), std::stoi(m[2])};
-        if (std::regex_search(z[i], m, gleitfuge)) {
+        zortest::Treffer m;
+        if (const auto k = zortest::StufenKopf(z[i])) s = {k->lf, k->aushub};
+        if (gleitfuge.Findet(z[i], m)) {
             s = {std::stoi(m[1]), std::stoi(m[2])};
             imNachweis = true;
         }
         if (z[i].find("zGLF =") != std::string::npos) imNachweis = false;
-        if (std::regex_search(z[i], m, summe)) werte[s].vertikal = m[1];
-        if (z[i].find("(d)") == std::string::npos && std::regex_search(z[i], m, zusammen))
+        if (summe.Findet(z[i], m)) werte[s].vertikal = m[1];
+        if (z[i].find("(d)") == std::string::npos && zusammen.Findet(z[i], m))
             werte[s].zusammenfassung = m[1];
-        if (std::regex_search(z[i], m, modell))
+        if (modell.Findet(z[i], m))
             werte[s].grundbruch += (m[1] == "1" ? "" : " / ") + std::string(m[2]);
-        if (std::regex_search(z[i], m, befund))
+        if (befund.Findet(z[i], m))
             werte[{std::stoi(m[1]), std::stoi(m[2])}].grundbruchUnzul = true;
         if (!imNachweis) continue;
-        if (std::regex_search(z[i], m, zeile)) {
+        if (zeile.Findet(z[i], m)) {
             std::string t = std::string(m[1]) + std::string(m[2]);
             // the band it failed, or is met within, stands beneath the row (a failing row's "=" line first)
             for (std::size_t k = i + 1; k < z.size() && k <= i + 2; ++k) {
-                std::smatch b;
-                if (std::regex_search(z[k], b, band)) t += " " + std::string(b[1]);
+                zortest::Treffer b;
+                if (band.Findet(z[k], b)) t += " " + std::string(b[1]);
             }
             werte[s].gleitfuge = t; // the overall block, where there is one, comes after and replaces it
         }
-        if (std::regex_search(z[i], m, gesamt)) werte[s].gleitfuge = Getrimmt(m[1]);
+        if (gesamt.Findet(z[i], m)) werte[s].gleitfuge = Getrimmt(m[1]);
     }
     return werte;
 }

@@ -14,7 +14,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "platform/qt/draw_printer.h"
 #include "platform/qt/draw_qt.h"
 #include "tests/graphics/qt/picture_fixture.h"
+#include "tests/support/report_reader.h"
 #include "tests/support/working_folder.h"
 
 using zorm1::P;
@@ -77,11 +77,11 @@ std::vector<std::pair<std::string, std::string>> BerichtsFaktoren(const std::str
     std::ifstream f(datei, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     // the report is in Windows-1252: the "ö" of "mögl." is one byte, matched by the dot
-    const std::regex zeile(
+    static const zortest::Muster zeile(
         R"(Ausnutzung = \(Summ\.Ah,k / m.{1,2}gl\.Ah,k\) \* \(\s*([0-9]+,[0-9]+)\s*\*\s*([0-9]+,[0-9]+)\s*\))");
     std::vector<std::pair<std::string, std::string>> v;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), zeile); it != std::sregex_iterator(); ++it)
-        v.emplace_back((*it)[1].str(), (*it)[2].str());
+    for (const zortest::Treffer& t : zeile.AlleTreffer(text))
+        v.emplace_back(t[1], t[2]);
     return v;
 }
 
