@@ -76,7 +76,11 @@ function(zor_test_support)
   target_link_libraries(zor_test_support PUBLIC ${ARGN} GTest::gtest)
   zor_test_options(zor_test_support)
   target_precompile_headers(zor_test_support REUSE_FROM zor_test_pch)
-  target_compile_definitions(zor_test_support PRIVATE ZOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(zor_test_support PRIVATE
+    ZOR_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    ZOR_SHIPPED_DATA="${PROJECT_SOURCE_DIR}/data"
+    ZOR_EXAMPLES="${PROJECT_SOURCE_DIR}/examples"
+    ZOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # zor_tests(<target> <folder> [FIRST] [deps...])

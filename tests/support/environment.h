@@ -13,25 +13,12 @@ public:
     Umgebung(const Umgebung&) = delete;
     Umgebung& operator=(const Umgebung&) = delete;
 
-    void set(const char* name, const std::string& value) {
-        merken(name);
-        ::setenv(name, value.c_str(), 1);
-    }
-    void unset(const char* name) {
-        merken(name);
-        ::unsetenv(name);
-    }
-    ~Umgebung() {
-        for (auto& [k, v] : alt_)
-            v ? ::setenv(k.c_str(), v->c_str(), 1) : ::unsetenv(k.c_str());
-    }
+    void set(const char* name, const std::string& value);
+    void unset(const char* name);
+    ~Umgebung();
 
 private:
-    void merken(const char* name) {
-        if (alt_.count(name)) return;
-        const char* v = std::getenv(name);
-        alt_[name] = v ? std::optional<std::string>(v) : std::nullopt;
-    }
+    void merken(const char* name);
     std::map<std::string, std::optional<std::string>> alt_;
 };
 

@@ -46,8 +46,8 @@ TEST(EigenerBalken, AFarSupportThatWouldPullLiftsOffTheContinuousBeam) {
 // Three springs of 100 MN/m2 at 0, 1 and 2 m under 100 kN/m at 1.8 m (a stiff beam, EI 1e5 MNm2/m). Held both
 // ways the first spring pulls (-6.67 kN/m for a rigid beam). When it may only push, two springs are left,
 // statically determinate: 100 * 0.2 = 20 kN/m at 1 m and 80 kN/m at 2 m, whatever the stiffness; the first
-// spring moves away from the soil. With the load at 2.5 m, beyond the last spring, the second spring would pull
-// too, and one spring alone cannot hold the beam: no equilibrium.
+// spring moves away from the soil. With the load at 2.5 m, beyond the last spring, the second spring would
+// pull too, and one spring alone cannot hold the beam: no equilibrium.
 EigenerBalken DreiFedern(double zLast, bool nurDruck) {
     EigenerBalken b;
     for (double z : {0.0, 1.0, 2.0}) {

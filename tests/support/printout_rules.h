@@ -8,26 +8,9 @@
 namespace zortest {
 
 // The line with the first run of `mark` that is no arrow's shaft blanked.
-inline std::string OhneRegel(std::string z, char mark) {
-    const std::string zwei(2, mark);
-    for (std::size_t a = z.find(zwei); a != std::string::npos; a = z.find(zwei, a + 1)) {
-        std::size_t e = a;
-        while (e < z.size() && z[e] == mark)
-            ++e;
-        if ((a > 0 && z[a - 1] == '<') || (e < z.size() && z[e] == '>')) {
-            a = e;
-            continue;
-        }
-        for (std::size_t i = a; i < e; ++i)
-            z[i] = ' ';
-        break;
-    }
-    return z;
-}
+std::string OhneRegel(std::string z, char mark);
 
 // The line with both of its rules ("--" and "==") blanked.
-inline std::string OhneRegeln(const std::string& z) {
-    return OhneRegel(OhneRegel(z, '-'), '=');
-}
+std::string OhneRegeln(const std::string& z);
 
 }  // namespace zortest

@@ -61,15 +61,6 @@ namespace zortest {
 // clang-format on
 
 // The names of the fields in which a and b differ, in the order of the list.
-inline std::vector<std::string> ProjektdatenUnterschiede(const zorm1::ProjectData& a,
-                                                         const zorm1::ProjectData& b) {
-    std::vector<std::string> namen;
-#define ZORTEST_FELD_VERGLEICHEN(f)                                                                          \
-    if (!(a.f == b.f)) namen.push_back(#f);
-    ZORTEST_PROJEKTFELDER(ZORTEST_FELD_VERGLEICHEN)
-#undef ZORTEST_FELD_VERGLEICHEN
-    if (namen.empty() && !(a == b)) namen.push_back("(a field not in the list)");
-    return namen;
-}
+std::vector<std::string> ProjektdatenUnterschiede(const zorm1::ProjectData& a, const zorm1::ProjectData& b);
 
 } // namespace zortest

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the report's lines in the tests: the numbers as the report writes them, the heads of its sections,
 // and a regular expression for the patterns a test has alone. The patterns are compiled in the tests' support
-// library (report_reader.cpp), not in every test file: a test file includes no <regex>.
+// library (report_reader.cpp), not in every test file that uses one.
 // report_reader_test.cpp shows of every pattern here what it takes and which near misses it refuses.
 #include <cstddef>
 #include <memory>

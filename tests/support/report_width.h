@@ -18,27 +18,9 @@ inline constexpr int32_t kBerichtSpalten = 80;
 
 // True when no two numbers of the line run together: a run of digits and decimal commas holds at most one
 // comma (the report's decimal separator in the tests). "5635,81876,5" is two numbers without a gap.
-inline bool ZahlenLesbar(const std::string& zeile) {
-    int kommas = 0;
-    bool ziffer = false;
-    for (const char c : zeile) {
-        if (c >= '0' && c <= '9') {
-            ziffer = true;
-        } else if (c == ',' && ziffer) {
-            if (++kommas > 1) return false;
-            ziffer = false;
-        } else {
-            kommas = 0;
-            ziffer = false;
-        }
-    }
-    return true;
-}
+bool ZahlenLesbar(const std::string& zeile);
 
 // True when the report line (UTF-8) fits 80 columns, or is a line the print code makes with readable numbers.
-inline bool BerichtszeileErlaubt(const std::string& zeile) {
-    if (vb::Len(zeile) <= kBerichtSpalten) return true;
-    return ZahlenLesbar(zeile) && zeilenformen::DieFormen().Gemacht(zeile, true);
-}
+bool BerichtszeileErlaubt(const std::string& zeile);
 
 } // namespace zortest

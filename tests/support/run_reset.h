@@ -14,15 +14,6 @@
 
 namespace zortest {
 
-inline void RechenzustandZuruecksetzen() {
-    vb::ResetRuntime();
-    zorm1::ResetProjectData();
-    Anzeigen::GrafikFensterplatz = {};
-    Anzeigen::ResetH504();
-    zor::LaufZuruecksetzen();
-    Zormg::ZustandZuruecksetzen();
-    zor::meldeprotokoll::Zuruecksetzen();
-    vb::SetDecimalSeparator(',');
-}
+void RechenzustandZuruecksetzen();
 
 } // namespace zortest

@@ -17,27 +17,15 @@ class KleinerDatentraeger {
 public:
     // Mounts a disk of `kilobytes` (rounded up to whole pages) on the folder `ordner`, which must exist and
     // is empty while the disk is there. fehler() says why it could not be mounted ("" when mounted).
-    KleinerDatentraeger(const std::filesystem::path& ordner, unsigned kilobytes) : ordner_(ordner) {
-        const std::string optionen = "size=" + std::to_string(kilobytes == 0 ? 4 : kilobytes) + "k,mode=0777";
-        if (::mount("zor-test", ordner_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, optionen.c_str()) == 0)
-            montiert_ = true;
-        else
-            fehler_ = std::strerror(errno);
-    }
-    ~KleinerDatentraeger() {
-        // Lazily: a file still open on it (a test that failed half way) does not keep the folder.
-        if (montiert_) ::umount2(ordner_.c_str(), MNT_DETACH);
-    }
+    KleinerDatentraeger(const std::filesystem::path& ordner, unsigned kilobytes);
+    ~KleinerDatentraeger();
     KleinerDatentraeger(const KleinerDatentraeger&) = delete;
     KleinerDatentraeger& operator=(const KleinerDatentraeger&) = delete;
 
     bool montiert() const { return montiert_; }
     // The disk made read-only, with what it holds (a write-protected medium): every write on it is refused
     // (EROFS). False where it cannot be.
-    bool Schreibschuetzen() {
-        return montiert_ && ::mount("zor-test", ordner_.c_str(), "tmpfs",
-                                    MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
-    }
+    bool Schreibschuetzen();
     const std::string& fehler() const { return fehler_; }
 
 private:
