@@ -1239,7 +1239,7 @@ TEST_F(Anzeige, AStaleCopyBesideTheProjectIsNeitherShownNorPrintedAsTheRunsRepor
     Meldungen meldungen(kamera);
     ASSERT_TRUE(BeispielOeffnen(kamera, meldungen, "Spundwand_Blum"));
     const std::size_t vorher = meldungen.texte.size();
-    std::string gezeigt, letzterBlock;
+    std::string gezeigt;
     bool gedruckt = false;
     BilderAnsehen([&](frmZorG1* g) {
         if (!g || !g->Visible() || g->Folge().verlauf.empty() || kamera.beschaeftigt || MeldungOffen())
@@ -1249,8 +1249,6 @@ TEST_F(Anzeige, AStaleCopyBesideTheProjectIsNeitherShownNorPrintedAsTheRunsRepor
         if (!a) return false;
         kamera.Fenster("frmAnzeigen");
         gezeigt = a->Text2.Text();
-        if (a->LetzterBlock() > 0) vb::user::scroll("frmAnzeigen.HScroll1", a->LetzterBlock());
-        letzterBlock = a->Text2.Text();
         vb::user::menu("frmAnzeigen.mnuDrucken"); // its box is answered by the watch of the boxes
         gedruckt = true;
         return false;
@@ -1269,7 +1267,7 @@ TEST_F(Anzeige, AStaleCopyBesideTheProjectIsNeitherShownNorPrintedAsTheRunsRepor
     // (2) the window shows the run's report, ended by its verdict
     EXPECT_NE(gezeigt.find("min M(d) = -189,0 kNm/m"), std::string::npos);
     EXPECT_EQ(gezeigt.find("alter Bericht"), std::string::npos);
-    EXPECT_NE(letzterBlock.find("ERGEBNIS der Berechnung"), std::string::npos);
+    EXPECT_NE(gezeigt.find("ERGEBNIS der Berechnung"), std::string::npos);
     // (3) the printout is the run's report
     EXPECT_TRUE(gedruckt);
     const fs::path pdf = arbeit / "Spundwand_Blum-Bericht.pdf";
