@@ -362,7 +362,6 @@ TEST_F(Bild, AnchorsOfAnExampleRunAreDrawnWithTheInclinationOfTheAnchorTable) {
 
 } // namespace
 
-
 namespace {
 
 // A figure of the report ("2,80", "-0,72") as a number.
@@ -432,13 +431,13 @@ Ankerbericht AnkerAusBericht(const std::string& datei) {
 }
 
 // The anchors of the large project: seven levels every 1.6 m from 1.2 m, all at 15° downward into the earth,
-// its levels worked in single precision (2.8000002 and 7.6000004 stand in its file; the run's records hold 2.8
-// and 7.6). Every statics picture draws the anchors the report's deep slip plane of its stage lists, each as
-// the calculation has it: by hand, the anchor of length L at level z ends at A = (-d + L cos 15°, z + L sin 15°)
-// and its line runs on to 1 m in front of the wall face, (-d - cos 15°, z - sin 15°); its data line says
-// "alfa= 15,0°" and its length; the wedge of each support of the stage at the wall face points along its
-// anchor. Each load case's envelope names the largest force of every level as the report's table of the load
-// case does, beside the level's label.
+// its levels worked in single precision (2.8000002 and 7.6000004 stand in its file; the run's records
+// hold 2.8 and 7.6). Every statics picture draws the anchors the report's deep slip plane of its stage lists,
+// each as the calculation has it: by hand, the anchor of length L at level z ends at A = (-d + L cos 15°, z +
+// L sin 15°) and its line runs on to 1 m in front of the wall face, (-d - cos 15°, z - sin 15°); its data
+// line says "alfa= 15,0°" and its length; the wedge of each support of the stage at the wall face points
+// along its anchor. Each load case's envelope names the largest force of every level as the report's table of
+// the load case does, beside the level's label.
 TEST_F(Bild, EveryPictureDrawsTheAnchorsOfALargeProjectAsItsCalculationHasThem) {
     zortest::WorkingFolder ordner;
     bild_test::Grundstellung(',');
@@ -493,7 +492,8 @@ TEST_F(Bild, EveryPictureDrawsTheAnchorsOfALargeProjectAsItsCalculationHasThem) 
                 return;
             }
             const auto it = bericht.glf.find({lf, stufe});
-            const auto& liste = it == bericht.glf.end() ? std::vector<std::pair<double, double>>{} : it->second;
+            const auto& liste =
+                it == bericht.glf.end() ? std::vector<std::pair<double, double>>{} : it->second;
             // the data lines: one per anchor of the report, each at 15° with the report's length
             std::multiset<double> laengen, gezeichnet;
             for (const auto& [z, L] : liste)
