@@ -24,6 +24,7 @@
 #include "tests/graphics/qt/picture_fixture.h"
 #include "tests/support/large_project.h"
 #include "tests/support/working_folder.h"
+#include "verification/anchor_files.h"
 
 using bild_test::Datei;
 using bild_test::Dunkel;
@@ -388,7 +389,7 @@ double ZahlNach(const std::string& text, const std::string& vor) {
 // What the report of a run says of its anchors: per load case and stage the anchors of its deep slip plane
 // (level, length: the rows under "Kote     Länge  Summ.Ah,k" of "NACHWEIS DER TIEFEN GLEITFUGE   LASTFALL  n,
 // AUSHUB  m"), and per load case the largest force of each level (the first table of "MAXIMALWERTE DER ANKER-
-// UND STEIFENKRÄFTE IM   LF   n").
+// UND STEIFENKRÄFTE IM   LF   n"; load case 0: that of "... AUS ALLEN LASTFÄLLEN").
 struct Ankerbericht {
     std::map<std::pair<int, int>, std::vector<std::pair<double, double>>> glf;
     std::map<int, std::vector<std::pair<double, double>>> maxAh;
@@ -423,9 +424,9 @@ Ankerbericht AnkerAusBericht(const std::string& datei) {
             const auto w = Woerter(z.substr(a + 37)); // "LASTFALL", "2,", "AUSHUB", "7"
             b.glf[{std::atoi(w[1].c_str()), std::atoi(w[3].c_str())}] = tabelle(i, "Summ.Ah,k");
         }
-        if (z.find("MAXIMALWERTE DER ANKER- UND STEIFENKR") != std::string::npos &&
-            z.find(" IM   LF ") != std::string::npos)
-            b.maxAh[std::atoi(Woerter(z).back().c_str())] = tabelle(i, "max Ah");
+        if (z.find("MAXIMALWERTE DER ANKER- UND STEIFENKR") != std::string::npos)
+            b.maxAh[z.find(" IM   LF ") != std::string::npos ? std::atoi(Woerter(z).back().c_str()) : 0] =
+                tabelle(i, "max Ah");
     }
     return b;
 }
@@ -436,8 +437,8 @@ Ankerbericht AnkerAusBericht(const std::string& datei) {
 // each as the calculation has it: by hand, the anchor of length L at level z ends at A = (-d + L cos 15°, z +
 // L sin 15°) and its line runs on to 1 m in front of the wall face, (-d - cos 15°, z - sin 15°); its data
 // line says "alfa= 15,0°" and its length; the wedge of each support of the stage at the wall face points
-// along its anchor. Each load case's envelope names the largest force of every level as the report's table of
-// the load case does, beside the level's label.
+// along its anchor. Each load case's envelope, and that of all load cases, names the largest force of every
+// level as the report's table of the load case (of all of them) does, beside the level's label.
 TEST_F(Bild, EveryPictureDrawsTheAnchorsOfALargeProjectAsItsCalculationHasThem) {
     zortest::WorkingFolder ordner;
     bild_test::Grundstellung(',');
@@ -447,7 +448,7 @@ TEST_F(Bild, EveryPictureDrawsTheAnchorsOfALargeProjectAsItsCalculationHasThem) 
     ASSERT_TRUE(zorm1::EingabeSchreiben("gross"));
     ASSERT_TRUE(bild_test::Laufen("gross").ZuEnde());
     const Ankerbericht bericht = AnkerAusBericht("LPTZW");
-    ASSERT_EQ(bericht.maxAh.size(), static_cast<std::size_t>(zortest::kGrossLastfaelle));
+    ASSERT_EQ(bericht.maxAh.size(), static_cast<std::size_t>(zortest::kGrossLastfaelle) + 1);
     ASSERT_TRUE(bild_test::ProjektLesenErsterStart("gross"));
     P.Massstab = 100;
     const double pi = 3.14159265358979, a = 15.0 * pi / 180.0, c = std::cos(a), s = std::sin(a);
@@ -457,15 +458,25 @@ TEST_F(Bild, EveryPictureDrawsTheAnchorsOfALargeProjectAsItsCalculationHasThem) 
     std::set<double> ebenen; // the levels of the anchors drawn
     const std::vector<std::string> meldungen =
         FolgeDurchlaufen([&](const zorg::Bilderfolge& folge, int16_t art, int16_t stufe, int16_t lf) {
-            if (art != zorg::kStatik && art != zorg::kHuelleLF) return;
+            if (art != zorg::kStatik && art != zorg::kHuelleLF && art != zorg::kHuelleAlle) return;
+            // the envelope of all load cases names the largest forces of the run's anchor book; the run was a
+            // process of its own: the book as the sequence found the forces
+            if (art == zorg::kHuelleAlle) {
+                const auto& gr = zorg::Grafik();
+                for (std::size_t j = 1; j <= zorg::kMaxAnkerLagen; ++j) {
+                    zormd::AB.AnkerAhMax[j] = gr.AnkerKraftMaxAlle[j];
+                    zormd::AB.AnkerMaxLF[j] = gr.AnkerMaxLFAlle[j];
+                    zormd::AB.AnkerMaxAushub[j] = gr.AnkerMaxStufeAlle[j];
+                }
+            }
             drucker->ClearLog();
             ASSERT_TRUE(zorg::BildZeichnen(*drucker, art, stufe, lf));
             const auto& rec = drucker->Records();
             SCOPED_TRACE("picture " + std::to_string(folge.BildNr) + ": load case " + std::to_string(lf) +
                          ", stage " + std::to_string(stufe));
-            if (art == zorg::kHuelleLF) {
+            if (art != zorg::kStatik) {
                 ++huellen;
-                const auto& zeilen = bericht.maxAh.at(lf);
+                const auto& zeilen = bericht.maxAh.at(art == zorg::kHuelleLF ? lf : 0);
                 ASSERT_EQ(zeilen.size(), static_cast<std::size_t>(zortest::kGrossAuflager));
                 int genannt = 0;
                 for (const auto& r : rec)
@@ -534,8 +545,9 @@ TEST_F(Bild, EveryPictureDrawsTheAnchorsOfALargeProjectAsItsCalculationHasThem) 
                 ++keile;
             }
         });
+    zormd::AnkerbuchZuruecksetzen();
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-    EXPECT_EQ(huellen, zortest::kGrossLastfaelle);
+    EXPECT_EQ(huellen, zortest::kGrossLastfaelle + 1);
     EXPECT_GT(anker, 100);
     EXPECT_EQ(keile, anker); // every support of a stage is an anchor of its deep slip plane
     // the anchors of every level were drawn, among them those at 2.80 m and 7.60 m
