@@ -1042,29 +1042,46 @@ std::string HaltekraftName(std::size_t j) {
     return "die Stütze";
 }
 
+// The wall loads and moments of the solved rows (the point rows that are no spring) about the foot zF: their
+// force towards the excavation and their moment turning the wall to the excavation, as the beam carries them
+// (a wall load h adds h to the shear, a wall moment m adds m to the moment, against a load p of the diagram,
+// which takes p from the shear).
+Lastwirkung WandlastenDerZeilen(float zF) {
+    Lastwirkung w;
+    for (int i = 0; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        if (static_cast<int>(r[kArt]) != kPunkt || r[kP1 + 4] != 0.0f) continue;
+        const double h = -static_cast<double>(r[kP1 + 3]);
+        w.Kraft += h;
+        w.Moment += h * (static_cast<double>(zF) - r[kTiefe]) - r[kP1 + 2];
+    }
+    return w;
+}
+
+// The supports above a foot hinged in rock, in a text: "in 5,00 m (Anker- bzw. Steifenlage 1) und in 7,50 m
+// (Anker- bzw. Steifenlage 2)", the head first where it holds the wall.
+std::string StuetzenText(const std::vector<float>& tiefen) {
+    std::string t;
+    for (std::size_t i = 0; i < tiefen.size(); ++i) {
+        t += i == 0 ? "" : i + 1 == tiefen.size() ? " und " : ", ";
+        t += tiefen[i] == 0.0f ? std::string("am Wandkopf") : StuetzeText(tiefen[i]);
+    }
+    return t;
+}
+
 // A foot hinged in rock under supports or a held head, not bedded: the wall is a beam on the supports and the
-// rock, and the passive resistance in front of it is a load of that beam. The soil in front gives what
-// equilibrium needs, up to its design value, and the rock and the supports only push (or carry nothing). The
-// stage first takes the passive resistance as its model gives it, `ausgang`: superposed with the earth
-// pressure, whole (the load diagram `ohneErdwiderstand` plus Lauf.Eph); otherwise none (ohneErdwiderstand
-// alone). Where a force that holds the wall would pull there, the passive resistance is mobilised as needed:
-//  1. in proportion, the diagram Lauf.Eph times a share f: every force of the beam is linear in f, so two
-//     solutions give them all; the share nearest the model's own (the largest superposed, the least without)
-//     that leaves every force pushing by 0.002 kN/m at least (less than a force the report shows; a support
-//     that carries nothing with any share is left as it is);
-//  2. where no share does, from its top: the whole passive resistance `erdwiderstand` (design ordinates,
-//     before any superposition) down to a depth and none below it, on the actions `einwirkungen` (the load
-//     diagram without any passive resistance). Mobilised from the top it gives the most moment about the
-//     foot for its force; the depth is scanned (steps of at most 0.1 m, and every support's level) and the
-//     border of the pushing states found by bisection: the deepest depth where every force pushes
-//     (superposed), or the least (without).
-// A "***" line for the report says how the passive resistance is applied and what would have pulled. Where no
-// state of either kind avoids a pull, the model's own passive resistance stays, superposed reduced as far as
-// the rock alone needs (or none where even that does not help): the pull stands for the checks after the
-// stage (KraeftepaarAmFelsPruefen, the table's questions). False when nothing was solved.
-bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand, const Liste& einwirkungen,
-                       const Liste& erdwiderstand, bool ueberlagert) {
-    constexpr double kZiel = 0.002;
+// rock, and the passive resistance in front of it a load of that beam (FelsfussMitStuetzen). The soil in front
+// gives what the rock and the supports need to push, up to its design value, and no more, so that the supports
+// take the most of the states the wall can take; a rock that would pull carries nothing where the supports
+// hold the wall without it. The beam is linear: its solutions under the actions alone (`einwirkungen`, the
+// load diagram without any passive resistance) and under each piece of the passive resistance `erdwiderstand`
+// (design ordinates, before any superposition), with the rock holding and idle, give the function its
+// inputs; the stage is then solved once in the state it returns. Where the model's own state (without the
+// superposition: no passive resistance, the rock holding) has every force pushing, it stays as it is. A "***"
+// line for the report says how the passive resistance is applied where that differs from the model's own;
+// where no state exists, the stage is not verified and says why (stufe.keinGleichgewicht). False when nothing
+// was solved.
+bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand, bool ueberlagert) {
     {
         double wand = 0.0;
         for (int i = 0; i < St.AnzZeilen; ++i) {
@@ -1073,137 +1090,121 @@ bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand, const
         }
         stufe.lastenBetrag = static_cast<float>(Betrag(einwirkungen, zormcom::Lauf.zFuss) + wand);
     }
-    constexpr std::string_view kArt = "Erdwiderstand müsste ";
+    constexpr std::string_view kArt = "Der Erdwiderstand vor dem Felsfuß";
     LoesungsHinweis(kArt, "");
-    const std::vector<double> ausgang = Haltekraefte();
-    if (*std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug) return true;
+    stufe.erdwiderstandAnteil = ueberlagert ? 1.0f : 0.0f;
+    if (!ueberlagert) {
+        const std::vector<double> ausgang = Haltekraefte();
+        if (*std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug) return true;
+    }
+    const float zF = zormcom::Lauf.zFuss;
+    const std::array<int16_t, 3> fuss = St.FussBedingung;
     const Liste bettung = St.BettFeder;
-    const auto loesen = [&](const Liste& lastbild) {
+    const auto loesen = [&](const Liste& lastbild, bool mitFels) {
+        St.FussBedingung = fuss;
+        if (!mitFels) St.FussBedingung = {0, 3, 4};
         St.Lastbild = lastbild;
         St.BettFeder = bettung;
         return Loesen(stufe);
     };
-    const auto anteilig = [&](double f) {
-        Liste eph = zormcom::Lauf.Eph;
-        for (int i = 1; i <= eph.n; ++i)
-            eph.e[i] = static_cast<float>(eph.e[i] * f);
-        return Verbinden(ohneErdwiderstand, eph, 1);
-    };
-    const Liste anderes = ueberlagert ? ohneErdwiderstand : anteilig(1.0);
-    if (!loesen(anderes)) return false;
-    const std::vector<double> ohne = ueberlagert ? Haltekraefte() : ausgang;
-    const std::vector<double> mit = ueberlagert ? ausgang : Haltekraefte();
-    const std::size_t n = std::min(ohne.size(), mit.size());
-    // The forces that count: the rock always, a support where it carries something with some share.
-    std::vector<bool> zaehlt(n, true);
-    for (std::size_t j = 1; j < n; ++j)
-        zaehlt[j] = std::fabs(ohne[j]) > kKeinZug || std::fabs(mit[j]) > kKeinZug;
-    const auto spielraum = [&](const std::vector<double>& k) {
-        double m = 1e30;
-        for (std::size_t j = 0; j < std::min(n, k.size()); ++j)
-            if (zaehlt[j]) m = std::min(m, k[j] - kZiel);
-        return m;
-    };
-    // Which force pulls in the model's own state, and by how much.
-    std::size_t zieht = 0;
-    for (std::size_t j = 0; j < n; ++j)
-        if (zaehlt[j] && ausgang[j] < ausgang[zieht]) zieht = j;
-    const std::string vorher = HaltekraftName(zieht);
-    const std::string zug = Zahl2(static_cast<float>(ausgang[zieht]));
-    const std::string kopf = "*** " + StufenStelle() + ": " +
-                             (ueberlagert ? "Mit dem ganzen Erdwiderstand" : "Ohne Erdwiderstand") +
-                             " müsste " + vorher + " ziehen (" + zug + " kN/m); ";
-
-    // 1. In proportion.
-    double unten = 0.0, oben = 1.0;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (!zaehlt[j]) continue;
-        const double d = mit[j] - ohne[j];
-        if (d > 0.0)
-            unten = std::max(unten, (kZiel - ohne[j]) / d);
-        else if (d < 0.0)
-            oben = std::min(oben, (ohne[j] - kZiel) / -d);
-        else if (ohne[j] < kZiel)
-            unten = 2.0;
+    Felsstuetzung e;
+    e.zFuss = zF;
+    e.Erdwiderstand = erdwiderstand;
+    if (!loesen(einwirkungen, true)) return false;
+    e.MitFels = Haltekraefte();
+    e.Einwirkungen = WirkungAmFuss(einwirkungen, zF);
+    const Lastwirkung wandlasten = WandlastenDerZeilen(zF);
+    e.Einwirkungen.Kraft += wandlasten.Kraft;
+    e.Einwirkungen.Moment += wandlasten.Moment;
+    if (KopfGehalten()) e.Stuetzen.push_back(0.0f);
+    for (int i : StuetzenZeilen())
+        e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
+    // Without the rock (where the rock holds the foot's deflection, not a support at the foot) the supports
+    // and the head hold the wall where they are two, or one with a rotation held; never across a hinge.
+    bool ohneFels = false;
+    if (fuss[2] == 1 && St.zGelenk == 0.0f) {
+        St.FussBedingung = {0, 3, 4};
+        ohneFels = BalkenGehalten();
+        St.FussBedingung = fuss;
     }
-    if (unten <= oben) {
-        const double f = ueberlagert ? oben : unten;
-        if (!loesen(anteilig(f))) return false;
-        LoesungsHinweis(kArt, kopf + "angesetzt ist er zu " + zorma::HinweisZahl(static_cast<float>(100.0 * f), 1) +
-                " %: so zieht weder das Felslager noch eine Stütze.");
-        return true;
+    if (ohneFels) {
+        if (!loesen(einwirkungen, false)) return false;
+        e.OhneFels = Haltekraefte();
     }
-
-    // No share of the kind avoids a pull: the model's own, superposed reduced as far as the rock alone needs
-    // (or none where even that does not help), with its least margin.
-    const double faktor = !ueberlagert ? 0.0 : ohne[0] > kZiel ? (ohne[0] - kZiel) / (ohne[0] - mit[0]) : 0.0;
-    double rest = 1e30;
-    for (std::size_t j = 0; j < n; ++j)
-        if (zaehlt[j]) rest = std::min(rest, ohne[j] + faktor * (mit[j] - ohne[j]) - kZiel);
-
-    // 2. From the top.
-    if (erdwiderstand.n >= 2) {
-        const double a = erdwiderstand.z[1], b = std::min<double>(erdwiderstand.z[erdwiderstand.n], zormcom::Lauf.zFuss);
-        const auto vonOben = [&](double z) { return Verbinden(einwirkungen, ErdwiderstandVonOben(erdwiderstand, z, 0.0), 1); };
-        std::vector<double> tiefen;
-        const int schritte = std::clamp(static_cast<int>(std::ceil((b - a) / 0.1)), 1, 80);
-        for (int k = 0; k <= schritte; ++k)
-            tiefen.push_back(a + (b - a) * k / schritte);
-        for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
-            if (P.ZAnker[i] > a && P.ZAnker[i] < b) tiefen.push_back(P.ZAnker[i]);
-        std::sort(tiefen.begin(), tiefen.end());
-        // The forces at every depth of the scan, and where one of them crosses its target between two
-        // depths (found by bisection, on the side where it pushes): the states in which every force pushes
-        // are bounded by such crossings, however narrow they are (a support a centimetre above the rock
-        // leaves a band of a millimetre).
-        struct Stand {
-            double z;
-            std::vector<double> k;
-        };
-        std::vector<Stand> staende;
-        for (double z : tiefen) {
-            if (!loesen(vonOben(z))) return false;
-            staende.push_back({z, Haltekraefte()});
+    // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment).
+    const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
+    for (const auto& [a, b] : Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge)) {
+        Felsstuetzung::Stueck s;
+        s.zOben = a;
+        s.zUnten = b;
+        const Liste last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, a, b, 0.0, 1.0), 1);
+        for (bool mitFels : {true, false}) {
+            if (!mitFels && !ohneFels) continue;
+            if (!loesen(last, mitFels)) return false;
+            std::vector<double> k = Haltekraefte();
+            const std::vector<double>& ohne = mitFels ? e.MitFels : e.OhneFels;
+            for (std::size_t i = 0; i < k.size() && i < ohne.size(); ++i)
+                k[i] -= ohne[i];
+            (mitFels ? s.MitFels : s.OhneFels) = std::move(k);
         }
-        std::vector<Stand> kandidaten = staende;
-        for (std::size_t i = 0; i + 1 < staende.size(); ++i)
-            for (std::size_t j = 0; j < n; ++j) {
-                if (!zaehlt[j] || j >= staende[i].k.size() || j >= staende[i + 1].k.size()) continue;
-                const bool drueckt = staende[i].k[j] >= kZiel;
-                if (drueckt == (staende[i + 1].k[j] >= kZiel)) continue;
-                Stand gut = drueckt ? staende[i] : staende[i + 1], schlecht = drueckt ? staende[i + 1] : staende[i];
-                for (int t = 0; t < 60 && std::fabs(gut.z - schlecht.z) > 1e-7; ++t) {
-                    const double m = 0.5 * (gut.z + schlecht.z);
-                    if (!loesen(vonOben(m))) return false;
-                    Stand s{m, Haltekraefte()};
-                    (j < s.k.size() && s.k[j] >= kZiel ? gut : schlecht) = std::move(s);
-                }
-                kandidaten.push_back(std::move(gut));
-            }
-        // The deepest state in which every force pushes (superposed), or the least deep (without).
-        const Stand* wahl = nullptr;
-        for (const Stand& k : kandidaten)
-            if (spielraum(k.k) >= 0.0 && (!wahl || (ueberlagert ? k.z > wahl->z : k.z < wahl->z))) wahl = &k;
-        if (wahl) {
-            const double gut = wahl->z;
-            if (!loesen(vonOben(gut))) return false;
-            LoesungsHinweis(kArt, kopf + "angesetzt ist er von oben bis " + Zahl2(static_cast<float>(gut)) +
-                    " m ganz, darunter nicht: so zieht weder das Felslager noch eine Stütze.");
-            return true;
-        }
-        // No state avoids a pull: the one that pulls least, where that is less than the model's own pull.
-        const Stand* best = nullptr;
-        for (const Stand& k : kandidaten)
-            if (!best || spielraum(k.k) > spielraum(best->k)) best = &k;
-        if (best && spielraum(best->k) > rest) {
-            const double z = best->z;
-            if (!loesen(vonOben(z))) return false;
-            LoesungsHinweis(kArt, kopf + "kein Ansatz bis zu seinem Bemessungswert vermeidet einen Zug. Angesetzt ist er von " +
-                    "oben bis " + Zahl2(static_cast<float>(z)) + " m ganz, darunter nicht, wo der Zug am kleinsten ist.");
-            return true;
-        }
+        e.Stuecke.push_back(std::move(s));
     }
-    return loesen(anteilig(faktor));
+    const FelsMitStuetzen f = FelsfussMitStuetzen(e);
+    using E = FelsMitStuetzen::Ergebnis;
+    const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
+    std::vector<float> oberhalb;
+    for (float z : e.Stuetzen)
+        if (z < zF) oberhalb.push_back(z);
+    const std::string wand = "Der Wandfuß in " + Zahl2(zF) + " m ist im Fels drehbar gelagert und die Wand " +
+                             StuetzenText(oberhalb) + " gestützt";
+    const std::string aendern = "Den Wandfuß tiefer legen, die Wand höher stützen oder den Fuß einspannen (nach Blum).";
+    if (f.Art != E::Gehalten) {
+        std::string t;
+        if (f.Art == E::LastenZurErdseite) {
+            t = KeinGleichgewichtKopf() + wand + "; das Moment der Lasten um den Wandfuß (" + kNm(f.MNoetig) +
+                ") dreht die Wand zur Erdseite, wo sie nichts hält. " + aendern;
+        } else if (f.Art == E::KeinGleichgewicht) {
+            t = KeinGleichgewichtKopf() + wand + ": um den Wandfuß braucht die Wand ein Moment von " +
+                kNm(f.MNoetig) + ", Erdwiderstand und Stützen geben bei drückenden Stützen und drückendem " +
+                "Felslager höchstens " + kNm(f.MGroesst) + ". " + aendern;
+        } else {
+            const bool fels = f.Zieht == 0;
+            const std::string wer = HaltekraftName(f.Zieht);
+            t = NichtNachgewiesenKopf() + (fels ? "Das Felslager am Wandfuß in " + Zahl2(zF) + " m" : "D" + wer.substr(1)) +
+                " müsste mit " + Zahl2(static_cast<float>(f.Zug)) +
+                " kN/m ziehen: kein Ansatz des Erdwiderstands bis zu seinem Bemessungswert hält die Wand, ohne " +
+                "dass " + (wer.rfind("das", 0) == 0 ? "es" : "sie") + " oder eine andere Stütze zieht. " + aendern;
+        }
+        stufe.keinGleichgewicht = t;
+        St.FussBedingung = fuss;
+        St.AnzZeilen = 0;
+        return false;
+    }
+    Liste last = einwirkungen;
+    if (f.Ganz < e.Stuecke.size())
+        last = Verbinden(einwirkungen,
+                         Erdwiderstandsband(erdwiderstand, e.Stuecke[f.Ganz].zOben, e.Stuecke[f.Ganz].zUnten, 1.0,
+                                            f.Anteil),
+                         1);
+    else if (!e.Stuecke.empty())
+        last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
+    if (!loesen(last, f.FelsTraegt)) return false;
+    stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
+    const bool keiner = f.Kraft <= 0.0;
+    if (!ueberlagert && keiner && f.FelsTraegt) return true;
+    std::string t = "*** " + StufenStelle() + ": " + std::string(kArt) + " ist nur so weit angesetzt, wie ihn " +
+                    "das Felslager und die Stützen brauchen, um nur zu drücken, so dass die Stützen am meisten " +
+                    "tragen: ";
+    if (keiner)
+        t += "gar nicht.";
+    else if (f.Ganz >= e.Stuecke.size())
+        t += "ganz.";
+    else
+        t += "von oben bis " + Zahl2(f.zBis) + " m ganz, darunter nicht (" + Zahl2(static_cast<float>(f.Kraft)) +
+             " von " + Zahl2(static_cast<float>(f.KraftGanz)) + " kN/m).";
+    if (!f.FelsTraegt) t += " Das Felslager trägt nichts: es müsste ziehen, die Stützen halten die Wand allein.";
+    LoesungsHinweis(kArt, t);
+    return true;
 }
 
 // The wall is held at its foot only, so that the soil in front alone takes the moment about it: its head free
@@ -1224,22 +1225,6 @@ bool NurAmFussGehalten() {
     for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
         if (!(zF < P.ZAnker[i] + St.FussVersatz)) return false;
     return true;
-}
-
-// The wall loads and moments of the solved rows (the point rows that are no spring) about the foot zF: their
-// force towards the excavation and their moment turning the wall to the excavation, as the beam carries them
-// (a wall load h adds h to the shear, a wall moment m adds m to the moment, against a load p of the diagram,
-// which takes p from the shear).
-Lastwirkung WandlastenDerZeilen(float zF) {
-    Lastwirkung w;
-    for (int i = 0; i < St.AnzZeilen; ++i) {
-        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
-        if (static_cast<int>(r[kArt]) != kPunkt || r[kP1 + 4] != 0.0f) continue;
-        const double h = -static_cast<double>(r[kP1 + 3]);
-        w.Kraft += h;
-        w.Moment += h * (static_cast<double>(zF) - r[kTiefe]) - r[kP1 + 2];
-    }
-    return w;
 }
 
 // A free head held at its foot only (NurAmFussGehalten, FreierKopfAmFuss): the load diagram St.Lastbild holds
@@ -1502,7 +1487,7 @@ bool Iteration(Statikstufe& stufe) {
         if (P.Wandfuss != 3 || St.BettungStufe != 0 || St.WandfussEingabe != 3) return true;
         const Liste einwirkungen =
             felsMitErdwiderstand ? Einwirkungen(ohneErdwiderstand, erdwiderstand) : ohneErdwiderstand;
-        return FelslagerNurDruck(stufe, ohneErdwiderstand, einwirkungen, erdwiderstand, felsMitErdwiderstand);
+        return FelsfussLoesen(stufe, einwirkungen, erdwiderstand, felsMitErdwiderstand);
     }
 }
 
