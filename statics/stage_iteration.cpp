@@ -316,9 +316,24 @@ void Nettobild() {
     }
     St.Lastbild = Verbinden(W, NullListe({0.0f, St.HUmlagerung, zF}), 0);
     if (marke) {
-        for (int i = 1; i <= St.Lastbild.n; ++i) {
-            if (St.Lastbild.z[i] == St.HUmlagerung) St.Lastbild.e[i] = 0.0f;
-            if (St.Lastbild.z[i] == zF) St.Lastbild.e[i] = -0.1f;
+        // The marker ends the load at HUmlagerung with a jump to 0 there: the load above it keeps its ordinate
+        // at that level (the point from above), whatever points the diagram has above it (a straight diagram
+        // from the head down to the foot, as an excavation down to the rock leaves it, would otherwise lose
+        // all of its load).
+        Liste& L = St.Lastbild;
+        bool erster = true;
+        for (int i = 1; i <= L.n; ++i) {
+            if (L.z[i] == St.HUmlagerung) {
+                if (erster && i > 1 && L.n < zor::kMaxOrdinaten) {
+                    for (int j = L.n; j >= i; --j)
+                        L.z[j + 1] = L.z[j], L.e[j + 1] = L.e[j];
+                    ++L.n;
+                    ++i;
+                }
+                erster = false;
+                L.e[i] = 0.0f;
+            }
+            if (L.z[i] == zF) L.e[i] = -0.1f;
         }
     }
     W = St.Lastbild;
