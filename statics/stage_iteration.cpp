@@ -1499,6 +1499,18 @@ bool Iteration(Statikstufe& stufe) {
         const Liste erdwiderstand = ueberlagert ? ErdwiderstandBisZumFuss() : zormcom::Lauf.Eph;
         if (NurAmFussGehalten()) return FreierKopfLoesen(stufe, ohneErdwiderstand, erdwiderstand);
         if (!Loesen(stufe)) return false;
+        if (P.Wandfuss == 3 && St.BettungStufe == 1) {
+            // What the springs of the bedded foot push with, of the passive resistance down to the foot.
+            double federn = 0.0;
+            for (int i = 0; i < St.AnzZeilen; ++i) {
+                const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+                const float z = r[kTiefe], k = r[kP1 + 4];
+                if (static_cast<int>(r[kArt]) == kPunkt && z >= P.zAush && z <= zF && k > 0.0f && r[kW] > 0.0f)
+                    federn += static_cast<double>(r[kW]) * k;
+            }
+            const double ganz = Betrag(erdwiderstand, zF);
+            stufe.erdwiderstandAnteil = ganz > 0.0 ? static_cast<float>(std::min(federn / ganz, 1.0)) : 0.0f;
+        }
         if (P.Wandfuss != 3 || St.BettungStufe != 0 || St.WandfussEingabe != 3) return true;
         const Liste einwirkungen =
             felsMitErdwiderstand ? Einwirkungen(ohneErdwiderstand, erdwiderstand) : ohneErdwiderstand;
