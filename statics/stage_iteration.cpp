@@ -1073,6 +1073,17 @@ Lastwirkung WandlastenDerZeilen(float zF) {
     return w;
 }
 
+// The magnitude of the wall's actions (kN/m): the load diagram `einwirkungen` above the foot and the wall's
+// own loads of the solved rows (the point rows that are no spring).
+float LastenBetrag(const Liste& einwirkungen) {
+    double wand = 0.0;
+    for (int i = 0; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        if (static_cast<int>(r[kArt]) == kPunkt && r[kP1 + 4] == 0.0f) wand += std::fabs(r[kP1 + 3]);
+    }
+    return static_cast<float>(Betrag(einwirkungen, zormcom::Lauf.zFuss) + wand);
+}
+
 // The supports above a foot hinged in rock, in a text: "in 5,00 m (Anker- bzw. Steifenlage 1) und in 7,50 m
 // (Anker- bzw. Steifenlage 2)", the head first where it holds the wall.
 std::string StuetzenText(const std::vector<float>& tiefen) {
@@ -1097,16 +1108,9 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
 // where no state exists, the stage is not verified and says why (stufe.keinGleichgewicht). False when nothing
 // was solved.
 bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand, bool ueberlagert) {
-    {
-        double wand = 0.0;
-        for (int i = 0; i < St.AnzZeilen; ++i) {
-            const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
-            if (static_cast<int>(r[kArt]) == kPunkt && r[kP1 + 4] == 0.0f) wand += std::fabs(r[kP1 + 3]);
-        }
-        stufe.lastenBetrag = static_cast<float>(Betrag(einwirkungen, zormcom::Lauf.zFuss) + wand);
-    }
-    constexpr std::string_view kArt = "Der Erdwiderstand vor dem Felsfuß";
-    LoesungsHinweis(kArt, "");
+    stufe.lastenBetrag = LastenBetrag(einwirkungen);
+    constexpr std::string_view kHinweis = "Der Erdwiderstand vor dem Felsfuß";
+    LoesungsHinweis(kHinweis, "");
     stufe.erdwiderstandAnteil = ueberlagert ? 1.0f : 0.0f;
     if (!ueberlagert) {
         const std::vector<double> ausgang = Haltekraefte();
@@ -1205,9 +1209,43 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
     if (!loesen(last, f.FelsTraegt)) return false;
     stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
+    // Below the depth down to which the passive resistance is applied the soil in front gives nothing, so
+    // long as the wall does not move far into it: a tenth of the embedment mobilises all of it in any soil
+    // (a wall moving metres into the soil it leaves out is no state the soil allows).
+    {
+        const float t = zF - P.zAush, ab = std::max(f.zBis, P.zAush) + 0.001f;
+        float wGroesst = 0.0f, zGroesst = 0.0f;
+        const auto pruefen = [&](float z, double w) {
+            if (z >= ab && z <= zF && w > wGroesst) wGroesst = static_cast<float>(w), zGroesst = z;
+        };
+        // the rows' ends, and every field at tenths of its length
+        for (int i = 1; i < St.AnzZeilen; ++i) {
+            const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+            pruefen(r[kTiefe], r[kW]);
+            if (static_cast<int>(r[kArt]) == kEnde) break;
+            if (static_cast<int>(r[kArt]) != kFeld) continue;
+            std::array<double, 5> oben{};
+            for (int k = 1; k <= 4; ++k)
+                oben[static_cast<std::size_t>(k)] = St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kW + k - 1];
+            const float L = r[kP1];
+            for (int k = 1; k < 10; ++k)
+                pruefen(r[kTiefe] - L + L * k / 10.0f, FeldAuswerten(r, oben, L * k / 10.0f).Zustand[1]);
+        }
+        if (t > 0.0f && wGroesst > 100.0f * t) {
+            stufe.keinGleichgewicht =
+                NichtNachgewiesenKopf() + wand + ": so bewegt sie sich in " + Zahl2(zGroesst) + " m um " +
+                zorma::HinweisZahl(wGroesst, 0) + " mm in den Boden vor der Wand, dessen Erdwiderstand dort nicht " +
+                "angesetzt ist; schon ein Zehntel der Einbindetiefe (" + zorma::HinweisZahl(100.0f * t, 0) +
+                " mm) weckt ihn ganz. Den Fuß elastisch betten oder die Wand tiefer stützen (Anker oder " +
+                "Steife).";
+            St.FussBedingung = fuss;
+            St.AnzZeilen = 0;
+            return false;
+        }
+    }
     const bool keiner = f.Kraft <= 0.0;
     if (!ueberlagert && keiner && f.FelsTraegt) return true;
-    std::string t = "*** " + StufenStelle() + ": " + std::string(kArt) + " ist nur so weit angesetzt, wie ihn " +
+    std::string t = "*** " + StufenStelle() + ": " + std::string(kHinweis) + " ist nur so weit angesetzt, wie ihn " +
                     "das Felslager und die Stützen brauchen, um nur zu drücken, so dass die Stützen am meisten " +
                     "tragen: ";
     if (keiner)
@@ -1218,7 +1256,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         t += "von oben bis " + Zahl2(f.zBis) + " m ganz, darunter nicht (" + Zahl2(static_cast<float>(f.Kraft)) +
              " von " + Zahl2(static_cast<float>(f.KraftGanz)) + " kN/m).";
     if (!f.FelsTraegt) t += " Das Felslager trägt nichts: es müsste ziehen, die Stützen halten die Wand allein.";
-    LoesungsHinweis(kArt, t);
+    LoesungsHinweis(kHinweis, t);
     return true;
 }
 
@@ -1510,6 +1548,9 @@ bool Iteration(Statikstufe& stufe) {
             }
             const double ganz = Betrag(erdwiderstand, zF);
             stufe.erdwiderstandAnteil = ganz > 0.0 ? static_cast<float>(std::min(federn / ganz, 1.0)) : 0.0f;
+            // the actions without any passive resistance, for the force couple of the springs and the rock
+            stufe.lastenBetrag =
+                LastenBetrag(ueberlagert ? Einwirkungen(ohneErdwiderstand, erdwiderstand) : ohneErdwiderstand);
         }
         if (P.Wandfuss != 3 || St.BettungStufe != 0 || St.WandfussEingabe != 3) return true;
         const Liste einwirkungen =
@@ -1706,36 +1747,39 @@ zor::Ordinatenliste ErdwiderstandBisZumFuss() {
 // A support just above a foot hinged in rock and the rock's reaction make a force couple: the beam holds the
 // wall by them with forces that only the lever between them sets, however small it is (a strut 1 cm above
 // the foot pulls at -122 MN/m where the wall carries some hundred kN/m; with less passive resistance than the
-// actions need the strut pushes and the rock pulls). A support or a rock that pulls with more than all the
-// other forces on the wall together (its loads, and the springs of a bedded foot) takes them by no lever of
-// the wall: the stage is not verified and says so, with what to change. (At the foot itself, or less
-// than FussVersatz above it, the support is the foot's, FreierKopfLoesen.)
+// actions need the strut pushes and the rock pulls). So do the springs of a bedded foot and the rock below a
+// short embedment (the rock at 3,50 m under an excavation to 3 m pulls 8 400 kN/m against an earth pressure
+// of 37 kN/m, the springs pushing as much back). A support or a rock that pulls with more than all the loads
+// of the wall together (without the springs, which push back what the couple pulls) takes them by no lever of
+// the wall: the stage is not verified and says so, with what to change. (At the foot itself, or less than
+// FussVersatz above it, the support is the foot's, FreierKopfLoesen.)
 void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
-    if (!stufe.keinGleichgewicht.empty() || St.WandfussEingabe != 3 || P.AnzAnker == 0) return;
-    const float zs = TiefsteStuetze(), zF = zormcom::Lauf.zFuss;
+    if (!stufe.keinGleichgewicht.empty() || St.WandfussEingabe != 3) return;
+    if (P.AnzAnker == 0 && St.BettungStufe == 0) return;
+    const float zs = P.AnzAnker > 0 ? TiefsteStuetze() : -1.0f, zF = zormcom::Lauf.zFuss;
     // The wall's actions without the passive resistance where the stage set them (the passive resistance the
-    // beam carries depends on where the supports stand), else the loads of the rows.
+    // beam carries depends on where the supports stand), else the loads of the rows: its fields and its own
+    // loads, not the springs.
     const bool wand = stufe.lastenBetrag >= 0.0f;
     double lasten = wand ? stufe.lastenBetrag : 0.0, kraft = 0.0;
     bool gefunden = false;
     for (int i = 0; i < St.AnzZeilen; ++i) {
         const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
         const int art = static_cast<int>(r[kArt]);
-        if (wand && (art == kFeld || (art == kPunkt && r[kP1 + 4] == 0.0f))) continue;
-        if (art == kFeld) {
+        if (!wand && art == kFeld) {
             const double l = r[kP1], p0 = r[kP1 + 2], p1 = p0 + r[kP1 + 3];
             // the magnitude of a linear load that may change its sign in the field
             lasten += p0 * p1 >= 0.0 ? l * std::fabs(p0 + p1) / 2.0
                                      : l * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
-        } else if (art == kPunkt && i > 0) {
-            // a wall load or a spring: its force is the jump of the shear
+        } else if (!wand && art == kPunkt && i > 0 && r[kP1 + 4] == 0.0f) {
+            // a wall load: its force is the jump of the shear
             lasten += std::fabs(r[kQ] - St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kQ]);
-        } else if (art == kAuflager && std::fabs(r[kTiefe] - zs) < 0.0005f) {
+        } else if (art == kAuflager && zs >= 0.0f && std::fabs(r[kTiefe] - zs) < 0.0005f) {
             kraft = r[kP1 + 3];
             gefunden = true;
         }
     }
-    if (!gefunden) return;
+    if (zs >= 0.0f && !gefunden) return;
     // Which of the two pulls (the rock only pushes; the support's force is negative when it pulls the wall
     // towards the excavation).
     const double fels = Felslager();
@@ -1750,12 +1794,16 @@ void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
     } else {
         return;
     }
+    // The rock's partner: the support, or where the support does not pull, the springs of a bedded foot.
+    const bool bettung = St.BettungStufe == 1 && (zs < 0.0f || zieht == "das Felslager");
     stufe.keinGleichgewicht =
-        NichtNachgewiesenKopf() + "Die Stütze " + StuetzeText(zs) + " und das Felslager am Wandfuß in " +
-        Zahl2(zF) + " m bilden ein Kräftepaar: " + zieht + " müsste mit " + Zahl2(static_cast<float>(zug)) +
-        " kN/m ziehen, mehr als alle Lasten" + (St.BettungStufe == 1 ? " und Federkräfte" : "") +
-        " der Wand zusammen (" + Zahl2(static_cast<float>(lasten)) +
-        " kN/m). Die Stütze an den Wandfuß oder höher setzen.";
+        NichtNachgewiesenKopf() + (bettung ? std::string("Die Bettung") : "Die Stütze " + StuetzeText(zs)) +
+        " und das Felslager am Wandfuß in " + Zahl2(zF) + " m bilden ein Kräftepaar: " + zieht + " müsste mit " +
+        Zahl2(static_cast<float>(zug)) + " kN/m ziehen, mehr als alle Lasten der Wand zusammen (" +
+        Zahl2(static_cast<float>(lasten)) + " kN/m). " +
+        (zs < 0.0f ? "Den Wandfuß tiefer legen oder die Wand stützen (Anker oder Steife)."
+                   : bettung ? "Den Wandfuß tiefer legen oder die Stütze an den Wandfuß oder höher setzen."
+                             : "Die Stütze an den Wandfuß oder höher setzen.");
     St.AnzZeilen = 0;
 }
 
