@@ -1807,12 +1807,11 @@ void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
     St.AnzZeilen = 0;
 }
 
-// A foot hinged in rock and not bedded whose rock still pulls in the stage's solution: the passive resistance
-// was mobilised to avoid it (FelslagerNurDruck), and no share of it up to its design value lets the rock only
-// push, so the solution is the one in which it pulls least. The rock that cannot hold the foot towards the
-// excavation gives the wall no equilibrium as the model takes it (as a free head whose rock would have to
-// pull): the stage is not verified and says with which force the rock would pull and what to change. (A pull
-// larger than all the wall's loads is the force couple of KraeftepaarAmFelsPruefen.)
+// A foot hinged in rock and not bedded whose rock still pulls in the stage's solution: FelsfussLoesen finds
+// no such state (it leaves the rock idle or says that none exists), so this guards the stage's outcome: the
+// rock that cannot hold the foot towards the excavation gives the wall no equilibrium as the model takes it:
+// the stage is not verified and says with which force the rock would pull and what to change. (A pull larger
+// than all the wall's loads is the force couple of KraeftepaarAmFelsPruefen.)
 void FelslagerZugPruefen(Statikstufe& stufe) {
     if (!stufe.keinGleichgewicht.empty() || St.WandfussEingabe != 3 || St.BettungStufe != 0 ||
         stufe.lastenBetrag < 0.0f)
