@@ -5,6 +5,7 @@
 // where the soil in front holds it with the strut pushing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <regex>
