@@ -179,10 +179,11 @@ void NegativeSumme(const Wandwerte& w, zor::Befunde* befunde) {
 // The degree of mobilisation Ed / Rd: the earth support's check (its record `erdauflager`), so that it reads
 // as the safety block's "Ed / Rd" above, its band and its verdict included: a figure met within the 2 % says
 // so below it, one that fails reads rounded up with the verdict and the band it failed. A foot hinged in rock
-// (`felsfuss`) has no such check: its ratio passiv(2) / passiv(1) = ed / rhd as it is. No resistance: none.
-// The factor line with `etaAnpass` where it is not 1.
-void Mobilisierungsgrad(const std::optional<zorma::Nachweiszahl>& erdauflager, float ed, float rhd,
-                        bool felsfuss, float etaAnpass) {
+// (`felsfuss`) has no such check: the share of the passive resistance its solution mobilises (`felsAnteil`,
+// 0..1; negative where the statics does not know it, which prints no figure). No resistance: none. The
+// factor line with `etaAnpass` where it is not 1.
+void Mobilisierungsgrad(const std::optional<zorma::Nachweiszahl>& erdauflager, float rhd, bool felsfuss,
+                        float felsAnteil, float etaAnpass) {
     const auto wert = [](float v) {
         Drucken(Einzug(), "Mobilisierungsgrad      =  ");
         ZahlDrucken(v, 8, 2);
@@ -197,9 +198,12 @@ void Mobilisierungsgrad(const std::optional<zorma::Nachweiszahl>& erdauflager, f
                          " UNZULÄSSIG! ", z->Bandtext());
         else if (z->durchBand)
             ZeileDrucken(zorma::Spalte(52), z->Bandtext());
-    } else if (felsfuss && rhd != 0.0f) {
-        gedruckt = ed / rhd;
+    } else if (felsfuss && rhd != 0.0f && felsAnteil >= 0.0f) {
+        gedruckt = felsAnteil;
         wert(gedruckt);
+    } else if (felsfuss && rhd != 0.0f) {
+        ZeileDrucken(Einzug(), "Mobilisierungsgrad      =  nicht bestimmbar");
+        return;
     } else {
         // No passive resistance down to the foot: the degree of mobilisation does not exist.
         ZeileDrucken(Einzug(), "Mobilisierungsgrad      =  nicht bestimmbar (kein Erdwiderstand)");
@@ -282,7 +286,7 @@ void Tabelle(const Wandwerte& w, zor::Befunde* befunde) {
     ZeileBeenden();
     if (P.Wandfuss != 3) ZeileDrucken(Einzug(), "                   ================");
     if (Teilsicherheiten()) {
-        Mobilisierungsgrad(w.Erdauflager, ed, N.Rhd, P.Wandfuss == 3, P.EtaAnpass);
+        Mobilisierungsgrad(w.Erdauflager, N.Rhd, P.Wandfuss == 3, w.ErdwiderstandAnteil, P.EtaAnpass);
         Leerzeilen();
     }
     if (zormcom::Lauf.kzUebAkt != 0)
