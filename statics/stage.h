@@ -78,6 +78,10 @@ struct Wandloesung {
     bool FussOhneKonvergenz = false;
     // The passive diagram of the last trial foot (depth m, design ordinate kN/m2, negative), cut at the foot.
     zor::Ordinatenliste Erdwiderstand;
+    // A foot hinged in rock: the share of the passive resistance down to the foot (design, before any
+    // superposition) that the solution mobilises, 0..1: as applied where it is a load of the beam, the springs'
+    // pushing forces of a bedded foot. Negative: not known (another foot mode).
+    float ErdwiderstandAnteil = -1.0f;
     // The own weight of the soil in front below the excavation level (depth m, vertical stress kN/m2), its
     // buoyant unit weights as entered (St.SohlSpannung): the heave check's.
     zor::Ordinatenliste SohlSpannung;
@@ -196,8 +200,8 @@ struct Statikstufe {
     bool sickerNichtKonvergiert = false;  // the seepage passes ended at their bound (Statikergebnis)
     bool federnNichtFest = false;         // the springs of the last solution did not settle (Statikergebnis)
     // The share of the passive resistance (design, before any superposition) the last solution applied: 1
-    // where the whole is a load of the beam, less where a free head held at its foot mobilises only what it
-    // needs.
+    // where the whole is a load of the beam, less where a free head held at its foot or a rock foot under
+    // supports mobilises only what it needs; under a bedded rock foot the share its springs push with.
     float erdwiderstandAnteil = 1.0f;
     // A foot hinged in rock under supports: the magnitude of the wall's actions without any passive resistance
     // (its load diagram and its own loads, kN/m), the same whatever the supports' levels; negative where the

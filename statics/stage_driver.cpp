@@ -177,6 +177,7 @@ Wandloesung Loesung(const Statikstufe& stufe) {
     w.FussOhneKonvergenz =
         !FussKonvergenz(St, zormcom::Lauf.IterZustand == 3 ? int16_t{1} : stufe.wandfussEingabe, P.Wandart);
     w.Erdwiderstand = stufe.erdwiderstand;
+    if (P.Wandfuss == 3) w.ErdwiderstandAnteil = std::clamp(stufe.erdwiderstandAnteil, 0.0f, 1.0f);
     w.SohlSpannung = St.SohlSpannung;
     return w;
 }
@@ -241,7 +242,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
     St.GelenkFussModus = 0;
     St.zGelenk = 0.0f;
     St.FussVersatz = kFussAbstandSuche;
-    St.ToleranzFussTBW = 0.2f;
+    St.ToleranzFussTBW = 0.01f;
     St.ZFussVorgabe = 0.0f;
     St.EinspDrucken = 0;
     St.EinspErg = 0.0f;

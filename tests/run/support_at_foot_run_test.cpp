@@ -5,6 +5,7 @@
 // where the soil in front holds it with the strut pushing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -343,8 +344,8 @@ TEST_F(KragwandStrebeAmFuss,
         Rechnen(2, 98.99f, 98.99f);
         const std::string hinweis = Absatz("*** Lastfall 1, Aushub 1: Der Wandkopf ist frei");
         zortest::Treffer m;
-        static const zortest::Muster zahlen(R"(Lasten \(([\d,]+) kNm/m\) auf, bei drückender Stütze )"
-                                            R"(höchstens ([\d,]+) kNm/m; angesetzt)");
+        static const zortest::Muster zahlen(R"(Lasten \(([\d,]+) kNm/m\) auf, bei drückender Stütze höchstens )"
+                                            R"(([\d,]+) kNm/m; angesetzt)");
         ASSERT_TRUE(zahlen.Findet(hinweis, m)) << hinweis << boxen_;
         EXPECT_NEAR(zortest::Berichtszahl(m[1]), 992025.9, 992025.9 * 2e-5);
         EXPECT_NEAR(zortest::Berichtszahl(m[2]), 2242611.0, 2242611.0 * 2e-5);
@@ -421,21 +422,23 @@ TEST_F(KragwandStrebeAmFuss, WithoutAnySupportTheGivenFootsPointHoldsTheWallAsTh
 // A strut 1 cm above the foot hinged in rock is a support of its own, and with the rock a force couple: with the
 // soil in front applied whole as a load (2396.07 kNm/m by the head comment) the strut takes what that leaves
 // over the actions' 1173.40 kNm/m over a lever of 0.01 m, a pull of (2396.07 - 1173.40) / 0.01 = 122267 kN/m.
-// The wall stands without the strut (the test above): the passive resistance mobilised as needed holds it with
-// the strut carrying nothing. Mobilised from the top, whole down to 4 + s and none below, it gives the moment
-// b (3 s^2 - s^3 / 3) about the foot (b = 66.5575 kN/m3): 1173.40 at s = 2.95887 (6,96 m), its force b s^2 / 2
-// = 291.35 kN/m, so that the rock pushes with 335.256 - 291.35 = 43.90 kN/m. The wall's moment down to the
+// The passive resistance is mobilised from the top only as far as the rock needs it to push, so that the
+// strut takes the most: whole down to 4 + s and none below it gives the moment b (3 s^2 - s^3 / 3) about the
+// foot (b = 66.5575 kN/m3) and the force b s^2 / 2; the strut takes (1173.40 - moment) / 0.01 and the rock the
+// rest of the actions' 335.256 kN/m. The rock just pushes where the moment leaves 0.01 (335.256 - b s^2 / 2)
+// to the strut: s = 2.9588 (6,96 m), the passive force 291.35 kN/m, the strut 43.90 kN/m (by hand, as the rock
+// took before with the strut carrying nothing: the two lie 1 cm apart). The wall's moment down to the
 // excavation level and below it to where the passive resistance balances the actions (5.95 m) is that of the
 // free head: min M -188.95 kNm/m.
-TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveTheRockFootCarriesNothingWhereThePassiveResistanceHoldsTheWall) {
+TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveTheRockFootTakesWhatTheRockNeedNotTake) {
     EXPECT_EQ(Rechnen(3, 9.99f), zorrun::kLaufFertig) << boxen_;
-    const std::string hinweis = Absatz("*** Lastfall 1, Aushub 1: Mit dem ganzen Erdwiderstand müsste die");
-    EXPECT_NE(hinweis.find("angesetzt ist er von oben bis 6,96 m ganz, darunter nicht"), std::string::npos)
-        << hinweis;
-    EXPECT_NEAR(Wert("Felslager          Ah   ="), 43.90, 0.03);
-    // The strut's line of the forces, and none in the balance.
-    EXPECT_TRUE(std::isnan(Wert("Anker u. Steifen   Ah   ="))) << Wert("Anker u. Steifen   Ah   =");
-    EXPECT_NE(std::find(bericht_.begin(), bericht_.end(), "              9,99       0,00   Steife"), bericht_.end());
+    const std::string hinweis = Absatz("*** Lastfall 1, Aushub 1: Der Erdwiderstand vor dem Felsfuß");
+    EXPECT_NE(hinweis.find("tragen: von oben bis 6,96 m ganz, darunter nicht"), std::string::npos) << hinweis;
+    // The lever of 1 cm multiplies the digits of the moment by 100: the share of the two within 0.2 kN/m.
+    EXPECT_NEAR(Wert("Anker u. Steifen   Ah   ="), 43.90, 0.2);
+    EXPECT_NEAR(Wert("Felslager          Ah   ="), 0.0, 0.2);
+    EXPECT_FALSE(std::any_of(bericht_.begin(), bericht_.end(),
+                             [](const std::string& z) { return z.find("Felslag.-") != std::string::npos; }));
     EXPECT_NEAR(Wert("min M(d) ="), -188.95, 0.06);
     EXPECT_EQ(boxen_.find("nicht nachgewiesen"), std::string::npos) << boxen_;
 }
@@ -470,16 +473,13 @@ TEST_F(KragwandStrebeAmFuss, ABeddedRockFootWithTheStrutAMillimetreAboveIsTheStr
 } // namespace
 namespace {
 
-// The same with the rock foot at 7 m and the strut at 6.99 m, the section's design left out: the passive
-// resistance over t = 3 m gives at most 299.51 kNm/m about the foot, less than the actions' 427.12 (the
-// figures of WithoutAnySupport...), so the strut pushes and the rock pulls, whatever share of the passive
-// resistance is applied. It pulls least with the passive resistance whole down to the strut (mobilised from
-// the top it gives the most moment for its force, and below the strut it only adds to the pull): s = 2.99 m
-// below the excavation level, its moment b (1.5 s^2 - s^3 / 3) = 299.50 kNm/m and force b s^2 / 2 = 297.52
-// kN/m (b = 66.5575 kN/m3); the strut takes (427.12 - 299.50) / 0.01 = 12761.7 kN/m and the rock pulls with
-// 171.32 - 297.52 - 12761.7 = -12887.9 kN/m, far more than all the wall's actions (171.32 kN/m, whatever the
-// strut's level). Before, the run ended verified on it.
-TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveAShortRockFootDoesNotEndVerifiedOnTheRocksPull) {
+// The same with the rock foot at 7 m and the strut at 6.99 m, the section's design left out: the actions A =
+// 171.316 kN/m with 427.12 kNm/m about the foot (the figures of WithoutAnySupport...); with the rock and the
+// strut pushing, the most the passive resistance and the strut give about the foot is the force A placed as
+// high as it can be: the passive resistance whole from 4 m down to 4 + d, b d^2 / 2 = A (above the strut), its
+// moment A (3 - 2 d / 3) = 254.82 kNm/m. No state with everything pushing: not verified with both moments
+// (before, the run ended verified on the rock's pull of 12 888 kN/m, then on the force couple).
+TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveAShortRockFootHasNoStateWithEverythingPushing) {
     const std::string v = zortest::VarianteSchreiben("Spundwand_Blum", "K1", [&] {
         auto& t = P.Aushubstufen[1];
         t.Wandfuss = 3;
@@ -499,14 +499,18 @@ TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveAShortRockFootDoesNotEndVerif
     std::string boxen;
     for (const auto& b : vb::headless::Log())
         boxen += b.prompt + "\n";
+    const double b = 4.80693 * 18.0 / 1.3, a0 = 1.2 * 0.27938 * 10.0, a1 = 1.2 * 0.27938 * 18.0;
+    const double A = a0 * 7.0 + a1 * 24.5, d = std::sqrt(2.0 * A / b), groesst = A * (3.0 - 2.0 * d / 3.0);
+    EXPECT_NEAR(groesst, 254.82, 0.005);
     zortest::Treffer m;
-    static const zortest::Muster paar(
-        R"(Die Stütze in 6,99 m \(Anker- bzw\. Steifenlage 1\) und das Felslager am )"
-        R"(Wandfuß in 7,00 m bilden ein Kräftepaar: das Felslager müsste mit ([\d,]+) )"
-        R"(kN/m ziehen, mehr als alle Lasten der Wand zusammen)");
-    ASSERT_TRUE(paar.Findet(boxen, m)) << boxen;
-    EXPECT_NEAR(zortest::Berichtszahl(m[1]), 12887.9, 2.0);
-    EXPECT_NE(boxen.find("mehr als alle Lasten der Wand zusammen (171,32 kN/m)"), std::string::npos) << boxen;
+    static const zortest::Muster keins(
+        R"(kein Gleichgewicht, nicht nachgewiesen\. Der Wandfuß in 7,00 m ist im Fels drehbar gelagert und die )"
+        R"(Wand in 6,99 m \(Anker- bzw\. Steifenlage 1\) gestützt: um den Wandfuß braucht die Wand ein Moment )"
+        R"(von ([\d,]+) kNm/m, Erdwiderstand und Stützen geben bei drückenden Stützen und drückendem Felslager )"
+        R"(höchstens ([\d,]+) kNm/m\.)");
+    ASSERT_TRUE(keins.Findet(boxen, m)) << boxen;
+    EXPECT_NEAR(zortest::Berichtszahl(m[1]), 427.12, 0.02);
+    EXPECT_NEAR(zortest::Berichtszahl(m[2]), groesst, 0.02);
 }
 
 } // namespace
