@@ -27,6 +27,11 @@ function(zor_test_options target)
     target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow
                                              -Wno-stringop-overread)
   endif()
+  # A test file's fixture in its unnamed namespace is the base of the classes of its tests: GCC warns of that
+  # for a type of an included file, and in a batch of the unity build every test file is included.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   # In an optimised build the tests' own files are compiled with -Og: the program's libraries keep the
   # build's -O2, so every result the tests check is the program's (no fast-math and no contraction in any
   # file, so an inline function the linker takes from a test's object computes the same), while the test
@@ -36,6 +41,22 @@ function(zor_test_options target)
   # sanitizer's stack trace still names every function (the program's code keeps its lines).
   if(ZOR_SANITIZE)
     target_compile_options(${target} PRIVATE -g0)
+  endif()
+endfunction()
+
+# The tests' files are compiled in batches (CMake's unity build): each batch is one compilation that
+# includes ZOR_TEST_UNITY_BATCH files of one executable, so that the headers they share are read, and the
+# GoogleTest and support templates they use are instantiated, once per batch instead of once per file. The
+# files of a batch share one unnamed namespace: no two of them may define a helper of the same name
+# (tools/test-unity-names.sh lists them). 1 compiles every file alone. The program's libraries are never
+# compiled so: their code stays the same whatever the tests do.
+set(ZOR_TEST_UNITY_BATCH 8 CACHE STRING "Test files compiled together in one unit (1: each alone)")
+
+# zor_test_unity(<target>)
+function(zor_test_unity target)
+  if(ZOR_TEST_UNITY_BATCH GREATER 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                                               UNITY_BUILD_BATCH_SIZE ${ZOR_TEST_UNITY_BATCH})
   endif()
 endfunction()
 
@@ -75,6 +96,7 @@ function(zor_test_support)
   target_include_directories(zor_test_support PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(zor_test_support PUBLIC ${ARGN} GTest::gtest)
   zor_test_options(zor_test_support)
+  zor_test_unity(zor_test_support)
   target_precompile_headers(zor_test_support REUSE_FROM zor_test_pch)
   target_compile_definitions(zor_test_support PRIVATE
     ZOR_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
@@ -99,6 +121,7 @@ function(zor_tests target folder)
     return()
   endif()
   add_executable(${target} ${_src})
+  zor_test_unity(${target})
   target_link_libraries(${target} PRIVATE ${_deps} zor_test_support GTest::gtest GTest::gmock
                                           GTest::gtest_main)
   zor_test_options(${target})

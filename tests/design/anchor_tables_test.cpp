@@ -24,7 +24,7 @@ using zorm1::P;
 
 namespace {
 
-const std::string E(13, ' '); // indent of the report lines
+const std::string E13(13, ' '); // indent of the report lines
 
 class AnkerTest : public ::testing::Test {
 protected:
@@ -89,8 +89,8 @@ protected:
     zortest::WorkingFolder ordner;
 };
 
-const std::string kLitzenKopf = E + "   (m)  (kN/m)    (°)   (m)  Abst(m)  Kr.(kN)  Stück   (kN)   (%) ";
-const std::string kStabKopf = E + "   (m)  (kN/m)    (°)   (m)  Abst(m)  Kr.(kN)   (mm)   (kN)   (%)";
+const std::string kLitzenKopf = E13 + "   (m)  (kN/m)    (°)   (m)  Abst(m)  Kr.(kN)  Stück   (kN)   (%) ";
+const std::string kStabKopf = E13 + "   (m)  (kN/m)    (°)   (m)  Abst(m)  Kr.(kN)   (mm)   (kN)   (%)";
 
 TEST_F(AnkerTest, RoundingCountsUp) {
     struct Fall {
@@ -114,15 +114,15 @@ TEST_F(AnkerTest, GlobalSafetyStrandsAndBars) {
     Ebene(1, 3.0f, 200.0f, 2.5f);
     P.StahlStaebe = 1;
     const std::vector<std::string> z = Bericht();
-    EXPECT_TRUE(Enthaelt(z, E + "erf. Sicherh. des Stahlzuggliedes eta(S) = 1,75  (1,75   1,33)"));
-    EXPECT_TRUE(Enthaelt(z, E + "Festlege-Faktor für die Anker            = 0,80  (0,80   1,00)"));
-    EXPECT_TRUE(Enthaelt(z, E + "A.-Länge von Vorderk. Wand (bei d = 0,80) bis Mitte Verpressk."));
-    const std::string anfang = E + "  3,00   200,0    0,0  12,0   2,50     500,0  ---> ";
+    EXPECT_TRUE(Enthaelt(z, E13 + "erf. Sicherh. des Stahlzuggliedes eta(S) = 1,75  (1,75   1,33)"));
+    EXPECT_TRUE(Enthaelt(z, E13 + "Festlege-Faktor für die Anker            = 0,80  (0,80   1,00)"));
+    EXPECT_TRUE(Enthaelt(z, E13 + "A.-Länge von Vorderk. Wand (bei d = 0,80) bis Mitte Verpressk."));
+    const std::string anfang = E13 + "  3,00   200,0    0,0  12,0   2,50     500,0  ---> ";
     EXPECT_EQ(Nach(z, kLitzenKopf, 1), anfang + "4    502   100");
     EXPECT_EQ(Nach(z, kLitzenKopf, 2), "") << "no second row without an at-rest share";
     EXPECT_EQ(Nach(z, kStabKopf, 1), anfang + "33   528    95");
-    EXPECT_TRUE(Enthaelt(z, E + "für Einstabanker St 1080 / 1230 N/mm2"));
-    EXPECT_TRUE(Enthaelt(z, E + "  3,00    12,0   + _______ + ______/2 = ________ : ________ <---"));
+    EXPECT_TRUE(Enthaelt(z, E13 + "für Einstabanker St 1080 / 1230 N/mm2"));
+    EXPECT_TRUE(Enthaelt(z, E13 + "  3,00    12,0   + _______ + ______/2 = ________ : ________ <---"));
     EXPECT_EQ(P.DatenGelesen, -1);
 }
 
@@ -136,9 +136,9 @@ TEST_F(AnkerTest, PartialFactorsTestAndLockOffLoads) {
     zormd::AW.AnkerKraft[1] = 160.0f; // characteristic: 400 kN per anchor
     P.StahlStaebe = 1;
     const std::vector<std::string> z = Bericht();
-    EXPECT_TRUE(Enthaelt(z, E + "  3,00    500,0   (    550,0   )"));
-    EXPECT_TRUE(Enthaelt(z, E + "  3,00    400,0   (    320,0    360,0    400,0    )"));
-    const std::string anfang = E + "  3,00   200,0    0,0  12,0   2,50   500,0(d) ---> ";
+    EXPECT_TRUE(Enthaelt(z, E13 + "  3,00    500,0   (    550,0   )"));
+    EXPECT_TRUE(Enthaelt(z, E13 + "  3,00    400,0   (    320,0    360,0    400,0    )"));
+    const std::string anfang = E13 + "  3,00   200,0    0,0  12,0   2,50   500,0(d) ---> ";
     const std::string pruef = std::string(21, ' ') + "(Prüfkraft mit Faktor 1.10)  550,0(d) ---> ";
     EXPECT_EQ(Nach(z, kLitzenKopf, 1), anfang + "3    550    91");
     EXPECT_EQ(Nach(z, kLitzenKopf, 2), pruef + "3    595    92");
@@ -155,12 +155,12 @@ TEST_F(AnkerTest, AtRestShareAddsThePurelyActiveRow) {
     Ebene(1, 3.0f, 200.0f, 2.5f);
     Ebene(2, 6.0f, 200.0f, 2.5f);
     const std::vector<std::string> z = Bericht();
-    EXPECT_TRUE(Enthaelt(z, E + "erf. Sicherh. des Stahlzuggliedes eta(S) = 1,54  (1,75   1,33)"));
-    EXPECT_TRUE(Enthaelt(z, E + "Festlege-Faktor für die Anker            = 0,90  (0,80   1,00)"));
+    EXPECT_TRUE(Enthaelt(z, E13 + "erf. Sicherh. des Stahlzuggliedes eta(S) = 1,54  (1,75   1,33)"));
+    EXPECT_TRUE(Enthaelt(z, E13 + "Festlege-Faktor für die Anker            = 0,90  (0,80   1,00)"));
     EXPECT_EQ(Nach(z, kLitzenKopf, 2),
               std::string(21, ' ') + " 160,0  (rein aktiv)           400,0  ---> 4    502    80");
     EXPECT_EQ(Nach(z, kLitzenKopf, 3), "") << "an empty line after a level with a second row";
-    EXPECT_EQ(Nach(z, kLitzenKopf, 4).substr(0, 19), E + "  6,00");
+    EXPECT_EQ(Nach(z, kLitzenKopf, 4).substr(0, 19), E13 + "  6,00");
 }
 
 TEST_F(AnkerTest, ColumnsStayAlignedForTenStrandsAndMore) {
@@ -182,13 +182,13 @@ TEST_F(AnkerTest, LevelsWithoutAForceGetAMarkedLine) {
     Ebene(2, 4.0f, 200.0f, 2.5f, 90.0f); // inclined 90 degrees
     Ebene(3, 6.0f, 200.0f, 2.5f);        // a sound level
     const std::vector<std::string> z = Bericht();
-    const std::string ohne1 = E + "*** Kote 2,00: keine gültige Ankerkraft, Anker nicht bemessen";
-    const std::string ohne2 = E + "*** Kote 4,00: keine gültige Ankerkraft, Anker nicht bemessen";
+    const std::string ohne1 = E13 + "*** Kote 2,00: keine gültige Ankerkraft, Anker nicht bemessen";
+    const std::string ohne2 = E13 + "*** Kote 4,00: keine gültige Ankerkraft, Anker nicht bemessen";
     EXPECT_EQ(std::count(z.begin(), z.end(), ohne1), 4); // test loads, lock-off loads, strands, bars
     EXPECT_EQ(std::count(z.begin(), z.end(), ohne2), 4);
     EXPECT_EQ(Nach(z, kLitzenKopf, 1), ohne1);
     EXPECT_EQ(Nach(z, kLitzenKopf, 2), ohne2);
-    EXPECT_EQ(Nach(z, kLitzenKopf, 3).substr(0, 19), E + "  6,00");
+    EXPECT_EQ(Nach(z, kLitzenKopf, 3).substr(0, 19), E13 + "  6,00");
     for (const std::string& zeile : z)
         EXPECT_EQ(zeile.find("-999"), std::string::npos) << zeile;
 }
@@ -208,12 +208,12 @@ TEST_F(AnkerTest, ForcesBeyondTheTablesSayThatNoAnchorSuffices) {
     // Azul = 99 x 219.8 / 1.75 = 12434.4 kN, utilisation 12334 / 12434.4 = 99 %.
     EXPECT_NE(neunundneunzig.find("---> 99 12434    99"), std::string::npos) << neunundneunzig;
     EXPECT_EQ(Nach(z, kLitzenKopf, 2),
-              E + "*** Kote 6,00: erf. Litzen = 100 > 99, kein Litzenanker reicht aus");
-    EXPECT_EQ(Nach(z, kLitzenKopf, 3).substr(0, 19), E + "  9,00");
+              E13 + "*** Kote 6,00: erf. Litzen = 100 > 99, kein Litzenanker reicht aus");
+    EXPECT_EQ(Nach(z, kLitzenKopf, 3).substr(0, 19), E13 + "  9,00");
     // Bars St 1080: 12334 kN need sqrt(12334000 x 1.75 x 4 / pi / 1080) = 159.5 -> 160 mm, 12500 kN 160.6 ->
     // 161.
-    EXPECT_EQ(Nach(z, kStabKopf, 1), E + "*** Kote 3,00: erf.d = 160 > 99, kein Einstabanker reicht aus");
-    EXPECT_EQ(Nach(z, kStabKopf, 2), E + "*** Kote 6,00: erf.d = 161 > 99, kein Einstabanker reicht aus");
+    EXPECT_EQ(Nach(z, kStabKopf, 1), E13 + "*** Kote 3,00: erf.d = 160 > 99, kein Einstabanker reicht aus");
+    EXPECT_EQ(Nach(z, kStabKopf, 2), E13 + "*** Kote 6,00: erf.d = 161 > 99, kein Einstabanker reicht aus");
     EXPECT_NE(Nach(z, kStabKopf, 3).find("---> 11"), std::string::npos) << Nach(z, kStabKopf, 3);
     for (const std::string& zeile : z)
         EXPECT_LE(vb::Len(zeile), 80) << zeile;
@@ -235,7 +235,7 @@ TEST_F(AnkerTest, ForcesBeyondTheTablesSayThatNoAnchorSuffices) {
     Ebene(1, 4.0f, 7160.0f, 2.5f);
     const std::vector<std::string> t = Bericht();
     EXPECT_EQ(Nach(t, kLitzenKopf, 1),
-              E + "*** Kote 4,00: erf. Litzen = 100 > 99, kein Litzenanker reicht aus");
+              E13 + "*** Kote 4,00: erf. Litzen = 100 > 99, kein Litzenanker reicht aus");
     EXPECT_EQ(Nach(t, kLitzenKopf, 2), "");
 }
 
@@ -245,7 +245,7 @@ TEST_F(AnkerTest, AtMostThirteenLevelsAndNothingWithoutAnchors) {
     P.AnzAnkerGesamt = 15;
     P.AnkerAbstand[14] = 2.0f; // beyond the per-anchor arrays: not read
     const std::vector<std::string> z = Bericht();
-    EXPECT_EQ(Nach(z, kLitzenKopf, 13).substr(0, 19), E + " 13,00");
+    EXPECT_EQ(Nach(z, kLitzenKopf, 13).substr(0, 19), E13 + " 13,00");
     EXPECT_EQ(Nach(z, kLitzenKopf, 14), "");
 
     // No level with a spacing and a length range: only the two closing empty lines.
@@ -264,8 +264,8 @@ TEST_F(AnkerTest, OwnBarSteelNeedsItsStrengths) {
     P.AnkerStahlStreck = 950.0f;
     P.AnkerStahlFliess = 0.0f;
     const std::vector<std::string> z = Bericht();
-    EXPECT_TRUE(Enthaelt(z, E + "für Einstabanker St 950 /  N/mm2"));
-    EXPECT_TRUE(Enthaelt(z, E + "*** Streckgrenze und Zugfestigkeit müssen größer als 0 sein"));
+    EXPECT_TRUE(Enthaelt(z, E13 + "für Einstabanker St 950 /  N/mm2"));
+    EXPECT_TRUE(Enthaelt(z, E13 + "*** Streckgrenze und Zugfestigkeit müssen größer als 0 sein"));
 }
 
 } // namespace

@@ -68,7 +68,7 @@ protected:
     }
 };
 
-const std::string I13(13, ' ');
+const std::string Rand13(13, ' ');
 
 TEST_F(Echo, AnchoredSoldierPileWall) {
     Laden("Traegerbohlwand_verankert");
@@ -155,20 +155,20 @@ TEST_F(Echo, SeepageNotesOfAClosedWallButNotOfAnOpenOne) {
     zorma::EingabeAuswerten();
     const auto kopf = Abschnitt("ALLGEMEINE ANGABEN", "Kote z= 0.00");
     ASSERT_EQ(kopf.size(), 5u);
-    EXPECT_EQ(kopf[2], I13 + "Näherungsnachweis gegen hydraul. Grundbruch nach Davidenkoff.");
-    EXPECT_EQ(kopf[3].substr(0, 13), I13);
+    EXPECT_EQ(kopf[2], Rand13 + "Näherungsnachweis gegen hydraul. Grundbruch nach Davidenkoff.");
+    EXPECT_EQ(kopf[3].substr(0, 13), Rand13);
     EXPECT_GT(kopf[3].size(), 13u);
     EXPECT_EQ(kopf[4], "");
     const auto wand = Abschnitt("für Summe V und Ankeransatz", "Wandkopf");
     ASSERT_EQ(wand.size(), 11u);
-    EXPECT_EQ(wand[1], I13 + std::string(64, '-'));
-    EXPECT_EQ(wand[2], I13 + "Die Wand gilt als unterströmt; die Strömungkraft wird näherungs-");
-    EXPECT_EQ(wand[3], I13 + "weise durch Änderung der Erd- und Wasserwichten erfaßt. Aushub-");
-    EXPECT_EQ(wand[4], I13 + "weise nicht wirksam, wenn der Erddruck, der Erdwiderstand oder");
-    EXPECT_EQ(wand[5], I13 + "der Wasserdruck (über Zusatzspannungen) eigens eingegeben wird.");
-    EXPECT_EQ(wand[7], I13 + "Seit 23.8.2009 wird der Wasserdruck reiner Hochwasserwände korrekt");
-    EXPECT_EQ(wand[8], I13 + "angepasst: Änderung nur im durchströmten Boden (gamma Bod > 0.00).");
-    EXPECT_EQ(wand[9], I13 + "*** Unterströmung ergibt nicht immer die größte Belastung! ***");
+    EXPECT_EQ(wand[1], Rand13 + std::string(64, '-'));
+    EXPECT_EQ(wand[2], Rand13 + "Die Wand gilt als unterströmt; die Strömungkraft wird näherungs-");
+    EXPECT_EQ(wand[3], Rand13 + "weise durch Änderung der Erd- und Wasserwichten erfaßt. Aushub-");
+    EXPECT_EQ(wand[4], Rand13 + "weise nicht wirksam, wenn der Erddruck, der Erdwiderstand oder");
+    EXPECT_EQ(wand[5], Rand13 + "der Wasserdruck (über Zusatzspannungen) eigens eingegeben wird.");
+    EXPECT_EQ(wand[7], Rand13 + "Seit 23.8.2009 wird der Wasserdruck reiner Hochwasserwände korrekt");
+    EXPECT_EQ(wand[8], Rand13 + "angepasst: Änderung nur im durchströmten Boden (gamma Bod > 0.00).");
+    EXPECT_EQ(wand[9], Rand13 + "*** Unterströmung ergibt nicht immer die größte Belastung! ***");
     EXPECT_EQ(wand[10], "");
     EXPECT_EQ(zormcom::Lauf.kzStroem, 1);
     EXPECT_EQ(Zeilen(Datei("ZORZ11"))[13].substr(0, 7), "99,1,1,");
@@ -178,7 +178,7 @@ TEST_F(Echo, SeepageNotesOfAClosedWallButNotOfAnOpenOne) {
     zormcom::Lauf.kzStroem = 1;
     zormcom::Lauf.kzHydGrBr = 1;
     zorma::EingabeAuswerten();
-    EXPECT_TRUE(Enthaelt(I13 + "Näherungsnachweis gegen hydraul. Grundbruch nach Davidenkoff."));
+    EXPECT_TRUE(Enthaelt(Rand13 + "Näherungsnachweis gegen hydraul. Grundbruch nach Davidenkoff."));
     EXPECT_FALSE(Enthaelt("unterströmt"));
     EXPECT_EQ(zormcom::Lauf.kzStroem, 0);
     EXPECT_EQ(zormcom::Lauf.kzHydGrBr, 0);
@@ -191,8 +191,8 @@ TEST_F(Echo, GlobalSafetyHasNoPartialFactorSectionButTheRequiredSafety) {
     EXPECT_FALSE(Enthaelt("TEILSICHERHEITSBEIWERTEN"));
     EXPECT_FALSE(Enthaelt("(charakteristische Werte)"));
     EXPECT_FALSE(Enthaelt("charakt. Werte"));
-    EXPECT_TRUE(Enthaelt(I13 + "Erforderlicher Sicherheitsbeiwert ( Erdwiderstand ) eta :   1,50"));
-    EXPECT_TRUE(Enthaelt(I13 + "BELASTUNGSFÄLLE (für alle Aushubzustände gleich)"));
+    EXPECT_TRUE(Enthaelt(Rand13 + "Erforderlicher Sicherheitsbeiwert ( Erdwiderstand ) eta :   1,50"));
+    EXPECT_TRUE(Enthaelt(Rand13 + "BELASTUNGSFÄLLE (für alle Aushubzustände gleich)"));
     EXPECT_FALSE(Enthaelt("Gebrauchslasten"));
 }
 
@@ -227,11 +227,11 @@ TEST_F(Echo, PureAtRestPressureHasOneCoefficientRowAndNoMinimumPressure) {
     P.Erddruckart = 2;
     P.RuheProz = 100.0f;
     zorma::EingabeAuswerten();
-    EXPECT_TRUE(Enthaelt(I13 + "R U H E D R U C K "));
+    EXPECT_TRUE(Enthaelt(Rand13 + "R U H E D R U C K "));
     EXPECT_FALSE(Enthaelt("Mindest-Erddruckbeiwert"));
     EXPECT_FALSE(Enthaelt("kagh     "));
     // K0 = 1 - sin 30° and 1 - sin 22.5°
-    EXPECT_TRUE(Enthaelt(I13 + "Ruhedruck            k0       0,500    0,617"));
+    EXPECT_TRUE(Enthaelt(Rand13 + "Ruhedruck            k0       0,500    0,617"));
 }
 
 TEST_F(Echo, GivenCoefficientsWithoutStageListEndWithOneEmptyLine) {
@@ -242,8 +242,8 @@ TEST_F(Echo, GivenCoefficientsWithoutStageListEndWithOneEmptyLine) {
     zorma::EingabeAuswerten();
     const auto a = Abschnitt("Schicht  Höhe   res.k", "AUSHUBZUSTÄNDE");
     ASSERT_GE(a.size(), 6u);
-    EXPECT_EQ(a[2], I13 + "  1       3,00  0,300  0,000  0,000  0,000         0,00    0,00");
-    EXPECT_EQ(a[3], I13 + "  2      96,00  0,000  0,000  0,000  0,000        10,00    0,00");
+    EXPECT_EQ(a[2], Rand13 + "  1       3,00  0,300  0,000  0,000  0,000         0,00    0,00");
+    EXPECT_EQ(a[3], Rand13 + "  2      96,00  0,000  0,000  0,000  0,000        10,00    0,00");
     EXPECT_EQ(a[4], "");
     EXPECT_EQ(a[5], ""); // no stage list: one empty line
     EXPECT_FALSE(Enthaelt("Obige Wandreibungswinkel"));
@@ -257,8 +257,8 @@ TEST_F(Echo, GivenCoefficientsWithStageList) {
     zorma::EingabeAuswerten();
     const auto a = Abschnitt("Obige Wandreibungswinkel", "AUSHUBZUSTÄNDE");
     ASSERT_GE(a.size(), 3u);
-    EXPECT_EQ(a[0], "  " + I13 + "Obige Wandreibungswinkel werden verwendet bei Aushub Nr.: ");
-    EXPECT_EQ(a[1], I13 + "   2  11 (auch bei Berechnung nach Culmann 2.3.2011)");
+    EXPECT_EQ(a[0], "  " + Rand13 + "Obige Wandreibungswinkel werden verwendet bei Aushub Nr.: ");
+    EXPECT_EQ(a[1], Rand13 + "   2  11 (auch bei Berechnung nach Culmann 2.3.2011)");
     EXPECT_EQ(a[2], "");
 }
 
@@ -316,12 +316,12 @@ TEST_F(Echo, GlobalSafetyDeepSlipPlaneListsDeviatingSafetiesPerStage) {
     zorma::EingabeAuswerten();
     const auto a = Abschnitt("Erf. Sicherheitsbeiwert", "Anker- bzw. Steifen-");
     ASSERT_EQ(a.size(), 4u);
-    EXPECT_EQ(a[0], I13 + "Erf. Sicherheitsbeiwert .................................. 1,50");
-    EXPECT_EQ(a[1], I13 + "  Aushub  abw. Sicherheit");
-    EXPECT_EQ(a[2], I13 + "     3         1,30");
+    EXPECT_EQ(a[0], Rand13 + "Erf. Sicherheitsbeiwert .................................. 1,50");
+    EXPECT_EQ(a[1], Rand13 + "  Aushub  abw. Sicherheit");
+    EXPECT_EQ(a[2], Rand13 + "     3         1,30");
     EXPECT_EQ(a[3], "");
     EXPECT_TRUE(Enthaelt("              1,50    15,00     8,00    20,00     2,50"));
-    EXPECT_TRUE(Enthaelt(I13 + "E1 auf Ersatz-Ankerwand aus Bodenkennwerten mit delta = 0°."));
+    EXPECT_TRUE(Enthaelt(Rand13 + "E1 auf Ersatz-Ankerwand aus Bodenkennwerten mit delta = 0°."));
 }
 
 TEST_F(Echo, SoldierPileSteelCheckWithGlobalSafety) {
@@ -334,8 +334,8 @@ TEST_F(Echo, SoldierPileSteelCheckWithGlobalSafety) {
     P.BBohl = 0.3f;
     P.ABohl = 2.0f;
     zorma::EingabeAuswerten();
-    EXPECT_TRUE(Enthaelt(I13 + "Trägerprofil: HEB300"));
-    EXPECT_TRUE(Enthaelt(I13 + "Spannungsnachweis nach EAB für Stahl S 240 ( S 235 ... )"));
+    EXPECT_TRUE(Enthaelt(Rand13 + "Trägerprofil: HEB300"));
+    EXPECT_TRUE(Enthaelt(Rand13 + "Spannungsnachweis nach EAB für Stahl S 240 ( S 235 ... )"));
 }
 
 TEST_F(Echo, LoadCaseWithoutLoadsStillPrintsItsHeadLoad) {
@@ -345,16 +345,16 @@ TEST_F(Echo, LoadCaseWithoutLoadsStillPrintsItsHeadLoad) {
     zorma::EingabeAuswerten();
     const auto a = Abschnitt("LASTFALL  1", "Für alle Lastfälle gilt:");
     ASSERT_EQ(a.size(), 6u);
-    EXPECT_EQ(a[2], I13 + "Keine äußeren Lasten vorhanden.");
+    EXPECT_EQ(a[2], Rand13 + "Keine äußeren Lasten vorhanden.");
     EXPECT_EQ(a[3], "");
-    EXPECT_EQ(a[4], I13 + "  12,5 kN/m auf dem Wandkopf mittig (Dauerlast)");
+    EXPECT_EQ(a[4], Rand13 + "  12,5 kN/m auf dem Wandkopf mittig (Dauerlast)");
     EXPECT_EQ(P.NKopf, 12.5f);
 }
 
 // The curved-slip-surface table of kpgh ends at 60°: a steeper layer is taken at the table's
 // edge and the echo says so; a layer inside the table gets no note.
 TEST_F(Echo, CurvedSurfaceCoefficientAtTheTableEdgeIsNoted) {
-    const std::string note = I13 + "*** Schicht 2: kpgh (gekrümmte Gleitflächen) am Tafelrand begrenzt";
+    const std::string note = Rand13 + "*** Schicht 2: kpgh (gekrümmte Gleitflächen) am Tafelrand begrenzt";
     struct Fall {
         float phi;
         bool note;
@@ -392,15 +392,15 @@ TEST_F(Echo, PassiveCoefficientsWithoutPlaneWedgeAreReportedAsNotDeterminable) {
         fs::remove(Datei("LPTZW"));
         zorma::EingabeAuswerten();
         EXPECT_EQ(zormcom::Lauf.SchichtKpch[2], 0.0f);
-        EXPECT_EQ(Enthaelt(I13 + "*** Schicht 2: kpgh nicht bestimmbar (keine ebene Gleitfläche)"),
+        EXPECT_EQ(Enthaelt(Rand13 + "*** Schicht 2: kpgh nicht bestimmbar (keine ebene Gleitfläche)"),
                   f.kpghNote)
             << f.phiCaq;
-        EXPECT_TRUE(Enthaelt(I13 + "*** Schicht 2: kpch nicht bestimmbar (keine ebene Gleitfläche)"))
+        EXPECT_TRUE(Enthaelt(Rand13 + "*** Schicht 2: kpch nicht bestimmbar (keine ebene Gleitfläche)"))
             << f.phiCaq;
         EXPECT_FALSE(Enthaelt("Schicht 1: kp")) << f.phiCaq;
         if (f.kpghNote) {
             EXPECT_EQ(zormcom::Lauf.SchichtKpgh[2], 0.0f);
-            EXPECT_TRUE(Enthaelt(I13 + "Widerstandsbeiwert   kpgh     4,807    0,000"));
+            EXPECT_TRUE(Enthaelt(Rand13 + "Widerstandsbeiwert   kpgh     4,807    0,000"));
         } else {
             EXPECT_GT(zormcom::Lauf.SchichtKpgh[2], 10.0f);
         }
@@ -424,10 +424,10 @@ TEST_F(Echo, SlopeTableInItsColumns) {
     zorma::EingabeAuswerten();
     const auto a = Abschnitt("BÖSCHUNGEN auf der Erdseite", "AUSHUBZUSTÄNDE");
     const std::vector<std::string> soll = {
-        I13 + "BÖSCHUNGEN auf der Erdseite ;  Gelände ab (x2,z2) horizontal",
-        I13 + std::string(60, '-'),
-        "  " + I13 + "Anfang   Ende   Kote1  Kote2  spez.Gew.  Innere Reibung",
-        "  " + I13 + " x1(m)   x2(m)  z1(m)  z2(m)  ga(kN/m3)     (°)",
+        Rand13 + "BÖSCHUNGEN auf der Erdseite ;  Gelände ab (x2,z2) horizontal",
+        Rand13 + std::string(60, '-'),
+        "  " + Rand13 + "Anfang   Ende   Kote1  Kote2  spez.Gew.  Innere Reibung",
+        "  " + Rand13 + " x1(m)   x2(m)  z1(m)  z2(m)  ga(kN/m3)     (°)",
         // 21 + 8 + 7 + 7 + 9 + 11 characters
         std::string(17, ' ') + "0,00" + "    4,00" + "   0,00" + "  -2,00" + "    18,00" + "      30,00",
         std::string(17, ' ') + "4,00" + "   12,50" + "  -2,00" + "  -3,25" + "    19,50" + "      32,50",
@@ -436,8 +436,8 @@ TEST_F(Echo, SlopeTableInItsColumns) {
     ASSERT_GE(a.size(), soll.size() + 6);
     for (std::size_t k = 0; k < soll.size(); ++k)
         EXPECT_EQ(a[k], soll[k]) << "line " << k;
-    EXPECT_EQ(a[8], I13 + "  erfasst. Bei Böschungen unterhalb z = 0.00 werden die");
-    EXPECT_EQ(a[10], I13 + "  Der Wasserstand wird dabei beachtet.");
+    EXPECT_EQ(a[8], Rand13 + "  erfasst. Bei Böschungen unterhalb z = 0.00 werden die");
+    EXPECT_EQ(a[10], Rand13 + "  Der Wasserstand wird dabei beachtet.");
     EXPECT_EQ(a[11], "");
     EXPECT_EQ(a[12], "");
     EXPECT_FLOAT_EQ(P.BoeschPhi[2], 32.5f); // slope angles stay in degrees
@@ -459,15 +459,15 @@ TEST_F(Echo, OverlappedBoredPileWallDesignedWithGlobalSafety) {
     zorma::EingabeAuswerten();
     const auto a = Abschnitt("Wandtyp:", "Wandkopf");
     const std::vector<std::string> soll = {
-        I13 + "Wandtyp:  ORTBETONWAND",
-        I13 + "----------------------",
-        I13 + "Überschnittene Bohrpfahlwand.",
-        I13 + "Pfahldurchmesser d(m) = 0,90 , Überschnitt ca. d/8.",
-        I13 + "Einflußbreite(MQ) der bewehrten Pfähle (m) = 0,75",
-        I13 + "Betonstahl BSt 500 S , Betonfestigkeit : B 25",
-        I13 + "Randabstand d1(cm) =  8,0 , eta(Stahl) = 1,75",
-        I13 + "d = 0,80 (m)  gamma = 25,00 (kN/m3)  für Summe V und Ankeransatz",
-        I13 + std::string(64, '-'),
+        Rand13 + "Wandtyp:  ORTBETONWAND",
+        Rand13 + "----------------------",
+        Rand13 + "Überschnittene Bohrpfahlwand.",
+        Rand13 + "Pfahldurchmesser d(m) = 0,90 , Überschnitt ca. d/8.",
+        Rand13 + "Einflußbreite(MQ) der bewehrten Pfähle (m) = 0,75",
+        Rand13 + "Betonstahl BSt 500 S , Betonfestigkeit : B 25",
+        Rand13 + "Randabstand d1(cm) =  8,0 , eta(Stahl) = 1,75",
+        Rand13 + "d = 0,80 (m)  gamma = 25,00 (kN/m3)  für Summe V und Ankeransatz",
+        Rand13 + std::string(64, '-'),
     };
     ASSERT_EQ(a.size(), soll.size());
     for (std::size_t k = 0; k < soll.size(); ++k)
@@ -487,16 +487,16 @@ TEST_F(Echo, UnfavourableSubsoilAndReducedEarthResistance) {
     zorma::EingabeAuswerten();
     const auto a = Abschnitt("Anwender-Einstufung", "*  Zugehörige Teilsicherheiten für Grenzzustand HYD");
     ASSERT_EQ(a.size(), 4u);
-    EXPECT_EQ(a[1], I13 + "  für den Nachweis des hydraulischen Grundbruchs .... ungünstig");
+    EXPECT_EQ(a[1], Rand13 + "  für den Nachweis des hydraulischen Grundbruchs .... ungünstig");
     EXPECT_EQ(a[2], std::string(67, ' ') + "---------");
-    EXPECT_TRUE(Enthaelt(I13 + "  Strömungskraft bei ungünstigem Untergrund ......  gamH = 1,80"));
+    EXPECT_TRUE(Enthaelt(Rand13 + "  Strömungskraft bei ungünstigem Untergrund ......  gamH = 1,80"));
     const auto b = Abschnitt("Erdwiderstand ..................(früher gamEp)", "Gleitwiderstand");
     ASSERT_EQ(b.size(), 3u);
-    EXPECT_EQ(b[0], I13 + "  Erdwiderstand ..................(früher gamEp).. gamRe = 1,40");
+    EXPECT_EQ(b[0], Rand13 + "  Erdwiderstand ..................(früher gamEp).. gamRe = 1,40");
     EXPECT_EQ(b[1],
               std::string(9, ' ') + "--->  Erdwiderstand reduziert ..................... gamRered = 1,20");
     EXPECT_EQ(b[2], std::string(9, ' ') + "--->  (wirksam in dieser gesamten Berechnung !!!)");
-    EXPECT_TRUE(Enthaelt(I13 + "  ------> BS-P = ständige Bemessungssituation"));
+    EXPECT_TRUE(Enthaelt(Rand13 + "  ------> BS-P = ständige Bemessungssituation"));
 }
 
 // Options of two stages of a closed wall with global safety, line by line.
@@ -532,40 +532,40 @@ TEST_F(Echo, StageOptionsOfAClosedWall) {
     const std::string c16(15, ' '), c17(16, ' ');
     const auto a = Abschnitt("AUSHUBZUSTAND  1", "AUSHUBZUSTAND  2");
     const std::vector<std::string> soll = {
-        I13 + "AUSHUBZUSTAND  1",
-        I13 + "----------------",
-        I13 + "0 Anker z=",
+        Rand13 + "AUSHUBZUSTAND  1",
+        Rand13 + "----------------",
+        Rand13 + "0 Anker z=",
         std::string(21, ' ') + "z=  4,00  Aushub-Kote ( horizontale Sohle ) ",
         std::string(21, ' ') + "z= 99,00  Kote des nach diesem Aushub zu setzenden Ankers",
         std::string(21, ' ') + "z= 99,00  Wasserkote luftseitig",
         std::string(21, ' ') + "z= 99,00  Wasserkote erdseitig",
         "",
-        I13 + "Horizontale Zusatzspannungen ",
-        I13 + "        Kote  Spannung (+,-); keine Umlag. / Redukt. dieser Sp.",
-        I13 + "        z(m)    kN/m2",
+        Rand13 + "Horizontale Zusatzspannungen ",
+        Rand13 + "        Kote  Spannung (+,-); keine Umlag. / Redukt. dieser Sp.",
+        Rand13 + "        z(m)    kN/m2",
         std::string(19, ' ') + "  0,00    10,00",
         std::string(19, ' ') + "  5,00    20,50",
         c17 + "Wasserdruck darin enthalten ? ja = 1 ...................... 1 ",
         c17 + "Der Wasserdruck aus den eingegebenen Wasserständen",
         c17 + "wird eliminiert; gamma(Auftrieb) bleibt erhalten.",
         "",
-        I13 + "Veränderung des Erddrucks VOR der Umlag. / Überlag. / Redukt.:",
-        std::string(5, ' ') + I13 + "   z = 99 : Kennzahl für die Kote des Wandfußes",
-        std::string(8, ' ') + I13 + "Kote    Faktor     ( e' = e * f )",
-        std::string(8, ' ') + I13 + "z(m)   f (>= 0)    ( e nur aus Bodengewicht)",
+        Rand13 + "Veränderung des Erddrucks VOR der Umlag. / Überlag. / Redukt.:",
+        std::string(5, ' ') + Rand13 + "   z = 99 : Kennzahl für die Kote des Wandfußes",
+        std::string(8, ' ') + Rand13 + "Kote    Faktor     ( e' = e * f )",
+        std::string(8, ' ') + Rand13 + "z(m)   f (>= 0)    ( e nur aus Bodengewicht)",
         std::string(20, ' ') + " 0,00     0,80",
         std::string(20, ' ') + "99,00     0,80",
         "",
-        I13 + "Fußende der Wand          :  UK WAND: v = 0",
-        I13 + "Einspannung des Fußes     :   50,000  %",
+        Rand13 + "Fußende der Wand          :  UK WAND: v = 0",
+        Rand13 + "Einspannung des Fußes     :   50,000  %",
         c16 + "Bei (Teil-) Einspannung nach Blum oder vorgegebener UK Wand wird",
         c16 + "eph(z) als negative Belastung auf das statische System angesetzt.",
         c16 + "Dies kann vermieden werden, wenn mit Bettung gerechnet wird.",
         "",
-        I13 + "Gewählte Erddruck-Figur   :  4 ( Trapezblöcke )",
+        Rand13 + "Gewählte Erddruck-Figur   :  4 ( Trapezblöcke )",
         c17 + "Umlagerung bis Aushubsohle; der Rest bleibt erhalten.",
         "",
-        I13 + "   umgelagert wird        :  Erddruck aus Bodengewicht + Auflast",
+        Rand13 + "   umgelagert wird        :  Erddruck aus Bodengewicht + Auflast",
         "",
         c17 + "Faktor                 :  1,00 für umgelagerten Erddruck",
         c17 + "Kote z1                =  1,00",
@@ -573,7 +573,7 @@ TEST_F(Echo, StageOptionsOfAClosedWall) {
         c17 + "    eps                =  0,50",
         "",
         "",
-        I13 + "eah mit eph / eta überlagern ?  ja = 1 ....................... 1 ",
+        Rand13 + "eah mit eph / eta überlagern ?  ja = 1 ....................... 1 ",
         "",
         "",
         "",
@@ -585,14 +585,14 @@ TEST_F(Echo, StageOptionsOfAClosedWall) {
 
     const auto b = Abschnitt("Fußende der Wand          :  IN FELS", "Gewählte Erddruck-Figur");
     const std::vector<std::string> fels = {
-        I13 + "Fußende der Wand          :  IN FELS GELAGERT: v = 0",
+        Rand13 + "Fußende der Wand          :  IN FELS GELAGERT: v = 0",
         "",
-        I13 + "Hinweis: Der Wandreibungswinkel wird für den Widerstandsbeiwert wie",
-        I13 + "         eingegeben verwendet. Für Summe V wird jedoch Epv = 0.00",
-        I13 + "         gesetzt. Dies soll den \"FELS\" simulieren: keine vertikale",
-        I13 + "         Verschiebung möglich. Dieser Hinweis gedruckt ab 7.2.2010.",
+        Rand13 + "Hinweis: Der Wandreibungswinkel wird für den Widerstandsbeiwert wie",
+        Rand13 + "         eingegeben verwendet. Für Summe V wird jedoch Epv = 0.00",
+        Rand13 + "         gesetzt. Dies soll den \"FELS\" simulieren: keine vertikale",
+        Rand13 + "         Verschiebung möglich. Dieser Hinweis gedruckt ab 7.2.2010.",
         "",
-        I13 + "UK Wand vorgegeben        :  z = 12,00",
+        Rand13 + "UK Wand vorgegeben        :  z = 12,00",
         c16 + "Bei (Teil-) Einspannung nach Blum oder vorgegebener UK Wand wird",
         c16 + "eph(z) als negative Belastung auf das statische System angesetzt.",
         c16 + "Dies kann vermieden werden, wenn mit Bettung gerechnet wird.",
@@ -619,25 +619,25 @@ TEST_F(Echo, OwnRedistributionFigureOfAClosedWall) {
     P.EpsFuss6Aush[1] = 0.25f;
     P.UmZeit[1] = 2; // before the superposition, which the stage does not ask for (kzUeb 0)
     zorma::EingabeAuswerten();
-    EXPECT_TRUE(Enthaelt("   " + I13 + "Umlagerungsfigur  6 ( beliebige Figur )"));
+    EXPECT_TRUE(Enthaelt("   " + Rand13 + "Umlagerungsfigur  6 ( beliebige Figur )"));
     const auto a = Abschnitt("Gewählte Erddruck-Figur", "BELASTUNGSFÄLLE");
     const std::vector<std::string> soll = {
-        I13 + "Gewählte Erddruck-Figur   :  6 ( beliebige Figur )",
+        Rand13 + "Gewählte Erddruck-Figur   :  6 ( beliebige Figur )",
         "                Umlagerung des Erddrucks bis UK Wand.",
         "",
-        I13 + "   umgelagert wird        :  Erddruck NUR aus Bodengewicht",
+        Rand13 + "   umgelagert wird        :  Erddruck NUR aus Bodengewicht",
         "",
         "                Faktor                 :  1,00 für umgelagerten Erddruck",
         "",
-        I13 + "   Erddruck aufsummieren bis zur Kote  ............ ze1 =  4,00",
-        "   " + I13 + "   z = 99 : Kennzahl für die Kote des Wandfußes",
-        I13 + "   Summe umlagern affin zu folgendem Verlauf:",
-        I13 + "   Zeile  Kote z (m)  Erddruck e´´(z)",
+        Rand13 + "   Erddruck aufsummieren bis zur Kote  ............ ze1 =  4,00",
+        "   " + Rand13 + "   z = 99 : Kennzahl für die Kote des Wandfußes",
+        Rand13 + "   Summe umlagern affin zu folgendem Verlauf:",
+        Rand13 + "   Zeile  Kote z (m)  Erddruck e´´(z)",
         "                 1       0,00         1,00",
         "                 2      99,00         0,50",
-        I13 + "   eps ( 0 ..... 1 )  =  0,25   Faktor für Druck am Wandfuß.",
+        Rand13 + "   eps ( 0 ..... 1 )  =  0,25   Faktor für Druck am Wandfuß.",
         "",
-        I13 + "eah mit eph / eta überlagern ?  ja = 1 ....................... 0 ",
+        Rand13 + "eah mit eph / eta überlagern ?  ja = 1 ....................... 0 ",
         "",
         "",
         "",

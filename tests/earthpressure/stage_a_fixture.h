@@ -27,7 +27,7 @@ using zorm1::ResetProjectData;
 
 namespace fs = std::filesystem;
 
-inline constexpr float kGrad = 3.141593f / 180.0f;
+using zortest::kGrad;
 
 using zortest::Text;
 using zortest::Zeilen;

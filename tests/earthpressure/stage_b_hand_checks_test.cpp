@@ -23,11 +23,11 @@ namespace {
 using namespace stageb_test;
 using zormb::B;
 
-const float kTan30 = std::tan(30.0f * kGrad), kTan60 = std::tan(60.0f * kGrad);
+const float kTan30Grad = std::tan(30.0f * kGrad), kTan60Grad = std::tan(60.0f * kGrad);
 
 // Horizontal stress at the wall below a strip load in the elastic half-space (Boussinesq):
 // p / pi (a - sin a cos(a + 2 d)), a the angle the strip subtends, d that of its near edge.
-double Elastisch(double p, double xA, double xE, double z) {
+double ElastischeOrdinate(double p, double xA, double xE, double z) {
     const double d = std::atan(xA / z), a = std::atan(xE / z) - d;
     return p / M_PI * (a - std::sin(a) * std::cos(a + 2.0 * d));
 }
@@ -49,16 +49,16 @@ TEST_F(StufeVonHand, TwoStripLoadsOneBelowTheWallHeadWithAHorizontalComponent) {
     Last(2, 30.0f, 2.0f, 4.0f, 1.0f);
     Last(3, 12.0f, 1.0f, 999.0f, 1.5f);
     Rechnen();
-    const float h = 10.0f / (3.0f * kTan60 - kTan30);
+    const float h = 10.0f / (3.0f * kTan60Grad - kTan30Grad);
     for (const Handpunkt& p : ZweiStreifenVonHand()) {
         EXPECT_NEAR(Begr(p.z), p.begr, 0.005f) << p.z;
         EXPECT_NEAR(Boden(p.z), p.boden, 0.005f) << p.z;
         EXPECT_NEAR(Summe(p.z), p.begr + p.boden, 0.01f) << p.z;
     }
     // The edges of the figures are jumps of the sum.
-    EXPECT_NEAR(Begr(1.0f + 2.0f * kTan30 - 0.002f), 5.0f + h, 0.005f);
-    EXPECT_NEAR(Begr(1.0f + 2.0f * kTan30 + 0.002f), 11.0f + h, 0.005f);
-    EXPECT_NEAR(Begr(3.0f * kTan60 + 0.002f), 6.0f, 0.005f);
+    EXPECT_NEAR(Begr(1.0f + 2.0f * kTan30Grad - 0.002f), 5.0f + h, 0.005f);
+    EXPECT_NEAR(Begr(1.0f + 2.0f * kTan30Grad + 0.002f), 11.0f + h, 0.005f);
+    EXPECT_NEAR(Begr(3.0f * kTan60Grad + 0.002f), 6.0f, 0.005f);
 }
 
 TEST_F(StufeVonHand, PartialFactorsOnThePermanentAndVariableShares) {
@@ -75,7 +75,7 @@ TEST_F(StufeVonHand, PartialFactorsOnThePermanentAndVariableShares) {
     Last(2, 30.0f, 2.0f, 4.0f, 1.0f, 0.0f, 100.0f);
     Last(3, 30.0f, 0.0f, 999.0f, 0.0f);
     Rechnen();
-    const float h = 10.0f / (3.0f * kTan60 - kTan30);
+    const float h = 10.0f / (3.0f * kTan60Grad - kTan30Grad);
     struct Punkt {
         float z, begr;
     };
@@ -120,9 +120,9 @@ TEST_F(StufeVonHand, AtRestShareOfALimitedLoad) {
     Rechnen();
     // Points of the stress grid (0.25 m steps down to 5 m, then 0.5 m).
     for (float z : {0.25f, 1.0f, 2.0f, 3.0f, 4.5f, 6.0f, 9.0f}) {
-        float aktiv = (z > kTan30 && z < 3.0f * kTan60) ? 2.5f : 0.0f;
-        if (z > 1.0f + 2.0f * kTan30 && z < 1.0f + 4.0f * kTan60) aktiv += 6.0f;
-        const float soll = aktiv + 0.5f * static_cast<float>(Elastisch(20.0, 1.0, 3.0, z));
+        float aktiv = (z > kTan30Grad && z < 3.0f * kTan60Grad) ? 2.5f : 0.0f;
+        if (z > 1.0f + 2.0f * kTan30Grad && z < 1.0f + 4.0f * kTan60Grad) aktiv += 6.0f;
+        const float soll = aktiv + 0.5f * static_cast<float>(ElastischeOrdinate(20.0, 1.0, 3.0, z));
         EXPECT_NEAR(Begr(z), soll, 0.002f) << z;
         EXPECT_NEAR(Summe(z), soll + 7.5f * z, 0.01f) << z;
     }
@@ -146,7 +146,7 @@ TEST_F(StufeVonHand, PureEarthPressureAtRest) {
     P.ErdLastRuheProz(1, 1) = 100;
     Rechnen();
     for (float z : {1.0f, 2.25f, 3.0f, 4.5f, 6.0f, 9.0f}) {
-        const float soll = z > 2.0f ? static_cast<float>(Elastisch(20.0, 1.0, 3.0, z - 2.0f)) : 0.0f;
+        const float soll = z > 2.0f ? static_cast<float>(ElastischeOrdinate(20.0, 1.0, 3.0, z - 2.0f)) : 0.0f;
         EXPECT_NEAR(Begr(z), soll, 0.002f) << z;
         EXPECT_NEAR(Summe(z), soll + 9.0f * z, 0.01f) << z;
     }

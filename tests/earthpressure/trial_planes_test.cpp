@@ -28,7 +28,7 @@ using zorm1::ResetProjectData;
 namespace {
 
 namespace fs = std::filesystem;
-constexpr float kGrad = 3.141593f / 180.0f;
+constexpr float kGradEbene = 3.141593f / 180.0f;
 
 class TrialPlanes : public ::testing::Test {
 protected:
@@ -36,7 +36,7 @@ protected:
         zortest::Zuruecksetzen();
 
         // One layer as entered (degrees), flat bottom 5 m below the wall head, water deep down.
-        P.GradZuRad = kGrad;
+        P.GradZuRad = kGradEbene;
         P.AnzErd = 1;
         P.SchichtDicke[1] = 40.0f;
         P.SchichtPhi[1] = 30.0f;
@@ -100,7 +100,7 @@ TEST_F(TrialPlanes, LoadedFlatBottomMatchesCoulomb) {
     ASSERT_GT(i, 0);
     const auto& R = zormb::GleitErgebnis;
     EXPECT_NEAR(R.E[i], -168.0f, 0.3f);
-    EXPECT_NEAR(R.Winkel[i] / kGrad, 30.0f, 0.15f);
+    EXPECT_NEAR(R.Winkel[i] / kGradEbene, 30.0f, 0.15f);
     EXPECT_NEAR(zormcom::Lauf.Eph.e[i], -138.0f, 0.5f);
     EXPECT_FLOAT_EQ(zormcom::Lauf.Eph.z[i], P.zAush + 2.0f);
     // The excavation level itself has no wedge.
@@ -114,7 +114,7 @@ TEST_F(TrialPlanes, FlatBottomWithWallFrictionGivesCoulombKpgh) {
     P.SchichtDeltaP[1] = -10.0f;
     zormb::ErdwiderstandGleitflaechen();
     float beta = 0.0f, ka = 0, kp = 0, kac = 0, kpc = 0;
-    zormcom::ErddruckBeiwerte(30.0f * kGrad, 0.0f, beta, 0.0f, -10.0f * kGrad, ka, kp, kac, kpc);
+    zormcom::ErddruckBeiwerte(30.0f * kGradEbene, 0.0f, beta, 0.0f, -10.0f * kGradEbene, ka, kp, kac, kpc);
     for (float t : {1.0f, 3.0f, 6.0f}) {
         const int i = Punkt(t);
         ASSERT_GT(i, 0) << t;
@@ -133,7 +133,7 @@ TEST_F(TrialPlanes, CohesionOfTheSlipPlaneAfterRankine) {
         const int i = Punkt(t);
         ASSERT_GT(i, 0) << t;
         EXPECT_NEAR(zormb::GleitErgebnis.E[i], -(9.0f * t * t * 3.0f + 20.0f * t * wKp), 0.3f) << t;
-        EXPECT_NEAR(zormb::GleitErgebnis.Winkel[i] / kGrad, 30.0f, 0.15f) << t;
+        EXPECT_NEAR(zormb::GleitErgebnis.Winkel[i] / kGradEbene, 30.0f, 0.15f) << t;
         EXPECT_NEAR(zormcom::Lauf.Eph.e[i], -(54.0f * t + 20.0f * wKp), 0.3f) << t;
     }
 }

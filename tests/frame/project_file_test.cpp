@@ -60,7 +60,7 @@ protected:
     zortest::WorkingFolder dir_;
 };
 
-std::string Bytes(const std::string& name) {
+std::string DateiBytes(const std::string& name) {
     return vb::ReadFileBytes(name);
 }
 
@@ -522,7 +522,7 @@ TEST_F(ProjectFile, SmallProjectIsWrittenLineByLineAsExpected) {
                           "25.5"})     // 70
         want.push_back(l);
 
-    const std::string bytes = Bytes("bg");
+    const std::string bytes = DateiBytes("bg");
     std::vector<std::string> got = Lines(bytes);
     for (auto& l : got)
         l = vb::FromCp1252(l);
@@ -542,7 +542,7 @@ TEST_F(ProjectFile, FullProjectRoundTripsByteForByte) {
     H504DateiFuer(1);
     ASSERT_TRUE(zorm1::EingabeSchreiben("projekt"));
     const ProjectData geschrieben = P;
-    const std::string erst = Bytes("projekt");
+    const std::string erst = DateiBytes("projekt");
 
     ResetProjectData();
     Anzeigen::ResetH504();
@@ -568,10 +568,10 @@ TEST_F(ProjectFile, FullProjectRoundTripsByteForByte) {
     EXPECT_EQ(Anzeigen::H504.Dialog.txtAsbNr, "Kopf 7 / 1");
     EXPECT_EQ(Anzeigen::H504.txtStartSeite, "10");
     EXPECT_EQ(Anzeigen::H504.txtVorsatz, "S. 1");
-    EXPECT_EQ(Bytes("zorH504.txt").substr(0, 14), "\"Kopf 0 / 1\"\r\n");
+    EXPECT_EQ(DateiBytes("zorH504.txt").substr(0, 14), "\"Kopf 0 / 1\"\r\n");
 
     ASSERT_TRUE(zorm1::EingabeSchreiben("projekt2"));
-    EXPECT_EQ(Bytes("projekt2"), erst);
+    EXPECT_EQ(DateiBytes("projekt2"), erst);
 
     // The file holds every group in the expected place: 12 layers, 15 stages of 130 rows, 13 anchor levels.
     const auto lines = Lines(erst);
@@ -601,7 +601,7 @@ TEST_F(ProjectFile, ValuesNeedingNineDigitsSurviveASave) {
         EXPECT_EQ(P.Aushubstufen[1].ZAnker[static_cast<size_t>(1 + i)], werte[i]) << i;
     EXPECT_EQ(P.Aushubstufen, stufen);
     // Short values keep the short form.
-    const auto lines = Lines(Bytes("zahlen"));
+    const auto lines = Lines(DateiBytes("zahlen"));
     EXPECT_EQ(lines[4], "2"); // the wall foot of stage 1
 }
 
@@ -610,7 +610,7 @@ TEST_F(ProjectFile, ReadsLineFeedOnlyFilesAndNumbersWithOrWithoutLeadingZero) {
     ASSERT_TRUE(zorm1::EingabeSchreiben("crlf"));
     const ProjectData geschrieben = P;
     std::string lf;
-    for (char c : Bytes("crlf"))
+    for (char c : DateiBytes("crlf"))
         if (c != '\r') lf += c;
     vb::WriteFileBytes("lf", lf);
     ResetProjectData();
@@ -620,7 +620,7 @@ TEST_F(ProjectFile, ReadsLineFeedOnlyFilesAndNumbersWithOrWithoutLeadingZero) {
     EXPECT_EQ(P.NKopfLF, geschrieben.NKopfLF);
 
     // "0.5" and ".5" read alike.
-    auto lines = Lines(Bytes("crlf"));
+    auto lines = Lines(DateiBytes("crlf"));
     const auto start = Anfaenge(geschrieben);
     lines[start.at(14)] = "0.5,-.25";
     vb::WriteFileBytes("nullen", Join(lines, lines.size()));
@@ -632,7 +632,7 @@ TEST_F(ProjectFile, ReadsLineFeedOnlyFilesAndNumbersWithOrWithoutLeadingZero) {
 TEST_F(ProjectFile, UmlautsInTitlesAreReadAsWindows1252) {
     FillFull(1);
     ASSERT_TRUE(zorm1::EingabeSchreiben("umlaut"));
-    auto lines = Lines(Bytes("umlaut"));
+    auto lines = Lines(DateiBytes("umlaut"));
     const auto start = Anfaenge(P);
     // Written by hand in Windows-1252: "Straße Süd", "Großbaugrube", "Bö/Äü" and a comment with "°" and "Ö".
     lines[start.at(4)] = "\"Stra\xDF"
@@ -649,7 +649,7 @@ TEST_F(ProjectFile, UmlautsInTitlesAreReadAsWindows1252) {
     EXPECT_EQ(P.Kommentar[5], "Neigung 45° Öl");
     // Written back in Windows-1252.
     ASSERT_TRUE(zorm1::EingabeSchreiben("umlaut2"));
-    EXPECT_NE(Bytes("umlaut2").find("\"Stra\xDF"
+    EXPECT_NE(DateiBytes("umlaut2").find("\"Stra\xDF"
                                     "e S\xFC"
                                     "d\""),
               std::string::npos);
@@ -662,7 +662,7 @@ TEST_F(ProjectFile, EarlyEndAtEveryStatementIsToleratedOnlyWhereAllowed) {
     H504DateiFuer(1);
     ASSERT_TRUE(zorm1::EingabeSchreiben("voll"));
     const ProjectData a = P;
-    const auto lines = Lines(Bytes("voll"));
+    const auto lines = Lines(DateiBytes("voll"));
     const auto start = Anfaenge(a);
     ASSERT_EQ(lines.size(), start.at(71));
 
@@ -750,7 +750,7 @@ TEST_F(ProjectFile, EarlyEndAtEveryStatementIsToleratedOnlyWhereAllowed) {
 TEST_F(ProjectFile, EndInsideAStatementOrBeforeStatement15IsNotAProjectFile) {
     FillFull(1);
     ASSERT_TRUE(zorm1::EingabeSchreiben("voll"));
-    const auto lines = Lines(Bytes("voll"));
+    const auto lines = Lines(DateiBytes("voll"));
     const auto start = Anfaenge(P);
     struct Fall {
         const char* was;
@@ -786,7 +786,7 @@ TEST_F(ProjectFile, EndInsideAStatementOrBeforeStatement15IsNotAProjectFile) {
 TEST_F(ProjectFile, BrokenFilesShowTheMessageAndKeepTheProject) {
     FillFull(1);
     ASSERT_TRUE(zorm1::EingabeSchreiben("gut"));
-    const auto lines = Lines(Bytes("gut"));
+    const auto lines = Lines(DateiBytes("gut"));
     const auto start = Anfaenge(P);
     auto mit = [&](std::size_t line, const std::string& text) {
         auto l = lines;
@@ -843,7 +843,7 @@ TEST_F(ProjectFile, WithoutAnchorLengthsStatement9IsAbsentAndLengthsStayInMemory
     P.AnkerLaengen = 0;
     ASSERT_TRUE(zorm1::EingabeSchreiben("ohne9"));
     const ProjectData a = P;
-    const auto lines = Lines(Bytes("ohne9"));
+    const auto lines = Lines(DateiBytes("ohne9"));
     const auto start = Anfaenge(a);
     EXPECT_EQ(start.at(10), start.at(9)); // statement 9 has no lines
     EXPECT_EQ(lines[start.at(8)], "0,1.51,13");
@@ -884,7 +884,7 @@ TEST_F(ProjectFile, EarthLoadStageListsAreSortedWallLoadListsAreNot) {
     P.LuftLastNichtIn(1, 1, 0) = 3;
     P.ErdLastNichtIn(2, 1, 0) = 5; // load case 2 has no earth-side load: nothing written
     ASSERT_TRUE(zorm1::EingabeSchreiben("listen"));
-    const auto lines = Lines(Bytes("listen"));
+    const auto lines = Lines(DateiBytes("listen"));
     const auto start = Anfaenge(P);
     const std::vector<std::string> erd(lines.begin() + start.at(25), lines.begin() + start.at(27));
     EXPECT_EQ(erd, (std::vector<std::string>{"0", "3", "2", "5", "7", "1", "4"}));
@@ -899,7 +899,7 @@ TEST_F(ProjectFile, EarthLoadStageListsAreSortedWallLoadListsAreNot) {
 TEST_F(ProjectFile, ReaderCorrectionsTable) {
     FillFull(1);
     ASSERT_TRUE(zorm1::EingabeSchreiben("basis"));
-    const auto lines = Lines(Bytes("basis"));
+    const auto lines = Lines(DateiBytes("basis"));
     const ProjectData a = P;
     const auto start = Anfaenge(a);
     auto lesenMit = [&](std::map<std::size_t, std::string> aenderung) {
@@ -980,7 +980,7 @@ TEST_F(ProjectFile, ReaderCorrectionsTable) {
 TEST_F(ProjectFile, FrictionLimitOfOneRadianIsClearedWhenTheFileEndsBefore29) {
     FillFull(1);
     ASSERT_TRUE(zorm1::EingabeSchreiben("ganz"));
-    const auto lines = Lines(Bytes("ganz"));
+    const auto lines = Lines(DateiBytes("ganz"));
     const auto start = Anfaenge(P);
     vb::WriteFileBytes("bis28", Join(lines, start.at(29)));
 
@@ -1027,7 +1027,7 @@ TEST_F(ProjectFile, GivenPressureCountsComeFromRowZeroAndGoBackThere) {
     ASSERT_TRUE(zorm1::EingabeSchreiben("geg"));
     EXPECT_EQ(P.AnzPunkte1, 0); // the last stage's counts
     EXPECT_EQ(P.AnzPunkte2, 1);
-    const auto lines = Lines(Bytes("geg"));
+    const auto lines = Lines(DateiBytes("geg"));
     const auto start = Anfaenge(P);
     const std::vector<std::string> s39(lines.begin() + start.at(39), lines.begin() + start.at(42));
     EXPECT_EQ(s39, (std::vector<std::string>{"2,0", "0,5", "4,15", "0,1", "1.5,-80"}));
@@ -1127,7 +1127,7 @@ TEST_F(ProjectFile, FailedSaveShowsAMessageAndKeepsTheOldFile) {
     // A good save replaces the old file as a whole.
     vb::WriteFileBytes("alt", "alter Inhalt\r\n");
     EXPECT_TRUE(zorm1::EingabeSchreiben("alt"));
-    EXPECT_EQ(Lines(Bytes("alt"))[0], "8");
+    EXPECT_EQ(Lines(DateiBytes("alt"))[0], "8");
 }
 
 // The writer's text of the data in memory is the file a save writes (this project's texts are plain ASCII:
@@ -1145,7 +1145,7 @@ TEST_F(ProjectFile, TheInputDiffersFromTheFileByWhatTheFileWouldHoldAnew) {
     EXPECT_TRUE(P == vorher);
     EXPECT_TRUE(zorm1::EingabeGeaendert(P, "projekt")); // never saved
     ASSERT_TRUE(zorm1::EingabeSchreiben("projekt"));
-    EXPECT_EQ(Bytes("projekt"), text);
+    EXPECT_EQ(DateiBytes("projekt"), text);
     EXPECT_FLOAT_EQ(P.EtaGlobal, 1.5f);
     EXPECT_FALSE(zorm1::EingabeGeaendert(P, "projekt"));
     EXPECT_FALSE(zorm1::EingabeGeaendert(P, "PROJEKT")); // the same file, as the file names go
@@ -1229,7 +1229,7 @@ Stand StandVon(const std::string& name) {
 TEST_F(ProjectFile, AReadOnlyProjectFileIsRefusedAndLeftAsItIs) {
     FillFull(1);
     ASSERT_TRUE(zorm1::EingabeSchreiben("projekt"));
-    const std::string gespeichert = Bytes("projekt");
+    const std::string gespeichert = DateiBytes("projekt");
     for (const mode_t mode : {0444, 0400, 0555}) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(::chmod("projekt", mode), 0);
@@ -1249,7 +1249,7 @@ TEST_F(ProjectFile, AReadOnlyProjectFileIsRefusedAndLeftAsItIs) {
     ASSERT_EQ(::chmod("projekt", 0640), 0);
     EXPECT_TRUE(zorm1::EingabeSchreiben("projekt"));
     EXPECT_EQ(StandVon("projekt").mode, 0640u);
-    EXPECT_NE(Bytes("projekt"), gespeichert);
+    EXPECT_NE(DateiBytes("projekt"), gespeichert);
 }
 
 // A link stays a link: a symbolic link (also one of a chain) and a hard link both show the new bytes, which
@@ -1268,12 +1268,12 @@ TEST_F(ProjectFile, ALinkedProjectFileIsWrittenThrough) {
     ASSERT_TRUE(zorm1::EingabeSchreiben("vergleich"));
     ASSERT_TRUE(zorm1::EingabeSchreiben("link"));
     ASSERT_TRUE(zorm1::EingabeSchreiben("hart1"));
-    const std::string neu = Bytes("vergleich");
+    const std::string neu = DateiBytes("vergleich");
 
     EXPECT_TRUE(StandVon("link").link);
     EXPECT_TRUE(StandVon("mittel").link);
     EXPECT_EQ(fs::read_symlink("link"), "mittel");
-    EXPECT_EQ(Bytes("ziel/echt"), neu);
+    EXPECT_EQ(DateiBytes("ziel/echt"), neu);
     EXPECT_EQ(StandVon("ziel/echt").mode, 0600u);
     EXPECT_FALSE(StandVon("ziel/echt").link);
 
@@ -1329,7 +1329,7 @@ TEST_F(ProjectFile, ANameTheRunWritesIsRefusedBeforeAnythingIsWritten) {
         ASSERT_TRUE(grund.has_value());
         EXPECT_NE(grund->find(f.grund), std::string::npos) << *grund;
         EXPECT_FALSE(zorm1::EingabeSchreiben(f.name));
-        EXPECT_EQ(Bytes(f.name), vorher);
+        EXPECT_EQ(DateiBytes(f.name), vorher);
         ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
         EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
                   "Die Datei   " + std::string(f.name) + "   kann nicht als Projektdatei dienen:\r\r" +
@@ -1348,7 +1348,7 @@ TEST_F(ProjectFile, AProjectFileAnotherProcessHoldsIsLeftToIt) {
     zortest::FremdeSperre andere(fs::absolute("projekt").string());
     ASSERT_TRUE(andere.Gehalten());
     EXPECT_FALSE(zorm1::EingabeSchreiben("projekt"));
-    EXPECT_EQ(Bytes("projekt"), "bisher\r\n");
+    EXPECT_EQ(DateiBytes("projekt"), "bisher\r\n");
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
     EXPECT_EQ(
         zor::meldeprotokoll::Eintraege()[0].text,
@@ -1363,7 +1363,7 @@ TEST_F(ProjectFile, AProjectFileAnotherProcessHoldsIsLeftToIt) {
     }
     andere.Freigeben();
     EXPECT_TRUE(zorm1::EingabeSchreiben("projekt"));
-    EXPECT_NE(Bytes("projekt"), "bisher\r\n");
+    EXPECT_NE(DateiBytes("projekt"), "bisher\r\n");
 }
 
 // A full disk: the temporary file of the save lies on a device that takes nothing (/dev/full answers every
@@ -1378,7 +1378,7 @@ TEST_F(ProjectFile, AFullDiskIsToldWithTheFolderAndTheOldFileStays) {
     const std::string projekt = (klein / "projekt").string();
     vb::WriteFileBytes(projekt, "bisher\r\n");
     EXPECT_FALSE(zorm1::EingabeSchreiben(projekt));
-    EXPECT_EQ(Bytes(projekt), "bisher\r\n");
+    EXPECT_EQ(DateiBytes(projekt), "bisher\r\n");
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
     EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text,
               "Die Datei   " + projekt +
@@ -1393,7 +1393,7 @@ TEST_F(ProjectFile, AFullDiskIsToldWithTheFolderAndTheOldFileStays) {
 
 // The header texts of statements 50 to 61 as a file holds them.
 std::vector<std::string> Kopftexte(const std::string& datei) {
-    const auto lines = Lines(Bytes(datei));
+    const auto lines = Lines(DateiBytes(datei));
     const auto start = Anfaenge(P);
     return std::vector<std::string>(lines.begin() + start.at(50), lines.begin() + start.at(62));
 }
@@ -1417,14 +1417,14 @@ TEST_F(ProjectFile, WritingTakesTheHeaderTextsInMemoryReadingMakesThemCurrent) {
               (std::vector<std::string>{"\"getippt\"", "\"Kopf 1 / 1\"", "\"Kopf 2 / 1\"", "\"Kopf 3 / 1\"",
                                         "\"Kopf 4 / 1\"", "\"Kopf 5 / 1\"", "\"S. 1\"", "\"Kopf 6 / 1\"",
                                         "10", "\"Kopf 7 / 1\"", "\"HEB 240 TBW\"", "\"Profil 1\""}));
-    EXPECT_EQ(Bytes("zorH504.txt"), andere);
+    EXPECT_EQ(DateiBytes("zorH504.txt"), andere);
 
     // Reading a project's file puts its texts into the dialog and into "zorH504.txt".
     Anzeigen::ResetH504();
     ASSERT_TRUE(zorm1::EingabeLesen("kopf"));
     EXPECT_EQ(Anzeigen::H504.Dialog.txtVerfasser, "getippt");
     EXPECT_EQ(Anzeigen::H504.Dialog.txtAsbNr, "Kopf 7 / 1");
-    EXPECT_EQ(Bytes("zorH504.txt"),
+    EXPECT_EQ(DateiBytes("zorH504.txt"),
               "\"getippt\"\r\n\"Kopf 1 / 1\"\r\n\"Kopf 2 / 1\"\r\n\"Kopf 3 / 1\"\r\n\"Kopf 4 / "
               "1\"\r\n\"Kopf 5 / 1\"\r\n\"Kopf 6 / 1\"\r\n\"Kopf 7 / 1\"\r\n");
     EXPECT_TRUE(zor::meldeprotokoll::Eintraege().empty());
@@ -1438,7 +1438,7 @@ TEST_F(ProjectFile, HeaderTextsThatCannotBeWrittenAreToldAndStayTheProjects) {
     FillFull(2);
     Anzeigen::H504.DialogGeladen = true;
     ASSERT_TRUE(zorm1::EingabeSchreiben("b"));
-    const std::string projekt = Bytes("b");
+    const std::string projekt = DateiBytes("b");
     const std::string andere = "\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n\"E\"\r\n\"F\"\r\n\"G\"\r\n\"H\"\r\n";
     const fs::path hier = fs::current_path();
     for (const bool voll : {false, true}) {
@@ -1476,10 +1476,10 @@ TEST_F(ProjectFile, HeaderTextsThatCannotBeWrittenAreToldAndStayTheProjects) {
                 grund +
                 "\r\rSie gelten für dieses Projekt, bis das Programm endet; die Datei behält die bisherigen "
                 "Texte.");
-        EXPECT_EQ(Bytes("zorH504.txt"), andere);
+        EXPECT_EQ(DateiBytes("zorH504.txt"), andere);
         // Saved under another name, outside the full disk: the project's bytes.
         ASSERT_TRUE(zorm1::EingabeSchreiben((hier / "b2").string()));
-        EXPECT_TRUE(Bytes((hier / "b2").string()) == projekt);
+        EXPECT_TRUE(DateiBytes((hier / "b2").string()) == projekt);
         fs::current_path(hier);
         fs::remove(hier / "b2");
         if (!voll) fs::remove("zorH504.txt");
@@ -1509,7 +1509,7 @@ TEST_F(ProjectFile, HeaderFileMissingOrShort) {
     Anzeigen::H504.Dialog.txtVerfasser = "Dipl.-Ing. Jörg";
     Anzeigen::H504.Dialog.txtAsbNr = "7";
     ASSERT_TRUE(Anzeigen::H504DateiSchreiben());
-    EXPECT_EQ(Bytes("zorH504.txt"),
+    EXPECT_EQ(DateiBytes("zorH504.txt"),
               "\"Dipl.-Ing. J\xF6rg\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"7\"\r\n");
 
     // The same texts again: the file is left as it is (not replaced by a new one); other texts replace it.
@@ -1521,7 +1521,7 @@ TEST_F(ProjectFile, HeaderFileMissingOrShort) {
     EXPECT_EQ(nachher.st_ino, vorher.st_ino);
     Anzeigen::H504.Dialog.txtAsbNr = "8";
     ASSERT_TRUE(Anzeigen::H504DateiSchreiben());
-    EXPECT_EQ(Bytes("zorH504.txt"),
+    EXPECT_EQ(DateiBytes("zorH504.txt"),
               "\"Dipl.-Ing. J\xF6rg\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"8\"\r\n");
 }
 

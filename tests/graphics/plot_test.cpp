@@ -11,7 +11,7 @@
 namespace grafik_test {
 namespace {
 
-std::vector<std::string> Zeilen(const std::string& datei) {
+std::vector<std::string> PlotZeilen(const std::string& datei) {
     std::ifstream f(datei);
     std::vector<std::string> z;
     for (std::string l; std::getline(f, l);) {
@@ -187,18 +187,18 @@ TEST_F(Plot, MaximaFilesHoldTheMaximaTakenByHand) {
     EXPECT_EQ(e.StufeMaxAushub, 2);
     EXPECT_FLOAT_EQ(e.AnkMaxWert2, 2.5f);
     EXPECT_FLOAT_EQ(e.AnkMaxWert3, -50.0f);
-    const auto m = Zeilen("ZORGMAX.ZZZ");
+    const auto m = PlotZeilen("ZORGMAX.ZZZ");
     ASSERT_EQ(m.size(), 8u);
     // stage 1: zE, deepest sigmaV 5, |sigmaV| 12.5, |load| 6, |defl| 7, |M| 8, |Q| 9, |N| 10
     EXPECT_EQ(m[0], "6.5,5,12.5,6,7,8,9,10");
     // greatest deflection 0 (all negative), least -7; M 3/-8; Q 9/-4; N 5/-10; SumV2, SumV
     EXPECT_EQ(m[1], "0,-7,3,-8,9,-4,5,-10,12,10");
     EXPECT_EQ(m[2], "9.5,7.5,3,2,4,30,2,1");
-    const auto m2 = Zeilen("ZORGMAX2.ZZZ");
+    const auto m2 = PlotZeilen("ZORGMAX2.ZZZ");
     ASSERT_EQ(m2.size(), 4u);
     EXPECT_EQ(m2[0], "9.5,7.5,7,30,9");
     EXPECT_EQ(m2[1], "4,-7,20,-30,9,-4,12,10"); // Sum V (k), then (d)
-    const auto m3 = Zeilen("ZORGMAX3.ZZZ");
+    const auto m3 = PlotZeilen("ZORGMAX3.ZZZ");
     ASSERT_EQ(m3.size(), 2u);
     EXPECT_EQ(m3[1], "4,-7,20,-30,9,-9,55,40"); // load case 2 brings Q = -9
     zorg::SatzMaxima s;

@@ -89,13 +89,13 @@ std::vector<Stufe> Stufen(const Bericht& bericht) {
 }
 
 // A project calculated headless in the current folder: the report's lines and whether the run ended.
-struct Lauf {
+struct EinbindeLauf {
     Bericht bericht;
     int ende = -1;
 };
 
-template <class F> Lauf Rechnen(const std::string& name, F aendern) {
-    Lauf l;
+template <class F> EinbindeLauf Rechnen(const std::string& name, F aendern) {
+    EinbindeLauf l;
     const std::string datei = zortest::VarianteSchreiben("Traegerbohlwand_Anker", name, aendern);
     EXPECT_FALSE(datei.empty()) << name;
     if (datei.empty()) return l;
@@ -183,7 +183,7 @@ TEST_F(Einbindung, TheSearchedFootOfTheShallowAnchoredWallMeetsItsCheckAtTheHand
             const double tStern = h.Grenze();
             SCOPED_TRACE(std::string(teil ? "BS-P" : "global") + " q " + std::to_string(q) + " t* " +
                          std::to_string(tStern));
-            const Lauf l = Rechnen("V1", [&] {
+            const EinbindeLauf l = Rechnen("V1", [&] {
                 Sicherheitskonzept(teil);
                 P.RuheProz = 0.0f;
                 P.AnzBoesch = 0;
@@ -384,7 +384,7 @@ TEST_F(Einbindung, EveryVerifiedSoldierPileStageMeetsTheChecksItsEmbedmentWasSiz
     int nachgewiesen = 0, geprueft = 0, gleitflaechen = 0, blumKorrigiert = 0;
     for (const Variante& v : Varianten()) {
         SCOPED_TRACE(v.name);
-        const Lauf l = Rechnen("V" + std::to_string(++geprueft), [&] { Setzen(v); });
+        const EinbindeLauf l = Rechnen("V" + std::to_string(++geprueft), [&] { Setzen(v); });
         if (l.bericht.empty()) continue;
         EXPECT_TRUE(l.ende == zorrun::kLaufFertig || l.ende == zorrun::kLaufNichtFertig) << l.ende;
         if (l.ende == zorrun::kLaufFertig) ++nachgewiesen;

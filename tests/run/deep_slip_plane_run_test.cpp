@@ -40,7 +40,7 @@ double Zahl(std::string s) {
     return std::stod(s);
 }
 
-std::vector<double> Zahlen(const std::string& zeile) {
+std::vector<double> GleitfugenZahlen(const std::string& zeile) {
     std::vector<double> out;
     for (const std::string& t : zortest::DezimalzahlTexte(zeile, zortest::Trenner::PunktOderKomma))
         out.push_back(Zahl(t));
@@ -76,7 +76,7 @@ struct Boden {
 struct Kranz {
     double G = 0, T = 0, Ch = 0, Cv = 0, EahAW = 0, A = 0;
 };
-Kranz Hand(const Boden& b, double zG, double xA, double zA, double neigung, double eahWand, double eavWand) {
+Kranz HandKranz(const Boden& b, double zG, double xA, double zA, double neigung, double eahWand, double eavWand) {
     Kranz k;
     const double theta = std::atan((zG - zA) / xA);
     const int n = 20000;
@@ -134,7 +134,7 @@ std::vector<Abschnitt> Abschnitte(const std::vector<std::string>& bericht) {
             ++r;
         for (++r; r < a.text.size() && !a.text[r].empty(); ++r) {
             if (a.text[r].find('=') != std::string::npos) continue;
-            const auto w = Zahlen(a.text[r]);
+            const auto w = GleitfugenZahlen(a.text[r]);
             if (w.size() < 4) continue;
             Zeile z{w[0],
                     w[1],
@@ -145,7 +145,7 @@ std::vector<Abschnitt> Abschnitte(const std::vector<std::string>& bericht) {
             a.zeilen.push_back(z);
         }
         for (const auto& t : a.text) {
-            const auto w = Zahlen(t);
+            const auto w = GleitfugenZahlen(t);
             if (w.empty()) continue;
             if (t.find("zGLF =") != std::string::npos) a.zGLF = w[0];
             if (t.find("xAW  =") != std::string::npos) a.xAW = w[0];
@@ -156,7 +156,7 @@ std::vector<Abschnitt> Abschnitte(const std::vector<std::string>& bericht) {
     return out;
 }
 
-bool Enthaelt(const std::vector<std::string>& z, const std::string& t) {
+bool GleitfugeEnthaelt(const std::vector<std::string>& z, const std::string& t) {
     for (const auto& l : z)
         if (l == t) return true;
     return false;
@@ -204,9 +204,9 @@ TEST_F(TiefeGleitfugeLauf, TheAnchoredSoldierPileWallGetsAnchorLengthsThatMeetTh
               e + "Erddruck auf Hinterkante Wand, bei Spundwänden und Trägerbohl-",
               e + "wänden auf Achse Wand bezogen; Unterscheidung ab 17.11.2006.", e + "Einzel-Nachweise",
               e + "Anker-   Anker- ", e + "Kote     Länge    Summ.Ah   zul.SAh    eta = zul.SAh/Summ.Ah"})
-            EXPECT_TRUE(Enthaelt(a.text, z)) << z;
-        EXPECT_FALSE(Enthaelt(a.text, e + "Die Kräfte wurden HIER mit  0 %  Ruhedruck ermittelt."));
-        EXPECT_EQ(Enthaelt(a.text, e + "Für den Druck auf die Ersatzankerwand ist die Eingabe der Lasten"),
+            EXPECT_TRUE(GleitfugeEnthaelt(a.text, z)) << z;
+        EXPECT_FALSE(GleitfugeEnthaelt(a.text, e + "Die Kräfte wurden HIER mit  0 %  Ruhedruck ermittelt."));
+        EXPECT_EQ(GleitfugeEnthaelt(a.text, e + "Für den Druck auf die Ersatzankerwand ist die Eingabe der Lasten"),
                   letzte);
         ASSERT_EQ(a.zeilen.size(), static_cast<std::size_t>(a.aushub - 1));
         bool gesamt = false;
@@ -217,12 +217,12 @@ TEST_F(TiefeGleitfugeLauf, TheAnchoredSoldierPileWallGetsAnchorLengthsThatMeetTh
             // The overall check is met, or the section says that it is not.
             double eta = 0;
             for (const auto& t : a.text)
-                if (t.rfind(e + "           eta :", 0) == 0) eta = Zahlen(t).at(0);
+                if (t.rfind(e + "           eta :", 0) == 0) eta = GleitfugenZahlen(t).at(0);
             EXPECT_TRUE(
                 eta >= etaGl ||
-                Enthaelt(a.text, e + "*** Gesamt-Nachweis mit den erreichten Ankerlängen nicht erfüllt."))
+                GleitfugeEnthaelt(a.text, e + "*** Gesamt-Nachweis mit den erreichten Ankerlängen nicht erfüllt."))
                 << eta;
-            EXPECT_EQ(Enthaelt(a.text, e + "Die Gesamtgleitfläche ist die Verbindung des Gleitpunktes zGLF"),
+            EXPECT_EQ(GleitfugeEnthaelt(a.text, e + "Die Gesamtgleitfläche ist die Verbindung des Gleitpunktes zGLF"),
                       letzte);
         }
 
@@ -283,7 +283,7 @@ TEST_F(TiefeGleitfugeLauf, TheAnchoredSoldierPileWallGetsAnchorLengthsThatMeetTh
         for (const Zeile& z : a.zeilen) {
             SCOPED_TRACE("Anker " + std::to_string(z.z));
             const double xA = z.laenge * std::cos(neigung) - xWand, zA = z.z + z.laenge * std::sin(neigung);
-            const Kranz k = Hand(boden, a.zGLF, xA, zA, neigung, eahWand, eavWand);
+            const Kranz k = HandKranz(boden, a.zGLF, xA, zA, neigung, eahWand, eavWand);
             EXPECT_NEAR(z.zulAh, k.A, 0.005 * k.A);
             // eta as printed (two decimals) from the force of the hand polygon, within the polygon's 0.5 %.
             EXPECT_NEAR(z.eta, k.A / z.summeAh, 0.005 * k.A / z.summeAh + 0.005);
@@ -291,7 +291,7 @@ TEST_F(TiefeGleitfugeLauf, TheAnchoredSoldierPileWallGetsAnchorLengthsThatMeetTh
             const auto [lmin, lmax] = bereich[z.z];
             if (z.laenge > lmin + 0.05 && !z.unzul) {
                 const double l = z.laenge - 0.1;
-                const Kranz kurz = Hand(boden, a.zGLF, l * std::cos(neigung) - xWand, z.z + l * std::sin(neigung),
+                const Kranz kurz = HandKranz(boden, a.zGLF, l * std::cos(neigung) - xWand, z.z + l * std::sin(neigung),
                                         neigung, eahWand, eavWand);
                 EXPECT_LT(kurz.A / z.summeAh, etaGl) << z.laenge;
                 ++kuerzer;
@@ -381,7 +381,7 @@ TEST_F(TiefeGleitfugeLauf, TheAnchorWorkingFileEqualsTheValuesInMemoryAfterEvery
 // (gamG 1.20, gamRe 1.30). By hand (examples/Spundwand_verankert.md): the earth support at 6 + 0.6 t
 // carries 33.28 t^2, the moments about the anchor give t = 2.093 m, the anchor A_h,d = 79.01 kN/m,
 // characteristic 79.01 / 1.2 = 65.84 kN/m; the slip line from the foot (8.093 m) to the grout body's centre
-// (xA = 6.80 cos 20 - 0.23, zA = 1.5 + 6.80 sin 20), Kranz's force polygon (Hand above) allows 79.09 kN/m.
+// (xA = 6.80 cos 20 - 0.23, zA = 1.5 + 6.80 sin 20), Kranz's force polygon (HandKranz above) allows 79.09 kN/m.
 // The utilisation with the partial factors, 65.84 / 79.09 x 1.20 x 1.30 = 1.30, exceeds 1 beyond table R's
 // band (1.03): the anchor is too short, and the run ends not verified with that finding. The characteristic
 // ratio alone, 0.83, would pass. The same polygon for longer anchors in steps of 0.1 m: 7.10 m allows 94.75
@@ -408,7 +408,7 @@ TEST_F(TiefeGleitfugeLauf, AFixedAnchorTooShortFailsTheDeepSlipPlaneUnderPartial
     boden.q = 10.0;
     const double eahWand = kah * (10.0 * zF + 9.0 * zF * zF),
                  eavWand = eahWand * std::tan(20.0 * kPi / 180.0);
-    const Kranz k = Hand(boden, zF, L * std::cos(i) - 0.23, 1.5 + L * std::sin(i), i, eahWand, eavWand);
+    const Kranz k = HandKranz(boden, zF, L * std::cos(i) - 0.23, 1.5 + L * std::sin(i), i, eahWand, eavWand);
     const double u = ahK / k.A * 1.2 * 1.3;
     ASSERT_NEAR(t, 2.093, 0.001);
     ASSERT_NEAR(ahD, 79.00, 0.01);
@@ -428,7 +428,7 @@ TEST_F(TiefeGleitfugeLauf, AFixedAnchorTooShortFailsTheDeepSlipPlaneUnderPartial
     });
     ASSERT_LT(kopf + 2, bericht.end());
     const std::string& zeile = *(kopf + 2);
-    const auto w = Zahlen(zeile);
+    const auto w = GleitfugenZahlen(zeile);
     ASSERT_GE(w.size(), 5u) << zeile;
     EXPECT_EQ(w[0], 1.50);
     EXPECT_EQ(w[1], 6.80);
@@ -454,7 +454,7 @@ TEST_F(TiefeGleitfugeLauf, AFixedAnchorTooShortFailsTheDeepSlipPlaneUnderPartial
     double erforderlich = 0.0;
     for (int n = 1; n <= 500 && erforderlich == 0.0; ++n) {
         const double l = L + 0.01 * n;
-        const Kranz kl = Hand(boden, zF, l * std::cos(i) - 0.23, 1.5 + l * std::sin(i), i, eahWand, eavWand);
+        const Kranz kl = HandKranz(boden, zF, l * std::cos(i) - 0.23, 1.5 + l * std::sin(i), i, eahWand, eavWand);
         if (kl.A > 0.0 && ahK / kl.A * 1.2 * 1.3 < 1.03) erforderlich = l;
     }
     ASSERT_NEAR(erforderlich, 7.2, 1e-9);

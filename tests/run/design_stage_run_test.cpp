@@ -34,7 +34,7 @@ float Wert(const std::string& zeile, const std::string& label) {
 }
 
 // "%6.1f" with a comma, as the report's masks print it.
-std::string Zahl(double v, const char* format = "%6.1f") {
+std::string ZahlText(double v, const char* format = "%6.1f") {
     char b[32];
     std::snprintf(b, sizeof b, format, v);
     std::string s = b;
@@ -176,8 +176,8 @@ TEST_F(BemessungsLauf, AnchoredSoldierPileWallGetsItsSteelCheckLaggingsAndAnchor
     ASSERT_GT(e, 0.0f);
     const double M = e * 1.76 * 1.76 / 8.0;
     const double d = std::nearbyint(std::sqrt(6.0 * M / 1.85) + 0.5);
-    EXPECT_TRUE(Teil(E + "Holzausfachung  S 10 ; ---> d =" + Zahl(d, "%3.0f") + " cm")) << e;
-    EXPECT_TRUE(Teil(" ) ^ 2  /  8      = " + Zahl(M, "%4.1f") + " kNm/m "));
+    EXPECT_TRUE(Teil(E + "Holzausfachung  S 10 ; ---> d =" + ZahlText(d, "%3.0f") + " cm")) << e;
+    EXPECT_TRUE(Teil(" ) ^ 2  /  8      = " + ZahlText(M, "%4.1f") + " kNm/m "));
     EXPECT_TRUE(Teil(" cm zwischen den Trägern:"));
     EXPECT_TRUE(Teil("Ausfachung mit Stahlplatten d ="));
     // Anchors with lengths: the anchor section follows, with the single-bar table of its own steel 835/1030.
@@ -197,9 +197,9 @@ TEST_F(BemessungsLauf, AnchoredSoldierPileWallGetsItsSteelCheckLaggingsAndAnchor
         ASSERT_EQ(std::sscanf(t.c_str(), "%f %f %15s %f %f", &z, &ah, art, &neigung, &laenge), 5)
             << bericht[i];
         const double A = ah * 2.0 / std::cos(neigung * 3.14159265358979 / 180.0);
-        const std::string zeile = E + Zahl(z, "%6.2f") + "  " + Zahl(ah, "%6.1f") + " " +
-                                  Zahl(neigung, "%6.1f") + Zahl(laenge, "%6.1f") + " " + Zahl(2.0, "%6.2f") +
-                                  "  " + Zahl(A, "%6.1f") + "(d) ---> ";
+        const std::string zeile = E + ZahlText(z, "%6.2f") + "  " + ZahlText(ah, "%6.1f") + " " +
+                                  ZahlText(neigung, "%6.1f") + ZahlText(laenge, "%6.1f") + " " + ZahlText(2.0, "%6.2f") +
+                                  "  " + ZahlText(A, "%6.1f") + "(d) ---> ";
         EXPECT_TRUE(Teil(zeile)) << zeile;
         ++zeilen;
     }
@@ -210,8 +210,8 @@ TEST_F(BemessungsLauf, AnchoredSoldierPileWallGetsItsSteelCheckLaggingsAndAnchor
 TEST_F(BemessungsLauf, StruttedDiaphragmWallGetsItsReinforcementWithoutAnchorTables) {
     Rechnen("Schlitzwand_gesteift_GW");
     const Maxima m = AusZusammenfassungen();
-    EXPECT_TRUE(Teil(E + "max(abs.M)´ = " + Zahl(m.M) + " kNm;  Asz ="));
-    EXPECT_TRUE(Teil(E + "max(abs.Q)´ = " + Zahl(m.Q) + " kN ; AsBü ="));
+    EXPECT_TRUE(Teil(E + "max(abs.M)´ = " + ZahlText(m.M) + " kNm;  Asz ="));
+    EXPECT_TRUE(Teil(E + "max(abs.Q)´ = " + ZahlText(m.Q) + " kN ; AsBü ="));
     EXPECT_TRUE(Enthaelt(E + "BSt 500 S; C 25/30; d1 = 8 cm; d = 72 cm; gamS = 1,15; gamC = 1,50"));
     EXPECT_TRUE(Teil("  Druckstrebe:    VEd / VRdmax = "));
     EXPECT_FALSE(Teil("Asz = 999,0"));

@@ -72,7 +72,7 @@ std::string Pfad(const Beispiel& b) {
     return (fs::path(b.ordner) / b.name).string();
 }
 
-const Beispiel kBeispiele[] = {{ZOR_TEST_DATA, "Spundwand_frei"},
+const Beispiel kBeispielProjekte[] = {{ZOR_TEST_DATA, "Spundwand_frei"},
                                {ZOR_TEST_DATA, "Schlitzwand_gesteift_GW"},
                                {ZOR_TEST_DATA, "Traegerbohlwand_verankert"},
                                {ZOR_TEST_DATA, "Neubau_Spundwand_von_Hand"},
@@ -141,7 +141,7 @@ TEST_P(Seitenweg, ConfirmedPageByPageAndSavedTheExampleIsWhatReadingItGives) {
         ADD_FAILURE() << u;
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispiele, Seitenweg, ::testing::ValuesIn(kBeispiele),
+INSTANTIATE_TEST_SUITE_P(Beispiele, Seitenweg, ::testing::ValuesIn(kBeispielProjekte),
                          [](const ::testing::TestParamInfo<Beispiel>& i) { return std::string(i.param.name); });
 
 // The examples of examples/ entered through the pages (example_scripts.h) and saved: each is its file byte for
@@ -183,7 +183,7 @@ TEST_F(Seiteneingabe, EveryExampleIsWhatThePagesWriteWhenItIsEnteredThroughThem)
 // ------------------------------------------------------------------------------------------------ key results
 
 // The numbers of a report line (decimal comma), in order.
-std::vector<double> Zahlen(const std::string& zeile) {
+std::vector<double> BeispielZahlen(const std::string& zeile) {
     std::vector<double> out;
     for (std::string t : zortest::DezimalzahlTexte(zeile, zortest::Trenner::Komma)) {
         t[t.find(',')] = '.';
@@ -194,7 +194,7 @@ std::vector<double> Zahlen(const std::string& zeile) {
 
 // The lines of the report section of load case lf and stage s, from its head to the next head (with lf = 0 the
 // whole report).
-std::vector<std::string> Abschnitt(const std::vector<std::string>& bericht, int lf, int s) {
+std::vector<std::string> AbschnittZeilen(const std::vector<std::string>& bericht, int lf, int s) {
     if (lf == 0) return bericht;
     std::vector<std::string> out;
     bool drin = false;
@@ -222,14 +222,14 @@ struct Kennwert {
 
 // The value the report prints for a key result; NaN (and a failure) when the line or the number is missing.
 double Gedruckt(const std::vector<std::string>& bericht, const Kennwert& k) {
-    const auto abschnitt = Abschnitt(bericht, k.lf, k.aushub);
+    const auto abschnitt = AbschnittZeilen(bericht, k.lf, k.aushub);
     static const zortest::Muster extrem(R"(^\s+\d+,\d+\s+-?\d+,\d+\s+-?\d+,\d+\s+-?\d+,\d+\*)");
     for (std::size_t i = 0; i < abschnitt.size(); ++i) {
         const bool treffer = std::string(k.marke) == kMomentZeile ? extrem.Findet(abschnitt[i])
                                                                  : abschnitt[i].find(k.marke) != std::string::npos;
         if (!treffer) continue;
         const std::size_t z = i + static_cast<std::size_t>(k.versatz);
-        const auto w = z < abschnitt.size() ? Zahlen(abschnitt[z]) : std::vector<double>{};
+        const auto w = z < abschnitt.size() ? BeispielZahlen(abschnitt[z]) : std::vector<double>{};
         if (k.index < w.size()) return w[k.index];
         break;
     }

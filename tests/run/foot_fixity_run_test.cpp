@@ -39,10 +39,10 @@ namespace {
 using zorm1::P;
 using zortest::EigenerBalken;
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiFuss = 3.14159265358979323846;
 
 // The numbers of a report line, read with its decimal comma.
-std::vector<double> Zahlen(const std::string& zeile) {
+std::vector<double> FussZahlen(const std::string& zeile) {
     std::vector<double> z;
     for (std::string t : zortest::DezimalzahlTexte(zeile, zortest::Trenner::Komma)) {
         std::replace(t.begin(), t.end(), ',', '.');
@@ -56,10 +56,10 @@ std::vector<double> Zahlen(const std::string& zeile) {
 //   Kph = cos^2 phi / (1 - sqrt(sin(phi - dp) sin phi / cos dp))^2 = 4.80693 (dp = -15, cos dp in both);
 // the design load of the active pressure e(z) = 1.2 Kah (10 + 18 z) = c0 + c1 z over the whole wall, and the
 // design passive resistance b s = Kph 18 s / 1.30 at s below the excavation level.
-struct Boden {
+struct FussBoden {
     double c0 = 0, c1 = 0, b = 0;
-    Boden() {
-        const double phi = 30 * kPi / 180, da = 20 * kPi / 180, dp = -15 * kPi / 180;
+    FussBoden() {
+        const double phi = 30 * kPiFuss / 180, da = 20 * kPiFuss / 180, dp = -15 * kPiFuss / 180;
         const double cp = std::cos(phi) * std::cos(phi);
         const double kah = cp / std::pow(1 + std::sqrt(std::sin(phi + da) * std::sin(phi) / std::cos(da)), 2);
         const double kph = cp / std::pow(1 - std::sqrt(std::sin(phi - dp) * std::sin(phi) / std::cos(dp)), 2);
@@ -94,7 +94,7 @@ template <class F> double Halbieren(F f, double a, double b) {
 // before left it at. Its cubic elements give the exact deflections and forces at their nodes under a linear
 // load: nodes at 1.5 m, at the excavation level and at the load's zero point below it, where the shear is
 // smallest.
-EigenerBalken Blum(const Boden& b, double H, double t, const double* wAnker) {
+EigenerBalken Blum(const FussBoden& b, double H, double t, const double* wAnker) {
     EigenerBalken w;
     const double k = b.b - b.c1, zF = H + t;
     std::vector<double> z{0.0, 1.5, H, std::min(H + b.e(H) / k, zF), zF};
@@ -112,7 +112,7 @@ EigenerBalken Blum(const Boden& b, double H, double t, const double* wAnker) {
 
 // What the hand calculation gives for a stage: the largest shear that enters the design (the positive one
 // below the excavation with the stage's own factor), the smallest shear, and the C force at the foot.
-struct Stufe {
+struct FussStufe {
     double maxQ = 0, minQ = 0, C = 0, zFuss = 0;
 };
 
@@ -121,12 +121,12 @@ struct Stufe {
 //   E1 (H + t - z1) + e(H) t^2 / 2 - (b - c1) t^3 / 6 = 0,  E1 = E(0, H) at z1,
 // the C force C = E1 + e(H) t - (b - c1) t^2 / 2 (the shear at the foot, positive), the smallest shear at the
 // load's zero point s0 = e(H) / (b - c1). The foot reaches full fixity: max Q(d) = 0.5 C.
-Stufe Stufe1(const Boden& b, double& wAnker) {
+FussStufe Stufe1(const FussBoden& b, double& wAnker) {
     const double H = 2.0, k = b.b - b.c1, E1 = b.E(0, H), z1 = b.M(0, H, 0) / E1, eH = b.e(H);
     const double t = Halbieren(
         [&](double s) { return E1 * (H + s - z1) + eH * s * s / 2 - k * s * s * s / 6; }, 0.5, 10.0);
     const double s0 = eH / k;
-    Stufe s;
+    FussStufe s;
     s.C = -(E1 + eH * t - k * t * t / 2);
     s.minQ = -(E1 + eH * s0 - k * s0 * s0 / 2);
     s.maxQ = 0.5 * s.C;
@@ -146,12 +146,12 @@ Stufe Stufe1(const Boden& b, double& wAnker) {
 // largest one (the positive shear below the earth support, E(H + 0.6 t, H + t), is smaller and is not
 // reduced: the free foot reaches no fixity); the smallest one just above the earth support, A - E(0, H + 0.6
 // t).
-Stufe Stufe2(const Boden& b) {
+FussStufe Stufe2(const FussBoden& b) {
     const double H = 4.5;
     const double t = Halbieren(
         [&](double s) { return b.M(0, H + s, 1.5) / (H - 1.5 + 0.6 * s) - b.b * s * s / 2; }, 0.1, 10.0);
     const double A = b.E(0, H + t) - b.b * t * t / 2;
-    Stufe s;
+    FussStufe s;
     s.maxQ = std::max(A - b.E(0, 1.5), b.E(H + 0.6 * t, H + t));
     s.minQ = A - b.E(0, H + 0.6 * t);
     s.zFuss = H + t;
@@ -162,12 +162,12 @@ Stufe Stufe2(const Boden& b) {
 // Blum: the own beam held at the foot in w and phi, the foot t deep where the beam's moment at the foot
 // vanishes. The C force is the shear at the foot; the largest shear that enters the design the larger of the
 // shear just below the anchor and 0.5 C.
-Stufe Stufe3(const Boden& b, double wAnker) {
+FussStufe Stufe3(const FussBoden& b, double wAnker) {
     const double H = 6.0;
     const auto fussmoment = [&](double t) { return Blum(b, H, t, &wAnker).Moben.back(); };
     const double t = Halbieren(fussmoment, 2.0, 5.0);
     const EigenerBalken w = Blum(b, H, t, &wAnker);
-    Stufe s;
+    FussStufe s;
     s.C = w.Qoben.back();
     double qAnker = 0;
     for (std::size_t i = 0; i < w.knoten.size(); ++i) {
@@ -207,7 +207,7 @@ protected:
     // The numbers of the first line of stage s's section that holds `text`; none without such a line.
     std::vector<double> Stufenzeile(int s, const std::string& text) const {
         for (const std::string& z : Abschnitt(s))
-            if (z.find(text) != std::string::npos) return Zahlen(z);
+            if (z.find(text) != std::string::npos) return FussZahlen(z);
         return {};
     }
     std::string projekt_;
@@ -225,9 +225,9 @@ protected:
 // as the extra embedment of a fixity asks (at least 0.1 t x fixity / 100: 0.20 m for stage 1 and 0.33 m for
 // stage 3).
 TEST_F(Einspannung, EachStageDesignsItsShearWithTheFixityItsOwnFootReached) {
-    const Boden b;
+    const FussBoden b;
     double wAnker = NAN;
-    const Stufe s1 = Stufe1(b, wAnker), s2 = Stufe2(b), s3 = Stufe3(b, wAnker);
+    const FussStufe s1 = Stufe1(b, wAnker), s2 = Stufe2(b), s3 = Stufe3(b, wAnker);
     // (The hand figures themselves: 75.0, 37.5, 39.8, 143.9 and 71.9 as the comment above says.)
     ASSERT_NEAR(s1.C, 75.0, 0.1);
     ASSERT_NEAR(wAnker, 0.57, 0.01);
@@ -245,11 +245,11 @@ TEST_F(Einspannung, EachStageDesignsItsShearWithTheFixityItsOwnFootReached) {
     const auto naheAufgerundet = [](double ist, double soll) {
         return ist >= soll - 0.002 * std::fabs(soll) && ist <= soll + 0.1 + 0.002 * std::fabs(soll);
     };
-    const Stufe stufen[] = {s1, s2, s3};
+    const FussStufe stufen[] = {s1, s2, s3};
     double qBemessung = 0;
     for (int s = 1; s <= 3; ++s) {
         SCOPED_TRACE("stage " + std::to_string(s));
-        const Stufe& h = stufen[s - 1];
+        const FussStufe& h = stufen[s - 1];
         ASSERT_EQ(Stufenzeile(s, "max Q(d) =").size(), 1u);
         EXPECT_PRED2(nahe, Stufenzeile(s, "max Q(d) =")[0], h.maxQ);
         ASSERT_EQ(Stufenzeile(s, "min Q(d) =").size(), 1u);
@@ -272,7 +272,7 @@ TEST_F(Einspannung, EachStageDesignsItsShearWithTheFixityItsOwnFootReached) {
     // The steel check of the run with the largest shear force: "tau (ca) = 10 * Q / s / h = tau".
     const auto tau = [&] {
         for (const std::string& z : bericht_)
-            if (z.find("tau (ca)   =   10 *") != std::string::npos) return Zahlen(z);
+            if (z.find("tau (ca)   =   10 *") != std::string::npos) return FussZahlen(z);
         return std::vector<double>{};
     }();
     ASSERT_GE(tau.size(), 4u);
@@ -284,11 +284,11 @@ TEST_F(Einspannung, EachStageDesignsItsShearWithTheFixityItsOwnFootReached) {
         return z.find("Maßgebende Schubspannung tau (ca)") != std::string::npos;
     });
     ASSERT_NE(kopf, bericht_.end());
-    EXPECT_PRED2(naheAufgerundet, Zahlen(*kopf).at(0), 0.5 * s3.C / 1.22 / 46.0 * 10.0);
+    EXPECT_PRED2(naheAufgerundet, FussZahlen(*kopf).at(0), 0.5 * s3.C / 1.22 / 46.0 * 10.0);
     const auto ort = std::find_if(
         kopf, bericht_.end(), [](const std::string& z) { return z.find("bei zs =") != std::string::npos; });
     ASSERT_NE(ort, bericht_.end());
-    const auto werte = Zahlen(*ort); // zs, N, M, Q
+    const auto werte = FussZahlen(*ort); // zs, N, M, Q
     ASSERT_EQ(werte.size(), 4u);
     EXPECT_NEAR(werte[0], s3.zFuss, 0.015);
     EXPECT_PRED2(nahe, werte[3], 0.5 * s3.C);
@@ -302,9 +302,9 @@ TEST_F(Einspannung, EachStageDesignsItsShearWithTheFixityItsOwnFootReached) {
 // each at half the state's shear: stage 1's and stage 3's, whose feet carry C = 75.0 and 143.9 kN/m (hand, as
 // above); stage 2 on its free earth support has none.
 TEST_F(Einspannung, TheEnvelopeReducesEachStatesShearByItsOwnFoot) {
-    const Boden b;
+    const FussBoden b;
     double wAnker = NAN;
-    const Stufe s1 = Stufe1(b, wAnker), s3 = Stufe3(b, wAnker);
+    const FussStufe s1 = Stufe1(b, wAnker), s3 = Stufe3(b, wAnker);
     Rechnen();
     zorm1::ResetProjectData();
     zorg::GrafikZuruecksetzen();

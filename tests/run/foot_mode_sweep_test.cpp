@@ -36,7 +36,7 @@ const char* const kProjekte[] = {
 // How the supports of the sweep stand.
 enum class Stuetzen { WieGegeben, Keine, AmFuss };
 
-struct Variante {
+struct FussVariante {
     const char* projekt;
     int modus;    // foot mode 1..4
     bool bettung; // bedded foot
@@ -46,7 +46,7 @@ struct Variante {
     float abstand = 0.0f; // AmFuss: the support this far above the given foot (m; negative below)
 };
 
-std::string Name(const Variante& v) {
+std::string FussVarianteName(const FussVariante& v) {
     std::string s = std::string(v.projekt) + " Fuß " + std::to_string(v.modus) +
                     (v.bettung ? " gebettet" : "") + " Typ " + std::to_string(v.wandtyp) +
                     (v.ueber ? " überlagert" : " ohne Überl.");
@@ -66,7 +66,7 @@ float GegebenerFuss(const zorm1::Aushubstufe& t) {
     return std::max(t.ZWandfuss, t.zAush + 3.0f);
 }
 
-void Setzen(const Variante& v) {
+void FussVarianteSetzen(const FussVariante& v) {
     P.GelaendebruchEin = 0;
     P.Wandtyp = static_cast<int16_t>(v.wandtyp);
     P.Wandart = static_cast<int16_t>(v.wandtyp == 5 ? 1 : std::min(v.wandtyp, 3));
@@ -130,7 +130,7 @@ TEST_F(FussSweep, NoStageEndsInTheSolversBoxOrBlamesTheProgram) {
     const int teile = alle ? std::max(1, std::atoi(alle)) : 0;
     const char* teilText = std::getenv("ZOR_FUSS_SWEEP_TEIL");
     const int teil = teilText ? std::atoi(teilText) : 0;
-    const auto stuetzen = [](std::vector<Variante>& v, Variante basis) {
+    const auto stuetzen = [](std::vector<FussVariante>& v, FussVariante basis) {
         basis.stuetzen = Stuetzen::WieGegeben;
         v.push_back(basis);
         basis.stuetzen = Stuetzen::Keine;
@@ -141,7 +141,7 @@ TEST_F(FussSweep, NoStageEndsInTheSolversBoxOrBlamesTheProgram) {
             v.push_back(basis);
         }
     };
-    std::vector<Variante> varianten;
+    std::vector<FussVariante> varianten;
     if (teile > 0) {
         for (const char* pr : kProjekte)
             for (int m = 1; m <= 4; ++m)
@@ -153,9 +153,9 @@ TEST_F(FussSweep, NoStageEndsInTheSolversBoxOrBlamesTheProgram) {
         int k = 0;
         for (int m = 1; m <= 4; ++m)
             for (bool b : {false, true}) {
-                std::vector<Variante> v;
+                std::vector<FussVariante> v;
                 stuetzen(v, {kProjekte[0], m, b, 1, false, Stuetzen::WieGegeben});
-                for (Variante& x : v) {
+                for (FussVariante& x : v) {
                     x.projekt = kProjekte[k % 8];
                     x.wandtyp = 1 + (k / 8) % 6;
                     x.ueber = (k / 3) % 2 == 1;
@@ -167,11 +167,11 @@ TEST_F(FussSweep, NoStageEndsInTheSolversBoxOrBlamesTheProgram) {
     int n = 0;
     for (std::size_t i = 0; i < varianten.size(); ++i) {
         if (teile > 0 && static_cast<int>(i % static_cast<std::size_t>(teile)) != teil) continue;
-        const Variante& v = varianten[i];
-        SCOPED_TRACE(Name(v));
+        const FussVariante& v = varianten[i];
+        SCOPED_TRACE(FussVarianteName(v));
         ++n;
         zortest::LaufUmgebungZuruecksetzen();
-        const std::string datei = zortest::VarianteSchreiben(v.projekt, "S1", [&] { Setzen(v); });
+        const std::string datei = zortest::VarianteSchreiben(v.projekt, "S1", [&] { FussVarianteSetzen(v); });
         ASSERT_FALSE(datei.empty());
         std::filesystem::remove(datei + ".AUS");
         zortest::LaufUmgebungZuruecksetzen();
@@ -199,7 +199,7 @@ TEST_F(FussSweep, NoStageEndsInTheSolversBoxOrBlamesTheProgram) {
         }
         if (drin) texte.push_back("[bericht] " + absatz);
         if (teile > 0) {
-            std::cout << "RUN " << Name(v) << " -> " << ende << "\n";
+            std::cout << "RUN " << FussVarianteName(v) << " -> " << ende << "\n";
             for (const auto& t : texte)
                 std::cout << "  T " << Kurz(t) << "\n";
         }

@@ -59,7 +59,7 @@ std::string Endung(int lf, int aushub) {
 
 // The files of the working folder whose names start with the stem (letter case does not count), with
 // their bytes.
-std::map<std::string, std::string> Dateien(const std::string& stamm) {
+std::map<std::string, std::string> GeschriebeneDateien(const std::string& stamm) {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::directory_iterator(fs::current_path())) {
         const std::string name = e.path().filename().string();
@@ -146,7 +146,7 @@ TEST_F(Laeufe, TheFirstRunKeepsTheDeepSlipPlaneOfEveryStageAndTheSecondPrintsItW
     std::vector<std::string> ersterBericht;
     std::vector<std::string> ersteSaetze;
     VorDemZweitenLauf([&](zorrun::Stufenwerte&) {
-        cache = Dateien("DOVUDUvozud.");
+        cache = GeschriebeneDateien("DOVUDUvozud.");
         ersterBericht = zortest::Zeilen("LPTZW");
         ersteSaetze = zortest::Zeilen("wexasave.gl2");
     });
@@ -178,7 +178,7 @@ TEST_F(Laeufe, TheFirstRunKeepsTheDeepSlipPlaneOfEveryStageAndTheSecondPrintsItW
     }
     EXPECT_EQ(vorhanden, erwartet);
     // The second run read them and wrote none anew.
-    EXPECT_EQ(Dateien("DOVUDUvozud."), cache);
+    EXPECT_EQ(GeschriebeneDateien("DOVUDUvozud."), cache);
 
     // Record C of the second run carries the first run's anchor lengths with its own foot point of the
     // deep slip plane (the at-rest share moves it), as its report prints it.
@@ -387,7 +387,7 @@ TEST_F(Laeufe, EveryStageLeavesTheResultFilesItsSectionsName) {
         std::set<std::string> vorhanden;
         for (const char* stamm :
              {"ZOREwid.", "ZOREwidVerw.", "DOVUDUvozud.", "ZOREwidvW.", "ZOReP0.", "ZOReWas.", "ZOReZsp."})
-            for (const auto& [name, inhalt] : Dateien(stamm)) {
+            for (const auto& [name, inhalt] : GeschriebeneDateien(stamm)) {
                 vorhanden.insert(Klein(name));
                 EXPECT_EQ(inhalt.empty(), leer.count(Klein(name)) == 1) << name;
             }

@@ -20,18 +20,18 @@
 
 namespace {
 
-double Zahl(std::string s) {
+double GrundbruchZahl(std::string s) {
     for (char& c : s)
         if (c == ',') c = '.';
     return std::stod(s);
 }
 
 // The first number after `nach` in the line.
-double Wert(const std::string& zeile, const std::string& nach) {
+double GrundbruchWert(const std::string& zeile, const std::string& nach) {
     const std::string rest = zeile.substr(zeile.find(nach) + nach.size());
     const auto zahlen = zortest::DezimalzahlTexte(rest, zortest::Trenner::PunktOderKomma);
     EXPECT_FALSE(zahlen.empty()) << zeile;
-    return Zahl(zahlen.empty() ? std::string() : zahlen.front());
+    return GrundbruchZahl(zahlen.empty() ? std::string() : zahlen.front());
 }
 
 class Grundbruch : public zortest::LaufTest {};
@@ -65,16 +65,16 @@ TEST_F(Grundbruch, SavedOnTheHeaveCheckIsPrintedAndItsStageTwoMatchesTheHandCalc
     double ia = 0, ip = 0, hF = 0, hWu = 0, GBr = 0, WStr = 0, ausnutzung = 0, einbindung = 0, t = 0, dtC = 0;
     for (; k < bericht.size() && bericht[k].find("LASTFALL  1  AUSHUB  3") == std::string::npos; ++k) {
         const std::string& z = bericht[k];
-        if (z.find("Gesamte Einbindetiefe   =") != std::string::npos) einbindung = Wert(z, "=");
-        if (z.find("Rechn. Einbindetiefe  t =") != std::string::npos) t = Wert(z, "t =");
-        if (z.find("dt = Abs(C)") != std::string::npos) dtC = Wert(z, ")) =");
-        if (z.find("aktiv    ia =") != std::string::npos) ia = Wert(z, "ia =");
-        if (z.find("passiv   ip =") != std::string::npos) ip = Wert(z, "ip =");
-        if (z.find("hF  =") != std::string::npos) hF = Wert(z, "hF  =");
-        if (z.find("hWu =") != std::string::npos) hWu = Wert(z, "hWu =");
-        if (z.find("GBr =") != std::string::npos) GBr = Wert(z, "GBr =");
-        if (z.find("WStr=") != std::string::npos) WStr = Wert(z, "WStr=");
-        if (z.find("= Ausnutzung") != std::string::npos) ausnutzung = Wert(z, "gamGstb =");
+        if (z.find("Gesamte Einbindetiefe   =") != std::string::npos) einbindung = GrundbruchWert(z, "=");
+        if (z.find("Rechn. Einbindetiefe  t =") != std::string::npos) t = GrundbruchWert(z, "t =");
+        if (z.find("dt = Abs(C)") != std::string::npos) dtC = GrundbruchWert(z, ")) =");
+        if (z.find("aktiv    ia =") != std::string::npos) ia = GrundbruchWert(z, "ia =");
+        if (z.find("passiv   ip =") != std::string::npos) ip = GrundbruchWert(z, "ip =");
+        if (z.find("hF  =") != std::string::npos) hF = GrundbruchWert(z, "hF  =");
+        if (z.find("hWu =") != std::string::npos) hWu = GrundbruchWert(z, "hWu =");
+        if (z.find("GBr =") != std::string::npos) GBr = GrundbruchWert(z, "GBr =");
+        if (z.find("WStr=") != std::string::npos) WStr = GrundbruchWert(z, "WStr=");
+        if (z.find("= Ausnutzung") != std::string::npos) ausnutzung = GrundbruchWert(z, "gamGstb =");
     }
     ASSERT_GT(hWu, 0.0);
     // The seepage gradients of the statics at its foot: the foot the search found (7.50 m + t = 14.61 m) and

@@ -328,6 +328,7 @@ const Fall kFaelle[] = {
     {"RedistributionTimeFive", "Schlitzwand_Steife", [] { P.UmZeit[2] = 5; }, 1,
      "Seite \"Überlagerung\", Aushubzustand 2, Feld \"Zeitpunkt\" = 5; zulässig 0 bis 4."},
 };
+#undef NUR_VERTIKAL
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Eingabebereich, ::testing::ValuesIn(kFaelle),
                          [](const auto& i) { return std::string(i.param.name); });

@@ -63,7 +63,7 @@ namespace {
 const fs::path kVonHand = fs::path(ZOR_TEST_DATA) / "Neubau_Spundwand_von_Hand";
 
 // The report of a headless run of the project file: its copy beside the file with ".AUS".
-std::string Bericht(const fs::path& datei) {
+std::string BerichtText(const fs::path& datei) {
     const std::string kopie = datei.string() + ".AUS";
     fs::remove(kopie);
     zortest::LaufUmgebungZuruecksetzen();
@@ -83,8 +83,8 @@ protected:
         fs::create_directories(arbeit / "xdg");
         fs::create_directories(arbeit / "hand");
         fs::copy_file(kVonHand, arbeit / "hand" / "Neubau_Spundwand");
-        const std::string eingegeben = Bericht(Datei());
-        std::string vonHandBericht = Bericht(arbeit / "hand" / "Neubau_Spundwand");
+        const std::string eingegeben = BerichtText(Datei());
+        std::string vonHandBericht = BerichtText(arbeit / "hand" / "Neubau_Spundwand");
         EXPECT_FALSE(eingegeben.empty());
         const std::string hand = (arbeit / "hand").string(), projekte = projekt.string();
         // The name on one line in both heads, however long the test's folder.

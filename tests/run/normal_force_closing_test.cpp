@@ -23,7 +23,7 @@ namespace {
 using zorm1::P;
 using zormd::N;
 
-struct Stufe {
+struct NormalkraftStufe {
     int lf = 0, aush = 0, koten = 0;
     float vd = 0, v2d = 0, fussN = 0, minN = 0, letzte = 0, zFuss = 0;
 };
@@ -40,7 +40,7 @@ TEST_P(Schliessen, MinusNAtTheFootEqualsSummeV2dInEveryStage) {
     const std::string v = zortest::BeispielKopieren(GetParam());
     ASSERT_FALSE(v.empty());
     zortest::LaufUmgebungZuruecksetzen();
-    std::vector<Stufe> stufen;
+    std::vector<NormalkraftStufe> stufen;
     zormd::Abschnitte().Bemessungsschnitte = [&](zormd::Wandwerte& wand, bool mitErgebnis) {
         zormd::BemessungsschnitteAbschnitt(wand, mitErgebnis);
         const auto last = static_cast<std::size_t>(N.AnzKoten + 1); // the point the section dropped

@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 using zortest::BerichtszeileErlaubt;
 using zortest::zeilenformen::DieFormen;
 
-const std::string E(13, ' ');
+const std::string E13(13, ' ');
 
 // Every print statement is read and every text it prints is followed to its source: none is left that the
 // scan cannot place, and every text of the user it allows is one the print code prints.
@@ -81,33 +81,33 @@ TEST(Zeilenformen, WideLinesPassByTheirPrintStatementOnly) {
         // The three forms of the issue (82, 81 and 82 columns), and the same at any width.
         {S + "= 15062,64 (deltap <> 0) + 29581,51 (deltap = 0)", true},
         {S + "= 1506200,64 (deltap <> 0) + 2958100,51 (deltap = 0)", true},
-        {E + "       -0,15 * 0,80      =      -0,12   wegen etaAnpassFaktor = 0,80", true},
-        {E + "  tau (ca)   =   10 * 1087000,0 /  1,10 / 30,0 = 329394,0 N/mm2 > 126", true},
+        {E13 + "       -0,15 * 0,80      =      -0,12   wegen etaAnpassFaktor = 0,80", true},
+        {E13 + "  tau (ca)   =   10 * 1087000,0 /  1,10 / 30,0 = 329394,0 N/mm2 > 126", true},
         // A line that two functions make: the earth support's pressure, and its share behind it (81).
-        {E + "Als geschlossene Wand: Erddr. Aushub bis Wandfuß  =   0,00 kN/m = 0%", true},
+        {E13 + "Als geschlossene Wand: Erddr. Aushub bis Wandfuß  =   0,00 kN/m = 0%", true},
         // Fixed lines of the layout wider than 80 columns.
-        {E + "ANKERPRÜFUNGEN; Faktor gamA = 1.10; DIN 1054:2010-12, Zu 8.7, Zu 8.8", true},
-        {E + "Die Reduzier-Liste sollte möglichst kurz ausfallen; bei langer Liste", true},
-        {E + std::string(68, '-'), true},
+        {E13 + "ANKERPRÜFUNGEN; Faktor gamA = 1.10; DIN 1054:2010-12, Zu 8.7, Zu 8.8", true},
+        {E13 + "Die Reduzier-Liste sollte möglichst kurz ausfallen; bei langer Liste", true},
+        {E13 + std::string(68, '-'), true},
         // Rows of the state table whose numbers outgrew their fields, one blank before each: with the support
         // behind them, and numbers alone.
-        {E + " 4,50 -1234567,89  98765,43 -1234567,89  45678,90  12345,67 Auflag. -", true},
+        {E13 + " 4,50 -1234567,89  98765,43 -1234567,89  45678,90  12345,67 Auflag. -", true},
         {"   12,50  123456789,00 -98765432,10  1234567,89 -7654321,00  12345678,90  999999,99", true},
         // Numbers that ran together, in a line of the layout.
         {S + "= 15062,6429581,51 (deltap <> 0) + 1,00 (deltap = 0)", false},
-        {E + "  tau (ca)   =   10 * 1087000,0 /  1,10 / 30,0 =329394,0329394,0 N/mm2 > 126", false},
+        {E13 + "  tau (ca)   =   10 * 1087000,0 /  1,10 / 30,0 =329394,0329394,0 N/mm2 > 126", false},
         // Lines no print statement makes: a text of its own, a word changed, a rule one dash too long, two
         // lines of the layout run into one.
-        {E + "Diese Zeile schreibt keine Druckanweisung des Programms, sie ist zu lang.", false},
-        {E + "       -0,15 * 0,80      =      -0,12   wegen Anpassungsfaktor = 0,80", false},
-        {E + std::string(69, '-'), false},
-        {E + "Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt. Ewidh mit Wandreibung nur "
+        {E13 + "Diese Zeile schreibt keine Druckanweisung des Programms, sie ist zu lang.", false},
+        {E13 + "       -0,15 * 0,80      =      -0,12   wegen Anpassungsfaktor = 0,80", false},
+        {E13 + std::string(69, '-'), false},
+        {E13 + "Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt. Ewidh mit Wandreibung nur "
              "auf b0.",
          false},
         // A notice is broken within 80 columns: whole on one line it is none the print code makes.
-        {E + "*** Der Querschnitt ist überlastet: keine sinnvolle Bemessung möglich.", false},
+        {E13 + "*** Der Querschnitt ist überlastet: keine sinnvolle Bemessung möglich.", false},
         // Up to 80 columns every line passes.
-        {E + std::string(67, 'x'), true},
+        {E13 + std::string(67, 'x'), true},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(BerichtszeileErlaubt(f.zeile), f.erlaubt) << vb::Len(f.zeile) << ": " << f.zeile;

@@ -38,7 +38,7 @@ using zorm1::P;
 using zorm1::ProjectData;
 
 // The fields in which the project data after a request may differ from those read, and why.
-const std::vector<std::string> kAusnahmen = {
+const std::vector<std::string> kErhaltAusnahmen = {
     // The request rebuilds the support levels from the stages by loading every stage in turn, so the values
     // of the current stage are those of the last stage (the main window loads its stage again when it
     // becomes active).
@@ -74,7 +74,7 @@ const std::vector<std::string> kAusnahmen = {
     "NaechsteSeite",
 };
 
-struct Fall {
+struct ErhaltFall {
     const char* name;
     const char* beispiel;
     std::function<void()> aendern; // the user's changes after reading
@@ -90,7 +90,7 @@ void GlobalMitRuhedruckUndGleitkreis() {
     P.NKopfLF[1] = P.NKopfLF[2] = 2.0f;
 }
 
-const Fall kFaelle[] = {
+const ErhaltFall kErhaltFaelle[] = {
     {"Teilsicherheiten", "Traegerbohlwand_verankert", KeineAenderung},
     {"GlobalZweiLaeufeGleitkreis", "Traegerbohlwand_verankert", GlobalMitRuhedruckUndGleitkreis},
     {"Stroemung", "Schlitzwand_gesteift_GW", KeineAenderung},
@@ -98,11 +98,11 @@ const Fall kFaelle[] = {
     {"VonHand", "Neubau_Spundwand_von_Hand", KeineAenderung},
 };
 
-void PrintTo(const Fall& f, std::ostream* os) {
+void PrintTo(const ErhaltFall& f, std::ostream* os) {
     *os << f.name;
 }
 
-class AnfrageBehaeltProjekt : public zortest::LaufTest, public ::testing::WithParamInterface<Fall> {
+class AnfrageBehaeltProjekt : public zortest::LaufTest, public ::testing::WithParamInterface<ErhaltFall> {
 protected:
     // The example read, changed as the case says and made ready as the headless run does it; its file name.
     std::string Lesen() {
@@ -126,7 +126,7 @@ protected:
                 ADD_FAILURE() << b.title << ": " << b.prompt;
         std::string liste;
         for (const auto& n : zortest::ProjektdatenUnterschiede(gelesen, P))
-            if (std::find(kAusnahmen.begin(), kAusnahmen.end(), n) == kAusnahmen.end()) liste += " " + n;
+            if (std::find(kErhaltAusnahmen.begin(), kErhaltAusnahmen.end(), n) == kErhaltAusnahmen.end()) liste += " " + n;
         EXPECT_EQ(liste, "") << "changed by the request";
     }
 };
@@ -192,7 +192,7 @@ TEST_P(AnfrageBehaeltProjekt, TheRequestOfTheMainWindowLeavesTheProjectAsItWas) 
     zorrun::FensterStandard();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, AnfrageBehaeltProjekt, ::testing::ValuesIn(kFaelle),
-                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, AnfrageBehaeltProjekt, ::testing::ValuesIn(kErhaltFaelle),
+                         [](const ::testing::TestParamInfo<ErhaltFall>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -145,7 +145,7 @@ protected:
 };
 
 // Values of a stage's report: the line's number after "=", 0 when the line is not there.
-double Wert(const std::vector<std::string>& bericht, const std::string& anfang) {
+double FelsWert(const std::vector<std::string>& bericht, const std::string& anfang) {
     for (const auto& z : bericht) {
         const auto i = z.find(anfang);
         if (i != std::string::npos) return zortest::Berichtszahl(z.substr(i + anfang.size()));
@@ -153,7 +153,7 @@ double Wert(const std::vector<std::string>& bericht, const std::string& anfang) 
     return 0.0;
 }
 
-bool Enthaelt(const std::vector<std::string>& bericht, const std::string& text) {
+bool FelsBerichtEnthaelt(const std::vector<std::string>& bericht, const std::string& text) {
     for (const auto& z : bericht)
         if (z.find(text) != std::string::npos) return true;
     return false;
@@ -179,13 +179,13 @@ TEST_F(Felsfuss, TheSupportsTakeWhatTheWallPutsOnThemWhereEverythingPushesWithou
         const auto bericht = Rechnen(f.zAush, f.stuetze);
         const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
         ASSERT_FALSE(tabelle.empty());
-        EXPECT_NEAR(Wert(bericht, "Anker u. Steifen   Ah   ="), f.A, 0.011);
-        EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), f.R, 0.011);
-        EXPECT_NEAR(Wert(bericht, "Summe              H1   ="), f.summeH1, 0.011);
-        EXPECT_FALSE(Enthaelt(tabelle, "Felslag.-"));
-        EXPECT_TRUE(Enthaelt(tabelle, "Felslag.+"));
+        EXPECT_NEAR(FelsWert(bericht, "Anker u. Steifen   Ah   ="), f.A, 0.011);
+        EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), f.R, 0.011);
+        EXPECT_NEAR(FelsWert(bericht, "Summe              H1   ="), f.summeH1, 0.011);
+        EXPECT_FALSE(FelsBerichtEnthaelt(tabelle, "Felslag.-"));
+        EXPECT_TRUE(FelsBerichtEnthaelt(tabelle, "Felslag.+"));
         // The rock's reaction is no force C: no extra embedment for one.
-        EXPECT_FALSE(Enthaelt(bericht, "Rammtiefenzuschlag für C-Kraft (")) << "a C-force block";
+        EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Rammtiefenzuschlag für C-Kraft (")) << "a C-force block";
     }
 }
 
@@ -211,11 +211,11 @@ void GrundGesagt(const std::vector<vb::MsgBoxRecord>& boxen, const std::vector<s
 }
 
 // The state table's row at depth z with its values (the first one): deflection (mm), moment and shear.
-struct Zeile {
+struct FelsZeile {
     bool da = false;
     double w = 0, M = 0, Q = 0;
 };
-Zeile TabellenZeile(const std::vector<std::string>& tabelle, const std::string& z) {
+FelsZeile TabellenZeile(const std::vector<std::string>& tabelle, const std::string& z) {
     for (const auto& t : tabelle) {
         std::istringstream s(t);
         std::vector<std::string> w;
@@ -270,7 +270,7 @@ TEST_F(Felsfuss, AFreeHeadStandsWhereThePassiveResistanceHoldsItWithTheRockPushi
     const auto bericht = Rechnen(3.0f, -1.0f);
     const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
     ASSERT_FALSE(tabelle.empty());
-    const Zeile kopf = TabellenZeile(tabelle, "0,00"), aushub = TabellenZeile(tabelle, "3,00"),
+    const FelsZeile kopf = TabellenZeile(tabelle, "0,00"), aushub = TabellenZeile(tabelle, "3,00"),
                 groesst = TabellenZeile(tabelle, "5,07"), fuss = TabellenZeile(tabelle, "8,00");
     ASSERT_TRUE(kopf.da && aushub.da && groesst.da && fuss.da);
     EXPECT_NEAR(aushub.M, -27.0, 0.006);
@@ -280,11 +280,11 @@ TEST_F(Felsfuss, AFreeHeadStandsWhereThePassiveResistanceHoldsItWithTheRockPushi
     EXPECT_NEAR(fuss.M, 0.0, 0.006);
     EXPECT_NEAR(fuss.Q, 0.0, 0.006);
     EXPECT_NEAR(fuss.w, 0.0, 0.006);
-    EXPECT_FALSE(Enthaelt(bericht, "Felslag.-"));
-    EXPECT_EQ(Wert(bericht, "Felslager          Ah   ="), 0.0);
+    EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Felslag.-"));
+    EXPECT_EQ(FelsWert(bericht, "Felslager          Ah   ="), 0.0);
     // The deflection from the tangent at the foot.
     EXPECT_NEAR(kopf.w / aushub.w, verhaeltnis, 0.002);
-    EXPECT_NEAR(Wert(bericht, "min M    ="), -77.1, 0.06);
+    EXPECT_NEAR(FelsWert(bericht, "min M    ="), -77.1, 0.06);
     // The report says how the passive resistance is applied and what the deflection is measured from.
     const std::string hinweis = Absatz(bericht, "*** Lastfall 1, Aushub 1: Der Wandkopf ist frei");
     EXPECT_NE(
@@ -331,8 +331,8 @@ TEST_F(Felsfuss, AFreeHeadWithoutEquilibriumSaysWhichMomentIsMissingAndWhatToCha
         "endet hier.";
     GrundGesagt(boxen_, bericht, grund);
     EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
-    EXPECT_FALSE(Enthaelt(bericht, "NENNERDETERMINANTE"));
-    EXPECT_FALSE(Enthaelt(bericht, "Überlagerung: rechnen Sie"));
+    EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "NENNERDETERMINANTE"));
+    EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Überlagerung: rechnen Sie"));
 }
 
 } // namespace
@@ -394,11 +394,11 @@ TEST_F(Felsfuss, AFreeHeadTakesTheWallsOwnLoadsAndMomentsIntoItsMomentBalance) {
         }
         // Standing, the wall's foot takes no moment, and the point there does not pull.
         EXPECT_EQ(ende_, zorrun::kLaufFertig);
-        const Zeile fuss = TabellenZeile(zortest::Zustandstabelle(bericht, 1, 1), "8,00");
+        const FelsZeile fuss = TabellenZeile(zortest::Zustandstabelle(bericht, 1, 1), "8,00");
         ASSERT_TRUE(fuss.da);
         EXPECT_NEAR(fuss.M, 0.0, 0.006);
         EXPECT_NEAR(fuss.Q, 0.0, 0.006);
-        EXPECT_FALSE(Enthaelt(bericht, "Felslag.-"));
+        EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Felslag.-"));
     }
 }
 
@@ -433,13 +433,13 @@ TEST_F(Felsfuss, ASupportAboveTheRockTakesTheMostThatLeavesTheRockPushing) {
         v.stuetzen = {f.stuetze};
         const auto bericht = RechnenMit(v);
         EXPECT_EQ(ende_, zorrun::kLaufFertig);
-        EXPECT_NEAR(Wert(bericht, "Anker u. Steifen   Ah   ="), A(x), 0.05) << x;
-        EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), std::max(R(x), 0.0), 0.05);
+        EXPECT_NEAR(FelsWert(bericht, "Anker u. Steifen   Ah   ="), A(x), 0.05) << x;
+        EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), std::max(R(x), 0.0), 0.05);
         const std::string hinweis = Absatz(bericht, "*** Lastfall 1, Aushub 1: Der Erdwiderstand vor dem Felsfuß");
         EXPECT_NE(hinweis.find(x == 0.0 ? "tragen: gar nicht." : "tragen: von oben bis "), std::string::npos)
             << hinweis;
-        EXPECT_FALSE(Enthaelt(bericht, "Felslag.-"));
-        EXPECT_FALSE(Enthaelt(bericht, "Auflag. -"));
+        EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Felslag.-"));
+        EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Auflag. -"));
         EXPECT_TRUE(boxen_.empty());
     }
     // The strut at 5.50 m: no state with everything pushing.
@@ -484,7 +484,7 @@ TEST_F(Felsfuss, ARockThatPullsIsAlwaysAQuestionToTheUser) {
             std::istringstream s(z);
             std::string m, q, h;
             s >> m >> q >> h;
-            EXPECT_TRUE(Enthaelt(bericht, "Felslager bei z = 8,00 m: " + h + " kN/m")) << z;
+            EXPECT_TRUE(FelsBerichtEnthaelt(bericht, "Felslager bei z = 8,00 m: " + h + " kN/m")) << z;
             ++gefragt;
         }
     }
@@ -532,10 +532,10 @@ TEST_F(Felsfuss, AtTheSpecialPlacesNoRockPullsUnseenAndNoHingeTakesAMoment) {
             if (w.size() < 4) continue;
             if (z.find("Felslag.-") != std::string::npos) {
                 ++felsZieht;
-                EXPECT_TRUE(Enthaelt(bericht, "Felslager bei z = 8,00 m: " + w[2] + " kN/m")) << z;
+                EXPECT_TRUE(FelsBerichtEnthaelt(bericht, "Felslager bei z = 8,00 m: " + w[2] + " kN/m")) << z;
             }
             if (z.find("Auflag. -") != std::string::npos) {
-                EXPECT_TRUE(Enthaelt(bericht, ": " + w[2] + " kN/m")) << z;
+                EXPECT_TRUE(FelsBerichtEnthaelt(bericht, ": " + w[2] + " kN/m")) << z;
             }
             // the hinge at the foot: its row and the line of its force carry no moment
             if (v.fuss == 3 && w[0] == "8,00") {
@@ -643,8 +643,8 @@ TEST_F(Felsfuss, SupportsAboveTheRockEndAsTheMechanicsSays) {
         double summe = 0.0;
         for (double k : f.kraefte)
             summe += k;
-        EXPECT_NEAR(Wert(bericht, "Anker u. Steifen   Ah   ="), summe, 0.011);
-        EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), f.fels, 0.011);
+        EXPECT_NEAR(FelsWert(bericht, "Anker u. Steifen   Ah   ="), summe, 0.011);
+        EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), f.fels, 0.011);
         // each support's line: its force by hand
         std::size_t k = 0;
         for (const auto& z : tabelle) {
@@ -656,7 +656,7 @@ TEST_F(Felsfuss, SupportsAboveTheRockEndAsTheMechanicsSays) {
             EXPECT_NEAR(zortest::Berichtszahl(h), f.kraefte[k++], 0.011) << z;
         }
         EXPECT_EQ(k, f.kraefte.size());
-        EXPECT_FALSE(Enthaelt(bericht, "Felslag.-"));
+        EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Felslag.-"));
         if (f.fels == 0.0) {
             EXPECT_NE(Absatz(bericht, "*** Lastfall 1, Aushub 1: Der Erdwiderstand vor dem Felsfuß")
                           .find("Das Felslager trägt nichts: es müsste ziehen, die Stützen halten die Wand allein."),
@@ -678,10 +678,10 @@ TEST_F(Felsfuss, ExcavatedDownToTheRockTheWallCarriesEveryLoad) {
         const auto bericht = RechnenMit(v);
         EXPECT_EQ(ende_, zorrun::kLaufFertig);
         EXPECT_TRUE(boxen_.empty());
-        EXPECT_NEAR(Wert(bericht, "Anker u. Steifen   Ah   ="), 64.0, 0.02);
-        EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), 128.0, 0.25);
-        EXPECT_NEAR(Wert(bericht, "max M    ="), 197.1, 0.06);
-        EXPECT_FALSE(Enthaelt(bericht, "Auflag.-"));
+        EXPECT_NEAR(FelsWert(bericht, "Anker u. Steifen   Ah   ="), 64.0, 0.02);
+        EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), 128.0, 0.25);
+        EXPECT_NEAR(FelsWert(bericht, "max M    ="), 197.1, 0.06);
+        EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Auflag.-"));
     }
 }
 

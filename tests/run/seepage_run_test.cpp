@@ -132,7 +132,7 @@ struct Sickerlauf {
     zor::Befunde befunde; // what the run did not verify
 };
 
-Sickerlauf Rechnen(const std::string& projekt) {
+Sickerlauf SickerRechnen(const std::string& projekt) {
     Sickerlauf lauf;
     auto& s = zorrun::Stufen();
     s.WandStatik = [&lauf, statik = s.WandStatik](zorrun::Stufenwerte& w, zor::Laufstatus& st) {
@@ -156,7 +156,7 @@ Sickerlauf Rechnen(const std::string& projekt) {
     return lauf;
 }
 
-std::string Name(const Stelle& stelle) {
+std::string StellenName(const Stelle& stelle) {
     return "Lastfall " + std::to_string(stelle.first) + ", Aushub " + std::to_string(stelle.second);
 }
 
@@ -187,18 +187,18 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
         const std::string v = f.schreiben();
         ASSERT_FALSE(v.empty());
         zortest::LaufUmgebungZuruecksetzen();
-        const Sickerlauf lauf = Rechnen(v);
+        const Sickerlauf lauf = SickerRechnen(v);
 
         // A stage that settles: its last two counted passes differ by less than 0.05. One that does not: it
         // ran every pass the bound allows.
         std::string ungesetzt;
         for (const auto& [stelle, w] : lauf.wichten) {
-            ASSERT_GE(w.size(), 2u) << Name(stelle);
+            ASSERT_GE(w.size(), 2u) << StellenName(stelle);
             const bool gesetzt = std::fabs(w[w.size() - 1] - w[w.size() - 2]) < 0.05f;
-            EXPECT_EQ(lauf.nichtKonvergiert.at(stelle), !gesetzt) << Name(stelle);
+            EXPECT_EQ(lauf.nichtKonvergiert.at(stelle), !gesetzt) << StellenName(stelle);
             if (gesetzt) continue;
-            EXPECT_EQ(static_cast<int>(w.size()), zormc::kMaxSickerDurchlaeufe) << Name(stelle);
-            ungesetzt += (ungesetzt.empty() ? "" : "; ") + Name(stelle);
+            EXPECT_EQ(static_cast<int>(w.size()), zormc::kMaxSickerDurchlaeufe) << StellenName(stelle);
+            ungesetzt += (ungesetzt.empty() ? "" : "; ") + StellenName(stelle);
         }
         ASSERT_EQ(ungesetzt, f.ungesetzt);
 
@@ -263,9 +263,9 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
         }
         // Every stage, settled or not, shows the earth pressure its statics used: its section stands once.
         for (const auto& [stelle, nicht] : lauf.nichtKonvergiert) {
-            EXPECT_EQ(Erddruckabschnitte(lauf.bericht, stelle.first, stelle.second).size(), 1u) << Name(stelle);
+            EXPECT_EQ(Erddruckabschnitte(lauf.bericht, stelle.first, stelle.second).size(), 1u) << StellenName(stelle);
             if (!nicht) continue;
-            const std::string zeile = "*** " + Name(stelle) + ": die Sickerströmung";
+            const std::string zeile = "*** " + StellenName(stelle) + ": die Sickerströmung";
             EXPECT_NE(lauf.bericht.find(zeile), std::string::npos) << zeile;
         }
     }
@@ -285,7 +285,7 @@ TEST_F(Sickerung, TheStageThatDoesNotSettlePrintsTheEarthPressureOfItsLastPass) 
                                                      UnterstroemungVerstaerken);
     ASSERT_FALSE(v.empty());
     zortest::LaufUmgebungZuruecksetzen();
-    const Sickerlauf lauf = Rechnen(v);
+    const Sickerlauf lauf = SickerRechnen(v);
     const Stelle stelle{1, 3};
     ASSERT_TRUE(lauf.nichtKonvergiert.at(stelle));
     const std::vector<float>& w = lauf.wichten.at(stelle);

@@ -31,10 +31,10 @@ namespace {
 
 using zorm1::P;
 
-constexpr double kPi = 3.14159265358979;
-constexpr double kGrad = kPi / 180.0;
+constexpr double kPiKreis = 3.14159265358979;
+constexpr double kGrad = kPiKreis / 180.0;
 
-double Wert(const std::string& s) {
+double KreisWert(const std::string& s) {
     return vb::ValSingle(s);
 }
 int Ganz(const std::string& s) {
@@ -221,7 +221,7 @@ TEST_F(GleitkreisLauf, TheCriticalCircleOfEveryLoadCaseHasTheSafetyOfAnIndepende
         const auto w = zortest::Gl2Items(zeile);
         ASSERT_EQ(w.size(), 8u);
         const int lf = Ganz(w[0]), aushub = Ganz(w[1]), status = Ganz(w[6]);
-        const double xM = Wert(w[2]), zM = Wert(w[3]), R = Wert(w[4]), eta = Wert(w[5]);
+        const double xM = KreisWert(w[2]), zM = KreisWert(w[3]), R = KreisWert(w[4]), eta = KreisWert(w[5]);
         SCOPED_TRACE(zeile);
         EXPECT_EQ(aushub, 3); // the deepest stage
         // The governing stage of the load case: its foot and anchors.
@@ -269,15 +269,15 @@ TEST_F(GleitkreisLauf, TheCriticalCircleOfEveryLoadCaseHasTheSafetyOfAnIndepende
         const double xL = xM - R / 2, xE = xM + R * std::sin(85 * kGrad);
         for (std::size_t k = 2; k < p.size(); ++k) {
             const auto pt = zortest::Gl2Items(p[k]);
-            const double x = Wert(pt.at(0)), z = Wert(pt.at(1));
+            const double x = KreisWert(pt.at(0)), z = KreisWert(pt.at(1));
             if (x > xL + 0.01 && x < xE - 0.01) {
                 EXPECT_LE(std::hypot(x - xM, z - zM), R + 0.005) << p[k];
                 EXPECT_GE(std::hypot(x - xM, z - zM), R * std::cos(1.15 * kGrad) - 0.005) << p[k];
             }
         }
         const auto erster = zortest::Gl2Items(p[2]), letzter = zortest::Gl2Items(p.back());
-        EXPECT_NEAR(Wert(erster[1]), s.Oberflaeche(Wert(erster[0])), 0.01) << p[2];
-        EXPECT_NEAR(Wert(letzter[1]), s.Oberflaeche(Wert(letzter[0])), 0.01) << p.back();
+        EXPECT_NEAR(KreisWert(erster[1]), s.Oberflaeche(KreisWert(erster[0])), 0.01) << p[2];
+        EXPECT_NEAR(KreisWert(letzter[1]), s.Oberflaeche(KreisWert(letzter[0])), 0.01) << p.back();
     }
 }
 
@@ -333,7 +333,7 @@ TEST_F(GleitkreisLauf, ACalculationAfterOneTheUserCancelledSearchesEveryLoadCase
     for (const auto& zeile : erg) {
         const auto w = zortest::Gl2Items(zeile);
         EXPECT_EQ(w.at(6), "0") << zeile;
-        EXPECT_LT(Wert(w.at(5)), 100.0) << zeile; // a circle was found
+        EXPECT_LT(KreisWert(w.at(5)), 100.0) << zeile; // a circle was found
     }
     for (const auto& z : zortest::Zeilen("LPTZW"))
         EXPECT_EQ(z.find("Berechnung abgebrochen; kein Ergebnis."), std::string::npos) << z;

@@ -34,7 +34,7 @@ using zormc::St;
 namespace fs = std::filesystem;
 
 // What a solved stage left, for the hand checks after the run.
-struct Stufe {
+struct StatikStufe {
     float zFuss = 0, ZRuhedruckFuss = 0, HUmlagerung = 0, CKraft = 0, DeltaT = 0, SigV = 0, Kp = 0, E = 0,
           Mmin = 0, zMmin = 0, UmZ1 = 0, UmZ2 = 0, EpsUml = 0, BegrOben = 0;
     int figur = 0, wandfuss = 0, bettung = 0;
@@ -146,7 +146,7 @@ protected:
         }
 
         // Keep the values of the stage.
-        Stufe s;
+        StatikStufe s;
         s.zFuss = zormcom::Lauf.zFuss;
         s.ZRuhedruckFuss = St.ZRuhedruckFuss;
         s.HUmlagerung = zormc::St.HUmlagerung;
@@ -190,7 +190,7 @@ protected:
         ASSERT_FALSE(stufen.empty());
     }
 
-    std::map<std::pair<int, int>, Stufe> stufen;
+    std::map<std::pair<int, int>, StatikStufe> stufen;
     int figuren = 0; // stages whose redistributed resultant was checked
     zortest::WorkingFolder ordner_;
     zortest::Umgebung umgebung_;
@@ -202,7 +202,7 @@ protected:
 // (sigma 19 x 6.327 + ... = 123.7, Kp 3.3225).
 TEST_F(Stufenpruefung, SheetPileFixedAfterBlum) {
     Rechnen("Spundwand_frei");
-    const Stufe& s = stufen.at({1, 1});
+    const StatikStufe& s = stufen.at({1, 1});
     EXPECT_EQ(s.wandfuss, 4);
     EXPECT_NEAR(s.ZRuhedruckFuss, 3.804f, 0.001f);
     EXPECT_GE(s.zFuss, 6.3265f - 1e-4f);
@@ -219,13 +219,13 @@ TEST_F(Stufenpruefung, SheetPileFixedAfterBlum) {
 // loads act unredistributed), stage 3 figure 4 (1.5, 4.0, 0) for E = 250.88 - 34.28.
 TEST_F(Stufenpruefung, AnchoredSoldierPileWall) {
     Rechnen("Traegerbohlwand_verankert");
-    const Stufe& s2 = stufen.at({1, 2});
+    const StatikStufe& s2 = stufen.at({1, 2});
     EXPECT_EQ(s2.figur, 25);
     EXPECT_FLOAT_EQ(s2.UmZ1, 0.0f);
     EXPECT_FLOAT_EQ(s2.UmZ2, 2.5f);
     EXPECT_FLOAT_EQ(s2.EpsUml, 0.5f);
     EXPECT_NEAR(s2.E, 109.49f - 30.52f, 0.05f);
-    const Stufe& s3 = stufen.at({1, 3});
+    const StatikStufe& s3 = stufen.at({1, 3});
     EXPECT_EQ(s3.figur, 24);
     EXPECT_FLOAT_EQ(s3.UmZ1, 1.5f);
     EXPECT_FLOAT_EQ(s3.UmZ2, 4.0f);

@@ -46,7 +46,7 @@ using zormc::St;
 constexpr float kAushub = 6.0f, kFuss = 9.0f;
 
 enum class Fuss { Frei, Blum, Gegeben, Gebettet };
-const char* Name(Fuss f) {
+const char* FussName(Fuss f) {
     switch (f) {
     case Fuss::Frei: return "freie Auflagerung";
     case Fuss::Blum: return "Blum";
@@ -67,8 +67,8 @@ struct Ergebnis {
     std::string abweichung;      // where the stage differs from the own beam
 };
 
-// Senke of the run's messages.
-struct Senke : zor::Meldungen {
+// A sink of the run's messages.
+struct StufenSenke : zor::Meldungen {
     std::vector<std::string> texte;
     int Zeigen(std::string_view text, int knoepfe, std::string_view) override {
         texte.emplace_back(text);
@@ -255,7 +255,7 @@ protected:
         };
         zorrun::Vorbereitung v = zorrun::LaufPlanen(P);
         EXPECT_EQ(v.hindernis, zorrun::Planhindernis::Keins);
-        Senke senke;
+        StufenSenke senke;
         const zorrun::Anfrageausgang a = zorrun::Berechnen(v.plan, {}, senke);
         if (!gesehen) e.abweichung = "no verification of the stage";
         if (a == zorrun::Anfrageausgang::Fertig) {
@@ -392,7 +392,7 @@ TEST_F(Stuetzenlagen, EveryLevelEqualsTheOwnBeamOrIsNotVerifiedWithItsReason) {
                 if (!e.nachgewiesen) protokoll << " | " << e.grund.substr(0, 100);
                 protokoll << "\n";
             }
-            SCOPED_TRACE(std::string(Name(f)) + (oben.empty() ? ", one support" : ", anchor 1.5 m and a support") +
+            SCOPED_TRACE(std::string(FussName(f)) + (oben.empty() ? ", one support" : ", anchor 1.5 m and a support") +
                          "\n" + protokoll.str());
             for (const Ergebnis& e : reihe) {
                 EXPECT_TRUE(e.abweichung.empty()) << e.z << ": " << e.abweichung;

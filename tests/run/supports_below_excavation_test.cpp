@@ -50,7 +50,7 @@ using zorm1::P;
 constexpr double kKah = 0.27938, kKph = 4.80693, kGamma = 18.0, kQ = 10.0;
 
 // A number of the report ("-1 234,56" with the report's decimal comma).
-double Zahl(std::string s) {
+double StuetzenZahl(std::string s) {
     std::string t;
     for (char c : s)
         if (c == ',')
@@ -62,12 +62,12 @@ double Zahl(std::string s) {
 
 // The state table of load case 1, stage 2 in a report: the support rows' forces ("Auflag. +"), whether a row
 // is an earth support ("Erdlag."), and whether a row starts with `fuss` (the foot's depth).
-struct Tabelle {
+struct StuetzenTabelle {
     std::vector<double> stuetzen;
     bool erdlager = false, fuss = false;
 };
-Tabelle TabelleAushub2(const std::vector<std::string>& bericht, const std::string& fuss) {
-    Tabelle t;
+StuetzenTabelle TabelleAushub2(const std::vector<std::string>& bericht, const std::string& fuss) {
+    StuetzenTabelle t;
     const auto kopf = std::find_if(bericht.begin(), bericht.end(), [](const std::string& z) {
         return z.find("ZUSTANDS-GR") != std::string::npos && z.find("AUSHUB  2") != std::string::npos;
     });
@@ -77,7 +77,7 @@ Tabelle TabelleAushub2(const std::vector<std::string>& bericht, const std::strin
         if (i->rfind(fuss, 0) == 0) t.fuss = true;
         zortest::Treffer m;
         static const zortest::Muster zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) Auflag\. \+)");
-        if (zeile.Findet(*i, m)) t.stuetzen.push_back(Zahl(m[3]));
+        if (zeile.Findet(*i, m)) t.stuetzen.push_back(StuetzenZahl(m[3]));
     }
     return t;
 }
@@ -140,7 +140,7 @@ protected:
         static const zortest::Muster zeile(R"(^ +(-?[\d,]+) +(-?[\d,]+) +(-?[\d,]+) )");
         for (const std::string& z : Zeilen({label})) {
             zortest::Treffer m;
-            if (zeile.Findet(z, m)) r.push_back(Zahl(m[3]));
+            if (zeile.Findet(z, m)) r.push_back(StuetzenZahl(m[3]));
         }
         return r;
     }
@@ -209,7 +209,7 @@ TEST_F(StuetzeUnterAushub, AStrutAtOrBelowTheExcavationCarriesTheBeamsForceInEve
         static const zortest::Muster zeile(R"(^ +[\d,]+ +(-?[\d,]+)   Steife$)");
         for (const std::string& z : bericht_) {
             zortest::Treffer m;
-            if (zeile.Findet(z, m)) maxima.push_back(Zahl(m[1]));
+            if (zeile.Findet(z, m)) maxima.push_back(StuetzenZahl(m[1]));
         }
         ASSERT_EQ(maxima.size(), 1u);
         EXPECT_NEAR(maxima[0], S, 0.05);
@@ -218,7 +218,7 @@ TEST_F(StuetzeUnterAushub, AStrutAtOrBelowTheExcavationCarriesTheBeamsForceInEve
         // Summe H1 counts it.
         const auto h1 = Zeilen({"Anker u. Steifen   Ah   ="});
         ASSERT_EQ(h1.size(), 1u);
-        EXPECT_NEAR(Zahl(h1[0].substr(h1[0].find('=') + 1)), S, 0.05);
+        EXPECT_NEAR(StuetzenZahl(h1[0].substr(h1[0].find('=') + 1)), S, 0.05);
     }
 }
 
@@ -282,7 +282,7 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOnAFreeEarthSupportIsABeamOnTwoSupports) {
     };
     const double A = (I(zF) - I(0.0)) / 4.5, B = gesamt - A;
     // Stage 2 of load case 1: its table from the heading on.
-    const Tabelle t = TabelleAushub2(bericht_, "              6,22 ");
+    const StuetzenTabelle t = TabelleAushub2(bericht_, "              6,22 ");
     EXPECT_FALSE(t.erdlager);
     EXPECT_TRUE(t.fuss);
     ASSERT_EQ(t.stuetzen.size(), 2u);
@@ -398,7 +398,7 @@ TEST_F(StuetzeUnterAushub, ABaseSlabOverABeddedFootAgreesWithAnOwnBeamOnSprings)
         zortest::Treffer m;
         if (zeile.Findet(*i, m)) {
             EXPECT_EQ(m[4], "Auflag");
-            stuetzen.push_back(Zahl(m[3]));
+            stuetzen.push_back(StuetzenZahl(m[3]));
         }
     }
     ASSERT_EQ(stuetzen.size(), 2u);
@@ -690,7 +690,7 @@ TEST_F(PlatteUeberDieSeite, ASlabTypedAtTheExcavationLevelIsABeamOnTheAnchorAndT
     std::vector<std::string> bericht;
     for (std::string z : zortest::Zeilen(datei + ".AUS"))
         bericht.push_back(z);
-    const Tabelle t = TabelleAushub2(bericht, "              6,22 ");
+    const StuetzenTabelle t = TabelleAushub2(bericht, "              6,22 ");
     const std::vector<double>& stuetzen = t.stuetzen;
     EXPECT_FALSE(t.erdlager);
     EXPECT_TRUE(t.fuss);
@@ -807,8 +807,8 @@ TEST_F(StuetzeUnterAushub, AWallHeldAtItsFootWhoseSafetyIsShortSaysSo) {
             "endet hier\\.\n$");
         zortest::Treffer z;
         ASSERT_TRUE(grund.Passt(m, z)) << m;
-        EXPECT_NEAR(Zahl(z[1]), f.noetig, 0.015);
-        EXPECT_NEAR(Zahl(z[2]), f.groesst, 0.015);
+        EXPECT_NEAR(StuetzenZahl(z[1]), f.noetig, 0.015);
+        EXPECT_NEAR(StuetzenZahl(z[2]), f.groesst, 0.015);
         EXPECT_EQ(z[3], f.sicherheit);
         EXPECT_TRUE(Zeilen({"kein Gleichgewicht"}).empty());
         // the report's closing section says the same: not verified, not without equilibrium
@@ -835,7 +835,7 @@ TEST_F(StuetzeUnterAushub, AStrutJustAboveAGivenFootIsNoSuccessOnACouple) {
             // m.
             const auto dt = Zeilen({"Rammtiefenzuschlag   dt"});
             for (const auto& z : dt)
-                EXPECT_LT(Zahl(z.substr(z.find('=') + 1, 10)), 2.0) << z;
+                EXPECT_LT(StuetzenZahl(z.substr(z.find('=') + 1, 10)), 2.0) << z;
         } else if (zs < 5.5f) {
             // millimetres where the centimetres would not tell the strut from the foot
             const std::string tiefe =

@@ -31,7 +31,7 @@ using zorm1::P;
 using Bericht = std::vector<std::string>;
 
 // The first number of the report line that holds `marke`, at the first position after it.
-double ZahlNach(const Bericht& zeilen, const std::string& marke) {
+double UrteilZahlNach(const Bericht& zeilen, const std::string& marke) {
     for (const std::string& z : zeilen) {
         const std::size_t p = z.find(marke);
         if (p == std::string::npos) continue;
@@ -48,18 +48,18 @@ double ZahlNach(const Bericht& zeilen, const std::string& marke) {
 // it never reads better than it is: from the hand value up to one last digit above it where the rest begins
 // with " > " (a utilisation, a stress), down to one below it where it begins with " < " (a safety, a sum),
 // each within `toleranz` of the hand value.
-struct Zeile {
+struct UrteilZeile {
     std::string anfang;
     std::string rest;
     std::function<double(const Bericht&)> hand;
     double toleranz = 0.005; // half of the last printed digit
 };
 
-struct Fall {
+struct UrteilFall {
     const char* name;
     const char* beispiel;
     void (*aendern)(); // nullptr: the project as it is
-    std::vector<Zeile> box; // none: every check met
+    std::vector<UrteilZeile> box; // none: every check met
 };
 
 // Seen by a user: the strutted diaphragm wall in ground water with the buoyant weight in front of the wall at
@@ -80,8 +80,8 @@ void GrundbruchNichtSicher() {
 // seepage iteration gives, come from the report: zF = 26.13, GBr = 30.18, hr = 4.530, utilisation 2.054.
 double GrundbruchModell2(const Bericht& bericht) {
     const Bericht stufe = zortest::Zustandstabelle(bericht, 1, 3);
-    const double zF = ZahlNach(stufe, "Gesamte Wandlänge       =");
-    const double GBr = ZahlNach(stufe, "GBr =");
+    const double zF = UrteilZahlNach(stufe, "Gesamte Wandlänge       =");
+    const double GBr = UrteilZahlNach(stufe, "GBr =");
     const double dh = 13.0 - 3.0, tx = zF - 13.0;
     const double hr = dh / (1.0 + std::pow(1.0 + dh / tx, 0.3333));
     return 10.0 * hr * 1.30 / (0.95 * GBr);
@@ -113,7 +113,7 @@ void SchlitzwandZuDuenn() {
 double GroessterBetragNach(const Bericht& zeilen, const std::string& marke) {
     double m = 0.0;
     for (const std::string& z : zeilen)
-        if (z.find(marke) != std::string::npos) m = std::max(m, std::fabs(ZahlNach({z}, marke)));
+        if (z.find(marke) != std::string::npos) m = std::max(m, std::fabs(UrteilZahlNach({z}, marke)));
     return m;
 }
 
@@ -153,7 +153,7 @@ void BlumImTon() {
     P.SchichtCa[1] = P.SchichtCp[1] = 30.0f;
 }
 
-const Fall kFaelle[] = {
+const UrteilFall kUrteilFaelle[] = {
     // The examples meet every check.
     {"Spundwand_Blum", "Spundwand_Blum", nullptr, {}},
     {"Spundwand_verankert", "Spundwand_verankert", nullptr, {}},
@@ -172,7 +172,7 @@ const Fall kFaelle[] = {
      "Spundwand_frei",
      nullptr,
      {{"Lastfall 1, Aushub 1: vertikales Gleichgewicht, Summe V2(k) = ", " < 0 (Toleranz: >= -1,00)",
-       [](const Bericht& b) { return ZahlNach(b, "V2(k)="); }}}},
+       [](const Bericht& b) { return UrteilZahlNach(b, "V2(k)="); }}}},
     {"steel profile's shear stress not met",
      "Spundwand_Blum",
      SpundwandSchmalerSteg,
@@ -211,14 +211,14 @@ const Fall kFaelle[] = {
      {{"Lastfall 1, Aushub 1: Fußsuche ohne Konvergenz", "", {}}}},
 };
 
-void PrintTo(const Fall& f, std::ostream* os) {
+void PrintTo(const UrteilFall& f, std::ostream* os) {
     *os << f.name;
 }
 
-class Urteil : public zortest::LaufTest, public ::testing::WithParamInterface<Fall> {};
+class Urteil : public zortest::LaufTest, public ::testing::WithParamInterface<UrteilFall> {};
 
 TEST_P(Urteil, EveryCheckNotMetIsNamedInTheBoxAndARunThatMeetsEveryCheckEndsComplete) {
-    const Fall& f = GetParam();
+    const UrteilFall& f = GetParam();
     const std::string datei = f.aendern ? zortest::VarianteSchreiben(f.beispiel, "V1", f.aendern)
                                         : zortest::BeispielKopieren(f.beispiel, "V1");
     ASSERT_FALSE(datei.empty());
@@ -246,7 +246,7 @@ TEST_P(Urteil, EveryCheckNotMetIsNamedInTheBoxAndARunThatMeetsEveryCheckEndsComp
     ASSERT_EQ(urteile.size(), 1u);
     // Its lines: the head, an empty line, the findings, an empty line, the last line.
     zortest::Nichtnachweise erwartet;
-    for (const Zeile& z : f.box)
+    for (const UrteilZeile& z : f.box)
         erwartet.zeilen.push_back(z.anfang);
     EXPECT_EQ(zortest::BoxUnterschied(urteile[0], erwartet), "");
     std::vector<std::string> zeilen;
@@ -257,7 +257,7 @@ TEST_P(Urteil, EveryCheckNotMetIsNamedInTheBoxAndARunThatMeetsEveryCheckEndsComp
     EXPECT_EQ(schluss.befunde,
               std::vector<std::string>(zeilen.begin() + 2, zeilen.begin() + 2 + f.box.size()));
     for (std::size_t i = 0; i < f.box.size(); ++i) {
-        const Zeile& z = f.box[i];
+        const UrteilZeile& z = f.box[i];
         const std::string& zeile = zeilen[i + 2];
         SCOPED_TRACE(zeile);
         ASSERT_EQ(zeile.rfind(z.anfang, 0), 0u);
@@ -279,8 +279,8 @@ TEST_P(Urteil, EveryCheckNotMetIsNamedInTheBoxAndARunThatMeetsEveryCheckEndsComp
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Projekte, Urteil, ::testing::ValuesIn(kFaelle),
-                         [](const ::testing::TestParamInfo<Fall>& i) {
+INSTANTIATE_TEST_SUITE_P(Projekte, Urteil, ::testing::ValuesIn(kUrteilFaelle),
+                         [](const ::testing::TestParamInfo<UrteilFall>& i) {
                              std::string n;
                              for (const char c : std::string(i.param.name))
                                  n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -29,14 +29,14 @@ namespace {
 using zorm1::P;
 using zormc::St;
 
-struct Stufe {
+struct NachweisStufe {
     int lf = 0, aush = 0;
     float last = 0;       // load of the fields, sum of L (q0 + dq / 2) (kN/m)
     float summeAnker = 0; // SummeAnkerAh after the table
     int zeilen = 0;       // rows of the solve
 };
 
-std::vector<float> Zahlen(const std::string& zeile) {
+std::vector<float> NachweisZahlen(const std::string& zeile) {
     std::vector<float> out;
     for (const std::string& t : zortest::DezimalzahlTexte(zeile, zortest::Trenner::Punkt))
         out.push_back(std::stof(t));
@@ -65,7 +65,7 @@ protected:
         Zuruecksetzen();
         vb::SetDecimalSeparator('.');
         zorrun::Stufen().Nachweise = [this](zorrun::Stufenwerte& w) {
-            Stufe s;
+            NachweisStufe s;
             s.lf = P.LFNr;
             s.aush = P.AushNr;
             for (int i = 1; i <= St.AnzZeilen && i <= zormc::kMaxZeile; ++i) {
@@ -103,7 +103,7 @@ protected:
         return {};
     }
 
-    std::vector<Stufe> stufen;
+    std::vector<NachweisStufe> stufen;
     std::vector<std::string> bericht;
     zortest::WorkingFolder ordner_;
     zortest::Umgebung umgebung_;
@@ -116,7 +116,7 @@ TEST_F(Nachweisstufe, EveryTableOfTheExamplesClosesOnTheLoadOfItsFields) {
         Rechnen(beispiel);
         ASSERT_EQ(stufen.size(), static_cast<std::size_t>(P.AnzLF * P.AnzAush));
         for (std::size_t n = 0; n < stufen.size(); ++n) {
-            const Stufe& s = stufen[n];
+            const NachweisStufe& s = stufen[n];
             SCOPED_TRACE(std::to_string(s.lf) + "/" + std::to_string(s.aush));
             if (n > 0) {
                 EXPECT_TRUE(s.lf > stufen[n - 1].lf ||
@@ -129,7 +129,7 @@ TEST_F(Nachweisstufe, EveryTableOfTheExamplesClosesOnTheLoadOfItsFields) {
             int zeilen = 0;
             for (const auto& z : t) {
                 if (z.find("Aushubkote") != std::string::npos) aushub = true;
-                const auto w = Zahlen(z);
+                const auto w = NachweisZahlen(z);
                 const std::size_t erstes = z.find_first_not_of(' ');
                 if (w.size() == 6 && z.find(" Auflag.") != std::string::npos) { // supported head
                     kraefte += w[5];
@@ -164,7 +164,7 @@ TEST_F(Nachweisstufe, TheSheetPileTableShowsTheHandCheckedMomentAndExtraEmbedmen
     for (const auto& z : t)
         if (z.find('*') != std::string::npos) stern.push_back(z);
     ASSERT_EQ(stern.size(), 1u);
-    const auto w = Zahlen(stern[0]);
+    const auto w = NachweisZahlen(stern[0]);
     ASSERT_EQ(w.size(), 5u);
     EXPECT_NEAR(w[0], 4.95f, 0.011f);
     EXPECT_NEAR(w[3], -112.65f, 0.07f);

@@ -44,7 +44,7 @@ bool Beginnt(const std::string& zeile, const std::string& text) {
 // without windows and returns the report (empty, with the failure added, when the run did not end without a
 // message).
 template <class F>
-std::vector<std::string> Rechnen(const std::string& name, F setzen,
+std::vector<std::string> VertikalRechnen(const std::string& name, F setzen,
                                  const std::string& beispiel = "Traegerbohlwand_verankert") {
     const std::string v = zortest::VarianteSchreiben(beispiel, name, setzen);
     EXPECT_FALSE(v.empty());
@@ -88,7 +88,7 @@ TEST_F(Pfahlabstand, TheVerticalForceOfThePilesIsTheirMobilisedForceTurnedVertic
     } faelle[] = {{"P20", 2.0f, 2}, {"P09", 0.9f, 2}, {"P12", 1.2f, 2}, {"P20P", 2.0f, 1}, {"P20G", 2.0f, 0}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const auto bericht = Rechnen(f.name, [&] {
+        const auto bericht = VertikalRechnen(f.name, [&] {
             P.ABohl = f.abstand;
             if (f.situation == 0)
                 P.TeilsicherheitenAn = 0;
@@ -214,7 +214,7 @@ TEST_F(Zusatzspannungen, ATableEndingAboveTheFootActsDownToTheFootInEveryTable) 
             w.glfEahHand =
                 static_cast<float>((Flaeche(S.EhListe, S.EhListeZ, S.AnzGlfListe, zlim) + 5.0 * zlim) / gm);
         };
-        const auto bericht = Rechnen(
+        const auto bericht = VertikalRechnen(
             std::string("Z_") + beispiel,
             [] {
                 for (int s = 1; s <= P.AnzAush; ++s) {
@@ -290,7 +290,7 @@ TEST_F(Ruhedruckanteil, TheVerticalEarthPressureIsTheActiveShareAtItsOwnFactor) 
             zormd::BemessungsschnitteAbschnitt(wand, mitErgebnis);
             w.vd = zormd::N.SummeVd;
         };
-        const auto bericht = Rechnen(
+        const auto bericht = VertikalRechnen(
             "R" + std::to_string(static_cast<int>(r * 100)),
             [&] {
                 P.RuheProz = r * 100.0f;

@@ -30,7 +30,7 @@ using zormd::N;
 
 // What a stage's equilibrium section leaves: the foot mode entered, whether the foot is bedded, the degree
 // of fixity asked for, Summe H1, the acting and the possible passive force.
-struct Stufe {
+struct GleichgewichtStufe {
     int lf = 0, aush = 0, wandfuss = 0, bettung = 0;
     float einsp = 0, h1 = 0, ed = 0, rhd = 0;
 };
@@ -53,7 +53,7 @@ TEST_P(Gleichgewicht, SummeH1ClosesWhereThePassiveResistanceIsMobilised) {
     const std::string datei = zortest::ProjektSchreiben(GetParam());
     ASSERT_FALSE(datei.empty());
     zortest::LaufUmgebungZuruecksetzen();
-    std::vector<Stufe> stufen;
+    std::vector<GleichgewichtStufe> stufen;
     zormd::Abschnitte().Gleichgewicht = [&](zormd::Wandwerte& wand, zor::Befunde& befunde, bool mitErgebnis) {
         zormd::GleichgewichtAbschnitt(wand, befunde, mitErgebnis);
         stufen.push_back({P.LFNr, P.AushNr, St.WandfussEingabe, zormc::St.BettungStufe, P.Einsp, N.SummeH1,

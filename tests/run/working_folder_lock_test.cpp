@@ -54,7 +54,7 @@ std::pair<pid_t, int> EinesEndet() {
     return {-1, -1};
 }
 
-void Beenden(const std::vector<pid_t>& kinder) {
+void ProzesseBeenden(const std::vector<pid_t>& kinder) {
     for (pid_t p : kinder) {
         ::kill(p, SIGKILL);
         ::waitpid(p, nullptr, 0);
@@ -133,15 +133,15 @@ TEST(EinProgrammJeOrdner, OfTwoHeadlessRunsStartedTogetherExactlyOneRuns) {
     }
 
     const auto [zweiter, zweiterStatus] = EinesEndet();
-    if (zweiter < 0) Beenden(kinder);
+    if (zweiter < 0) ProzesseBeenden(kinder);
     ASSERT_GT(zweiter, 0) << "neither run ended on its own: both wait inside a run";
     EXPECT_EQ(zweiterStatus, zorrun::kOrdnerBelegt);
     const std::size_t z = zweiter == kinder[0] ? 0 : 1, e = 1 - z;
     const bool frei = Freigeben(fifo);
-    if (!frei) Beenden({kinder[e]});
+    if (!frei) ProzesseBeenden({kinder[e]});
     ASSERT_TRUE(frei) << "the first run does not wait inside its run";
     const auto [erster, ersterStatus] = EinesEndet();
-    if (erster < 0) Beenden({kinder[e]});
+    if (erster < 0) ProzesseBeenden({kinder[e]});
     ASSERT_EQ(erster, kinder[e]);
     EXPECT_EQ(ersterStatus, Ende(namen[e]));
 
@@ -235,7 +235,7 @@ TEST(EinProgrammJeOrdner, OfTwoProgramInstancesStartedTogetherExactlyOneRuns) {
     ::close(weiter[0]);
 
     const auto [zweiter, zweiterStatus] = EinesEndet();
-    if (zweiter < 0) Beenden(kinder);
+    if (zweiter < 0) ProzesseBeenden(kinder);
     ASSERT_GT(zweiter, 0) << "neither instance ended on its own";
     EXPECT_EQ(zweiterStatus, zorrun::kProgrammOrdnerBelegt);
     const std::size_t z = zweiter == kinder[0] ? 0 : 1, e = 1 - z;
@@ -251,7 +251,7 @@ TEST(EinProgrammJeOrdner, OfTwoProgramInstancesStartedTogetherExactlyOneRuns) {
     EXPECT_EQ(dateien, (std::vector<std::string>{"ZORSPERR.LCK", "xdg"}));
     EXPECT_EQ(::write(weiter[1], "w", 1), 1);
     const auto [beendet, ersterStatus] = EinesEndet();
-    if (beendet < 0) Beenden({kinder[e]});
+    if (beendet < 0) ProzesseBeenden({kinder[e]});
     ASSERT_EQ(beendet, kinder[e]);
     EXPECT_EQ(ersterStatus, zorrun::kProgrammEnde);
     ::close(bereit[0]);
@@ -298,13 +298,13 @@ TEST(EinProgrammJeOrdner, OneProjectUnderTwoNamesIsCalculatedByOneRunAtATime) {
         halt = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
         if (halt < 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    if (halt < 0) Beenden({erster});
+    if (halt < 0) ProzesseBeenden({erster});
     ASSERT_GE(halt, 0) << "the first run does not wait inside its request";
 
     const pid_t zweiter = starten(2, verweis, false);
     ASSERT_GT(zweiter, 0);
     const auto [geendet, status] = EinesEndet();
-    if (geendet != zweiter) Beenden({erster, zweiter});
+    if (geendet != zweiter) ProzesseBeenden({erster, zweiter});
     ASSERT_EQ(geendet, zweiter) << "the second run did not end by itself";
     EXPECT_EQ(status, zorrun::kLaufNichtFertig);
     const std::string meldung = vb::ReadFileBytes((basis / "stderr2").string());
@@ -324,7 +324,7 @@ TEST(EinProgrammJeOrdner, OneProjectUnderTwoNamesIsCalculatedByOneRunAtATime) {
     EXPECT_EQ(::write(halt, "weiter\n", 7), 7);
     ::close(halt);
     const auto [beendet, ersterStatus] = EinesEndet();
-    if (beendet != erster) Beenden({erster});
+    if (beendet != erster) ProzesseBeenden({erster});
     ASSERT_EQ(beendet, erster);
     EXPECT_EQ(ersterStatus, Ende("Spundwand_frei")) << vb::ReadFileBytes((basis / "stderr1").string());
     EXPECT_TRUE(fs::exists(basis / "projekte" / "Spundwand_frei.AUS"));
@@ -333,7 +333,7 @@ TEST(EinProgrammJeOrdner, OneProjectUnderTwoNamesIsCalculatedByOneRunAtATime) {
     const pid_t dritter = starten(2, verweis, false);
     ASSERT_GT(dritter, 0);
     const auto [fertig, dritterStatus] = EinesEndet();
-    if (fertig != dritter) Beenden({dritter});
+    if (fertig != dritter) ProzesseBeenden({dritter});
     EXPECT_EQ(dritterStatus, Ende("Spundwand_frei")) << vb::ReadFileBytes((basis / "stderr2").string());
     // Both names are still the one project, saved in place.
     EXPECT_EQ(fs::hard_link_count(projekt), 2u);

@@ -47,14 +47,14 @@ void Anker(float x, float z, float laenge, float neigungGrad, float kraft) {
     s.GkAnkerKraft[j] = kraft;
 }
 
-struct Fall {
+struct LastenFall {
     const char* name;
     std::function<void()> belasten;
     float zusatzMoment; // added to the driving moment W e
     bool teilsicher = false;
 };
 
-class GeschlosseneForm : public ::testing::TestWithParam<Fall> {};
+class GeschlosseneForm : public ::testing::TestWithParam<LastenFall> {};
 
 TEST_P(GeschlosseneForm, LoadMomentAddsToTheDrivingMoment) {
     slipfix::Boeschung(20, 0, 20);
@@ -71,28 +71,28 @@ TEST_P(GeschlosseneForm, LoadMomentAddsToTheDrivingMoment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lasten, GeschlosseneForm,
-    ::testing::Values(Fall{"NoLoad", [] {}, 0},
+    ::testing::Values(LastenFall{"NoLoad", [] {}, 0},
                       // 50 kN/m2 on 2 m at x 5..7: 100 kN/m with the lever 6 m.
-                      Fall{"PermanentSurcharge", [] { Last(5, 0, 7, 0, 50, 0, 100); }, 600},
+                      LastenFall{"PermanentSurcharge", [] { Last(5, 0, 7, 0, 50, 0, 100); }, 600},
                       // Right of the friction circle's tangent (phi 0: x > xM) a variable load counts fully.
-                      Fall{"VariableSurcharge", [] { Last(5, 0, 7, 0, 50, 0, 0); }, 600},
-                      Fall{"SurchargeBelowTheSlipLine", [] { Last(5, 15, 7, 15, 50, 0, 100); }, 0},
-                      Fall{"LoadWithoutExtent", [] { Last(5, 0, 5, 0, 50, 0, 100); }, 0},
+                      LastenFall{"VariableSurcharge", [] { Last(5, 0, 7, 0, 50, 0, 0); }, 600},
+                      LastenFall{"SurchargeBelowTheSlipLine", [] { Last(5, 15, 7, 15, 50, 0, 100); }, 0},
+                      LastenFall{"LoadWithoutExtent", [] { Last(5, 0, 5, 0, 50, 0, 100); }, 0},
                       // Horizontal 10 kN/m2 on a vertical line at x 10 from z 5.5 to 7.5: 20 kN/m at z 6.5,
                       // lever 23.5 m. Towards the earth side it stabilises: only its permanent share counts.
-                      Fall{"StabilisingHorizontalVariable", [] { Last(10, 5.5f, 10, 7.5f, 0, 10, 0); }, 0},
-                      Fall{"StabilisingHorizontalPermanent", [] { Last(10, 5.5f, 10, 7.5f, 0, 10, 100); },
+                      LastenFall{"StabilisingHorizontalVariable", [] { Last(10, 5.5f, 10, 7.5f, 0, 10, 0); }, 0},
+                      LastenFall{"StabilisingHorizontalPermanent", [] { Last(10, 5.5f, 10, 7.5f, 0, 10, 100); },
                            -470},
-                      Fall{"DrivingHorizontal", [] { Last(10, 5.5f, 10, 7.5f, 0, -10, 0); }, 470},
+                      LastenFall{"DrivingHorizontal", [] { Last(10, 5.5f, 10, 7.5f, 0, -10, 0); }, 470},
                       // A strut of 10 kN/m at z 2, 19 m below the centre; above the centre it is ignored.
-                      Fall{"StrutBelowTheCentre", [] { Anker(0, 2, 0, 0, 10); }, -190},
-                      Fall{"StrutAboveTheCentre", [] { Anker(0, -18, 0, 0, 10); }, 0},
+                      LastenFall{"StrutBelowTheCentre", [] { Anker(0, 2, 0, 0, 10); }, -190},
+                      LastenFall{"StrutAboveTheCentre", [] { Anker(0, -18, 0, 0, 10); }, 0},
                       // A horizontal anchor at z 6 crosses the slip line 23 m below the centre: -100 * 23.
-                      Fall{"HorizontalAnchor", [] { Anker(-0.5f, 6, 20, 0, 100); }, -2300},
-                      Fall{"AnchorShortOfTheSlipLine", [] { Anker(-0.5f, 6, 5, 0, 100); }, 0},
+                      LastenFall{"HorizontalAnchor", [] { Anker(-0.5f, 6, 20, 0, 100); }, -2300},
+                      LastenFall{"AnchorShortOfTheSlipLine", [] { Anker(-0.5f, 6, 5, 0, 100); }, 0},
                       // Partial factors: the variable surcharge with gamQ 1.3.
-                      Fall{"PartialFactorsVariableSurcharge", [] { Last(5, 0, 7, 0, 50, 0, 0); }, 780, true}),
-    [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+                      LastenFall{"PartialFactorsVariableSurcharge", [] { Last(5, 0, 7, 0, 50, 0, 0); }, 780, true}),
+    [](const ::testing::TestParamInfo<LastenFall>& i) { return std::string(i.param.name); });
 
 TEST(LamellenZusatz, SurchargeOf10On2MetresAdds20InBothConcepts) {
     for (int16_t konzept : {0, 1}) {
@@ -193,12 +193,12 @@ namespace {
 // further right and the slice that begins at 27.5 degrees (up to 27 sin 29.8 = 13.4183) is left of it:
 // 100 (15 - 13.4183) = 158.17 kN/m.
 TEST(LamellenZusatz, SliceBeginningOnTheFrictionCircleTangentKeepsItsVariableLoad) {
-    struct Fall {
+    struct LastenFall {
         float phi, last;
     };
     float etaTangente = 0.0f;
-    for (const Fall& f :
-         {Fall{27.5f, 253.28f}, Fall{27.4999f, 253.28f}, Fall{27.5001f, 253.28f}, Fall{27.6f, 158.17f}}) {
+    for (const LastenFall& f :
+         {LastenFall{27.5f, 253.28f}, LastenFall{27.4999f, 253.28f}, LastenFall{27.5001f, 253.28f}, LastenFall{27.6f, 158.17f}}) {
         float gewicht[2] = {0, 0}, eta = 0.0f;
         for (int mitLast = 0; mitLast <= 1; ++mitLast) {
             slipfix::Boeschung(3, f.phi, 20);

@@ -29,7 +29,7 @@ namespace {
 using Zormg::D;
 
 // What the stage tells its observer, in order; after `abbrechenNach` yields it asks the search to stop.
-struct Beobachter : Zormg::Fortschritt {
+struct StufenBeobachter : Zormg::Fortschritt {
     std::vector<std::string> ereignisse;
     std::vector<std::string> zeile2, zeile3; // at every yield
     std::vector<std::string> zeilen = std::vector<std::string>(12);
@@ -88,7 +88,7 @@ protected:
         return saetze;
     }
     zortest::WorkingFolder dir_;
-    Beobachter beobachter_;
+    StufenBeobachter beobachter_;
 };
 
 TEST_F(Stufe, ThreeLoadCasesGiveThreeRecordsInOrderAndTheObserverHearsEach) {

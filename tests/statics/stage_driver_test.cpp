@@ -15,7 +15,7 @@ namespace {
 using namespace statik_test;
 
 // Root of f on [a, b] by bisection.
-double Wurzel(const std::function<double(double)>& f, double a, double b) {
+double WurzelIn(const std::function<double(double)>& f, double a, double b) {
     for (int i = 0; i < 200; ++i) {
         const double m = 0.5 * (a + b);
         if ((f(a) < 0.0) == (f(m) < 0.0))
@@ -30,7 +30,7 @@ double Wurzel(const std::function<double(double)>& f, double a, double b) {
 // resistance 36 (z - 6) as a load vanish: 2 zf^3 - 4.5 zf^2 - 13.5 = 12 t^3 + 81 t^2 (t = zf - 6,
 // the terms measured from the anchor at 1.5 m).
 double FreieFusstiefe() {
-    return Wurzel(
+    return WurzelIn(
         [](double zf) {
             const double t = zf - 6.0;
             const double last = 2.0 * zf * zf * zf - 4.5 * zf * zf;
@@ -109,7 +109,7 @@ TEST_F(Verankert, PositiveMomentAtTheLoadZeroPointSwitchesToAFreeFoot) {
     // Then a free earth support of the superposed diagram (a Blum stage superposes): net load
     // 216 - 30 z below 6 m, zero point 7.2, Eph = 15 t^2 at 7.2 + 0.6 t (t = zf - 7.2); the load
     // above 7.2 has the moment 375.84 kNm/m about the anchor.
-    const double t = Wurzel([](double t) { return 15.0 * t * t * (5.7 + 0.6 * t) - 375.84; }, 0.5, 5.0);
+    const double t = WurzelIn([](double t) { return 15.0 * t * t * (5.7 + 0.6 * t) - 375.84; }, 0.5, 5.0);
     EXPECT_NEAR(zormc::St.HUmlagerung, 7.2f, 0.001f);
     EXPECT_GE(zormcom::Lauf.zFuss, 7.2 + t - 1e-4);
     EXPECT_LE(zormcom::Lauf.zFuss, 7.2 + t + 0.0021);

@@ -13,6 +13,9 @@
 
 namespace zortest {
 
+// One degree in radians as the tests' projects set it (P.GradZuRad), for the angles they give.
+inline constexpr float kGrad = 3.141593f / 180.0f;
+
 // Project data and the run state of every calculation module back to program start.
 void Zuruecksetzen();
 

@@ -46,7 +46,7 @@ struct KranzHand {
     bool zuSteil = false;
     double av = 0.0, g = 0.0; // A_h tan i, G
 };
-KranzHand Kranz(double laenge, double e = 42.0, double neigungGrad = 15.0) {
+KranzHand KranzAbschnitt(double laenge, double e = 42.0, double neigungGrad = 15.0) {
     const double pi = std::acos(-1.0), a = neigungGrad * pi / 180.0, phi = pi / 6.0;
     const double xA = laenge * std::cos(a) - 0.6, zA = laenge * std::sin(a) + 1.5;
     const double theta = std::atan((7.0 - zA) / xA);
@@ -57,7 +57,7 @@ KranzHand Kranz(double laenge, double e = 42.0, double neigungGrad = 15.0) {
 // Whether the check is met by hand at a length: not too steep, a limit force, erfuellt of it.
 bool ErfuelltVonHand(double laenge, const std::function<bool(double)>& erfuellt, double e = 42.0,
                      double neigungGrad = 15.0) {
-    const KranzHand k = Kranz(laenge, e, neigungGrad);
+    const KranzHand k = KranzAbschnitt(laenge, e, neigungGrad);
     return !k.zuSteil && k.nenner > 0.0 && k.av <= k.g && erfuellt(k.ah);
 }
 // The least whole centimetre after `ab` (itself a whole centimetre) at which the check is met by hand; 0 when
@@ -604,7 +604,7 @@ namespace {
 // slip body slides without any anchor force, whatever the force; under partial factors too, where 1 / eta
 // would be a negative utilisation below 1.00.
 TEST_F(DeepSlipSection, TheOverallBlockPrintsTheRecordOfTheSingleCheckItRepeats) {
-    const double P10 = Kranz(10.0).ah, P4 = Kranz(4.0, 20.0).ah;
+    const double P10 = KranzAbschnitt(10.0).ah, P4 = KranzAbschnitt(4.0, 20.0).ah;
     ASSERT_NEAR(P10, 276.053, 0.001);
     ASSERT_LT(P4, -80.0);
     const std::string e(13, ' '),
@@ -735,7 +735,7 @@ TEST_F(DeepSlipSection, ACheckNotMetAtItsLongestLengthNamesTheLengthItNeedsOrTha
     // The anchor inclined 70 deg, 4.50 m: by hand the slip line rises at 53.5 deg, H = 1.66 kN/m > 0 and
     // n = 1 + tan 70 tan(30 - 53.5) = -0.20: the polygon has no limit force (A_h = H / n would be a negative
     // force where the slip body does not slide without one).
-    const KranzHand k = Kranz(4.5, 42.0, 70.0);
+    const KranzHand k = KranzAbschnitt(4.5, 42.0, 70.0);
     ASSERT_GT(k.h, 0.0);
     ASSERT_LT(k.nenner, 0.0);
     ASSERT_FALSE(k.zuSteil);
@@ -782,7 +782,7 @@ TEST_F(DeepSlipSection, TheLengthNamedIsTheLeastWholeCentimetreThatMeetsTheCheck
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.teil) + " " + std::to_string(f.gegeben));
         // The design anchor force that meets the check exactly at the border, by hand.
-        const double moeglGrenze = Kranz(f.grenze).ah;
+        const double moeglGrenze = KranzAbschnitt(f.grenze).ah;
         const float ah = static_cast<float>(f.teil ? 1.03 * moeglGrenze * 1.2 / 1.56 : moeglGrenze / 1.5);
         const auto erfuellt = [&f, ah](double moegl) {
             return f.teil ? static_cast<double>(ah) / 1.2 * 1.56 / moegl < 1.03

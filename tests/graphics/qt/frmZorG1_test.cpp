@@ -35,7 +35,7 @@ using zorm1::P;
 namespace {
 
 // A stage of an anchored wall 9 m long: deflection, moment and shear force of a propped cantilever.
-grafik_test::SatzText Stufe(int stufe, float zAush, float faktor) {
+grafik_test::SatzText StufenSatz(int stufe, float zAush, float faktor) {
     grafik_test::SatzText t;
     t.anzLF = 1;
     t.anzAush = 2;
@@ -88,7 +88,7 @@ TEST(FensterBild, EnvelopeWithTheSettingsFramesOpenIsShownOnTheScreen) {
     P.TeilsicherheitenAn = 1;
     P.Wandfuss = 4;
     P.KoteOKWand = 100;
-    grafik_test::PlotDatei({Stufe(1, 2.5f, 0.6f), Stufe(2, 5.0f, 1.0f)});
+    grafik_test::PlotDatei({StufenSatz(1, 2.5f, 0.6f), StufenSatz(2, 5.0f, 1.0f)});
 
     vb::draw::qt::PrinterSurface pdf(vb::draw::qt::PrinterSurface::Target::Pdf);
     vb::draw::SetPrinter(&pdf);

@@ -366,7 +366,7 @@ TEST_F(Bild, AnchorsOfAnExampleRunAreDrawnWithTheInclinationOfTheAnchorTable) {
 namespace {
 
 // A figure of the report ("2,80", "-0,72") as a number.
-double Zahl(std::string t) {
+double BildZahl(std::string t) {
     for (char& c : t)
         if (c == ',') c = '.';
     return std::strtod(t.c_str(), nullptr);
@@ -383,7 +383,7 @@ std::vector<std::string> Woerter(const std::string& zeile) {
 double ZahlNach(const std::string& text, const std::string& vor) {
     const std::size_t a = text.find(vor);
     if (a == std::string::npos) return -1;
-    return Zahl(text.substr(a + vor.size(), text.find_first_of(" \xC2", a + vor.size()) - a - vor.size()));
+    return BildZahl(text.substr(a + vor.size(), text.find_first_of(" \xC2", a + vor.size()) - a - vor.size()));
 }
 
 // What the report of a run says of its anchors: per load case and stage the anchors of its deep slip plane
@@ -413,7 +413,7 @@ Ankerbericht AnkerAusBericht(const std::string& datei) {
             ++i;
         for (++i; i < zeilen.size() && !Woerter(zeilen[i]).empty(); ++i) {
             const auto w = Woerter(zeilen[i]);
-            t.emplace_back(Zahl(w[0]), Zahl(w[1]));
+            t.emplace_back(BildZahl(w[0]), BildZahl(w[1]));
         }
         return t;
     };

@@ -39,13 +39,13 @@ using vb::draw::RecordingSurface;
 
 // A case: an example, what is changed in it before it is calculated, and the factors on the earth pressure
 // and on the resistance that its calculation must use.
-struct Fall {
+struct LegendenFall {
     const char* beispiel;
     const char* name;
     void (*aendern)();
     double gamE, gamRe;
 };
-void PrintTo(const Fall& f, std::ostream* os) {
+void PrintTo(const LegendenFall& f, std::ostream* os) {
     *os << f.name;
 }
 
@@ -63,7 +63,7 @@ void LastfallEinsAbgemindert() {
 }
 
 // "1,234" for 1.234 with `stellen` decimals (the decimal comma of the tests' settings).
-std::string Zahl(double v, int stellen) {
+std::string LegendenZahl(double v, int stellen) {
     char b[32];
     std::snprintf(b, sizeof b, "%.*f", stellen, v);
     std::string s = b;
@@ -86,11 +86,11 @@ std::vector<std::pair<std::string, std::string>> BerichtsFaktoren(const std::str
 }
 
 // A device of dpi dots per inch whose text extents are Qt's.
-struct Geraet {
+struct LegendenGeraet {
     std::unique_ptr<RecordingSurface> s;
     QImage bild{8, 8, QImage::Format_RGB32};
     std::string name;
-    Geraet(std::unique_ptr<RecordingSurface> f, int dpi, std::string n)
+    LegendenGeraet(std::unique_ptr<RecordingSurface> f, int dpi, std::string n)
         : s(std::move(f)), name(std::move(n)) {
         bild.setDotsPerMeterX(qRound(dpi / 0.0254));
         bild.setDotsPerMeterY(qRound(dpi / 0.0254));
@@ -103,7 +103,7 @@ struct Geraet {
 // What is wrong with the legend's safety lines of the picture just recorded on g: the first line is not the
 // text expected, or a line does not lie wholly inside the legend's frame (the white box filled last before
 // its heading). "" when all is well; "-" when the picture has no legend.
-std::string LegendenFehler(Geraet& g, const std::string& erwartet) {
+std::string LegendenFehler(LegendenGeraet& g, const std::string& erwartet) {
     const auto& r = g.s->Records();
     const vb::draw::Record* rahmen = nullptr;
     std::size_t i = 0;
@@ -130,19 +130,19 @@ std::string LegendenFehler(Geraet& g, const std::string& erwartet) {
             fehler += " \"" + x.text + "\" instead of \"" + erwartet + "\";";
         const auto e = vb::draw::qt::Measure(x.text, x.font, &g.bild);
         if (x.tx1 < l || x.tx1 + e.width > rr || x.ty1 < o || x.ty1 + e.height > u)
-            fehler += " \"" + x.text + "\" from " + Zahl(x.tx1, 0) + " to " + Zahl(x.tx1 + e.width, 0) +
-                      " twips leaves the frame from " + Zahl(l, 0) + " to " + Zahl(rr, 0) + ";";
+            fehler += " \"" + x.text + "\" from " + LegendenZahl(x.tx1, 0) + " to " + LegendenZahl(x.tx1 + e.width, 0) +
+                      " twips leaves the frame from " + LegendenZahl(l, 0) + " to " + LegendenZahl(rr, 0) + ";";
     }
     if (zeilen != 2) fehler += " " + std::to_string(zeilen) + " safety lines instead of two;";
     return fehler;
 }
 
-class StatikLegende : public ::testing::TestWithParam<Fall> {};
+class StatikLegende : public ::testing::TestWithParam<LegendenFall> {};
 
 TEST_P(StatikLegende, StatesTheFactorsOfTheCalculationInsideItsFrame) {
     zortest::WorkingFolder ordner;
     bild_test::Grundstellung(',');
-    const Fall& fall = GetParam();
+    const LegendenFall& fall = GetParam();
     const std::string name = fall.name;
     zorm1::ResetProjectData();
     ASSERT_TRUE(zorm1::EingabeLesen(fall.beispiel));
@@ -157,14 +157,14 @@ TEST_P(StatikLegende, StatesTheFactorsOfTheCalculationInsideItsFrame) {
     const auto bericht = BerichtsFaktoren(name + ".AUS");
     ASSERT_FALSE(bericht.empty()) << "no deep slip plane check under partial factors in the report";
     for (const auto& [a, b] : bericht) {
-        EXPECT_EQ(a, Zahl(fall.gamE, 3));
-        EXPECT_EQ(b, Zahl(fall.gamRe, 3));
+        EXPECT_EQ(a, LegendenZahl(fall.gamE, 3));
+        EXPECT_EQ(b, LegendenZahl(fall.gamRe, 3));
     }
     const std::string erwartet = "erf. Sicherheit " + bericht.front().first + "*" + bericht.front().second +
-                                 " = " + Zahl(fall.gamE * fall.gamRe, 2);
+                                 " = " + LegendenZahl(fall.gamE * fall.gamRe, 2);
 
     ASSERT_TRUE(bild_test::ProjektLesenErsterStart(name));
-    std::vector<Geraet> geraete;
+    std::vector<LegendenGeraet> geraete;
     geraete.reserve(2);
     geraete.emplace_back(RecordingSurface::Screen(1280, 1005 - 20), 96, "Fenster");
     geraete.emplace_back(RecordingSurface::Printer(), 600, "Druck");
@@ -176,7 +176,7 @@ TEST_P(StatikLegende, StatesTheFactorsOfTheCalculationInsideItsFrame) {
         [&](int16_t art, int16_t stufe, int16_t lf) {
             if (art != 3) return;
             const std::string bild = "LF " + std::to_string(lf) + " Aushub " + std::to_string(stufe);
-            auto pruefen = [&](Geraet& g, const std::string& wo) {
+            auto pruefen = [&](LegendenGeraet& g, const std::string& wo) {
                 const std::string f = LegendenFehler(g, erwartet);
                 if (f == "-") return false;
                 if (!f.empty()) fehler.push_back(bild + " " + wo + ":" + f);
@@ -227,10 +227,10 @@ TEST_P(StatikLegende, StatesTheFactorsOfTheCalculationInsideItsFrame) {
 // BS-T of the examples: gamG = 1.20, gamRe = 1.30 (the standard's table for the design situation BS-T).
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, StatikLegende,
-    ::testing::Values(Fall{ZOR_EXAMPLES "/Spundwand_verankert", "Spundwand_verankert", nullptr, 1.20, 1.30},
-                      Fall{ZOR_EXAMPLES "/Bohrpfahlwand", "Bohrpfahlwand", nullptr, 1.20, 1.30},
-                      Fall{ZOR_EXAMPLES "/Spundwand_verankert", "Ruhedruck_40", RuhedruckVierzig, 1.26, 1.34},
-                      Fall{ZOR_EXAMPLES "/Spundwand_verankert", "BS_P_abgemindert", LastfallEinsAbgemindert,
+    ::testing::Values(LegendenFall{ZOR_EXAMPLES "/Spundwand_verankert", "Spundwand_verankert", nullptr, 1.20, 1.30},
+                      LegendenFall{ZOR_EXAMPLES "/Bohrpfahlwand", "Bohrpfahlwand", nullptr, 1.20, 1.30},
+                      LegendenFall{ZOR_EXAMPLES "/Spundwand_verankert", "Ruhedruck_40", RuhedruckVierzig, 1.26, 1.34},
+                      LegendenFall{ZOR_EXAMPLES "/Spundwand_verankert", "BS_P_abgemindert", LastfallEinsAbgemindert,
                            1.35, 1.20}));
 
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<std::string> ev;
+std::vector<std::string> registryEv;
 
 class frmTitel : public vb::Form {
 public:
@@ -23,10 +23,10 @@ public:
         txtEin.add(1);
     }
     void Form_Load() override {
-        ev.push_back("frmTitel.Load");
+        registryEv.push_back("frmTitel.Load");
         Show();
     }
-    void Form_Resize() override { ev.push_back("frmTitel.Resize"); }
+    void Form_Resize() override { registryEv.push_back("frmTitel.Resize"); }
     void Form_QueryUnload(int16_t& cancel, int16_t) override { cancel = abbrechen; }
     void NamenAbleiten(const std::string& n) { txtEin(1).setText(n + ".zor"); }
 };
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         vb::headless::ResetForms();
         vb::ClearRegistry();
-        ev.clear();
+        registryEv.clear();
         vb::RegisterForm<frmTitel>("frmTitel");
     }
     void TearDown() override {
@@ -48,7 +48,7 @@ protected:
 TEST_F(Registry, AWindowByNameIsTheSameSingleInstanceAsByType) {
     EXPECT_EQ(vb::LoadedForm("frmTitel"), nullptr); // asking does not load
     vb::Form& f = vb::FormByName("frmTitel");
-    EXPECT_EQ(ev, std::vector<std::string>({"frmTitel.Load", "frmTitel.Resize"}));
+    EXPECT_EQ(registryEv, std::vector<std::string>({"frmTitel.Load", "frmTitel.Resize"}));
     EXPECT_EQ(&f, &vb::form<frmTitel>());
     EXPECT_EQ(&vb::FormByName("frmTitel"), &f); // loaded once
     EXPECT_EQ(vb::LoadedForm("frmTitel"), &f);
@@ -56,7 +56,7 @@ TEST_F(Registry, AWindowByNameIsTheSameSingleInstanceAsByType) {
     vb::ControlOf<vb::TextBox>(f, "txtEin", 1).setText("/daten/");
     EXPECT_EQ(vb::form<frmTitel>().txtEin(1).Text(), "/daten/");
     f.Form_Resize();
-    EXPECT_EQ(ev.back(), "frmTitel.Resize");
+    EXPECT_EQ(registryEv.back(), "frmTitel.Resize");
     EXPECT_TRUE(vb::UnloadByName("frmTitel"));
     EXPECT_FALSE(vb::isLoaded<frmTitel>());
     EXPECT_TRUE(vb::UnloadByName("frmTitel")); // not loaded: nothing happens

@@ -12,7 +12,7 @@ using vb::draw::qt::ImageSurface;
 using vb::draw::qt::SurfaceWidget;
 
 namespace {
-bool Ink(const QImage& img, int x, int y) {
+bool FensterInk(const QImage& img, int x, int y) {
     return qGray(img.pixel(x, y)) < 128;
 }
 } // namespace
@@ -34,14 +34,14 @@ TEST(SurfaceWidget, RepaintsItsRetainedPictureAndKeepsItWhenResized) {
 
     // painting the widget shows the picture (what a covered window does when uncovered)
     QImage shown = w.grab().toImage();
-    EXPECT_TRUE(Ink(shown, 150, 100));
-    EXPECT_FALSE(Ink(shown, 150, 50));
+    EXPECT_TRUE(FensterInk(shown, 150, 100));
+    EXPECT_FALSE(FensterInk(shown, 150, 50));
 
     w.resize(400, 300);
     EXPECT_DOUBLE_EQ(s.ScaleWidth(), 400); // pixel mode follows the new size
     QImage bigger = w.grab().toImage();
-    EXPECT_TRUE(Ink(bigger, 150, 100));  // the old picture is kept
-    EXPECT_FALSE(Ink(bigger, 350, 250)); // new area in the background colour
+    EXPECT_TRUE(FensterInk(bigger, 150, 100));  // the old picture is kept
+    EXPECT_FALSE(FensterInk(bigger, 350, 250)); // new area in the background colour
 }
 
 TEST(SurfaceWidget, AUserScaleStaysWhenTheWindowChangesSize) {

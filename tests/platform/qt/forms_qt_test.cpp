@@ -376,7 +376,7 @@ namespace {
 
 // A press and a release of the left mouse button in the middle of the widget, as the window system
 // delivers them: a real press first gives the widget the focus (events sent from here do not).
-void mausKlick(QWidget* w) {
+void mausKlickEinfach(QWidget* w) {
     const QPointF p = QRectF(w->rect()).center();
     if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
     QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
@@ -396,7 +396,7 @@ TEST_F(FormsQtTest, AMouseClickLeavesACorrectedBoxOnlyOnceBeforeTheClick) {
     };
     f.txtWert.SetFocus();
     QApplication::processEvents();
-    mausKlick(vb::qtforms::WidgetOf(f.cmdOK));
+    mausKlickEinfach(vb::qtforms::WidgetOf(f.cmdOK));
     EXPECT_EQ(f.ev, (std::vector<std::string>{"txtWert.LostFocus", "cmdOK.Click:"}));
     EXPECT_EQ(vb::headless::focused(), "frmQt.txtWert");
 }
