@@ -46,9 +46,9 @@ struct KranzHand {
     bool zuSteil = false;
     double av = 0.0, g = 0.0; // A_h tan i, G
 };
-KranzHand Kranz(double laenge, double e = 42.0, double neigungGrad = 15.0) {
+KranzHand Kranz(double laenge, double e = 42.0, double neigungGrad = 15.0, double z0 = 1.5) {
     const double pi = std::acos(-1.0), a = neigungGrad * pi / 180.0, phi = pi / 6.0;
-    const double xA = laenge * std::cos(a) - 0.6, zA = laenge * std::sin(a) + 1.5;
+    const double xA = laenge * std::cos(a) - 0.6, zA = laenge * std::sin(a) + z0;
     const double theta = std::atan((7.0 - zA) / xA);
     const double G = 18.0 * (zA + 7.0) / 2.0 * xA, T = G * std::tan(phi - theta);
     const double h = 3.5 * e - 18.0 * zA * zA / 6.0 + T, n = 1.0 + std::tan(a) * T / G;
@@ -69,6 +69,35 @@ double ErsteLaengeVonHand(double ab, const std::function<bool(double)>& erfuellt
         if (ErfuelltVonHand(static_cast<double>(i) / 100.0, erfuellt, e, neigungGrad))
             return static_cast<double>(i) / 100.0;
     return 0.0;
+}
+// The overall slip line through the centres of two anchors (head level z0, inclination, length, force Ah) by
+// hand: from the upper anchor's centre (x1, z1), where the substitute anchor wall stands (E1 = 3 z1^2), to the
+// lower one's (x2, z2) and on to the wall point (0, 7), its two slices the trapezoids under the two segments
+// (G1, G2, inclined by a1 and a2), both anchor forces in the slip body:
+//   A_h = H / n,  H = Eah - E1 + T,  T = G1 tan(phi - a1) + G2 tan(phi - a2),
+//   n = 1 + (Ah1 tan i1 + Ah2 tan i2) / (Ah1 + Ah2) T / (G1 + G2).
+// The lower anchor stays on the slip line while it lies below the line from the wall point to the upper one
+// (s2 < s1) and the upper one below the line rising from the lower one at 45 + phi / 2 = 60 deg.
+struct Anker {
+    double z0, neigungGrad, laenge, ah;
+};
+struct GesamtHand {
+    double ah = 0.0;
+    bool beideAufDerLinie = false;
+};
+GesamtHand KranzGesamt(const Anker& o, const Anker& u, double e = 42.0) {
+    const double pi = std::acos(-1.0), phi = pi / 6.0, io = o.neigungGrad * pi / 180.0,
+                 iu = u.neigungGrad * pi / 180.0;
+    const double x1 = o.laenge * std::cos(io) - 0.6, z1 = o.laenge * std::sin(io) + o.z0;
+    const double x2 = u.laenge * std::cos(iu) - 0.6, z2 = u.laenge * std::sin(iu) + u.z0;
+    const double a1 = std::atan((z2 - z1) / (x1 - x2)), a2 = std::atan((7.0 - z2) / x2);
+    const double g1 = 18.0 * (z1 + z2) / 2.0 * (x1 - x2), g2 = 18.0 * (z2 + 7.0) / 2.0 * x2;
+    const double t = g1 * std::tan(phi - a1) + g2 * std::tan(phi - a2);
+    const double h = 3.5 * e - 3.0 * z1 * z1 + t;
+    const double n = 1.0 + (o.ah * std::tan(io) + u.ah * std::tan(iu)) / (o.ah + u.ah) * t / (g1 + g2);
+    const bool unten = (7.0 - z2) / x2 < (7.0 - z1) / x1;
+    const bool oben = z2 - (x1 - x2) * std::tan(pi / 3.0) < z1;
+    return {h / n, unten && oben};
 }
 // The same with two decimals and the report's point, as the lines print it.
 std::string LaengeText(double l) {
@@ -554,9 +583,11 @@ TEST_F(DeepSlipSection, TheRowsBordersQuoteOneFigureInRowFindingAndBox) {
 
 // An anchor whose length the user fixed (lmin = lmax = 5.00 m) under an upper anchor 10 m long (5 degrees, Ah
 // 40) with Ah 100: its single check and the overall slip line through both grout bodies do not hold at 5.00
-// m, and the overall rounds lengthen it beyond its given length until the overall check holds. The check is
-// then met, but the length it needs is not the one given: a "***" line and a finding name it, each with the
-// length the row prints. With lmax 10 m the user allows the length: no line, no finding.
+// m, and the overall rounds lengthen it beyond its given length in steps of 0.1 m until the overall check
+// holds, at 5.50 m, which its row prints. By hand (KranzGesamt, Kranz at 4.0 m) the single check is met from
+// 5.391 m (5.40 m: 150.63 / 100 = 1.506), the overall one from 5.406 m (5.40 m: 209.77 / 140 = 1.498, 5.41
+// m: 210.18 / 140 = 1.501): the length the stage needs is 5.41 m, named by a "***" line and a finding. With
+// lmax 10 m the user allows the length: no line, no finding.
 TEST_F(DeepSlipSection, AFixedLengthThatTheSearchHadToExceedIsAFindingNamingTheLengthRequired) {
     const auto zweiAnker = [&](float lmax) {
         Projekt(40.0f, Lagen(1.5f, {{1.5f, 5.0f, 10.0f, 10.0f}, {4.0f, 15.0f, 5.0f, lmax}}));
@@ -565,18 +596,22 @@ TEST_F(DeepSlipSection, AFixedLengthThatTheSearchHadToExceedIsAFindingNamingTheL
         N.AnkerAh[2] = 100.0f;
         return Bericht();
     };
+    const auto gesamt = [](double l) { return KranzGesamt({1.5, 5.0, 10.0, 40.0}, {4.0, 15.0, l, 100.0}); };
+    ASSERT_TRUE(gesamt(5.40).beideAufDerLinie);
+    ASSERT_GE(Kranz(5.40, 42.0, 15.0, 4.0).ah / 100.0, 1.5);
+    ASSERT_LT(gesamt(5.40).ah / 140.0, 1.5);
+    ASSERT_GE(gesamt(5.41).ah / 140.0, 1.5);
+    ASSERT_NEAR(gesamt(5.50).ah, 213.86, 0.005);
     const auto z = zweiAnker(5.0f);
     EXPECT_FALSE(GF.GlfGesamtNichtErfuellt);
-    EXPECT_GE(N.EtaGlf, 1.5f);
-    const float laenge = N.AnkerLaenge[2];
-    ASSERT_GT(laenge, 5.0f);
-    const std::string l = vb::Format(laenge, "0.00");
-    // The row of the lower anchor prints that length, and meets its single check there.
-    EXPECT_TRUE(Enthaelt(z, "              4.00" + std::string(9 - l.size(), ' ') + l)) << l;
-    EXPECT_TRUE(Enthaelt(z, "             *** Anker 4.00 m: Länge " + l + " m erforderlich; vorgegeben"));
-    EXPECT_TRUE(Enthaelt(z, "5.00 m: nicht ausreichend."));
-    EXPECT_EQ(Befunde(), std::vector<std::string>{"tiefe Gleitfuge: Anker 4.00 m: erf. Länge = " + l +
-                                                  " > 5.00 m vorgegeben"});
+    EXPECT_EQ(GF.GlfPunktFolge, "921");
+    // The row of the lower anchor prints the length the rounds reached, and meets its single check there.
+    EXPECT_TRUE(Enthaelt(z, "              4.00     5.50     100.00    157.41   1.57"));
+    EXPECT_TRUE(Enthaelt(z, "                        eta :               1.53"));
+    EXPECT_TRUE(Enthaelt(z, "             *** Anker 4.00 m: Länge 5.41 m erforderlich; vorgegeben höchstens"));
+    EXPECT_TRUE(Enthaelt(z, "                 5.00 m: nicht ausreichend."));
+    EXPECT_EQ(Befunde(),
+              std::vector<std::string>{"tiefe Gleitfuge: Anker 4.00 m: erf. Länge = 5.41 > 5.00 m vorgegeben"});
     EXPECT_FALSE(Enthaelt(z, "UNZUL"));
     // The same anchor with room up to 10 m.
     const auto frei = zweiAnker(10.0f);
