@@ -447,8 +447,8 @@ void Auswerten(const std::string& folge) {
 }
 
 // The anchors of the overall slip line (GlfAnkerFlag), from the grout-body centres of the evaluation made
-// last and the friction angle of each anchor's single check (GlfPhiAnker): the chain of the overall check, the
-// wall point and the flagged anchors in decreasing order; "" where no anchor above the last one stays on it.
+// last and the friction angle of each anchor's single check (GlfPhiAnker): the chain of the overall check
+// (the wall point, then the flagged anchors in decreasing order); "" where no upper anchor stays on it.
 std::string GesamtFolge() {
     const int n = N.AnzAnkerGlf;
     for (int i = 1; i <= n + 1; ++i)
@@ -597,12 +597,12 @@ Laengenstand LaengenSuche(float etaGl) {
 
 namespace {
 
-// From a length `ab` that does not meet a check: the lengths ab + 0.1 m, + 0.2 m, ... up to `bis` (each ab plus
-// a whole number of tenths, not summed step by step) until `erfuellt` holds, then the whole centimetres above
-// the last tenth that did not meet it, up to the first that does: that length (a whole number of centimetres,
-// whatever ab is), so that the length named, entered as it is printed, meets the check and one centimetre less
-// does not. A tenth that meets the check where no centimetre beside it does lets the tenths go on from it.
-// 0 when no length up to `bis` meets it.
+// From a length `ab` that does not meet a check: the lengths ab + 0.1 m, + 0.2 m, ... up to `bis` (each ab
+// plus a whole number of tenths, not summed step by step) until `erfuellt` holds, then the whole centimetres
+// above the last tenth that did not meet it, up to the first that does: that length (a whole number of
+// centimetres, whatever ab is), so that the length named, entered as it is printed, meets the check and one
+// centimetre less does not. A tenth that meets the check where no centimetre beside it does lets the tenths
+// go on from it. 0 when no length up to `bis` meets it.
 float KleinsteLaenge(float ab, float bis, const std::function<bool(float)>& erfuellt) {
     // The whole centimetres above a length (as the user enters them), and the length of one of them.
     const auto cmUeber = [](float l) {

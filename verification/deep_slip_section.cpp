@@ -429,8 +429,8 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
                     return Urteil(summeAh, moeglAh, eta, eta, false, teil, etaGl).Erfuellt();
                 });
         }
-        const Gleitfugencache& c = stand.Gleitfugen[zormcom::Lauf.DateiEndung] = GlfCacheSchreiben(
-            GlfCache(N, GF, gefunden, ueberVorgabe), zormcom::Lauf.DateiEndung);
+        const Gleitfugencache& c = stand.Gleitfugen[zormcom::Lauf.DateiEndung] =
+            GlfCacheSchreiben(GlfCache(N, GF, gefunden, ueberVorgabe), zormcom::Lauf.DateiEndung);
         bedarf = c.Bedarf;
         ueber = c.BedarfUeberVorgabe;
     } else {
@@ -571,16 +571,17 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
                                   Befundwert(z.ueberVorgabe->anforderungGedruckt, 2) +
                                   " m: nicht ausreichend.");
             befund("tiefe Gleitfuge", anker(z) + z.ueberVorgabe->Befund() + " m vorgegeben");
-        } else if (z.vorgabe > 0.0f && z.bedarfUeberVorgabe.Gesucht() && z.bedarfUeberVorgabe.laenge == 0.0f &&
+        } else if (z.vorgabe > 0.0f && z.bedarfUeberVorgabe.Gesucht() &&
+                   z.bedarfUeberVorgabe.laenge == 0.0f &&
                    !(!z.urteil.Erfuellt() && z.bedarf.Gesucht() && z.bedarf.laenge == 0.0f)) {
             // Beyond the length given no length up to the end of the search meets the checks (where the row's
             // own single check meets none, its line above says so).
             const std::string bis = HinweisZahl(z.bedarfUeberVorgabe.bis, 2);
-            HinweisDrucken(E, "*** " + anker(z) + "Länge bis " + bis + " m nicht ausreichend; vorgegeben höchstens " +
-                                  HinweisZahl(z.vorgabe, 2) + " m.");
-            befund("tiefe Gleitfuge",
-                   anker(z) + "keine Länge bis " + bis + " m ausreichend; " + HinweisZahl(z.vorgabe, 2) +
-                       " m vorgegeben");
+            HinweisDrucken(E, "*** " + anker(z) + "Länge bis " + bis +
+                                  " m nicht ausreichend; vorgegeben höchstens " + HinweisZahl(z.vorgabe, 2) +
+                                  " m.");
+            befund("tiefe Gleitfuge", anker(z) + "keine Länge bis " + bis + " m ausreichend; " +
+                                          HinweisZahl(z.vorgabe, 2) + " m vorgegeben");
         }
     }
     // 8. Overall block: the evaluation made last, with its record.

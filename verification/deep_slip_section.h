@@ -35,9 +35,9 @@ struct Gleitfugenzeile {
     float kote = 0.0f, laenge = 0.0f, summeAh = 0.0f, moeglAh = 0.0f;
     Gleitfugenurteil urteil;
     Laengenbedarf bedarf;
-    // The longest length the user gave the anchor (lmax of its level; 0: none); where the search took the anchor
-    // beyond it, the length the stage's checks need of it (LaengeGesamt) and, where one is found, that length
-    // against the one given.
+    // The longest length the user gave the anchor (lmax of its level; 0: none); where the search took the
+    // anchor beyond it, the length the stage's checks need of it (LaengeGesamt) and, where one is found, that
+    // length against the one given.
     float vorgabe = 0.0f;
     Laengenbedarf bedarfUeberVorgabe;
     std::optional<zorma::Nachweiszahl> ueberVorgabe;
@@ -128,8 +128,8 @@ Gleitfugenwerte TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nac
                                       bool mitErgebnis);
 
 // The results of the stage's check as its state holds them (the anchors and the force polygon of n, the slip
-// line's points, sums and reach of gf) with the lengths its single checks need beyond the longest (bedarf) and
-// those its checks need of anchors the search took beyond the longest length given (ueber).
+// line's points, sums and reach of gf) with the lengths its single checks need beyond the longest (bedarf)
+// and those its checks need of anchors the search took beyond the longest length given (ueber).
 Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf, const Laengenbedarfe& bedarf,
                          const Laengenbedarfe& ueber = {});
 // c written to "DOVUDUvozud." + dateiEndung (replacing it) and returned as its reader gets it (an anchor

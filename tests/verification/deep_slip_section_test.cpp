@@ -71,9 +71,9 @@ double ErsteLaengeVonHand(double ab, const std::function<bool(double)>& erfuellt
     return 0.0;
 }
 // The overall slip line through the centres of two anchors (head level z0, inclination, length, force Ah) by
-// hand: from the upper anchor's centre (x1, z1), where the substitute anchor wall stands (E1 = 3 z1^2), to the
-// lower one's (x2, z2) and on to the wall point (0, 7), its two slices the trapezoids under the two segments
-// (G1, G2, inclined by a1 and a2), both anchor forces in the slip body:
+// hand: from the upper anchor's centre (x1, z1), where the substitute anchor wall stands (E1 = 3 z1^2), to
+// the lower one's (x2, z2) and on to the wall point (0, 7), its two slices the trapezoids under the two
+// segments (G1, G2, inclined by a1 and a2), both anchor forces in the slip body:
 //   A_h = H / n,  H = Eah - E1 + T,  T = G1 tan(phi - a1) + G2 tan(phi - a2),
 //   n = 1 + (Ah1 tan i1 + Ah2 tan i2) / (Ah1 + Ah2) T / (G1 + G2).
 // The lower anchor stays on the slip line while it lies below the line from the wall point to the upper one
@@ -608,10 +608,11 @@ TEST_F(DeepSlipSection, AFixedLengthThatTheSearchHadToExceedIsAFindingNamingTheL
     // The row of the lower anchor prints the length the rounds reached, and meets its single check there.
     EXPECT_TRUE(Enthaelt(z, "              4.00     5.50     100.00    157.41   1.57"));
     EXPECT_TRUE(Enthaelt(z, "                        eta :               1.53"));
-    EXPECT_TRUE(Enthaelt(z, "             *** Anker 4.00 m: Länge 5.41 m erforderlich; vorgegeben höchstens"));
+    EXPECT_TRUE(
+        Enthaelt(z, "             *** Anker 4.00 m: Länge 5.41 m erforderlich; vorgegeben höchstens"));
     EXPECT_TRUE(Enthaelt(z, "                 5.00 m: nicht ausreichend."));
-    EXPECT_EQ(Befunde(),
-              std::vector<std::string>{"tiefe Gleitfuge: Anker 4.00 m: erf. Länge = 5.41 > 5.00 m vorgegeben"});
+    EXPECT_EQ(Befunde(), std::vector<std::string>{
+                             "tiefe Gleitfuge: Anker 4.00 m: erf. Länge = 5.41 > 5.00 m vorgegeben"});
     EXPECT_FALSE(Enthaelt(z, "UNZUL"));
     // The same anchor with room up to 10 m.
     const auto frei = zweiAnker(10.0f);
@@ -807,17 +808,18 @@ namespace {
 //    would name 10.25 m, 3 cm more than needed; 10.21 m fails);
 //  - partial factors, 10.00 m given, the utilisation Ah,k x 1.56 / A_h reaches the band's 1.03 at 10.3325 m:
 //    10.34 m (10.33 m fails);
-//  - global safety, 10.00 m given, eta = 1.50 at 10.3995 m: 10.40 m, a whole centimetre that is itself a tenth
-//    the search steps to, named itself (10.39 m fails);
-//  - global safety, 10.00 m given, eta = 1.50 at 10.3005 m: 10.31 m, the first centimetre above the tenth that
-//    fails (10.30 m).
+//  - global safety, 10.00 m given, eta = 1.50 at 10.3995 m: 10.40 m, a whole centimetre that is itself
+//    a tenth the search steps to, named itself (10.39 m fails);
+//  - global safety, 10.00 m given, eta = 1.50 at 10.3005 m: 10.31 m, the first centimetre above the tenth
+//    that fails (10.30 m).
 // The finding and the section's "***" line name the same length.
 TEST_F(DeepSlipSection, TheLengthNamedIsTheLeastWholeCentimetreThatMeetsTheCheck) {
     const std::string e(13, ' ');
     const struct Fall {
         int16_t teil;
         double gegeben, grenze; // the length given, the length at which the check is met exactly
-    } faelle[] = {{0, 10.0, 10.4225}, {0, 10.15, 10.2175}, {1, 10.0, 10.3325}, {0, 10.0, 10.3995}, {0, 10.0, 10.3005}};
+    } faelle[] = {
+        {0, 10.0, 10.4225}, {0, 10.15, 10.2175}, {1, 10.0, 10.3325}, {0, 10.0, 10.3995}, {0, 10.0, 10.3005}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.teil) + " " + std::to_string(f.gegeben));
         // The design anchor force that meets the check exactly at the border, by hand.
@@ -872,12 +874,12 @@ namespace {
 
 // Where the overall rounds take an anchor beyond the length the user fixed, the length named as required is
 // the least whole centimetre at which the stage's checks are met, not the one the rounds reached in steps of
-// 0.1 m: entered as it is printed it meets them, one centimetre less does not. Two anchors as above (the upper
-// one 1.5 m, 5 deg, 10 m, the lower one 4.0 m, 15 deg, its length fixed), their forces 40 s and 100 s; by hand
-// (KranzGesamt: the overall possible force depends on the ratio of the forces only) s is chosen so that the
-// overall check is met exactly at a length between two centimetres:
-//  - global safety, 5.00 m given, eta = 1.50 at 5.4225 m: 5.43 m (the rounds reach 5.50 m); the lower anchor's
-//    single check is met from 5.398 m;
+// 0.1 m: entered as it is printed it meets them, one centimetre less does not. Two anchors as above (the
+// upper one 1.5 m, 5 deg, 10 m, the lower one 4.0 m, 15 deg, its length fixed), their forces 40 s and 100 s;
+// by hand (KranzGesamt: the overall possible force depends on the ratio of the forces only) s is chosen so
+// that the overall check is met exactly at a length between two centimetres:
+//  - global safety, 5.00 m given, eta = 1.50 at 5.4225 m: 5.43 m (the rounds reach 5.50 m); the lower
+//    anchor's single check is met from 5.398 m;
 //  - global safety, 5.15 m given, eta = 1.50 at 5.4125 m: 5.42 m (the rounds, counting from the length given,
 //    reach 5.45 m); the single check is met from 5.394 m;
 //  - partial factors, 5.00 m given, the utilisation 1.3 (Ah1 + Ah2) / A_h = 1.00 at 5.3325 m (no band for the
@@ -892,23 +894,26 @@ TEST_F(DeepSlipSection, TheLengthBeyondTheGivenIsTheLeastWholeCentimetreThatMeet
     const std::string e(13, ' ');
     const struct Fall {
         int16_t teil;
-        double gegeben, grenze, gereicht; // the length given, the border of the overall check, the rounds' length
-        double laenge;                    // the least length by hand
-        bool einzeln;                     // one centimetre less fails the single check (else the overall one)
+        // the length given, the border of the overall check, the length the rounds reach, the least length by
+        // hand
+        double gegeben, grenze, gereicht, laenge;
+        bool einzeln; // one centimetre less fails the single check (else the overall one)
     } faelle[] = {{0, 5.0, 5.4225, 5.5, 5.43, false},
                   {0, 5.15, 5.4125, 5.45, 5.42, false},
                   {1, 5.0, 5.3325, 5.4, 5.34, false},
                   {0, 5.0, 5.3995, 5.4, 5.40, false},
                   {0, 5.15, 5.2175, 5.35, 5.32, true}};
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::to_string(f.teil) + " " + std::to_string(f.gegeben) + " " + std::to_string(f.grenze));
+        SCOPED_TRACE(std::to_string(f.teil) + " " + std::to_string(f.gegeben) + " " +
+                     std::to_string(f.grenze));
         // The forces that meet the overall check exactly at the border, by hand.
         const double moeglGrenze = KranzGesamt({1.5, 5.0, 10.0, 40.0}, {4.0, 15.0, f.grenze, 100.0}).ah;
         const double s = moeglGrenze / ((f.teil ? 1.3 : 1.5) * 140.0);
         const float ah1 = static_cast<float>(40.0 * s), ah2 = static_cast<float>(100.0 * s);
         const double summe = static_cast<double>(ah1) + static_cast<double>(ah2);
         const auto einzeln = [&](double moegl, float ah) {
-            return f.teil ? 1.3 * static_cast<double>(ah) / moegl < 1.03 : moegl / static_cast<double>(ah) >= 1.5;
+            return f.teil ? 1.3 * static_cast<double>(ah) / moegl < 1.03
+                          : moegl / static_cast<double>(ah) >= 1.5;
         };
         const auto gesamt = [&](double l) {
             const GesamtHand g = KranzGesamt({1.5, 5.0, 10.0, ah1}, {4.0, 15.0, l, ah2});
@@ -940,11 +945,13 @@ TEST_F(DeepSlipSection, TheLengthBeyondTheGivenIsTheLeastWholeCentimetreThatMeet
                                                           " m erforderlich; vorgegeben höchstens";
         const std::vector<std::string> befund{"tiefe Gleitfuge: Anker 4.00 m: erf. Länge = " + l + " > " +
                                               LaengeText(f.gegeben) + " m vorgegeben"};
-        // At the length given: the row prints the length the rounds reached, the line and the finding the least.
+        // At the length given: the row prints the length the rounds reached, the line and the finding the
+        // least.
         auto z = bericht(f.gegeben);
         EXPECT_FALSE(GF.GlfGesamtNichtErfuellt);
         EXPECT_EQ(GF.GlfPunktFolge, "921");
-        EXPECT_TRUE(Enthaelt(z, "              4.00     " + LaengeText(f.gereicht) + " ")) << LaengeText(f.gereicht);
+        EXPECT_TRUE(Enthaelt(z, "              4.00     " + LaengeText(f.gereicht) + " "))
+            << LaengeText(f.gereicht);
         EXPECT_TRUE(Enthaelt(z, stern));
         EXPECT_EQ(Befunde(), befund);
         EXPECT_FALSE(Enthaelt(z, "UNZUL"));
@@ -962,8 +969,8 @@ TEST_F(DeepSlipSection, TheLengthBeyondTheGivenIsTheLeastWholeCentimetreThatMeet
         EXPECT_FALSE(Enthaelt(z, "*** "));
         EXPECT_FALSE(Enthaelt(z, "UNZUL"));
         EXPECT_EQ(Befunde(), std::vector<std::string>{});
-        // One centimetre less does not, and names the same length: where the single check fails there, its row
-        // (the overall check holds, the rounds do not run), else the rounds' line.
+        // One centimetre less does not, and names the same length: where the single check fails there, its
+        // row (the overall check holds, the rounds do not run), else the rounds' line.
         z = bericht(laenge - 0.01);
         EXPECT_TRUE(Enthaelt(z, stern));
         const auto befunde = Befunde();
@@ -995,8 +1002,8 @@ TEST_F(DeepSlipSection, AStageWhoseGivenLengthMeetsItsChecksNamesNoLengthBeyondI
     N.AnkerAh[2] = 100.0f;
     P.AnzAush = 2;
     Bericht();
-    ASSERT_EQ(Befunde(),
-              std::vector<std::string>{"tiefe Gleitfuge: Anker 4.00 m: erf. Länge = 5.41 > 5.00 m vorgegeben"});
+    ASSERT_EQ(Befunde(), std::vector<std::string>{
+                             "tiefe Gleitfuge: Anker 4.00 m: erf. Länge = 5.41 > 5.00 m vorgegeben"});
     stand_.Befunde.clear();
     P.AushNr = 2;
     zormcom::Lauf.DateiEndung = "21";
