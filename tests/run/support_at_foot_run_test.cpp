@@ -249,11 +249,19 @@ class KragwandStrebeAmFuss : public zortest::LaufTest {
 protected:
     // Spundwand_Blum with the foot mode and 10 m, the strut at zs (none where zs is 0), its foot bedded or
     // not; its exit status, its boxes and report.
-    int Rechnen(int16_t modus, float zs, float fuss = 10.0f, bool gebettet = false) {
+    // A wall moment m (kNm/m) at zm in load case 1 where m is not 0.
+    int Rechnen(int16_t modus, float zs, float fuss = 10.0f, bool gebettet = false, float m = 0.0f,
+                float zm = 0.0f) {
         const std::string v = zortest::VarianteSchreiben("Spundwand_Blum", "K1", [&] {
             auto& t = P.Aushubstufen[1];
             t.Wandfuss = modus;
             t.ZWandfuss = fuss;
+            if (m != 0.0f) {
+                P.AnzLastLuftLF[1] = 1;
+                P.LuftLastH(1, 1) = 0.0f;
+                P.LuftLastM(1, 1) = m;
+                P.LuftLastZ(1, 1) = zm;
+            }
             if (gebettet) zortest::BettungSetzen(1, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
             if (zs == 0.0f) return;
             t.AnzAnker = 1;
@@ -305,6 +313,27 @@ protected:
     std::string boxen_;
     std::vector<std::string> bericht_;
 };
+
+// The cantilever fixed after Blum (the example's stage) under a wall moment of -120 kNm/m at 4.5 m (gamQ 1.3:
+// the wall's moment jumps by +156 kNm/m there). By the example's hand calculation the loads have the moment
+// T(t) = 61.69 (1.4783 + t) + 13.746 t^2 - 10.087 t^3 about the foot t below the excavation level, the beam the
+// moment -T(t) - 1.3 m at its fixed foot once the foot lies below 4.5 m (T(0.5) = 124.2, its largest value
+// 188.96 at t = 1.953). Before, the search took the jump at t = 0.50 m (-124.2 to +31.8) for Blum's point;
+// Blum's foot is where T falls back to 156 below its largest value: t = 2.739 m (where it rises through 156 the
+// foot's shear -T' is negative: C would pull). With +120 kNm/m: T = -156 at t = 4.204 m. The report's
+// "Rechn. Einbindetiefe" holds the foot the search stopped at, within millimetres.
+TEST_F(KragwandStrebeAmFuss, BlumTakesNoZeroAtTheJumpOfAWallMomentOnTheCantilever) {
+    const auto T = [](double t) { return 61.69 * (1.4783 + t) + 13.746 * t * t - 10.087 * t * t * t; };
+    EXPECT_NEAR(T(0.5), 124.2, 0.05);
+    EXPECT_NEAR(T(2.739), 156.0, 0.1);
+    EXPECT_NEAR(T(4.204), -156.0, 0.1);
+    for (const auto& [m, t] : {std::pair{-120.0f, 2.74}, std::pair{120.0f, 4.20}}) {
+        SCOPED_TRACE(m);
+        ASSERT_EQ(Rechnen(4, 0.0f, 4.01f, false, m, 4.5f), zorrun::kLaufFertig) << boxen_;
+        EXPECT_EQ(boxen_, "");
+        EXPECT_NEAR(Wert("Rechn. Einbindetiefe  t ="), t, 0.005);
+    }
+}
 
 // The figures of a stage that stands, from its report.
 struct Antwort {
