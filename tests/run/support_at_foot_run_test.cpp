@@ -314,20 +314,24 @@ protected:
     std::vector<std::string> bericht_;
 };
 
-// The cantilever fixed after Blum (the example's stage) under a wall moment of -120 kNm/m at 4.5 m (gamQ 1.3:
-// the wall's moment jumps by +156 kNm/m there). By the example's hand calculation the loads have the moment
+// The cantilever fixed after Blum (the example's stage) under a wall moment of -135 kNm/m at 4.5 m (gamQ 1.3:
+// the wall's moment jumps by +175.5 kNm/m there). By the example's hand calculation the loads have the moment
 // T(t) = 61.69 (1.4783 + t) + 13.746 t^2 - 10.087 t^3 about the foot t below the excavation level, the beam the
-// moment -T(t) - 1.3 m at its fixed foot once the foot lies below 4.5 m (T(0.5) = 124.2, its largest value
-// 188.96 at t = 1.953). Before, the search took the jump at t = 0.50 m (-124.2 to +31.8) for Blum's point;
-// Blum's foot is where T falls back to 156 below its largest value: t = 2.739 m (where it rises through 156 the
-// foot's shear -T' is negative: C would pull). With +120 kNm/m: T = -156 at t = 4.204 m. The report's
-// "Rechn. Einbindetiefe" holds the foot the search stopped at, within millimetres.
+// moment -T(t) + 175.5 at its fixed foot once the foot lies below 4.5 m. The search's first step, from t = 0.01
+// to 1.01 m, sees that moment turn from -T(0.01) = -92 to +18.4 (T(1.01) = 157.1): before, it narrowed this
+// change down to the jump and took t = 0.50 m (-124.2 to +51.3) for Blum's point. Below the jump the moment
+// falls through zero where T rises through 175.5 (t = 1.368 m; the foot's shear -T' is negative there: C would
+// pull) and rises through zero again where T falls back to 175.5 below its largest value 188.96 (t = 1.953):
+// t = 2.469 m, Blum's foot. With +135 kNm/m: T = -175.5 at t = 4.258 m. The report's "Rechn. Einbindetiefe"
+// holds the foot the search stopped at, within millimetres.
 TEST_F(KragwandStrebeAmFuss, BlumTakesNoZeroAtTheJumpOfAWallMomentOnTheCantilever) {
     const auto T = [](double t) { return 61.69 * (1.4783 + t) + 13.746 * t * t - 10.087 * t * t * t; };
-    EXPECT_NEAR(T(0.5), 124.2, 0.05);
-    EXPECT_NEAR(T(2.739), 156.0, 0.1);
-    EXPECT_NEAR(T(4.204), -156.0, 0.1);
-    for (const auto& [m, t] : {std::pair{-120.0f, 2.74}, std::pair{120.0f, 4.20}}) {
+    EXPECT_NEAR(T(1.01), 157.13, 0.01);
+    EXPECT_NEAR(T(0.5), 124.22, 0.01);
+    EXPECT_NEAR(T(1.368), 175.5, 0.05);
+    EXPECT_NEAR(T(2.469), 175.5, 0.05);
+    EXPECT_NEAR(T(4.2577), -175.5, 0.05);
+    for (const auto& [m, t] : {std::pair{-135.0f, 2.469}, std::pair{135.0f, 4.258}}) {
         SCOPED_TRACE(m);
         ASSERT_EQ(Rechnen(4, 0.0f, 4.01f, false, m, 4.5f), zorrun::kLaufFertig) << boxen_;
         EXPECT_EQ(boxen_, "");
