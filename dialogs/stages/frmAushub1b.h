@@ -48,4 +48,6 @@ public:
     void txtSoz_LostFocus(int16_t Index);
     void cmdOK_GotFocus();
     void cmdOK_Click();
+    // The foot of the current stage fixed after Blum: superposed, searched from 1 cm below the excavation level.
+    void BlumFuss();
 };
