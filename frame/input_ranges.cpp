@@ -483,20 +483,6 @@ std::optional<std::string> AuflagerPruefen(int s) {
     return p.ergebnis();
 }
 
-std::optional<std::string> WandfussPruefen(int s) {
-    if (s < 1 || s > MaxAushub) return std::nullopt;
-    const zorm1::Aushubstufe& t = StufeVon(s);
-    if (StufenZahl(t.Wandfuss) != 1 || StufenZahl(t.AnzAnker) != 0 || P.WandKopf != 1 ||
-        P.FussGebettet[static_cast<std::size_t>(s)] != 0)
-        return std::nullopt;
-    return Seite(kSeiteAushub, Stufe(s), "Erdauflager, Wandfuß:") +
-           " = \"frei beweglich, zF gesucht ( Punktlager )\": ohne Anker und Steifen, mit freiem Wandkopf und "
-           "ohne Bettung dreht sich die Wand um ihren Fuß, nichts hält sie; so ist sie nicht zu berechnen. Den "
-           "Wandfuß \"voll eingespannt ( Blum )\", \"UK Wand = zF  gegeben\" oder \"drehbar gelagert ( in Fels )\" "
-           "wählen, ihn auf der Seite \"" + std::string(kSeiteGebettet) +
-           "\" elastisch betten oder die Wand stützen (Anker oder Steife).";
-}
-
 namespace {
 
 // The values of stage s, its lists up to their counts.
@@ -527,7 +513,6 @@ void Aushubtabelle(Pruefung& p, int s) {
         p.wert(t.ZAnker[static_cast<std::size_t>(i)], kBetrag,
                Datei("Kote der nicht wirksamen Ankerlage " + std::to_string(i) + " im " + az));
     if (auto f = AuflagerPruefen(s)) p.text(*f);
-    if (auto f = WandfussPruefen(s)) p.text(*f);
     p.wert(t.ZWasserLuft, kWasser, aushub("Wasserkote luftseitig (m)"));
     // The factor on the redistributed pressure: the page keeps it at 0.1 or more wherever a figure
     // redistributes.

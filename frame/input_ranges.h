@@ -44,15 +44,6 @@ std::optional<std::string> UmlagerungsfigurPruefen(int s);
 // there).
 std::optional<std::string> AuflagerPruefen(int s);
 
-// The wall foot of stage s (1..15) where the stage has no support in force: a free foot searched on its
-// earth support (`Wandfuss` 1, whatever its partial fixity) under a free head (`WandKopf` 1), not bedded
-// (`FussGebettet`), is held by nothing (the wall turns about its foot) and cannot be calculated. Every other
-// foot the statics calculates without supports: fixed after Blum, a given foot or one hinged in rock (the
-// soil in front takes the moment about it), a bedded foot, or a head fixed against rotation. Returns the line
-// as EingabeBereichePruefen does, naming the page, the stage and the field and what to choose instead; the
-// page "Wandfuß gebettet..." asks with it at its OK.
-std::optional<std::string> WandfussPruefen(int s);
-
 // The inclination of anchor or strut level i (1..13): inside -89.9 to 89.9 degrees (a vertical one carries
 // no horizontal force). The anchor page refuses its OK with it, as the calculation does.
 std::optional<std::string> AnkerNeigungPruefen(int i);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "dialogs/project/page.h"
 #include "dialogs/stages/stage_page.h"
-#include "frame/input_ranges.h"
 #include "frame/project_data.h"
 #include "frame/stage_table.h"
 #include "platform/forms/msgbox.h"
@@ -26,6 +27,17 @@ std::string Negativ(float v) {
 }
 
 } // namespace
+
+std::optional<std::string> frmAushub1b::FreierFussOhneHalt(int16_t s) {
+    const zorm1::Aushubstufe& t = P.Aushubstufen[static_cast<std::size_t>(s)];
+    if (t.Wandfuss != 1.0f || t.AnzAnker != 0.0f || P.WandKopf != 1 || P.FussGebettet[s] != 0) return std::nullopt;
+    return "Aushubzustand " + std::to_string(s) +
+           ": ohne Anker und Steifen, mit freiem Wandkopf und ohne Bettung dreht sich die Wand mit dem Wandfuß "
+           "\"frei beweglich, zF gesucht ( Punktlager )\" um ihren Fuß, nichts hält sie: so ist sie nicht zu "
+           "berechnen. Den Wandfuß \"voll eingespannt ( Blum )\", \"UK Wand = zF  gegeben\" oder \"drehbar "
+           "gelagert ( in Fels )\" wählen (Seite \"Aushubkote\"), ihn hier elastisch betten oder die Wand stützen "
+           "(Anker oder Steife).";
+}
 
 frmAushub1b::frmAushub1b()
     : vb::Form("frmAushub1b"),
@@ -307,7 +319,7 @@ void frmAushub1b::cmdOK_Click() {
     // (the default answer, as this page did unasked before); otherwise the page stays with the foot as chosen,
     // to be bedded here or changed on the stage page.
     if (kragwand) {
-        if (const auto grund = zorm1::WandfussPruefen(s)) {
+        if (const auto grund = FreierFussOhneHalt(s)) {
             const int antwort = vb::MsgBox(*grund + "\r\n\r\nDen Wandfuß \"voll eingespannt ( Blum )\" rechnen?",
                                            vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton1, "Wandfuß gebettet...");
             if (antwort != vb::vbYes) {

@@ -639,43 +639,4 @@ TEST_F(Bereiche, RedistributionFigureOnlyWhereThePageOffersOne) {
     }
 }
 
-// The wall foot of a stage without supports: only a free foot on its earth support under a free head and not
-// bedded is held by nothing (the wall turns about its foot); every other foot the statics calculates.
-TEST_F(Bereiche, OnlyAFreeFootUnderAFreeHeadWithoutSupportsOrBeddingIsRefused) {
-    struct Fall {
-        int16_t wandfuss, wandKopf, anker, gebettet;
-        float einsp;
-        bool zulaessig;
-    };
-    const Fall faelle[] = {
-        {1, 1, 0, 0, 0.0f, false}, {1, 1, 0, 0, 50.0f, false}, {1, 1, 0, 1, 0.0f, true},
-        {1, 1, 1, 0, 0.0f, true},  {1, 2, 0, 0, 0.0f, true},   {1, 3, 0, 0, 0.0f, true},
-        {1, 4, 0, 0, 0.0f, true},  {2, 1, 0, 0, 0.0f, true},   {3, 1, 0, 0, 0.0f, true},
-        {4, 1, 0, 0, 0.0f, true},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE("Wandfuss " + std::to_string(f.wandfuss) + ", WandKopf " + std::to_string(f.wandKopf) +
-                     ", AnzAnker " + std::to_string(f.anker) + ", FussGebettet " + std::to_string(f.gebettet) +
-                     ", Einsp " + std::to_string(f.einsp));
-        zorm1::ResetProjectData();
-        P.AnzAush = 2;
-        P.WandKopf = f.wandKopf;
-        P.Aushubstufen[2].Wandfuss = f.wandfuss;
-        P.Aushubstufen[2].AnzAnker = f.anker;
-        P.Aushubstufen[2].ZAnker[1] = 1.5f;
-        P.Aushubstufen[2].Einsp = f.einsp;
-        P.FussGebettet[2] = f.gebettet;
-        const auto grund = zorm1::WandfussPruefen(2);
-        EXPECT_EQ(!grund.has_value(), f.zulaessig);
-        if (grund) {
-            EXPECT_EQ(grund->rfind("Seite \"Aushubkote\", Aushubzustand 2, Feld \"Erdauflager, Wandfuß:\" = "
-                                   "\"frei beweglich, zF gesucht ( Punktlager )\": ",
-                                   0),
-                      0u)
-                << *grund;
-        }
-    }
-}
-
 } // namespace
-

@@ -470,7 +470,7 @@ TEST_F(KragwandStrebeAmFuss,
 // earth support was singular ("NENNERDETERMINANTE"). The given foot's point holds it as the strut at the foot
 // did, by the same mechanics: the figures of the head comment (1173,40 kNm/m needed, at most 1302,14 with the
 // point pushing, whole down to 6,77 m and 8,5 % below, min M -188,95 kNm/m). On a free earth support (mode 1)
-// nothing holds the free head: the run's input check refuses it and says what to choose instead.
+// nothing holds the free head: the stage says so and what to change.
 TEST_F(KragwandStrebeAmFuss, WithoutAnySupportTheGivenFootsPointHoldsTheWallAsTheStrutAtTheFootDid) {
     ASSERT_EQ(Rechnen(2, 0.0f), zorrun::kLaufFertig) << boxen_;
     EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
@@ -508,15 +508,14 @@ TEST_F(KragwandStrebeAmFuss, WithoutAnySupportTheGivenFootsPointHoldsTheWallAsTh
         EXPECT_NEAR(zortest::Berichtszahl(m[1]), M, 0.02);
         EXPECT_NEAR(zortest::Berichtszahl(m[2]), groesst, 0.02);
     }
-    // Mode 1: nothing holds the wall; the run's input check refuses it with the words of the page that asks
-    // about it ("Wandfuß gebettet..."), no box of the solver.
+    // Mode 1: no hold, no box of the solver.
     EXPECT_EQ(Rechnen(1, 0.0f), zorrun::kLaufNichtFertig);
     EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
-    EXPECT_NE(boxen_.find("Die Berechnung ist nicht möglich:\r\nSeite \"Aushubkote\", Aushubzustand 1, Feld "
-                          "\"Erdauflager, Wandfuß:\" = \"frei beweglich, zF gesucht ( Punktlager )\": ohne Anker und "
-                          "Steifen, mit freiem Wandkopf und ohne Bettung dreht sich die Wand um ihren Fuß, nichts "
-                          "hält sie; so ist sie nicht zu berechnen."),
-              std::string::npos)
+    EXPECT_NE(
+        Absatz("*** Lastfall 1, Aushub 1: kein Gleichgewicht")
+            .find("Die Wand ist ohne Anker und Steifen und ihr Kopf frei: frei im Boden aufgelagert dreht "
+                  "sie sich um ihren Fuß, nichts hält sie."),
+        std::string::npos)
         << boxen_;
 }
 

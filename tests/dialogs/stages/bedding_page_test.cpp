@@ -1,12 +1,10 @@
 // The page of the bedded foot, the sloped bottom and the loads on the excavation side.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "dialogs/stages/frmAushub1.h"
 #include "dialogs/stages/frmAushub1b.h"
-#include "frame/input_ranges.h"
 #include "frame/project_file.h"
 #include "stage_fixture.h"
 #include "tests/support/working_folder.h"
@@ -172,14 +170,13 @@ TEST_F(Bettungsseite, ATableEndingInTheLastRowHasNoMarkerRowBehindIt) {
     EXPECT_EQ(vb::headless::value("frmAushub1b.chkFussGebettet"), vb::vbChecked);
 }
 
-// The box of a free foot under a free head without supports and bedding (stage 1), as the run's input check
-// refuses it (WandfussPruefen).
+// What the page says of a free foot under a free head without supports and bedding (stage 1).
 const std::string kFreierFuss =
-    "Seite \"Aushubkote\", Aushubzustand 1, Feld \"Erdauflager, Wandfuß:\" = \"frei beweglich, zF gesucht ( "
-    "Punktlager )\": ohne Anker und Steifen, mit freiem Wandkopf und ohne Bettung dreht sich die Wand um ihren "
-    "Fuß, nichts hält sie; so ist sie nicht zu berechnen. Den Wandfuß \"voll eingespannt ( Blum )\", \"UK Wand "
-    "= zF  gegeben\" oder \"drehbar gelagert ( in Fels )\" wählen, ihn auf der Seite \"Wandfuß gebettet...\" "
-    "elastisch betten oder die Wand stützen (Anker oder Steife).";
+    "Aushubzustand 1: ohne Anker und Steifen, mit freiem Wandkopf und ohne Bettung dreht sich die Wand mit dem "
+    "Wandfuß \"frei beweglich, zF gesucht ( Punktlager )\" um ihren Fuß, nichts hält sie: so ist sie nicht zu "
+    "berechnen. Den Wandfuß \"voll eingespannt ( Blum )\", \"UK Wand = zF  gegeben\" oder \"drehbar gelagert ( "
+    "in Fels )\" wählen (Seite \"Aushubkote\"), ihn hier elastisch betten oder die Wand stützen (Anker oder "
+    "Steife).";
 
 // A free foot under a free head without any support or bedding is held by nothing: the page says so and asks
 // whether to fix it after Blum. Yes (the default) fixes it (superposed, from the excavation level, the fixity
@@ -201,8 +198,6 @@ TEST_F(Bettungsseite, ACantileverWithAFreeFootUnderAFreeHeadIsFixedAfterBlumOnly
     EXPECT_EQ(vb::LoadedForm("frmAushub2"), nullptr);
     EXPECT_TRUE(vb::headless::enabled("frmAushub1b.cmdOK"));
     EXPECT_EQ(vb::headless::focused(), "frmAushub1b.chkFussGebettet");
-    // The run's input check says the same.
-    EXPECT_EQ(zorm1::WandfussPruefen(1), kFreierFuss);
 
     Ok();
     ASSERT_EQ(vb::headless::Log().size(), 2u);
@@ -212,7 +207,6 @@ TEST_F(Bettungsseite, ACantileverWithAFreeFootUnderAFreeHeadIsFixedAfterBlumOnly
     EXPECT_FLOAT_EQ(P.Aushubstufen[1].ZWandfuss, 4.01f);
     EXPECT_EQ(P.Einsp, 30.0f);
     EXPECT_NE(vb::LoadedForm("frmAushub2"), nullptr);
-    EXPECT_EQ(zorm1::WandfussPruefen(1), std::nullopt);
 
     // A Blum foot chosen on the stage page: no bedding can be ticked, and OK leaves none.
     vb::headless::ResetForms();
@@ -255,7 +249,6 @@ TEST_F(Bettungsseite, ACantileverKeepsEveryFootTheStaticsCalculates) {
         EXPECT_FLOAT_EQ(P.Aushubstufen[1].ZWandfuss, f.zFDanach);
         EXPECT_EQ(P.kzUeb[1], f.fuss == 4 ? 1 : 0);
         EXPECT_NE(vb::LoadedForm("frmAushub2"), nullptr);
-        EXPECT_EQ(zorm1::WandfussPruefen(1), std::nullopt);
     }
 }
 
