@@ -38,7 +38,7 @@ Suchschritt SchrittVorSprung(float z, float schritt, const std::vector<float>& s
         float unten = zs + kSprungAbstand;
         for (float weiter : spruenge)
             if (weiter > zs && weiter <= unten) unten = weiter + kSprungAbstand;
-        return {unten - z, true};
+        return {unten - z, true, zs};
     }
     return {schritt, false};
 }

@@ -30,6 +30,7 @@ std::vector<float> SprungTiefen(bool gelenkFuss, float zAb);
 struct Suchschritt {
     float schritt = 0.0f;
     bool ueberSprung = false;
+    float sprung = 0.0f; // the (first) jump crossed, where ueberSprung
 };
 Suchschritt SchrittVorSprung(float z, float schritt, const std::vector<float>& spruenge);
 
@@ -44,7 +45,11 @@ struct BlumSuche {
     std::vector<float> spruenge;
     float regel = 1.0f;
     bool ueberSprung = false;   // the step to the current trial foot crossed a jump
+    float sprung = 0.0f;        // the jump it crossed
     bool startPositiv = false;  // the residual of the first trial foot was positive
+    // The first jump across which the residual left the side it started on (0: none): where no zero follows,
+    // the foot's moment changes its sign only there.
+    float sprungUeberNull = 0.0f;
     // Whether the residual `neu` of trial foot `iter` (1: the first, whose sign it keeps) after `alt` of the foot
     // before is a zero of the search (SucheNullstelle); never across a jump.
     bool Nullstelle(int iter, float alt, float neu) {
@@ -52,13 +57,17 @@ struct BlumSuche {
             startPositiv = neu > 0.0f;
             return false;
         }
-        if (ueberSprung) return false;
+        if (ueberSprung) {
+            if (sprungUeberNull == 0.0f && SucheNullstelle(alt, neu, startPositiv)) sprungUeberNull = sprung;
+            return false;
+        }
         return SucheNullstelle(alt, neu, startPositiv);
     }
     // The step from the trial foot `z` to the next one (SchrittVorSprung with the step of the sequence).
     float Schritt(float z) {
         const Suchschritt s = SchrittVorSprung(z, regel, spruenge);
         ueberSprung = s.ueberSprung;
+        sprung = s.sprung;
         return s.schritt;
     }
 };

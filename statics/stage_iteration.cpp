@@ -1832,6 +1832,26 @@ bool TiefsteStuetzenZeile(float& z, float& kraft) {
 
 } // namespace
 
+namespace {
+
+// Blum's search that ended without a zero of the fixed foot's moment, which changed its sign only across the
+// jump at zSprung (a wall load, or the moment hinge, entering the beam just above the clamp): the foot Blum's
+// model needs, where the moment vanishes with the wall clamped, does not exist. Not verified; the reason says
+// where the moment jumps and what to change.
+void BlumOhneNullstelleFeststellen(Statikstufe& stufe, float zSprung) {
+    const bool gelenk = P.zMGelenk != 0.0f && std::fabs(zSprung - P.zMGelenk) < 0.0005f;
+    stufe.keinGleichgewicht =
+        NichtNachgewiesenKopf() + "Nach Blum ist die Wand dort im Boden eingespannt, wo ihr Moment null wird. Das " +
+        "Moment am eingespannten Wandfuß wechselt sein Vorzeichen nur " +
+        (gelenk ? "am Momentengelenk" : "an der Wandlast") + " in " + Zahl2(zSprung) +
+        " m, wo es springt, und wird darunter bis " + Zahl2(zormcom::Lauf.zFuss) +
+        " m, wo die Suche der Einbindetiefe endet, nicht null: nach Blum ist die Wand hier nicht zu berechnen. " +
+        "Den Wandfuß vorgeben oder frei beweglich mit elastischer Bettung rechnen.";
+    St.AnzZeilen = 0;
+}
+
+} // namespace
+
 void BlumFussPruefen(Statikstufe& stufe) {
     if (!stufe.keinGleichgewicht.empty() || P.Wandfuss != 4 || St.WandfussEingabe == 3 || St.BettungStufe != 0 ||
         St.KeineKonvergenz == 20000 || NurAmFussGehalten())
@@ -2064,6 +2084,12 @@ void StatikBerechnen(Statikstufe& stufe) {
     // A search that ends on a foot whose earth support pulls found no foot the soil holds.
     if (stufe.erdauflagerZieht) {
         ZugImErdauflagerFeststellen(stufe);
+        return;
+    }
+    // Blum's search that found no zero of the fixed foot's moment, which changed its sign only across a wall
+    // load (or the moment hinge) the trial foot passed.
+    if (P.Wandfuss == 4 && St.GelenkFussModus == 0 && St.KeineKonvergenz == 20000 && blum.sprungUeberNull > 0.0f) {
+        BlumOhneNullstelleFeststellen(stufe, blum.sprungUeberNull);
         return;
     }
     // Final block.

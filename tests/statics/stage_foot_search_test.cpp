@@ -413,6 +413,26 @@ TEST_F(BlumWandmoment, CantileverUnderAWallMomentOfTheOtherSign) {
     Kragwand(150.0f, 9.5331);
 }
 
+// With m = -200 at 5 m the foot's moment jumps from -119 to +81 and stays positive below (200 - T, T at most
+// 182.77): no foot of the cantilever has a fixed foot without moment. Before, the search took the jump (t = 1.00
+// m, a moment of 81 kNm/m at the C row, C pulling 57 kN/m) and verified it; now the stage is not verified and
+// says where the moment changes its sign (in the decimal point this fixture sets).
+TEST_F(BlumWandmoment, CantileverWithoutAZeroBelowTheJumpIsNotVerified) {
+    P.Wandfuss = 4;
+    P.ZWandfuss = 4.0f;
+    P.kzUeb[1] = 1;
+    Moment(-200.0f, 5.0f);
+    ASSERT_EQ(Rechnen(), "D");
+    const std::string& grund = statik_.KeinGleichgewicht;
+    EXPECT_EQ(grund.rfind("*** Lastfall 1, Aushub 1: nicht nachgewiesen. Nach Blum ist die Wand dort im Boden "
+                          "eingespannt, wo ihr Moment null wird. Das Moment am eingespannten Wandfuß wechselt sein "
+                          "Vorzeichen nur an der Wandlast in 5.00 m, wo es springt, und wird darunter bis ",
+                          0),
+              0u)
+        << grund;
+    EXPECT_EQ(St.AnzZeilen, 0);
+}
+
 // The sand anchored at 1.5 m and excavated to 6 m, fixed after Blum (superposed: 6 z above 6 m, 216 - 30 z
 // below; T(z) = z^3 above 6 m, -5 z^3 + 108 z^2 - 648 z + 1296 below). The beam is once indeterminate: clamped at
 // the foot zF, the anchor's force A (the jump of the shear) keeps the deflection at a = 1.5 m at 0, so that
