@@ -2032,8 +2032,11 @@ void StatikBerechnen(Statikstufe& stufe) {
         } else if (stufe.erdauflagerZieht) {
             schrittSteuerung = true;
         } else if (P.Wandart == 1 && (P.Wandfuss == 1 || P.Wandfuss == 3)) {
+            // The foot suffices where both earth supports hold, the closed wall's and the piles' own, and the
+            // nearer of them lies within ToleranzFussTBW of its resistance: never a foot whose force
+            // exceeds a resistance, however little.
             St.FussRest = std::max(r, rP);
-            if (std::fabs(St.FussRest) <= St.ToleranzFussTBW)
+            if (TBWFussGenuegt(St.Bh, St.Eph, St.MFuss, St.EphPfahl, St.ToleranzFussTBW))
                 fertig = true;
             else
                 schrittSteuerung = true;

@@ -13,6 +13,7 @@
 #include "statics/blum_foot.h"
 #include "tests/statics/solved_row.h"
 #include "tests/support/text_file.h"
+#include "statics/soldier_piles.h"
 #include "statics/state.h"
 
 namespace {
@@ -574,6 +575,31 @@ TEST(BlumFuss, ACRowWithAMomentOrAPullingCIsNotVerified) {
     }
     zorm1::ResetProjectData();
     zor::LaufZuruecksetzen();
+}
+
+} // namespace
+
+namespace {
+
+// The stop of a soldier pile wall's foot search: both earth supports hold (a force at most its resistance), and
+// one lies within 1 % of its resistance below it. Borders: 100 against 100 holds and is near; 100.001 fails,
+// however little (an absolute tolerance of 0.2 kN/m let 100.2 pass); 98.99 against 100 holds but lies more than
+// 1 % below (99 itself is near); the piles (10 against 10.05) may be the near one; a pile force that pulls
+// (-3) loads no earth support of the piles, whatever their resistance (0 included), but is not near either.
+TEST(TBWFussGenuegt, BothEarthSupportsHoldAndOneLiesWithinItsShare) {
+    const struct Fall {
+        float bh, eph, mFuss, ephPfahl;
+        bool genuegt;
+    } faelle[] = {
+        {100.0f, 100.0f, 10.0f, 20.0f, true},    {100.001f, 100.0f, 10.0f, 20.0f, false},
+        {100.2f, 100.0f, 10.0f, 20.0f, false},   {99.0f, 100.0f, 10.0f, 20.0f, true},
+        {98.99f, 100.0f, 10.0f, 20.0f, false},   {90.0f, 100.0f, 10.0f, 10.05f, true},
+        {90.0f, 100.0f, 10.06f, 10.05f, false},  {99.5f, 100.0f, -3.0f, 0.0f, true},
+        {90.0f, 100.0f, -3.0f, 0.0f, false},     {99.5f, 100.0f, 0.5f, 0.0f, false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(zormc::TBWFussGenuegt(f.bh, f.eph, f.mFuss, f.ephPfahl, 0.01f), f.genuegt)
+            << f.bh << " / " << f.eph << ", " << f.mFuss << " / " << f.ephPfahl;
 }
 
 } // namespace
