@@ -544,8 +544,8 @@ void frmWand1::cmdOK_Click() {
         if (P.BBFuss < P.BBohl) P.BBFuss = P.BBohl;
         if (P.BBFuss > P.ABohl) P.BBFuss = P.ABohl;
     }
-    // The stage keeps its foot when the wall becomes a soldier pile wall: the statics calculates a foot hinged
-    // in rock for it as for every wall.
+    // The stage keeps its foot when the wall becomes a soldier pile wall: the statics calculates a foot
+    // hinged in rock for it as for every wall.
     BPfalsTBW();
     Bemessung::subEBreite();
     zormcom::AushubSpeichern(P.AushNr);

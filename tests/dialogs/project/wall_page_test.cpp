@@ -124,7 +124,8 @@ TEST_F(Wandseite, OkOfASoldierPileWallNeedsWidthAndSpacingAndLimitsTheToe) {
         vb::user::type(f.fuss);
         vb::user::click("frmWand1.cmdOK");
         EXPECT_EQ(P.BBFuss, f.gespeichert);
-        EXPECT_EQ(P.Wandfuss, 3); // the foot hinged in rock stays: the statics calculates it for soldier piles
+        EXPECT_EQ(P.Wandfuss,
+                  3); // the foot hinged in rock stays: the statics calculates it for soldier piles
         EXPECT_EQ(vb::LoadedForm("frmWand1"), nullptr);
         EXPECT_EQ(vb::headless::focused(), "frmAuswahl.optAuswahl(2)");
         EXPECT_EQ(P.Aushubstufen[0].Wandfuss, 3.0f); // the current stage stored
