@@ -263,11 +263,11 @@ void frmAushub1::txtZAush_LostFocus() {
     if (v) {
         const std::string bisher = P.zAush == 0.0f ? "Diese Stufe hat noch keine Aushubkote."
                                                    : "Es bleibt zS = " + zorm1::ZahlMitKomma(P.zAush) + " m.";
-        vb::MsgBox("Die Kote der Aushubsohle zS = " + zorm1::ZahlMitKomma(*v) +
-                       " m ist nicht möglich: sie muss zwischen " + zorm1::ZahlMitKomma(kAushubOben) +
-                       " und " + zorm1::ZahlMitKomma(kAushubUnten) + " m unter dem Wandkopf liegen.\r\n" +
-                       bisher,
-                   vb::vbOKOnly | vb::vbExclamation, "Aushubkote");
+        vb::MsgBox(
+            "Die Kote der Aushubsohle zS = " + zorm1::ZahlMitKomma(*v) + " m ist nicht möglich: sie muss zwischen " +
+                zorm1::ZahlMitKomma(kAushubOben) + " und " + zorm1::ZahlMitKomma(kAushubUnten) +
+                " m unter dem Wandkopf liegen.\r\n" + bisher,
+            vb::vbOKOnly | vb::vbExclamation, "Aushubkote");
     } else {
         vb::Beep(); // beyond single precision, as every number box
     }
@@ -344,8 +344,8 @@ void frmAushub1::cmdOK_Click() {
         P.ZAuflager[i] = P.ZAnker[i];
     if (P.ZNextAnker < 99.0f) P.ZAuflager[n + 1] = P.ZNextAnker;
     P.AnzAuflagerStufe = int16_t(n + 1);
-    // A foot above the excavation level goes 1 cm below it; a foot at the excavation level (a wall dug down
-    // to its rock) stays, as the calculation's input check admits it and the statics computes it.
+    // A foot above the excavation level goes 1 cm below it; a foot at the excavation level (a wall dug down to
+    // its rock) stays, as the calculation's input check admits it and the statics computes it.
     if (P.ZWandfuss < P.zAush) P.ZWandfuss = P.zAush + 0.01f;
     // The earth-side box edits both the stage's level and its per-stage copy: the copy is the level the box
     // shows, also when the box was never left.
