@@ -153,8 +153,8 @@ TEST_F(Stufenseite, ANoteBesideTheSupportsSaysALevelAtTheExcavationLevelIsStored
     EXPECT_LE(hinweis.Top() + hinweis.Height(), rahmen.Height());
 }
 
-// With the foot given (mode 2, or 3 in rock) a support below the wall foot holds nothing: OK refuses it with
-// the calculation's message and stays on the page; a support at the foot level is taken.
+// With the foot given (mode 2, or 3 in rock) a support below the wall foot holds nothing: OK refuses it with the
+// calculation's message and stays on the page; a support at the foot level is taken.
 TEST_F(Stufenseite, OkRefusesASupportBelowTheGivenFootAndTakesOneAtIt) {
     for (int16_t fuss : {int16_t{2}, int16_t{3}}) {
         SCOPED_TRACE(fuss);
@@ -173,12 +173,11 @@ TEST_F(Stufenseite, OkRefusesASupportBelowTheGivenFootAndTakesOneAtIt) {
         vb::user::tab();
         vb::user::click("frmAushub1.cmdOK");
         ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_EQ(vb::headless::Log()[0].prompt,
-                  "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, "
-                  "Feld \"Anker- koten von oben nach unten:\" "
-                  "(Anker 2) = 8,5 m; zulässig 0,01 bis 8 m: das Auflager liegt unter dem Wandfuß (\"zF Kote "
-                  "UK Wand "
-                  "(m)\" = 8 m).\r\nBitte den Wert ändern.");
+        EXPECT_EQ(
+            vb::headless::Log()[0].prompt,
+            "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, Feld \"Anker- koten von oben nach unten:\" "
+            "(Anker 2) = 8,5 m; zulässig 0,01 bis 8 m: das Auflager liegt unter dem Wandfuß (\"zF Kote UK Wand "
+            "(m)\" = 8 m).\r\nBitte den Wert ändern.");
         EXPECT_EQ(vb::headless::Log()[0].title, "Aushubkote");
         EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
         EXPECT_TRUE(vb::headless::enabled("frmAushub1.cmdOK"));
@@ -250,8 +249,7 @@ TEST_F(Stufenseite, OkRefusesALevelWithinACentimetreOfTheModelDepth) {
         const char* meldung; // nullptr: taken
     } faelle[] = {
         {"txtZAnker(1)", "98.995",
-         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, Feld "
-         "\"Anker- koten von oben nach unten:\" "
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, Feld \"Anker- koten von oben nach unten:\" "
          "(Anker 1) = 98,995 m; zulässig 0,01 bis 98,99 m.\r\nBitte den Wert ändern."},
         {"txtZAnker(1)", "99", "(Anker 1) = 99 m; zulässig 0,01 bis 98,99 m."},
         {"txtZAnker(1)", "98.99", nullptr},
