@@ -51,6 +51,19 @@ double Betragsflaeche(const Liste& l, double zF) {
     return s;
 }
 
+// The area of a diagram between 0 and zF (kN/m).
+double Flaeche(const Liste& l, double zF) {
+    double s = 0.0;
+    for (int i = 1; i < l.n; ++i) {
+        const double z1 = std::max<double>(l.z[i], 0.0), z2 = std::min<double>(l.z[i + 1], zF);
+        const double h0 = l.z[i + 1] - static_cast<double>(l.z[i]);
+        if (!(z2 > z1) || !(h0 > 0.0)) continue;
+        const auto e = [&](double z) { return l.e[i] + (l.e[i + 1] - static_cast<double>(l.e[i])) * (z - l.z[i]) / h0; };
+        s += (e(z1) + e(z2)) / 2.0 * (z2 - z1);
+    }
+    return s;
+}
+
 bool Endlich(const zormc::Ergebniszeile& r) {
     for (float v : r)
         if (!std::isfinite(v)) return false;
@@ -102,6 +115,16 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
                      "die Zustandsgrößen " + p.Bei(w.Wert(i, zormc::kTiefe)) + " sind keine Zahlen");
             return p.u;
         }
+
+    // Every load of the load case: the actions carry the resultant the equilibrium table states.
+    if (std::isfinite(d.Einwirkungsresultierende)) {
+        const double flaeche = Flaeche(d.Einwirkungen, p.zF);
+        const double t = 0.05 + 0.005 * Betragsflaeche(d.Einwirkungen, p.zF);
+        if (std::fabs(flaeche - d.Einwirkungsresultierende) > t)
+            p.Fehler(Art::Einwirkung, 0.0, flaeche, d.Einwirkungsresultierende,
+                     "die Wand trägt Erd- und Wasserdruck von " + Zahl(flaeche) + " kN/m statt " +
+                         Zahl(d.Einwirkungsresultierende) + " kN/m");
+    }
 
     // The forces that hold the wall, for the force couple: (depth, force, who).
     struct Haltekraft {

@@ -4,6 +4,8 @@
 // Q), the load case's actions without the soil in front, the design passive resistance and the wall loads.
 // A state the wall can take:
 //  - is a state at all: every figure of the rows is a number (finite);
+//  - carries every load of the load case: the actions over the wall sum to the resultant the equilibrium table
+//    states (Einwirkungsresultierende), where it is given;
 //  - is in equilibrium with every load: along each field the shear falls by the field's load and the moment
 //    follows the shear and the load (the rows' own fields, integrated here); at a point row the shear jumps by
 //    the row's force only and the moment jumps only where a wall moment of the load case acts; every point
@@ -37,9 +39,12 @@
 //  - a foot fixed after Blum: its search stops within 2 mm of the zero of the moment, so the foot's moment
 //    may stay up to 2 % of the largest moment of the wall plus 0.5 kNm/m;
 //  - a force that must push: -0.01 kN/m (it prints as 0,00) less 1e-5 of the loads;
+//  - the actions' resultant: 0.05 kN/m plus 0.5 % of the actions' magnitudes (the redistribution figures and
+//    the superposition build their diagrams in single precision on depths within 0.001 m);
 //  - a soil ordinate: 0.05 kN/m2 plus 0.2 % of the actions' and the passive's ordinates there, read at
 //    least 2 mm inside each field (the 1 mm on which diagrams meet);
 //  - a force couple: beyond the loads together by 0.02 kN/m plus 1e-5 of them.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,11 +95,16 @@ struct Zustandsdaten {
     bool FelsZugFrage = false;  // a rock that pulls is the user's question (a bedded rock foot)
     bool Modellzustand = true;  // the soil in front as the model applies it, not chosen by a search
     float Erdwiderstandsfaktor = 1.0f; // the most the soil in front gives, times the design passive (>= 1)
+    // The resultant of the load case's actions as the equilibrium table states them (the earth pressure, the
+    // additional stresses and the water pressure, kN/m): the actions over the wall must carry it. Not a number:
+    // nothing to compare (a redistribution that changes the resultant).
+    double Einwirkungsresultierende = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct Zustandsfehler {
     enum class Art {
         KeineZahl,   // a figure of the rows that is no number
+        Einwirkung,  // the actions do not carry the load case's resultant
         Querkraft,   // the shear does not follow from the load, or jumps without a force
         Moment,      // the moment does not follow from the shear and the load, or jumps without a wall moment
         Wandlast,    // a wall load missing from the rows, or a row's load that is none of the load case

@@ -311,6 +311,14 @@ Zustandsdaten StufenZustand(const zormc::Wandloesung& w) {
     d.FelsZugFrage = wf == 3 && gebettet;
     d.Modellzustand = !w.ErdwiderstandGesucht;
     d.Erdwiderstandsfaktor = std::max(1.0f, P.Etap);
+    // The actions' resultant of the equilibrium table (its additional stresses only where the stage has rows of
+    // them), where no figure scales the earth pressure it redistributes and no at-rest reduction lessens it.
+    const bool skaliert = P.EFaktor != 1.0f && P.UmFigur != 0;
+    const bool reduziert = P.Erddruckart == 2 && P.UmFigur != 0;
+    if (!skaliert && !reduziert)
+        d.Einwirkungsresultierende = static_cast<double>(St.EahErd) +
+                                     (P.AnzZusatzSpannung > 0 ? St.EahZusatz : 0.0f) + St.Wh +
+                                     (P.Wandart == 1 ? St.AbgeschnUmlagern : 0.0f);
     // The wall loads that act in the stage, as the beam carries them.
     const float g = P.TeilsicherheitenAn != 0 && P.gamQ != 0.0f ? P.gamQ : 1.0f;
     for (int a = 1; a <= Lauf.AnzLastLuft && a <= 10; ++a) {

@@ -61,43 +61,63 @@ std::string Name(const Fall& f) {
 
 constexpr float kFuss = 8.0f;
 
-// The project of the case, written as `datei`.
-bool Schreiben(const Fall& f, const std::string& datei) {
+// A project of the sweep: the foot mode and its level, the excavation level, the supports, the wall loads
+// {H, M, z} of the load case, the head hinged or free, bedded, superposed.
+struct Projekt {
+    int fuss = 3;
+    float zAush = 4.0f, zFuss = kFuss;
+    std::vector<float> stuetzen;
+    std::vector<std::array<float, 3>> wandlasten;
+    bool kopfGelenk = false, gebettet = false, ueberlagert = true;
+};
+
+Projekt ProjektDes(const Fall& f) {
+    Projekt p;
+    p.fuss = f.fuss;
+    p.zAush = f.zAush;
+    p.gebettet = f.gebettet;
+    p.ueberlagert = f.ueberlagert;
+    switch (f.last) {
+    case Last::Keine: break;
+    case Last::KopfZurErde: p.wandlasten = {{20.0f, 0.0f, 0.0f}}; break;
+    case Last::KopfZurGrube: p.wandlasten = {{-20.0f, 0.0f, 0.0f}}; break;
+    case Last::WandZurErde: p.wandlasten = {{30.0f, 0.0f, 2.5f}}; break;
+    case Last::WandZurGrube: p.wandlasten = {{-30.0f, 0.0f, 2.5f}}; break;
+    case Last::MomentPlus: p.wandlasten = {{0.0f, 50.0f, 2.0f}}; break;
+    case Last::MomentMinus: p.wandlasten = {{0.0f, -50.0f, 2.0f}}; break;
+    }
+    switch (f.stuetzen) {
+    case Stuetzen::Keine: break;
+    case Stuetzen::AmFuss: p.stuetzen = {kFuss}; break;
+    case Stuetzen::EinMmDrueber: p.stuetzen = {kFuss - 0.001f}; break;
+    case Stuetzen::DreiMmDrueber: p.stuetzen = {kFuss - 0.003f}; break;
+    case Stuetzen::EinMmDrunter: p.stuetzen = {kFuss + 0.001f}; break;
+    case Stuetzen::Mehrere: p.stuetzen = {1.5f, 5.0f}; break;
+    }
+    return p;
+}
+
+// The project written as `datei`.
+bool Schreiben(const Projekt& v, const std::string& datei) {
     zortest::Zuruecksetzen();
     zortest::Spundwand("Zustand", "77", 4);
     zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
     P.AnzLF = 1;
-    std::array<float, 3> wl{0.0f, 0.0f, 0.0f}; // H, M, z
-    switch (f.last) {
-    case Last::Keine: break;
-    case Last::KopfZurErde: wl = {20.0f, 0.0f, 0.0f}; break;
-    case Last::KopfZurGrube: wl = {-20.0f, 0.0f, 0.0f}; break;
-    case Last::WandZurErde: wl = {30.0f, 0.0f, 2.5f}; break;
-    case Last::WandZurGrube: wl = {-30.0f, 0.0f, 2.5f}; break;
-    case Last::MomentPlus: wl = {0.0f, 50.0f, 2.0f}; break;
-    case Last::MomentMinus: wl = {0.0f, -50.0f, 2.0f}; break;
+    P.AnzLastLuftLF[1] = static_cast<int16_t>(v.wandlasten.size());
+    for (std::size_t j = 0; j < v.wandlasten.size(); ++j) {
+        P.LuftLastH(1, static_cast<int>(j) + 1) = v.wandlasten[j][0];
+        P.LuftLastM(1, static_cast<int>(j) + 1) = v.wandlasten[j][1];
+        P.LuftLastZ(1, static_cast<int>(j) + 1) = v.wandlasten[j][2];
     }
-    P.AnzLastLuftLF[1] = f.last == Last::Keine ? 0 : 1;
-    P.LuftLastH(1, 1) = wl[0];
-    P.LuftLastM(1, 1) = wl[1];
-    P.LuftLastZ(1, 1) = wl[2];
-    zortest::Stufe(1, f.zAush, static_cast<int16_t>(f.fuss));
-    P.ZWandfuss = f.fuss == 2 || f.fuss == 3 ? kFuss : f.zAush;
-    std::vector<float> s;
-    switch (f.stuetzen) {
-    case Stuetzen::Keine: break;
-    case Stuetzen::AmFuss: s = {kFuss}; break;
-    case Stuetzen::EinMmDrueber: s = {kFuss - 0.001f}; break;
-    case Stuetzen::DreiMmDrueber: s = {kFuss - 0.003f}; break;
-    case Stuetzen::EinMmDrunter: s = {kFuss + 0.001f}; break;
-    case Stuetzen::Mehrere: s = {1.5f, 5.0f}; break;
-    }
-    P.AnzAnker = static_cast<int16_t>(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i)
-        P.ZAnker[i + 1] = s[i];
+    zortest::Stufe(1, v.zAush, static_cast<int16_t>(v.fuss));
+    P.ZWandfuss = v.fuss == 2 || v.fuss == 3 ? v.zFuss : v.zAush;
+    P.AnzAnker = static_cast<int16_t>(v.stuetzen.size());
+    for (std::size_t i = 0; i < v.stuetzen.size(); ++i)
+        P.ZAnker[i + 1] = v.stuetzen[i];
+    if (v.kopfGelenk) P.WandKopf = 2;
     zormcom::AushubSpeichern(1);
-    P.kzUeb[1] = f.ueberlagert ? 1 : 0;
-    if (f.gebettet) zortest::BettungSetzen(1, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
+    P.kzUeb[1] = v.ueberlagert ? 1 : 0;
+    if (v.gebettet) zortest::BettungSetzen(1, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
     P.AnzAush = 1;
     Anker::AnkerAktualisieren();
     for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
@@ -115,6 +135,7 @@ struct Stufenurteil {
     zormd::Nachweisausgang ausgang = zormd::Nachweisausgang::Weiter;
     bool mitErgebnis = true; // the stage has a valid result (no finding of it marked ohneErgebnis)
     bool tabelle = true;     // the statics handed on a solution (no stage without equilibrium)
+    float zFuss = 0.0f;      // the foot of its solution
     zormd::Zustandsurteil urteil;
 };
 
@@ -131,6 +152,7 @@ protected:
             u.aushub = P.AushNr;
             u.ausgang = a;
             u.tabelle = w.statik.KeinGleichgewicht.empty();
+            u.zFuss = w.statik.Wand.zFuss;
             for (std::size_t i = vorher; i < w.nachweis.Befunde.size(); ++i)
                 if (w.nachweis.Befunde[i].ohneErgebnis) u.mitErgebnis = false;
             if (u.tabelle) u.urteil = zormd::ZustandPruefen(zormd::StufenZustand(w.statik.Wand));
@@ -144,6 +166,40 @@ protected:
         return urteile;
     }
 };
+
+// Every stage the run verifies passes the check; one whose verifications went on to the end of its table and
+// fails the check is not verified (the run ends there); a run that ends verified has no stage that fails it.
+void Beurteilen(const std::vector<Stufenurteil>& urteile, int ende, int& gepruefte, int& abgelehnt) {
+    for (const Stufenurteil& u : urteile) {
+        const bool verifiziert = u.tabelle && u.mitErgebnis &&
+                                 (u.ausgang == zormd::Nachweisausgang::Weiter ||
+                                  u.ausgang == zormd::Nachweisausgang::Unvollstaendig);
+        if (verifiziert) ++gepruefte;
+        if (!u.urteil.Zulaessig()) ++abgelehnt;
+        if (verifiziert)
+            for (const zormd::Zustandsfehler& e : u.urteil.Fehler)
+                ADD_FAILURE() << "Lastfall " << u.lf << ", Aushub " << u.aushub << " verified: " << e.text;
+        if (u.tabelle && u.mitErgebnis && !u.urteil.Zulaessig()) {
+            EXPECT_EQ(u.ausgang, zormd::Nachweisausgang::NichtNachgewiesen);
+        }
+        if (ende == zorrun::kLaufFertig) {
+            EXPECT_TRUE(u.urteil.Zulaessig());
+        }
+    }
+}
+
+void Ausgeben(const std::string& name, const std::vector<Stufenurteil>& urteile, int ende) {
+    std::cout << "RUN " << name << " -> " << ende << "\n";
+    for (const Stufenurteil& u : urteile) {
+        std::cout << "  S LF " << u.lf << " A " << u.aushub << " ausgang " << static_cast<int>(u.ausgang)
+                  << (u.tabelle ? "" : " ohne Tabelle") << (u.mitErgebnis ? "" : " ohne Ergebnis") << "\n";
+        for (const zormd::Zustandsfehler& e : u.urteil.Fehler)
+            std::cout << "  F " << e.text << "\n";
+    }
+    for (const auto& b : vb::headless::Log())
+        std::cout << "  B " << b.prompt.substr(0, 400) << "\n";
+    std::cout << std::flush;
+}
 
 std::vector<Fall> Faelle(bool alle) {
     std::vector<Fall> faelle;
@@ -176,40 +232,115 @@ TEST_F(ZustandSweep, EveryVerifiedStagePassesTheCheckOfItsState) {
         SCOPED_TRACE(Name(f));
         ++n;
         const std::string datei = "Z" + std::to_string(n);
-        ASSERT_TRUE(Schreiben(f, datei));
+        ASSERT_TRUE(Schreiben(ProjektDes(f), datei));
         if (ordner) std::filesystem::copy_file(datei, std::filesystem::path(ordner) / datei,
                                                std::filesystem::copy_options::overwrite_existing);
         int ende = -1;
         const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
-        for (const Stufenurteil& u : urteile) {
-            const bool verifiziert = u.tabelle && u.mitErgebnis &&
-                                     (u.ausgang == zormd::Nachweisausgang::Weiter ||
-                                      u.ausgang == zormd::Nachweisausgang::Unvollstaendig);
-            if (verifiziert) ++gepruefte;
-            if (!u.urteil.Zulaessig()) ++abgelehnt;
-            if (verifiziert) {
-                for (const zormd::Zustandsfehler& e : u.urteil.Fehler)
-                    ADD_FAILURE() << "Lastfall " << u.lf << ", Aushub " << u.aushub << " verified: " << e.text;
-            }
-            if (u.tabelle && u.mitErgebnis && !u.urteil.Zulaessig()) {
-                EXPECT_EQ(u.ausgang, zormd::Nachweisausgang::NichtNachgewiesen);
-            }
-            if (ende == zorrun::kLaufFertig) {
-                EXPECT_TRUE(u.urteil.Zulaessig());
-            }
-        }
-        if (alle) {
-            std::cout << "RUN " << Name(f) << " -> " << ende << "\n";
-            for (const Stufenurteil& u : urteile)
-                for (const zormd::Zustandsfehler& e : u.urteil.Fehler)
-                    std::cout << "  F " << e.text << "\n";
-            for (const auto& b : vb::headless::Log())
-                std::cout << "  B " << b.prompt.substr(0, 300) << "\n";
-        }
+        Beurteilen(urteile, ende, gepruefte, abgelehnt);
+        if (alle) Ausgeben(Name(f), urteile, ende);
     }
     std::cout << n << " runs, " << gepruefte << " verified stages checked, " << abgelehnt
               << " stages refused by the check\n";
     EXPECT_GT(gepruefte, n / 3);
+}
+
+} // namespace
+
+namespace {
+
+// The states of the issue's runs where the wall cannot take what the statics gave it, by hand: each ends not
+// verified, or verified with a state that passes the check.
+//  - Dug to 4 m, struts at 5.0 and 7.5 m, the rock at 8 m, 20 kN/m at the head towards the excavation: with
+//    every share of the passive resistance between none and its design value and everything pushing, the wall
+//    gets at most 642 kNm/m about the foot against the 671.9 it needs: no state exists.
+//  - Struts at 5.0 and 7.0 m, dug to 4 m, the rock at 8 m, 20 kN/m at the head either way: with 20 towards the
+//    excavation no state with everything pushing exists.
+//  - Dug to the rock at 8 m, the head hinged: the wall on its head and the rock (by beam tables 64 / 128).
+//  - The anchored sheet pile wall's second stage fixed after Blum under a wall moment of -200 kNm/m at 6.50 m.
+//  - The sheet pile wall on a bedded rock foot at 3.50 m (superposed), and with phi 15 at 6.00 m.
+//  - A wall fixed after Blum with a support at its foot, or 3 mm above it.
+TEST_F(ZustandSweep, TheIssuesWallsEndAsTheMechanicsSays) {
+    const bool ausgeben = std::getenv("ZOR_ZUSTAND_SWEEP") != nullptr;
+    const char* ordner = std::getenv("ZOR_ZUSTAND_DATEIEN");
+    int gepruefte = 0, abgelehnt = 0;
+    const auto rechnen = [&](const std::string& name, const std::string& datei,
+                             bool keinZustand) -> std::vector<Stufenurteil> {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(datei.empty());
+        if (datei.empty()) return {};
+        if (ordner) std::filesystem::copy_file(datei, std::filesystem::path(ordner) / datei,
+                                               std::filesystem::copy_options::overwrite_existing);
+        int ende = -1;
+        const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+        Beurteilen(urteile, ende, gepruefte, abgelehnt);
+        if (keinZustand) {
+            EXPECT_NE(ende, zorrun::kLaufFertig);
+        }
+        if (ausgeben) Ausgeben(name, urteile, ende);
+        return urteile;
+    };
+    const auto projekt = [](int fuss, float zA, float zF, std::vector<float> stuetzen,
+                            std::vector<std::array<float, 3>> lasten, const std::string& datei, bool gelenk = false,
+                            bool ueberlagert = true) {
+        Projekt p;
+        p.fuss = fuss;
+        p.zAush = zA;
+        p.zFuss = zF;
+        p.stuetzen = std::move(stuetzen);
+        p.wandlasten = std::move(lasten);
+        p.kopfGelenk = gelenk;
+        p.ueberlagert = ueberlagert;
+        return Schreiben(p, datei) ? datei : std::string();
+    };
+    rechnen("Steifen 5,0 / 7,5 m, Fels 8 m, Kopflast zur Baugrube",
+            projekt(3, 4.0f, 8.0f, {5.0f, 7.5f}, {{-20.0f, 0.0f, 0.0f}}, "R1"), true);
+    rechnen("Steifen 5,0 / 7,0 m, Fels 8 m, Kopflast zur Erdseite",
+            projekt(3, 4.0f, 8.0f, {5.0f, 7.0f}, {{20.0f, 0.0f, 0.0f}}, "R2"), false);
+    rechnen("Steifen 5,0 / 7,0 m, Fels 8 m, Kopflast zur Baugrube",
+            projekt(3, 4.0f, 8.0f, {5.0f, 7.0f}, {{-20.0f, 0.0f, 0.0f}}, "R3"), true);
+    for (float zA : {8.0f, 7.999f, 7.995f}) {
+        rechnen("bis zum Fels ausgehoben, zA " + std::to_string(zA), projekt(3, zA, 8.0f, {}, {}, "R4", true), false);
+    }
+    rechnen("Spundwand_verankert, Aushub 2 nach Blum, Wandmoment -200 in 6,50 m",
+            zortest::VarianteSchreiben("Spundwand_verankert", "R5",
+                                       [] {
+                                           zormcom::AushubLaden(2);
+                                           P.Wandfuss = 4;
+                                           P.ZWandfuss = P.zAush;
+                                           P.Einsp = 0.0f;
+                                           zormcom::AushubSpeichern(2);
+                                           const int j = ++P.AnzLastLuftLF[1];
+                                           P.LuftLastH(1, j) = 0.0f;
+                                           P.LuftLastM(1, j) = -200.0f;
+                                           P.LuftLastZ(1, j) = 6.5f;
+                                       }),
+            false);
+    for (const auto& [phi, fels] : {std::pair{30.0f, 3.5f}, std::pair{15.0f, 6.0f}})
+        rechnen("Spundwand_Fels_gebettet, Fels in " + std::to_string(fels) + " m, phi " + std::to_string(phi),
+                zortest::VarianteSchreiben("Spundwand_Fels_gebettet", "R6",
+                                           [phi, fels] {
+                                               for (int s = 1; s <= P.AnzAush; ++s) {
+                                                   zormcom::AushubLaden(static_cast<int16_t>(s));
+                                                   P.ZWandfuss = fels;
+                                                   zormcom::AushubSpeichern(static_cast<int16_t>(s));
+                                                   P.kzUeb[static_cast<std::size_t>(s)] = 1;
+                                               }
+                                               P.SchichtPhi[1] = phi;
+                                           }),
+                false);
+    // Blum's foot of the wall strutted at 1.5 m (superposed or not), then a support there and 3 mm above it.
+    for (bool ueberlagert : {true, false}) {
+        const std::vector<Stufenurteil> blum =
+            rechnen("nach Blum, Steife 1,5 m", projekt(4, 4.0f, 4.0f, {1.5f}, {}, "R7", false, ueberlagert), false);
+        ASSERT_FALSE(blum.empty());
+        const float zB = blum.back().zFuss;
+        EXPECT_GT(zB, 4.0f);
+        for (float d : {0.0f, 0.003f})
+            rechnen("nach Blum, Steife 1,5 m und eine " + std::to_string(d) + " m über dem Fuß in " +
+                        std::to_string(zB) + (ueberlagert ? "" : " ohne Überl."),
+                    projekt(4, 4.0f, 4.0f, {1.5f, zB - d}, {}, ueberlagert ? "R8" : "R9", false, ueberlagert), false);
+    }
 }
 
 } // namespace

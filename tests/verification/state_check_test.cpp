@@ -151,7 +151,9 @@ TEST(Zustandspruefung, ClosedFormBeamsPassAlsoAtThePrintedDigits) {
         EXPECT_NEAR(b.M, 0.0, 1e-9);
         EXPECT_NEAR(b.Q, -120.0, 1e-9);
         EXPECT_NEAR(b.w.Wert(4, zormc::kM), 60.0 * 3.0 - 5.0 * 27.0 / 3.0, 1e-4); // M(3) = 135
-        const auto u = zormd::ZustandPruefen(DreieckDaten(b));
+        Zustandsdaten d = DreieckDaten(b);
+        d.Einwirkungsresultierende = 180.0;
+        const auto u = zormd::ZustandPruefen(d);
         EXPECT_TRUE(u.Zulaessig()) << Texte(u);
         EXPECT_NEAR(u.Lasten, 180.0, 1e-3);
         b.Gerundet();
@@ -268,6 +270,19 @@ TEST(Zustandspruefung, EachBrokenConditionFailsAlone) {
         Zeilen b(0.0, 0.0);
         b.Felder(6.0, 0.0, 0.0).Ende();
         faelle.push_back({"every load lost", Art::Boden, "über der Aushubsohle", b, {}});
+    }
+    // The actions and the rows lost a third of the load case's earth pressure (180 kN/m by the equilibrium
+    // table): the wall carries only the triangle 10 z over 0..4 m (80 kN/m), the head 80 / 3, the rock 160 / 3.
+    {
+        Zeilen b(0.0, 80.0 / 3.0);
+        b.Felder(4.0, 0.0, 10.0).Ende();
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        faelle.push_back({"the load case's resultant lost", Art::Einwirkung, "statt 180,00 kN/m", b,
+                          [](Zustandsdaten& d) {
+                              d.Einwirkungen = Liste({{0.0f, 0.0f}, {4.0f, 40.0f}});
+                              d.zAush = 4.0f;
+                              d.Einwirkungsresultierende = 180.0;
+                          }});
     }
     // The shear of a field that does not follow from its load.
     {
