@@ -252,9 +252,10 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
         if (art == zormc::kAuflager && !feder) {
             if (i == w.ErdauflagerZeile) {
                 halte.push_back({z, dQ, "das Erdauflager in " + Zahl(z) + " m"});
-                if (dQ < -0.1)
-                    p.Fehler(Art::Erdauflager, z, dQ, 0.0,
-                             "das Erdauflager in " + Zahl(z) + " m zieht mit " + Zahl(dQ) + " kN/m");
+                const double ed = dQ + std::max(0.0f, d.Abgeschnitten);
+                if (ed < -0.1)
+                    p.Fehler(Art::Erdauflager, z, ed, 0.0,
+                             "das Erdauflager in " + Zahl(z) + " m zieht mit " + Zahl(ed) + " kN/m");
             } else {
                 halte.push_back({z, dQ, "die Stütze in " + Zahl(z) + " m"});
                 if (dQ < -p.tDruecken && !d.Modellzustand)

@@ -21,7 +21,8 @@
 //  - has every force that holds it pushing: a support (and the held head) towards the earth side, unless the
 //    soil in front is the one the stage's model applies (Modellzustand), where a support of the user's that
 //    pulls is the user's question ("Negative Auflagerkraft zulässig ?") and no failure; the earth support
-//    always (a residue down to -0.1 kN/m, the earth support's own tolerance, counts as none);
+//    always, with what it carries beside the beam (Abgeschnitten; a residue down to -0.1 kN/m, the earth
+//    support's own tolerance, counts as none);
 //  - has no force beyond all the wall's loads together (Zustandsurteil::Lasten): a support, the head, the
 //    foot (rock, point or C), the earth support or a hinge's coupling force beyond it holds the wall with
 //    another as a force couple that no lever of the wall explains.
@@ -95,6 +96,10 @@ struct Zustandsdaten {
     bool FelsZugFrage = false;  // a rock that pulls is the user's question (a bedded rock foot)
     bool Modellzustand = true;  // the soil in front as the model applies it, not chosen by a search
     float Erdwiderstandsfaktor = 1.0f; // the most the soil in front gives, times the design passive (>= 1)
+    // What the soil in front carries beside the beam's earth support (kN/m): a soldier pile wall's earth
+    // pressure between the excavation level and the foot, which its beam does not take; the earth support
+    // pulls only beyond it.
+    float Abgeschnitten = 0.0f;
     // The resultant of the load case's actions as the equilibrium table states them (the earth pressure, the
     // additional stresses and the water pressure, kN/m): the actions over the wall must carry it. Not a number:
     // nothing to compare (a redistribution that changes the resultant).

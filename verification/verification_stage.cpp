@@ -311,6 +311,7 @@ Zustandsdaten StufenZustand(const zormc::Wandloesung& w) {
     d.FelsZugFrage = wf == 3 && gebettet;
     d.Modellzustand = !w.ErdwiderstandGesucht;
     d.Erdwiderstandsfaktor = std::max(1.0f, P.Etap);
+    d.Abgeschnitten = P.Wandart == 1 ? St.AbgeschnDruck : 0.0f;
     // The actions' resultant of the equilibrium table (its additional stresses only where the stage has rows of
     // them), where no figure scales the earth pressure it redistributes and no at-rest reduction lessens it.
     const bool skaliert = P.EFaktor != 1.0f && P.UmFigur != 0;

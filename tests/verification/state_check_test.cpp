@@ -131,6 +131,17 @@ Zustandsdaten BlumDaten(const Zeilen& b, double kDesign = 30.0) {
     return d;
 }
 
+// A free foot at 6 m below an earth support (row 7) at 5 m, the head hinged, under the triangle times f: about
+// the earth support the loads take 180 f (10 [5 s^2 / 2 - s^3 / 3] from 0 to 6), so the head 36 f and the
+// earth support 144 f.
+Zeilen ErdauflagerWand(double f) {
+    Zeilen b(0.0, 36.0 * f);
+    b.Felder(5.0, 0.0, 10.0 * f);
+    b.w.ErdauflagerZeile = static_cast<int>(b.w.Zeilen.size());
+    b.Punkt(zormc::kAuflager, 144.0 * f).Felder(6.0, 0.0, 10.0 * f).Ende();
+    return b;
+}
+
 std::set<Art> Arten(const zormd::Zustandsurteil& u) {
     std::set<Art> a;
     for (const Zustandsfehler& f : u.Fehler)
@@ -284,6 +295,16 @@ TEST(Zustandspruefung, EachBrokenConditionFailsAlone) {
                               d.Einwirkungsresultierende = 180.0;
                           }});
     }
+    // A free foot at 6 m below an earth support at 5 m, the head hinged, the triangle turned round: about the
+    // earth support the loads take -180, the head -36, the earth support -144: it pulls.
+    {
+        Zeilen b = ErdauflagerWand(-1.0);
+        faelle.push_back({"a pulling earth support", Art::Erdauflager, "das Erdauflager in 5,00 m zieht mit -144,00", b,
+                          [](Zustandsdaten& d) {
+                              d.Einwirkungen = Liste({{0.0f, 0.0f}, {6.0f, -60.0f}});
+                              d.Fuss = Fusshalt::Frei;
+                          }});
+    }
     // The shear of a field that does not follow from its load.
     {
         Zeilen b = Dreieck();
@@ -316,6 +337,18 @@ TEST(Zustandspruefung, EachBrokenConditionFailsAlone) {
 // The same states where the model allows what they do pass: a wall moment the load case has, a rock that pulls
 // on a bedding (the user's question), a support that pulls in the model's own state (the user's question).
 TEST(Zustandspruefung, WhatTheModelAllowsPasses) {
+    {
+        // The earth support of a soldier pile wall pulls on the beam by less than the earth pressure the wall
+        // cuts off below the excavation level, which the soil in front carries beside it.
+        const Zeilen b = ErdauflagerWand(-1.0);
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        EXPECT_NEAR(b.Q, 0.0, 1e-9);
+        Zustandsdaten d = DreieckDaten(b, -1.0);
+        d.Fuss = Fusshalt::Frei;
+        d.Abgeschnitten = 144.0f;
+        const auto u = zormd::ZustandPruefen(d);
+        EXPECT_TRUE(u.Zulaessig()) << Texte(u);
+    }
     {
         Zeilen b(0.0, 55.0);
         b.Felder(2.0, 0.0, 10.0).Punkt(zormc::kPunkt, 0.0, 30.0).Felder(6.0, 0.0, 10.0).Ende();
