@@ -16,8 +16,9 @@ namespace {
 using Liste = zor::Ordinatenliste;
 using Art = Zustandsfehler::Art;
 
+// A figure with two decimals and the report's separator; one that rounds to 0 prints without its sign.
 std::string Zahl(double v) {
-    return zorma::HinweisZahl(static_cast<float>(v), 2);
+    return zorma::HinweisZahl(std::fabs(v) < 0.005 ? 0.0f : static_cast<float>(v), 2);
 }
 
 // The ordinate of a diagram at depth z, read on the segment below z (unten) or above it; 0 outside the diagram.
