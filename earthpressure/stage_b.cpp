@@ -196,11 +196,9 @@ Erddruckergebnis ErddruckBerechnen(const zormcom::Eingabewerte& eingabe, const z
     // 3. Extension of the per-stage files.
     zormcom::Lauf.DateiEndung = std::to_string(10 * P.AushNr + P.LFNr);
 
-    // 4.-7. Seepage and heave options of the pass.
-    if (std::fabs(P.ZWasserErd - P.ZWasserLuft) < 0.01f) {
-        zormcom::Lauf.kzStroem = 0;
-        zormcom::Lauf.kzHydGrBr = 0;
-    }
+    // 4.-7. Seepage and heave options of the pass. Equal water levels drive no seepage; the heave check asked
+    // for still prints its section, which says that no water flows upward.
+    if (std::fabs(P.ZWasserErd - P.ZWasserLuft) < 0.01f) zormcom::Lauf.kzStroem = 0;
     if (zormcom::Lauf.kzStroem != 0) SickerzustandLaden(sicker);
     // The buoyant weights in front of the wall as the seepage iteration has corrected them, for
     // the trial-plane search on the layers as entered (the same layers, before the split below).

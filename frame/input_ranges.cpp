@@ -775,7 +775,28 @@ std::optional<std::string> UmlagerungsfigurPruefen(int s) {
         p.text(
             ort + " = " + std::to_string(figur) +
             "; ohne Anker oder Steife bei nicht gehaltenem Wandkopf ist nur 0 (keine Umlagerung) zulässig.");
+    if (p.fehlt())
+        if (auto f = EigeneFigurPruefen(s, figur)) p.text(*f);
     return p.ergebnis();
+}
+
+std::optional<std::string> EigeneFigurPruefen(int s, int figur) {
+    if (s < 1 || s > MaxAushub || figur != 6 || P.Erddruckart != 1 || P.Wandart == 1) return std::nullopt;
+    const std::string az = Stufe(s);
+    const int n = P.AnzFigur6Aush[s];
+    if (n < 1)
+        return Seite(kSeiteUmlagerung, az, "selbst definierte Umlagerungsfigur 6:") +
+               " ohne Zeilen; bei der Umlagerungsfigur 6 ( beliebige Figur ) zulässig 1 bis 15 Zeilen "
+               "von z = 0 bis zur Kote ze2.";
+    bool flaeche = false;
+    for (int k = 1; k <= std::min(n, 15); ++k)
+        flaeche = flaeche || P.Fig6Verh(s, k) != 0.0f;
+    if (!flaeche)
+        return Seite(kSeiteUmlagerung, az, "Figur 6: Verhältniswert") + " = 0 in " +
+               (n == 1 ? std::string("der Zeile 1")
+                       : "allen " + std::to_string(std::min(n, 15)) + " Zeilen") +
+               "; bei der Umlagerungsfigur 6 ( beliebige Figur ) zulässig mindestens ein Wert über 0.";
+    return std::nullopt;
 }
 
 std::optional<std::string> EingabeBereichePruefen() {

@@ -30,10 +30,17 @@ std::optional<std::string> EingabeBereichePruefen();
 std::optional<std::string> VorgabeErddruckPruefen(int s);
 
 // The redistribution figure of stage s (1..15), row 5 of the stage table: one of the figures the page
-// offers (0, 1, 2, 4 to 8; 6 and 7 not on a soldier pile wall; with pure earth pressure at rest 0 to 2), and
-// none (0) in a stage without a support in force whose wall head is free or displaceably fixed (`WandKopf`
-// 1 or 4), where the page offers no figure.
+// offers (0, 1, 2, 4 to 8; 6 and 7 not on a soldier pile wall; with pure earth pressure at rest 0 to 2), none
+// (0) in a stage without a support in force whose wall head is free or displaceably fixed (`WandKopf` 1 or
+// 4), where the page offers no figure, and figure 6 with its own table (EigeneFigurPruefen).
 std::optional<std::string> UmlagerungsfigurPruefen(int s);
+
+// The own figure 6 of stage s (1..15) when `figur` is 6 on a wall that has it (active earth pressure, not a
+// soldier pile wall): its table (`AnzFigur6Aush`, `Fig6Verh`) has rows, and a ratio other than 0 in one of
+// them. A figure 6 without rows would leave the pressure as figure 0 does while the report names figure 6;
+// one whose ratios are all 0 would take the earth pressure away. UmlagerungsfigurPruefen checks it with the
+// stored figure, the page's OK with the figure chosen. Returns the line as EingabeBereichePruefen does.
+std::optional<std::string> EigeneFigurPruefen(int s, int figur);
 
 // The support levels of stage s (1..15), as the stage page stores them: each support in force (ZAnker 1 to
 // AnzAnker) lies 0.01 to 98.99 m below the head (the page stores a shallower one at 0.01; 99 is the model's

@@ -594,15 +594,37 @@ Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil
     const std::string folge = std::string("9") + static_cast<char>('0' + k % 10);
     GF.AnkerLaengeTest = laengen;
     GF.GlfSchritt = 0.1f;
+    const auto erfuelltBei = [&](float laenge) {
+        GF.AnkerLaengeTest[static_cast<std::size_t>(k)] = laenge;
+        Auswerten(folge);
+        return erfuellt(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf);
+    };
+    // The whole centimetres above a length (as the user enters them), and the length of one of them.
+    const auto cmUeber = [](float l) {
+        return static_cast<long>(std::floor(static_cast<double>(l) * 100.0 + 1e-6)) + 1;
+    };
+    const auto cmLaenge = [](long cm) { return static_cast<float>(static_cast<double>(cm) / 100.0); };
+    float vorher = ab; // the longest length found not to meet the check
     for (int schritt = 1;; ++schritt) {
         const float laenge = ab + 0.1f * static_cast<float>(schritt);
         if (laenge > b.bis + 0.001f) break;
-        GF.AnkerLaengeTest[static_cast<std::size_t>(k)] = laenge;
-        Auswerten(folge);
-        if (erfuellt(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf)) {
-            b.laenge = laenge;
-            break;
+        if (!erfuelltBei(laenge)) {
+            vorher = laenge;
+            continue;
         }
+        // Met within the last tenth: the least whole centimetre above the length that did not meet it at
+        // which the check is met, so that the length named, entered as it is printed, meets it and one
+        // centimetre less does not.
+        for (long cm = cmUeber(vorher); cm <= cmUeber(laenge); ++cm) {
+            const float l = cmLaenge(cm);
+            if (l > b.bis + 0.001f) break;
+            if (erfuelltBei(l)) {
+                b.laenge = l;
+                break;
+            }
+        }
+        if (b.laenge > 0.0f) break;
+        vorher = laenge; // met at the tenth but at no centimetre near it: on from there
     }
     N = n0;
     GF = gf0;

@@ -103,8 +103,9 @@ inline constexpr int kMaxGlfRunden = 50;
 Laengenstand LaengenSuche(float etaGl);
 
 // How far a single check not met at the longest length the search could take it to is followed beyond it: the
-// lengths after it in steps of 0.1 m up to `bis`; `laenge` is the first at which the check is met (0: none).
-// Nothing sought: both 0.
+// lengths after it up to `bis`; `laenge` is the least whole centimetre beyond it at which the check is met
+// (0: none), so that the length as it is printed meets the check and one centimetre less does not. Nothing
+// sought: both 0.
 inline constexpr float kLaengeBis = 99.0f;
 struct Laengenbedarf {
     float bis = 0.0f;
@@ -118,9 +119,12 @@ using Einzelurteil = std::function<bool(float summeAh, float moeglAh, float eta)
 
 // The single check of anchor k (1..N.AnzAnkerGlf), the other anchors at `laengen` as the search had them,
 // evaluated at laengen[k] + 0.1 m, + 0.2 m, ... up to max(kLaengeBis, laengen[k]) until `erfuellt` says it is
-// met. Each length is laengen[k] plus a whole number of tenths, not summed step by step. Expects the state
-// the search left (the saved copy of the tables, the strips, the wall's earth pressure); leaves N and GF as
-// they were.
+// met (each length laengen[k] plus a whole number of tenths, not summed step by step), then at the whole
+// centimetres above the last tenth not met, up to the first that meets it: that length (a whole number of
+// centimetres, whatever laengen[k] is) is the least that meets the check, rounded up to the centimetre. A
+// tenth that meets the check where no centimetre beside it does lets the tenths go on from it. Expects the
+// state the search left (the saved copy of the tables, the strips, the wall's earth pressure); leaves N and
+// GF as they were.
 Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil& erfuellt);
 
 } // namespace zormd

@@ -229,15 +229,27 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
         if (s >= n) break;
     }
     ZeileBeenden();
+    // A row shows the model's values up to the first beyond the threshold (above 1,53, or a utilisation
+    // below 0,95); a row whose model has not met its requirement yet (at the wall foot or in a column before)
+    // runs on to the column that meets it, so that no row ends short of its requirement. At the last column
+    // (step n) every model meets it.
     for (int m = 1; m <= 3; ++m) {
         Drucken(Einzug(), "  " + std::to_string(m) + ")   =");
+        const auto erfuelltBei = [&w, m](int k) {
+            const auto z = GrundbruchModellZahl(w, m, k);
+            return z && z->erfuellt;
+        };
+        bool erfuellt = erfuelltBei(0);
         for (int c = 1; c <= 8; ++c) {
             const int16_t s = HeaveSchritt(n, c);
             if (s > n) break;
             const float v = wertBei(m, s);
-            if (teil ? v < 0.95f : v > 1.53f) break;
+            const bool jenseits = teil ? v < 0.95f : v > 1.53f;
+            if (jenseits && erfuellt) break;
             Modellwert(w, m, s, 5); // its record: a failing 1.4985 reads 1,49
             Drucken("  ");
+            erfuellt = erfuellt || erfuelltBei(s);
+            if (jenseits) break;
         }
         ZeileBeenden();
     }

@@ -88,7 +88,9 @@ Grundbruchwerte GrundbruchwerteAus(const zormc::Grundbruchtabelle& t, const zorm
 
 // Prints the section from w alone; a check not met (NichtErfuellt) adds its finding to befunde, when given:
 // the model furthest from its requirement at the wall foot, its safety or utilisation against it. Without
-// upward flow: the head, the requirement and why there is no heave (with the water levels), no figure.
+// upward flow: the head, the requirement and why there is no heave (with the water levels), no figure. The
+// rows of the deeper-foot table stop before the first value beyond 1,53 (a utilisation below 0,95), except
+// that a model not yet met (at the wall foot or in a column before) runs on to the column that meets it.
 void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

@@ -5,8 +5,10 @@
 #include "dialogs/project/page.h"
 #include "dialogs/stages/stage_page.h"
 #include "earthpressure/stage_a.h"
+#include "frame/input_ranges.h"
 #include "frame/project_data.h"
 #include "frame/stage_table.h"
+#include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "platform/runtime/vbnum.h"
 #include "statics/redistribution.h"
@@ -306,6 +308,12 @@ void frmAushub3::cmdOK_Click() {
         Seite::FokusZurueck(optUmFigur(P.UmFigur));
     }
     if (!optUmFigur(P.UmFigur).Value()) optUmFigur(P.UmFigur).setValue(true);
+    // Figure 6 without the rows of its table (or with ratios of 0 only) cannot be calculated: refused here
+    // as the calculation refuses it, and the page stays open.
+    if (const auto fehler = zorm1::EigeneFigurPruefen(s, P.UmFigur)) {
+        vb::MsgBox(zorm1::EingabeNichtUebernommen(*fehler), vb::vbExclamation, "Umlagerungsfigur");
+        return;
+    }
     P.EFaktor = Wert(txtEFaktor);
     if (P.EFaktor < 0.1f) P.EFaktor = 1.0f;
     P.UmZ1 = Wert(txtKotez1);

@@ -392,6 +392,12 @@ TEST_F(EchoZweige, ExtentOfTheRedistribution) {
         P.UmFigur = f.figur;
         zormcom::AushubSpeichern(1);
         P.UmZeit[1] = f.zeit;
+        if (f.figur == 6) { // with the rows of its table, which figure 6 needs
+            P.AnzFigur6Aush[1] = 2;
+            P.Fig6Z(1, 1) = 0.0f;
+            P.Fig6Z(1, 2) = 2.0f;
+            P.Fig6Verh(1, 1) = P.Fig6Verh(1, 2) = 1.0f;
+        }
         zorma::EingabeAuswerten();
         const std::string fall =
             std::to_string(f.typ) + "/" + std::to_string(f.figur) + "/" + std::to_string(f.zeit);

@@ -243,7 +243,9 @@ TEST_F(Erddruckstufe, ConvergedSeepagePassUsesTheCorrectedWeightsAndPrintsTheNot
         EXPECT_EQ(z[4 + i], hinweis[i]) << i;
 }
 
-TEST_F(Erddruckstufe, NearlyEqualWaterLevelsSwitchSeepageOff) {
+// Water levels within 1 cm of each other drive no seepage: the seepage pressure is off. The heave check the
+// project asks for stays on: its section says that no water rises in front of the wall.
+TEST_F(Erddruckstufe, NearlyEqualWaterLevelsSwitchSeepageOffButKeepTheHeaveCheck) {
     P.ZWasserErd = 3.0f;
     P.ZWasserLuft = 3.005f;
     zormcom::AushubSpeichern(1);
@@ -252,7 +254,7 @@ TEST_F(Erddruckstufe, NearlyEqualWaterLevelsSwitchSeepageOff) {
     StufeA();
     Erddruck();
     EXPECT_EQ(zormcom::Lauf.kzStroem, 0);
-    EXPECT_EQ(zormcom::Lauf.kzHydGrBr, 0);
+    EXPECT_EQ(zormcom::Lauf.kzHydGrBr, 1);
     EXPECT_EQ(B.DruckLastfall, 1);
 }
 

@@ -146,12 +146,19 @@ void Figur6(float z3) {
 }
 
 // Stage 1 with the wall head held (so that it may redistribute without a support), the redistribution figure
-// f, the switch "eah mit eph überlagern" and the time of the redistribution t.
+// f (figure 6 with two rows of its table), the switch "eah mit eph überlagern" and the time of the
+// redistribution t.
 void Zeitpunkt(int16_t f, int16_t kzUeb, float t) {
     P.WandKopf = 2;
     P.Aushubstufen[1].UmFigur = f;
     P.kzUeb[1] = kzUeb;
     P.UmZeit[1] = static_cast<int16_t>(t);
+    if (f == 6) {
+        P.AnzFigur6Aush[1] = 2;
+        P.Fig6Z(1, 1) = 0.0f;
+        P.Fig6Z(1, 2) = 2.0f;
+        P.Fig6Verh(1, 1) = P.Fig6Verh(1, 2) = 1.0f;
+    }
 }
 
 // Two slopes, the first from x = a1 to e1, the second from a2 to a2 + 2 m.
@@ -636,6 +643,57 @@ TEST_F(Bereiche, RedistributionFigureOnlyWhereThePageOffersOne) {
         P.Aushubstufen[1].AnzAnker = f.anker;
         P.Aushubstufen[1].UmFigur = f.figur;
         EXPECT_EQ(!zorm1::UmlagerungsfigurPruefen(1).has_value(), f.zulaessig);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Figure 6 is the user's own figure: without the rows of its table the run left the pressure as figure 0 does
+// while the report named figure 6 with an empty table; with ratios of 0 only it took the pressure away. Both
+// are refused, for the page's OK and for stage a alike, naming the page and its table; the rows make it
+// acceptable. The soldier pile wall has no figure 6 at all (its own refusal).
+TEST_F(Bereiche, FigureSixNeedsTheRowsOfItsTable) {
+    const std::string ohne = "Seite \"Umlagerungsfigur\", Aushubzustand 1, Feld \"selbst definierte "
+                             "Umlagerungsfigur 6:\" ohne Zeilen; bei der Umlagerungsfigur 6 ( beliebige Figur ) "
+                             "zulässig 1 bis 15 Zeilen von z = 0 bis zur Kote ze2.";
+    const std::string null = "Seite \"Umlagerungsfigur\", Aushubzustand 1, Feld \"Figur 6: Verhältniswert\" = 0 "
+                             "in allen 3 Zeilen; bei der Umlagerungsfigur 6 ( beliebige Figur ) zulässig "
+                             "mindestens ein Wert über 0.";
+    const struct Fall {
+        int16_t zeilen;
+        float verhaeltnis; // of every row
+        int16_t wandart;
+        const char* meldung;
+    } faelle[] = {
+        {3, 1.0f, 2, nullptr},
+        {1, 0.5f, 3, nullptr},
+        {0, 1.0f, 2, ohne.c_str()},
+        {0, 1.0f, 3, ohne.c_str()},
+        {3, 0.0f, 2, null.c_str()},
+        {0, 1.0f, 1,
+         "Seite \"Umlagerungsfigur\", Aushubzustand 1, Trägerbohlwand, Feld \"Umlagerungsfigur\" = 6; zulässig "
+         "0, 1, 2, 4, 5, 8."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.zeilen) + " rows, Wandart " + std::to_string(f.wandart));
+        zorm1::ResetProjectData();
+        ASSERT_TRUE(zorm1::EingabeLesen(std::string(ZOR_TEST_DATA) + "/Spundwand_frei"));
+        Figur6(3.0f);
+        P.Wandart = f.wandart;
+        P.AnzFigur6Aush[1] = f.zeilen;
+        for (int k = 1; k <= 3; ++k)
+            P.Fig6Verh(1, k) = f.verhaeltnis;
+        const auto seite = zorm1::EigeneFigurPruefen(1, 6);
+        const auto stufe = zorm1::UmlagerungsfigurPruefen(1);
+        EXPECT_EQ(stufe, zorm1::EingabeBereichePruefen()); // the same line for stage a
+        if (f.wandart != 1) {
+            EXPECT_EQ(seite, stufe); // and for the page's OK
+        }
+        EXPECT_EQ(stufe.value_or(""), f.meldung ? f.meldung : "");
+        // Another figure needs no table.
+        EXPECT_EQ(zorm1::EigeneFigurPruefen(1, 1), std::nullopt);
     }
 }
 

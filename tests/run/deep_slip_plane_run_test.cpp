@@ -450,11 +450,11 @@ TEST_F(TiefeGleitfugeLauf, AFixedAnchorTooShortFailsTheDeepSlipPlaneUnderPartial
     const std::string befund = box.substr(a, box.find("\r\n", a) - a);
     EXPECT_NE(befund.find("Anker 1,50 m"), std::string::npos) << befund;
     EXPECT_NE(befund.find(figur), std::string::npos) << figur << " in " << befund;
-    // The length required, by hand: the first length beyond 6.80 m in steps of 0.1 m whose utilisation stays
-    // below the band's 1.03.
+    // The length required, by hand: the least whole centimetre beyond 6.80 m whose utilisation stays below
+    // the band's 1.03 (7.19 m does not).
     double erforderlich = 0.0;
-    for (int n = 1; n <= 50 && erforderlich == 0.0; ++n) {
-        const double l = L + 0.1 * n;
+    for (int n = 1; n <= 500 && erforderlich == 0.0; ++n) {
+        const double l = L + 0.01 * n;
         const Kranz kl = Hand(boden, zF, l * std::cos(i) - 0.23, 1.5 + l * std::sin(i), i, eahWand, eavWand);
         if (kl.A > 0.0 && ahK / kl.A * 1.2 * 1.3 < 1.03) erforderlich = l;
     }

@@ -43,14 +43,17 @@ TEST_F(Grundbruch, SavedOnTheHeaveCheckIsPrintedAndItsStageTwoMatchesTheHandCalc
     ASSERT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufFertig);
     const auto bericht = zortest::Zeilen("LPTZW");
 
-    // Every stage with the excavation-side water below the earth-side one (stages 2 and 3 of both load
-    // cases) prints the section; the wall's buoyancy is in every equilibrium.
-    int abschnitte = 0, auftrieb = 0;
+    // Every stage prints the section the project asks for: those with the excavation-side water below the
+    // earth-side one (stages 2 and 3 of both load cases) with their figures, stage 1 (water at 3.00 m on both
+    // sides) saying that no water rises in front of the wall; the wall's buoyancy is in every equilibrium.
+    int abschnitte = 0, gleich = 0, auftrieb = 0;
     for (const std::string& z : bericht) {
         abschnitte += z == std::string(13, ' ') + "NÄHERUNGSNACHWEIS nur für lotrechte Umströmung:";
+        gleich += z == std::string(13, ' ') + "---> wie erdseitig (z = 3,00 m): es strömt nicht um den Wandfuß.";
         auftrieb += z.rfind(std::string(13, ' ') + "Wand-Auftrieb", 0) == 0;
     }
-    EXPECT_EQ(abschnitte, 4);
+    EXPECT_EQ(abschnitte, 6);
+    EXPECT_EQ(gleich, 2);
     EXPECT_EQ(auftrieb, 6);
 
     // Load case 1, stage 2: excavation at 7.50 m, water at 3.00 m behind the wall and at 8.00 m in front;
@@ -108,22 +111,19 @@ TEST_F(Grundbruch, SavedOnTheHeaveCheckIsPrintedAndItsStageTwoMatchesTheHandCalc
     EXPECT_NEAR(ausnutzung, WStr / GBr * 1.30 / 0.95, 0.006); // 0.35
 }
 
-// The same wall with the water in its pit standing 3 m above the water behind in stage 2: in front at 6.00 m
-// (1.50 m over the excavation at 7.50 m), behind at 9.00 m. By hand, the potential at any foot below both
-// levels is its water height over the foot, 3 m more in front than behind: the water flows down in front of
-// the wall, around its foot and up behind it. There is no heave, so the section of stage 2 says why, with
-// both levels, and prints no safety or utilisation (it printed "n.b." under partial factors, "0,00" under
-// global safety, beneath the requirement, in a run that ends verified); no finding names the heave of stage
-// 2, while stage 3 (water in front at 12.50 m, behind at 3.00 m) is checked as before. The run ends verified.
-TEST_F(Grundbruch, AFloodedPitHasNoHeaveAndItsSectionSaysSoWithoutAFigure) {
+// The wall of the tests above with the water levels of stage 2 changed (behind `erd`, in front `luft`), both
+// load cases calculated: the run ends verified, the heave section of stage 2 of each load case holds the
+// lines `zeilen` (in this order, one after the other) and no figure, and no finding names the heave of stage
+// 2. Stage 3 (water in front at 12.50 m, behind at 3.00 m) is checked as before.
+void StufeZweiOhneStroemungNachOben(float erd, float luft, const std::vector<std::string>& zeilen) {
     auto& P = zorm1::P;
     const std::string v = zortest::BeispielKopieren("Schlitzwand_gesteift_GW");
     ASSERT_FALSE(v.empty());
     zortest::LaufUmgebungZuruecksetzen();
     ASSERT_TRUE(zorm1::EingabeLesen(v));
     ASSERT_FLOAT_EQ(P.Aushubstufen[2].ZWasserErd, 3.0f);
-    P.Aushubstufen[2].ZWasserErd = 9.0f;
-    P.Aushubstufen[2].ZWasserLuft = 6.0f;
+    P.Aushubstufen[2].ZWasserErd = erd;
+    P.Aushubstufen[2].ZWasserLuft = luft;
     ASSERT_TRUE(zorm1::EingabeSchreiben(v));
     zortest::LaufUmgebungZuruecksetzen();
     const int status = zorrun::ProjektRechnen(v);
@@ -154,12 +154,10 @@ TEST_F(Grundbruch, AFloodedPitHasNoHeaveAndItsSectionSaysSoWithoutAFigure) {
             ++ende;
         const std::vector<std::string> abschnitt(bericht.begin() + static_cast<std::ptrdiff_t>(k),
                                                  bericht.begin() + static_cast<std::ptrdiff_t>(ende));
-        const auto a = std::find(abschnitt.begin(), abschnitt.end(),
-                                 e + "---> Das Wasser steht luftseitig (Wasserkote z = 6,00 m) höher als");
+        const auto a = std::find(abschnitt.begin(), abschnitt.end(), zeilen[0]);
         ASSERT_NE(a, abschnitt.end());
-        ASSERT_LT(a + 2, abschnitt.end());
-        EXPECT_EQ(*(a + 1), e + "---> erdseitig (z = 9,00 m): die Strömung geht nach unten.");
-        EXPECT_EQ(*(a + 2), e + "---> Es ist keine Strömung nach oben vorhanden: kein Grundbruch.");
+        ASSERT_LE(a + static_cast<std::ptrdiff_t>(zeilen.size()), abschnitt.end());
+        EXPECT_EQ(std::vector<std::string>(a, a + static_cast<std::ptrdiff_t>(zeilen.size())), zeilen);
         for (const std::string& z : abschnitt)
             for (const char* figur : {"1)   =", "n.b.", "GBr =", "Ausnutzung", "Sicherheit eta"})
                 EXPECT_EQ(z.find(figur), std::string::npos) << z;
@@ -171,6 +169,32 @@ TEST_F(Grundbruch, AFloodedPitHasNoHeaveAndItsSectionSaysSoWithoutAFigure) {
         geprueft += z.find("  1)   =") != std::string::npos;
     }
     EXPECT_EQ(geprueft, 2); // stage 3 of both load cases
+}
+
+// The same wall with the water in its pit standing 3 m above the water behind in stage 2: in front at 6.00 m
+// (1.50 m over the excavation at 7.50 m), behind at 9.00 m. By hand, the potential at any foot below both
+// levels is its water height over it, 3 m more in front than behind: the water flows down in front of the
+// wall, around its foot and up behind it. There is no heave, so the section of stage 2 says why, with both
+// levels, and prints no safety or utilisation (it printed "n.b." under partial factors, "0,00" under global
+// safety, beneath the requirement, in a run that ends verified).
+TEST_F(Grundbruch, AFloodedPitHasNoHeaveAndItsSectionSaysSoWithoutAFigure) {
+    const std::string e(13, ' ');
+    StufeZweiOhneStroemungNachOben(9.0f, 6.0f,
+                                   {e + "---> Das Wasser steht luftseitig (Wasserkote z = 6,00 m) höher als",
+                                    e + "---> erdseitig (z = 9,00 m): die Strömung geht nach unten.",
+                                    e + "---> Es ist keine Strömung nach oben vorhanden: kein Grundbruch."});
+}
+
+// Stage 2 with the water at 8.00 m on both sides: by hand the potential at the foot is the same on both
+// sides, so no water flows around it. The check the project asks for is not left out without a word (the
+// equal levels switched it off with the seepage pressure): its section prints both levels and that no water
+// rises in front of the wall, as with the water in front higher.
+TEST_F(Grundbruch, EqualWaterLevelsPrintTheSectionWithBothLevels) {
+    const std::string e(13, ' ');
+    StufeZweiOhneStroemungNachOben(8.0f, 8.0f,
+                                   {e + "---> Das Wasser steht luftseitig (Wasserkote z = 8,00 m) so hoch",
+                                    e + "---> wie erdseitig (z = 8,00 m): es strömt nicht um den Wandfuß.",
+                                    e + "---> Es ist keine Strömung nach oben vorhanden: kein Grundbruch."});
 }
 
 } // namespace

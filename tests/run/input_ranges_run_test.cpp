@@ -149,6 +149,19 @@ void Anker2(float z) {
     P.Aushubstufen[2].ZAnker[1] = P.ZAuflager[1] = z;
 }
 
+// Figure 6 in the anchored stage 2 of Spundwand_verankert (not superposed, time 2), with n rows of its table
+// (0 m, then 4 m) at the ratio given, summed down to the wall foot.
+void EigeneFigur(int16_t n, float verhaeltnis) {
+    P.Aushubstufen[2].UmFigur = 6;
+    P.kzUeb[2] = 0;
+    P.UmZeit[2] = 2;
+    P.AnzFigur6Aush[2] = n;
+    P.Ze1Fig6Aush[2] = 99.0f;
+    P.Fig6Z(2, 1) = 0.0f;
+    P.Fig6Z(2, 2) = 4.0f;
+    P.Fig6Verh(2, 1) = P.Fig6Verh(2, 2) = verhaeltnis;
+}
+
 // The redistribution figure of stage 1, which has no support in force in either example.
 void Figur(int16_t f) {
     P.Aushubstufen[1].UmFigur = f;
@@ -237,6 +250,15 @@ const Fall kFaelle[] = {
      "Seite \"Überlagerung\", Aushubzustand 2, Feld \"Zeitpunkt\" = 0; bei der Umlagerungsfigur 8 ohne \"eah mit eph überlagern ?\" zulässig 2, 4 (die Figur 8 wird vor der Überlagerung umgelagert)."},
     {"FigureEightAtTimeFour", "Spundwand_verankert", [] { P.Aushubstufen[2].UmFigur = 8, P.UmZeit[2] = 4; },
      0, ""},
+    // Figure 6 without the rows of its table: the report named "6 ( beliebige Figur )" above an empty table
+    // and the pressure stayed as figure 0 leaves it. Refused, naming the page's table; with its rows it
+    // calculates.
+    {"FigureSixWithoutItsRows", "Spundwand_verankert", [] { EigeneFigur(0, 1.0f); }, 1,
+     "Seite \"Umlagerungsfigur\", Aushubzustand 2, Feld \"selbst definierte Umlagerungsfigur 6:\" ohne Zeilen; "
+     "bei der Umlagerungsfigur 6 ( beliebige Figur ) zulässig 1 bis 15 Zeilen von z = 0 bis zur Kote ze2."},
+    {"FigureSixWithRatiosOfZero", "Spundwand_verankert", [] { EigeneFigur(2, 0.0f); }, 1,
+     "Seite \"Umlagerungsfigur\", Aushubzustand 2, Feld \"Figur 6: Verhältniswert\" = 0 in allen 2 Zeilen"},
+    {"FigureSixWithItsRows", "Spundwand_verankert", [] { EigeneFigur(2, 1.0f); }, 0, ""},
     {"LastLayer9999Thick", "Spundwand_frei", [] { P.SchichtDicke[2] = 99.99f; }, 1, NUR_VERTIKAL("1")},
     {"UpperLayerEndsAt9899", "Spundwand_frei", [] { P.SchichtDicke[1] = 98.99f; }, 1, NUR_VERTIKAL("1")},
     {"BeddingModulusHugeNegative", "Spundwand_frei", [] { Bettung(-3.4e38f); }, 1,

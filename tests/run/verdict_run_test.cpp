@@ -183,12 +183,14 @@ const Fall kFaelle[] = {
     {"deep slip plane not met",
      "Traegerbohlwand_Anker",
      AnkerZuKurz,
-     // The lengths required are those of the force polygons by hand in examples/Traegerbohlwand_Anker.md:
-     // 8.40 m gives 1.430 and 8.50 m 1.504 in load case 1, 8.80 m 1.475 and 8.90 m 1.534 in load case 2.
+     // The lengths required are the least whole centimetres that meet the check by the force polygons by hand
+     // of examples/Traegerbohlwand_Anker.md: 8.40 m gives 1.430, 8.49 m 1.496 and 8.50 m 1.504 in load case
+     // 1; 8.80 m gives 1.475, 8.84 m 1.499 and 8.85 m 1.505 in load case 2 (8.90 m, 1.534, the next tenth,
+     // was named).
      {{"Lastfall 1, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = ",
        " < 1,50 bei 8,30 m, erforderlich 8,50 m", [](const Bericht&) { return 1.36; }},
       {"Lastfall 2, Aushub 2: tiefe Gleitfuge, Anker 2,00 m: eta = ",
-       " < 1,50 bei 8,30 m, erforderlich 8,90 m",
+       " < 1,50 bei 8,30 m, erforderlich 8,85 m",
        {}}}},
     {"section overloaded",
      "Schlitzwand_Steife",

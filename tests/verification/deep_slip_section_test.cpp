@@ -39,10 +39,12 @@ using zormd::N;
 // anchor wall Rankine (Ka = 1/3) down to the centre. For the one straight slip line the slices are the
 // trapezoid itself:
 //   A_h = H / n,  H = Eah - E1 + G tan(phi - theta),  n = 1 + tan i tan(phi - theta).
-// The slip line is too steep beyond 45 + phi / 2 = 60 deg; with n <= 0 the polygon has no limit force.
+// The slip line is too steep beyond 45 + phi / 2 = 60 deg; with n <= 0 the polygon has no limit force, and
+// none either where the anchor's vertical share A_h tan i would lift more than the body's weight G.
 struct KranzHand {
     double ah = 0.0, h = 0.0, nenner = 0.0;
     bool zuSteil = false;
+    double av = 0.0, g = 0.0; // A_h tan i, G
 };
 KranzHand Kranz(double laenge, double e = 42.0, double neigungGrad = 15.0) {
     const double pi = std::acos(-1.0), a = neigungGrad * pi / 180.0, phi = pi / 6.0;
@@ -50,16 +52,22 @@ KranzHand Kranz(double laenge, double e = 42.0, double neigungGrad = 15.0) {
     const double theta = std::atan((7.0 - zA) / xA);
     const double G = 18.0 * (zA + 7.0) / 2.0 * xA, T = G * std::tan(phi - theta);
     const double h = 3.5 * e - 18.0 * zA * zA / 6.0 + T, n = 1.0 + std::tan(a) * T / G;
-    return {h / n, h, n, theta > pi / 4.0 + phi / 2.0};
+    return {h / n, h, n, theta > pi / 4.0 + phi / 2.0, h / n * std::tan(a), G};
 }
-// The first length after `ab` in steps of 0.1 m at which the check is met by hand (not too steep, a limit
-// force, erfuellt of it); 0 when none up to 99 m is.
+// Whether the check is met by hand at a length: not too steep, a limit force, erfuellt of it.
+bool ErfuelltVonHand(double laenge, const std::function<bool(double)>& erfuellt, double e = 42.0,
+                     double neigungGrad = 15.0) {
+    const KranzHand k = Kranz(laenge, e, neigungGrad);
+    return !k.zuSteil && k.nenner > 0.0 && k.av <= k.g && erfuellt(k.ah);
+}
+// The least whole centimetre after `ab` (itself a whole centimetre) at which the check is met by hand; 0 when
+// none up to 99 m is.
 double ErsteLaengeVonHand(double ab, const std::function<bool(double)>& erfuellt, double e = 42.0,
                           double neigungGrad = 15.0) {
-    for (int i = 1; ab + 0.1 * i <= 99.0 + 1e-9; ++i) {
-        const KranzHand k = Kranz(ab + 0.1 * i, e, neigungGrad);
-        if (!k.zuSteil && k.nenner > 0.0 && erfuellt(k.ah)) return ab + 0.1 * i;
-    }
+    const long cm = std::lround(ab * 100.0);
+    for (long i = cm + 1; i <= 9900; ++i)
+        if (ErfuelltVonHand(static_cast<double>(i) / 100.0, erfuellt, e, neigungGrad))
+            return static_cast<double>(i) / 100.0;
     return 0.0;
 }
 // The same with two decimals and the report's point, as the lines print it.
@@ -264,9 +272,10 @@ TEST_F(DeepSlipSection, VerdictMarks) {
     Projekt(200.0f, Lagen(1.5f, {{1.5f, 15.0f, 10.0f, 10.0f}}));
     auto z = Bericht();
     EXPECT_TRUE(Enthaelt(z, "   1.38 UNZUL.<---"));
-    // Its length is fixed at 10 m; by hand 10.30 m gives 1.478, 10.40 m 1.512.
+    // Its length is fixed at 10 m; by hand 10.30 m gives 1.478, 10.40 m 1.512, 1.5 is reached at 10.365 m:
+    // 10.37 m is the least length that meets it.
     const double laenge = ErsteLaengeVonHand(10.0, [](double ah) { return ah / 200.0 >= 1.5; });
-    ASSERT_NEAR(laenge, 10.4, 1e-9);
+    ASSERT_NEAR(laenge, 10.37, 1e-9);
     EXPECT_EQ(Befunde(),
               std::vector<std::string>{"tiefe Gleitfuge: Anker 1.50 m: eta = 1.38 < 1.50 bei 10.00 m, "
                                        "erforderlich " +
@@ -384,9 +393,9 @@ TEST_F(DeepSlipSection, TooSteepAtTheLongestAnchorIsMarkedInBothRuns) {
     const std::string zeile = "              1.50     2.00       0.00      0.00 UNZUL.<---";
     EXPECT_TRUE(Enthaelt(erster, zeile));
     // The length that meets it, by hand: the slip line 60 deg at most and eta 1.5 at least (7.80 m: 145.9
-    // kN/m, 7.90 m: 151.2 kN/m).
+    // kN/m, 7.90 m: 151.2 kN/m; 150 kN/m at 7.877 m).
     const double laenge = ErsteLaengeVonHand(2.0, [](double ah) { return ah / 100.0 >= 1.5; });
-    ASSERT_NEAR(laenge, 7.9, 1e-9);
+    ASSERT_NEAR(laenge, 7.88, 1e-9);
     const std::vector<std::string> steil{
         "tiefe Gleitfuge: Anker 1.50 m: Gleitfuge zu steil bei 2.00 m, erforderlich " + LaengeText(laenge) +
         " m"};
@@ -730,9 +739,12 @@ TEST_F(DeepSlipSection, ACheckNotMetAtItsLongestLengthNamesTheLengthItNeedsOrTha
     ASSERT_GT(k.h, 0.0);
     ASSERT_LT(k.nenner, 0.0);
     ASSERT_FALSE(k.zuSteil);
+    // Longer, the polygon gets a limit force at 4.62 m (n = 0.012), but its vertical share lifts the body
+    // (A_h tan 70 = 865 kN/m > G = 113 kN/m) up to 4.68 m; 4.69 m is the least length that meets the check
+    // (A_h = 41.5 kN/m, 113.9 kN/m < 116.6 kN/m).
     const double laenge = ErsteLaengeVonHand(
         4.5, [](double m) { return m / 10.0 >= 1.5; }, 42.0, 70.0);
-    ASSERT_GT(laenge, 4.5);
+    ASSERT_NEAR(laenge, 4.69, 1e-9);
     Projekt(10.0f, Lagen(1.5f, {{1.5f, 70.0f, 4.5f, 4.5f}}));
     z = Bericht();
     EXPECT_TRUE(Enthaelt(z, e + " 1.50     4.50      10.00      0.00 UNZUL.<---"));
@@ -745,6 +757,74 @@ TEST_F(DeepSlipSection, ACheckNotMetAtItsLongestLengthNamesTheLengthItNeedsOrTha
                                                   LaengeText(laenge) + " m"});
     for (const auto& l : z)
         EXPECT_LE(vb::Len(l), 80) << l;
+}
+
+} // namespace
+
+namespace {
+
+// The length a single check not met at its given length needs is the least whole centimetre that meets it:
+// entered as it is printed it meets the check, one centimetre less does not. By hand (the force polygon of
+// the head of this file) the force of each case is chosen so that the check is met exactly at a length
+// between two centimetres, nearer the lower one, which rounding to the nearest would name and which fails:
+//  - global safety, 10.00 m given, eta = 1.50 at 10.4225 m: 10.43 m (10.42 m fails);
+//  - global safety, 10.15 m given, eta = 1.50 at 10.2175 m: 10.22 m (tenths counted from the length given
+//    would name 10.25 m, 3 cm more than needed; 10.21 m fails);
+//  - partial factors, 10.00 m given, the utilisation Ah,k x 1.56 / A_h reaches the band's 1.03 at 10.3325 m:
+//    10.34 m (10.33 m fails).
+// The finding and the section's "***" line name the same length.
+TEST_F(DeepSlipSection, TheLengthNamedIsTheLeastWholeCentimetreThatMeetsTheCheck) {
+    const std::string e(13, ' ');
+    const struct Fall {
+        int16_t teil;
+        double gegeben, grenze; // the length given, the length at which the check is met exactly
+    } faelle[] = {{0, 10.0, 10.4225}, {0, 10.15, 10.2175}, {1, 10.0, 10.3325}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.teil) + " " + std::to_string(f.gegeben));
+        // The design anchor force that meets the check exactly at the border, by hand.
+        const double moeglGrenze = Kranz(f.grenze).ah;
+        const float ah = static_cast<float>(f.teil ? 1.03 * moeglGrenze * 1.2 / 1.56 : moeglGrenze / 1.5);
+        const auto erfuellt = [&f, ah](double moegl) {
+            return f.teil ? static_cast<double>(ah) / 1.2 * 1.56 / moegl < 1.03
+                          : moegl / static_cast<double>(ah) >= 1.5;
+        };
+        const double laenge = ErsteLaengeVonHand(f.gegeben, erfuellt);
+        ASSERT_NEAR(laenge, std::ceil(f.grenze * 100.0) / 100.0, 1e-9);
+        ASSERT_TRUE(ErfuelltVonHand(laenge, erfuellt));
+        ASSERT_FALSE(ErfuelltVonHand(laenge - 0.01, erfuellt));
+        const auto bericht = [&](double l) {
+            const float lf = static_cast<float>(l);
+            Projekt(ah, Lagen(1.5f, {{1.5f, 15.0f, lf, lf}}));
+            if (f.teil) Teilsicherheiten(true);
+            return Bericht();
+        };
+        // At the length given: the finding and the "***" line name the least length.
+        auto z = bericht(f.gegeben);
+        const std::string figur = f.teil ? "Ausn. = " : "eta = ";
+        const auto endet = [](const std::string& t, const std::string& ende) {
+            return t.size() >= ende.size() && t.compare(t.size() - ende.size(), ende.size(), ende) == 0;
+        };
+        auto befunde = Befunde();
+        ASSERT_EQ(befunde.size(), 1u);
+        EXPECT_TRUE(endet(befunde[0],
+                          " bei " + LaengeText(f.gegeben) + " m, erforderlich " + LaengeText(laenge) + " m"))
+            << befunde[0];
+        EXPECT_TRUE(Enthaelt(z, e + "*** Anker 1.50 m: Länge " + LaengeText(laenge) +
+                                    " m erforderlich; vorgegeben höchstens"));
+        // Entered as printed, the length meets the check: no mark, no finding.
+        z = bericht(laenge);
+        EXPECT_FALSE(Enthaelt(z, "UNZUL"));
+        EXPECT_EQ(Befunde(), std::vector<std::string>{});
+        // One centimetre less fails, and names the same length.
+        z = bericht(laenge - 0.01);
+        EXPECT_TRUE(Enthaelt(z, "UNZUL.<---"));
+        befunde = Befunde();
+        ASSERT_EQ(befunde.size(), 1u);
+        EXPECT_TRUE(endet(befunde[0], " bei " + LaengeText(laenge - 0.01) + " m, erforderlich " +
+                                          LaengeText(laenge) + " m"))
+            << befunde[0];
+        EXPECT_NE(befunde[0].find(figur), std::string::npos);
+    }
 }
 
 } // namespace

@@ -362,12 +362,19 @@ TEST_F(Grundbruch, WaterBelowTheFoot) {
 //   = 19.7654 / 19 = 1.04028, 22.1113 / 19 = 1.16375, 13.5 / 19 = 0.71053; at step 1 (zF 8.2 m, G 22,
 //   hF 3.69324, hr 1.49324, 1.65806, 1.04762) 0.96453, 1.07100, 0.67669; all <= 1 at step 2 (zF 8.4 m,
 //   G 24, hF 3.91918, hr 1.51918, 1.67597, 1.09091): 0.89952, 0.99235, 0.64593.
+// The deeper-foot rows: each model not met at the wall foot runs on to the column that meets it, past the
+// threshold (1.53, 0.95) that ends the rows of the models already met. Global: model 1 fails at 0.20 m (1.47)
+// and meets at 0.40 m (1.58, beyond 1.53); model 2 fails at 0.20 and 0.40 m (1.32, 1.43) and meets at 0.60 m
+// (1.54, beyond 1.53), where the row used to stop at 1.43 as if met; model 3, met at the foot (2.00), shows
+// nothing beyond 1.53. Partial factors: model 1 meets at 0.20 m (0.96), model 2 at 0.40 m (1.08, 0.99),
+// model 3 is met at the foot (0.68 < 0.95: empty).
 TEST_F(Grundbruch, ValuesOfTheResidualHeadModelsByHand) {
     struct Fall {
         int16_t teil;
         float gamGstb, gamH;
         int16_t schritte;
         float wert[3][4]; // model, step 0..3 (steps beyond n unused)
+        const char* zeilen[3];
     };
     const Fall faelle[] = {
         {0,
@@ -376,14 +383,16 @@ TEST_F(Grundbruch, ValuesOfTheResidualHeadModelsByHand) {
          3,
          {{1.36603f, 1.47331f, 1.57980f, 1.68562f},
           {1.22110f, 1.32685f, 1.43201f, 1.53666f},
-          {2.00000f, 2.10000f, 2.20000f, 2.30000f}}},
+          {2.00000f, 2.10000f, 2.20000f, 2.30000f}},
+         {"  1)   = 1.47   1.58  ", "  2)   = 1.32   1.43   1.54  ", "  3)   ="}},
         {1,
          0.95f,
          1.35f,
          2,
          {{1.04028f, 0.96453f, 0.89952f, 0.0f},
           {1.16375f, 1.07100f, 0.99235f, 0.0f},
-          {0.71053f, 0.67669f, 0.64593f, 0.0f}}},
+          {0.71053f, 0.67669f, 0.64593f, 0.0f}},
+         {"  1)   = 0.96  ", "  2)   = 1.08   0.99  ", "  3)   ="}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.teil);
@@ -412,6 +421,14 @@ TEST_F(Grundbruch, ValuesOfTheResidualHeadModelsByHand) {
         for (int m = 0; m < 3; ++m)
             for (int k = 0; k <= f.schritte; ++k)
                 EXPECT_NEAR(w.Wert[m][k], f.wert[m][k], 2e-5f) << "model " << m + 1 << " step " << k;
+        const auto z = Bericht([&](zor::Befunde& b) { zormd::HydraulischerGrundbruchDrucken(w, &b); });
+        const auto dz = std::find_if(z.begin(), z.end(), [](const std::string& l) {
+            return l.find("dz(m)=") != std::string::npos;
+        });
+        ASSERT_LT(dz + 3, z.end());
+        const std::size_t einzug = dz->find("  dz(m)=");
+        for (int m = 0; m < 3; ++m)
+            EXPECT_EQ((dz + 1 + m)->substr(einzug), f.zeilen[m]);
     }
 }
 

@@ -158,6 +158,36 @@ TEST_F(Umlagerung, FigureSixEndsAtAnEmptyLevelAndOtherFiguresDropIt) {
     EXPECT_EQ(P.UmFigur, 0);
 }
 
+// Figure 6 chosen without the rows of its table: OK refuses it with the calculation's line and the page's
+// words, stores nothing and stays on the page; with its rows entered OK goes on.
+TEST_F(Umlagerung, FigureSixWithoutTheRowsOfItsTableIsRefusedAtOk) {
+    P.kzUeb[1] = 0;
+    Oeffnen("frmAushub3", 6, {1.0f});
+    vb::user::click("frmAushub3.optUmFigur(6)");
+    vb::user::click("frmAushub3.cmdOK");
+    ASSERT_EQ(vb::headless::Log().size(), 1u);
+    EXPECT_EQ(vb::headless::Log()[0].prompt,
+              "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Umlagerungsfigur\", Aushubzustand 1, Feld "
+              "\"selbst definierte Umlagerungsfigur 6:\" ohne Zeilen; bei der Umlagerungsfigur 6 ( beliebige Figur "
+              ") zulässig 1 bis 15 Zeilen von z = 0 bis zur Kote ze2.\r\nBitte den Wert ändern.");
+    EXPECT_EQ(vb::headless::Log()[0].title, "Umlagerungsfigur");
+    EXPECT_EQ(vb::LoadedForm("frmAushub4"), nullptr);
+    EXPECT_TRUE(vb::headless::enabled("frmAushub3.cmdOK"));
+    EXPECT_EQ(P.Aushubstufen[1].UmFigur, 0.0f); // the stage is not stored
+    // The rows of the figure entered: OK goes on and stores figure 6 with them.
+    Tippen("frmAushub3.txtZ6(1)", "0");
+    Tippen("frmAushub3.txtE6(1)", "1");
+    Tippen("frmAushub3.txtZ6(2)", "4");
+    Tippen("frmAushub3.txtE6(2)", "1");
+    vb::user::focus("frmAushub3.txtZ6(3)");
+    vb::user::tab();
+    EXPECT_EQ(P.AnzFigur6Aush[1], 2);
+    vb::user::click("frmAushub3.cmdOK");
+    EXPECT_EQ(vb::headless::Log().size(), 1u);
+    EXPECT_NE(vb::LoadedForm("frmAushub4"), nullptr);
+    EXPECT_EQ(P.Aushubstufen[1].UmFigur, 6.0f);
+}
+
 TEST_F(Umlagerung, TheAtRestReductionSuggestsSeventyPercentOfTheExcavation) {
     vb::SetDecimalSeparator('.');
     P.Erddruckart = 2;
