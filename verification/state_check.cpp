@@ -23,7 +23,10 @@ std::string Zahl(double v) {
 
 // The ordinate of a diagram at depth z, read on the segment below z (unten) or above it; 0 outside the diagram.
 double Ordinate(const Liste& l, double z, bool unten) {
-    if (l.n < 1 || z < l.z[1] || z > l.z[l.n]) return 0.0;
+    if (l.n < 1) return 0.0;
+    // Lists meet on depths within 0.001 m: a depth that close beyond an end reads the end's ordinate.
+    if (z < l.z[1]) return l.z[1] - z <= 0.002 ? l.e[1] : 0.0;
+    if (z > l.z[l.n]) return z - l.z[l.n] <= 0.002 ? l.e[l.n] : 0.0;
     const auto wert = [&](int i) {
         return l.e[i] + (l.e[i + 1] - static_cast<double>(l.e[i])) * (z - l.z[i]) / (l.z[i + 1] - static_cast<double>(l.z[i]));
     };
@@ -118,7 +121,7 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
         }
 
     // Every load of the load case: the actions carry the resultant the equilibrium table states.
-    if (std::isfinite(d.Einwirkungsresultierende)) {
+    if (std::isfinite(d.Einwirkungsresultierende) && d.Einwirkungen.n > 0) {
         const double flaeche = Flaeche(d.Einwirkungen, p.zF);
         const double t = 0.05 + 0.005 * Betragsflaeche(d.Einwirkungen, p.zF);
         if (std::fabs(flaeche - d.Einwirkungsresultierende) > t)
@@ -131,6 +134,7 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     struct Haltekraft {
         double z, kraft;
         std::string wer;
+        bool zieht = false; // it holds the wall in the direction its holder cannot give
     };
     std::vector<Haltekraft> halte;
 
@@ -147,7 +151,7 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
                  "am " + std::string(d.Kopf == Kopfhalt::Frei ? "freien" : "verschieblichen") +
                      " Wandkopf wirkt eine Querkraft von " + Zahl(qKopf) + " kN/m");
     if (kopfKraft) {
-        halte.push_back({0.0, qKopf, "das Auflager am Wandkopf"});
+        halte.push_back({0.0, qKopf, "das Auflager am Wandkopf", qKopf < 0.0});
         if (qKopf < -p.tDruecken && !d.Modellzustand)
             p.Fehler(Art::Stuetze, 0.0, qKopf, 0.0,
                      "das Auflager am Wandkopf zieht mit " + Zahl(qKopf) +
@@ -187,22 +191,34 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
             } else if (L > 0.0) {
                 xs.push_back(L / 2.0);
             }
-            bool gemeldet = false;
+            bool gemeldet = d.Einwirkungen.n == 0; // no actions given: nothing to read the soil from
             for (double x : xs) {
                 if (gemeldet) break;
-                const bool unten = x < L / 2.0;
                 const double zz = zA + x;
                 const double last = pa + dp * x / L;
-                const double a = Ordinate(d.Einwirkungen, zz, unten);
-                const double ep = std::min(0.0, Ordinate(d.Erdwiderstand, zz, unten));
-                const double passiv = zz < d.zAush - 0.001 ? 0.0 : ep;
-                const double boden = last - a;
-                const double tS = 0.05 + 0.002 * (std::fabs(a) + std::fabs(passiv));
-                if (boden > tS || boden < passiv - tS) {
-                    const std::string wo = zz < d.zAush - 0.001 ? "über der Aushubsohle" : "vor der Wand";
+                const bool oben = zz < d.zAush - 0.001;
+                // Read on either side of the depth and 3 mm above and below it (a diagram's jump there, or one
+                // the diagrams' meeting on depths within 0.001 m moved, is either side's): the soil fails only
+                // where it fails on every reading.
+                double boden = 0.0, passiv = 0.0;
+                bool gut = false;
+                for (const double dz : {0.0, -0.003, 0.003})
+                for (bool unten : {x < L / 2.0, !(x < L / 2.0)}) {
+                    const double a = Ordinate(d.Einwirkungen, zz + dz, unten);
+                    const double ep = oben ? 0.0 : std::min(0.0, Ordinate(d.Erdwiderstand, zz + dz, unten));
+                    const double b = last - a;
+                    const double tS = 0.05 + 0.002 * (std::fabs(a) + std::fabs(ep));
+                    if (!gut) {
+                        boden = b;
+                        passiv = ep;
+                    }
+                    gut = gut || (b <= tS && b >= ep - tS);
+                }
+                if (!gut) {
                     p.Fehler(Art::Boden, zz, -boden, -passiv,
-                             "der Boden " + wo + " gäbe " + p.Bei(zz) + " eine Pressung von " + Zahl(-boden) +
-                                 " kN/m2; möglich sind 0,00 bis " + Zahl(-passiv) + " kN/m2");
+                             "der Boden " + std::string(oben ? "über der Aushubsohle" : "vor der Wand") + " gäbe " +
+                                 p.Bei(zz) + " eine Pressung von " + Zahl(-boden) + " kN/m2; möglich sind 0,00 bis " +
+                                 Zahl(-passiv) + " kN/m2");
                     gemeldet = true;
                 }
             }
@@ -247,18 +263,18 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
             if (std::fabs(m1) > p.tMomentGrund)
                 p.Fehler(Art::Moment, z, m1, 0.0,
                          "das Momentengelenk " + p.Bei(z) + " trägt ein Moment von " + Zahl(m1) + " kNm/m");
-            halte.push_back({z, dQ, "die Koppelkraft des Momentengelenks in " + Zahl(z) + " m"});
+            halte.push_back({z, dQ, "die Koppelkraft des Momentengelenks in " + Zahl(z) + " m", true});
             continue;
         }
         if (art == zormc::kAuflager && !feder) {
             if (i == w.ErdauflagerZeile) {
-                halte.push_back({z, dQ, "das Erdauflager in " + Zahl(z) + " m"});
+                halte.push_back({z, dQ, "das Erdauflager in " + Zahl(z) + " m", dQ < 0.0});
                 const double ed = dQ + std::max(0.0f, d.Abgeschnitten);
                 if (ed < -0.1)
                     p.Fehler(Art::Erdauflager, z, ed, 0.0,
                              "das Erdauflager in " + Zahl(z) + " m zieht mit " + Zahl(ed) + " kN/m");
             } else {
-                halte.push_back({z, dQ, "die Stütze in " + Zahl(z) + " m"});
+                halte.push_back({z, dQ, "die Stütze in " + Zahl(z) + " m", dQ < 0.0});
                 if (dQ < -p.tDruecken && !d.Modellzustand)
                     p.Fehler(Art::Stuetze, z, dQ, 0.0,
                              "die Stütze in " + Zahl(z) + " m zieht mit " + Zahl(dQ) +
@@ -300,7 +316,7 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
         if (d.Fuss == Fusshalt::GelenkC && std::fabs(mF) > p.tMomentGrund)
             p.Fehler(Art::Fussmoment, p.zF, mF, 0.0,
                      "das Gelenk " + fuss + " trägt ein Moment von " + Zahl(mF) + " kNm/m");
-        halte.push_back({p.zF, kF, "die Kraft C " + fuss});
+        halte.push_back({p.zF, kF, "die Kraft C " + fuss, kF > 0.0});
         if (kF > p.tDruecken)
             p.Fehler(Art::Fusskraft, p.zF, -kF, 0.0,
                      "die Kraft C " + fuss + " müsste ziehen (" + Zahl(-kF) +
@@ -312,16 +328,17 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
         if (std::fabs(mF) > p.tMomentGrund + 1e-3 * mGroesst)
             p.Fehler(Art::Fussmoment, p.zF, mF, 0.0,
                      wer + " " + fuss + " trägt ein Moment von " + Zahl(mF) + " kNm/m");
-        halte.push_back({p.zF, kF, wer + " " + fuss});
+        halte.push_back({p.zF, kF, wer + " " + fuss, kF < 0.0});
         if (kF < -p.tDruecken && !(d.Fuss == Fusshalt::Fels && d.FelsZugFrage))
             p.Fehler(Art::Fusskraft, p.zF, kF, 0.0, wer + " " + fuss + " zieht mit " + Zahl(kF) + " kN/m");
         break;
     }
     }
 
-    // No force beyond all the loads together.
+    // No force that pulls beyond all the loads together (every force that pushes is less than they: they are
+    // what it holds).
     for (const Haltekraft& h : halte)
-        if (std::fabs(h.kraft) > lasten + p.tKraft)
+        if (h.zieht && std::fabs(h.kraft) > lasten + p.tKraft)
             p.Fehler(Art::Kraeftepaar, h.z, h.kraft, lasten,
                      h.wer + " hält die Wand mit " + Zahl(h.kraft) + " kN/m, mehr als alle Lasten der Wand "
                      "zusammen (" + Zahl(lasten) + " kN/m): ein Kräftepaar");

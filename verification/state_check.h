@@ -23,9 +23,11 @@
 //    pulls is the user's question ("Negative Auflagerkraft zulässig ?") and no failure; the earth support
 //    always, with what it carries beside the beam (Abgeschnitten; a residue down to -0.1 kN/m, the earth
 //    support's own tolerance, counts as none);
-//  - has no force beyond all the wall's loads together (Zustandsurteil::Lasten): a support, the head, the
-//    foot (rock, point or C), the earth support or a hinge's coupling force beyond it holds the wall with
-//    another as a force couple that no lever of the wall explains.
+//  - has no force that pulls beyond all the wall's loads together (Zustandsurteil::Lasten): a support, the
+//    head, the rock or point at the foot or the earth support that pulls (the user's question), or a hinge's
+//    coupling force, beyond them holds the wall with another as a force couple, the two a lever apart that is
+//    short against the wall's (forces that push are what they hold, so less than the loads).
+// Without actions (an empty list) the soil in front and the actions' resultant are not read.
 //
 // Units as the rows: depths m, w mm, phi mm/m, M kNm/m, Q kN/m, ordinates kN/m2. Signs as the solver's: a load
 // ordinate positive towards the excavation takes from the shear (dQ/dz = -p, dM/dz = Q); a force that holds

@@ -313,8 +313,10 @@ Zustandsdaten StufenZustand(const zormc::Wandloesung& w) {
     d.Erdwiderstandsfaktor = std::max(1.0f, P.Etap);
     d.Abgeschnitten = P.Wandart == 1 ? St.AbgeschnDruck : 0.0f;
     // The actions' resultant of the equilibrium table (its additional stresses only where the stage has rows of
-    // them), where no figure scales the earth pressure it redistributes and no at-rest reduction lessens it.
-    const bool skaliert = P.EFaktor != 1.0f && P.UmFigur != 0;
+    // them), where no figure scales the earth pressure it redistributes or adds a pressure of its own (the own
+    // figure 6 down to the foot, figure 7 of the build method) and no at-rest reduction lessens it.
+    const int figur = P.UmFigur % 20;
+    const bool skaliert = (P.EFaktor != 1.0f && P.UmFigur != 0) || figur == 6 || figur == 7;
     const bool reduziert = P.Erddruckart == 2 && P.UmFigur != 0;
     if (!skaliert && !reduziert)
         d.Einwirkungsresultierende = static_cast<double>(St.EahErd) +
