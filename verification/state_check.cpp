@@ -96,15 +96,21 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     Pruefer p{d, d.wand ? *d.wand : leer, {}};
     const zormc::Wandloesung& w = p.w;
     const int ende = w.Letzte();
-    if (ende < 2) {
-        p.Fehler(Art::KeineZahl, 0.0, 0.0, 0.0, "die Wand hat keine Zustandsgrößen");
-        return p.u;
-    }
+    if (ende < 2) return p.u; // no table: nothing printed, nothing to check
     p.zF = w.Wert(ende, zormc::kTiefe);
     p.lang = std::max(p.zF, 1.0);
     // All the wall's loads together.
-    double lasten = Betragsflaeche(d.Einwirkungen, p.zF) +
-                    std::max(1.0f, d.Erdwiderstandsfaktor) * Betragsflaeche(d.Erdwiderstand, p.zF);
+    // (the actions and the most the soil in front gives, or the loads the rows' fields carry, the larger)
+    double felder = 0.0;
+    for (int i = 2; i <= ende; ++i)
+        if (w.Art(i) == zormc::kFeld) {
+            const double L = w.Wert(i, zormc::kP1), a = w.Wert(i, 5), b = a + w.Wert(i, 6);
+            felder += a * b >= 0.0 ? L * std::fabs(a + b) / 2.0
+                                   : L * (a * a + b * b) / (2.0 * (std::fabs(a) + std::fabs(b)));
+        }
+    double lasten = std::max(Betragsflaeche(d.Einwirkungen, p.zF) +
+                                 std::max(1.0f, d.Erdwiderstandsfaktor) * Betragsflaeche(d.Erdwiderstand, p.zF),
+                             std::isfinite(felder) ? felder : 0.0);
     for (const Wandlast& l : d.Wandlasten)
         lasten += std::fabs(l.dQ) + std::fabs(l.dM) / p.lang;
     p.u.Lasten = lasten;

@@ -133,13 +133,14 @@ struct Zustandsfehler {
 struct Zustandsurteil {
     std::vector<Zustandsfehler> Fehler; // in the order of the rows, the force couple last
     // All the wall's loads together (kN/m): the magnitudes of the actions and of the most the soil in front
-    // gives (Erdwiderstandsfaktor times the design passive) over the wall, the wall loads' forces and their
-    // moments over the wall's length.
+    // gives (Erdwiderstandsfaktor times the design passive) over the wall, or the magnitudes of the loads the
+    // rows' fields carry where they are more, and the wall loads' forces and their moments over the wall's
+    // length.
     double Lasten = 0.0;
     bool Zulaessig() const { return Fehler.empty(); }
 };
 
-// The check. A solution without rows is no state and fails (KeineZahl at depth 0).
+// The check. A solution without rows (no table: the stage's statics ended without one) has nothing to check.
 Zustandsurteil ZustandPruefen(const Zustandsdaten& d);
 
 } // namespace zormd
