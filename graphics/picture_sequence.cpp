@@ -5,6 +5,7 @@
 
 #include "frame/project_data.h"
 #include "graphics/drawing.h"
+#include "graphics/pictures.h"
 #include "graphics/plot.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
@@ -99,7 +100,7 @@ bool Bilderfolge::SatzLesen(int16_t fn, int16_t lf, int16_t stufe) {
     const int lagen = std::clamp<int>(zorm1::P.AnzAnkerGesamt, 0, kMaxAnkerLagen);
     auto heben = [&](float z, float kraft) {
         for (int j = 1; j <= lagen; ++j) {
-            if (z != zorm1::P.ZAuflager[j]) continue;
+            if (!KoteGleich(z, zorm1::P.ZAuflager[j])) continue;
             const size_t k = static_cast<size_t>(j);
             if (g.AnkerKraftMax[k] < kraft) {
                 g.AnkerKraftMax[k] = kraft;

@@ -52,8 +52,15 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe);
 int16_t LastIntervalle(float laenge, float u);
 // The loads of a load case on the statics picture.
 void LastenZeichnen(Flaeche& z, int16_t lf, int16_t stufe);
-// The inclination (degrees) of the row of the project's anchor table (AnkerNeigungGrad) at level z; 0 when
-// no row holds that level.
+// Whether a level of a run's record (a support's or an anchor's) is the project's level `kote`: the record
+// holds the project's level as the run wrote it, to seven digits (2.8000002 of the project file reads 2.8
+// there), so both are compared as written.
+bool KoteGleich(float z, float kote);
+// The row (1..kMaxAnkerLagen) of the project's anchor table at level z (KoteGleich), the last one when
+// several hold it; 0 when none does.
+int AnkerZeileAufHoehe(float z);
+// The inclination (degrees) of the row of the project's anchor table (AnkerNeigungGrad) at level z
+// (AnkerZeileAufHoehe); 0 when no row holds that level.
 float NeigungAufHoehe(float z);
 // Supports, excavation and water levels of a stage.
 void WasserAnkerZeichnen(Flaeche& z, int16_t stufe);

@@ -7,6 +7,7 @@
 #include "frame/project_data.h"
 #include "graphics/drawing.h"
 #include "graphics/pictures.h"
+#include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
 #include "platform/runtime/vbstring.h"
 
@@ -30,11 +31,21 @@ std::string WasserText(float zt) {
 
 } // namespace
 
-float NeigungAufHoehe(float z) {
+bool KoteGleich(float z, float kote) {
+    return vb::WieGelesen(z) == vb::WieGelesen(kote);
+}
+
+int AnkerZeileAufHoehe(float z) {
     const int lagen = std::clamp<int>(P.AnzAnkerGesamt, 0, kMaxAnkerLagen);
+    int zeile = 0;
     for (int j = 1; j <= lagen; ++j)
-        if (P.ZAuflager[static_cast<size_t>(j)] == z) return P.AnkerNeigungGrad[static_cast<size_t>(j)];
-    return 0; // a level that no row of the anchor table holds: drawn horizontal
+        if (KoteGleich(z, P.ZAuflager[static_cast<size_t>(j)])) zeile = j;
+    return zeile;
+}
+
+float NeigungAufHoehe(float z) {
+    const int j = AnkerZeileAufHoehe(z);
+    return j > 0 ? P.AnkerNeigungGrad[static_cast<size_t>(j)] : 0.0f; // no row: drawn horizontal
 }
 
 void WasserAnkerZeichnen(Flaeche& z, int16_t stufe) {

@@ -330,17 +330,15 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
     if (sumAh > 0)
         Drucke(z, xL + 90 * u, -2.5 * z.TextHeight("A"),
                std::string(teilsi ? "Sum(Ah)(d) = " : "Sum(Ah) = ") + vb::Format(sumAh, "#.0") + " kN/m");
-    const int lagen = std::clamp<int>(P.AnzAnkerGesamt, 0, kMaxAnkerLagen);
     for (int i = na; i >= 1; --i) {
         const size_t k = static_cast<size_t>(i);
         const float za = s.AnkerPlotZ[k], L = s.AnkerPlotLaenge[k], Ah = s.AnkerPlotAh[k];
         // the anchor-table row of this level; none: inclination 0 and no spacing
         float neigung = 0, a = 0;
-        for (int j = 1; j <= lagen; ++j)
-            if (P.ZAuflager[static_cast<size_t>(j)] == za) {
-                neigung = P.AnkerNeigungGrad[static_cast<size_t>(j)];
-                a = P.AnkerAbstand[static_cast<size_t>(j)];
-            }
+        if (const int j = AnkerZeileAufHoehe(za); j > 0) {
+            neigung = P.AnkerNeigungGrad[static_cast<size_t>(j)];
+            a = P.AnkerAbstand[static_cast<size_t>(j)];
+        }
         const float alpha = P.GradZuRad * neigung;
         const double h = z.TextHeight("A");
         Drucke(z, xL + 90 * u, za - h / 2,

@@ -17,29 +17,15 @@
 
 namespace Anzeigen {
 
-void TextBlockLaden(vb::TextBox& box, int16_t block, const std::string& datei) {
-    int32_t L = 0;
-    try {
-        L = vb::FileExists(datei) ? vb::FileLen(datei) : 0;
-    } catch (...) {
-        L = 0;
-    }
-    if (L < 1) {
-        box.setText("");
-        return;
-    }
-    const int32_t n = std::min(L, kBlockLaenge);
+void BerichtLaden(vb::TextBox& box, const std::string& datei) {
     std::string bytes;
-    int16_t fn = 0;
     try {
-        fn = vb::FreeFile();
-        vb::Open(datei, vb::OpenMode::Binary, fn);
-        bytes = vb::GetBytes(fn, static_cast<int32_t>(block) * n + 1, n);
-        vb::Close(fn);
+        if (vb::FileExists(datei)) bytes = vb::ReadFileBytes(datei);
     } catch (...) {
-        if (fn) vb::Close(fn);
+        bytes.clear();
     }
     box.setText(vb::FromCp1252(bytes));
+    box.setSelStart(0);
 }
 
 int16_t RandAusText(const std::string& text) {
@@ -54,19 +40,6 @@ frmAnzeigen::frmAnzeigen() : vb::Form("frmAnzeigen") {
     setClientSize(9210, 5385);
     Label1.Move(0, 0, 8790, 285);
     Label1.setFontBold(true);
-    Label5.setCaption("Text-Block Nr.  .....");
-    Label5.Move(2835, 300, 1600, 285);
-    Label5.setBackColor(0x00FFFF);
-    Label5.setForeColor(0xFF0000);
-    Label4.Move(4500, 300, 600, 285);
-    Label4.setBackColor(0xFF0000);
-    Label4.setForeColor(0x00FFFF);
-    HScroll1.Move(5160, 300, 3630, 285);
-    for (vb::Control* c : {static_cast<vb::Control*>(&Label5), static_cast<vb::Control*>(&Label4),
-                           static_cast<vb::Control*>(&HScroll1)})
-        c->setVisible(false);
-    HScroll1.setMin(0);
-    HScroll1.setMax(0);
     Text2.MultiLine = true;
     // both scroll bars: a box with a horizontal one does not wrap, so that every report line stays one line
     // (a few are longer than the 80 columns the window shows)
@@ -108,8 +81,6 @@ frmAnzeigen::frmAnzeigen() : vb::Form("frmAnzeigen") {
     mnuKurz.setCaption("Kurzausdruck");
     mnuDrucken.setCaption("Datei drucken");
 
-    HScroll1.Change = [this] { HScroll1_Change(); };
-    HScroll1.KeyPress = [this](int16_t&) { HScroll1_Change(); };
     mnuDrucken.Click = [this] { mnuDrucken_Click(); };
     mnuKurz.Click = [this] { mnuKurz_Click(); };
     mnuFarbwahl.Click = [this] { mnuFarbwahl_Click(); };
@@ -148,16 +119,9 @@ void frmAnzeigen::Form_Load() {
     } catch (...) {
         laenge_ = 0;
     }
-    letzterBlock_ = static_cast<int16_t>(std::min<int32_t>(laenge_ / Anzeigen::kBlockLaenge, 32767));
-    if (letzterBlock_ > 0) {
-        HScroll1.setVisible(true);
-        Label4.setVisible(true);
-        Label5.setVisible(true);
-        HScroll1.setMax(letzterBlock_);
-        Label4.setCaption("1");
-    }
     Label1.setCaption(P.GanzerName);
-    Anzeigen::TextBlockLaden(Text2, 0, Anzeigen::DruckDatei);
+    // the whole report in the box: the box has no limit of its own, so that no block control is needed
+    Anzeigen::BerichtLaden(Text2, Anzeigen::DruckDatei);
     Text1(0).setText(std::to_string(P.RandOben));
     Text1(1).setText(std::to_string(P.RandUnten));
     if (P.H504Ein) vb::form<frmHeft504B>().Show();
@@ -175,18 +139,6 @@ void frmAnzeigen::Form_Resize() {
 void frmAnzeigen::Form_QueryUnload(int16_t& Cancel, int16_t) {
     // The window stays while a printout runs: the printout reads its copy and its settings.
     if (Anzeigen::DruckLaeuft()) Cancel = 1;
-}
-
-void frmAnzeigen::HScroll1_Change() {
-    const int16_t neu = HScroll1.Value();
-    Anzeigen::TextBlockLaden(Text2, neu, Anzeigen::DruckDatei);
-    const int vorher = static_cast<int>(vb::Val(Label4.Caption())) - 1;
-    if (vorher > neu)
-        Text2.setSelStart(vb::Len(Text2.Text()));
-    else
-        Text2.setSelStart(0);
-    Label4.setCaption(std::to_string(neu + 1));
-    Label4.Refresh();
 }
 
 void frmAnzeigen::Drucken() {

@@ -1,7 +1,8 @@
 #pragma once
-// The report window: shows the report of the last run in blocks of 65,535 characters, and prints it (in full
-// or as the short printout); its menus set the print and screen fonts, the colours, the print margins, the
-// header and footer boxes and the page frame.
+// The report window: shows the whole report of the last run in one box (its end reached by Ctrl+End, the
+// scroll bar or the wheel, however long the report), and prints it (in full or as the short printout); its
+// menus set the print and screen fonts, the colours, the print margins, the header and footer boxes and the
+// page frame.
 //
 // The run driver unloads the window before a run (vb::Unload<frmAnzeigen>() returns false while a printout is
 // prepared or runs: the request must then wait or be refused, see Anzeigen::DruckLaeuft) and shows it after
@@ -18,9 +19,6 @@
 class frmAnzeigen : public vb::Form {
 public:
     vb::Label Label1{*this, "Label1"};
-    vb::Label Label5{*this, "Label5"};
-    vb::Label Label4{*this, "Label4"};
-    vb::HScrollBar HScroll1{*this, "HScroll1"};
     vb::TextBox Text2{*this, "Text2"};
     vb::TextBox DruckOk{*this, "DruckOk"};
     vb::PictureBox Picture1{*this, "Picture1"};
@@ -47,7 +45,6 @@ public:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
-    void HScroll1_Change();
     void mnuDrucken_Click();
     void mnuKurz_Click();
     void mnuFarbwahl_Click();
@@ -64,22 +61,18 @@ public:
 
     // False when loading the window could not write the report copy beside the project file.
     bool KopieGeschrieben() const { return kopieGeschrieben_; }
-    // Length of the report copy in characters and the number of its last block.
+    // Length of the report shown, in bytes of the file.
     int32_t Laenge() const { return laenge_; }
-    int16_t LetzterBlock() const { return letzterBlock_; }
 
 private:
     void Drucken();
     bool kopieGeschrieben_ = false;
     int32_t laenge_ = 0;
-    int16_t letzterBlock_ = 0;
 };
 
 namespace Anzeigen {
-inline constexpr int32_t kBlockLaenge = 65535;
-// Puts block `block` of the file into the box: the characters from block x n + 1 on, n = min(length,
-// 65,535) of them or the rest; an empty or missing file gives the empty text.
-void TextBlockLaden(vb::TextBox& box, int16_t block, const std::string& datei);
+// Puts the whole file into the box, the caret at its start; an empty or missing file gives the empty text.
+void BerichtLaden(vb::TextBox& box, const std::string& datei);
 // A margin typed in a box, as a whole number (halves to even) within the 16-bit range.
 int16_t RandAusText(const std::string& text);
 // The size (points) of the report's text on the screen: the report window's font, Courier New 9 until the

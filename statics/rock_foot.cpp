@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace zormc {
 
@@ -166,6 +168,221 @@ FreierKopf FreierKopfAmFuss(const Lastwirkung& einwirkungen, const Liste& erdwid
     r.Punktkraft = kZiel;
     r.Kraft = ziel;
     r.Erdwiderstand = ErdwiderstandVonOben(erdwiderstand, z1, g);
+    return r;
+}
+
+Liste Erdwiderstandsband(const Liste& erdwiderstand, double a, double b, double oben, double band) {
+    const auto faktor = [&](double z, bool vonOben) {
+        if (vonOben ? z <= a : z < a) return oben;
+        if (vonOben ? z <= b : z < b) return band;
+        return 0.0;
+    };
+    std::vector<double> tiefen;
+    for (int i = 1; i <= erdwiderstand.n; ++i)
+        tiefen.push_back(erdwiderstand.z[i]);
+    if (erdwiderstand.n >= 1) {
+        for (double z : {a, b})
+            if (z > erdwiderstand.z[1] && z < erdwiderstand.z[erdwiderstand.n]) tiefen.push_back(z);
+    }
+    std::sort(tiefen.begin(), tiefen.end());
+    tiefen.erase(std::unique(tiefen.begin(), tiefen.end()), tiefen.end());
+    Liste e;
+    const auto dazu = [&e](double z, double w) {
+        if (e.n >= zor::kMaxOrdinaten) return;
+        ++e.n;
+        e.z[e.n] = static_cast<float>(z);
+        e.e[e.n] = static_cast<float>(-w);
+    };
+    const double erstes = erdwiderstand.n >= 1 ? erdwiderstand.z[1] : 0.0;
+    const double letztes = erdwiderstand.n >= 1 ? erdwiderstand.z[erdwiderstand.n] : 0.0;
+    for (double z : tiefen) {
+        // The ordinate coming from above and going on below (the diagram's own jumps and those at a and b).
+        const double o = (z > erstes ? BetragBei(erdwiderstand, z, true) : Betrag(erdwiderstand.e[1])) *
+                         faktor(z, true);
+        const double u = (z < letztes ? BetragBei(erdwiderstand, z, false)
+                                      : Betrag(erdwiderstand.e[erdwiderstand.n])) *
+                         faktor(z, false);
+        dazu(z, o);
+        if (u != o) dazu(z, u);
+    }
+    return e;
+}
+
+std::vector<std::pair<float, float>> Erdwiderstandsstuecke(const Liste& erdwiderstand, float zFuss,
+                                                           const std::vector<float>& grenzen, double laenge) {
+    std::vector<std::pair<float, float>> stuecke;
+    // Its top: the depth from which its ordinates are not 0.
+    int erster = 0;
+    for (int i = 1; i <= erdwiderstand.n && erster == 0; ++i)
+        if (Betrag(erdwiderstand.e[i]) > 0.0) erster = i;
+    if (erster == 0) return stuecke;
+    const double oben = erdwiderstand.z[std::max(erster - 1, 1)];
+    const double unten = std::min<double>(zFuss, erdwiderstand.z[erdwiderstand.n]);
+    if (!(unten > oben)) return stuecke;
+    std::vector<double> teile{oben, unten};
+    for (int i = 1; i <= erdwiderstand.n; ++i)
+        teile.push_back(erdwiderstand.z[i]);
+    for (float g : grenzen)
+        teile.push_back(g);
+    std::sort(teile.begin(), teile.end());
+    std::vector<double> t;
+    for (double z : teile)
+        if (z >= oben && z <= unten && (t.empty() || z - t.back() > 1e-6)) t.push_back(z);
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        const int n = std::max(1, static_cast<int>(std::ceil((t[i + 1] - t[i]) / laenge - 1e-9)));
+        for (int j = 0; j < n; ++j)
+            stuecke.emplace_back(static_cast<float>(t[i] + (t[i + 1] - t[i]) * j / n),
+                                 static_cast<float>(j + 1 == n ? t[i + 1] : t[i] + (t[i + 1] - t[i]) * (j + 1) / n));
+    }
+    return stuecke;
+}
+
+namespace {
+
+// A force of the holding points this small (kN/m) in the wrong sense counts as none: below what the report
+// shows.
+constexpr double kKeineKraft = 0.001;
+
+// The shares g in [0, 1] of a piece for which the forces a + g b push (drueckt) or the rock's would pull
+// (zieht): the interval [lo, hi], lo > hi when empty. A force that pushes by less than half of kZiel at the
+// piece's start is brought to push by kZiel, one that pushes more is kept pushing by half of it (less than the
+// report shows, on the side where it pushes); a force that stays 0 with every share (a support that carries
+// nothing) is let be.
+struct Intervall {
+    double lo = 0.0, hi = 1.0;
+    bool leer() const { return lo > hi; }
+    void drueckt(double a, double b) {
+        if (a >= kZiel / 2.0) {
+            if (b < 0.0) hi = std::min(hi, (a - kZiel / 2.0) / -b);
+        } else if (b > 0.0) {
+            lo = std::max(lo, (kZiel - a) / b);
+        } else if (!(b == 0.0 && a >= -kKeineKraft)) {
+            lo = 2.0;
+        }
+    }
+    void zieht(double a, double b) {
+        if (a <= kKeineKraft) {
+            if (b > 0.0) hi = std::min(hi, (kKeineKraft - a) / b);
+        } else if (b < 0.0) {
+            lo = std::max(lo, (a - kKeineKraft) / -b);
+        } else {
+            lo = 2.0;
+        }
+    }
+};
+
+} // namespace
+
+FelsMitStuetzen FelsfussMitStuetzen(const Felsstuetzung& e) {
+    using E = FelsMitStuetzen::Ergebnis;
+    FelsMitStuetzen r;
+    const double zF = e.zFuss;
+    const Liste& ew = e.Erdwiderstand;
+    const double oben = ew.n > 0 ? std::min<double>(ew.z[1], zF) : zF;
+    const Kraftmoment ganz = Teil(ew, oben, zF, zF, Betrag);
+    r.KraftGanz = ganz.kraft;
+    r.MNoetig = e.Einwirkungen.Moment;
+    const double A = e.Einwirkungen.Kraft;
+    // The most the passive resistance and the supports give about the foot, everything pushing: the force A
+    // placed as high as it can be.
+    {
+        const double zOben =
+            e.Stuetzen.empty() ? zF : std::min<double>(*std::min_element(e.Stuetzen.begin(), e.Stuetzen.end()), zF);
+        if (A > 0.0) {
+            const double bis = std::max(oben, zOben);
+            const Kraftmoment o = Teil(ew, oben, bis, zF, Betrag);
+            if (o.kraft >= A) {
+                const double z =
+                    Nullstelle(oben, bis, [&](double x) { return Teil(ew, oben, x, zF, Betrag).kraft - A; });
+                r.MGroesst = Teil(ew, oben, z, zF, Betrag).moment;
+            } else {
+                r.MGroesst = o.moment + (A - o.kraft) * (zF - zOben);
+            }
+        }
+    }
+    if (r.MNoetig < -kKeinMoment) {
+        r.Art = E::LastenZurErdseite;
+        return r;
+    }
+    if (r.MNoetig > r.MGroesst + kKeinMoment) {
+        r.Art = E::KeinGleichgewicht;
+        return r;
+    }
+    const std::size_t n = e.MitFels.size();
+    const bool ohneFels = e.OhneFels.size() == n && n > 0;
+    std::vector<double> mit = e.MitFels, ohne = ohneFels ? e.OhneFels : std::vector<double>(n, 0.0);
+    std::vector<double> null(n, 0.0);
+    double kraft = 0.0;
+    // The state of the piece k at the share g (k == Stuecke.size(): every piece whole).
+    const auto stand = [&](std::size_t k, double g, bool fels) {
+        const std::vector<double>& base = fels ? mit : ohne;
+        const std::vector<double>* u = &null;
+        if (k < e.Stuecke.size()) u = fels ? &e.Stuecke[k].MitFels : &e.Stuecke[k].OhneFels;
+        std::vector<double> f(n);
+        for (std::size_t i = 0; i < n; ++i)
+            f[i] = base[i] + g * (i < u->size() ? (*u)[i] : 0.0);
+        if (!fels) f[0] = 0.0;
+        return f;
+    };
+    const auto stueckKraft = [&](std::size_t k) {
+        return k < e.Stuecke.size() ? Teil(ew, e.Stuecke[k].zOben, e.Stuecke[k].zUnten, zF, Betrag).kraft : 0.0;
+    };
+    // The state with the least pull, where none pushes everywhere.
+    double besterRest = -1e300;
+    for (std::size_t k = 0; k <= e.Stuecke.size(); ++k) {
+        const bool letztes = k == e.Stuecke.size();
+        const std::vector<double>& um = letztes ? null : e.Stuecke[k].MitFels;
+        const std::vector<double>& uo = letztes || !ohneFels ? null : e.Stuecke[k].OhneFels;
+        const auto b = [](const std::vector<double>& v, std::size_t i) { return i < v.size() ? v[i] : 0.0; };
+        Intervall a, o;
+        if (letztes) a.hi = o.hi = 0.0;
+        a.drueckt(mit[0], b(um, 0));
+        o.zieht(mit[0], b(um, 0));
+        for (std::size_t i = 1; i < n; ++i) {
+            a.drueckt(mit[i], b(um, i));
+            o.drueckt(ohne[i], b(uo, i));
+        }
+        if (!ohneFels) o.lo = 2.0;
+        const bool inA = !a.leer(), inO = !o.leer();
+        if (inA || inO) {
+            const bool fels = inA && (!inO || a.lo <= o.lo);
+            const double g = fels ? a.lo : o.lo;
+            r.Art = E::Gehalten;
+            r.FelsTraegt = fels;
+            r.Ganz = k;
+            r.Anteil = letztes ? 0.0 : g;
+            r.Kraefte = stand(k, r.Anteil, fels);
+            r.Kraft = kraft + r.Anteil * stueckKraft(k);
+            r.zBis = letztes ? static_cast<float>(zF)
+                             : static_cast<float>(e.Stuecke[k].zOben +
+                                                  r.Anteil * (e.Stuecke[k].zUnten - e.Stuecke[k].zOben));
+            if (k == 0 && r.Anteil == 0.0) r.zBis = static_cast<float>(oben);
+            return r;
+        }
+        // The least pull in this piece, at shares apart by a tenth.
+        for (int s = 0; s <= (letztes ? 0 : 10); ++s) {
+            const double g = s / 10.0;
+            const bool fels = !ohneFels || mit[0] + g * b(um, 0) >= 0.0;
+            const std::vector<double> f = stand(k, g, fels);
+            std::size_t j = fels ? 0 : 1;
+            for (std::size_t i = 1; i < n; ++i)
+                if (j >= n || f[i] < f[j]) j = i;
+            if (j < n && f[j] > besterRest) {
+                besterRest = f[j];
+                r.Zieht = j;
+                r.Zug = -f[j];
+                r.Kraefte = f;
+                r.FelsTraegt = fels;
+            }
+        }
+        if (letztes) break;
+        for (std::size_t i = 0; i < n; ++i) {
+            mit[i] += b(um, i);
+            if (ohneFels) ohne[i] += b(uo, i);
+        }
+        kraft += stueckKraft(k);
+    }
+    r.Art = E::KraftMuessteZiehen;
     return r;
 }
 

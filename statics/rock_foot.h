@@ -7,6 +7,10 @@
 // is mobilised most at its top: the passive resistance is applied whole from its top and reduced below.
 //
 // Depths in m below the wall head, ordinates in kN/m2, forces in kN/m, moments in kNm/m about the foot.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "earthpressure/diagrams.h"
 
 namespace zormc {
@@ -78,5 +82,75 @@ inline FreierKopf FreierKopfAmFuss(const zor::Ordinatenliste& einwirkungen, cons
                                    float zFuss, float eta) {
     return FreierKopfAmFuss(WirkungAmFuss(einwirkungen, zFuss), erdwiderstand, zFuss, eta);
 }
+
+// The passive diagram `erdwiderstand` (negative ordinates, positive ones count as none) in a band: `oben`
+// times it above the depth a, `band` times it between a and b, none below b (jumps at a and b).
+zor::Ordinatenliste Erdwiderstandsband(const zor::Ordinatenliste& erdwiderstand, double a, double b, double oben,
+                                       double band);
+
+// The pieces in which a foot under supports mobilises the passive diagram `erdwiderstand` from its top: from
+// the depth where it begins down to zFuss, split at its points and at `grenzen` (the supports' levels), each
+// part in equal pieces of at most `laenge` m. Empty where it gives nothing above zFuss.
+std::vector<std::pair<float, float>> Erdwiderstandsstuecke(const zor::Ordinatenliste& erdwiderstand, float zFuss,
+                                                           const std::vector<float>& grenzen, double laenge);
+
+// A foot hinged in rock under supports (or under a head whose deflection is held), not bedded: the wall is a
+// beam on the supports and the rock, the passive resistance in front of it a load of that beam. The rock and
+// the supports only push; a rock that would pull carries nothing, where the others hold the wall without it
+// (the foot then moves away from it, towards the earth side). The soil in front gives between none and its
+// design value. Of the states the wall can take so, the supports get the forces the wall puts on them, never
+// the least: the passive resistance is mobilised only as far as the rock and the supports need it to push,
+// from its top (where it gives them the most for its force), so that the supports take the most.
+//
+// The beam is linear: each force that holds the wall is its force under the actions alone plus, for every
+// piece of the passive resistance, what that piece adds times the share of it applied. These are the inputs,
+// from solutions of the beam; the state is a function of them.
+struct Felsstuetzung {
+    // The actions without any passive resistance about the foot (the load diagram and the wall's own loads
+    // and moments).
+    Lastwirkung Einwirkungen;
+    zor::Ordinatenliste Erdwiderstand; // design ordinates, negative
+    float zFuss = 0.0f;
+    // The depths of the points above the foot that hold the wall: the supports, and 0 for a head whose
+    // deflection is held.
+    std::vector<float> Stuetzen;
+    // The forces that hold the wall under the actions alone (positive where they push it towards the earth
+    // side): the rock's first, then the others in the beam's order; with the rock holding, and with it idle
+    // (OhneFels empty: without the rock the beam is a mechanism).
+    std::vector<double> MitFels, OhneFels;
+    struct Stueck {
+        float zOben = 0.0f, zUnten = 0.0f;
+        std::vector<double> MitFels, OhneFels; // what the piece, whole, adds to each force
+    };
+    std::vector<Stueck> Stuecke; // from the top of the passive resistance down to the foot
+};
+
+struct FelsMitStuetzen {
+    enum class Ergebnis {
+        Gehalten,           // the state found: the forces `Kraefte`, the passive resistance as applied
+        KeinGleichgewicht,  // with everything pushing the wall gets less than the moment it needs
+        LastenZurErdseite,  // the actions turn the wall about its foot towards the earth side
+        KraftMuessteZiehen, // no share of the passive resistance lets every force push: `Zieht` pulls `Zug`
+    };
+    Ergebnis Art = Ergebnis::Gehalten;
+    // The moment of the actions about the foot (positive turning the wall to the excavation), and the most
+    // that the passive resistance (at most its design value) and the supports give about it while they and
+    // the rock push: the passive resistance above the top support whole from its top, as far as the actions'
+    // resultant goes, the rest at the top support's lever.
+    double MNoetig = 0.0, MGroesst = 0.0;
+    // The passive resistance applied: the first `Ganz` pieces whole, `Anteil` of the next one, none below; the
+    // depth down to which it acts, the piece's share counted as its length (zBis), its force and the whole
+    // one's.
+    std::size_t Ganz = 0;
+    double Anteil = 0.0;
+    float zBis = 0.0f;
+    double Kraft = 0.0, KraftGanz = 0.0;
+    bool FelsTraegt = true;      // false: the rock idle, the others hold the wall
+    std::vector<double> Kraefte; // the forces of the state, as the inputs order them (the rock's 0 when idle)
+    std::size_t Zieht = 0;       // KraftMuessteZiehen: the force that pulls least in the state that pulls least
+    double Zug = 0.0;            //  and its pull (kN/m, positive)
+};
+
+FelsMitStuetzen FelsfussMitStuetzen(const Felsstuetzung& eingabe);
 
 } // namespace zormc

@@ -135,6 +135,20 @@ void KpTabelle(float phiGrad, float deltaGrad, float& khr, float& khkoh) {
     khkoh = wert(kKhKoh);
 }
 
+bool TBWFussGenuegt(float bh, float eph, float mFuss, float ephPfahl, float anteil) {
+    // Holds: the force does not exceed the resistance. Near: it lies within the share of the resistance below
+    // it (a resistance of 0 or less is near only to a force equal to it).
+    const auto haelt = [](float kraft, float widerstand) { return kraft <= widerstand; };
+    const auto nah = [anteil](float kraft, float widerstand) {
+        return widerstand > 0.0f ? kraft - widerstand >= -anteil * widerstand : kraft == widerstand;
+    };
+    // A pile force that does not push leaves the piles' earth support unloaded: their check holds whatever
+    // their resistance.
+    const bool pfahlHaelt = mFuss <= 0.0f || haelt(mFuss, ephPfahl);
+    if (!haelt(bh, eph) || !pfahlHaelt) return false;
+    return nah(bh, eph) || (mFuss > 0.0f && nah(mFuss, ephPfahl));
+}
+
 void ErdwiderstandAbgemindert() {
     St.EpvTBW = St.TanDeltaP * St.EpTBW;
     St.EphTBW = St.EpTBW;

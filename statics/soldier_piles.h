@@ -38,6 +38,13 @@ void KpTabelle(float phiGrad, float deltaGrad, float& khr, float& khkoh);
 // The k-th and the (k + 1)-th number of a row text of blank-separated numbers (decimal point).
 void TabellenWertePaar(const char* zeile, int k, float& w1, float& w2);
 
+// Whether the foot search of a soldier pile wall may end at its trial foot: the closed wall's earth support
+// (the force bh against the resistance eph) and the piles' own (the force mFuss against ephPfahl) both hold, no
+// force above its resistance, so that both checks read met at their printed digits, and one of them lies within
+// the share `anteil` of its resistance below it (the stop on the safe side, near the depth the checks need).
+// A force that does not push (0 or less) needs no resistance.
+bool TBWFussGenuegt(float bh, float eph, float mFuss, float ephPfahl, float anteil);
+
 // EpvTBW := TanDeltaP * EpTBW, EphTBW := EpTBW.
 void ErdwiderstandAbgemindert();
 

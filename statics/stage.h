@@ -86,6 +86,10 @@ struct Wandloesung {
     // The soil in front of the last solution was chosen by a search so that the forces that hold the wall push
     // (mobilised as needed), not applied as the stage's model applies it.
     bool ErdwiderstandGesucht = false;
+    // A foot hinged in rock: the share of the passive resistance down to the foot (design, before any
+    // superposition) that the solution mobilises, 0..1: as applied where it is a load of the beam, the springs'
+    // pushing forces of a bedded foot. Negative: not known (another foot mode).
+    float ErdwiderstandAnteil = -1.0f;
     // The own weight of the soil in front below the excavation level (depth m, vertical stress kN/m2), its
     // buoyant unit weights as entered (St.SohlSpannung): the heave check's.
     zor::Ordinatenliste SohlSpannung;
@@ -204,8 +208,8 @@ struct Statikstufe {
     bool sickerNichtKonvergiert = false;  // the seepage passes ended at their bound (Statikergebnis)
     bool federnNichtFest = false;         // the springs of the last solution did not settle (Statikergebnis)
     // The share of the passive resistance (design, before any superposition) the last solution applied: 1
-    // where the whole is a load of the beam, less where a free head held at its foot mobilises only what it
-    // needs.
+    // where the whole is a load of the beam, less where a free head held at its foot or a rock foot under
+    // supports mobilises only what it needs; under a bedded rock foot the share its springs push with.
     float erdwiderstandAnteil = 1.0f;
     // A foot hinged in rock under supports: the magnitude of the wall's actions without any passive resistance
     // (its load diagram and its own loads, kN/m), the same whatever the supports' levels; negative where the
@@ -277,6 +281,18 @@ zor::Ordinatenliste ErdwiderstandBisZumFuss();
 // a foot hinged in rock whose deepest support or rock pulls with more than all the loads (and springs) of the
 // wall together (the support and the rock a force couple).
 void ErsatzkraftPruefen(Statikstufe& stufe);
+
+// After the passes of a stage whose last pass holds the foot with the force C (foot mode 4: fixed after Blum, or
+// hinged with its C at a given or partially fixed foot), not bedded and not held at its foot only: the force C
+// of the soil behind the foot only pushes (the shear at the foot is not negative), and a fixed foot after Blum
+// has no moment (within what C gives over kBlumMomentHebel). A stage whose C row carries a moment, or whose C
+// pulls, is not verified: stufe.keinGleichgewicht says so with the figure and what to change, and St.AnzZeilen
+// becomes 0. Where the deepest support pulls beside a pulling C with more than all the loads of the wall
+// together, the two are a force couple, and the reason says so (also under a given foot, whose pulling C alone
+// is the report's finding at the foot). Nothing when stufe.keinGleichgewicht is set already or the search did
+// not converge (its own notice).
+inline constexpr float kBlumMomentHebel = 0.01f;
+void BlumFussPruefen(Statikstufe& stufe);
 
 // After the foot search of a stage: the deepest support in force at zStuetze (m; 0: none) and the foot zFuss
 // (m) the search ended at. A support below that foot holds a wall that does not reach it (a support below a

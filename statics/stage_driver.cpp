@@ -179,6 +179,7 @@ Wandloesung Loesung(const Statikstufe& stufe) {
     w.Erdwiderstand = stufe.erdwiderstand;
     w.Einwirkungen = stufe.einwirkungen;
     w.ErdwiderstandGesucht = stufe.erdwiderstandGesucht;
+    if (P.Wandfuss == 3) w.ErdwiderstandAnteil = std::clamp(stufe.erdwiderstandAnteil, 0.0f, 1.0f);
     w.SohlSpannung = St.SohlSpannung;
     return w;
 }
@@ -243,7 +244,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
     St.GelenkFussModus = 0;
     St.zGelenk = 0.0f;
     St.FussVersatz = kFussAbstandSuche;
-    St.ToleranzFussTBW = 0.2f;
+    St.ToleranzFussTBW = 0.01f;
     St.ZFussVorgabe = 0.0f;
     St.EinspDrucken = 0;
     St.EinspErg = 0.0f;
@@ -355,6 +356,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
 
     AuflagerUnterFussPruefen(stufe, TiefsteStuetze(), zormcom::Lauf.zFuss);
     ErsatzkraftPruefen(stufe);
+    BlumFussPruefen(stufe);
     if (!stufe.keinGleichgewicht.empty()) {
         status = zor::Laufstatus::Weiter;
         return stufe.sicker;

@@ -21,6 +21,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
 #include "statics/beam_nodes.h"
+#include "statics/blum_foot.h"
 #include "statics/beam_solver.h"
 #include "statics/redistribution.h"
 #include "statics/rock_foot.h"
@@ -316,9 +317,24 @@ void Nettobild() {
     }
     St.Lastbild = Verbinden(W, NullListe({0.0f, St.HUmlagerung, zF}), 0);
     if (marke) {
-        for (int i = 1; i <= St.Lastbild.n; ++i) {
-            if (St.Lastbild.z[i] == St.HUmlagerung) St.Lastbild.e[i] = 0.0f;
-            if (St.Lastbild.z[i] == zF) St.Lastbild.e[i] = -0.1f;
+        // The marker ends the load at HUmlagerung with a jump to 0 there: the load above it keeps its ordinate
+        // at that level (the point from above), whatever points the diagram has above it (a straight diagram
+        // from the head down to the foot, as an excavation down to the rock leaves it, would otherwise lose
+        // all of its load).
+        Liste& L = St.Lastbild;
+        bool erster = true;
+        for (int i = 1; i <= L.n; ++i) {
+            if (L.z[i] == St.HUmlagerung) {
+                if (erster && i > 1 && L.n < zor::kMaxOrdinaten) {
+                    for (int j = L.n; j >= i; --j)
+                        L.z[j + 1] = L.z[j], L.e[j + 1] = L.e[j];
+                    ++L.n;
+                    ++i;
+                }
+                erster = false;
+                L.e[i] = 0.0f;
+            }
+            if (L.z[i] == zF) L.e[i] = -0.1f;
         }
     }
     W = St.Lastbild;
@@ -1042,170 +1058,209 @@ std::string HaltekraftName(std::size_t j) {
     return "die Stütze";
 }
 
-// A foot hinged in rock under supports or a held head, not bedded: the wall is a beam on the supports and the
-// rock, and the passive resistance in front of it is a load of that beam. The soil in front gives what
-// equilibrium needs, up to its design value, and the rock and the supports only push (or carry nothing). The
-// stage first takes the passive resistance as its model gives it, `ausgang`: superposed with the earth
-// pressure, whole (the load diagram `ohneErdwiderstand` plus Lauf.Eph); otherwise none (ohneErdwiderstand
-// alone). Where a force that holds the wall would pull there, the passive resistance is mobilised as needed:
-//  1. in proportion, the diagram Lauf.Eph times a share f: every force of the beam is linear in f, so two
-//     solutions give them all; the share nearest the model's own (the largest superposed, the least without)
-//     that leaves every force pushing by 0.002 kN/m at least (less than a force the report shows; a support
-//     that carries nothing with any share is left as it is);
-//  2. where no share does, from its top: the whole passive resistance `erdwiderstand` (design ordinates,
-//     before any superposition) down to a depth and none below it, on the actions `einwirkungen` (the load
-//     diagram without any passive resistance). Mobilised from the top it gives the most moment about the
-//     foot for its force; the depth is scanned (steps of at most 0.1 m, and every support's level) and the
-//     border of the pushing states found by bisection: the deepest depth where every force pushes
-//     (superposed), or the least (without).
-// A "***" line for the report says how the passive resistance is applied and what would have pulled. Where no
-// state of either kind avoids a pull, the model's own passive resistance stays, superposed reduced as far as
-// the rock alone needs (or none where even that does not help): the pull stands for the checks after the
-// stage (KraeftepaarAmFelsPruefen, the table's questions). False when nothing was solved.
-bool FelslagerNurDruck(Statikstufe& stufe, const Liste& ohneErdwiderstand, const Liste& einwirkungen,
-                       const Liste& erdwiderstand, bool ueberlagert) {
-    constexpr double kZiel = 0.002;
-    {
-        double wand = 0.0;
-        for (int i = 0; i < St.AnzZeilen; ++i) {
-            const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
-            if (static_cast<int>(r[kArt]) == kPunkt && r[kP1 + 4] == 0.0f) wand += std::fabs(r[kP1 + 3]);
-        }
-        stufe.lastenBetrag = static_cast<float>(Betrag(einwirkungen, zormcom::Lauf.zFuss) + wand);
+// The wall loads and moments of the solved rows (the point rows that are no spring) about the foot zF: their
+// force towards the excavation and their moment turning the wall to the excavation, as the beam carries them
+// (a wall load h adds h to the shear, a wall moment m adds m to the moment, against a load p of the diagram,
+// which takes p from the shear).
+Lastwirkung WandlastenDerZeilen(float zF) {
+    Lastwirkung w;
+    for (int i = 0; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        if (static_cast<int>(r[kArt]) != kPunkt || r[kP1 + 4] != 0.0f) continue;
+        const double h = -static_cast<double>(r[kP1 + 3]);
+        w.Kraft += h;
+        w.Moment += h * (static_cast<double>(zF) - r[kTiefe]) - r[kP1 + 2];
     }
-    constexpr std::string_view kArt = "Erdwiderstand müsste ";
-    LoesungsHinweis(kArt, "");
-    const std::vector<double> ausgang = Haltekraefte();
-    if (*std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug) return true;
-    // From here on the soil in front is the one a search chose (or kept where none avoids a pull).
+    return w;
+}
+
+// The magnitude of the wall's actions (kN/m): the load diagram `einwirkungen` above the foot and the wall's
+// own loads of the solved rows (the point rows that are no spring).
+float LastenBetrag(const Liste& einwirkungen) {
+    double wand = 0.0;
+    for (int i = 0; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        if (static_cast<int>(r[kArt]) == kPunkt && r[kP1 + 4] == 0.0f) wand += std::fabs(r[kP1 + 3]);
+    }
+    return static_cast<float>(Betrag(einwirkungen, zormcom::Lauf.zFuss) + wand);
+}
+
+// The supports above a foot hinged in rock, in a text: "in 5,00 m (Anker- bzw. Steifenlage 1) und in 7,50 m
+// (Anker- bzw. Steifenlage 2)", the head first where it holds the wall.
+std::string StuetzenText(const std::vector<float>& tiefen) {
+    std::string t;
+    for (std::size_t i = 0; i < tiefen.size(); ++i) {
+        t += i == 0 ? "" : i + 1 == tiefen.size() ? " und " : ", ";
+        t += tiefen[i] == 0.0f ? std::string("am Wandkopf") : StuetzeText(tiefen[i]);
+    }
+    return t;
+}
+
+// A foot hinged in rock under supports or a held head, not bedded: the wall is a beam on the supports and the
+// rock, and the passive resistance in front of it a load of that beam (FelsfussMitStuetzen). The soil in front
+// gives what the rock and the supports need to push, up to its design value, and no more, so that the supports
+// take the most of the states the wall can take; a rock that would pull carries nothing where the supports
+// hold the wall without it. The beam is linear: its solutions under the actions alone (`einwirkungen`, the
+// load diagram without any passive resistance) and under each piece of the passive resistance `erdwiderstand`
+// (design ordinates, before any superposition), with the rock holding and idle, give the function its
+// inputs; the stage is then solved once in the state it returns. Where the model's own state (without the
+// superposition: no passive resistance, the rock holding) has every force pushing, it stays as it is. A "***"
+// line for the report says how the passive resistance is applied where that differs from the model's own;
+// where no state exists, the stage is not verified and says why (stufe.keinGleichgewicht). False when nothing
+// was solved.
+bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand, bool ueberlagert) {
+    stufe.lastenBetrag = LastenBetrag(einwirkungen);
+    constexpr std::string_view kHinweis = "Der Erdwiderstand vor dem Felsfuß";
+    LoesungsHinweis(kHinweis, "");
+    stufe.erdwiderstandAnteil = ueberlagert ? 1.0f : 0.0f;
+    if (!ueberlagert) {
+        const std::vector<double> ausgang = Haltekraefte();
+        if (*std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug) return true;
+    }
+    // From here on the soil in front is the one the function chose so that everything pushes.
     stufe.erdwiderstandGesucht = true;
+    const float zF = zormcom::Lauf.zFuss;
+    const std::array<int16_t, 3> fuss = St.FussBedingung;
     const Liste bettung = St.BettFeder;
-    const auto loesen = [&](const Liste& lastbild) {
+    const auto loesen = [&](const Liste& lastbild, bool mitFels) {
+        St.FussBedingung = fuss;
+        if (!mitFels) St.FussBedingung = {0, 3, 4};
         St.Lastbild = lastbild;
         St.BettFeder = bettung;
         return Loesen(stufe);
     };
-    const auto anteilig = [&](double f) {
-        Liste eph = zormcom::Lauf.Eph;
-        for (int i = 1; i <= eph.n; ++i)
-            eph.e[i] = static_cast<float>(eph.e[i] * f);
-        return Verbinden(ohneErdwiderstand, eph, 1);
-    };
-    const Liste anderes = ueberlagert ? ohneErdwiderstand : anteilig(1.0);
-    if (!loesen(anderes)) return false;
-    const std::vector<double> ohne = ueberlagert ? Haltekraefte() : ausgang;
-    const std::vector<double> mit = ueberlagert ? ausgang : Haltekraefte();
-    const std::size_t n = std::min(ohne.size(), mit.size());
-    // The forces that count: the rock always, a support where it carries something with some share.
-    std::vector<bool> zaehlt(n, true);
-    for (std::size_t j = 1; j < n; ++j)
-        zaehlt[j] = std::fabs(ohne[j]) > kKeinZug || std::fabs(mit[j]) > kKeinZug;
-    const auto spielraum = [&](const std::vector<double>& k) {
-        double m = 1e30;
-        for (std::size_t j = 0; j < std::min(n, k.size()); ++j)
-            if (zaehlt[j]) m = std::min(m, k[j] - kZiel);
-        return m;
-    };
-    // Which force pulls in the model's own state, and by how much.
-    std::size_t zieht = 0;
-    for (std::size_t j = 0; j < n; ++j)
-        if (zaehlt[j] && ausgang[j] < ausgang[zieht]) zieht = j;
-    const std::string vorher = HaltekraftName(zieht);
-    const std::string zug = Zahl2(static_cast<float>(ausgang[zieht]));
-    const std::string kopf = "*** " + StufenStelle() + ": " +
-                             (ueberlagert ? "Mit dem ganzen Erdwiderstand" : "Ohne Erdwiderstand") +
-                             " müsste " + vorher + " ziehen (" + zug + " kN/m); ";
-
-    // 1. In proportion.
-    double unten = 0.0, oben = 1.0;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (!zaehlt[j]) continue;
-        const double d = mit[j] - ohne[j];
-        if (d > 0.0)
-            unten = std::max(unten, (kZiel - ohne[j]) / d);
-        else if (d < 0.0)
-            oben = std::min(oben, (ohne[j] - kZiel) / -d);
-        else if (ohne[j] < kZiel)
-            unten = 2.0;
+    Felsstuetzung e;
+    e.zFuss = zF;
+    e.Erdwiderstand = erdwiderstand;
+    if (!loesen(einwirkungen, true)) return false;
+    e.MitFels = Haltekraefte();
+    e.Einwirkungen = WirkungAmFuss(einwirkungen, zF);
+    const Lastwirkung wandlasten = WandlastenDerZeilen(zF);
+    e.Einwirkungen.Kraft += wandlasten.Kraft;
+    e.Einwirkungen.Moment += wandlasten.Moment;
+    if (KopfGehalten()) e.Stuetzen.push_back(0.0f);
+    for (int i : StuetzenZeilen())
+        e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
+    // Without the rock (where the rock holds the foot's deflection, not a support at the foot) the supports
+    // and the head hold the wall where they are two, or one with a rotation held; never across a hinge.
+    bool ohneFels = false;
+    if (fuss[2] == 1 && St.zGelenk == 0.0f) {
+        St.FussBedingung = {0, 3, 4};
+        ohneFels = BalkenGehalten();
+        St.FussBedingung = fuss;
     }
-    if (unten <= oben) {
-        const double f = ueberlagert ? oben : unten;
-        if (!loesen(anteilig(f))) return false;
-        LoesungsHinweis(kArt, kopf + "angesetzt ist er zu " + zorma::HinweisZahl(static_cast<float>(100.0 * f), 1) +
-                " %: so zieht weder das Felslager noch eine Stütze.");
-        return true;
+    if (ohneFels) {
+        if (!loesen(einwirkungen, false)) return false;
+        e.OhneFels = Haltekraefte();
     }
-
-    // No share of the kind avoids a pull: the model's own, superposed reduced as far as the rock alone needs
-    // (or none where even that does not help), with its least margin.
-    const double faktor = !ueberlagert ? 0.0 : ohne[0] > kZiel ? (ohne[0] - kZiel) / (ohne[0] - mit[0]) : 0.0;
-    double rest = 1e30;
-    for (std::size_t j = 0; j < n; ++j)
-        if (zaehlt[j]) rest = std::min(rest, ohne[j] + faktor * (mit[j] - ohne[j]) - kZiel);
-
-    // 2. From the top.
-    if (erdwiderstand.n >= 2) {
-        const double a = erdwiderstand.z[1], b = std::min<double>(erdwiderstand.z[erdwiderstand.n], zormcom::Lauf.zFuss);
-        const auto vonOben = [&](double z) { return Verbinden(einwirkungen, ErdwiderstandVonOben(erdwiderstand, z, 0.0), 1); };
-        std::vector<double> tiefen;
-        const int schritte = std::clamp(static_cast<int>(std::ceil((b - a) / 0.1)), 1, 80);
-        for (int k = 0; k <= schritte; ++k)
-            tiefen.push_back(a + (b - a) * k / schritte);
-        for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
-            if (P.ZAnker[i] > a && P.ZAnker[i] < b) tiefen.push_back(P.ZAnker[i]);
-        std::sort(tiefen.begin(), tiefen.end());
-        // The forces at every depth of the scan, and where one of them crosses its target between two
-        // depths (found by bisection, on the side where it pushes): the states in which every force pushes
-        // are bounded by such crossings, however narrow they are (a support a centimetre above the rock
-        // leaves a band of a millimetre).
-        struct Stand {
-            double z;
-            std::vector<double> k;
+    // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment).
+    const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
+    for (const auto& [a, b] : Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge)) {
+        Felsstuetzung::Stueck s;
+        s.zOben = a;
+        s.zUnten = b;
+        const Liste last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, a, b, 0.0, 1.0), 1);
+        for (bool mitFels : {true, false}) {
+            if (!mitFels && !ohneFels) continue;
+            if (!loesen(last, mitFels)) return false;
+            std::vector<double> k = Haltekraefte();
+            const std::vector<double>& ohne = mitFels ? e.MitFels : e.OhneFels;
+            for (std::size_t i = 0; i < k.size() && i < ohne.size(); ++i)
+                k[i] -= ohne[i];
+            (mitFels ? s.MitFels : s.OhneFels) = std::move(k);
+        }
+        e.Stuecke.push_back(std::move(s));
+    }
+    const FelsMitStuetzen f = FelsfussMitStuetzen(e);
+    using E = FelsMitStuetzen::Ergebnis;
+    const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
+    std::vector<float> oberhalb;
+    for (float z : e.Stuetzen)
+        if (z < zF) oberhalb.push_back(z);
+    const std::string wand = "Der Wandfuß in " + Zahl2(zF) + " m ist im Fels drehbar gelagert und die Wand " +
+                             StuetzenText(oberhalb) + " gestützt";
+    const std::string aendern = "Den Wandfuß tiefer legen, die Wand höher stützen oder den Fuß einspannen (nach Blum).";
+    if (f.Art != E::Gehalten) {
+        std::string t;
+        if (f.Art == E::LastenZurErdseite) {
+            t = KeinGleichgewichtKopf() + wand + "; das Moment der Lasten um den Wandfuß (" + kNm(f.MNoetig) +
+                ") dreht die Wand zur Erdseite, wo sie nichts hält. " + aendern;
+        } else if (f.Art == E::KeinGleichgewicht) {
+            t = KeinGleichgewichtKopf() + wand + ": um den Wandfuß braucht die Wand ein Moment von " +
+                kNm(f.MNoetig) + ", Erdwiderstand und Stützen geben bei drückenden Stützen und drückendem " +
+                "Felslager höchstens " + kNm(f.MGroesst) + ". " + aendern;
+        } else {
+            const bool fels = f.Zieht == 0;
+            const std::string wer = HaltekraftName(f.Zieht);
+            t = NichtNachgewiesenKopf() + (fels ? "Das Felslager am Wandfuß in " + Zahl2(zF) + " m" : "D" + wer.substr(1)) +
+                " müsste mit " + Zahl2(static_cast<float>(f.Zug)) +
+                " kN/m ziehen: kein Ansatz des Erdwiderstands bis zu seinem Bemessungswert hält die Wand, ohne " +
+                "dass " + (wer.rfind("das", 0) == 0 ? "es" : "sie") + " oder eine andere Stütze zieht. " + aendern;
+        }
+        stufe.keinGleichgewicht = t;
+        St.FussBedingung = fuss;
+        St.AnzZeilen = 0;
+        return false;
+    }
+    Liste last = einwirkungen;
+    if (f.Ganz < e.Stuecke.size())
+        last = Verbinden(einwirkungen,
+                         Erdwiderstandsband(erdwiderstand, e.Stuecke[f.Ganz].zOben, e.Stuecke[f.Ganz].zUnten, 1.0,
+                                            f.Anteil),
+                         1);
+    else if (!e.Stuecke.empty())
+        last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
+    if (!loesen(last, f.FelsTraegt)) return false;
+    stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
+    // Below the depth down to which the passive resistance is applied the soil in front gives nothing, so
+    // long as the wall does not move far into it: a tenth of the embedment mobilises all of it in any soil
+    // (a wall moving metres into the soil it leaves out is no state the soil allows).
+    {
+        const float t = zF - P.zAush, ab = std::max(f.zBis, P.zAush) + 0.001f;
+        float wGroesst = 0.0f, zGroesst = 0.0f;
+        const auto pruefen = [&](float z, double w) {
+            if (z >= ab && z <= zF && w > wGroesst) wGroesst = static_cast<float>(w), zGroesst = z;
         };
-        std::vector<Stand> staende;
-        for (double z : tiefen) {
-            if (!loesen(vonOben(z))) return false;
-            staende.push_back({z, Haltekraefte()});
+        // the rows' ends, and every field at tenths of its length
+        for (int i = 1; i < St.AnzZeilen; ++i) {
+            const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+            pruefen(r[kTiefe], r[kW]);
+            if (static_cast<int>(r[kArt]) == kEnde) break;
+            if (static_cast<int>(r[kArt]) != kFeld) continue;
+            std::array<double, 5> oben{};
+            for (int k = 1; k <= 4; ++k)
+                oben[static_cast<std::size_t>(k)] = St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kW + k - 1];
+            const float L = r[kP1];
+            for (int k = 1; k < 10; ++k)
+                pruefen(r[kTiefe] - L + L * k / 10.0f, FeldAuswerten(r, oben, L * k / 10.0f).Zustand[1]);
         }
-        std::vector<Stand> kandidaten = staende;
-        for (std::size_t i = 0; i + 1 < staende.size(); ++i)
-            for (std::size_t j = 0; j < n; ++j) {
-                if (!zaehlt[j] || j >= staende[i].k.size() || j >= staende[i + 1].k.size()) continue;
-                const bool drueckt = staende[i].k[j] >= kZiel;
-                if (drueckt == (staende[i + 1].k[j] >= kZiel)) continue;
-                Stand gut = drueckt ? staende[i] : staende[i + 1], schlecht = drueckt ? staende[i + 1] : staende[i];
-                for (int t = 0; t < 60 && std::fabs(gut.z - schlecht.z) > 1e-7; ++t) {
-                    const double m = 0.5 * (gut.z + schlecht.z);
-                    if (!loesen(vonOben(m))) return false;
-                    Stand s{m, Haltekraefte()};
-                    (j < s.k.size() && s.k[j] >= kZiel ? gut : schlecht) = std::move(s);
-                }
-                kandidaten.push_back(std::move(gut));
-            }
-        // The deepest state in which every force pushes (superposed), or the least deep (without).
-        const Stand* wahl = nullptr;
-        for (const Stand& k : kandidaten)
-            if (spielraum(k.k) >= 0.0 && (!wahl || (ueberlagert ? k.z > wahl->z : k.z < wahl->z))) wahl = &k;
-        if (wahl) {
-            const double gut = wahl->z;
-            if (!loesen(vonOben(gut))) return false;
-            LoesungsHinweis(kArt, kopf + "angesetzt ist er von oben bis " + Zahl2(static_cast<float>(gut)) +
-                    " m ganz, darunter nicht: so zieht weder das Felslager noch eine Stütze.");
-            return true;
-        }
-        // No state avoids a pull: the one that pulls least, where that is less than the model's own pull.
-        const Stand* best = nullptr;
-        for (const Stand& k : kandidaten)
-            if (!best || spielraum(k.k) > spielraum(best->k)) best = &k;
-        if (best && spielraum(best->k) > rest) {
-            const double z = best->z;
-            if (!loesen(vonOben(z))) return false;
-            LoesungsHinweis(kArt, kopf + "kein Ansatz bis zu seinem Bemessungswert vermeidet einen Zug. Angesetzt ist er von " +
-                    "oben bis " + Zahl2(static_cast<float>(z)) + " m ganz, darunter nicht, wo der Zug am kleinsten ist.");
-            return true;
+        if (t > 0.0f && wGroesst > 100.0f * t) {
+            stufe.keinGleichgewicht =
+                NichtNachgewiesenKopf() + wand + ": so bewegt sie sich in " + Zahl2(zGroesst) + " m um " +
+                zorma::HinweisZahl(wGroesst, 0) + " mm in den Boden vor der Wand, dessen Erdwiderstand dort nicht " +
+                "angesetzt ist; schon ein Zehntel der Einbindetiefe (" + zorma::HinweisZahl(100.0f * t, 0) +
+                " mm) weckt ihn ganz. Den Fuß elastisch betten oder die Wand tiefer stützen (Anker oder " +
+                "Steife).";
+            St.FussBedingung = fuss;
+            St.AnzZeilen = 0;
+            return false;
         }
     }
-    return loesen(anteilig(faktor));
+    const bool keiner = f.Kraft <= 0.0;
+    if (!ueberlagert && keiner && f.FelsTraegt) return true;
+    std::string t = "*** " + StufenStelle() + ": " + std::string(kHinweis) + " ist nur so weit angesetzt, wie ihn " +
+                    "das Felslager und die Stützen brauchen, um nur zu drücken, so dass die Stützen am meisten " +
+                    "tragen: ";
+    if (keiner)
+        t += "gar nicht.";
+    else if (f.Ganz >= e.Stuecke.size())
+        t += "ganz.";
+    else
+        t += "von oben bis " + Zahl2(f.zBis) + " m ganz, darunter nicht (" + Zahl2(static_cast<float>(f.Kraft)) +
+             " von " + Zahl2(static_cast<float>(f.KraftGanz)) + " kN/m).";
+    if (!f.FelsTraegt) t += " Das Felslager trägt nichts: es müsste ziehen, die Stützen halten die Wand allein.";
+    LoesungsHinweis(kHinweis, t);
+    return true;
 }
 
 // The wall is held at its foot only, so that the soil in front alone takes the moment about it: its head free
@@ -1226,22 +1281,6 @@ bool NurAmFussGehalten() {
     for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
         if (!(zF < P.ZAnker[i] + St.FussVersatz)) return false;
     return true;
-}
-
-// The wall loads and moments of the solved rows (the point rows that are no spring) about the foot zF: their
-// force towards the excavation and their moment turning the wall to the excavation, as the beam carries them
-// (a wall load h adds h to the shear, a wall moment m adds m to the moment, against a load p of the diagram,
-// which takes p from the shear).
-Lastwirkung WandlastenDerZeilen(float zF) {
-    Lastwirkung w;
-    for (int i = 0; i < St.AnzZeilen; ++i) {
-        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
-        if (static_cast<int>(r[kArt]) != kPunkt || r[kP1 + 4] != 0.0f) continue;
-        const double h = -static_cast<double>(r[kP1 + 3]);
-        w.Kraft += h;
-        w.Moment += h * (static_cast<double>(zF) - r[kTiefe]) - r[kP1 + 2];
-    }
-    return w;
 }
 
 // A free head held at its foot only (NurAmFussGehalten, FreierKopfAmFuss): the load diagram St.Lastbild holds
@@ -1507,10 +1546,25 @@ bool Iteration(Statikstufe& stufe) {
                                                        : ohneErdwiderstand;
         if (NurAmFussGehalten()) return FreierKopfLoesen(stufe, ohneErdwiderstand, erdwiderstand);
         if (!Loesen(stufe)) return false;
+        if (P.Wandfuss == 3 && St.BettungStufe == 1) {
+            // What the springs of the bedded foot push with, of the passive resistance down to the foot.
+            double federn = 0.0;
+            for (int i = 0; i < St.AnzZeilen; ++i) {
+                const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+                const float z = r[kTiefe], k = r[kP1 + 4];
+                if (static_cast<int>(r[kArt]) == kPunkt && z >= P.zAush && z <= zF && k > 0.0f && r[kW] > 0.0f)
+                    federn += static_cast<double>(r[kW]) * k;
+            }
+            const double ganz = Betrag(erdwiderstand, zF);
+            stufe.erdwiderstandAnteil = ganz > 0.0 ? static_cast<float>(std::min(federn / ganz, 1.0)) : 0.0f;
+            // the actions without any passive resistance, for the force couple of the springs and the rock
+            stufe.lastenBetrag =
+                LastenBetrag(ueberlagert ? Einwirkungen(ohneErdwiderstand, erdwiderstand) : ohneErdwiderstand);
+        }
         if (P.Wandfuss != 3 || St.BettungStufe != 0 || St.WandfussEingabe != 3) return true;
         const Liste einwirkungen =
             felsMitErdwiderstand ? Einwirkungen(ohneErdwiderstand, erdwiderstand) : ohneErdwiderstand;
-        return FelslagerNurDruck(stufe, ohneErdwiderstand, einwirkungen, erdwiderstand, felsMitErdwiderstand);
+        return FelsfussLoesen(stufe, einwirkungen, erdwiderstand, felsMitErdwiderstand);
     }
 }
 
@@ -1702,36 +1756,39 @@ zor::Ordinatenliste ErdwiderstandBisZumFuss() {
 // A support just above a foot hinged in rock and the rock's reaction make a force couple: the beam holds the
 // wall by them with forces that only the lever between them sets, however small it is (a strut 1 cm above
 // the foot pulls at -122 MN/m where the wall carries some hundred kN/m; with less passive resistance than the
-// actions need the strut pushes and the rock pulls). A support or a rock that pulls with more than all the
-// other forces on the wall together (its loads, and the springs of a bedded foot) takes them by no lever of
-// the wall: the stage is not verified and says so, with what to change. (At the foot itself, or less
-// than FussVersatz above it, the support is the foot's, FreierKopfLoesen.)
+// actions need the strut pushes and the rock pulls). So do the springs of a bedded foot and the rock below a
+// short embedment (the rock at 3,50 m under an excavation to 3 m pulls 8 400 kN/m against an earth pressure
+// of 37 kN/m, the springs pushing as much back). A support or a rock that pulls with more than all the loads
+// of the wall together (without the springs, which push back what the couple pulls) takes them by no lever of
+// the wall: the stage is not verified and says so, with what to change. (At the foot itself, or less than
+// FussVersatz above it, the support is the foot's, FreierKopfLoesen.)
 void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
-    if (!stufe.keinGleichgewicht.empty() || St.WandfussEingabe != 3 || P.AnzAnker == 0) return;
-    const float zs = TiefsteStuetze(), zF = zormcom::Lauf.zFuss;
+    if (!stufe.keinGleichgewicht.empty() || St.WandfussEingabe != 3) return;
+    if (P.AnzAnker == 0 && St.BettungStufe == 0) return;
+    const float zs = P.AnzAnker > 0 ? TiefsteStuetze() : -1.0f, zF = zormcom::Lauf.zFuss;
     // The wall's actions without the passive resistance where the stage set them (the passive resistance the
-    // beam carries depends on where the supports stand), else the loads of the rows.
+    // beam carries depends on where the supports stand), else the loads of the rows: its fields and its own
+    // loads, not the springs.
     const bool wand = stufe.lastenBetrag >= 0.0f;
     double lasten = wand ? stufe.lastenBetrag : 0.0, kraft = 0.0;
     bool gefunden = false;
     for (int i = 0; i < St.AnzZeilen; ++i) {
         const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
         const int art = static_cast<int>(r[kArt]);
-        if (wand && (art == kFeld || (art == kPunkt && r[kP1 + 4] == 0.0f))) continue;
-        if (art == kFeld) {
+        if (!wand && art == kFeld) {
             const double l = r[kP1], p0 = r[kP1 + 2], p1 = p0 + r[kP1 + 3];
             // the magnitude of a linear load that may change its sign in the field
             lasten += p0 * p1 >= 0.0 ? l * std::fabs(p0 + p1) / 2.0
                                      : l * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
-        } else if (art == kPunkt && i > 0) {
-            // a wall load or a spring: its force is the jump of the shear
+        } else if (!wand && art == kPunkt && i > 0 && r[kP1 + 4] == 0.0f) {
+            // a wall load: its force is the jump of the shear
             lasten += std::fabs(r[kQ] - St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kQ]);
-        } else if (art == kAuflager && std::fabs(r[kTiefe] - zs) < 0.0005f) {
+        } else if (art == kAuflager && zs >= 0.0f && std::fabs(r[kTiefe] - zs) < 0.0005f) {
             kraft = r[kP1 + 3];
             gefunden = true;
         }
     }
-    if (!gefunden) return;
+    if (zs >= 0.0f && !gefunden) return;
     // Which of the two pulls (the rock only pushes; the support's force is negative when it pulls the wall
     // towards the excavation).
     const double fels = Felslager();
@@ -1746,21 +1803,24 @@ void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
     } else {
         return;
     }
+    // The rock's partner: the support, or where the support does not pull, the springs of a bedded foot.
+    const bool bettung = St.BettungStufe == 1 && (zs < 0.0f || zieht == "das Felslager");
     stufe.keinGleichgewicht =
-        NichtNachgewiesenKopf() + "Die Stütze " + StuetzeText(zs) + " und das Felslager am Wandfuß in " +
-        Zahl2(zF) + " m bilden ein Kräftepaar: " + zieht + " müsste mit " + Zahl2(static_cast<float>(zug)) +
-        " kN/m ziehen, mehr als alle Lasten" + (St.BettungStufe == 1 ? " und Federkräfte" : "") +
-        " der Wand zusammen (" + Zahl2(static_cast<float>(lasten)) +
-        " kN/m). Die Stütze an den Wandfuß oder höher setzen.";
+        NichtNachgewiesenKopf() + (bettung ? std::string("Die Bettung") : "Die Stütze " + StuetzeText(zs)) +
+        " und das Felslager am Wandfuß in " + Zahl2(zF) + " m bilden ein Kräftepaar: " + zieht + " müsste mit " +
+        Zahl2(static_cast<float>(zug)) + " kN/m ziehen, mehr als alle Lasten der Wand zusammen (" +
+        Zahl2(static_cast<float>(lasten)) + " kN/m). " +
+        (zs < 0.0f ? "Den Wandfuß tiefer legen oder die Wand stützen (Anker oder Steife)."
+                   : bettung ? "Den Wandfuß tiefer legen oder die Stütze an den Wandfuß oder höher setzen."
+                             : "Die Stütze an den Wandfuß oder höher setzen.");
     St.AnzZeilen = 0;
 }
 
-// A foot hinged in rock and not bedded whose rock still pulls in the stage's solution: the passive resistance
-// was mobilised to avoid it (FelslagerNurDruck), and no share of it up to its design value lets the rock only
-// push, so the solution is the one in which it pulls least. The rock that cannot hold the foot towards the
-// excavation gives the wall no equilibrium as the model takes it (as a free head whose rock would have to
-// pull): the stage is not verified and says with which force the rock would pull and what to change. (A pull
-// larger than all the wall's loads is the force couple of KraeftepaarAmFelsPruefen.)
+// A foot hinged in rock and not bedded whose rock still pulls in the stage's solution: FelsfussLoesen finds
+// no such state (it leaves the rock idle or says that none exists), so this guards the stage's outcome: the
+// rock that cannot hold the foot towards the excavation gives the wall no equilibrium as the model takes it:
+// the stage is not verified and says with which force the rock would pull and what to change. (A pull larger
+// than all the wall's loads is the force couple of KraeftepaarAmFelsPruefen.)
 void FelslagerZugPruefen(Statikstufe& stufe) {
     if (!stufe.keinGleichgewicht.empty() || St.WandfussEingabe != 3 || St.BettungStufe != 0 ||
         stufe.lastenBetrag < 0.0f)
@@ -1800,11 +1860,117 @@ void ErsatzkraftPruefen(Statikstufe& stufe) {
     St.AnzZeilen = 0;
 }
 
+namespace {
+
+// The magnitude of every force the solved rows put on the wall (kN/m): the fields' loads (a linear load that
+// changes its sign in its field counts both parts) and the jumps of the shear at the wall loads and springs.
+// No force that holds the wall can be larger unless another one holds it back: the two are a force couple.
+double LastenDerZeilen() {
+    double lasten = 0.0;
+    for (int i = 0; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        const int art = static_cast<int>(r[kArt]);
+        if (art == kFeld) {
+            const double l = r[kP1], p0 = r[kP1 + 2], p1 = p0 + r[kP1 + 3];
+            lasten += p0 * p1 >= 0.0 ? l * std::fabs(p0 + p1) / 2.0
+                                     : l * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
+        } else if (art == kPunkt && i > 0) {
+            lasten += std::fabs(r[kQ] - St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kQ]);
+        }
+    }
+    return lasten;
+}
+
+// The deepest support row of the solved rows: its depth and force (the jump of the shear; negative where it
+// pulls the wall towards the excavation). False when there is none.
+bool TiefsteStuetzenZeile(float& z, float& kraft) {
+    bool gefunden = false;
+    for (int i = 1; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        if (static_cast<int>(r[kArt]) != kAuflager || i == St.ErdauflagerZeile) continue;
+        if (!gefunden || r[kTiefe] >= z) {
+            z = r[kTiefe];
+            kraft = r[kP1 + 3];
+            gefunden = true;
+        }
+    }
+    return gefunden;
+}
+
+} // namespace
+
+namespace {
+
+// Blum's search that ended without a zero of the fixed foot's moment, which changed its sign only across the
+// jump at zSprung (a wall load, or the moment hinge, entering the beam just above the clamp): the foot Blum's
+// model needs, where the moment vanishes with the wall clamped, does not exist. Not verified; the reason says
+// where the moment jumps and what to change.
+void BlumOhneNullstelleFeststellen(Statikstufe& stufe, float zSprung) {
+    const bool gelenk = P.zMGelenk != 0.0f && std::fabs(zSprung - P.zMGelenk) < 0.0005f;
+    stufe.keinGleichgewicht =
+        NichtNachgewiesenKopf() + "Nach Blum ist die Wand dort im Boden eingespannt, wo ihr Moment null wird. Das " +
+        "Moment am eingespannten Wandfuß wechselt sein Vorzeichen nur " +
+        (gelenk ? "am Momentengelenk" : "an der Wandlast") + " in " + Zahl2(zSprung) +
+        " m, wo es springt, und wird darunter bis " + Zahl2(zormcom::Lauf.zFuss) +
+        " m, wo die Suche der Einbindetiefe endet, nicht null: nach Blum ist die Wand hier nicht zu berechnen. " +
+        "Den Wandfuß vorgeben oder frei beweglich mit elastischer Bettung rechnen.";
+    St.AnzZeilen = 0;
+}
+
+} // namespace
+
+void BlumFussPruefen(Statikstufe& stufe) {
+    if (!stufe.keinGleichgewicht.empty() || P.Wandfuss != 4 || St.WandfussEingabe == 3 || St.BettungStufe != 0 ||
+        St.KeineKonvergenz == 20000 || NurAmFussGehalten())
+        return;
+    const Ergebniszeile* ende = Endzeile();
+    if (!ende) return;
+    const float zF = zormcom::Lauf.zFuss, Q = (*ende)[kQ], M = (*ende)[kM];
+    // The force C of the soil behind the foot pushes the wall towards the excavation: the shear at the foot is
+    // not negative.
+    const bool zieht = Q < -kKeinZug;
+    // The search stops within a few millimetres of the zero of the foot's moment: what C gives over a
+    // centimetre, or half a kNm/m, is none.
+    const bool moment =
+        St.GelenkFussModus == 0 && std::fabs(M) > std::max(0.5f, kBlumMomentHebel * std::fabs(Q));
+    float zs = 0.0f, kraft = 0.0f;
+    const bool stuetze = TiefsteStuetzenZeile(zs, kraft);
+    const double lasten = LastenDerZeilen();
+    const std::string fuss = "am Wandfuß in " + Zahl2(zF) + " m";
+    std::string t;
+    if (zieht && stuetze && kraft < -kKeinZug && -kraft > lasten) {
+        // millimetres where the centimetres would not tell the support from the foot
+        t = "Die Stütze " + StuetzeText(zs, Zahl2(zs) == Zahl2(zF) ? 3 : 2) + " und der Wandfuß in " + Zahl2(zF) +
+            " m bilden ein Kräftepaar: die Stütze müsste mit " + Zahl2(-kraft) +
+            " kN/m ziehen und die Ersatzkraft C mit " + Zahl2(-Q) + " kN/m, mehr als alle Lasten der Wand zusammen (" +
+            Zahl2(static_cast<float>(lasten)) + " kN/m). Die Stütze höher setzen oder den Wandfuß tiefer legen.";
+    } else if (St.WandfussEingabe == 2) {
+        // A given foot whose force C would pull is the report's finding at the foot ("Felslager = Ausweg").
+        return;
+    } else if (moment) {
+        t = "Nach Blum ist die Wand dort im Boden eingespannt, wo ihr Moment null wird; " + fuss +
+            ", wo die Suche der Einbindetiefe endet, bleibt ein Moment von " + Zahl2(M) +
+            " kNm/m, und die Ersatzkraft C = " + Zahl2(-Q) + " kN/m" + (zieht ? " müsste ziehen" : "") +
+            ". Den Wandfuß vorgeben oder frei beweglich mit elastischer Bettung rechnen.";
+    } else if (zieht) {
+        t = "Die Ersatzkraft C " + fuss + " müsste mit " + Zahl2(-Q) +
+            " kN/m ziehen; nach Blum hält der Boden hinter dem Fuß die Wand nur mit einer drückenden Kraft C. " +
+            "Den Wandfuß vorgeben oder frei beweglich mit elastischer Bettung rechnen.";
+    } else {
+        return;
+    }
+    stufe.keinGleichgewicht = NichtNachgewiesenKopf() + t;
+    St.AnzZeilen = 0;
+}
+
 void StatikBerechnen(Statikstufe& stufe) {
     auto& L = zormcom::Lauf;
     L.IterZustand = 0;
     St.FussRest = St.FussRestAlt = St.FussSchritt = 0.0f;
     St.FussSucheStatus = 0;
+    // Blum's search (foot mode 4): the depths where its residual jumps, the side its residual starts on, and
+    // whether the step to the current trial foot crossed a jump (BlumSchritt).
+    BlumSuche blum;
     for (int schritt = 0; schritt < 1000; ++schritt) {
         // Head of an iteration.
         if (L.IterZustand == 0 || L.IterZustand == 3) {
@@ -1840,6 +2006,7 @@ void StatikBerechnen(Statikstufe& stufe) {
             zormcom::Lauf.zFuss += St.FussSchritt;
         }
         St.FussUntenBegrenzt = 0;
+        if (St.IterZaehler == 1) blum = BlumSuche{SprungTiefen(St.GelenkFussModus == 1, zormcom::Lauf.zFuss)};
         if (!Iteration(stufe)) return;
 
         // Evaluation: the earth support carries what the soil in front must carry; the supports of the
@@ -1932,8 +2099,11 @@ void StatikBerechnen(Statikstufe& stufe) {
         } else if (stufe.erdauflagerZieht) {
             schrittSteuerung = true;
         } else if (P.Wandart == 1 && (P.Wandfuss == 1 || P.Wandfuss == 3)) {
+            // The foot suffices where both earth supports hold, the closed wall's and the piles' own, and the
+            // nearer of them lies within ToleranzFussTBW of its resistance: never a foot whose force
+            // exceeds a resistance, however little.
             St.FussRest = std::max(r, rP);
-            if (std::fabs(St.FussRest) <= St.ToleranzFussTBW)
+            if (TBWFussGenuegt(St.Bh, St.Eph, St.MFuss, St.EphPfahl, St.ToleranzFussTBW))
                 fertig = true;
             else
                 schrittSteuerung = true;
@@ -1947,7 +2117,8 @@ void StatikBerechnen(Statikstufe& stufe) {
         }
         if (schrittSteuerung) {
             if (St.FussSchritt == 0.0f) St.FussSchritt = 1.0f;
-            if (St.FussRestAlt * St.FussRest < 0.0f) {
+            if (P.Wandfuss == 4 ? blum.Nullstelle(St.IterZaehler, St.FussRestAlt, St.FussRest)
+                                : St.FussRestAlt * St.FussRest < 0.0f) {
                 if (St.FussSchritt < 0.0021f) {
                     St.FussSucheStatus = 4;
                     L.IterZustand = 4;
@@ -1973,14 +2144,22 @@ void StatikBerechnen(Statikstufe& stufe) {
                                  : s > 0.011f  ? 0.01f
                                  : s > 0.0051f ? 0.005f
                                                : 0.002f;
+                blum.regel = St.FussSchritt;
             }
             St.FussRestAlt = St.FussRest;
+            if (P.Wandfuss == 4) St.FussSchritt = blum.Schritt(zormcom::Lauf.zFuss);
             L.IterZustand = 4;
         }
     }
     // A search that ends on a foot whose earth support pulls found no foot the soil holds.
     if (stufe.erdauflagerZieht) {
         ZugImErdauflagerFeststellen(stufe);
+        return;
+    }
+    // Blum's search that found no zero of the fixed foot's moment, which changed its sign only across a wall
+    // load (or the moment hinge) the trial foot passed.
+    if (P.Wandfuss == 4 && St.GelenkFussModus == 0 && St.KeineKonvergenz == 20000 && blum.sprungUeberNull > 0.0f) {
+        BlumOhneNullstelleFeststellen(stufe, blum.sprungUeberNull);
         return;
     }
     // Final block.

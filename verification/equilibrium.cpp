@@ -1,5 +1,6 @@
 #include "verification/equilibrium.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -25,20 +26,48 @@ namespace zormd {
 
 namespace {
 
-// One diagram file: count and Summe H1, then the points.
-void DiagrammDatei(const std::string& name, const zor::Ordinatenliste& L) {
+// One diagram file: count and the missing force (Summe H1), then the points.
+void DiagrammDatei(const std::string& name, const zor::Ordinatenliste& L, float fehlkraft) {
     vb::FileGuard d(name, vb::OpenMode::Output);
-    vb::Write(d.nr(), L.n, N.SummeH1);
+    vb::Write(d.nr(), L.n, fehlkraft);
     for (int i = 1; i <= L.n; ++i)
         vb::Write(d.nr(), L.z[static_cast<std::size_t>(i)], L.e[static_cast<std::size_t>(i)]);
     d.Close();
 }
 
-// R := list + R on the union of their depths; an empty list leaves R as it is. False when the two
-// lists cannot be added (they do not span the same depths, or the sum outgrows 250 points): the
+// A list of the remaining resistance over the depths from `oben` to `unten`: a list that begins below `oben`
+// is 0 above its first point, one that ends above `unten` keeps its last ordinate below its last point (the
+// passive list of given points, the water pressure and the additional stresses the statics cut at the wall
+// foot continue below it, where the extra embedment is searched).
+zor::Ordinatenliste Strecken(const zor::Ordinatenliste& liste, float oben, float unten) {
+    zor::Ordinatenliste l;
+    const auto anhaengen = [&l](float z, float e) {
+        if (l.n >= zor::kMaxOrdinaten) return;
+        ++l.n;
+        l.z[static_cast<std::size_t>(l.n)] = z;
+        l.e[static_cast<std::size_t>(l.n)] = e;
+    };
+    if (liste.n <= 0) return liste;
+    if (liste.z[1] > oben + 0.001f) {
+        anhaengen(oben, 0.0f);
+        anhaengen(liste.z[1], 0.0f);
+    }
+    for (int i = 1; i <= liste.n; ++i)
+        anhaengen(liste.z[static_cast<std::size_t>(i)], liste.e[static_cast<std::size_t>(i)]);
+    if (liste.z[static_cast<std::size_t>(liste.n)] < unten - 0.001f)
+        anhaengen(unten, liste.e[static_cast<std::size_t>(liste.n)]);
+    return l;
+}
+
+// R := list + R on the union of their depths, each continued over the depths of the other (Strecken); an
+// empty list leaves R as it is. False when the two lists cannot be added (the sum outgrows 250 points): the
 // remaining resistance is then unknown, which the search reports instead of abandoning the run.
-bool Ueberlagern(int16_t kennung, const zor::Ordinatenliste& liste, zor::Ordinatenliste& R) {
-    if (liste.n <= 0 || R.n <= 0) return true;
+bool Ueberlagern(int16_t kennung, const zor::Ordinatenliste& eingabe, zor::Ordinatenliste& R) {
+    if (eingabe.n <= 0 || R.n <= 0) return true;
+    const float oben = std::min(eingabe.z[1], R.z[1]);
+    const float unten = std::max(eingabe.z[static_cast<std::size_t>(eingabe.n)], R.z[static_cast<std::size_t>(R.n)]);
+    const zor::Ordinatenliste liste = Strecken(eingabe, oben, unten);
+    R = Strecken(R, oben, unten);
     zor::Ordinatenliste summe;
     try {
         zormcom::DiagrammAddieren(kennung, liste, R, summe, 1);
@@ -51,9 +80,10 @@ bool Ueberlagern(int16_t kennung, const zor::Ordinatenliste& liste, zor::Ordinat
 
 // The remaining earth resistance of a soldier pile wall's stage (R): the passive list in design (global:
 // allowable) values with the earth pressure, the earth-side water pressure and the additional stresses added
-// on the union of their depths; with `dateien` the diagram files of the stage as well. False when the lists
-// cannot be added (the resistance is then unknown); an empty passive list leaves no resistance to form.
-bool RestWiderstand(const Wandwerte& w, zor::Ordinatenliste& R, bool dateien) {
+// on the union of their depths; with `dateien` the diagram files of the stage as well, whose head carries the
+// missing force `fehlkraft`. False when the lists cannot be added (the resistance is then unknown); an empty
+// passive list leaves no resistance to form.
+bool RestWiderstand(const Wandwerte& w, zor::Ordinatenliste& R, bool dateien, float fehlkraft = 0.0f) {
     const auto& eph = w.Eph;
     const float teiler = Lauf.AnzEphGegeben == 0 && P.Etap != 0.0f ? P.Etap : 1.0f;
     R = zor::Ordinatenliste{};
@@ -65,12 +95,12 @@ bool RestWiderstand(const Wandwerte& w, zor::Ordinatenliste& R, bool dateien) {
     }
     const std::string& x = zormcom::Lauf.DateiEndung;
     if (dateien) {
-        DiagrammDatei("ZOREwidvW." + x, R);
-        DiagrammDatei("ZOReP0." + x, St.ESumme);
+        DiagrammDatei("ZOREwidvW." + x, R, fehlkraft);
+        DiagrammDatei("ZOReP0." + x, St.ESumme, fehlkraft);
     }
     bool ok = Ueberlagern(12346, St.ESumme, R);
     if (P.ZWasserLuft != P.ZWasserErd) {
-        if (dateien) DiagrammDatei("ZOReWas." + x, St.WasserErd);
+        if (dateien) DiagrammDatei("ZOReWas." + x, St.WasserErd, fehlkraft);
         ok = ok && Ueberlagern(22346, St.WasserErd, R);
     }
     const int nz = P.AnzZusatzSpannung;
@@ -82,19 +112,30 @@ bool RestWiderstand(const Wandwerte& w, zor::Ordinatenliste& R, bool dateien) {
             zsp.z[k] = P.ZusZ[k];
             zsp.e[k] = P.ZusSpannung[k] * St.ZspSkala;
         }
-        if (dateien) DiagrammDatei("ZOReZsp." + x, zsp);
+        if (dateien) DiagrammDatei("ZOReZsp." + x, zsp, fehlkraft);
         ok = ok && Ueberlagern(32346, zsp, R);
     }
     return ok && eph.n > 0;
 }
 
-// Files of the stage and the search of the extra embedment for the missing force Summe H1.
-void ZusatzEinbindungSummeH(const Wandwerte& w) {
+// Files of the stage and the search of the extra embedment for the missing force `fehlkraft` (< 0).
+void ZusatzEinbindungSummeH(const Wandwerte& w, float fehlkraft) {
     zor::Ordinatenliste R;
-    const bool ok = RestWiderstand(w, R, true);
+    const bool ok = RestWiderstand(w, R, true, fehlkraft);
     N.DtHGesucht = true;
     N.DtH = 0.0f;
-    N.DtHBestimmbar = ok && TiefeFuerKraft(R, w.zFuss, N.SummeH1, N.DtH);
+    N.DtHBestimmbar = ok && TiefeFuerKraft(R, w.zFuss, fehlkraft, N.DtH);
+}
+
+// The force the extra embedment of a soldier pile wall closes (< 0), 0 where none is needed: a negative
+// Summe H1; where the closed wall's earth support falls short with a sum within its tolerance (or none
+// missing), what is missing of either (the raw sum, the resistance short of the force in the earth).
+float FehlkraftSummeH(const Wandwerte& w) {
+    if (P.Wandart != 1) return 0.0f;
+    if (N.SummeH1 < 0.0f) return N.SummeH1;
+    if (!GeschlosseneWandUnterschritten()) return 0.0f;
+    const float f = std::min(w.SummeH1Roh, St.Eph - St.Bh);
+    return f < 0.0f ? f : 0.0f;
 }
 
 // The stage's Summe H1 against 0 (Hinweis 3): the table prints it as every verdict on it quotes it.
@@ -138,10 +179,11 @@ void NegativeSumme(const Wandwerte& w, zor::Befunde* befunde) {
 // The degree of mobilisation Ed / Rd: the earth support's check (its record `erdauflager`), so that it reads
 // as the safety block's "Ed / Rd" above, its band and its verdict included: a figure met within the 2 % says
 // so below it, one that fails reads rounded up with the verdict and the band it failed. A foot hinged in rock
-// (`felsfuss`) has no such check: its ratio passiv(2) / passiv(1) = ed / rhd as it is. No resistance: none.
-// The factor line with `etaAnpass` where it is not 1.
-void Mobilisierungsgrad(const std::optional<zorma::Nachweiszahl>& erdauflager, float ed, float rhd,
-                        bool felsfuss, float etaAnpass) {
+// (`felsfuss`) has no such check: the share of the passive resistance its solution mobilises (`felsAnteil`,
+// 0..1; negative where the statics does not know it, which prints no figure). No resistance: none. The
+// factor line with `etaAnpass` where it is not 1.
+void Mobilisierungsgrad(const std::optional<zorma::Nachweiszahl>& erdauflager, float rhd, bool felsfuss,
+                        float felsAnteil, float etaAnpass) {
     const auto wert = [](float v) {
         Drucken(Einzug(), "Mobilisierungsgrad      =  ");
         ZahlDrucken(v, 8, 2);
@@ -156,9 +198,12 @@ void Mobilisierungsgrad(const std::optional<zorma::Nachweiszahl>& erdauflager, f
                          " UNZULÄSSIG! ", z->Bandtext());
         else if (z->durchBand)
             ZeileDrucken(zorma::Spalte(52), z->Bandtext());
-    } else if (felsfuss && rhd != 0.0f) {
-        gedruckt = ed / rhd;
+    } else if (felsfuss && rhd != 0.0f && felsAnteil >= 0.0f) {
+        gedruckt = felsAnteil;
         wert(gedruckt);
+    } else if (felsfuss && rhd != 0.0f) {
+        ZeileDrucken(Einzug(), "Mobilisierungsgrad      =  nicht bestimmbar");
+        return;
     } else {
         // No passive resistance down to the foot: the degree of mobilisation does not exist.
         ZeileDrucken(Einzug(), "Mobilisierungsgrad      =  nicht bestimmbar (kein Erdwiderstand)");
@@ -241,19 +286,20 @@ void Tabelle(const Wandwerte& w, zor::Befunde* befunde) {
     ZeileBeenden();
     if (P.Wandfuss != 3) ZeileDrucken(Einzug(), "                   ================");
     if (Teilsicherheiten()) {
-        Mobilisierungsgrad(w.Erdauflager, ed, N.Rhd, P.Wandfuss == 3, P.EtaAnpass);
+        Mobilisierungsgrad(w.Erdauflager, N.Rhd, P.Wandfuss == 3, w.ErdwiderstandAnteil, P.EtaAnpass);
         Leerzeilen();
     }
     if (zormcom::Lauf.kzUebAkt != 0)
         ZeileDrucken(Einzug(), "Hinweis 2: Eah, Eav, Eph, Epv vor der Überlagerung seit 26.2.2008");
     ZeileDrucken(Einzug(), "Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt.");
-    // A sum met only within its tolerance says so; a soldier pile wall whose closed-wall check fell short by
-    // no more than that needs no corrected embedment, which its safety block announced.
+    // A sum met only within its tolerance says so; where a soldier pile wall falls short as a closed wall all
+    // the same, the extra embedment for Summe H closes that (the corrected embedment its safety block
+    // announced).
     if (summe.durchBand) {
         ZeileDrucken(Einzug(), summe.groesse, " = ", summe.Zahl(), " ", summe.Bandtext());
-        if (P.Wandart == 1 && GeschlosseneWandUnterschritten()) {
-            ZeileDrucken(Einzug(), "Der Fehlbetrag der geschlossenen Wand (s.o.) liegt unter 0,5 kN/m;");
-            ZeileDrucken(Einzug(), "kein Rammtiefenzuschlag wegen Summe H erforderlich.");
+        if (P.Wandart == 1 && N.DtHGesucht && N.DtHBestimmbar) {
+            ZeileDrucken(Einzug(), "Den Fehlbetrag der geschlossenen Wand (s.o.) deckt der");
+            ZeileDrucken(Einzug(), "Rammtiefenzuschlag wegen Summe H (s. ERFORDERLICHE EINBINDETIEFE).");
         }
     }
     NegativeSumme(w, befunde);
@@ -278,7 +324,7 @@ std::optional<float> SummeHGesamt(const Wandwerte& w) {
     if (!RestWiderstand(w, R, false)) return std::nullopt;
     // The resistance below the foot is negative: what it adds down to the lowered foot closes the sum.
     const float gewonnen = Flaeche(R, w.zFuss + w.DeltaT) - Flaeche(R, w.zFuss);
-    return N.SummeH1 - gewonnen;
+    return SummeHWert(w) - gewonnen;
 }
 
 bool TiefeFuerKraft(const zor::Ordinatenliste& R, float z0, float F, float& dz) {
@@ -352,7 +398,7 @@ void GleichgewichtBerechnen(Wandwerte& w) {
     N.DtH = 0.0f;
     N.DtHGesucht = false;
     N.DtHBestimmbar = true;
-    if (P.Wandart == 1 && h < 0.0f) ZusatzEinbindungSummeH(w);
+    if (const float fehlkraft = FehlkraftSummeH(w); fehlkraft < 0.0f) ZusatzEinbindungSummeH(w, fehlkraft);
     // Merge into the extra embedment of the stage; an undeterminable search raises nothing.
     const float dtX = N.DtHGesucht && N.DtHBestimmbar && N.DtH > 0.0f ? N.DtH : 0.0f;
     if (dtX > w.DeltaT) w.DeltaT = dtX;

@@ -41,12 +41,29 @@ void WeissenbachWerte() {
     if (P.TeilsicherheitenAn == 0)
         N.ErdauflagerVerhaeltnis =
             St.MFuss > 0.0f ? St.EphPfahl / St.MFuss * zormcom::Vorgaben.Etap2 : zormcom::Vorgaben.Etap2;
+    else if (St.MFuss <= 0.0f) // nothing pushes the piles' earth support: no utilisation
+        N.ErdauflagerVerhaeltnis = 0.0f;
     else
         N.ErdauflagerVerhaeltnis = St.EphPfahl != 0.0f ? St.MFuss / St.EphPfahl : 2.0f;
     // The vertical force of the mobilised pile force, characteristic; none when the piles have no
     // resistance.
     N.BvTBW = St.EWidh != 0.0f ? St.EpvWand * St.MFuss / St.EWidh / VertikalFaktorMittel() : 0.0f;
 }
+
+bool PfahlkraftZieht(float mFuss) {
+    return mFuss <= -0.005f;
+}
+
+namespace {
+
+// In place of the verdict where the piles' foot force pulls: what it means.
+void ZugZeilen() {
+    ZeileDrucken("        ---> Die Fußkraft der Bohlträger zieht (", Teilsicherheiten() ? "Ed" : "vorh.E",
+                 " < 0):");
+    ZeileDrucken("             kein Erdauflager der Bohlträger erforderlich.");
+}
+
+} // namespace
 
 void Weissenbach(float zFuss, zor::Befunde* befunde) {
     const bool teil = P.TeilsicherheitenAn != 0;
@@ -172,6 +189,10 @@ void Weissenbach(float zFuss, zor::Befunde* befunde) {
         Drucken(Einzug(), "                         vorh.E =");
         ZahlDrucken(St.MFuss, 7, 2);
         ZeileBeenden();
+        if (PfahlkraftZieht(St.MFuss)) {
+            ZugZeilen();
+            return;
+        }
         // Met within 2 % (1.02 eta' >= etaE): the line says so with the band's limit.
         const float erf = zormcom::Vorgaben.Etap2;
         const auto z = zorma::Pruefen("eta'", R, zorma::Forderung::Mindestens, erf, 2, 2,
@@ -200,6 +221,10 @@ void Weissenbach(float zFuss, zor::Befunde* befunde) {
         Drucken(Einzug(), "                             Ed =");
         ZahlDrucken(St.MFuss, 7, 2);
         ZeileBeenden();
+        if (PfahlkraftZieht(St.MFuss)) {
+            ZugZeilen();
+            return;
+        }
         Drucken("        ---> Ausnutzung (TBW) ...... Ed / Rd =");
         // Met up to 1.02.
         const auto z = zorma::Pruefen("Ed / Rd", R, zorma::Forderung::Hoechstens, 1.0f, 2, 2,

@@ -346,7 +346,9 @@ void frmAushub1::cmdOK_Click() {
         P.ZAuflager[i] = P.ZAnker[i];
     if (P.ZNextAnker < 99.0f) P.ZAuflager[n + 1] = P.ZNextAnker;
     P.AnzAuflagerStufe = int16_t(n + 1);
-    if (P.zAush + 0.01f > P.ZWandfuss) P.ZWandfuss = P.zAush + 0.01f;
+    // A foot above the excavation level goes 1 cm below it; a foot at the excavation level (a wall dug down to
+    // its rock) stays, as the calculation's input check admits it and the statics computes it.
+    if (P.ZWandfuss < P.zAush) P.ZWandfuss = P.zAush + 0.01f;
     // The earth-side box edits both the stage's level and its per-stage copy: the copy is the level the box
     // shows, also when the box was never left.
     P.ZWasserErdAush[s] = P.ZWasserErd;

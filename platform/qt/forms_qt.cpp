@@ -1245,32 +1245,6 @@ void WindowWidget::changeEvent(QEvent* e) {
     }
 }
 
-// A line of a message wrapped to a width: broken at blanks (the blank where it breaks is dropped), a word
-// wider than the whole width broken between its characters.
-QStringList MeldungsZeileUmbrechen(const QString& zeile, const QFontMetrics& fm, int breite) {
-    if (fm.horizontalAdvance(zeile) <= breite) return {zeile};
-    QStringList zeilen;
-    QString aktuell;
-    for (const QString& wort : zeile.split(QLatin1Char(' '))) {
-        const QString mit = aktuell.isEmpty() ? wort : aktuell + QLatin1Char(' ') + wort;
-        if (fm.horizontalAdvance(mit) <= breite) {
-            aktuell = mit;
-            continue;
-        }
-        if (!aktuell.isEmpty()) zeilen << aktuell;
-        aktuell = wort;
-        while (fm.horizontalAdvance(aktuell) > breite && aktuell.size() > 1) {
-            qsizetype n = aktuell.size() - 1;
-            while (n > 1 && fm.horizontalAdvance(aktuell.left(n)) > breite)
-                --n;
-            zeilen << aktuell.left(n);
-            aktuell = aktuell.mid(n);
-        }
-    }
-    zeilen << aktuell;
-    return zeilen;
-}
-
 // Message boxes with German buttons; no title shows the program's name.
 class MsgBoxes : public vb::MsgBoxHandler {
 public:
@@ -1345,7 +1319,7 @@ public:
         // Its lines as the text breaks them, as a Windows message box shows them: the box does not wrap a
         // line of a usual length (it would leave a word alone on a line of its own). A line longer than the
         // box can be wide is wrapped at its blanks, as Windows does, so that it is never cut at the box's
-        // right edge.
+        // right edge, and never between a figure and its unit (vb::MeldungsZeileUmbrechen).
         if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             const QFontMetrics fm(text->font());
             const QScreen* schirm = QGuiApplication::screenAt(QCursor::pos());
@@ -1363,8 +1337,13 @@ public:
             const int grenze = std::max(fm.averageCharWidth() * 20,
                                         std::min(schirmBreite * 2 / 3, hoechstens - neben - 2));
             QStringList zeilen;
+            const auto breiteVon = [&fm](std::string_view t) {
+                return fm.horizontalAdvance(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+            };
             for (const QString& zeile : text->text().split(QLatin1Char('\n')))
-                zeilen += MeldungsZeileUmbrechen(zeile, fm, grenze);
+                for (const std::string& teil :
+                     vb::MeldungsZeileUmbrechen(zeile.toStdString(), grenze, breiteVon))
+                    zeilen << qs(teil);
             text->setText(zeilen.join(QLatin1Char('\n')));
             int breit = 0;
             for (const QString& zeile : zeilen)

@@ -59,46 +59,36 @@ protected:
     }
 };
 
-TEST_F(Fenster, ALongReportIsShownInBlocksOf65535Characters) {
-    struct Fall {
-        int32_t laenge;
-        int16_t letzter;
-        bool sichtbar;
-    };
-    for (const Fall f : {Fall{65534, 0, false}, Fall{131070, 2, true}, Fall{200000, 3, true}}) {
+// However long the report, the window shows all of it in its one box: the verdict at its end is in the text
+// shown (where the box's own keys, its scroll bar and the wheel reach it), the caret stands at its start, and
+// no control offers blocks of it. The lengths: within one of the earlier blocks of 65,535 characters, exactly
+// two of them, and some 2.5 MB (the report of the large project filled 39). In the longer ones a character of
+// the code page ("ä", one byte in the file) stands where the first block used to end.
+TEST_F(Fenster, ALongReportIsShownWholeInOneViewWithItsEnd) {
+    const std::string ende = "             ERGEBNIS der Berechnung\r\n             nachgewiesen\r\n";
+    for (const int32_t laenge : {65534, 131070, 2555000}) {
+        SCOPED_TRACE(laenge);
         vb::headless::ResetForms();
-        Lptzw(f.laenge);
+        Lptzw(laenge - static_cast<int32_t>(ende.size()));
+        std::string datei = vb::ReadFileBytes("LPTZW") + ende;
+        const int32_t ae = laenge > 65535 ? 65534 : 1000; // where "ä" (one byte in the code page) stands
+        datei[static_cast<std::size_t>(ae)] = '\xE4';
+        vb::WriteFileBytes("LPTZW", datei);
         auto& a = Anzeige();
-        EXPECT_EQ(a.Laenge(), f.laenge);
-        EXPECT_EQ(a.LetzterBlock(), f.letzter);
-        EXPECT_EQ(visible("frmAnzeigen.HScroll1"), f.sichtbar) << f.laenge;
-        EXPECT_EQ(visible("frmAnzeigen.Label4"), f.sichtbar);
-        EXPECT_EQ(a.HScroll1.Max(), f.letzter);
-        EXPECT_EQ(vb::Len(a.Text2.Text()), std::min(f.laenge, 65535)) << f.laenge;
-        if (f.laenge == 131070) {
-            user::scroll("frmAnzeigen.HScroll1", 2);
-            EXPECT_EQ(a.Text2.Text(), ""); // exactly two blocks: the last one is empty
+        EXPECT_EQ(a.Laenge(), laenge);
+        const std::string gezeigt = a.Text2.Text();
+        EXPECT_EQ(gezeigt, vb::FromCp1252(datei)); // every character, none twice
+        EXPECT_EQ(vb::Len(gezeigt), laenge);
+        EXPECT_EQ(gezeigt.substr(gezeigt.size() - ende.size()), ende);
+        EXPECT_EQ(gezeigt.substr(vb::Left(gezeigt, ae).size(), 2), "\u00e4");
+        EXPECT_EQ(a.Text2.SelStart(), 0);
+        for (const vb::Control* c : a.controls()) {
+            EXPECT_NE(c->kind(), vb::ControlKind::HScrollBar) << c->name();
+            if (c->kind() == vb::ControlKind::Label) {
+                EXPECT_EQ(static_cast<const vb::Label*>(c)->Caption().find("Block"), std::string::npos);
+            }
         }
     }
-    // 200,000 characters: block 3 holds 200,000 - 3 x 65,535 = 3,395
-    auto& a = *vb::loadedInstance<frmAnzeigen>();
-    EXPECT_EQ(text("frmAnzeigen.Label4"), "1");
-    user::scroll("frmAnzeigen.HScroll1", 3);
-    EXPECT_EQ(vb::Len(a.Text2.Text()), 3395);
-    EXPECT_EQ(text("frmAnzeigen.Label4"), "4");
-    EXPECT_EQ(a.Text2.SelStart(), 0);
-    user::scroll("frmAnzeigen.HScroll1", 2); // back: the caret at the end
-    EXPECT_EQ(a.Text2.SelStart(), 65535);
-    EXPECT_EQ(text("frmAnzeigen.Label4"), "3");
-    // the edge of block 0 lies inside line 656 (655 lines of 100 characters, then 35 of the next)
-    user::scroll("frmAnzeigen.HScroll1", 0);
-    const std::string b0 = a.Text2.Text();
-    user::scroll("frmAnzeigen.HScroll1", 1);
-    const std::string b1 = a.Text2.Text();
-    std::string z656 = "Zeile 656";
-    z656.resize(98, '.');
-    EXPECT_EQ(b0.substr(b0.size() - 35), z656.substr(0, 35));
-    EXPECT_EQ(b1.substr(0, 65), z656.substr(35) + "\r\n");
     EXPECT_EQ(text("frmAnzeigen.Label1"), P.GanzerName);
 }
 

@@ -191,8 +191,10 @@ TEST_F(WeiteFormen, SoldierPileEarthSupportOfBothShares) {
 // The strutted diaphragm wall in ground water with its last stage hinged in rock (foot mode 3) and bedded on
 // soft springs, held above it by one strut at 11.5 m only, a load of 500 kN/m towards the excavation at its
 // head, and the adjustment factor 0.80: the load above the strut levers the foot against the rock, which pulls
-// more than the springs push (a question to the user); the degree of mobilisation is negative and its line
-// grows by the signs ("-0,92 * 0,80 = -0,74 wegen etaAnpassFaktor = 0,80", 81 columns).
+// (a question to the user). The degree of mobilisation of the rock foot is the share of the passive resistance
+// its springs push with, between 0 and 1, never the rock's pull over the passive resistance (once -0,92, whose
+// factor line grew to 81 columns by its signs): every line of the report within the rule, the figure and its
+// factor line as the figure reads.
 TEST_F(WeiteFormen, MobilisationOfAFootHingedInRock) {
     const auto b = Rechnen("Schlitzwand_gesteift_GW", [] {
         auto& P = zorm1::P;
@@ -213,7 +215,23 @@ TEST_F(WeiteFormen, MobilisationOfAFootHingedInRock) {
         }
         Anker::AnkerAktualisieren();
     });
-    WeitUndErlaubt(b, "   wegen etaAnpassFaktor = ");
+    int fels = 0;
+    const std::string m = "Mobilisierungsgrad      =  ";
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        EXPECT_TRUE(BerichtszeileErlaubt(b[i])) << vb::Len(b[i]) << ": " << b[i];
+        if (b[i].find("Felslag.-") != std::string::npos) ++fels;
+        const auto k = b[i].find(m);
+        if (k == std::string::npos || b[i].find("nicht bestimmbar") != std::string::npos) continue;
+        std::string zahl = b[i].substr(k + m.size(), 10);
+        for (char& c : zahl)
+            if (c == ',') c = '.';
+        const double g = std::stod(zahl);
+        EXPECT_GE(g, 0.0) << b[i];
+        EXPECT_LE(g, 1.0) << b[i];
+        ASSERT_LT(i + 1, b.size());
+        EXPECT_LE(vb::Len(b[i + 1]), zortest::kBerichtSpalten) << b[i + 1];
+    }
+    EXPECT_GT(fels, 0); // the rock stage is in the report, with its question
 }
 
 // The anchored soldier pile wall under a surface load of 5000 kN/m2, piles 10 m apart, a web of 0.2 cm in a

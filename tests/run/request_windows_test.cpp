@@ -158,7 +158,6 @@ TEST_F(AnfrageFenster, TheReportWindowShowsAndPrintsTheRunJustMadeWhenItsCopyCan
     auto& a = vb::form<frmAnzeigen>();
     EXPECT_NE(a.Text2.Text().find("Bericht des Laufs 2"), std::string::npos);
     EXPECT_EQ(a.Text2.Text().find("Bericht des Laufs 1"), std::string::npos);
-    if (a.LetzterBlock() > 0) vb::user::scroll("frmAnzeigen.HScroll1", a.LetzterBlock());
     EXPECT_NE(a.Text2.Text().find("ERGEBNIS der Berechnung"), std::string::npos);
     vb::user::menu("frmAnzeigen.mnuDrucken");
     bool zwei = false, eins = false, ergebnis = false;

@@ -159,32 +159,20 @@ bool Enthaelt(const std::vector<std::string>& bericht, const std::string& text) 
     return false;
 }
 
-TEST_F(Felsfuss, TheRockOnlyPushesAndThePassiveResistanceGivesWhatEquilibriumNeeds) {
+TEST_F(Felsfuss, TheSupportsTakeWhatTheWallPutsOnThemWhereEverythingPushesWithoutPassiveResistance) {
+    // The actions e = 6 z over 0..8 (192 kN/m, 512 kNm/m about the foot); a strut at s (0: the head hinged)
+    // and the rock hold them alone: A = 512 / (8 - s), R = 192 - A, both pushing. Any passive resistance would
+    // only take from the support: none is applied. H1 = -192 + A + R + Rhd = Rhd = 18 (8 - zA)^2.
     struct Fall {
         const char* name;
         float zAush, stuetze; // stuetze 0: the head hinged, no strut
-        double A, R, summeH1; // by hand; R 0: no rock line
+        double A, R, summeH1; // by hand
     };
     const Fall faelle[] = {
-        // s = 1: R1 = -140 / 7 = -20 (the whole passive resistance pulled the rock: strut 50.00, rock -20.00);
-        // f = 240 / 380 = 0.63158, A = 90 - 37.895 = 52.105; H1 = -192 + 52.105 + 162 = 22.105.
-        {"a strut at 1.0 m", 5.0f, 1.0f, 52.105, 0.0, 22.105},
-        // s = 0: R1 = -110 / 8 = -13.75 (head 43.75, rock -13.75); f = 330 / 440 = 0.75, A = 45;
-        // H1 = -192 + 45 + 162 = 15.
-        {"no strut, the head hinged", 5.0f, 0.0f, 45.0, 0.0, 15.0},
-        // s = 4.5: the load above the strut levers the foot against the rock: superposed, with the passive
-        // resistance whole from 5 to 6 m and none below, R0 = (330 - 405) / 3.5 = -21.43, and any share below
-        // only adds to it (R1 = -70.00). Mobilised from the top instead (the actions e = 6 z over 0..8, 192
-        // kN/m and 512 kNm/m about the foot, the passive resistance 36 (z - 5) whole down to 5 + s): the strut
-        // A = (512 - 54 s^2 + 12 s^3) / 3.5, the rock R = 192 - 18 s^2 - A. With none at all R = 45.71: the
-        // rock pushes; the most that leaves it pushing (R = 0.002) is s = 2.14575 (z = 7.15 m), A = 109.12;
-        // H1 = -192 + 109.12 + 162 = 79.12.
-        {"a strut at 4.5 m, the passive resistance from the top", 5.0f, 4.5f, 109.12, 0.0, 79.12},
-        // zA = 6: net 216 - 30 z, zero at 7.2; E = 108 + 21.6 = 129.6 with the moment 432 + 138.24 = 570.24,
-        // Eph = 9.6 (0 at 7.2 to 24 at 8) with the moment 9.6 * 7.7333 = 74.24, Rhd = 72. s = 1:
-        // R1 = (570.24 - 129.6 - 74.24 + 9.6) / 7 = 53.71 pushes with the whole passive resistance:
-        // A = 129.6 - 9.6 - 53.71 = 66.29; H1 = -192 + 66.29 + 53.71 + 72 = 0.
-        {"excavated to 6.0 m: the rock pushes", 6.0f, 1.0f, 66.29, 53.71, 0.0},
+        {"a strut at 1.0 m", 5.0f, 1.0f, 512.0 / 7.0, 192.0 - 512.0 / 7.0, 162.0},
+        {"no strut, the head hinged", 5.0f, 0.0f, 64.0, 128.0, 162.0},
+        {"a strut at 4.5 m", 5.0f, 4.5f, 512.0 / 3.5, 192.0 - 512.0 / 3.5, 162.0},
+        {"excavated to 6.0 m", 6.0f, 1.0f, 512.0 / 7.0, 192.0 - 512.0 / 7.0, 72.0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -194,8 +182,8 @@ TEST_F(Felsfuss, TheRockOnlyPushesAndThePassiveResistanceGivesWhatEquilibriumNee
         EXPECT_NEAR(Wert(bericht, "Anker u. Steifen   Ah   ="), f.A, 0.011);
         EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), f.R, 0.011);
         EXPECT_NEAR(Wert(bericht, "Summe              H1   ="), f.summeH1, 0.011);
-        EXPECT_EQ(Enthaelt(tabelle, "Felslag.-"), f.R < 0.0);
-        EXPECT_EQ(Enthaelt(tabelle, "Felslag.+"), f.R > 0.0);
+        EXPECT_FALSE(Enthaelt(tabelle, "Felslag.-"));
+        EXPECT_TRUE(Enthaelt(tabelle, "Felslag.+"));
         // The rock's reaction is no force C: no extra embedment for one.
         EXPECT_FALSE(Enthaelt(bericht, "Rammtiefenzuschlag für C-Kraft (")) << "a C-force block";
     }
@@ -414,62 +402,58 @@ TEST_F(Felsfuss, AFreeHeadTakesTheWallsOwnLoadsAndMomentsIntoItsMomentBalance) {
     }
 }
 
-// A support between the excavation and a rock foot: the passive resistance mobilised as far as needed, as
-// without the support, so that neither the rock nor the support pulls (figures of the head comment; the
-// passive resistance whole from the excavation level down to zA + s, none below, A the support's force, R the
-// rock's).
-// zA = 3: the actions' moment about the foot 512 = A (8 - zs) + 90 s^2 - 12 s^3 and R = 192 - 18 s^2 - A. Any
-// state with A >= 0 needs 90 s^2 - 12 s^3 <= 512, s <= 3.12170; there R = 16.59 and A = 0: the wall stands as
-// it would without the support, whatever the support's level (the whole passive resistance, in proportion or
-// superposed, would make the rock or the support pull: up to 95695 kN/m for a strut 1 cm above the rock).
-// zA = 4 (passive 36 (z - 4), moment 72 s^2 - 12 s^3), a strut at 5.40 m: the most that leaves the rock
-// pushing, 192 - 18 s^2 - (512 - 72 s^2 + 12 s^3) / 2.6 = 0.002, s = 1.75259: A = 136.71. A strut at 5.50 m:
-// the rock pulls whatever is mobilised; least where the passive resistance reaches the strut (mobilised
-// from the top it gives the most moment for its force, and below the strut it only adds to the pull): s =
-// 1.5, A = (512 - 121.5) / 2.5 = 156.20, R = 192 - 40.5 - 156.2 = -4.70. The rock cannot hold the foot
-// towards the excavation: the stage is not verified and says so with that force.
-TEST_F(Felsfuss, ASupportAboveTheRockLetsThePassiveResistanceHoldTheWallWithNothingPulling) {
+// A support between the excavation and a rock foot: the passive resistance (36 (z - zA) below zA) mobilised
+// from its top only as far as the rock needs it to push, so that the support takes the most. Whole from zA
+// down to zA + x (force 18 x^2, moment about the foot 36 ((8 - zA) x^2 / 2 - x^3 / 3)) the support takes
+// A = (512 - moment) / (8 - s) and the rock R = 192 - 18 x^2 - A; the least x with R >= 0.002 (x = 0 where the
+// rock pushes without any). By hand: zA = 3, s = 4: x = 0, A = 128, R = 64; s = 6: without passive resistance
+// the rock would pull 64, x = 2.115, A = 111.5; zA = 4, s = 5.4: R(0) = -4.92, x = 0.973, A = 174.96. A strut
+// at 5.50 m over an excavation to 4 m: the most the passive resistance (4 to 5.5 m: 40.5 kN/m, 121.5 kNm/m)
+// and the strut (151.5 * 2.5) give about the foot, 500.25 kNm/m, is less than the 512 needed: no state.
+TEST_F(Felsfuss, ASupportAboveTheRockTakesTheMostThatLeavesTheRockPushing) {
     struct Fall {
         float zAush, stuetze;
-        double A, R; // by hand
-        const char* bis; // the depth down to which the passive resistance is applied
     };
-    const Fall faelle[] = {
-        {3.0f, 4.0f, 0.0, 16.59, "6,12"},  {3.0f, 6.0f, 0.0, 16.59, "6,12"},
-        {3.0f, 7.5f, 0.0, 16.59, "6,12"},  {3.0f, 7.99f, 0.0, 16.59, "6,12"},
-        {4.0f, 5.4f, 136.71, 0.0, "5,75"},
-    };
+    const Fall faelle[] = {{3.0f, 4.0f}, {3.0f, 6.0f}, {3.0f, 7.5f}, {4.0f, 5.4f}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.zAush) + " / " + std::to_string(f.stuetze));
+        const double t = 8.0 - f.zAush, L = 8.0 - f.stuetze;
+        const auto moment = [t](double x) { return 36.0 * (t * x * x / 2.0 - x * x * x / 3.0); };
+        const auto A = [&](double x) { return (512.0 - moment(x)) / L; };
+        const auto R = [&](double x) { return 192.0 - 18.0 * x * x - A(x); };
+        double x = 0.0;
+        if (R(0.0) < 0.0) {
+            double a = 0.0, b = f.stuetze - f.zAush; // R rises while the passive resistance stays above the strut
+            for (int i = 0; i < 200; ++i)
+                (R(0.5 * (a + b)) < 0.002 ? a : b) = 0.5 * (a + b);
+            x = 0.5 * (a + b);
+        }
         Wand v;
         v.zAush = f.zAush;
         v.stuetzen = {f.stuetze};
         const auto bericht = RechnenMit(v);
         EXPECT_EQ(ende_, zorrun::kLaufFertig);
-        EXPECT_NEAR(Wert(bericht, "Anker u. Steifen   Ah   ="), f.A, 0.011);
-        EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), f.R, 0.011);
-        const std::string t = Absatz(bericht, "*** Lastfall 1, Aushub 1: Mit dem ganzen Erdwiderstand");
-        EXPECT_NE(t.find("angesetzt ist er von oben bis " + std::string(f.bis) + " m ganz, darunter nicht"),
-                  std::string::npos)
-            << t;
+        EXPECT_NEAR(Wert(bericht, "Anker u. Steifen   Ah   ="), A(x), 0.05) << x;
+        EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), std::max(R(x), 0.0), 0.05);
+        const std::string hinweis = Absatz(bericht, "*** Lastfall 1, Aushub 1: Der Erdwiderstand vor dem Felsfuß");
+        EXPECT_NE(hinweis.find(x == 0.0 ? "tragen: gar nicht." : "tragen: von oben bis "), std::string::npos)
+            << hinweis;
         EXPECT_FALSE(Enthaelt(bericht, "Felslag.-"));
         EXPECT_FALSE(Enthaelt(bericht, "Auflag. -"));
         EXPECT_TRUE(boxen_.empty());
     }
-    // The strut at 5.50 m: the least pull, and the stage not verified.
+    // The strut at 5.50 m: no state with everything pushing.
     Wand v;
     v.zAush = 4.0f;
     v.stuetzen = {5.5f};
     const auto bericht = RechnenMit(v);
     EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
-    EXPECT_NE(Absatz(bericht, "*** Lastfall 1, Aushub 1: Mit dem ganzen Erdwiderstand")
-                  .find("Angesetzt ist er von oben bis 5,50 m ganz, darunter nicht, wo der Zug am kleinsten ist."),
-              std::string::npos);
     const std::string grund =
-        "Lastfall 1, Aushub 1: nicht nachgewiesen. Das Felslager am Wandfuß in 8,00 m müsste mit 4,70 kN/m "
-        "ziehen: kein Ansatz des Erdwiderstands bis zu seinem Bemessungswert hält die Wand, ohne dass es zieht. "
-        "Den Wandfuß tiefer legen, die Stütze höher setzen oder den Fuß einspannen (nach Blum). Die Berechnung "
-        "endet hier.";
+        "Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Der Wandfuß in 8,00 m ist im Fels drehbar "
+        "gelagert und die Wand in 5,50 m (Anker- bzw. Steifenlage 1) gestützt: um den Wandfuß braucht die Wand ein "
+        "Moment von 512,00 kNm/m, Erdwiderstand und Stützen geben bei drückenden Stützen und drückendem Felslager "
+        "höchstens 500,25 kNm/m. Den Wandfuß tiefer legen, die Wand höher stützen oder den Fuß einspannen (nach "
+        "Blum). Die Berechnung endet hier.";
     GrundGesagt(boxen_, bericht, grund);
 }
 
@@ -565,6 +549,167 @@ TEST_F(Felsfuss, AtTheSpecialPlacesNoRockPullsUnseenAndNoHingeTakesAMoment) {
     EXPECT_GT(mitTabelle, laeufe / 2);
     std::cout << laeufe << " Läufe, " << mitTabelle << " mit Zustandstabelle, " << felsZieht
               << " mit ziehendem Felslager\n";
+}
+
+} // namespace
+
+
+namespace {
+
+// Supports above an unbedded rock foot, the cases that once ended with states the wall cannot take (the sand of
+// the head comment, superposed). By hand:
+//  - 20 kN/m at the head towards the excavation (5 mm below it), excavated to 4 m, struts at 5.0 and 7.5 m, or
+//    5.0 and 7.0 m: the wall needs 512 + 20 * 7.995 = 671.90 kNm/m about the foot; the force 212 kN/m placed
+//    as high as it can be (the passive resistance 4 to 5 m whole, 18 kN/m with 60 kNm/m, the rest 194 at the
+//    strut at 5 m, lever 3) gives at most 642.00: no state with everything pushing.
+//  - 60 kN/m at the head, excavated to 3 m, a strut 1 or 2 cm above the rock: 512 + 60 * 7.995 = 991.70
+//    needed; the force 252 reaches the passive resistance's force 18 d^2 at d = 3.742 m, above the strut, with
+//    252 (5 - 2 d / 3) = 631.40: no state (and no singular system).
+//  - An anchor at 5.99 m over rock at 11.0 m, excavated to 5 m: the actions 6 z over 0..11, 363 kN/m and
+//    6 * 11^3 / 6 = 1331 kNm/m about the foot; anchor 1331 / 5.01 = 265.67, rock 97.33, both push.
+//  - Struts at 1.0 and 7.5 m over rock at 8.0, excavated to 5 m: with the rock the rock would pull; the struts
+//    alone carry the resultant 192 at 16/3 m: 192 (16/3 - 1) / 6.5 = 128 at 7.5 m and 64 at 1.0 m, the rock
+//    idle. Supports at 1.00 and 4.50 m over rock at 5.00, excavated to 4 m: 75 kN/m at 10/3 m: 75 (10/3 - 1) /
+//    3.5 = 50 and 25.
+//  - A strut at 6 m over rock at 40 m, excavated to 5 m: without passive resistance the strut and the rock
+//    carry the wall, which then moves metres into the soil in front (more than a tenth of the embedment, 3.5
+//    m): not verified.
+TEST_F(Felsfuss, SupportsAboveTheRockEndAsTheMechanicsSays) {
+    struct Fall {
+        const char* name;
+        float zAush;
+        std::vector<float> stuetzen;
+        float kopflast; // kN/m towards the excavation
+        float zFuss;
+        std::vector<double> kraefte; // the supports' forces by hand; empty: not verified
+        double fels;                 // the rock's force by hand (0: idle)
+        const char* grund;           // the beginning of the reason where not verified
+    };
+    const std::string kein = "Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Der Wandfuß in ";
+    const Fall faelle[] = {
+        {"once a negative share", 4.0f, {5.0f, 7.5f}, 20.0f, 8.0f, {}, 0.0,
+         "8,00 m ist im Fels drehbar gelagert und die Wand in 5,00 m (Anker- bzw. Steifenlage 1) und in 7,50 m "
+         "(Anker- bzw. Steifenlage 2) gestützt: um den Wandfuß braucht die Wand ein Moment von 671,90 kNm/m, "
+         "Erdwiderstand und Stützen geben bei drückenden Stützen und drückendem Felslager höchstens 642,00 kNm/m."},
+        {"once a strut that pulls", 4.0f, {5.0f, 7.0f}, 20.0f, 8.0f, {}, 0.0,
+         "8,00 m ist im Fels drehbar gelagert und die Wand in 5,00 m (Anker- bzw. Steifenlage 1) und in 7,00 m "
+         "(Anker- bzw. Steifenlage 2) gestützt: um den Wandfuß braucht die Wand ein Moment von 671,90 kNm/m, "
+         "Erdwiderstand und Stützen geben bei drückenden Stützen und drückendem Felslager höchstens 642,00 kNm/m."},
+        {"a strut 1 cm above the rock", 3.0f, {7.99f}, 60.0f, 8.0f, {}, 0.0,
+         "8,00 m ist im Fels drehbar gelagert und die Wand in 7,99 m (Anker- bzw. Steifenlage 1) gestützt: um den "
+         "Wandfuß braucht die Wand ein Moment von 991,70 kNm/m, Erdwiderstand und Stützen geben bei drückenden "
+         "Stützen und drückendem Felslager höchstens 631,40 kNm/m."},
+        {"a strut 2 cm above the rock", 3.0f, {7.98f}, 60.0f, 8.0f, {}, 0.0,
+         "8,00 m ist im Fels drehbar gelagert und die Wand in 7,98 m (Anker- bzw. Steifenlage 1) gestützt: um den "
+         "Wandfuß braucht die Wand ein Moment von 991,70 kNm/m, Erdwiderstand und Stützen geben bei drückenden "
+         "Stützen und drückendem Felslager höchstens 631,40 kNm/m."},
+        {"once the least force", 3.0f, {4.0f}, 0.0f, 8.0f, {128.0}, 64.0, ""},
+        {"an anchor over deep rock", 5.0f, {5.99f}, 0.0f, 11.0f, {1331.0 / 5.01}, 363.0 - 1331.0 / 5.01, ""},
+        {"once refused: the struts alone", 5.0f, {1.0f, 7.5f}, 0.0f, 8.0f, {64.0, 128.0}, 0.0, ""},
+        {"once refused: the anchors alone", 4.0f, {1.0f, 4.5f}, 0.0f, 5.0f, {25.0, 50.0}, 0.0, ""},
+        {"rock at 40 m", 5.0f, {6.0f}, 0.0f, 40.0f, {}, 0.0, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Wand v;
+        v.zAush = f.zAush;
+        v.stuetzen = f.stuetzen;
+        v.zFuss = f.zFuss;
+        if (f.kopflast != 0.0f) v.wandlasten = {{-f.kopflast, 0.0f, 0.0f}};
+        const auto bericht = RechnenMit(v);
+        for (const auto& b : boxen_)
+            EXPECT_EQ(b.title.find("ZORDLT"), std::string::npos) << b.prompt;
+        if (f.kraefte.empty()) {
+            EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
+            EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
+            ASSERT_EQ(boxen_.size(), 1u);
+            if (*f.grund) {
+                EXPECT_EQ(boxen_[0].prompt.substr(0, kein.size() + std::string(f.grund).size()), kein + f.grund);
+            } else {
+                EXPECT_NE(boxen_[0].prompt.find("nicht nachgewiesen. Der Wandfuß in 40,00 m ist im Fels drehbar "
+                                                "gelagert und die Wand in 6,00 m (Anker- bzw. Steifenlage 1) "
+                                                "gestützt: so bewegt sie sich in "),
+                          std::string::npos)
+                    << boxen_[0].prompt;
+                EXPECT_NE(boxen_[0].prompt.find("schon ein Zehntel der Einbindetiefe (3500 mm) weckt ihn ganz."),
+                          std::string::npos);
+            }
+            continue;
+        }
+        EXPECT_EQ(ende_, zorrun::kLaufFertig);
+        EXPECT_TRUE(boxen_.empty());
+        const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
+        ASSERT_FALSE(tabelle.empty());
+        double summe = 0.0;
+        for (double k : f.kraefte)
+            summe += k;
+        EXPECT_NEAR(Wert(bericht, "Anker u. Steifen   Ah   ="), summe, 0.011);
+        EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), f.fels, 0.011);
+        // each support's line: its force by hand
+        std::size_t k = 0;
+        for (const auto& z : tabelle) {
+            if (z.find("Auflag. +") == std::string::npos) continue;
+            std::istringstream q(z);
+            std::string m, qq, h;
+            q >> m >> qq >> h;
+            ASSERT_LT(k, f.kraefte.size()) << z;
+            EXPECT_NEAR(zortest::Berichtszahl(h), f.kraefte[k++], 0.011) << z;
+        }
+        EXPECT_EQ(k, f.kraefte.size());
+        EXPECT_FALSE(Enthaelt(bericht, "Felslag.-"));
+        if (f.fels == 0.0) {
+            EXPECT_NE(Absatz(bericht, "*** Lastfall 1, Aushub 1: Der Erdwiderstand vor dem Felsfuß")
+                          .find("Das Felslager trägt nichts: es müsste ziehen, die Stützen halten die Wand allein."),
+                      std::string::npos);
+        }
+    }
+}
+
+// Excavated down to the rock (or within 1 or 5 mm above it), the head hinged, the rock at 8 m: the wall carries
+// every load as it does 1 cm higher: by beam tables, a load 6 z on a beam of 8 m, head 64, rock 128, the
+// largest moment 197.07 kNm/m at 8 / sqrt 3 = 4.62 m. The last 5 mm above the rock carry the marker of a foot
+// below the load zero point (0.24 kN/m less for the rock).
+TEST_F(Felsfuss, ExcavatedDownToTheRockTheWallCarriesEveryLoad) {
+    for (float zA : {8.0f, 7.999f, 7.995f, 7.99f}) {
+        SCOPED_TRACE(zA);
+        Wand v;
+        v.zAush = zA;
+        v.kopfGelenk = true;
+        const auto bericht = RechnenMit(v);
+        EXPECT_EQ(ende_, zorrun::kLaufFertig);
+        EXPECT_TRUE(boxen_.empty());
+        EXPECT_NEAR(Wert(bericht, "Anker u. Steifen   Ah   ="), 64.0, 0.02);
+        EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), 128.0, 0.25);
+        EXPECT_NEAR(Wert(bericht, "max M    ="), 197.1, 0.06);
+        EXPECT_FALSE(Enthaelt(bericht, "Auflag.-"));
+    }
+}
+
+// A bedded rock foot under a short embedment (no support, excavated to 3 m, the rock at 3.5 m): the springs and
+// the rock form a force couple whose pull is far beyond the wall's loads (the earth pressure down to the rock,
+// 6 * 3.5^2 / 2 = 36.75 kN/m): not verified, never a question about thousands of kN/m.
+TEST_F(Felsfuss, ABeddedRockFootUnderAShortEmbedmentIsAForceCouple) {
+    for (bool ueber : {true, false}) {
+        SCOPED_TRACE(ueber);
+        Wand v;
+        v.zAush = 3.0f;
+        v.zFuss = 3.5f;
+        v.gebettet = true;
+        v.ueberlagert = ueber;
+        const auto bericht = RechnenMit(v);
+        EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
+        ASSERT_EQ(boxen_.size(), 1u);
+        const std::string& t = boxen_[0].prompt;
+        EXPECT_EQ(t.rfind("Lastfall 1, Aushub 1: nicht nachgewiesen. Die Bettung und das Felslager am Wandfuß in "
+                          "3,50 m bilden ein Kräftepaar: das Felslager müsste mit ",
+                          0),
+                  0u)
+            << t;
+        const auto i = t.find("mehr als alle Lasten der Wand zusammen (");
+        ASSERT_NE(i, std::string::npos) << t;
+        EXPECT_NEAR(zortest::Berichtszahl(t.substr(i + 40)), 36.75, 0.05) << t;
+        EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
+    }
 }
 
 } // namespace

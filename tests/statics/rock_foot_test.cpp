@@ -31,6 +31,7 @@
 
 #include "earthpressure/diagrams.h"
 #include "statics/rock_foot.h"
+#include "tests/support/own_beam.h"
 
 namespace {
 
@@ -134,6 +135,226 @@ TEST(FreierKopfAmFuss, ThePassiveResistanceHoldsTheWallOnlyWhereItCanWithThePoin
             EXPECT_GE(e, -36.0f * std::max(z - 3.0f, 0.0f) - 1e-3f) << "z = " << z;
         }
     }
+}
+
+} // namespace
+
+// A foot hinged in rock under supports, not bedded (FelsfussMitStuetzen): the inputs are the forces that hold
+// the wall (the rock's first) under the actions alone and what each piece of the passive resistance adds, here
+// from closed forms and from the tests' own beam, never from the program's solver.
+//
+// The sand of the head comment: actions e = 6 z over 0..8 (A = 192 kN/m, 512 kNm/m about the foot at 8 m),
+// design passive resistance 36 (z - zA) below zA. One strut at s over the rock: the beam is statically
+// determinate, a load P at depth z gives the strut P (8 - z) / (8 - s) and the rock the rest; a piece of the
+// passive resistance (force F, moment M about the foot, both towards the earth side) takes M / (8 - s) from
+// the strut and F - M / (8 - s) from the rock.
+namespace {
+
+using zormc::Felsstuetzung;
+using zormc::FelsMitStuetzen;
+using F = FelsMitStuetzen::Ergebnis;
+
+// Force and moment about 8 m of the passive 36 (z - zA) between a and b, in closed form.
+std::pair<double, double> Stueck36(double zA, double a, double b) {
+    const auto kraft = [zA](double z) { return 18.0 * (z - zA) * (z - zA); };
+    // integral of 36 (z - zA) (8 - z) dz = 36 (-(z - zA)^3 / 3 + (8 - zA) (z - zA)^2 / 2)
+    const auto moment = [zA](double z) {
+        const double u = z - zA;
+        return 36.0 * ((8.0 - zA) * u * u / 2.0 - u * u * u / 3.0);
+    };
+    return {kraft(b) - kraft(a), moment(b) - moment(a)};
+}
+
+// The inputs of a wall on one strut at s over the rock, excavated to zA, with the actions of the head comment
+// and a head load H (kN/m towards the excavation) at the head.
+Felsstuetzung EineStrebe(double zA, double s, double H = 0.0) {
+    Felsstuetzung e;
+    e.zFuss = 8.0f;
+    e.Erdwiderstand = Liste({{0.0f, 0.0f}, {static_cast<float>(zA), 0.0f}, {8.0f, static_cast<float>(-36.0 * (8.0 - zA))}});
+    e.Stuetzen = {static_cast<float>(s)};
+    e.Einwirkungen = {192.0 + H, 512.0 + 8.0 * H};
+    const double S = e.Einwirkungen.Moment / (8.0 - s);
+    e.MitFels = {e.Einwirkungen.Kraft - S, S};
+    for (const auto& [a, b] : zormc::Erdwiderstandsstuecke(e.Erdwiderstand, 8.0f, e.Stuetzen, 0.025)) {
+        const auto [k, m] = Stueck36(zA, a, b);
+        Felsstuetzung::Stueck st;
+        st.zOben = a;
+        st.zUnten = b;
+        st.MitFels = {-k + m / (8.0 - s), -m / (8.0 - s)};
+        e.Stuecke.push_back(st);
+    }
+    return e;
+}
+
+// The root of an increasing f on [a, b] by bisection (the tests' own).
+template <class Fn> double Wurzel(double a, double b, Fn f) {
+    for (int i = 0; i < 200; ++i) {
+        const double m = 0.5 * (a + b);
+        (f(m) < 0.0 ? a : b) = m;
+    }
+    return 0.5 * (a + b);
+}
+
+TEST(FelsfussMitStuetzen, TheSupportsGetTheMostOfTheStatesWithEverythingPushing) {
+    // Excavated to 3 m, a strut at 4 m: without any passive resistance the strut takes 512 / 4 = 128 and the
+    // rock 64, both push: that is the state (every share of the passive resistance only takes from the strut,
+    // down to none at all).
+    {
+        const FelsMitStuetzen r = zormc::FelsfussMitStuetzen(EineStrebe(3.0, 4.0));
+        ASSERT_EQ(r.Art, F::Gehalten);
+        EXPECT_TRUE(r.FelsTraegt);
+        EXPECT_EQ(r.Kraft, 0.0);
+        EXPECT_NEAR(r.KraftGanz, 450.0, 1e-6);
+        ASSERT_EQ(r.Kraefte.size(), 2u);
+        EXPECT_NEAR(r.Kraefte[0], 64.0, 1e-9);
+        EXPECT_NEAR(r.Kraefte[1], 128.0, 1e-9);
+    }
+    // Excavated to 4 m, a strut at 5.40 m: without passive resistance the rock would pull, 192 - 512 / 2.6 =
+    // -4.92. The passive resistance whole from 4 m down to 4 + s gives the strut (512 - 72 s^2 + 12 s^3) / 2.6
+    // and the rock R(s) = 192 - 18 s^2 - that; the least s with R = 0.002 (by hand: s = 0.97...).
+    {
+        const auto R = [](double s) { return 192.0 - 18.0 * s * s - (512.0 - 72.0 * s * s + 12.0 * s * s * s) / 2.6; };
+        const double s = Wurzel(0.0, 1.4, [&](double x) { return R(x) - 0.002; });
+        EXPECT_NEAR(s, 0.973, 0.001);
+        const double S = (512.0 - 72.0 * s * s + 12.0 * s * s * s) / 2.6;
+        const FelsMitStuetzen r = zormc::FelsfussMitStuetzen(EineStrebe(4.0, 5.4));
+        ASSERT_EQ(r.Art, F::Gehalten);
+        EXPECT_TRUE(r.FelsTraegt);
+        EXPECT_NEAR(r.zBis, 4.0 + s, 0.002);
+        EXPECT_NEAR(r.Kraft, 18.0 * s * s, 0.05);
+        EXPECT_NEAR(r.Kraefte[1], S, 0.01);
+        EXPECT_NEAR(r.Kraefte[0], 0.002, 1e-6);
+        // The share is one of 0 ... 1 of the piece, the force one of 0 ... the whole.
+        EXPECT_GE(r.Anteil, 0.0);
+        EXPECT_LE(r.Anteil, 1.0);
+        EXPECT_GE(r.Kraft, 0.0);
+        EXPECT_LE(r.Kraft, r.KraftGanz);
+    }
+}
+
+// No state with everything pushing. Excavated to 4 m, 20 kN/m at the head towards the excavation (5 mm below
+// the head), struts at 5.0 and 7.5 m: the wall needs 512 + 20 * 7.995 = 671.90 kNm/m about the foot; with the
+// force 212 kN/m placed as high as it can be, the passive resistance whole from 4 to 5 m (18 kN/m, 60 kNm/m)
+// and the rest at the strut at 5 m (194 * 3 = 582), at most 642.00. A strut at 5.5 m, no head load: at most
+// 121.5 (the passive resistance 4 to 5.5 m, 40.5 kN/m) + 151.5 * 2.5 = 500.25 < 512. Water from the
+// excavation side turns the wall to the earth side.
+TEST(FelsfussMitStuetzen, WithoutAStateWithEverythingPushingItSaysTheMomentNeededAndTheMost) {
+    Felsstuetzung zwei = EineStrebe(4.0, 5.0);
+    zwei.Einwirkungen = {212.0, 512.0 + 20.0 * 7.995};
+    zwei.Stuetzen = {5.0f, 7.5f};
+    FelsMitStuetzen r = zormc::FelsfussMitStuetzen(zwei);
+    EXPECT_EQ(r.Art, F::KeinGleichgewicht);
+    EXPECT_NEAR(r.MNoetig, 671.90, 1e-9);
+    EXPECT_NEAR(r.MGroesst, 642.00, 1e-6);
+    r = zormc::FelsfussMitStuetzen(EineStrebe(4.0, 5.5));
+    EXPECT_EQ(r.Art, F::KeinGleichgewicht);
+    EXPECT_NEAR(r.MNoetig, 512.0, 1e-9);
+    EXPECT_NEAR(r.MGroesst, 500.25, 1e-6);
+    Felsstuetzung wasser = EineStrebe(4.0, 5.0);
+    wasser.Einwirkungen = {-80.0, -320.0};
+    EXPECT_EQ(zormc::FelsfussMitStuetzen(wasser).Art, F::LastenZurErdseite);
+    // A support that pulls whatever share is applied (forces made up: the pieces do not reach it): it is
+    // named, with the least pull.
+    Felsstuetzung zieht = EineStrebe(3.0, 4.0);
+    zieht.MitFels.push_back(-10.0);
+    for (auto& s : zieht.Stuecke)
+        s.MitFels.push_back(0.0);
+    zieht.Stuetzen.push_back(6.0f);
+    r = zormc::FelsfussMitStuetzen(zieht);
+    EXPECT_EQ(r.Art, F::KraftMuessteZiehen);
+    EXPECT_EQ(r.Zieht, 2u);
+    EXPECT_NEAR(r.Zug, 10.0, 1e-9);
+}
+
+// Struts at 1.0 and 7.5 m over the rock, excavated to 5 m: three points hold the beam, so the forces come from
+// the tests' own beam (EI 1, which the forces do not depend on). Without passive resistance the rock would
+// pull (own beam: -250.38); without the rock the struts alone carry the wall, by hand 64 and 128 (the load's
+// resultant 192 at 16 / 3 m: 192 (16 / 3 - 1) / 6.5 = 128), and the foot moves to the earth side: the rock is
+// idle, the passive resistance none.
+TEST(FelsfussMitStuetzen, ARockThatWouldPullIsIdleWhereTheSupportsHoldTheWall) {
+    // The ordinate of a diagram at z, inside a segment (jumps taken on the side of `innen`).
+    const auto ordinate = [](const zor::Ordinatenliste& l, double z, double innen) {
+        for (int i = 1; i < l.n; ++i)
+            if (l.z[i + 1] > l.z[i] && innen >= l.z[i] && innen <= l.z[i + 1])
+                return l.e[i] + (l.e[i + 1] - l.e[i]) * (z - l.z[i]) / (l.z[i + 1] - l.z[i]);
+        return 0.0;
+    };
+    // The own beam, nodes 0.02 m apart (the struts and the pieces' ends among them), under 6 z plus `band`.
+    const auto loesen = [&](const zor::Ordinatenliste* band, bool fels, std::vector<double>& kraefte) {
+        zortest::EigenerBalken b;
+        for (int k = 0; k <= 400; ++k)
+            b.knoten.push_back(zortest::EigenerBalken::Knoten::Bei(0.02 * k));
+        b.knoten[50].w = 0.0;  // 1.0 m
+        b.knoten[375].w = 0.0; // 7.5 m
+        b.fussW = fels;
+        for (int k = 0; k < 400; ++k) {
+            const double a = 0.02 * k, e = 0.02 * (k + 1), m = 0.5 * (a + e);
+            const double pa = 6.0 * a + (band ? ordinate(*band, a, m) : 0.0);
+            const double pe = 6.0 * e + (band ? ordinate(*band, e, m) : 0.0);
+            b.felder.push_back({1.0, pa, pe, 0.0, 0.0});
+        }
+        ASSERT_TRUE(b.Loesen());
+        // the rock's reaction (positive pushing the wall towards the earth side), then the struts'
+        kraefte = {fels ? -b.Qoben.back() : 0.0, b.Sprung(50), b.Sprung(375)};
+    };
+    Felsstuetzung e;
+    e.zFuss = 8.0f;
+    e.Erdwiderstand = Liste({{0.0f, 0.0f}, {5.0f, 0.0f}, {8.0f, -108.0f}});
+    e.Stuetzen = {1.0f, 7.5f};
+    e.Einwirkungen = zormc::WirkungAmFuss(Liste({{0.0f, 0.0f}, {8.0f, 48.0f}}), 8.0f);
+    EXPECT_NEAR(e.Einwirkungen.Kraft, 192.0, 1e-4);
+    loesen(nullptr, true, e.MitFels);
+    loesen(nullptr, false, e.OhneFels);
+    EXPECT_LT(e.MitFels[0], -100.0); // own beam: -250.38
+    EXPECT_NEAR(e.OhneFels[1], 64.0, 1e-5);
+    EXPECT_NEAR(e.OhneFels[2], 128.0, 1e-5);
+    // pieces of 0.5 m suffice here: the state needs none of them
+    for (const auto& [a, b] : zormc::Erdwiderstandsstuecke(e.Erdwiderstand, 8.0f, e.Stuetzen, 0.5)) {
+        Felsstuetzung::Stueck s;
+        s.zOben = a;
+        s.zUnten = b;
+        const zor::Ordinatenliste band = zormc::Erdwiderstandsband(e.Erdwiderstand, a, b, 0.0, 1.0);
+        loesen(&band, true, s.MitFels);
+        loesen(&band, false, s.OhneFels);
+        for (std::size_t i = 0; i < 3; ++i)
+            s.MitFels[i] -= e.MitFels[i], s.OhneFels[i] -= e.OhneFels[i];
+        e.Stuecke.push_back(s);
+    }
+    ASSERT_EQ(e.Stuecke.size(), 6u);
+    const FelsMitStuetzen r = zormc::FelsfussMitStuetzen(e);
+    ASSERT_EQ(r.Art, F::Gehalten);
+    EXPECT_FALSE(r.FelsTraegt);
+    EXPECT_EQ(r.Kraft, 0.0);
+    EXPECT_EQ(r.Kraefte[0], 0.0);
+    EXPECT_NEAR(r.Kraefte[1], 64.0, 1e-5);
+    EXPECT_NEAR(r.Kraefte[2], 128.0, 1e-5);
+}
+
+// The band of a passive diagram and its pieces: 36 (z - 4) between 4 and 8 m.
+TEST(FelsfussMitStuetzen, ThePassiveResistanceInPiecesAndInABand) {
+    const zor::Ordinatenliste e = Liste({{0.0f, 0.0f}, {4.0f, 0.0f}, {8.0f, -144.0f}});
+    const auto stuecke = zormc::Erdwiderstandsstuecke(e, 8.0f, {5.0f, 7.5f}, 0.4);
+    // 4..5 in 3 pieces, 5..7.5 in 7, 7.5..8 in 2
+    ASSERT_EQ(stuecke.size(), 12u);
+    EXPECT_FLOAT_EQ(stuecke.front().first, 4.0f);
+    EXPECT_FLOAT_EQ(stuecke[2].second, 5.0f);
+    EXPECT_FLOAT_EQ(stuecke[9].second, 7.5f);
+    EXPECT_FLOAT_EQ(stuecke.back().second, 8.0f);
+    for (std::size_t i = 0; i + 1 < stuecke.size(); ++i) {
+        EXPECT_FLOAT_EQ(stuecke[i].second, stuecke[i + 1].first);
+        EXPECT_LE(stuecke[i].second - stuecke[i].first, 0.4f + 1e-6f);
+    }
+    // whole above 5, half between 5 and 6, none below: 18 + 0.5 (18 * 4 - 18) = 45 kN/m
+    const zor::Ordinatenliste b = zormc::Erdwiderstandsband(e, 5.0, 6.0, 1.0, 0.5);
+    const auto [k, m] = KraftMoment(b, 8.0);
+    EXPECT_NEAR(k, -45.0, 1e-4);
+    const auto [k1, m1] = Stueck36(4.0, 4.0, 5.0);
+    const auto [k2, m2] = Stueck36(4.0, 5.0, 6.0);
+    EXPECT_NEAR(m, -(m1 + 0.5 * m2), 1e-3);
+    (void)k1;
+    (void)k2;
+    for (int i = 1; i <= b.n; ++i)
+        EXPECT_LE(b.e[i], 0.0f);
 }
 
 } // namespace

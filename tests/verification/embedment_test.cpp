@@ -388,15 +388,16 @@ TEST_F(WeissenbachTest, VerdictsAndMobilisedVerticalResistance) {
     EXPECT_TRUE(Enthaelt(z, E + "Bv(d)=Bv(k)*gamGdk . = -44.14 kN/m ; bei Summe V2 (TBW) verwendet."));
 }
 
-// Global: piles whose force is 0 or points away from the excavation (a negative vorh.E, a rounding residue
-// of -0.00 included) have an unloaded earth support: eta' is the required 1.50 and met, no finding; with
-// partial factors the same forces give a utilisation of 0 or less. A force of 0.0001 kN/m is a load: eta'
-// 148 / 0.0001 x 1.5 is large and met.
+// Piles whose force is 0 or points away from the excavation have an unloaded earth support, no finding.
+// Global: a force of 0 (or a residue that reads -0.00) gives eta' as the required 1.50, met; with partial factors
+// the utilisation 0.00, never a negative one. A force that pulls at the report's digits (-20 kN/m) has no safety
+// and no utilisation: the block says that it pulls and that the piles need no earth support. A force of
+// 0.0001 kN/m is a load: eta' 148 / 0.0001 x 1.5 is large and met, Ed / Rd 0.0001 / 148 reads 0.00.
 TEST_F(WeissenbachTest, PilesWithoutAForceTowardTheExcavationMeetTheirCheck) {
     St.EWidh = 222.0f;
     St.EphPfahl = 148.0f;
     for (const int16_t teil : {0, 1})
-        for (const float mfuss : {0.0f, -1.0e-6f, -20.0f, 1.0e-4f}) {
+        for (const float mfuss : {0.0f, -1.0e-6f, -0.0049f, -20.0f, 1.0e-4f}) {
             SCOPED_TRACE(std::to_string(teil) + " " + std::to_string(mfuss));
             P.TeilsicherheitenAn = teil;
             St.MFuss = mfuss;
@@ -406,12 +407,32 @@ TEST_F(WeissenbachTest, PilesWithoutAForceTowardTheExcavationMeetTheirCheck) {
                 zormd::Weissenbach(zFuss_, &befunde);
             });
             EXPECT_TRUE(befunde.empty()) << zor::BefundZeilen(befunde);
-            if (teil == 0 && mfuss <= 0.0f) {
+            const bool zieht = mfuss < -0.005f;
+            EXPECT_EQ(Anzahl(z, "        ---> Die Fußkraft der Bohlträger zieht ("), zieht ? 1 : 0);
+            EXPECT_EQ(Anzahl(z, "             kein Erdauflager der Bohlträger erforderlich."), zieht ? 1 : 0);
+            if (zieht) {
+                EXPECT_TRUE(Enthaelt(z, teil ? "        ---> Die Fußkraft der Bohlträger zieht (Ed < 0):"
+                                             : "        ---> Die Fußkraft der Bohlträger zieht (vorh.E < 0):"));
+                EXPECT_EQ(Anzahl(z, "eta' ="), 0);
+                EXPECT_EQ(Anzahl(z, "Ed / Rd ="), 0);
+            } else if (teil == 0 && mfuss <= 0.0f) {
                 EXPECT_TRUE(Enthaelt(z, "        ---> vorhandene Sicherheit      eta' =   1.50 >= 1.50"));
+            } else if (teil == 1) {
+                EXPECT_TRUE(Enthaelt(z, "        ---> Ausnutzung (TBW) ...... Ed / Rd =   0.00"));
             }
-            EXPECT_EQ(Anzahl(z, " < "), 0);
+            EXPECT_EQ(Anzahl(z, "Ed / Rd =  -"), 0);
+            EXPECT_EQ(Anzahl(z, " < "), zieht ? 1 : 0); // "(Ed < 0)" only
             EXPECT_EQ(Anzahl(z, "UNZUL"), 0);
         }
+    // No resistance at all and no force: nothing to fail (not the 2.0 of a force against no resistance).
+    P.TeilsicherheitenAn = 1;
+    St.EphPfahl = 0.0f;
+    St.MFuss = 0.0f;
+    zormd::WeissenbachWerte();
+    EXPECT_EQ(zormd::N.ErdauflagerVerhaeltnis, 0.0f);
+    St.MFuss = 1.0f;
+    zormd::WeissenbachWerte();
+    EXPECT_EQ(zormd::N.ErdauflagerVerhaeltnis, 2.0f);
 }
 
 // The soldier piles' verdicts at their borders: line, finding and box with one figure. Global, R = EphPfahl /

@@ -196,9 +196,12 @@ TEST_F(Gleichgewicht, TheSumsBordersQuoteOneFigureInLineFindingAndBox) {
 }
 
 // A soldier pile wall that fell short as a closed wall (eta' = 100 / 140 x 2.0 = 1.43 < 2.0 with Bh 140
-// against Eph 100) by less than the sum's tolerance (-100 + 99.75 = -0.25): the band says so, and so does the
-// note that the corrected embedment its safety block announced is not needed.
-TEST_F(Gleichgewicht, ASoldierPileWallShortWithinTheToleranceNeedsNoCorrectedEmbedment) {
+// against Eph 100) with a sum within its tolerance (-100 + 99.75 = -0.25, set to 0): the corrected embedment its
+// safety block announced is searched all the same, for what is missing of the closed wall, 100 - 140 = -40 kN/m
+// (more than the sum's -0.25). The passive list at etaA 2.0 falls by 400 / 12 / 2 = 16.667 kN/m2 per metre below
+// the foot at 8 m: 8.333 t^2 = 40 at t = 2.191 m, the first 0.01 m step past it 2.20 m. The band says the sum
+// is met, and the note below it that the extra embedment covers the closed wall's shortfall.
+TEST_F(Gleichgewicht, ASoldierPileWallShortWithinTheToleranceGetsItsCorrectedEmbedment) {
     P.Wandart = 1;
     P.Wandfuss = 1;
     P.Etap = 2.0f;
@@ -206,6 +209,7 @@ TEST_F(Gleichgewicht, ASoldierPileWallShortWithinTheToleranceNeedsNoCorrectedEmb
     St.Bh = 140.0f;
     St.EpFaktor = 1.0f;
     N().Rhd = 99.75f;
+    zormcom::Lauf.DateiEndung = "11";
     Liste(wand_.Eph, {{0.0f, 0.0f}, {8.0f, 0.0f}, {20.0f, -400.0f}});
     const auto z = Drucken();
     const auto h = std::find(z.begin(), z.end(),
@@ -213,10 +217,25 @@ TEST_F(Gleichgewicht, ASoldierPileWallShortWithinTheToleranceNeedsNoCorrectedEmb
     ASSERT_NE(h, z.end());
     ASSERT_LT(h + 3, z.end());
     EXPECT_EQ(*(h + 1), E + "Summe H1 = -0.25 (Toleranz: > -0.50)");
-    EXPECT_EQ(*(h + 2), E + "Der Fehlbetrag der geschlossenen Wand (s.o.) liegt unter 0,5 kN/m;");
-    EXPECT_EQ(*(h + 3), E + "kein Rammtiefenzuschlag wegen Summe H erforderlich.");
+    EXPECT_EQ(*(h + 2), E + "Den Fehlbetrag der geschlossenen Wand (s.o.) deckt der");
+    EXPECT_EQ(*(h + 3), E + "Rammtiefenzuschlag wegen Summe H (s. ERFORDERLICHE EINBINDETIEFE).");
     EXPECT_EQ(N().SummeH1, 0.0f); // the stage's sum for what follows: 0
+    EXPECT_TRUE(N().DtHGesucht);
+    EXPECT_TRUE(N().DtHBestimmbar);
+    EXPECT_NEAR(N().DtH, 2.20f, 1e-4f);
+    EXPECT_NEAR(wand_.DeltaT, 2.20f, 1e-4f);
+    // The sum at the total embedment: -0.25 + 8.333 x 2.2^2 = 40.08.
+    const auto gesamt = zormd::SummeHGesamt(wand_);
+    ASSERT_TRUE(gesamt.has_value());
+    EXPECT_NEAR(*gesamt, 40.083f, 0.01f);
     EXPECT_TRUE(befunde.empty());
+    // The closed wall that holds (Bh 90 against Eph 100) needs nothing for a sum within the tolerance.
+    St.Bh = 90.0f;
+    wand_.DeltaT = 0.0f;
+    const auto z2 = Drucken();
+    EXPECT_FALSE(N().DtHGesucht);
+    EXPECT_EQ(wand_.DeltaT, 0.0f);
+    EXPECT_EQ(Anzahl(z2, "Fehlbetrag"), 0);
 }
 
 // Mean shears -10 at 6.0 m and +5 at 6.5 m (the shear changes sign at the 6.5 m row):
@@ -459,21 +478,51 @@ TEST_F(Gleichgewicht, UnreachedForceRaisesNothing) {
     EXPECT_TRUE(Enthaelt(z, E + "Summe H1 < 0: nicht erfüllt; der Rammtiefenzuschlag wegen Summe H"));
 }
 
-// Lists that cannot be superposed (the earth pressure ends above the passive list) leave the extra
-// embedment undetermined; the run goes on.
-TEST_F(Gleichgewicht, ListsThatDoNotMatchAreNotSuperposed) {
+// A list that ends above the others is continued below its last point with its last ordinate, so that the
+// search below the foot at 10 m finds the resistance there (Summe H1 = -50, the passive list without a
+// factor):
+// - the earth pressure ends at 12 m, the passive list falls by 40 kN/m2 per metre to 20 m: 20 t^2 = 50 at
+//   t = 1.581, dt 1.59 m;
+// - the passive list ends at the foot with -80 kN/m2 (as given points may): 80 t = 50 at t = 0.625, dt 0.63 m;
+// - the net water pressure, cut at the foot by the statics with 10 kN/m2, goes on with them below it:
+//   20 t^2 - 10 t = 50 at t = (10 + sqrt(4100)) / 40 = 1.851, dt 1.86 m.
+TEST_F(Gleichgewicht, ListsEndingAboveTheOthersAreContinuedBelowThem) {
     P.Wandart = 1;
     wand_.zFuss = 10.0f;
     zormcom::Lauf.DateiEndung = "11";
     St.EahErd = 50.0f;
     zormd::N.Rhd = 0.0f;
-    Liste(wand_.Eph, {{0.0f, 0.0f}, {10.0f, 0.0f}, {20.0f, -400.0f}});
-    Liste(St.ESumme, {{0.0f, 0.0f}, {12.0f, 0.0f}});
-    std::vector<std::string> z;
-    ASSERT_NO_THROW(z = Drucken());
-    EXPECT_FALSE(N().DtHBestimmbar);
-    EXPECT_EQ(wand_.DeltaT, 0.0f);
-    EXPECT_EQ(Anzahl(z, "*** Der Rammtiefenzuschlag wegen Summe H ist nicht bestimmbar"), 1);
+    struct Fall {
+        const char* name;
+        std::initializer_list<std::pair<float, float>> eph, erddruck, wasser;
+        float dt;
+    };
+    const Fall faelle[] = {
+        {"earth pressure to 12 m", {{0.0f, 0.0f}, {10.0f, 0.0f}, {20.0f, -400.0f}}, {{0.0f, 0.0f}, {12.0f, 0.0f}}, {},
+         1.59f},
+        {"passive list to the foot", {{0.0f, 0.0f}, {8.0f, 0.0f}, {10.0f, -80.0f}}, {{0.0f, 0.0f}, {20.0f, 0.0f}}, {},
+         0.63f},
+        {"water to the foot",
+         {{0.0f, 0.0f}, {10.0f, 0.0f}, {20.0f, -400.0f}},
+         {{0.0f, 0.0f}, {20.0f, 0.0f}},
+         {{0.0f, 0.0f}, {5.0f, 0.0f}, {6.0f, 10.0f}, {10.0f, 10.0f}},
+         1.86f},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Liste(wand_.Eph, f.eph);
+        Liste(St.ESumme, f.erddruck);
+        Liste(St.WasserErd, f.wasser);
+        P.ZWasserErd = 5.0f;
+        P.ZWasserLuft = St.WasserErd.n > 0 ? 6.0f : 5.0f;
+        wand_.DeltaT = 0.0f;
+        std::vector<std::string> z;
+        ASSERT_NO_THROW(z = Drucken());
+        EXPECT_TRUE(N().DtHBestimmbar);
+        EXPECT_NEAR(N().DtH, f.dt, 1e-4f);
+        EXPECT_NEAR(wand_.DeltaT, f.dt, 1e-4f);
+        EXPECT_EQ(Anzahl(z, "nicht bestimmbar"), 0);
+    }
 }
 
 class Vertikal : public zortest::BerichtTest {

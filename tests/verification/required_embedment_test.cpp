@@ -133,7 +133,8 @@ TEST_F(Einbindetiefe, ExtraEmbedmentThatDoesNotCloseTheSumIsAFinding) {
 // block, here eta' = 100 / 140 x 2.0 = 1.43 < 2.0 with Bh 140 against Eph 100) shows the sum at its total
 // embedment: without an extra embedment Summe H1 of the stage, a shortfall of -0.25 within the 0.5 kN/m that
 // set it to 0, shown as the table shows it, with the band; with the C force's dt 0.6 m, the passive list at
-// etaA 2.0 (half its ordinates), 0 + 5 (3.6^2 - 9) = 19.80 >= 0. A sum that cannot be formed (no passive
+// etaA 2.0 (half its ordinates), the sum as formed and the resistance gained below the foot: -0.25 + 5 (3.6^2 -
+// 9) = 19.55 >= 0 (the shortfall the table set to 0 is closed too). A sum that cannot be formed (no passive
 // list) is a finding.
 TEST_F(Einbindetiefe, TheCorrectedEmbedmentOfTheClosedWallShowsItsSum) {
     Widerstand(wand_);
@@ -152,7 +153,7 @@ TEST_F(Einbindetiefe, TheCorrectedEmbedmentOfTheClosedWallShowsItsSum) {
     EXPECT_EQ(Befunde(), std::vector<std::string>{});
     wand_.DeltaT = 0.6f;
     z = Bericht([&](zor::Befunde& b) { zormd::ErforderlicheEinbindungDrucken(wand_, &b); });
-    EXPECT_TRUE(Enthaelt(z, E + "Summe H1 bei Gesamt-Einbindetiefe  3.60 m =   19.80 >= 0"));
+    EXPECT_TRUE(Enthaelt(z, E + "Summe H1 bei Gesamt-Einbindetiefe  3.60 m =   19.55 >= 0"));
     wand_.Eph.n = 0;
     z = Bericht([&](zor::Befunde& b) { zormd::ErforderlicheEinbindungDrucken(wand_, &b); });
     EXPECT_TRUE(Enthaelt(z, "        ---> Korrigierte Einbindetiefe der geschlossenen Wand nicht erfüllt:"));

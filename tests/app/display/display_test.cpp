@@ -18,13 +18,18 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -48,6 +53,8 @@
 #include "dialogs/project/project_dialogs.h"
 #include "dialogs/stages/stage_dialogs.h"
 #include "frame/project_data.h"
+#include "frame/project_file.h"
+#include "frame/report_copy.h"
 #include "frame/settings.h"
 #include "graphics/frmZorG1.h"
 #include "graphics/picture_sequence.h"
@@ -73,6 +80,7 @@
 #include "tests/platform/qt/message_box_text.h"
 #include "tests/run/new_project_script.h"
 #include "tests/support/kept_findings.h"
+#include "tests/support/large_project.h"
 #include "tests/support/text_file.h"
 #include "tests/support/working_folder.h"
 
@@ -1239,7 +1247,7 @@ TEST_F(Anzeige, AStaleCopyBesideTheProjectIsNeitherShownNorPrintedAsTheRunsRepor
     Meldungen meldungen(kamera);
     ASSERT_TRUE(BeispielOeffnen(kamera, meldungen, "Spundwand_Blum"));
     const std::size_t vorher = meldungen.texte.size();
-    std::string gezeigt, letzterBlock;
+    std::string gezeigt;
     bool gedruckt = false;
     BilderAnsehen([&](frmZorG1* g) {
         if (!g || !g->Visible() || g->Folge().verlauf.empty() || kamera.beschaeftigt || MeldungOffen())
@@ -1249,8 +1257,6 @@ TEST_F(Anzeige, AStaleCopyBesideTheProjectIsNeitherShownNorPrintedAsTheRunsRepor
         if (!a) return false;
         kamera.Fenster("frmAnzeigen");
         gezeigt = a->Text2.Text();
-        if (a->LetzterBlock() > 0) vb::user::scroll("frmAnzeigen.HScroll1", a->LetzterBlock());
-        letzterBlock = a->Text2.Text();
         vb::user::menu("frmAnzeigen.mnuDrucken"); // its box is answered by the watch of the boxes
         gedruckt = true;
         return false;
@@ -1269,7 +1275,7 @@ TEST_F(Anzeige, AStaleCopyBesideTheProjectIsNeitherShownNorPrintedAsTheRunsRepor
     // (2) the window shows the run's report, ended by its verdict
     EXPECT_NE(gezeigt.find("min M(d) = -189,0 kNm/m"), std::string::npos);
     EXPECT_EQ(gezeigt.find("alter Bericht"), std::string::npos);
-    EXPECT_NE(letzterBlock.find("ERGEBNIS der Berechnung"), std::string::npos);
+    EXPECT_NE(gezeigt.find("ERGEBNIS der Berechnung"), std::string::npos);
     // (3) the printout is the run's report
     EXPECT_TRUE(gedruckt);
     const fs::path pdf = arbeit / "Spundwand_Blum-Bericht.pdf";
@@ -1280,6 +1286,125 @@ TEST_F(Anzeige, AStaleCopyBesideTheProjectIsNeitherShownNorPrintedAsTheRunsRepor
         EXPECT_EQ(text.find("alter Bericht"), std::string::npos);
     }
     EXPECT_EQ(vb::ReadFileBytes(kopie.string()), alt);
+    EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
+}
+
+// A long report through the windows: the large project (tests/support/large_project.h) calculated, whose
+// report holds some 2.5 MB. The box at the end of the calculation tells where its questions stand, under
+// "ERGEBNIS der Berechnung" at the report's end, and keeps every figure with its unit on one line. The
+// pictures go to picture 14 as the user asks. The report window shows the report from its head; Ctrl+End in
+// its box (the keys a user presses) brings the report's end into view: the caret and the box's scroll bar
+// stand at its end, the report's last line is the last one shown, and "ERGEBNIS der Berechnung" stands on
+// the screen above it. ZOR_BILD_ORDNER keeps the report window and picture 14 as the screen shows them.
+TEST_F(Anzeige, CtrlEndBringsTheEndOfALongReportIntoView) {
+    zorm1::P.GradZuRad = 3.141593f / 180.0f;
+    zorm1::P.TiefeUnendlich = 99.0f;
+    ASSERT_TRUE(zortest::GrossesProjekt(ZOR_TEST_DATA "/Traegerbohlwand_verankert"));
+    ASSERT_TRUE(zorm1::EingabeSchreiben((arbeit / "gross").string()));
+    zorm1::ResetProjectData();
+    Kamera kamera;
+    Meldungen meldungen(kamera);
+    ASSERT_TRUE(BeispielOeffnen(kamera, meldungen, "gross"));
+    const std::size_t vorher = meldungen.texte.size();
+    // the lines of the box in view, from the top of its viewport to its foot
+    auto sichtbar = [](QPlainTextEdit* box) {
+        QStringList zeilen;
+        const int unten = box->viewport()->height() - 2;
+        QTextBlock b = box->cursorForPosition(QPoint(2, 2)).block();
+        const QTextBlock letzter = box->cursorForPosition(QPoint(2, unten)).block();
+        for (; b.isValid() && b.blockNumber() <= letzter.blockNumber(); b = b.next())
+            zeilen << b.text();
+        return zeilen;
+    };
+    QStringList vorn, hinten;
+    QStringList bericht;
+    bool amEnde = false;
+    int schritt = 0;
+    int16_t bild14 = -1;
+    BilderAnsehen([&](frmZorG1* g) {
+        if (!g || !g->Visible() || g->Folge().verlauf.empty() || kamera.beschaeftigt || MeldungOffen())
+            return false;
+        // first "zu Bild ..." with 14: the statics of load case 1, stage 7, with its anchors at 1,20, 2,80
+        // and 4,40 m (their drawing against the report: tests/graphics/qt/pictures_test.cpp)
+        if (schritt == 0) {
+            vb::user::menu("frmZorG1.mnuBildNr");
+            Lassen(100);
+            vb::user::focus("frmZorG1.txtBildNr");
+            vb::user::type("14");
+            vb::user::click("frmZorG1.cmdOKBildNr");
+            ++schritt;
+            return false;
+        }
+        if (schritt == 1) {
+            if (g->Folge().BildNr != 14) return false;
+            bild14 = g->Folge().BildTyp;
+            kamera.Aufnehmen("frmZorG1_Bild14", vb::qtforms::WindowOf(*g), nullptr);
+            ++schritt;
+            return false;
+        }
+        auto* a = static_cast<frmAnzeigen*>(vb::LoadedForm("frmAnzeigen"));
+        if (!a || !a->Visible()) return false;
+        auto* box = qobject_cast<QPlainTextEdit*>(vb::qtforms::WidgetOf(a->Text2));
+        EXPECT_NE(box, nullptr);
+        if (!box) return true;
+        bericht = QString::fromStdString(vb::FromCp1252(vb::ReadFileBytes(Anzeigen::DruckDatei)))
+                      .split(QStringLiteral("\r\n"));
+        while (!bericht.isEmpty() && bericht.back().isEmpty())
+            bericht.pop_back();
+        // the report window in view (the user makes the pictures' window, which lies over most of it, small
+        // and leaves it on the left), its box with the focus, as a click into it leaves it
+        g->Move(0, g->Top(), 3000, 3000);
+        QWidget* fenster = vb::qtforms::WindowOf(*a);
+        fenster->raise();
+        fenster->activateWindow();
+        box->setFocus();
+        LassenBis([&] {
+            const ImBlick b = WieGezeichnet(fenster);
+            return b.frei > 0 && b.gleich >= 0.95 * b.frei;
+        });
+        vorn = sichtbar(box);
+        for (QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent taste(art, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(box, &taste);
+        }
+        // the caret at the end, the scroll bar there too (the line after the last line end may stay below)
+        amEnde = LassenBis([&] {
+            const QScrollBar* leiste = box->verticalScrollBar();
+            return box->textCursor().atEnd() && leiste->maximum() > 0 &&
+                   leiste->value() >= leiste->maximum() - 1;
+        });
+        Lassen(300);
+        hinten = sichtbar(box);
+        kamera.Aufnehmen("frmAnzeigen_Strg_Ende", fenster, nullptr);
+        return true;
+    });
+    meldungen.Ende();
+    // the box: where the questions stand, every figure with its unit
+    ASSERT_GE(meldungen.texte.size(), vorher + 1);
+    const QString kasten = meldungen.texte[vorher];
+    EXPECT_TRUE(kasten.contains("Fragen; sie stehen am Ende des Berichts unter \"ERGEBNIS der Berechnung\""))
+        << kasten.toStdString();
+    const QStringList kastenZeilen = kasten.split('\n');
+    for (qsizetype i = 0; i + 1 < kastenZeilen.size(); ++i) {
+        const QString letztes = kastenZeilen[i].section(' ', -1),
+                      erstes = kastenZeilen[i + 1].section(' ', 0, 0);
+        EXPECT_FALSE(QRegularExpression("^-?[0-9][0-9.,]*$").match(letztes).hasMatch() &&
+                     (erstes.startsWith('m') || erstes.startsWith("kN")))
+            << kastenZeilen[i].toStdString() << " / " << kastenZeilen[i + 1].toStdString();
+    }
+    EXPECT_EQ(bild14, zorg::kStatik);
+    // the report window: the head first, the end after Ctrl+End
+    ASSERT_GT(bericht.size(), 30000); // tens of thousands of lines
+    ASSERT_FALSE(vorn.isEmpty());
+    EXPECT_EQ(vorn.front(), bericht.front());
+    EXPECT_TRUE(amEnde) << "the scroll bar did not reach its end";
+    ASSERT_FALSE(hinten.isEmpty());
+    while (hinten.size() > 1 && hinten.back().isEmpty())
+        hinten.pop_back(); // the empty line after the last line end
+    EXPECT_EQ(hinten.back(), bericht.back());
+    const bool ergebnis = std::any_of(hinten.begin(), hinten.end(),
+                                      [](const QString& z) { return z.contains("ERGEBNIS der Berechnung"); });
+    EXPECT_TRUE(ergebnis) << hinten.join('\n').toStdString();
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
 }
 
@@ -1332,6 +1457,32 @@ TEST_F(Anzeige, ALongLineOfAMessageIsWrappedInsideTheBox) {
     EXPECT_GT(gezeigt.count('\n'), 1); // the long line wrapped
     gezeigt.replace('\n', ' ');
     EXPECT_EQ(gezeigt.toStdString(), vb::Replace(text, "\r\n", " "));
+}
+
+
+// A figure and its unit stay on one line in a box on the screen: lines too long for the box, of forces and an
+// anchor length ("-0,06 kN/m", "erforderlich 7,20 m"), begun with words of 20 to 43 characters, so that the
+// box's edge falls on every part of the anchor's length. ZOR_BILD_ORDNER keeps the box as the screen shows it.
+TEST_F(Anzeige, ABoxKeepsEveryFigureWithItsUnit) {
+    std::string text = "Vom Anwender zu prüfen:\r\n\r\n";
+    for (int k = 20; k <= 43; ++k)
+        text += "Lastfall 1, Aushub " + std::to_string(k) + ": " + std::string(static_cast<std::size_t>(k), 'x') +
+                " Auflager bei z = 2,25 m: -0,06 kN/m; Ankerlänge erforderlich 7,20 m, gegeben 6,50 m\r\n";
+    const QString gezeigt = MeldungGezeigt("meldung_einheiten", text, vb::vbOKOnly | vb::vbInformation, "");
+    const QStringList zeilen = gezeigt.split('\n');
+    EXPECT_GT(zeilen.size(), 2 + 24 + 12); // wrapped
+    int umbrochen = 0;
+    for (qsizetype i = 0; i + 1 < zeilen.size(); ++i) {
+        const QString letztes = zeilen[i].section(' ', -1), erstes = zeilen[i + 1].section(' ', 0, 0);
+        umbrochen += !zeilen[i + 1].startsWith("Lastfall") && !zeilen[i + 1].isEmpty();
+        EXPECT_FALSE(QRegularExpression("^-?[0-9][0-9.,]*$").match(letztes).hasMatch() &&
+                     (erstes.startsWith('m') || erstes.startsWith("kN")))
+            << zeilen[i].toStdString() << " / " << zeilen[i + 1].toStdString();
+    }
+    EXPECT_GE(umbrochen, 12);
+    QString ohne = gezeigt;
+    EXPECT_EQ(ohne.replace('\n', ' ').remove(' ').toStdString(),
+              vb::Replace(vb::Replace(text, "\r\n", ""), " ", ""));
 }
 
 } // namespace

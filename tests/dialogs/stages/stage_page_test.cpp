@@ -93,7 +93,8 @@ TEST_F(Stufenseite, OkKeepsSupportsBelowTheHeadAndAboveTheBottomAndTheFootBelowT
     } faelle[] = {
         {"6", 2, "8", {"6.0"}, {5.997f}, 8.0f},           // a support at the excavation level: 3 mm up
         {"6", 2, "8", {"0", "-1"}, {0.01f, 0.01f}, 8.0f}, // at least 1 cm below the head
-        {"6.5", 2, "6.5", {"2"}, {2.0f}, 6.51f},          // a foot at the bottom level: 1 cm below
+        {"6.5", 2, "6.5", {"2"}, {2.0f}, 6.5f},           // a foot at the bottom level stays there
+        {"6.5", 3, "6.5", {"2"}, {2.0f}, 6.5f},           // so does a rock foot (dug down to the rock)
         {"6.5", 1, nullptr, {}, {}, 6.51f},
     };
     for (const Fall& f : faelle) {

@@ -4,8 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +22,9 @@
 #include "platform/qt/draw_qt.h"
 #include "platform/runtime/vbnum.h"
 #include "tests/graphics/qt/picture_fixture.h"
+#include "tests/support/large_project.h"
 #include "tests/support/working_folder.h"
+#include "verification/anchor_files.h"
 
 using bild_test::Datei;
 using bild_test::Dunkel;
@@ -148,6 +154,8 @@ TEST_F(Bild, PrintedPictureIsOnePdfWithTagAndProjectName) {
 #include "graphics/statics_picture.h"
 #include "platform/draw/recorder.h"
 #include "platform/runtime/vbfile.h"
+#include "platform/runtime/vbstring.h"
+#include "platform/runtime/winfs.h"
 
 namespace {
 
@@ -351,6 +359,199 @@ TEST_F(Bild, AnchorsOfAnExampleRunAreDrawnWithTheInclinationOfTheAnchorTable) {
         });
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     EXPECT_GT(anker, 0); // the anchored stage of each load case
+}
+
+} // namespace
+
+namespace {
+
+// A figure of the report ("2,80", "-0,72") as a number.
+double Zahl(std::string t) {
+    for (char& c : t)
+        if (c == ',') c = '.';
+    return std::strtod(t.c_str(), nullptr);
+}
+// The words of a report line.
+std::vector<std::string> Woerter(const std::string& zeile) {
+    std::vector<std::string> w;
+    std::istringstream in(zeile);
+    for (std::string t; in >> t;)
+        w.push_back(t);
+    return w;
+}
+// The figure after `vor` in a text, up to the next blank or "°" (-1 when `vor` is not in it).
+double ZahlNach(const std::string& text, const std::string& vor) {
+    const std::size_t a = text.find(vor);
+    if (a == std::string::npos) return -1;
+    return Zahl(text.substr(a + vor.size(), text.find_first_of(" \xC2", a + vor.size()) - a - vor.size()));
+}
+
+// What the report of a run says of its anchors: per load case and stage the anchors of its deep slip plane
+// (level, length: the rows under "Kote     Länge  Summ.Ah,k" of "NACHWEIS DER TIEFEN GLEITFUGE   LASTFALL  n,
+// AUSHUB  m"), and per load case the largest force of each level (the first table of "MAXIMALWERTE DER ANKER-
+// UND STEIFENKRÄFTE IM   LF   n"; load case 0: that of "... AUS ALLEN LASTFÄLLEN").
+struct Ankerbericht {
+    std::map<std::pair<int, int>, std::vector<std::pair<double, double>>> glf;
+    std::map<int, std::vector<std::pair<double, double>>> maxAh;
+};
+Ankerbericht AnkerAusBericht(const std::string& datei) {
+    std::vector<std::string> zeilen;
+    {
+        std::istringstream in(vb::FromCp1252(vb::ReadFileBytes(datei)));
+        for (std::string z; std::getline(in, z);) {
+            if (!z.empty() && z.back() == '\r') z.pop_back();
+            zeilen.push_back(z);
+        }
+    }
+    // the rows of the table whose head line holds `kopf`, below its rule, up to the first empty line
+    auto tabelle = [&](std::size_t ab, const char* kopf) {
+        std::vector<std::pair<double, double>> t;
+        std::size_t i = ab;
+        while (i < zeilen.size() && zeilen[i].find(kopf) == std::string::npos)
+            ++i;
+        while (i < zeilen.size() && zeilen[i].find("-----") == std::string::npos)
+            ++i;
+        for (++i; i < zeilen.size() && !Woerter(zeilen[i]).empty(); ++i) {
+            const auto w = Woerter(zeilen[i]);
+            t.emplace_back(Zahl(w[0]), Zahl(w[1]));
+        }
+        return t;
+    };
+    Ankerbericht b;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string& z = zeilen[i];
+        if (const auto a = z.find("NACHWEIS DER TIEFEN GLEITFUGE   LASTFALL"); a != std::string::npos) {
+            const auto w = Woerter(z.substr(a + 37)); // "LASTFALL", "2,", "AUSHUB", "7"
+            b.glf[{std::atoi(w[1].c_str()), std::atoi(w[3].c_str())}] = tabelle(i, "Summ.Ah,k");
+        }
+        if (z.find("MAXIMALWERTE DER ANKER- UND STEIFENKR") != std::string::npos)
+            b.maxAh[z.find(" IM   LF ") != std::string::npos ? std::atoi(Woerter(z).back().c_str()) : 0] =
+                tabelle(i, "max Ah");
+    }
+    return b;
+}
+
+// The anchors of the large project: seven levels every 1.6 m from 1.2 m, all at 15° downward into the earth,
+// its levels worked in single precision (2.8000002 and 7.6000004 stand in its file; the run's records
+// hold 2.8 and 7.6). Every statics picture draws the anchors the report's deep slip plane of its stage lists,
+// each as the calculation has it: by hand, the anchor of length L at level z ends at A = (-d + L cos 15°, z +
+// L sin 15°) and its line runs on to 1 m in front of the wall face, (-d - cos 15°, z - sin 15°); its data
+// line says "alfa= 15,0°" and its length; the wedge of each support of the stage at the wall face points
+// along its anchor. Each load case's envelope, and that of all load cases, names the largest force of every
+// level as the report's table of the load case (of all of them) does, beside the level's label.
+TEST_F(Bild, EveryPictureDrawsTheAnchorsOfALargeProjectAsItsCalculationHasThem) {
+    zortest::WorkingFolder ordner;
+    bild_test::Grundstellung(',');
+    P.GradZuRad = 3.141593f / 180.0f;
+    P.TiefeUnendlich = 99.0f;
+    ASSERT_TRUE(zortest::GrossesProjekt(ZOR_TEST_DATA "/Traegerbohlwand_verankert"));
+    ASSERT_TRUE(zorm1::EingabeSchreiben("gross"));
+    ASSERT_TRUE(bild_test::Laufen("gross").ZuEnde());
+    const Ankerbericht bericht = AnkerAusBericht("LPTZW");
+    ASSERT_EQ(bericht.maxAh.size(), static_cast<std::size_t>(zortest::kGrossLastfaelle) + 1);
+    ASSERT_TRUE(bild_test::ProjektLesenErsterStart("gross"));
+    P.Massstab = 100;
+    const double pi = 3.14159265358979, a = 15.0 * pi / 180.0, c = std::cos(a), s = std::sin(a);
+    const double d = P.DWand;
+    auto drucker = vb::draw::RecordingSurface::Printer();
+    int anker = 0, keile = 0, huellen = 0;
+    std::set<double> ebenen; // the levels of the anchors drawn
+    const std::vector<std::string> meldungen =
+        FolgeDurchlaufen([&](const zorg::Bilderfolge& folge, int16_t art, int16_t stufe, int16_t lf) {
+            if (art != zorg::kStatik && art != zorg::kHuelleLF && art != zorg::kHuelleAlle) return;
+            // the envelope of all load cases names the largest forces of the run's anchor book; the run was a
+            // process of its own: the book as the sequence found the forces
+            if (art == zorg::kHuelleAlle) {
+                const auto& gr = zorg::Grafik();
+                for (std::size_t j = 1; j <= zorg::kMaxAnkerLagen; ++j) {
+                    zormd::AB.AnkerAhMax[j] = gr.AnkerKraftMaxAlle[j];
+                    zormd::AB.AnkerMaxLF[j] = gr.AnkerMaxLFAlle[j];
+                    zormd::AB.AnkerMaxAushub[j] = gr.AnkerMaxStufeAlle[j];
+                }
+            }
+            drucker->ClearLog();
+            ASSERT_TRUE(zorg::BildZeichnen(*drucker, art, stufe, lf));
+            const auto& rec = drucker->Records();
+            SCOPED_TRACE("picture " + std::to_string(folge.BildNr) + ": load case " + std::to_string(lf) +
+                         ", stage " + std::to_string(stufe));
+            if (art != zorg::kStatik) {
+                ++huellen;
+                const auto& zeilen = bericht.maxAh.at(art == zorg::kHuelleLF ? lf : 0);
+                ASSERT_EQ(zeilen.size(), static_cast<std::size_t>(zortest::kGrossAuflager));
+                int genannt = 0;
+                for (const auto& r : rec)
+                    genannt += r.op == vb::draw::RecordOp::Print && r.text.rfind("max.Ah(d) = ", 0) == 0;
+                EXPECT_EQ(genannt, zortest::kGrossAuflager);
+                for (const auto& [z, ah] : zeilen) {
+                    SCOPED_TRACE("level " + std::to_string(z));
+                    const vb::draw::Record *kote = nullptr, *kraft = nullptr;
+                    char t[32];
+                    std::snprintf(t, sizeof t, "%.2f", z);
+                    std::string koteText = t, ahText;
+                    koteText[koteText.find('.')] = ',';
+                    for (const auto& r : rec) {
+                        if (r.op != vb::draw::RecordOp::Print) continue;
+                        if (r.text == koteText) kote = &r;
+                        if (r.text.rfind("max.Ah(d) = ", 0) == 0 &&
+                            std::fabs(ZahlNach(r.text, "max.Ah(d) = ") - ah) <= 0.051)
+                            kraft = &r;
+                    }
+                    ASSERT_NE(kote, nullptr);
+                    ASSERT_NE(kraft, nullptr);
+                    EXPECT_NEAR(kraft->y1, kote->y1, 1e-6); // on the level's line
+                }
+                return;
+            }
+            const auto it = bericht.glf.find({lf, stufe});
+            const auto& liste =
+                it == bericht.glf.end() ? std::vector<std::pair<double, double>>{} : it->second;
+            // the data lines: one per anchor of the report, each at 15° with the report's length
+            std::multiset<double> laengen, gezeichnet;
+            for (const auto& [z, L] : liste)
+                laengen.insert(std::round(L * 10) / 10);
+            for (const auto& r : rec)
+                if (r.op == vb::draw::RecordOp::Print && r.text.rfind("Ah= ", 0) == 0) {
+                    EXPECT_NEAR(ZahlNach(r.text, "alfa= "), 15.0, 1e-9) << r.text;
+                    gezeichnet.insert(ZahlNach(r.text, "L= "));
+                }
+            EXPECT_EQ(gezeichnet, laengen);
+            for (const auto& [z, L] : liste) {
+                SCOPED_TRACE("anchor at " + std::to_string(z) + " m, L = " + std::to_string(L) + " m");
+                const vb::draw::Record* linie = nullptr;
+                for (const auto& r : rec)
+                    if (r.op == vb::draw::RecordOp::Line && r.drawWidth == 3 &&
+                        std::fabs(r.x2 - (-d - c)) < 1e-3 && std::fabs(r.y2 - (z - s)) < 1e-3)
+                        linie = &r;
+                ASSERT_NE(linie, nullptr);
+                EXPECT_NEAR(linie->x1, -d + L * c, 0.006); // the report's length to the cm
+                EXPECT_NEAR(linie->y1, z + L * s, 0.006);
+                EXPECT_NEAR(std::atan2(linie->ty1 - linie->ty2, linie->tx1 - linie->tx2) * 180.0 / pi, 15.0,
+                            0.01);
+                ebenen.insert(std::round(z * 100) / 100);
+                ++anker;
+            }
+            // the wedge of every support of the stage at the wall face, along its anchor
+            const auto& st = P.Aushubstufen[static_cast<std::size_t>(stufe)];
+            for (int k = 1; k <= st.AnzAnker; ++k) {
+                const double z = st.ZAnker[static_cast<std::size_t>(k)];
+                std::vector<const vb::draw::Record*> keil;
+                for (const auto& r : rec)
+                    if (r.op == vb::draw::RecordOp::Line && r.drawWidth == 12 && std::fabs(r.x1 + d) < 1e-4 &&
+                        std::fabs(r.y1 - z) < 1e-4)
+                        keil.push_back(&r);
+                ASSERT_EQ(keil.size(), 2u) << "wedge at " << z << " m";
+                const double mx = (keil[0]->x2 + keil[1]->x2) / 2, mz = (keil[0]->y2 + keil[1]->y2) / 2;
+                EXPECT_NEAR(std::atan2(z - mz, -d - mx) * 180.0 / pi, 15.0, 0.01) << "wedge at " << z << " m";
+                ++keile;
+            }
+        });
+    zormd::AnkerbuchZuruecksetzen();
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_EQ(huellen, zortest::kGrossLastfaelle + 1);
+    EXPECT_GT(anker, 100);
+    EXPECT_EQ(keile, anker); // every support of a stage is an anchor of its deep slip plane
+    // the anchors of every level were drawn, among them those at 2.80 m and 7.60 m
+    EXPECT_EQ(ebenen, (std::set<double>{1.2, 2.8, 4.4, 6.0, 7.6, 9.2, 10.8}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "platform/forms/headless.h"
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/vbstring.h"
 
 namespace {
 
@@ -562,6 +564,58 @@ TEST_F(FormsTest, MessageBoxesAnswerFromTheScriptInTurn) {
     ASSERT_EQ(vb::headless::Log().size(), 2u);
     EXPECT_EQ(vb::headless::Log()[0].title, "Datei bereits vorhanden");
     EXPECT_EQ(vb::headless::Log()[1].buttons, vb::vbYesNoCancel);
+}
+
+// A box's line wrapped to a width (here one unit per character): at blanks, the blank dropped, never between
+// a figure and its unit; every line within the width; nothing lost. Swept over every width from 13 characters
+// (the longest word, "Auflagerkraft", and the widest figure with its unit, "1.250,5 kNm/m", fit) to the
+// line's own, for lines like the questions a calculation leaves to the user.
+TEST(MeldungsZeilen, AFigureAndItsUnitStayOnOneLine) {
+    const auto zeichen = [](std::string_view t) { return static_cast<int>(vb::Len(t)); };
+    const std::string zeilen[] = {
+        "Lastfall 1, Aushub 2: Negative Auflagerkraft zulässig ? Erdauflager bei z = 2,25 m: -0,06 kN/m",
+        "Lastfall 3, Aushub 7: tiefe Gleitfuge, Ankerlänge erforderlich 7,20 m, gegeben 6,50 m; Ausnutzung "
+        "104 %",
+        "Moment 1.250,5 kNm/m bei 12,75 m, Bettung 20 MN/m³, Neigung 15 ° nach unten"};
+    const std::vector<std::string> einheiten = {"m", "m:", "m,", "kN/m", "%", "kNm/m", "MN/m³,", "°"};
+    const auto istZahl = [](const std::string& w) {
+        return !w.empty() && w.find_first_not_of("-0123456789,.") == std::string::npos &&
+               std::isdigit(static_cast<unsigned char>(w.back()));
+    };
+    for (const std::string& zeile : zeilen)
+        for (int breite = 13; breite <= zeichen(zeile); ++breite) {
+            SCOPED_TRACE(std::to_string(breite) + ": " + zeile);
+            const auto teile = vb::MeldungsZeileUmbrechen(zeile, breite, zeichen);
+            std::string zusammen;
+            for (std::size_t i = 0; i < teile.size(); ++i) {
+                EXPECT_LE(zeichen(teile[i]), breite) << teile[i];
+                zusammen += (i ? " " : "") + teile[i];
+                if (i + 1 == teile.size()) break;
+                // the last word of a line and the first of the next: never a figure and its unit
+                const std::string letztes = teile[i].substr(teile[i].find_last_of(' ') + 1);
+                const std::string erstes = teile[i + 1].substr(0, teile[i + 1].find(' '));
+                EXPECT_FALSE(istZahl(letztes) &&
+                             std::find(einheiten.begin(), einheiten.end(), erstes) != einheiten.end())
+                    << "\"" << teile[i] << "\" / \"" << teile[i + 1] << "\"";
+            }
+            EXPECT_EQ(zusammen, zeile);
+            if (breite == zeichen(zeile)) {
+                EXPECT_EQ(teile.size(), 1u);
+            }
+        }
+    // by hand: at 28 characters "Ankerlänge erforderlich 7,20" would fit, but the figure goes with its unit
+    EXPECT_EQ(vb::MeldungsZeileUmbrechen("Ankerlänge erforderlich 7,20 m", 28, zeichen),
+              (std::vector<std::string>{"Ankerlänge erforderlich", "7,20 m"}));
+    // a figure before a word that is no unit, and a number that is no figure alone ("1,"), still break
+    EXPECT_EQ(vb::MeldungsZeileUmbrechen("Lastfall 1, Aushub 12 Fragen im Bericht", 21, zeichen),
+              (std::vector<std::string>{"Lastfall 1, Aushub 12", "Fragen im Bericht"}));
+    EXPECT_EQ(vb::MeldungsZeileUmbrechen("es bleiben 12 offen", 13, zeichen),
+              (std::vector<std::string>{"es bleiben 12", "offen"}));
+    EXPECT_EQ(vb::MeldungsZeileUmbrechen("Lastfall 1, m 2", 12, zeichen),
+              (std::vector<std::string>{"Lastfall 1,", "m 2"}));
+    // a word wider than the line is broken between its characters, umlauts whole
+    EXPECT_EQ(vb::MeldungsZeileUmbrechen("Pfad /ääääää_öööööö_üü fehlt", 8, zeichen),
+              (std::vector<std::string>{"Pfad", "/ääääää_", "öööööö_ü", "ü fehlt"}));
 }
 
 TEST_F(FormsTest, MenusRaiseClickOnlyWhenReachable) {

@@ -234,6 +234,41 @@ TEST_F(FormsQtTest, AMessageLineWiderThanTheBoxIsWrappedInsideIt) {
     }
 }
 
+// A box wraps its long lines between words, never between a figure and its unit: lines of figures with their
+// units ("7,20 m", "-0,06 kN/m"), begun with words of every length from 1 to 12 characters so that the box's
+// edge falls on every part of them.
+TEST_F(FormsQtTest, AWrappedMessageKeepsEveryFigureWithItsUnit) {
+    vb::qtforms::Install(true);
+    QString text;
+    for (int k = 1; k <= 12; ++k) {
+        text += QString("x").repeated(k);
+        for (int i = 0; i < 10; ++i)
+            text += QString(" Auflager %1: z = %2 m, A = -0,%3 kN/m; L %4 m")
+                        .arg(i)
+                        .arg(k + i)
+                        .arg(k)
+                        .arg(QString::number(7.2 + i, 'f', 2).replace('.', ','));
+        text += "\n";
+    }
+    bool geprueft = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const QStringList zeilen = qttest::TextImKasten(box).split('\n');
+        EXPECT_GT(zeilen.size(), 2 * 12); // wrapped
+        for (qsizetype i = 0; i + 1 < zeilen.size(); ++i) {
+            const QString letztes = zeilen[i].section(' ', -1), erstes = zeilen[i + 1].section(' ', 0, 0);
+            const bool zahl = QRegularExpression("^-?[0-9][0-9.,]*$").match(letztes).hasMatch();
+            EXPECT_FALSE(zahl && (erstes.startsWith("m") || erstes.startsWith("kN")))
+                << zeilen[i].toStdString() << " / " << zeilen[i + 1].toStdString();
+        }
+        geprueft = true;
+        box->buttons().front()->click();
+    });
+    vb::MsgBox(text.toStdString(), vb::vbOKOnly | vb::vbExclamation);
+    EXPECT_TRUE(geprueft);
+}
+
 // The pages were laid out for the narrower Windows faces: a caption that does not fit its label here is set
 // smaller (not below three quarters of its size) until it fits, one that fits keeps its size.
 TEST_F(FormsQtTest, ACaptionTooWideForItsLabelIsSetSmallerUntilItFits) {
