@@ -78,6 +78,14 @@ struct Wandloesung {
     bool FussOhneKonvergenz = false;
     // The passive diagram of the last trial foot (depth m, design ordinate kN/m2, negative), cut at the foot.
     zor::Ordinatenliste Erdwiderstand;
+    // The actions of the last solution: every load of the load case on the wall but the soil in front (earth and
+    // water pressure, additional stresses, redistributed as the stage redistributes them; depth m, ordinate
+    // kN/m2, positive towards the excavation), down to the foot. The rows' fields carry these and the soil in
+    // front as far as the stage applies it.
+    zor::Ordinatenliste Einwirkungen;
+    // The soil in front of the last solution was chosen by a search so that the forces that hold the wall push
+    // (mobilised as needed), not applied as the stage's model applies it.
+    bool ErdwiderstandGesucht = false;
     // A foot hinged in rock: the share of the passive resistance down to the foot (design, before any
     // superposition) that the solution mobilises, 0..1: as applied where it is a load of the beam, the springs'
     // pushing forces of a bedded foot. Negative: not known (another foot mode).
@@ -208,6 +216,8 @@ struct Statikstufe {
     // stage did not set it.
     float lastenBetrag = -1.0f;
     zor::Ordinatenliste erdwiderstand;    // the passive diagram cut at the foot, at the stage's close
+    zor::Ordinatenliste einwirkungen;     // the actions of the last solution (Wandloesung::Einwirkungen)
+    bool erdwiderstandGesucht = false;    // its soil in front chosen by a search (Wandloesung)
 };
 
 // The statics stage of load case P.LFNr and stage P.AushNr, its supports holding the wall at the deflections

@@ -1117,6 +1117,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         const std::vector<double> ausgang = Haltekraefte();
         if (*std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug) return true;
     }
+    // From here on the soil in front is the one the function chose so that everything pushes.
+    stufe.erdwiderstandGesucht = true;
     const float zF = zormcom::Lauf.zFuss;
     const std::array<int16_t, 3> fuss = St.FussBedingung;
     const Liste bettung = St.BettFeder;
@@ -1358,6 +1360,7 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
         return false;
     }
     St.Lastbild = Verbinden(einwirkungen, f.Erdwiderstand, 1);
+    stufe.erdwiderstandGesucht = true;
     stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
     if (!Loesen(stufe)) return false;
     const std::string angesetzt = f.Anteilig
@@ -1534,8 +1537,13 @@ bool Iteration(Statikstufe& stufe) {
         if (P.Wandfuss == 4 || felsMitErdwiderstand) St.Lastbild = Verbinden(St.Lastbild, zormcom::Lauf.Eph, 1);
         ErdwiderstandDatei(stufe);
         stufe.erdwiderstandAnteil = 1.0f;
+        stufe.erdwiderstandGesucht = false;
         // The passive resistance in front before any superposition, and the actions without it.
         const Liste erdwiderstand = ueberlagert ? ErdwiderstandBisZumFuss() : zormcom::Lauf.Eph;
+        // The actions: where a superposition left the passive resistance as its net part in Lauf.Eph, the
+        // sum less the whole passive resistance; otherwise the load diagram without it.
+        stufe.einwirkungen = ueberlagert || wiederholt ? Einwirkungen(ohneErdwiderstand, ErdwiderstandBisZumFuss())
+                                                       : ohneErdwiderstand;
         if (NurAmFussGehalten()) return FreierKopfLoesen(stufe, ohneErdwiderstand, erdwiderstand);
         if (!Loesen(stufe)) return false;
         if (P.Wandfuss == 3 && St.BettungStufe == 1) {
