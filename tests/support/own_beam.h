@@ -32,6 +32,7 @@ struct EigenerBalken {
         double z = 0.0;
         double feder = 0.0;       // spring (MN/m2)
         double kraft = 0.0;       // force at the node (kN/m, in +w)
+        double moment = 0.0;      // moment at the node (kNm/m, in +phi: turning the beam below it to +w)
         std::optional<double> w;  // prescribed deflection (mm)
         bool nurDruck = false;    // its spring and its support only push (soil in front of the wall)
         double grenze = std::numeric_limits<double>::infinity(); // the most its spring takes (kN/m)
@@ -214,6 +215,7 @@ struct EigenerBalken {
                 fest[2 * i] = knoten[i].w;
             }
             f[2 * i] += knoten[i].kraft - (gedeckelt[i] ? knoten[i].grenze : 0.0);
+            f[2 * i + 1] += knoten[i].moment;
         }
         if (kopfW) fest[0] = 0.0;
         if (kopfPhi) fest[1] = 0.0;
@@ -229,25 +231,30 @@ struct EigenerBalken {
             K[d][d] = 1.0;
             f[d] = *fest[d];
         }
-        // Gauss elimination with row pivoting.
+        // Gauss elimination with row pivoting within the band of K (a pivot row reaches twice as far).
+        std::size_t band = 0;
+        for (std::size_t r = 0; r < m; ++r)
+            for (std::size_t j = 0; j < m; ++j)
+                if (K[r][j] != 0.0) band = std::max(band, r > j ? r - j : j - r);
         std::vector<double> u = f;
         for (std::size_t c = 0; c < m; ++c) {
+            const std::size_t rEnde = std::min(m, c + band + 1), jEnde = std::min(m, c + 2 * band + 1);
             std::size_t p = c;
-            for (std::size_t r = c + 1; r < m; ++r)
+            for (std::size_t r = c + 1; r < rEnde; ++r)
                 if (std::fabs(K[r][c]) > std::fabs(K[p][c])) p = r;
             if (!(std::fabs(K[p][c]) > 0.0) || !std::isfinite(K[p][c])) return false;
             std::swap(K[c], K[p]);
             std::swap(u[c], u[p]);
-            for (std::size_t r = c + 1; r < m; ++r) {
+            for (std::size_t r = c + 1; r < rEnde; ++r) {
                 const double q = K[r][c] / K[c][c];
                 if (q == 0.0) continue;
-                for (std::size_t j = c; j < m; ++j)
+                for (std::size_t j = c; j < jEnde; ++j)
                     K[r][j] -= q * K[c][j];
                 u[r] -= q * u[c];
             }
         }
         for (std::size_t c = m; c-- > 0;) {
-            for (std::size_t j = c + 1; j < m; ++j)
+            for (std::size_t j = c + 1; j < std::min(m, c + 2 * band + 1); ++j)
                 u[c] -= K[c][j] * u[j];
             u[c] /= K[c][c];
         }

@@ -143,6 +143,16 @@ TEST(EigenerBalken, ACantileverAgainstACappedSupport) {
     EXPECT_NEAR(b.w[e], 1.44, 1e-9);
     EXPECT_NEAR(b.Munten[0], -24.0, 1e-9);
 
+    // A moment m (in +phi) at the free end, no spring: the end turns by m L / EI and moves by m L^2 / (2 EI),
+    // the moment m all along (M = -EI w'').
+    EigenerBalken moment = kragarm(30.0);
+    moment.knoten.back() = EigenerBalken::Knoten::Bei(3.0);
+    moment.knoten.back().moment = 10.0;
+    ASSERT_TRUE(moment.Loesen());
+    EXPECT_NEAR(moment.phi[e], 10.0 * 3.0 / 50.0, 1e-9);
+    EXPECT_NEAR(moment.w[e], 10.0 * 9.0 / 100.0, 1e-9);
+    EXPECT_NEAR(moment.Munten[0], -10.0, 1e-9);
+
     EigenerBalken viele = kragarm(30.0);
     viele.knoten.back().feder = 0.0;
     for (std::size_t i = 1; i < viele.knoten.size(); ++i) {
