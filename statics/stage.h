@@ -272,6 +272,18 @@ zor::Ordinatenliste ErdwiderstandBisZumFuss();
 // wall together (the support and the rock a force couple).
 void ErsatzkraftPruefen(Statikstufe& stufe);
 
+// After the passes of a stage whose last pass holds the foot with the force C (foot mode 4: fixed after Blum, or
+// hinged with its C at a given or partially fixed foot), not bedded and not held at its foot only: the force C
+// of the soil behind the foot only pushes (the shear at the foot is not negative), and a fixed foot after Blum
+// has no moment (within what C gives over kBlumMomentHebel). A stage whose C row carries a moment, or whose C
+// pulls, is not verified: stufe.keinGleichgewicht says so with the figure and what to change, and St.AnzZeilen
+// becomes 0. Where the deepest support pulls beside a pulling C with more than all the loads of the wall
+// together, the two are a force couple, and the reason says so (also under a given foot, whose pulling C alone
+// is the report's finding at the foot). Nothing when stufe.keinGleichgewicht is set already or the search did
+// not converge (its own notice).
+inline constexpr float kBlumMomentHebel = 0.01f;
+void BlumFussPruefen(Statikstufe& stufe);
+
 // After the foot search of a stage: the deepest support in force at zStuetze (m; 0: none) and the foot zFuss
 // (m) the search ended at. A support below that foot holds a wall that does not reach it (a support below a
 // given foot is refused by the input check before the run); and a search that starts kFussAbstandSuche below a

@@ -354,6 +354,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
 
     AuflagerUnterFussPruefen(stufe, TiefsteStuetze(), zormcom::Lauf.zFuss);
     ErsatzkraftPruefen(stufe);
+    BlumFussPruefen(stufe);
     if (!stufe.keinGleichgewicht.empty()) {
         status = zor::Laufstatus::Weiter;
         return stufe.sicker;

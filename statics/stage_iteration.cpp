@@ -21,6 +21,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
 #include "statics/beam_nodes.h"
+#include "statics/blum_foot.h"
 #include "statics/beam_solver.h"
 #include "statics/redistribution.h"
 #include "statics/rock_foot.h"
@@ -1953,11 +1954,117 @@ void ErsatzkraftPruefen(Statikstufe& stufe) {
     St.AnzZeilen = 0;
 }
 
+namespace {
+
+// The magnitude of every force the solved rows put on the wall (kN/m): the fields' loads (a linear load that
+// changes its sign in its field counts both parts) and the jumps of the shear at the wall loads and springs.
+// No force that holds the wall can be larger unless another one holds it back: the two are a force couple.
+double LastenDerZeilen() {
+    double lasten = 0.0;
+    for (int i = 0; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        const int art = static_cast<int>(r[kArt]);
+        if (art == kFeld) {
+            const double l = r[kP1], p0 = r[kP1 + 2], p1 = p0 + r[kP1 + 3];
+            lasten += p0 * p1 >= 0.0 ? l * std::fabs(p0 + p1) / 2.0
+                                     : l * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
+        } else if (art == kPunkt && i > 0) {
+            lasten += std::fabs(r[kQ] - St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kQ]);
+        }
+    }
+    return lasten;
+}
+
+// The deepest support row of the solved rows: its depth and force (the jump of the shear; negative where it
+// pulls the wall towards the excavation). False when there is none.
+bool TiefsteStuetzenZeile(float& z, float& kraft) {
+    bool gefunden = false;
+    for (int i = 1; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        if (static_cast<int>(r[kArt]) != kAuflager || i == St.ErdauflagerZeile) continue;
+        if (!gefunden || r[kTiefe] >= z) {
+            z = r[kTiefe];
+            kraft = r[kP1 + 3];
+            gefunden = true;
+        }
+    }
+    return gefunden;
+}
+
+} // namespace
+
+namespace {
+
+// Blum's search that ended without a zero of the fixed foot's moment, which changed its sign only across the
+// jump at zSprung (a wall load, or the moment hinge, entering the beam just above the clamp): the foot Blum's
+// model needs, where the moment vanishes with the wall clamped, does not exist. Not verified; the reason says
+// where the moment jumps and what to change.
+void BlumOhneNullstelleFeststellen(Statikstufe& stufe, float zSprung) {
+    const bool gelenk = P.zMGelenk != 0.0f && std::fabs(zSprung - P.zMGelenk) < 0.0005f;
+    stufe.keinGleichgewicht =
+        NichtNachgewiesenKopf() + "Nach Blum ist die Wand dort im Boden eingespannt, wo ihr Moment null wird. Das " +
+        "Moment am eingespannten Wandfuß wechselt sein Vorzeichen nur " +
+        (gelenk ? "am Momentengelenk" : "an der Wandlast") + " in " + Zahl2(zSprung) +
+        " m, wo es springt, und wird darunter bis " + Zahl2(zormcom::Lauf.zFuss) +
+        " m, wo die Suche der Einbindetiefe endet, nicht null: nach Blum ist die Wand hier nicht zu berechnen. " +
+        "Den Wandfuß vorgeben oder frei beweglich mit elastischer Bettung rechnen.";
+    St.AnzZeilen = 0;
+}
+
+} // namespace
+
+void BlumFussPruefen(Statikstufe& stufe) {
+    if (!stufe.keinGleichgewicht.empty() || P.Wandfuss != 4 || St.WandfussEingabe == 3 || St.BettungStufe != 0 ||
+        St.KeineKonvergenz == 20000 || NurAmFussGehalten())
+        return;
+    const Ergebniszeile* ende = Endzeile();
+    if (!ende) return;
+    const float zF = zormcom::Lauf.zFuss, Q = (*ende)[kQ], M = (*ende)[kM];
+    // The force C of the soil behind the foot pushes the wall towards the excavation: the shear at the foot is
+    // not negative.
+    const bool zieht = Q < -kKeinZug;
+    // The search stops within a few millimetres of the zero of the foot's moment: what C gives over a
+    // centimetre, or half a kNm/m, is none.
+    const bool moment =
+        St.GelenkFussModus == 0 && std::fabs(M) > std::max(0.5f, kBlumMomentHebel * std::fabs(Q));
+    float zs = 0.0f, kraft = 0.0f;
+    const bool stuetze = TiefsteStuetzenZeile(zs, kraft);
+    const double lasten = LastenDerZeilen();
+    const std::string fuss = "am Wandfuß in " + Zahl2(zF) + " m";
+    std::string t;
+    if (zieht && stuetze && kraft < -kKeinZug && -kraft > lasten) {
+        // millimetres where the centimetres would not tell the support from the foot
+        t = "Die Stütze " + StuetzeText(zs, Zahl2(zs) == Zahl2(zF) ? 3 : 2) + " und der Wandfuß in " + Zahl2(zF) +
+            " m bilden ein Kräftepaar: die Stütze müsste mit " + Zahl2(-kraft) +
+            " kN/m ziehen und die Ersatzkraft C mit " + Zahl2(-Q) + " kN/m, mehr als alle Lasten der Wand zusammen (" +
+            Zahl2(static_cast<float>(lasten)) + " kN/m). Die Stütze höher setzen oder den Wandfuß tiefer legen.";
+    } else if (St.WandfussEingabe == 2) {
+        // A given foot whose force C would pull is the report's finding at the foot ("Felslager = Ausweg").
+        return;
+    } else if (moment) {
+        t = "Nach Blum ist die Wand dort im Boden eingespannt, wo ihr Moment null wird; " + fuss +
+            ", wo die Suche der Einbindetiefe endet, bleibt ein Moment von " + Zahl2(M) +
+            " kNm/m, und die Ersatzkraft C = " + Zahl2(-Q) + " kN/m" + (zieht ? " müsste ziehen" : "") +
+            ". Den Wandfuß vorgeben oder frei beweglich mit elastischer Bettung rechnen.";
+    } else if (zieht) {
+        t = "Die Ersatzkraft C " + fuss + " müsste mit " + Zahl2(-Q) +
+            " kN/m ziehen; nach Blum hält der Boden hinter dem Fuß die Wand nur mit einer drückenden Kraft C. " +
+            "Den Wandfuß vorgeben oder frei beweglich mit elastischer Bettung rechnen.";
+    } else {
+        return;
+    }
+    stufe.keinGleichgewicht = NichtNachgewiesenKopf() + t;
+    St.AnzZeilen = 0;
+}
+
 void StatikBerechnen(Statikstufe& stufe) {
     auto& L = zormcom::Lauf;
     L.IterZustand = 0;
     St.FussRest = St.FussRestAlt = St.FussSchritt = 0.0f;
     St.FussSucheStatus = 0;
+    // Blum's search (foot mode 4): the depths where its residual jumps, the side its residual starts on, and
+    // whether the step to the current trial foot crossed a jump (BlumSchritt).
+    BlumSuche blum;
     for (int schritt = 0; schritt < 1000; ++schritt) {
         // Head of an iteration.
         if (L.IterZustand == 0 || L.IterZustand == 3) {
@@ -1993,6 +2100,7 @@ void StatikBerechnen(Statikstufe& stufe) {
             zormcom::Lauf.zFuss += St.FussSchritt;
         }
         St.FussUntenBegrenzt = 0;
+        if (St.IterZaehler == 1) blum = BlumSuche{SprungTiefen(St.GelenkFussModus == 1, zormcom::Lauf.zFuss)};
         if (!Iteration(stufe)) return;
 
         // Evaluation: the earth support carries what the soil in front must carry; the supports of the
@@ -2103,7 +2211,8 @@ void StatikBerechnen(Statikstufe& stufe) {
         }
         if (schrittSteuerung) {
             if (St.FussSchritt == 0.0f) St.FussSchritt = 1.0f;
-            if (St.FussRestAlt * St.FussRest < 0.0f) {
+            if (P.Wandfuss == 4 ? blum.Nullstelle(St.IterZaehler, St.FussRestAlt, St.FussRest)
+                                : St.FussRestAlt * St.FussRest < 0.0f) {
                 if (St.FussSchritt < 0.0021f) {
                     St.FussSucheStatus = 4;
                     L.IterZustand = 4;
@@ -2129,14 +2238,22 @@ void StatikBerechnen(Statikstufe& stufe) {
                                  : s > 0.011f  ? 0.01f
                                  : s > 0.0051f ? 0.005f
                                                : 0.002f;
+                blum.regel = St.FussSchritt;
             }
             St.FussRestAlt = St.FussRest;
+            if (P.Wandfuss == 4) St.FussSchritt = blum.Schritt(zormcom::Lauf.zFuss);
             L.IterZustand = 4;
         }
     }
     // A search that ends on a foot whose earth support pulls found no foot the soil holds.
     if (stufe.erdauflagerZieht) {
         ZugImErdauflagerFeststellen(stufe);
+        return;
+    }
+    // Blum's search that found no zero of the fixed foot's moment, which changed its sign only across a wall
+    // load (or the moment hinge) the trial foot passed.
+    if (P.Wandfuss == 4 && St.GelenkFussModus == 0 && St.KeineKonvergenz == 20000 && blum.sprungUeberNull > 0.0f) {
+        BlumOhneNullstelleFeststellen(stufe, blum.sprungUeberNull);
         return;
     }
     // Final block.
