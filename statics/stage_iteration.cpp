@@ -1103,7 +1103,9 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
 // hold the wall without it. The beam is linear: its solutions under the actions alone (`einwirkungen`, the
 // load diagram without any passive resistance) and under each piece of the passive resistance `erdwiderstand`
 // (design ordinates, before any superposition), with the rock holding and idle, give the function its
-// inputs; the stage is then solved once in the state it returns. Where the model's own state (without the
+// inputs; the stage is then solved once in the state it returns. A support (anchor or strut) that would have
+// to pull, or that pushes only by the passive resistance mobilised for it, is left idle where the wall then
+// moves away from it and the others hold it with less passive resistance. Where the model's own state (without the
 // superposition: no passive resistance, the rock holding) has every force pushing, it stays as it is. A "***"
 // line for the report says how the passive resistance is applied where that differs from the model's own;
 // where no state exists, the stage is not verified and says why (stufe.keinGleichgewicht). False when nothing
@@ -1122,57 +1124,155 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     const float zF = zormcom::Lauf.zFuss;
     const std::array<int16_t, 3> fuss = St.FussBedingung;
     const Liste bettung = St.BettFeder;
-    const auto loesen = [&](const Liste& lastbild, bool mitFels) {
+    // The supports of the project that a state leaves idle (their depths): a strut or an anchor that would
+    // have to pull carries nothing, as the rock, and the wall moves away from it. The beam is then solved
+    // without them, their depths kept as nodes.
+    const int16_t anzAnker = P.AnzAnker, auflagerKopf = St.AnzAuflagerKopf;
+    const auto zAnker = P.ZAnker;
+    std::vector<float> frei;
+    const auto loesen = [&](Liste lastbild, bool mitFels) {
         St.FussBedingung = fuss;
         if (!mitFels) St.FussBedingung = {0, 3, 4};
+        int16_t n = 0;
+        for (int i = 1; i <= anzAnker && i <= 8; ++i)
+            if (std::find(frei.begin(), frei.end(), zAnker[i]) == frei.end()) P.ZAnker[++n] = zAnker[i];
+        P.AnzAnker = n;
+        St.AnzAuflagerKopf = static_cast<int16_t>(auflagerKopf - (anzAnker - n));
+        for (float z : frei)
+            TiefeEinfuegen(lastbild, z);
         St.Lastbild = lastbild;
         St.BettFeder = bettung;
-        return Loesen(stufe);
+        const bool geloest = Loesen(stufe);
+        P.AnzAnker = anzAnker;
+        P.ZAnker = zAnker;
+        St.AnzAuflagerKopf = auflagerKopf;
+        return geloest;
     };
+    // The inputs of FelsfussMitStuetzen for the supports in force and its state.
     Felsstuetzung e;
-    e.zFuss = zF;
-    e.Erdwiderstand = erdwiderstand;
-    if (!loesen(einwirkungen, true)) return false;
-    e.MitFels = Haltekraefte();
-    e.Einwirkungen = WirkungAmFuss(einwirkungen, zF);
-    const Lastwirkung wandlasten = WandlastenDerZeilen(zF);
-    e.Einwirkungen.Kraft += wandlasten.Kraft;
-    e.Einwirkungen.Moment += wandlasten.Moment;
-    if (KopfGehalten()) e.Stuetzen.push_back(0.0f);
-    for (int i : StuetzenZeilen())
-        e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
-    // Without the rock (where the rock holds the foot's deflection, not a support at the foot) the supports
-    // and the head hold the wall where they are two, or one with a rotation held; never across a hinge.
-    bool ohneFels = false;
-    if (fuss[2] == 1 && St.zGelenk == 0.0f) {
-        St.FussBedingung = {0, 3, 4};
-        ohneFels = BalkenGehalten();
-        St.FussBedingung = fuss;
-    }
-    if (ohneFels) {
-        if (!loesen(einwirkungen, false)) return false;
-        e.OhneFels = Haltekraefte();
-    }
-    // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment).
-    const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
-    for (const auto& [a, b] : Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge)) {
-        Felsstuetzung::Stueck s;
-        s.zOben = a;
-        s.zUnten = b;
-        const Liste last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, a, b, 0.0, 1.0), 1);
-        for (bool mitFels : {true, false}) {
-            if (!mitFels && !ohneFels) continue;
-            if (!loesen(last, mitFels)) return false;
-            std::vector<double> k = Haltekraefte();
-            const std::vector<double>& ohne = mitFels ? e.MitFels : e.OhneFels;
-            for (std::size_t i = 0; i < k.size() && i < ohne.size(); ++i)
-                k[i] -= ohne[i];
-            (mitFels ? s.MitFels : s.OhneFels) = std::move(k);
+    FelsMitStuetzen f;
+    const auto suchen = [&]() {
+        e = Felsstuetzung{};
+        e.zFuss = zF;
+        e.Erdwiderstand = erdwiderstand;
+        if (!loesen(einwirkungen, true)) return false;
+        e.MitFels = Haltekraefte();
+        e.Einwirkungen = WirkungAmFuss(einwirkungen, zF);
+        const Lastwirkung wandlasten = WandlastenDerZeilen(zF);
+        e.Einwirkungen.Kraft += wandlasten.Kraft;
+        e.Einwirkungen.Moment += wandlasten.Moment;
+        if (KopfGehalten()) e.Stuetzen.push_back(0.0f);
+        for (int i : StuetzenZeilen())
+            e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
+        // Without the rock (where the rock holds the foot's deflection, not a support at the foot) the supports
+        // and the head hold the wall where they are two, or one with a rotation held; never across a hinge.
+        bool ohneFels = false;
+        if (fuss[2] == 1 && St.zGelenk == 0.0f) {
+            St.FussBedingung = {0, 3, 4};
+            ohneFels = BalkenGehalten();
+            St.FussBedingung = fuss;
         }
-        e.Stuecke.push_back(std::move(s));
-    }
-    const FelsMitStuetzen f = FelsfussMitStuetzen(e);
+        if (ohneFels) {
+            if (!loesen(einwirkungen, false)) return false;
+            e.OhneFels = Haltekraefte();
+        }
+        // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment).
+        const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
+        for (const auto& [a, b] : Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge)) {
+            Felsstuetzung::Stueck s;
+            s.zOben = a;
+            s.zUnten = b;
+            const Liste last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, a, b, 0.0, 1.0), 1);
+            for (bool mitFels : {true, false}) {
+                if (!mitFels && !ohneFels) continue;
+                if (!loesen(last, mitFels)) return false;
+                std::vector<double> k = Haltekraefte();
+                const std::vector<double>& ohne = mitFels ? e.MitFels : e.OhneFels;
+                for (std::size_t i = 0; i < k.size() && i < ohne.size(); ++i)
+                    k[i] -= ohne[i];
+                (mitFels ? s.MitFels : s.OhneFels) = std::move(k);
+            }
+            e.Stuecke.push_back(std::move(s));
+        }
+        f = FelsfussMitStuetzen(e);
+        return true;
+    };
+    if (!suchen()) return false;
+    // A support that a state keeps pushing only by the passive resistance it mobilises, or that would have to
+    // pull, is left idle where the others and the rock then hold the wall with less passive resistance (or at
+    // all) and the wall moves away from it: so the supports get the forces the wall puts on them, not the least
+    // of the states in which every one of them pushes.
     using E = FelsMitStuetzen::Ergebnis;
+    const std::size_t kopf = KopfGehalten() ? 1 : 0;
+    // Where every support in force has to push and one cannot, the next that would pull is left idle too; a
+    // chain that ends without a state leaves every support in force, as the search found it.
+    const Felsstuetzung eAnfang = e;
+    const FelsMitStuetzen fAnfang = f;
+    for (int runde = 0; runde < anzAnker; ++runde) {
+        // the support to leave idle: the one that pulls least, or one at its least push (kZiel)
+        std::size_t j = 0;
+        if (f.Art == E::KraftMuessteZiehen && f.Zieht > kopf) {
+            j = f.Zieht;
+        } else if (f.Art == E::Gehalten && f.Kraft > 0.0) {
+            for (std::size_t i = 1 + kopf; i < f.Kraefte.size(); ++i)
+                if (f.Kraefte[i] < 0.01 && (j == 0 || f.Kraefte[i] < f.Kraefte[j])) j = i;
+        }
+        const std::vector<int> zeilen = StuetzenZeilen();
+        if (j == 0 || j - 1 - kopf >= zeilen.size() || zeilen.size() + kopf < 2) break;
+        const float z = St.ErgebnisTabelle[static_cast<std::size_t>(zeilen[j - 1 - kopf])][kTiefe];
+        float zProjekt = 0.0f;
+        for (int i = 1; i <= anzAnker && i <= 8; ++i)
+            if (std::fabs(zAnker[i] - z) < 0.0005f) zProjekt = zAnker[i];
+        if (zProjekt == 0.0f) break;
+        const Felsstuetzung eVorher = e;
+        const FelsMitStuetzen fVorher = f;
+        frei.push_back(zProjekt);
+        const bool geloest = suchen();
+        if (geloest && fVorher.Art == E::KraftMuessteZiehen && f.Art == E::KraftMuessteZiehen && f.Zieht > kopf)
+            continue;
+        bool besser = geloest && f.Art == E::Gehalten;
+        if (besser && fVorher.Art == E::Gehalten) besser = f.Kraft < fVorher.Kraft;
+        if (besser) {
+            // the wall moves away from the idle support in the state found (the kept deflection it held)
+            Liste last = einwirkungen;
+            if (f.Ganz < e.Stuecke.size())
+                last = Verbinden(einwirkungen,
+                                 Erdwiderstandsband(erdwiderstand, e.Stuecke[f.Ganz].zOben,
+                                                    e.Stuecke[f.Ganz].zUnten, 1.0, f.Anteil),
+                                 1);
+            else if (!e.Stuecke.empty())
+                last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
+            besser = loesen(last, f.FelsTraegt);
+            for (float zi : frei) {
+                float gehalten = 0.0f;
+                for (std::size_t k = 1; k < stufe.senkungen.z.size(); ++k)
+                    if (static_cast<int>(k) <= P.AnzAnkerGesamt && std::fabs(stufe.senkungen.z[k] - zi) < 0.001f)
+                        gehalten = stufe.senkungen.w[k];
+                besser = besser && DurchbiegungBei(zi) <= gehalten + 0.01f;
+            }
+        }
+        if (!besser) {
+            frei.pop_back();
+            e = eVorher;
+            f = fVorher;
+            if (f.Art != E::Gehalten) {
+                frei.clear();
+                e = eAnfang;
+                f = fAnfang;
+            }
+            stufe.keinGleichgewicht.clear();
+            // the rows of the supports in force again, for the names of the forces
+            if (!loesen(einwirkungen, true)) return false;
+            break;
+        }
+    }
+    if (f.Art != E::Gehalten && !frei.empty()) {
+        frei.clear();
+        e = eAnfang;
+        f = fAnfang;
+        stufe.keinGleichgewicht.clear();
+        if (!loesen(einwirkungen, true)) return false;
+    }
     const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
     std::vector<float> oberhalb;
     for (float z : e.Stuetzen)
@@ -1247,7 +1347,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         }
     }
     const bool keiner = f.Kraft <= 0.0;
-    if (!ueberlagert && keiner && f.FelsTraegt) return true;
+    if (!ueberlagert && keiner && f.FelsTraegt && frei.empty()) return true;
     std::string t = "*** " + StufenStelle() + ": " + std::string(kHinweis) + " ist nur so weit angesetzt, wie ihn " +
                     "das Felslager und die Stützen brauchen, um nur zu drücken, so dass die Stützen am meisten " +
                     "tragen: ";
@@ -1259,6 +1359,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         t += "von oben bis " + Zahl2(f.zBis) + " m ganz, darunter nicht (" + Zahl2(static_cast<float>(f.Kraft)) +
              " von " + Zahl2(static_cast<float>(f.KraftGanz)) + " kN/m).";
     if (!f.FelsTraegt) t += " Das Felslager trägt nichts: es müsste ziehen, die Stützen halten die Wand allein.";
+    for (float z : frei)
+        t += " Die Stütze " + StuetzeText(z) + " trägt nichts: sie müsste ziehen, die Wand bewegt sich von ihr weg.";
     LoesungsHinweis(kHinweis, t);
     return true;
 }

@@ -12,10 +12,16 @@
 // while its force is not negative. Loesen then finds the contact by an active set (release what would pull,
 // take back what the wall presses into), solving the linear beam for each set. Loesen answers false when the
 // beam is a mechanism (a zero pivot), for the set it ended with, or when the contact does not settle.
+//
+// Soil that gives at most its passive resistance: a spring with a cap (grenze, kN/m) takes at most that force;
+// where the wall presses it beyond, the cap acts on the wall as a force and the spring is left out (gedeckelt),
+// and it acts as a spring again where the wall's deflection falls below the cap's (w k < cap). The active set
+// above releases, caps and engages such springs alike.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -26,8 +32,10 @@ struct EigenerBalken {
         double z = 0.0;
         double feder = 0.0;       // spring (MN/m2)
         double kraft = 0.0;       // force at the node (kN/m, in +w)
+        double moment = 0.0;      // moment at the node (kNm/m, in +phi: turning the beam below it to +w)
         std::optional<double> w;  // prescribed deflection (mm)
         bool nurDruck = false;    // its spring and its support only push (soil in front of the wall)
+        double grenze = std::numeric_limits<double>::infinity(); // the most its spring takes (kN/m)
         static Knoten Bei(double z) {
             Knoten k;
             k.z = z;
@@ -48,8 +56,9 @@ struct EigenerBalken {
     // (positive when it pushes against +w, as the report's "H-Kraft").
     std::vector<double> w, phi, Moben, Munten, Qoben, Qunten;
     double Sprung(std::size_t i) const { return Qunten[i] - Qoben[i]; }
-    // Whether the soil of node i acts in the solution (always for a node that is not nurDruck).
-    std::vector<bool> wirkt;
+    // Whether the soil of node i acts in the solution (always for a node that is not nurDruck), and whether
+    // its spring gives its cap (then it acts as a force, wirkt false).
+    std::vector<bool> wirkt, gedeckelt;
 
     // Splits every element longer than h into equal parts (load and modulus interpolated).
     void Verfeinern(double h) {
@@ -73,9 +82,10 @@ struct EigenerBalken {
     bool Loesen() {
         const std::size_t n = knoten.size();
         wirkt.assign(n, true);
+        gedeckelt.assign(n, false);
         bool einseitig = false;
         for (const Knoten& k : knoten)
-            einseitig = einseitig || k.nurDruck;
+            einseitig = einseitig || k.nurDruck || k.grenze < std::numeric_limits<double>::infinity();
         if (!einseitig) return Linear();
         // A force counts as such beyond this share of the loads.
         double betrag = 0.0;
@@ -87,12 +97,13 @@ struct EigenerBalken {
         // Every change at once first; one at a time (the largest violation first) once the set swings, or when
         // the changes at once leave a mechanism.
         bool einzeln = false;
-        std::vector<bool> vorher = wirkt;
+        std::vector<bool> vorher = wirkt, vorherGedeckelt = gedeckelt;
         std::size_t geaendert = 0;
         for (int runde = 0; runde < 2000; ++runde) {
             if (!Gehalten() || !Linear()) {
                 if (geaendert <= 1) return false;
                 wirkt = vorher;
+                gedeckelt = vorherGedeckelt;
                 einzeln = true;
                 if (!Linear()) return false;
             }
@@ -105,6 +116,17 @@ struct EigenerBalken {
             std::vector<std::size_t> wechsel;
             for (std::size_t i = 0; i < n; ++i) {
                 const Knoten& k = knoten[i];
+                // A spring beyond its cap while it acts, or below it while the cap acts (kN/m).
+                const bool deckel = !k.w && k.grenze < std::numeric_limits<double>::infinity();
+                if (deckel && (wirkt[i] || gedeckelt[i])) {
+                    const double f = w[i] * k.feder - k.grenze;
+                    if (wirkt[i] ? f > toleranz : f < -toleranz) {
+                        wechsel.push_back(i);
+                        if (std::fabs(f) > groesste) groesste = std::fabs(f), schlimmster = i;
+                        continue;
+                    }
+                    if (gedeckelt[i]) continue;
+                }
                 if (!k.nurDruck) continue;
                 // What it pulls while it acts (kN/m), what the wall presses into it while it does not (a
                 // spring's stiffness times its deflection; beyond a support's level, in mm against the
@@ -126,13 +148,23 @@ struct EigenerBalken {
             }
             if (wechsel.empty()) return true;
             vorher = wirkt;
+            vorherGedeckelt = gedeckelt;
+            // Acting beyond its cap: capped; capped below it: acting; otherwise acting and idle swap.
+            const auto wechseln = [&](std::size_t i) {
+                if (wirkt[i] && !knoten[i].w && w[i] * knoten[i].feder > knoten[i].grenze)
+                    wirkt[i] = false, gedeckelt[i] = true;
+                else if (gedeckelt[i])
+                    wirkt[i] = true, gedeckelt[i] = false;
+                else
+                    wirkt[i] = !wirkt[i];
+            };
             if (einzeln || wechsel.size() == 1) {
                 if (schlimmster == n) schlimmster = wechsel.front();
-                wirkt[schlimmster] = !wirkt[schlimmster];
+                wechseln(schlimmster);
                 geaendert = 1;
             } else {
                 for (std::size_t i : wechsel)
-                    wirkt[i] = !wirkt[i];
+                    wechseln(i);
                 geaendert = wechsel.size();
             }
         }
@@ -163,6 +195,7 @@ struct EigenerBalken {
     bool Linear() {
         const std::size_t n = knoten.size(), m = 2 * n;
         if (wirkt.size() != n) wirkt.assign(n, true);
+        if (gedeckelt.size() != n) gedeckelt.assign(n, false);
         std::vector<std::vector<double>> K(m, std::vector<double>(m, 0.0));
         std::vector<double> f(m, 0.0);
         std::vector<std::array<std::array<double, 4>, 4>> Ke(felder.size());
@@ -181,7 +214,8 @@ struct EigenerBalken {
                 K[2 * i][2 * i] += knoten[i].feder;
                 fest[2 * i] = knoten[i].w;
             }
-            f[2 * i] += knoten[i].kraft;
+            f[2 * i] += knoten[i].kraft - (gedeckelt[i] ? knoten[i].grenze : 0.0);
+            f[2 * i + 1] += knoten[i].moment;
         }
         if (kopfW) fest[0] = 0.0;
         if (kopfPhi) fest[1] = 0.0;
@@ -197,25 +231,30 @@ struct EigenerBalken {
             K[d][d] = 1.0;
             f[d] = *fest[d];
         }
-        // Gauss elimination with row pivoting.
+        // Gauss elimination with row pivoting within the band of K (a pivot row reaches twice as far).
+        std::size_t band = 0;
+        for (std::size_t r = 0; r < m; ++r)
+            for (std::size_t j = 0; j < m; ++j)
+                if (K[r][j] != 0.0) band = std::max(band, r > j ? r - j : j - r);
         std::vector<double> u = f;
         for (std::size_t c = 0; c < m; ++c) {
+            const std::size_t rEnde = std::min(m, c + band + 1), jEnde = std::min(m, c + 2 * band + 1);
             std::size_t p = c;
-            for (std::size_t r = c + 1; r < m; ++r)
+            for (std::size_t r = c + 1; r < rEnde; ++r)
                 if (std::fabs(K[r][c]) > std::fabs(K[p][c])) p = r;
             if (!(std::fabs(K[p][c]) > 0.0) || !std::isfinite(K[p][c])) return false;
             std::swap(K[c], K[p]);
             std::swap(u[c], u[p]);
-            for (std::size_t r = c + 1; r < m; ++r) {
+            for (std::size_t r = c + 1; r < rEnde; ++r) {
                 const double q = K[r][c] / K[c][c];
                 if (q == 0.0) continue;
-                for (std::size_t j = c; j < m; ++j)
+                for (std::size_t j = c; j < jEnde; ++j)
                     K[r][j] -= q * K[c][j];
                 u[r] -= q * u[c];
             }
         }
         for (std::size_t c = m; c-- > 0;) {
-            for (std::size_t j = c + 1; j < m; ++j)
+            for (std::size_t j = c + 1; j < std::min(m, c + 2 * band + 1); ++j)
                 u[c] -= K[c][j] * u[j];
             u[c] /= K[c][c];
         }
