@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -447,6 +448,7 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
             }
             wiederholungen = 0;
             stufe = "Nachweise und Bemessung";
+            const std::size_t befundeVorher = werte.nachweis.Befunde.size();
             const zormd::Nachweisausgang nachweis =
                 Stufen().Nachweise ? Stufen().Nachweise(werte) : zormd::Nachweisausgang::Weiter;
             ++nachweisAufrufe;
@@ -460,12 +462,21 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
             if (nachweis == zormd::Nachweisausgang::NichtNachgewiesen) {
                 // The statics' reason says whether the stage has no equilibrium at all, or one that the
                 // verification does not accept (a safety short, a force C beyond the embedment); the finding
-                // says the same.
-                werte.nachweis.Befunde.push_back({P.LFNr, P.AushNr,
-                                                  zormc::NurNichtNachgewiesen(werte.statik.KeinGleichgewicht)
-                                                      ? "nicht nachgewiesen, Berechnung hier beendet"
-                                                      : "kein Gleichgewicht, Berechnung hier beendet",
-                                                  "", true});
+                // says the same. A verification that named why the run ends here (a state of the wall that
+                // fails its check) has added that finding itself.
+                const zor::Befunde& b = werte.nachweis.Befunde;
+                const bool genannt = std::any_of(b.begin() + static_cast<std::ptrdiff_t>(befundeVorher), b.end(),
+                                                 [](const zor::Befund& f) {
+                                                     return f.ohneErgebnis && f.lastfall == P.LFNr &&
+                                                            f.aushub == P.AushNr;
+                                                 });
+                if (!genannt)
+                    werte.nachweis.Befunde.push_back(
+                        {P.LFNr, P.AushNr,
+                         zormc::NurNichtNachgewiesen(werte.statik.KeinGleichgewicht)
+                             ? "nicht nachgewiesen, Berechnung hier beendet"
+                             : "kein Gleichgewicht, Berechnung hier beendet",
+                         "", true});
                 abgeben();
                 return Laufausgang::NichtNachgewiesen;
             }

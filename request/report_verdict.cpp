@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "earthpressure/report_file.h"
+#include "platform/runtime/line_break.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbstring.h"
 #include "platform/runtime/winfs.h"
@@ -17,7 +18,9 @@ constexpr const char* kTitel = "ERGEBNIS der Berechnung";
 
 // Where a line of an entry ends: behind the last ", ", ": " or " ?" that lets it fit and fills it half at
 // least (so that a figure stays with its name: "Summe V2(k) = -26,72 < 0"), else at the last blank that lets
-// it fit, else (a word longer than a line) where the line is full. A byte position in `rest`.
+// it fit, else (a word longer than a line) where the line is full. Never at the blank between a figure and
+// its unit ("7,20 m": vb::UmbruchErlaubt, the rule of the message boxes), unless no other blank lets the line
+// fit. A byte position in `rest`.
 std::size_t Umbruch(const std::string& rest, int32_t breite) {
     const std::string vorn = vb::Left(rest, breite + 1); // a blank right after the line counts
     std::size_t teil = std::string::npos;
@@ -29,6 +32,8 @@ std::size_t Umbruch(const std::string& rest, int32_t breite) {
     }
     if (teil != std::string::npos && vb::Len(rest.substr(0, teil)) * 2 >= breite) return teil;
     const std::size_t blank = vorn.find_last_of(' ');
+    for (std::size_t p = blank; p != std::string::npos && p > 0; p = vorn.find_last_of(' ', p - 1))
+        if (vb::UmbruchErlaubt(rest, p)) return p;
     return blank != std::string::npos && blank > 0 ? blank : vb::Left(rest, breite).size();
 }
 

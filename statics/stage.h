@@ -78,6 +78,14 @@ struct Wandloesung {
     bool FussOhneKonvergenz = false;
     // The passive diagram of the last trial foot (depth m, design ordinate kN/m2, negative), cut at the foot.
     zor::Ordinatenliste Erdwiderstand;
+    // The actions of the last solution: every load of the load case on the wall but the soil in front (earth and
+    // water pressure, additional stresses, redistributed as the stage redistributes them; depth m, ordinate
+    // kN/m2, positive towards the excavation), down to the foot. The rows' fields carry these and the soil in
+    // front as far as the stage applies it.
+    zor::Ordinatenliste Einwirkungen;
+    // The soil in front of the last solution was chosen by a search so that the forces that hold the wall push
+    // (mobilised as needed), not applied as the stage's model applies it.
+    bool ErdwiderstandGesucht = false;
     // A foot hinged in rock: the share of the passive resistance down to the foot (design, before any
     // superposition) that the solution mobilises, 0..1: as applied where it is a load of the beam, the springs'
     // pushing forces of a bedded foot. Negative: not known (another foot mode).
@@ -208,6 +216,8 @@ struct Statikstufe {
     // stage did not set it.
     float lastenBetrag = -1.0f;
     zor::Ordinatenliste erdwiderstand;    // the passive diagram cut at the foot, at the stage's close
+    zor::Ordinatenliste einwirkungen;     // the actions of the last solution (Wandloesung::Einwirkungen)
+    bool erdwiderstandGesucht = false;    // its soil in front chosen by a search (Wandloesung)
 };
 
 // The statics stage of load case P.LFNr and stage P.AushNr, its supports holding the wall at the deflections
@@ -271,6 +281,18 @@ zor::Ordinatenliste ErdwiderstandBisZumFuss();
 // a foot hinged in rock whose deepest support or rock pulls with more than all the loads (and springs) of the
 // wall together (the support and the rock a force couple).
 void ErsatzkraftPruefen(Statikstufe& stufe);
+
+// After the passes of a stage whose last pass holds the foot with the force C (foot mode 4: fixed after Blum, or
+// hinged with its C at a given or partially fixed foot), not bedded and not held at its foot only: the force C
+// of the soil behind the foot only pushes (the shear at the foot is not negative), and a fixed foot after Blum
+// has no moment (within what C gives over kBlumMomentHebel). A stage whose C row carries a moment, or whose C
+// pulls, is not verified: stufe.keinGleichgewicht says so with the figure and what to change, and St.AnzZeilen
+// becomes 0. Where the deepest support pulls beside a pulling C with more than all the loads of the wall
+// together, the two are a force couple, and the reason says so (also under a given foot, whose pulling C alone
+// is the report's finding at the foot). Nothing when stufe.keinGleichgewicht is set already or the search did
+// not converge (its own notice).
+inline constexpr float kBlumMomentHebel = 0.01f;
+void BlumFussPruefen(Statikstufe& stufe);
 
 // After the foot search of a stage: the deepest support in force at zStuetze (m; 0: none) and the foot zFuss
 // (m) the search ended at. A support below that foot holds a wall that does not reach it (a support below a

@@ -177,6 +177,8 @@ Wandloesung Loesung(const Statikstufe& stufe) {
     w.FussOhneKonvergenz =
         !FussKonvergenz(St, zormcom::Lauf.IterZustand == 3 ? int16_t{1} : stufe.wandfussEingabe, P.Wandart);
     w.Erdwiderstand = stufe.erdwiderstand;
+    w.Einwirkungen = stufe.einwirkungen;
+    w.ErdwiderstandGesucht = stufe.erdwiderstandGesucht;
     if (P.Wandfuss == 3) w.ErdwiderstandAnteil = std::clamp(stufe.erdwiderstandAnteil, 0.0f, 1.0f);
     w.SohlSpannung = St.SohlSpannung;
     return w;
@@ -354,6 +356,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
 
     AuflagerUnterFussPruefen(stufe, TiefsteStuetze(), zormcom::Lauf.zFuss);
     ErsatzkraftPruefen(stufe);
+    BlumFussPruefen(stufe);
     if (!stufe.keinGleichgewicht.empty()) {
         status = zor::Laufstatus::Weiter;
         return stufe.sicker;

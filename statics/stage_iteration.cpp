@@ -21,6 +21,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
 #include "statics/beam_nodes.h"
+#include "statics/blum_foot.h"
 #include "statics/beam_solver.h"
 #include "statics/redistribution.h"
 #include "statics/rock_foot.h"
@@ -1102,7 +1103,9 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
 // hold the wall without it. The beam is linear: its solutions under the actions alone (`einwirkungen`, the
 // load diagram without any passive resistance) and under each piece of the passive resistance `erdwiderstand`
 // (design ordinates, before any superposition), with the rock holding and idle, give the function its
-// inputs; the stage is then solved once in the state it returns. Where the model's own state (without the
+// inputs; the stage is then solved once in the state it returns. A support (anchor or strut) that would have
+// to pull, or that pushes only by the passive resistance mobilised for it, is left idle where the wall then
+// moves away from it and the others hold it with less passive resistance. Where the model's own state (without the
 // superposition: no passive resistance, the rock holding) has every force pushing, it stays as it is. A "***"
 // line for the report says how the passive resistance is applied where that differs from the model's own;
 // where no state exists, the stage is not verified and says why (stufe.keinGleichgewicht). False when nothing
@@ -1116,60 +1119,160 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         const std::vector<double> ausgang = Haltekraefte();
         if (*std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug) return true;
     }
+    // From here on the soil in front is the one the function chose so that everything pushes.
+    stufe.erdwiderstandGesucht = true;
     const float zF = zormcom::Lauf.zFuss;
     const std::array<int16_t, 3> fuss = St.FussBedingung;
     const Liste bettung = St.BettFeder;
-    const auto loesen = [&](const Liste& lastbild, bool mitFels) {
+    // The supports of the project that a state leaves idle (their depths): a strut or an anchor that would
+    // have to pull carries nothing, as the rock, and the wall moves away from it. The beam is then solved
+    // without them, their depths kept as nodes.
+    const int16_t anzAnker = P.AnzAnker, auflagerKopf = St.AnzAuflagerKopf;
+    const auto zAnker = P.ZAnker;
+    std::vector<float> frei;
+    const auto loesen = [&](Liste lastbild, bool mitFels) {
         St.FussBedingung = fuss;
         if (!mitFels) St.FussBedingung = {0, 3, 4};
+        int16_t n = 0;
+        for (int i = 1; i <= anzAnker && i <= 8; ++i)
+            if (std::find(frei.begin(), frei.end(), zAnker[i]) == frei.end()) P.ZAnker[++n] = zAnker[i];
+        P.AnzAnker = n;
+        St.AnzAuflagerKopf = static_cast<int16_t>(auflagerKopf - (anzAnker - n));
+        for (float z : frei)
+            TiefeEinfuegen(lastbild, z);
         St.Lastbild = lastbild;
         St.BettFeder = bettung;
-        return Loesen(stufe);
+        const bool geloest = Loesen(stufe);
+        P.AnzAnker = anzAnker;
+        P.ZAnker = zAnker;
+        St.AnzAuflagerKopf = auflagerKopf;
+        return geloest;
     };
+    // The inputs of FelsfussMitStuetzen for the supports in force and its state.
     Felsstuetzung e;
-    e.zFuss = zF;
-    e.Erdwiderstand = erdwiderstand;
-    if (!loesen(einwirkungen, true)) return false;
-    e.MitFels = Haltekraefte();
-    e.Einwirkungen = WirkungAmFuss(einwirkungen, zF);
-    const Lastwirkung wandlasten = WandlastenDerZeilen(zF);
-    e.Einwirkungen.Kraft += wandlasten.Kraft;
-    e.Einwirkungen.Moment += wandlasten.Moment;
-    if (KopfGehalten()) e.Stuetzen.push_back(0.0f);
-    for (int i : StuetzenZeilen())
-        e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
-    // Without the rock (where the rock holds the foot's deflection, not a support at the foot) the supports
-    // and the head hold the wall where they are two, or one with a rotation held; never across a hinge.
-    bool ohneFels = false;
-    if (fuss[2] == 1 && St.zGelenk == 0.0f) {
-        St.FussBedingung = {0, 3, 4};
-        ohneFels = BalkenGehalten();
-        St.FussBedingung = fuss;
-    }
-    if (ohneFels) {
-        if (!loesen(einwirkungen, false)) return false;
-        e.OhneFels = Haltekraefte();
-    }
-    // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment).
-    const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
-    for (const auto& [a, b] : Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge)) {
-        Felsstuetzung::Stueck s;
-        s.zOben = a;
-        s.zUnten = b;
-        const Liste last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, a, b, 0.0, 1.0), 1);
-        for (bool mitFels : {true, false}) {
-            if (!mitFels && !ohneFels) continue;
-            if (!loesen(last, mitFels)) return false;
-            std::vector<double> k = Haltekraefte();
-            const std::vector<double>& ohne = mitFels ? e.MitFels : e.OhneFels;
-            for (std::size_t i = 0; i < k.size() && i < ohne.size(); ++i)
-                k[i] -= ohne[i];
-            (mitFels ? s.MitFels : s.OhneFels) = std::move(k);
+    FelsMitStuetzen f;
+    const auto suchen = [&]() {
+        e = Felsstuetzung{};
+        e.zFuss = zF;
+        e.Erdwiderstand = erdwiderstand;
+        if (!loesen(einwirkungen, true)) return false;
+        e.MitFels = Haltekraefte();
+        e.Einwirkungen = WirkungAmFuss(einwirkungen, zF);
+        const Lastwirkung wandlasten = WandlastenDerZeilen(zF);
+        e.Einwirkungen.Kraft += wandlasten.Kraft;
+        e.Einwirkungen.Moment += wandlasten.Moment;
+        if (KopfGehalten()) e.Stuetzen.push_back(0.0f);
+        for (int i : StuetzenZeilen())
+            e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
+        // Without the rock (where the rock holds the foot's deflection, not a support at the foot) the supports
+        // and the head hold the wall where they are two, or one with a rotation held; never across a hinge.
+        bool ohneFels = false;
+        if (fuss[2] == 1 && St.zGelenk == 0.0f) {
+            St.FussBedingung = {0, 3, 4};
+            ohneFels = BalkenGehalten();
+            St.FussBedingung = fuss;
         }
-        e.Stuecke.push_back(std::move(s));
-    }
-    const FelsMitStuetzen f = FelsfussMitStuetzen(e);
+        if (ohneFels) {
+            if (!loesen(einwirkungen, false)) return false;
+            e.OhneFels = Haltekraefte();
+        }
+        // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment).
+        const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
+        for (const auto& [a, b] : Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge)) {
+            Felsstuetzung::Stueck s;
+            s.zOben = a;
+            s.zUnten = b;
+            const Liste last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, a, b, 0.0, 1.0), 1);
+            for (bool mitFels : {true, false}) {
+                if (!mitFels && !ohneFels) continue;
+                if (!loesen(last, mitFels)) return false;
+                std::vector<double> k = Haltekraefte();
+                const std::vector<double>& ohne = mitFels ? e.MitFels : e.OhneFels;
+                for (std::size_t i = 0; i < k.size() && i < ohne.size(); ++i)
+                    k[i] -= ohne[i];
+                (mitFels ? s.MitFels : s.OhneFels) = std::move(k);
+            }
+            e.Stuecke.push_back(std::move(s));
+        }
+        f = FelsfussMitStuetzen(e);
+        return true;
+    };
+    if (!suchen()) return false;
+    // A support that a state keeps pushing only by the passive resistance it mobilises, or that would have to
+    // pull, is left idle where the others and the rock then hold the wall with less passive resistance (or at
+    // all) and the wall moves away from it: so the supports get the forces the wall puts on them, not the least
+    // of the states in which every one of them pushes.
     using E = FelsMitStuetzen::Ergebnis;
+    const std::size_t kopf = KopfGehalten() ? 1 : 0;
+    // Where every support in force has to push and one cannot, the next that would pull is left idle too; a
+    // chain that ends without a state leaves every support in force, as the search found it.
+    const Felsstuetzung eAnfang = e;
+    const FelsMitStuetzen fAnfang = f;
+    for (int runde = 0; runde < anzAnker; ++runde) {
+        // the support to leave idle: the one that pulls least, or one at its least push (kZiel)
+        std::size_t j = 0;
+        if (f.Art == E::KraftMuessteZiehen && f.Zieht > kopf) {
+            j = f.Zieht;
+        } else if (f.Art == E::Gehalten && f.Kraft > 0.0) {
+            for (std::size_t i = 1 + kopf; i < f.Kraefte.size(); ++i)
+                if (f.Kraefte[i] < 0.01 && (j == 0 || f.Kraefte[i] < f.Kraefte[j])) j = i;
+        }
+        const std::vector<int> zeilen = StuetzenZeilen();
+        if (j == 0 || j - 1 - kopf >= zeilen.size() || zeilen.size() + kopf < 2) break;
+        const float z = St.ErgebnisTabelle[static_cast<std::size_t>(zeilen[j - 1 - kopf])][kTiefe];
+        float zProjekt = 0.0f;
+        for (int i = 1; i <= anzAnker && i <= 8; ++i)
+            if (std::fabs(zAnker[i] - z) < 0.0005f) zProjekt = zAnker[i];
+        if (zProjekt == 0.0f) break;
+        const Felsstuetzung eVorher = e;
+        const FelsMitStuetzen fVorher = f;
+        frei.push_back(zProjekt);
+        const bool geloest = suchen();
+        if (geloest && fVorher.Art == E::KraftMuessteZiehen && f.Art == E::KraftMuessteZiehen && f.Zieht > kopf)
+            continue;
+        bool besser = geloest && f.Art == E::Gehalten;
+        if (besser && fVorher.Art == E::Gehalten) besser = f.Kraft < fVorher.Kraft;
+        if (besser) {
+            // the wall moves away from the idle support in the state found (the kept deflection it held)
+            Liste last = einwirkungen;
+            if (f.Ganz < e.Stuecke.size())
+                last = Verbinden(einwirkungen,
+                                 Erdwiderstandsband(erdwiderstand, e.Stuecke[f.Ganz].zOben,
+                                                    e.Stuecke[f.Ganz].zUnten, 1.0, f.Anteil),
+                                 1);
+            else if (!e.Stuecke.empty())
+                last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
+            besser = loesen(last, f.FelsTraegt);
+            for (float zi : frei) {
+                float gehalten = 0.0f;
+                for (std::size_t k = 1; k < stufe.senkungen.z.size(); ++k)
+                    if (static_cast<int>(k) <= P.AnzAnkerGesamt && std::fabs(stufe.senkungen.z[k] - zi) < 0.001f)
+                        gehalten = stufe.senkungen.w[k];
+                besser = besser && DurchbiegungBei(zi) <= gehalten + 0.01f;
+            }
+        }
+        if (!besser) {
+            frei.pop_back();
+            e = eVorher;
+            f = fVorher;
+            if (f.Art != E::Gehalten) {
+                frei.clear();
+                e = eAnfang;
+                f = fAnfang;
+            }
+            stufe.keinGleichgewicht.clear();
+            // the rows of the supports in force again, for the names of the forces
+            if (!loesen(einwirkungen, true)) return false;
+            break;
+        }
+    }
+    if (f.Art != E::Gehalten && !frei.empty()) {
+        frei.clear();
+        e = eAnfang;
+        f = fAnfang;
+        stufe.keinGleichgewicht.clear();
+        if (!loesen(einwirkungen, true)) return false;
+    }
     const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
     std::vector<float> oberhalb;
     for (float z : e.Stuetzen)
@@ -1244,7 +1347,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         }
     }
     const bool keiner = f.Kraft <= 0.0;
-    if (!ueberlagert && keiner && f.FelsTraegt) return true;
+    if (!ueberlagert && keiner && f.FelsTraegt && frei.empty()) return true;
     std::string t = "*** " + StufenStelle() + ": " + std::string(kHinweis) + " ist nur so weit angesetzt, wie ihn " +
                     "das Felslager und die Stützen brauchen, um nur zu drücken, so dass die Stützen am meisten " +
                     "tragen: ";
@@ -1256,6 +1359,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         t += "von oben bis " + Zahl2(f.zBis) + " m ganz, darunter nicht (" + Zahl2(static_cast<float>(f.Kraft)) +
              " von " + Zahl2(static_cast<float>(f.KraftGanz)) + " kN/m).";
     if (!f.FelsTraegt) t += " Das Felslager trägt nichts: es müsste ziehen, die Stützen halten die Wand allein.";
+    for (float z : frei)
+        t += " Die Stütze " + StuetzeText(z) + " trägt nichts: sie müsste ziehen, die Wand bewegt sich von ihr weg.";
     LoesungsHinweis(kHinweis, t);
     return true;
 }
@@ -1357,6 +1462,7 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
         return false;
     }
     St.Lastbild = Verbinden(einwirkungen, f.Erdwiderstand, 1);
+    stufe.erdwiderstandGesucht = true;
     stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
     if (!Loesen(stufe)) return false;
     const std::string angesetzt = f.Anteilig
@@ -1533,8 +1639,13 @@ bool Iteration(Statikstufe& stufe) {
         if (P.Wandfuss == 4 || felsMitErdwiderstand) St.Lastbild = Verbinden(St.Lastbild, zormcom::Lauf.Eph, 1);
         ErdwiderstandDatei(stufe);
         stufe.erdwiderstandAnteil = 1.0f;
+        stufe.erdwiderstandGesucht = false;
         // The passive resistance in front before any superposition, and the actions without it.
         const Liste erdwiderstand = ueberlagert ? ErdwiderstandBisZumFuss() : zormcom::Lauf.Eph;
+        // The actions: where a superposition left the passive resistance as its net part in Lauf.Eph, the
+        // sum less the whole passive resistance; otherwise the load diagram without it.
+        stufe.einwirkungen = ueberlagert || wiederholt ? Einwirkungen(ohneErdwiderstand, ErdwiderstandBisZumFuss())
+                                                       : ohneErdwiderstand;
         if (NurAmFussGehalten()) return FreierKopfLoesen(stufe, ohneErdwiderstand, erdwiderstand);
         if (!Loesen(stufe)) return false;
         if (P.Wandfuss == 3 && St.BettungStufe == 1) {
@@ -1851,11 +1962,117 @@ void ErsatzkraftPruefen(Statikstufe& stufe) {
     St.AnzZeilen = 0;
 }
 
+namespace {
+
+// The magnitude of every force the solved rows put on the wall (kN/m): the fields' loads (a linear load that
+// changes its sign in its field counts both parts) and the jumps of the shear at the wall loads and springs.
+// No force that holds the wall can be larger unless another one holds it back: the two are a force couple.
+double LastenDerZeilen() {
+    double lasten = 0.0;
+    for (int i = 0; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        const int art = static_cast<int>(r[kArt]);
+        if (art == kFeld) {
+            const double l = r[kP1], p0 = r[kP1 + 2], p1 = p0 + r[kP1 + 3];
+            lasten += p0 * p1 >= 0.0 ? l * std::fabs(p0 + p1) / 2.0
+                                     : l * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
+        } else if (art == kPunkt && i > 0) {
+            lasten += std::fabs(r[kQ] - St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kQ]);
+        }
+    }
+    return lasten;
+}
+
+// The deepest support row of the solved rows: its depth and force (the jump of the shear; negative where it
+// pulls the wall towards the excavation). False when there is none.
+bool TiefsteStuetzenZeile(float& z, float& kraft) {
+    bool gefunden = false;
+    for (int i = 1; i < St.AnzZeilen; ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        if (static_cast<int>(r[kArt]) != kAuflager || i == St.ErdauflagerZeile) continue;
+        if (!gefunden || r[kTiefe] >= z) {
+            z = r[kTiefe];
+            kraft = r[kP1 + 3];
+            gefunden = true;
+        }
+    }
+    return gefunden;
+}
+
+} // namespace
+
+namespace {
+
+// Blum's search that ended without a zero of the fixed foot's moment, which changed its sign only across the
+// jump at zSprung (a wall load, or the moment hinge, entering the beam just above the clamp): the foot Blum's
+// model needs, where the moment vanishes with the wall clamped, does not exist. Not verified; the reason says
+// where the moment jumps and what to change.
+void BlumOhneNullstelleFeststellen(Statikstufe& stufe, float zSprung) {
+    const bool gelenk = P.zMGelenk != 0.0f && std::fabs(zSprung - P.zMGelenk) < 0.0005f;
+    stufe.keinGleichgewicht =
+        NichtNachgewiesenKopf() + "Nach Blum ist die Wand dort im Boden eingespannt, wo ihr Moment null wird. Das " +
+        "Moment am eingespannten Wandfuß wechselt sein Vorzeichen nur " +
+        (gelenk ? "am Momentengelenk" : "an der Wandlast") + " in " + Zahl2(zSprung) +
+        " m, wo es springt, und wird darunter bis " + Zahl2(zormcom::Lauf.zFuss) +
+        " m, wo die Suche der Einbindetiefe endet, nicht null: nach Blum ist die Wand hier nicht zu berechnen. " +
+        "Den Wandfuß vorgeben oder frei beweglich mit elastischer Bettung rechnen.";
+    St.AnzZeilen = 0;
+}
+
+} // namespace
+
+void BlumFussPruefen(Statikstufe& stufe) {
+    if (!stufe.keinGleichgewicht.empty() || P.Wandfuss != 4 || St.WandfussEingabe == 3 || St.BettungStufe != 0 ||
+        St.KeineKonvergenz == 20000 || NurAmFussGehalten())
+        return;
+    const Ergebniszeile* ende = Endzeile();
+    if (!ende) return;
+    const float zF = zormcom::Lauf.zFuss, Q = (*ende)[kQ], M = (*ende)[kM];
+    // The force C of the soil behind the foot pushes the wall towards the excavation: the shear at the foot is
+    // not negative.
+    const bool zieht = Q < -kKeinZug;
+    // The search stops within a few millimetres of the zero of the foot's moment: what C gives over a
+    // centimetre, or half a kNm/m, is none.
+    const bool moment =
+        St.GelenkFussModus == 0 && std::fabs(M) > std::max(0.5f, kBlumMomentHebel * std::fabs(Q));
+    float zs = 0.0f, kraft = 0.0f;
+    const bool stuetze = TiefsteStuetzenZeile(zs, kraft);
+    const double lasten = LastenDerZeilen();
+    const std::string fuss = "am Wandfuß in " + Zahl2(zF) + " m";
+    std::string t;
+    if (zieht && stuetze && kraft < -kKeinZug && -kraft > lasten) {
+        // millimetres where the centimetres would not tell the support from the foot
+        t = "Die Stütze " + StuetzeText(zs, Zahl2(zs) == Zahl2(zF) ? 3 : 2) + " und der Wandfuß in " + Zahl2(zF) +
+            " m bilden ein Kräftepaar: die Stütze müsste mit " + Zahl2(-kraft) +
+            " kN/m ziehen und die Ersatzkraft C mit " + Zahl2(-Q) + " kN/m, mehr als alle Lasten der Wand zusammen (" +
+            Zahl2(static_cast<float>(lasten)) + " kN/m). Die Stütze höher setzen oder den Wandfuß tiefer legen.";
+    } else if (St.WandfussEingabe == 2) {
+        // A given foot whose force C would pull is the report's finding at the foot ("Felslager = Ausweg").
+        return;
+    } else if (moment) {
+        t = "Nach Blum ist die Wand dort im Boden eingespannt, wo ihr Moment null wird; " + fuss +
+            ", wo die Suche der Einbindetiefe endet, bleibt ein Moment von " + Zahl2(M) +
+            " kNm/m, und die Ersatzkraft C = " + Zahl2(-Q) + " kN/m" + (zieht ? " müsste ziehen" : "") +
+            ". Den Wandfuß vorgeben oder frei beweglich mit elastischer Bettung rechnen.";
+    } else if (zieht) {
+        t = "Die Ersatzkraft C " + fuss + " müsste mit " + Zahl2(-Q) +
+            " kN/m ziehen; nach Blum hält der Boden hinter dem Fuß die Wand nur mit einer drückenden Kraft C. " +
+            "Den Wandfuß vorgeben oder frei beweglich mit elastischer Bettung rechnen.";
+    } else {
+        return;
+    }
+    stufe.keinGleichgewicht = NichtNachgewiesenKopf() + t;
+    St.AnzZeilen = 0;
+}
+
 void StatikBerechnen(Statikstufe& stufe) {
     auto& L = zormcom::Lauf;
     L.IterZustand = 0;
     St.FussRest = St.FussRestAlt = St.FussSchritt = 0.0f;
     St.FussSucheStatus = 0;
+    // Blum's search (foot mode 4): the depths where its residual jumps, the side its residual starts on, and
+    // whether the step to the current trial foot crossed a jump (BlumSchritt).
+    BlumSuche blum;
     for (int schritt = 0; schritt < 1000; ++schritt) {
         // Head of an iteration.
         if (L.IterZustand == 0 || L.IterZustand == 3) {
@@ -1891,6 +2108,7 @@ void StatikBerechnen(Statikstufe& stufe) {
             zormcom::Lauf.zFuss += St.FussSchritt;
         }
         St.FussUntenBegrenzt = 0;
+        if (St.IterZaehler == 1) blum = BlumSuche{SprungTiefen(St.GelenkFussModus == 1, zormcom::Lauf.zFuss)};
         if (!Iteration(stufe)) return;
 
         // Evaluation: the earth support carries what the soil in front must carry; the supports of the
@@ -2001,7 +2219,8 @@ void StatikBerechnen(Statikstufe& stufe) {
         }
         if (schrittSteuerung) {
             if (St.FussSchritt == 0.0f) St.FussSchritt = 1.0f;
-            if (St.FussRestAlt * St.FussRest < 0.0f) {
+            if (P.Wandfuss == 4 ? blum.Nullstelle(St.IterZaehler, St.FussRestAlt, St.FussRest)
+                                : St.FussRestAlt * St.FussRest < 0.0f) {
                 if (St.FussSchritt < 0.0021f) {
                     St.FussSucheStatus = 4;
                     L.IterZustand = 4;
@@ -2027,14 +2246,22 @@ void StatikBerechnen(Statikstufe& stufe) {
                                  : s > 0.011f  ? 0.01f
                                  : s > 0.0051f ? 0.005f
                                                : 0.002f;
+                blum.regel = St.FussSchritt;
             }
             St.FussRestAlt = St.FussRest;
+            if (P.Wandfuss == 4) St.FussSchritt = blum.Schritt(zormcom::Lauf.zFuss);
             L.IterZustand = 4;
         }
     }
     // A search that ends on a foot whose earth support pulls found no foot the soil holds.
     if (stufe.erdauflagerZieht) {
         ZugImErdauflagerFeststellen(stufe);
+        return;
+    }
+    // Blum's search that found no zero of the fixed foot's moment, which changed its sign only across a wall
+    // load (or the moment hinge) the trial foot passed.
+    if (P.Wandfuss == 4 && St.GelenkFussModus == 0 && St.KeineKonvergenz == 20000 && blum.sprungUeberNull > 0.0f) {
+        BlumOhneNullstelleFeststellen(stufe, blum.sprungUeberNull);
         return;
     }
     // Final block.

@@ -446,6 +446,51 @@ void Auswerten(const std::string& folge) {
     ErsatzankerwandDruck();
 }
 
+// The anchors of the overall slip line (GlfAnkerFlag), from the grout-body centres of the evaluation made
+// last and the friction angle of each anchor's single check (GlfPhiAnker): the chain of the overall check
+// (the wall point, then the flagged anchors in decreasing order); "" where no upper anchor stays on it.
+std::string GesamtFolge() {
+    const int n = N.AnzAnkerGlf;
+    for (int i = 1; i <= n + 1; ++i)
+        GF.GlfAnkerFlag[i] = 1.0f;
+    for (int i = 2; i <= n; ++i) {
+        const float t = std::tan(0.7853982f + GF.GlfPhiAnker[i] / 2.0f);
+        for (int j = 1; j < i; ++j) {
+            const float zLinie = GF.GlfPunktZ[i] - (GF.GlfPunktX[j] - GF.GlfPunktX[i]) * t;
+            if (zLinie >= GF.GlfPunktZ[j]) GF.GlfAnkerFlag[j] = 0.0f;
+        }
+    }
+    std::array<float, kMaxAnkerGlf + 3> px{}, pz{};
+    for (int i = 1; i <= n; ++i) {
+        px[i] = GF.GlfPunktX[i];
+        pz[i] = GF.GlfPunktZ[i];
+    }
+    px[n + 1] = 0.0f;
+    pz[n + 1] = N.zGLF;
+    for (int i = 3; i <= n + 1; ++i) {
+        float dx1 = px[i - 2] - px[i], dx2 = px[i - 1] - px[i];
+        if (dx1 <= 0.0001f) {
+            dx1 = 0.0001f;
+            GF.GlfAnkerFlag[i - 2] = 0.0f;
+        }
+        if (dx2 <= 0.0001f) {
+            dx2 = 0.0001f;
+            GF.GlfAnkerFlag[i - 1] = 0.0f;
+        }
+        const float s1 = (pz[i] - pz[i - 2]) / dx1, s2 = (pz[i] - pz[i - 1]) / dx2;
+        if (s2 >= s1) GF.GlfAnkerFlag[i - 1] = 0.0f;
+    }
+    bool obere = false;
+    for (int i = 1; i < n; ++i)
+        obere = obere || GF.GlfAnkerFlag[i] == 1.0f;
+    if (!obere) return "";
+    std::string folge;
+    for (int i = 1; i <= n; ++i)
+        if (GF.GlfAnkerFlag[i] == 1.0f) folge.insert(folge.begin(), static_cast<char>('0' + i % 10));
+    folge.insert(folge.begin(), '9');
+    return folge;
+}
+
 // Steps 13 to 14 of the search: the single checks, deepest anchor first in every pass. stand[k] gets the
 // trial lengths of the evaluation that anchor k keeps (that of pass k).
 void Einzelnachweise(float etaGl, float xBoeschEnde, Laengenstand& stand) {
@@ -508,44 +553,8 @@ Laengenstand LaengenSuche(float etaGl) {
     for (;;) {
         Einzelnachweise(etaGl, xBoeschEnde, stand);
         if (n <= 1) break;
-        // Anchors of the overall slip line.
-        for (int i = 1; i <= n + 1; ++i)
-            GF.GlfAnkerFlag[i] = 1.0f;
-        for (int i = 2; i <= n; ++i) {
-            const float t = std::tan(0.7853982f + GF.GlfPhiAnker[i] / 2.0f);
-            for (int j = 1; j < i; ++j) {
-                const float zLinie = GF.GlfPunktZ[i] - (GF.GlfPunktX[j] - GF.GlfPunktX[i]) * t;
-                if (zLinie >= GF.GlfPunktZ[j]) GF.GlfAnkerFlag[j] = 0.0f;
-            }
-        }
-        std::array<float, kMaxAnkerGlf + 3> px{}, pz{};
-        for (int i = 1; i <= n; ++i) {
-            px[i] = GF.GlfPunktX[i];
-            pz[i] = GF.GlfPunktZ[i];
-        }
-        px[n + 1] = 0.0f;
-        pz[n + 1] = N.zGLF;
-        for (int i = 3; i <= n + 1; ++i) {
-            float dx1 = px[i - 2] - px[i], dx2 = px[i - 1] - px[i];
-            if (dx1 <= 0.0001f) {
-                dx1 = 0.0001f;
-                GF.GlfAnkerFlag[i - 2] = 0.0f;
-            }
-            if (dx2 <= 0.0001f) {
-                dx2 = 0.0001f;
-                GF.GlfAnkerFlag[i - 1] = 0.0f;
-            }
-            const float s1 = (pz[i] - pz[i - 2]) / dx1, s2 = (pz[i] - pz[i - 1]) / dx2;
-            if (s2 >= s1) GF.GlfAnkerFlag[i - 1] = 0.0f;
-        }
-        bool obere = false;
-        for (int i = 1; i < n; ++i)
-            obere = obere || GF.GlfAnkerFlag[i] == 1.0f;
-        if (!obere) break;
-        std::string folge;
-        for (int i = 1; i <= n; ++i)
-            if (GF.GlfAnkerFlag[i] == 1.0f) folge.insert(folge.begin(), static_cast<char>('0' + i % 10));
-        folge.insert(folge.begin(), '9');
+        const std::string folge = GesamtFolge();
+        if (folge.empty()) break;
         for (int i = 1; i <= n; ++i)
             GF.AnkerLaengeTest[i] = N.AnkerLaenge[i];
         Auswerten(folge);
@@ -586,19 +595,15 @@ Laengenstand LaengenSuche(float etaGl) {
     return stand;
 }
 
-Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil& erfuellt) {
-    const Nachweiszustand n0 = N;
-    const Gleitfugenzustand gf0 = GF;
-    const float ab = laengen[static_cast<std::size_t>(k)];
-    Laengenbedarf b{.bis = std::max(kLaengeBis, ab), .laenge = 0.0f};
-    const std::string folge = std::string("9") + static_cast<char>('0' + k % 10);
-    GF.AnkerLaengeTest = laengen;
-    GF.GlfSchritt = 0.1f;
-    const auto erfuelltBei = [&](float laenge) {
-        GF.AnkerLaengeTest[static_cast<std::size_t>(k)] = laenge;
-        Auswerten(folge);
-        return erfuellt(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf);
-    };
+namespace {
+
+// From a length `ab` that does not meet a check: the lengths ab + 0.1 m, + 0.2 m, ... up to `bis` (each ab
+// plus a whole number of tenths, not summed step by step) until `erfuellt` holds, then the whole centimetres
+// above the last tenth that did not meet it, up to the first that does: that length (a whole number of
+// centimetres, whatever ab is), so that the length named, entered as it is printed, meets the check and one
+// centimetre less does not. A tenth that meets the check where no centimetre beside it does lets the tenths
+// go on from it. 0 when no length up to `bis` meets it.
+float KleinsteLaenge(float ab, float bis, const std::function<bool(float)>& erfuellt) {
     // The whole centimetres above a length (as the user enters them), and the length of one of them.
     const auto cmUeber = [](float l) {
         return static_cast<long>(std::floor(static_cast<double>(l) * 100.0 + 1e-6)) + 1;
@@ -607,25 +612,80 @@ Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil
     float vorher = ab; // the longest length found not to meet the check
     for (int schritt = 1;; ++schritt) {
         const float laenge = ab + 0.1f * static_cast<float>(schritt);
-        if (laenge > b.bis + 0.001f) break;
-        if (!erfuelltBei(laenge)) {
+        if (laenge > bis + 0.001f) return 0.0f;
+        if (!erfuellt(laenge)) {
             vorher = laenge;
             continue;
         }
-        // Met within the last tenth: the least whole centimetre above the length that did not meet it at
-        // which the check is met, so that the length named, entered as it is printed, meets it and one
-        // centimetre less does not.
         for (long cm = cmUeber(vorher); cm <= cmUeber(laenge); ++cm) {
             const float l = cmLaenge(cm);
-            if (l > b.bis + 0.001f) break;
-            if (erfuelltBei(l)) {
-                b.laenge = l;
-                break;
-            }
+            if (l > bis + 0.001f) return 0.0f;
+            if (erfuellt(l)) return l;
         }
-        if (b.laenge > 0.0f) break;
         vorher = laenge; // met at the tenth but at no centimetre near it: on from there
     }
+}
+
+} // namespace
+
+Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil& erfuellt) {
+    const Nachweiszustand n0 = N;
+    const Gleitfugenzustand gf0 = GF;
+    const float ab = laengen[static_cast<std::size_t>(k)];
+    Laengenbedarf b{.bis = std::max(kLaengeBis, ab), .laenge = 0.0f};
+    const std::string folge = std::string("9") + static_cast<char>('0' + k % 10);
+    GF.AnkerLaengeTest = laengen;
+    GF.GlfSchritt = 0.1f;
+    b.laenge = KleinsteLaenge(ab, b.bis, [&](float laenge) {
+        GF.AnkerLaengeTest[static_cast<std::size_t>(k)] = laenge;
+        Auswerten(folge);
+        return erfuellt(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf);
+    });
+    N = n0;
+    GF = gf0;
+    DatenZurueck();
+    return b;
+}
+
+Laengenbedarf LaengeGesamt(int k, const Ankerlaengen& laengen, float vorgabe, const Einzelurteil& einzel,
+                           const Einzelurteil& gesamt) {
+    const Nachweiszustand n0 = N;
+    const Gleitfugenzustand gf0 = GF;
+    const int n = N.AnzAnkerGlf;
+    Laengenbedarf b{.bis = std::max(kLaengeBis, laengen[static_cast<std::size_t>(k)]), .laenge = 0.0f};
+    // The single checks at the trial lengths: whether each is met; each anchor's friction angle for the
+    // overall slip line.
+    const auto einzelnachweise = [&](const Ankerlaengen& l) {
+        std::array<bool, kMaxAnkerGlf + 1> erfuellt{};
+        for (int j = 1; j <= n; ++j) {
+            GF.AnkerLaengeTest = l;
+            N.GlfMaxAushub = 0.0f;
+            GF.GlfSchritt = 0.1f;
+            Auswerten(std::string("9") + static_cast<char>('0' + j % 10));
+            GF.GlfPhiAnker[j] = GF.GlfPhiMittel;
+            erfuellt[static_cast<std::size_t>(j)] = einzel(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf);
+        }
+        return erfuellt;
+    };
+    // The single checks met with the lengths the search found stay met.
+    const std::array<bool, kMaxAnkerGlf + 1> vorher = einzelnachweise(laengen);
+    const auto erfuelltBei = [&](float laenge) {
+        Ankerlaengen l = laengen;
+        l[static_cast<std::size_t>(k)] = laenge;
+        const std::array<bool, kMaxAnkerGlf + 1> e = einzelnachweise(l);
+        for (int j = 1; j <= n; ++j) {
+            const std::size_t i = static_cast<std::size_t>(j);
+            if ((j == k || vorher[i]) && !e[i]) return false;
+        }
+        // The overall slip line as the search picks it at these lengths.
+        const std::string folge = GesamtFolge();
+        if (folge.empty()) return true;
+        GF.AnkerLaengeTest = l;
+        GF.GlfSchritt = 0.1f;
+        Auswerten(folge);
+        return gesamt(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf);
+    };
+    b.laenge = erfuelltBei(vorgabe) ? vorgabe : KleinsteLaenge(vorgabe, b.bis, erfuelltBei);
     N = n0;
     GF = gf0;
     DatenZurueck();

@@ -127,4 +127,16 @@ using Einzelurteil = std::function<bool(float summeAh, float moeglAh, float eta)
 // GF as they were.
 Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil& erfuellt);
 
+// Where the search took anchor k (1..N.AnzAnkerGlf) beyond the longest length the user gave it (`vorgabe`),
+// the length the stage's checks need of it, the other anchors at `laengen` (the lengths the search found):
+// its own single check, every other single check that is met at `laengen`, and the overall check of the slip
+// line the search picks at those lengths (none where no anchor above the last one stays on it), each by its
+// verdict (`einzel`, `gesamt`). `laenge` is `vorgabe` when they are met there; else the least whole
+// centimetre above it at which they are met, found as LaengeUeber finds it (tenths from `vorgabe`, then
+// centimetres), up to `bis` = max(kLaengeBis, laengen[k]); 0 when none is. The overall rounds step 0.1 m at a
+// time, so the length they reach meets the checks but need not be the least. Expects the state the search
+// left; leaves N and GF as they were.
+Laengenbedarf LaengeGesamt(int k, const Ankerlaengen& laengen, float vorgabe, const Einzelurteil& einzel,
+                           const Einzelurteil& gesamt);
+
 } // namespace zormd

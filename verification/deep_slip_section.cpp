@@ -152,13 +152,14 @@ Laengenstand TiefeGleitfuge() {
     return LaengenSuche(P.EtaGl);
 }
 
-Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf,
-                         const Laengenbedarfe& bedarf) {
+Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf, const Laengenbedarfe& bedarf,
+                         const Laengenbedarfe& ueber) {
     Gleitfugencache c{.Anker = {}, .PunktFolge = gf.GlfPunktFolge, .EtaGlf = n.EtaGlf};
     for (int i = 1; i <= n.AnzAnkerGlf; ++i) {
         c.Anker.push_back(std::array<float, 5>{n.GlfAnkerZ[i], n.AnkerLaenge[i], gf.GlfSummeAh[i],
                                                gf.GlfWertAnker[i], gf.GlfEtaAnker[i]});
         c.Bedarf.push_back(bedarf[static_cast<std::size_t>(i)]);
+        c.BedarfUeberVorgabe.push_back(ueber[static_cast<std::size_t>(i)]);
     }
     c.Krafteck1 = {n.GlfEavAW,   n.GlfEahAW,   n.GlfEahWand, n.GlfEavWand, n.GlfSumCh,  n.GlfSumCv,
                    n.GlfQhMoegl, n.GlfQvMoegl, n.GlfSumG,    n.GlfAhMoegl, n.GlfAvMoegl};
@@ -194,19 +195,26 @@ Gleitfugencache GlfCacheSchreiben(Gleitfugencache c, const std::string& dateiEnd
     vb::WriteGelesen(f, c.xAW, c.zAW, c.GlfMaxAushub, nichtErfuellt);
     c.GesamtNichtErfuellt = nichtErfuellt != 0;
     // And where an anchor's single check needs a length beyond its longest: per anchor the length searched up
-    // to and the one found (0 0 for an anchor that needs none).
-    if (std::any_of(c.Bedarf.begin(), c.Bedarf.end(), [](const Laengenbedarf& b) { return b.Gesucht(); })) {
-        std::vector<vb::WriteItem> zeile;
-        for (const Laengenbedarf& b : c.Bedarf) {
-            zeile.emplace_back(b.bis);
-            zeile.emplace_back(b.laenge);
+    // to and the one found (0 0 for an anchor that needs none); where the search took an anchor beyond the
+    // longest length given, that line and one more with the same of the length its checks need.
+    const auto gesucht = [](const std::vector<Laengenbedarf>& l) {
+        return std::any_of(l.begin(), l.end(), [](const Laengenbedarf& b) { return b.Gesucht(); });
+    };
+    const auto zeile = [f](std::vector<Laengenbedarf>& l) {
+        std::vector<vb::WriteItem> posten;
+        for (const Laengenbedarf& b : l) {
+            posten.emplace_back(b.bis);
+            posten.emplace_back(b.laenge);
         }
-        vb::WriteItems(f, std::span<const vb::WriteItem>(zeile));
-        for (Laengenbedarf& b : c.Bedarf) {
+        vb::WriteItems(f, std::span<const vb::WriteItem>(posten));
+        for (Laengenbedarf& b : l) {
             b.bis = vb::WieGelesen(b.bis);
             b.laenge = vb::WieGelesen(b.laenge);
         }
-    }
+    };
+    const bool ueber = gesucht(c.BedarfUeberVorgabe);
+    if (ueber || gesucht(c.Bedarf)) zeile(c.Bedarf);
+    if (ueber) zeile(c.BedarfUeberVorgabe);
     vb::Close(f);
     return c;
 }
@@ -288,9 +296,11 @@ Gleitfugenurteil ZeilenUrteil(int n, bool teil, float etaGl) {
     return Urteil(summe, moegl, eta, summe != 0.0f ? moegl / summe : 0.0f, true, teil, etaGl);
 }
 
-// The records of the check from the state its search or the first run left (N, GF), the lengths needed, and
-// the required safety the rows are printed with.
-void Aufzeichnen(Gleitfugenwerte& w, const std::vector<Laengenbedarf>& bedarf, bool teil) {
+// The records of the check from the state its search or the first run left (N, GF), the lengths needed (of
+// single checks not met, of anchors the search took beyond the longest length given), and the required safety
+// the rows are printed with.
+void Aufzeichnen(Gleitfugenwerte& w, const std::vector<Laengenbedarf>& bedarf,
+                 const std::vector<Laengenbedarf>& ueber, bool teil) {
     const float etaGl = teil ? 1.0f : P.EtaGl;
     w.Zeilen.clear();
     for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
@@ -306,9 +316,12 @@ void Aufzeichnen(Gleitfugenwerte& w, const std::vector<Laengenbedarf>& bedarf, b
             art == Art::OhneAnkerkraft || art == Art::ZuSteil || art == Art::NichtBestimmbar ? 0.0f : moegl;
         if (i < bedarf.size()) z.bedarf = bedarf[i];
         if (i < w.LaengeVorgabe.size()) z.vorgabe = w.LaengeVorgabe[i];
-        if (z.vorgabe > 0.0f)
+        if (i < ueber.size()) z.bedarfUeberVorgabe = ueber[i];
+        // The length required against the one given: that the checks need where the search went beyond it.
+        const float erforderlich = z.bedarfUeberVorgabe.Gesucht() ? z.bedarfUeberVorgabe.laenge : z.laenge;
+        if (z.vorgabe > 0.0f && erforderlich > 0.0f)
             z.ueberVorgabe =
-                zorma::Pruefen("erf. Länge", z.laenge, zorma::Forderung::Hoechstens, z.vorgabe, 2, 2);
+                zorma::Pruefen("erf. Länge", erforderlich, zorma::Forderung::Hoechstens, z.vorgabe, 2, 2);
         w.Zeilen.push_back(z);
     }
     w.GesamtNichtErfuellt = GF.GlfGesamtNichtErfuellt;
@@ -381,7 +394,7 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
     const float etaGlProjekt = P.EtaGl;
     if (teil) P.EtaGl = 1.0f;
     const float glfMaxGesamt = N.GlfMaxGesamt;
-    std::vector<Laengenbedarf> bedarf;
+    std::vector<Laengenbedarf> bedarf, ueber;
     if (!w.AusCache) {
         const Laengenstand laengen = TiefeGleitfuge();
         // A single check not met at the longest length the search could take: the length it needs beyond
@@ -397,16 +410,37 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
                         .Erfuellt();
                 });
         }
+        // An anchor the search took beyond the longest length the user gave: the least length that meets the
+        // checks, by the verdicts the rows and the overall block print (the overall rounds step by 0.1 m).
+        Laengenbedarfe ueberVorgabe{};
+        Ankerlaengen gefundeneLaengen{};
+        std::copy(N.AnkerLaenge.begin(), N.AnkerLaenge.end(), gefundeneLaengen.begin());
+        for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
+            const float vorgabe = w.LaengeVorgabe[static_cast<std::size_t>(n - 1)];
+            if (!(vorgabe > 0.0f && N.AnkerLaenge[n] > vorgabe)) continue;
+            ueberVorgabe[static_cast<std::size_t>(n)] = LaengeGesamt(
+                n, gefundeneLaengen, vorgabe,
+                [&](float summeAh, float moeglAh, float eta) {
+                    return Urteil(summeAh, moeglAh, eta, summeAh != 0.0f ? moeglAh / summeAh : 0.0f, true,
+                                  teil, etaGl)
+                        .Erfuellt();
+                },
+                [&](float summeAh, float moeglAh, float eta) {
+                    return Urteil(summeAh, moeglAh, eta, eta, false, teil, etaGl).Erfuellt();
+                });
+        }
         const Gleitfugencache& c = stand.Gleitfugen[zormcom::Lauf.DateiEndung] =
-            GlfCacheSchreiben(GlfCache(N, GF, gefunden), zormcom::Lauf.DateiEndung);
+            GlfCacheSchreiben(GlfCache(N, GF, gefunden, ueberVorgabe), zormcom::Lauf.DateiEndung);
         bedarf = c.Bedarf;
+        ueber = c.BedarfUeberVorgabe;
     } else {
         GlfCacheLesen(erster->second);
         bedarf = erster->second.Bedarf;
+        ueber = erster->second.BedarfUeberVorgabe;
     }
     // The records of the check, against the required safety the rows are printed with (that of the search of
     // the stage in the run that computes it; with partial factors the utilisation against 1,00).
-    Aufzeichnen(w, bedarf, teil);
+    Aufzeichnen(w, bedarf, ueber, teil);
     if (teil) P.EtaGl = etaGlProjekt;
     // A stage without a valid result leaves the run's reach of the deep slip plane as it was.
     if (!mitErgebnis) N.GlfMaxGesamt = glfMaxGesamt;
@@ -537,6 +571,17 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
                                   Befundwert(z.ueberVorgabe->anforderungGedruckt, 2) +
                                   " m: nicht ausreichend.");
             befund("tiefe Gleitfuge", anker(z) + z.ueberVorgabe->Befund() + " m vorgegeben");
+        } else if (z.vorgabe > 0.0f && z.bedarfUeberVorgabe.Gesucht() &&
+                   z.bedarfUeberVorgabe.laenge == 0.0f &&
+                   !(!z.urteil.Erfuellt() && z.bedarf.Gesucht() && z.bedarf.laenge == 0.0f)) {
+            // Beyond the length given no length up to the end of the search meets the checks (where the row's
+            // own single check meets none, its line above says so).
+            const std::string bis = HinweisZahl(z.bedarfUeberVorgabe.bis, 2);
+            HinweisDrucken(E, "*** " + anker(z) + "Länge bis " + bis +
+                                  " m nicht ausreichend; vorgegeben höchstens " + HinweisZahl(z.vorgabe, 2) +
+                                  " m.");
+            befund("tiefe Gleitfuge", anker(z) + "keine Länge bis " + bis + " m ausreichend; " +
+                                          HinweisZahl(z.vorgabe, 2) + " m vorgegeben");
         }
     }
     // 8. Overall block: the evaluation made last, with its record.

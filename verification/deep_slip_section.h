@@ -35,9 +35,11 @@ struct Gleitfugenzeile {
     float kote = 0.0f, laenge = 0.0f, summeAh = 0.0f, moeglAh = 0.0f;
     Gleitfugenurteil urteil;
     Laengenbedarf bedarf;
-    // The longest length the user gave the anchor (lmax of its level; 0: none), and, where the overall rounds
-    // took the anchor beyond it, the length against it.
+    // The longest length the user gave the anchor (lmax of its level; 0: none); where the search took the
+    // anchor beyond it, the length the stage's checks need of it (LaengeGesamt) and, where one is found, that
+    // length against the one given.
     float vorgabe = 0.0f;
+    Laengenbedarf bedarfUeberVorgabe;
     std::optional<zorma::Nachweiszahl> ueberVorgabe;
 };
 
@@ -81,8 +83,9 @@ struct Gleitfugencache {
     std::array<float, 9> Krafteck2{};
     float xAW = 0.0f, zAW = 0.0f, GlfMaxAushub = 0.0f;
     bool GesamtNichtErfuellt = false;
-    // Per anchor of the check, the length its single check needs beyond the longest one (LaengeUeber).
-    std::vector<Laengenbedarf> Bedarf{};
+    // Per anchor of the check, the length its single check needs beyond the longest one (LaengeUeber), and
+    // the length the checks need of an anchor the search took beyond the longest length given (LaengeGesamt).
+    std::vector<Laengenbedarf> Bedarf{}, BedarfUeberVorgabe{};
 };
 // The results of the stages of a plan's first run, by DateiEndung; the second run of the plan takes them.
 using Gleitfugenspeicher = std::map<std::string, Gleitfugencache>;
@@ -125,12 +128,16 @@ Gleitfugenwerte TiefeGleitfugeBericht(const zormcom::Ankerlagendatei& lagen, Nac
                                       bool mitErgebnis);
 
 // The results of the stage's check as its state holds them (the anchors and the force polygon of n, the slip
-// line's points, sums and reach of gf) with the lengths its single checks need beyond the longest (bedarf).
-Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf, const Laengenbedarfe& bedarf);
+// line's points, sums and reach of gf) with the lengths its single checks need beyond the longest (bedarf)
+// and those its checks need of anchors the search took beyond the longest length given (ueber).
+Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf, const Laengenbedarfe& bedarf,
+                         const Laengenbedarfe& ueber = {});
 // c written to "DOVUDUvozud." + dateiEndung (replacing it) and returned as its reader gets it (an anchor
-// without a summed force has the safety 888; a last line, only where an anchor needs a length beyond its
-// longest, holds per anchor the length searched up to and the one found); and taken back into the state of
-// the check (all but the lengths needed, which are no state).
+// without a summed force has the safety 888; a line, only where an anchor needs a length beyond its longest
+// or was taken beyond the longest given, holds per anchor the length searched up to and the one found of its
+// single check; a last line, only where an anchor was taken beyond the longest given, the same of the length
+// its checks need); and taken back into the state of the check (all but the lengths needed, which are no
+// state).
 Gleitfugencache GlfCacheSchreiben(Gleitfugencache c, const std::string& dateiEndung);
 void GlfCacheLesen(const Gleitfugencache& c);
 

@@ -3,6 +3,7 @@
 #include "verification/deep_slip_section.h"
 #include "verification/depth_grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include "verification/plot_records.h"
 #include "verification/required_embedment.h"
 #include "verification/state.h"
+#include "verification/state_check.h"
 #include "verification/state_table.h"
 #include "verification/vertical_equilibrium.h"
 
@@ -195,9 +197,13 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     const Zustandstabelle tabelle = ZustandsgroessenBerechnen(w);
     const Fusszeile fuss = FussZeileBerechnen(w);
     const Kraftbilanz bilanz = KraftbilanzPruefen(w, fuss);
+    // The state the table prints, checked apart from the solver: a stage whose wall cannot take it is not
+    // verified, and the run ends there (its figures stay in the report to show why).
+    const Zustandsurteil zustand =
+        mitErgebnis && bilanz.Geschlossen ? ZustandPruefen(StufenZustand(w)) : Zustandsurteil{};
     if (bilanz.Geschlossen) PlotSatz("A", bloecke, w);
     if (mitErgebnis) {
-        Aufrufen(s.Einbindung, w, !bilanz.Geschlossen, befunde); // 2
+        Aufrufen(s.Einbindung, w, !bilanz.Geschlossen || !zustand.Zulaessig(), befunde); // 2
         ZustandsgroessenDrucken(tabelle);                        // 3
         FussZeileDrucken(w, fuss, &befunde);                     // 4
         if (N.NegAuflagerFlag != 0) {
@@ -213,6 +219,10 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     }
     if (!bilanz.Geschlossen) {
         KraftbilanzMelden(bilanz);
+        return Nachweisausgang::NichtNachgewiesen;
+    }
+    if (!zustand.Zulaessig()) {
+        befunde.push_back(ZustandUnzulaessigMelden(zustand));
         return Nachweisausgang::NichtNachgewiesen;
     }
     const Bettungstabelle bettung = BettungsTabelle(statik.Bettung);
@@ -265,6 +275,79 @@ void OhneErgebnisMelden(const zor::Befunde& gruende, bool bettungRaten) {
                               "lassen ihn aus." +
                               (bettungRaten ? " Rechnen Sie besser mit elastischer Bettung." : ""));
     zorma::Leerzeilen(3);
+}
+
+Zustandsdaten StufenZustand(const zormc::Wandloesung& w) {
+    Zustandsdaten d;
+    d.wand = &w;
+    d.Einwirkungen = w.Einwirkungen;
+    d.Erdwiderstand = w.Erdwiderstand;
+    d.zAush = P.zAush;
+    const float zF = w.zFuss;
+    const bool gebettet = St.BettungStufe == 1;
+    d.Kopf = P.WandKopf >= 1 && P.WandKopf <= 4 ? static_cast<Kopfhalt>(P.WandKopf) : Kopfhalt::Frei;
+    // The foot as the stage's passes leave it (P.Wandfuss as entered; a Blum stage that went on with a free
+    // foot is free).
+    const int wf = P.Wandfuss;
+    const bool teilweise = P.Einsp > 0.0f && P.Einsp < 100.0f;
+    if (wf == 2 && gebettet) {
+        d.Fuss = Fusshalt::Frei;
+    } else if (wf == 2) {
+        // Held at the given foot's point only: the head free, no moment hinge above the foot, every support
+        // at the foot (less than 1 cm above it); otherwise the foot's hinge with the force C of the soil behind.
+        bool punkt = P.WandKopf == 1 && !(P.zMGelenk != 0.0f && P.zMGelenk < zF);
+        for (int i = 1; i <= P.AnzAnker && i <= 8; ++i)
+            if (!(zF < P.ZAnker[i] + 0.01f)) punkt = false;
+        d.Fuss = punkt ? Fusshalt::Punkt : Fusshalt::GelenkC;
+    } else if (teilweise) {
+        d.Fuss = Fusshalt::GelenkC;
+    } else if (wf == 3) {
+        d.Fuss = Fusshalt::Fels;
+    } else if (wf == 4) {
+        d.Fuss = Fusshalt::Blum;
+    } else {
+        d.Fuss = Fusshalt::Frei;
+    }
+    d.FelsZugFrage = wf == 3 && gebettet;
+    d.Modellzustand = !w.ErdwiderstandGesucht;
+    d.Erdwiderstandsfaktor = std::max(1.0f, P.Etap);
+    d.Abgeschnitten = P.Wandart == 1 ? St.AbgeschnDruck : 0.0f;
+    // The actions' resultant of the equilibrium table (its additional stresses only where the stage has rows of
+    // them), where no figure scales the earth pressure it redistributes or adds a pressure of its own (the own
+    // figure 6 down to the foot, figure 7 of the build method) and no at-rest reduction lessens it.
+    const int figur = P.UmFigur % 20;
+    const bool skaliert = (P.EFaktor != 1.0f && P.UmFigur != 0) || figur == 6 || figur == 7;
+    const bool reduziert = P.Erddruckart == 2 && P.UmFigur != 0;
+    if (!skaliert && !reduziert)
+        d.Einwirkungsresultierende = static_cast<double>(St.EahErd) +
+                                     (P.AnzZusatzSpannung > 0 ? St.EahZusatz : 0.0f) + St.Wh +
+                                     (P.Wandart == 1 ? St.AbgeschnUmlagern : 0.0f);
+    // The wall loads that act in the stage, as the beam carries them.
+    const float g = P.TeilsicherheitenAn != 0 && P.gamQ != 0.0f ? P.gamQ : 1.0f;
+    for (int a = 1; a <= Lauf.AnzLastLuft && a <= 10; ++a) {
+        int16_t wirkt = 0;
+        zormcom::LastWirkt1(static_cast<int16_t>(a), wirkt);
+        const auto j = static_cast<std::size_t>(a);
+        if (wirkt == 0 || (Lauf.LuftH[j] == 0.0f && Lauf.LuftM[j] == 0.0f) || !(Lauf.LuftZ[j] <= zF)) continue;
+        d.Wandlasten.push_back({Lauf.LuftZ[j], g * Lauf.LuftH[j], -g * Lauf.LuftM[j]});
+    }
+    return d;
+}
+
+zor::Befund ZustandUnzulaessigMelden(const Zustandsurteil& u) {
+    std::string was;
+    for (std::size_t i = 0; i < u.Fehler.size() && i < 3; ++i)
+        was += (i == 0 ? "" : "; ") + u.Fehler[i].text;
+    if (u.Fehler.size() > 3) was += "; und " + std::to_string(u.Fehler.size() - 3) + " weitere";
+    std::string t = "Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
+                    ": der Zustand der Wand ist keiner, den sie annehmen kann: " + was +
+                    ". Der Aushubzustand ist nicht nachgewiesen; die Berechnung endet hier.";
+    zorma::Leerzeilen();
+    zorma::HinweisDrucken(zorma::Einzug(), "*** " + t);
+    zorma::Leerzeilen();
+    zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
+    return {P.LFNr, P.AushNr, "Zustand der Wand unzulässig",
+            (u.Fehler.empty() ? std::string() : u.Fehler.front().text) + "; Berechnung hier beendet", true};
 }
 
 void KeinGleichgewichtMelden(const std::string& grund) {

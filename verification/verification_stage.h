@@ -48,6 +48,7 @@
 #include "frame/findings.h"
 #include "statics/stage.h"
 #include "verification/deep_slip_section.h"
+#include "verification/state_check.h"
 #include "verification/wall_values.h"
 
 namespace zormd {
@@ -130,6 +131,15 @@ void ErdwiderstandAbschnitt(const Wandwerte& w);
 void EinbindungAbschnitt(const Wandwerte& w, bool bilanzOffen, zor::Befunde& befunde);
 // The stage without equilibrium: the statics' reason in the report and as a message; the run ends there.
 void KeinGleichgewichtMelden(const std::string& grund);
+// What the check of the state (verification/state_check.h) reads of the stage in hand (its values loaded,
+// NachweiseVorbereiten): the rows, actions and passive resistance of the statics' solution w, the head and
+// the foot as the stage's mode holds them, the wall loads of the load case that act in it (gamQ with partial
+// factors), whether a search chose the soil in front, and the most it gives (eta_p times the design value).
+Zustandsdaten StufenZustand(const zormc::Wandloesung& w);
+// A stage whose state fails the check: the "***" lines that name load case, stage and what fails (the first
+// three failures with their figures) in the report, the same as a message; returns its finding ("Zustand der
+// Wand unzulässig", the first failure), marked as a stage without a valid result.
+zor::Befund ZustandUnzulaessigMelden(const Zustandsurteil& u);
 // A stage without a valid result: the notice that stands in the place of its results, with the reasons
 // (its findings marked ohneErgebnis); bettungRaten: a foot search without bedding that did not converge, for
 // which the notice advises the elastic bedding.

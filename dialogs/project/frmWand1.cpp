@@ -544,8 +544,9 @@ void frmWand1::cmdOK_Click() {
         if (P.BBFuss < P.BBohl) P.BBFuss = P.BBohl;
         if (P.BBFuss > P.ABohl) P.BBFuss = P.ABohl;
     }
+    // The stage keeps its foot when the wall becomes a soldier pile wall: the statics calculates a foot
+    // hinged in rock for it as for every wall.
     BPfalsTBW();
-    if (P.Wandart == 1 && P.Wandfuss == 3) P.Wandfuss = 2;
     Bemessung::subEBreite();
     zormcom::AushubSpeichern(P.AushNr);
     Seite::KetteEnde(2, true);

@@ -174,10 +174,9 @@ void frmAushub1::Form_Load() {
     const int16_t s = Stufe();
     P.Einsp = P.Aushubstufen[static_cast<size_t>(s)].Einsp;
     txtAushNr.setText(vb::Str(P.AushNr));
-    if (P.Wandart == 1) {
-        if (P.Wandfuss == 3) P.Wandfuss = 1;
-        optWandfuss(3).setEnabled(false);
-    }
+    // A soldier pile wall is not offered the foot hinged in rock; one it holds already (from its project
+    // file, or chosen before the wall became one) stays as chosen, as the statics calculates it.
+    if (P.Wandart == 1) optWandfuss(3).setEnabled(false);
     if (P.Wandfuss < 1) {
         // A stage never confirmed starts from the stage before it, except for the next support: the one that
         // stage announced is set after it, before this stage's excavation, and is no next support of this
@@ -245,7 +244,6 @@ void frmAushub1::optWandfuss_Click(int16_t Index) {
         txtZWandfuss.setEnabled(true);
     }
     if (Index == 4) P.FussGebettet[Stufe()] = 0;
-    if (P.Wandart == 1 && Index == 3) P.Wandfuss = 1;
     const bool frei = P.FussGebettet[Stufe()] == 0 && Index == 1;
     Frame4.setEnabled(frei);
     txtEinsp.setEnabled(frei);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "dialogs/project/page.h"
 #include "dialogs/stages/stage_page.h"
 #include "frame/project_data.h"
 #include "frame/stage_table.h"
+#include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "platform/runtime/vbnum.h"
 #include "windows/window_routines.h"
@@ -24,6 +27,17 @@ std::string Negativ(float v) {
 }
 
 } // namespace
+
+std::optional<std::string> frmAushub1b::FreierFussOhneHalt(int16_t s) {
+    const zorm1::Aushubstufe& t = P.Aushubstufen[static_cast<std::size_t>(s)];
+    if (t.Wandfuss != 1.0f || t.AnzAnker != 0.0f || P.WandKopf != 1 || P.FussGebettet[s] != 0) return std::nullopt;
+    return "Aushubzustand " + std::to_string(s) +
+           ": ohne Anker und Steifen, mit freiem Wandkopf und ohne Bettung dreht sich die Wand mit dem Wandfuß "
+           "\"frei beweglich, zF gesucht ( Punktlager )\" um ihren Fuß, nichts hält sie: so ist sie nicht zu "
+           "berechnen. Den Wandfuß \"voll eingespannt ( Blum )\", \"UK Wand = zF  gegeben\" oder \"drehbar "
+           "gelagert ( in Fels )\" wählen (Seite \"Aushubkote\"), ihn hier elastisch betten oder die Wand stützen "
+           "(Anker oder Steife).";
+}
 
 frmAushub1b::frmAushub1b()
     : vb::Form("frmAushub1b"),
@@ -267,12 +281,12 @@ void frmAushub1b::cmdOK_Click() {
     for (int16_t i = 1; i <= n; ++i)
         if (P.BettC(s, i) > 0.0f) P.FussGebettet[s] = 1;
     if (P.FussGebettet[s] == 1) P.Einsp = 0.0f;
-    // 5. A cantilever with a free or displaceable head and no bedding: foot fixed after Blum.
-    if (P.FussGebettet[s] == 0 && P.AnzAnker == 0 && (P.WandKopf == 1 || P.WandKopf == 4)) {
-        P.Wandfuss = 4;
-        P.kzUeb[s] = 1;
-        P.ZWandfuss = P.zAush + 0.01f;
-    }
+    // 5. A cantilever with a free or displaceable head and no bedding keeps the foot chosen for it wherever the
+    // statics calculates it: fixed after Blum (superposed, searched from the excavation level), given, hinged
+    // in rock, and any foot under a head fixed against rotation. Only a free foot under a free head, which
+    // nothing holds, is not calculated: the page says so after storing the stage (below).
+    const bool kragwand = P.FussGebettet[s] == 0 && P.AnzAnker == 0 && (P.WandKopf == 1 || P.WandKopf == 4);
+    if (kragwand && P.Wandfuss == 4) BlumFuss();
     // 6. The load rows, read up to the first row without positions.
     P.AnzSohlLast = 0;
     if (chkLastenSohle.Value() == vb::vbChecked) {
@@ -300,7 +314,28 @@ void frmAushub1b::cmdOK_Click() {
         }
         --P.AnzSohlLast;
     }
-    cmdOK.setEnabled(false);
     zormcom::AushubSpeichern(P.AushNr);
+    // The free foot under a free head that nothing holds: the user decides whether it is fixed after Blum
+    // (the default answer, as this page did unasked before); otherwise the page stays with the foot as chosen,
+    // to be bedded here or changed on the stage page.
+    if (kragwand) {
+        if (const auto grund = FreierFussOhneHalt(s)) {
+            const int antwort = vb::MsgBox(*grund + "\r\n\r\nDen Wandfuß \"voll eingespannt ( Blum )\" rechnen?",
+                                           vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton1, "Wandfuß gebettet...");
+            if (antwort != vb::vbYes) {
+                Seite::FokusZurueck(chkFussGebettet);
+                return;
+            }
+            BlumFuss();
+            zormcom::AushubSpeichern(P.AushNr);
+        }
+    }
+    cmdOK.setEnabled(false);
     Seite::Weiter("frmAushub2");
+}
+
+void frmAushub1b::BlumFuss() {
+    P.Wandfuss = 4;
+    P.kzUeb[Stufe()] = 1;
+    P.ZWandfuss = P.zAush + 0.01f;
 }

@@ -2,10 +2,13 @@
 // The second page of the stage chain, "Wandfuß gebettet..." (frmAushub1b): for the current stage the elastic
 // bedding of the wall foot (a depth table t, C), a sloped excavation bottom (x1, x2, depth) and up to 8
 // permanent loads on the excavation side (x1, x2, q, z), each behind a check box that enables its frame.
-// OK closes the bedding table, fixes the bedding flag, turns a cantilever with a free head and no bedding
-// into a foot fixed after Blum, reads the load rows (rows with load 0 dropped), stores the stage and opens
-// frmAushub2.
+// OK closes the bedding table, fixes the bedding flag, reads the load rows (rows with load 0 dropped), stores
+// the stage and opens frmAushub2. A cantilever with a free head and no bedding keeps the foot chosen for it
+// where the statics calculates it; a free foot, which nothing holds there, is fixed after Blum when the user
+// says so, and otherwise the page stays open.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "dialogs/stages/depth_table.h"
 #include "platform/forms/forms.h"
@@ -48,4 +51,13 @@ public:
     void txtSoz_LostFocus(int16_t Index);
     void cmdOK_GotFocus();
     void cmdOK_Click();
+    // The foot of the current stage fixed after Blum: superposed, searched from 1 cm below the excavation level.
+    void BlumFuss();
+    // Stage s as stored, without a support in force: a free foot searched on its earth support (`Wandfuss` 1,
+    // whatever its partial fixity) under a free head (`WandKopf` 1), not bedded, is held by nothing (the wall
+    // turns about its foot; the statics finds no equilibrium for it). What the page says then, in its words;
+    // nothing for every other foot, which the statics calculates without supports: fixed after Blum, given or
+    // hinged in rock (the soil in front takes the moment about the foot), bedded, or under a head fixed against
+    // rotation.
+    static std::optional<std::string> FreierFussOhneHalt(int16_t s);
 };

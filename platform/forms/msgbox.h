@@ -19,9 +19,9 @@ void Beep();
 
 // A line of a box's text wrapped to a width, as the boxes show it: broken at blanks (the blank where it
 // breaks is dropped), never between a figure and its unit ("7,20 m", "-0,06 kN/m", "15 %", "20 MN/m3": a
-// number followed by a unit of the program's texts), and a word (or a figure with its unit) wider than the
-// whole width broken between its characters. `breiteVon` measures a text in the box's font; a line that fits
-// stays as it is.
+// number followed by a unit of the program's texts, vb::UmbruchStuecke), and a word (or a figure with its
+// unit) wider than the whole width broken between its characters. `breiteVon` measures a text in the box's
+// font; a line that fits stays as it is.
 std::vector<std::string> MeldungsZeileUmbrechen(std::string_view zeile, int breite,
                                                 const std::function<int(std::string_view)>& breiteVon);
 

@@ -121,6 +121,27 @@ TEST(Schlussabschnitt, EveryFindingAndEveryQuestionWithinEightyColumns) {
     EXPECT_EQ(n, Mit(Kopf(), {E + "nachgewiesen", "", E + "Vom Anwender zu prüfen:", z[20], z[21]}));
 }
 
+// A figure stays with its unit, as in the message boxes: where the last blank that fits stands between a
+// figure ending in column 80 and its unit, the line breaks at the blank before the figure. A finding without
+// a place to break well (the first line, 65 columns from column 16: "7,20" in columns 76 to 80, "m" behind
+// the blank in column 81) and the continuation of a question (61 columns from column 20: "-20,29" in columns
+// 75 to 80; its comma lies before half the line).
+TEST(Schlussabschnitt, AFigureStaysWithItsUnit) {
+    const std::string anker =
+        "Tiefe Gleitfuge mit der kürzesten Ankerlänge der Lage 12 von 7,20 m nicht ausreichend";
+    EXPECT_EQ(zorrun::SchlussZeilen(Anfrageausgang::NichtNachgewiesen, {{0, 0, anker, "", false}}, {}),
+              Mit(Kopf(), {E + "nicht nachgewiesen:",
+                           E + "  Tiefe Gleitfuge mit der kürzesten Ankerlänge der Lage 12 von",
+                           E + "      7,20 m nicht ausreichend"}));
+    const zor::Rueckfrage frage{1, 2, "Negative Auflagerkraft zulässig ?",
+                                "Auflager bei z = 3,50 m, Felslager bei z = 9,00 m Rest -20,29 kN/m"};
+    EXPECT_EQ(zorrun::SchlussZeilen(Anfrageausgang::Fertig, {}, {frage}),
+              Mit(Kopf(), {E + "nachgewiesen", "", E + "Vom Anwender zu prüfen:",
+                           E + "  Lastfall 1, Aushub 2: Negative Auflagerkraft zulässig ?",
+                           E + "      Auflager bei z = 3,50 m, Felslager bei z = 9,00 m Rest",
+                           E + "      -20,29 kN/m"}));
+}
+
 // Written at the end of the report in the current folder, as the report's lines are (CR LF); nothing where
 // no run wrote a report.
 TEST(Schlussabschnitt, AppendedToTheReportOfTheWorkingFolder) {

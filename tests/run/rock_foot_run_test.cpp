@@ -41,6 +41,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -80,6 +81,7 @@ protected:
         }
         return bericht;
     }
+public:
     // A variant of the project: the supports at `stuetzen` (empty: none), the head hinged, wall loads {H, M, z}
     // of the load case, a bedded foot, the superposition, the foot mode (3 rock, 2 given) and its level.
     struct Wand {
@@ -92,7 +94,10 @@ protected:
         int16_t fuss = 3;
         float zFuss = 8.0f;
         bool zweiSchichten = false; // a layer boundary at 5 m (phi 32.5 below)
+        bool teilsicherheiten = false; // partial factors (BS-P: gamG 1.35, gamRe 1.40) instead of global safety
     };
+
+protected:
     std::vector<std::string> RechnenMit(const Wand& v) {
         zortest::Zuruecksetzen();
         zortest::Spundwand("Fels", "63", 4);
@@ -100,6 +105,10 @@ protected:
             zortest::Bodenschichten({{5.0f, 30.0f, 18.0f, 10.0f}, {25.0f, 32.5f, 19.0f, 11.0f}});
         else
             zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
+        if (v.teilsicherheiten) {
+            P.TeilsicherheitenAn = 1;
+            P.Bemessungssituation = 1;
+        }
         P.AnzLF = 1;
         P.AnzLastLuftLF[1] = static_cast<int16_t>(v.wandlasten.size());
         for (std::size_t j = 0; j < v.wandlasten.size(); ++j) {
@@ -710,6 +719,342 @@ TEST_F(Felsfuss, ABeddedRockFootUnderAShortEmbedmentIsAForceCouple) {
         EXPECT_NEAR(zortest::Berichtszahl(t.substr(i + 40)), 36.75, 0.05) << t;
         EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
     }
+}
+
+} // namespace
+
+namespace {
+
+// Supports above an unbedded rock foot against a beam on springs of the tests' own (tests/support/own_beam.h):
+// the wall (EI 50 MNm2/m, the layers' stiffness) under the actions by hand, the supports and the rock as
+// points that only push, the soil in front below the excavation as springs that only push and give at most
+// the design passive resistance over their length (nodes 5 cm apart). Of the states the wall can take, the
+// supports are to get the forces the wall puts on them: at least what the springs give them, whatever their
+// modulus within a plausible range (constant 5 ... 100 MN/m3, or growing from 0 at the excavation to 20 or
+// 100 at the foot), so each support's bar is the largest of its springs forces over that range, within 1 % +
+// 0.1 kN/m (the springs lumped at nodes 5 cm apart, the program's passive resistance in pieces of 2.5 cm and
+// its rows in single precision, its table in hundredths). A wall on one support meets it; under several
+// supports the stiffer soil gives an upper support more and a lower one less, so no single state meets every
+// support's bar: there the supports together must get at least what the springs give them together, and each
+// support's shortfall is counted and printed. The program's state itself is checked by the own beam with the
+// passive resistance as the report says it is applied (whole from the excavation down to where its force is
+// the one printed), the rock idle where it says so, and a support without a force row idle.
+//
+// The actions by hand: sand phi 30 (gamma 18, Ka = 1/3, Kp = 3), or below 5 m phi 32.5 (gamma 19, Ka =
+// tan^2(28.75) = 0.30097, Kp = tan^2(61.25) = 3.32267); e = Ka sigma_v, the design passive resistance Kp
+// (sigma_v - sigma_v(zA)) / eta below the excavation zA; global safety eta 1.5, or partial factors gamG 1.35
+// on the earth pressure, gamQ 1.50 on the wall's own loads and gamRe 1.40 on the passive resistance. The
+// wall's own loads (kN/m, kNm/m) act where entered, a load at the head 5 mm below it.
+struct Sandboden {
+    bool zwei = false, teil = false;
+    double zA = 3.0;
+    static double Ka2() { return std::pow(std::tan((45.0 - 16.25) * std::acos(-1.0) / 180.0), 2); }
+    static double Kp2() { return std::pow(std::tan((45.0 + 16.25) * std::acos(-1.0) / 180.0), 2); }
+    // The lower layer at z: below 5 m, or at 5 m coming from below (unten).
+    bool Unten(double z, bool unten) const { return zwei && (z > 5.0 || (z == 5.0 && unten)); }
+    double Sigma(double z) const { return zwei && z > 5.0 ? 90.0 + 19.0 * (z - 5.0) : 18.0 * z; }
+    double Aktiv(double z, bool unten) const {
+        return (teil ? 1.35 : 1.0) * (Unten(z, unten) ? Ka2() : 1.0 / 3.0) * Sigma(z);
+    }
+    double Passiv(double z, bool unten) const {
+        if (z < zA || (z == zA && !unten)) return 0.0;
+        return (Unten(z, unten) ? Kp2() : 3.0) * (Sigma(z) - Sigma(zA)) / (teil ? 1.4 : 1.5);
+    }
+    // The design passive force between a and b (trapezoids on each side of the excavation and the boundary).
+    double PassivKraft(double a, double b) const {
+        double f = 0.0;
+        std::vector<double> t{a, b};
+        for (double g : {zA, 5.0})
+            if (g > a && g < b) t.push_back(g);
+        std::sort(t.begin(), t.end());
+        for (std::size_t i = 0; i + 1 < t.size(); ++i)
+            f += (Passiv(t[i], true) + Passiv(t[i + 1], false)) / 2.0 * (t[i + 1] - t[i]);
+        return f;
+    }
+};
+
+// A wall of the sweep: the variant of the run and the actions by hand.
+struct Federfall {
+    std::string name;
+    Felsfuss::Wand wand;
+    Sandboden boden;
+};
+
+// The own beam of a wall of the sweep from its head to the rock: nodes at the head, the supports, the wall
+// loads, the excavation, the layer boundary, `extra` and the foot, and between them at most h apart; the
+// actions as the fields' loads less the passive resistance down to zPassiv (whole), the supports and the rock
+// (unless idle) at w = 0 and only pushing (federn) or holding both ways; with `modul` (MN/m3, by depth) the
+// soil in front as springs that only push, each capped at the passive force of its length.
+zortest::EigenerBalken WandAlsBalken(const Federfall& f, double h, double zPassiv, bool felsTraegt,
+                                     const std::function<double(double)>& modul, bool federn,
+                                     const std::vector<float>& frei = {}) {
+    using K = zortest::EigenerBalken::Knoten;
+    const Felsfuss::Wand& v = f.wand;
+    const Sandboden& b = f.boden;
+    const double zF = v.zFuss;
+    const auto lastTiefe = [](float z) { return z == 0.0f ? 0.005 : static_cast<double>(z); };
+    std::vector<double> tiefen{0.0, b.zA, zF};
+    for (float z : v.stuetzen)
+        tiefen.push_back(z);
+    for (const auto& l : v.wandlasten)
+        tiefen.push_back(lastTiefe(l[2]));
+    if (b.zwei) tiefen.push_back(5.0);
+    if (zPassiv > b.zA && zPassiv < zF) tiefen.push_back(zPassiv);
+    std::sort(tiefen.begin(), tiefen.end());
+    std::vector<double> z;
+    for (double t : tiefen) {
+        if (t > zF || (!z.empty() && t - z.back() < 1e-6)) continue;
+        if (!z.empty()) {
+            const double a = z.back();
+            const int n = std::max(1, static_cast<int>(std::ceil((t - a) / h - 1e-9)));
+            for (int j = 1; j < n; ++j)
+                z.push_back(a + (t - a) * j / n);
+        }
+        z.push_back(t);
+    }
+    zortest::EigenerBalken balken;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        K k = K::Bei(z[i]);
+        const bool fuss = i + 1 == z.size();
+        bool stuetze = fuss ? felsTraegt : v.kopfGelenk && i == 0;
+        for (float s : v.stuetzen)
+            stuetze = stuetze || (std::fabs(s - z[i]) < 1e-6 && std::find(frei.begin(), frei.end(), s) == frei.end());
+        if (stuetze) {
+            k.w = 0.0;
+            k.nurDruck = federn;
+        } else if (modul && z[i] >= b.zA) {
+            const double a = i == 0 ? z[i] : std::max(b.zA, (z[i - 1] + z[i]) / 2.0);
+            const double e = fuss ? z[i] : (z[i] + z[i + 1]) / 2.0;
+            k.feder = modul(z[i]) * (e - a);
+            k.grenze = b.PassivKraft(a, e);
+            k.nurDruck = true;
+        }
+        for (const auto& l : v.wandlasten)
+            if (std::fabs(lastTiefe(l[2]) - z[i]) < 1e-6) {
+                k.kraft -= (b.teil ? 1.5 : 1.0) * l[0];
+                k.moment -= (b.teil ? 1.5 : 1.0) * l[1];
+            }
+        balken.knoten.push_back(k);
+        if (i == 0) continue;
+        const double o = z[i - 1], u = z[i];
+        const auto p = [&](double t, bool unten) { return b.Aktiv(t, unten) - (u <= zPassiv ? b.Passiv(t, unten) : 0.0); };
+        balken.felder.push_back({50.0, p(o, true), p(u, false), 0.0, 0.0});
+    }
+    return balken;
+}
+
+// The forces of the supports in the program's state table, by depth, and the rock's.
+struct Stuetzkraefte {
+    std::vector<std::pair<double, double>> stuetzen;
+    double fels = 0.0;
+};
+
+TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem) {
+    const bool alle = std::getenv("ZOR_FELS_SWEEP") != nullptr;
+    std::vector<Federfall> faelle;
+    const std::vector<std::vector<float>> stuetzungen = {
+        {1.0f}, {2.5f}, {4.0f}, {6.0f}, {7.5f}, {7.9f},
+        {1.0f, 4.0f}, {1.0f, 6.0f}, {2.0f, 5.0f}, {1.0f, 7.5f}, {3.0f, 6.5f}, {4.5f, 7.0f},
+        {1.0f, 3.0f, 5.0f}, {1.0f, 4.0f, 7.0f}, {0.5f, 2.5f, 6.0f}, {2.0f, 4.5f, 7.5f}, {1.5f, 5.5f, 7.8f}};
+    const std::vector<std::pair<std::string, std::array<float, 3>>> lasten = {
+        {"ohne Wandlast", {0.0f, 0.0f, 0.0f}},      {"Kopflast 20 zur Grube", {-20.0f, 0.0f, 0.0f}},
+        {"Kopflast 20 zur Erde", {20.0f, 0.0f, 0.0f}}, {"Moment +30 in 2 m", {0.0f, 30.0f, 2.0f}},
+        {"Moment -30 in 2 m", {0.0f, -30.0f, 2.0f}}, {"Linienlast 15 zur Grube in 4,5 m", {-15.0f, 0.0f, 4.5f}},
+        {"Linienlast 15 zur Erde in 4,5 m", {15.0f, 0.0f, 4.5f}}};
+    for (float zA : {3.0f, 4.0f, 5.0f})
+        for (const auto& st : stuetzungen)
+            for (const auto& [lname, last] : lasten)
+                for (int art = 0; art < 4; ++art) {
+                    Federfall f;
+                    f.wand.zAush = zA;
+                    f.wand.stuetzen = st;
+                    if (last[0] != 0.0f || last[1] != 0.0f) f.wand.wandlasten = {last};
+                    f.wand.zweiSchichten = f.boden.zwei = art & 1;
+                    f.wand.teilsicherheiten = f.boden.teil = art & 2;
+                    f.boden.zA = zA;
+                    f.name = "zA " + std::to_string(zA) + ", Stützen";
+                    for (float s : st)
+                        f.name += " " + std::to_string(s);
+                    f.name += ", " + lname + (art & 1 ? ", zwei Schichten" : "") + (art & 2 ? ", Teilsicherheiten" : "");
+                    faelle.push_back(f);
+                }
+    // The moduli (MN/m3 by depth).
+    std::vector<std::pair<std::string, std::function<double(double)>>> moduln;
+    for (double k : {5.0, 10.0, 20.0, 50.0, 100.0})
+        moduln.push_back({"k " + std::to_string(k), [k](double) { return k; }});
+    int laeufe = 0, verglichen = 0, federlos = 0, abgelehnt = 0, unterschritten = 0, summeUnter = 0;
+    double schlechtestes = 1e30, groessterFehlbetrag = -1e30;
+    std::string wo, woFehlbetrag;
+    for (std::size_t n = 0; n < faelle.size(); ++n) {
+        if (!alle && n % 17 != 0) continue;
+        const Federfall& f = faelle[n];
+        SCOPED_TRACE(f.name);
+        std::vector<std::pair<std::string, std::function<double(double)>>> m = moduln;
+        for (double kF : {20.0, 100.0}) {
+            const double zA = f.boden.zA, zF = f.wand.zFuss;
+            m.push_back({"k wächst bis " + std::to_string(kF), [=](double z) { return kF * (z - zA) / (zF - zA); }});
+        }
+        const auto bericht = RechnenMit(f.wand);
+        ++laeufe;
+        // the largest springs force of each support over the moduli
+        std::vector<double> schranke(f.wand.stuetzen.size(), -1.0);
+        double summenSchranke = -1.0;
+        bool feder = false;
+        for (const auto& [mname, modul] : m) {
+            zortest::EigenerBalken b = WandAlsBalken(f, 0.05, 0.0, true, modul, true);
+            if (!b.Loesen()) continue;
+            feder = true;
+            double summe = 0.0;
+            for (std::size_t s = 0; s < f.wand.stuetzen.size(); ++s) {
+                const std::size_t i = zortest::KnotenBei(b, f.wand.stuetzen[s]);
+                schranke[s] = std::max(schranke[s], b.Sprung(i) + b.knoten[i].kraft);
+                summe += b.Sprung(i) + b.knoten[i].kraft;
+            }
+            summenSchranke = std::max(summenSchranke, summe);
+        }
+        const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
+        if (tabelle.empty()) {
+            if (feder) {
+                ++abgelehnt;
+                // (a rock that pulls by a hundredth under a support 10 cm above it: the single-precision rows'
+                // figure of a force couple, on the safe side)
+                const std::string grund = boxen_.empty() ? std::string() : boxen_[0].prompt;
+                if (grund.find("Das Felslager am Wandfuß in 8,00 m müsste mit 0,01 kN/m ziehen") == std::string::npos)
+                    ADD_FAILURE() << "refused though the springs hold the wall: " << grund;
+            } else {
+                ++federlos;
+            }
+            continue;
+        }
+        if (!feder) {
+            ++federlos;
+            continue;
+        }
+        ++verglichen;
+        const auto kraefte = zortest::Auflagerkraefte(bericht, 1, 1);
+        // a support the state leaves without force has no force row
+        // (idle, or pushing by less than the table shows: the same state)
+        std::vector<std::pair<double, double>> k2;
+        std::vector<float> frei;
+        for (float z : f.wand.stuetzen) {
+            const auto r = std::find_if(kraefte.begin(), kraefte.end(), [z](const auto& p) { return std::fabs(p.first - z) < 0.006; });
+            k2.push_back({z, r == kraefte.end() ? 0.0 : r->second});
+            if (r == kraefte.end()) frei.push_back(z);
+        }
+        const auto& kraefteAlle = k2;
+        // The program's state by the own beam: the passive resistance as the report says it is applied, whole
+        // from the excavation down to where its force is the one printed.
+        {
+            const std::string t = Absatz(bericht, "*** Lastfall 1, Aushub 1: Der Erdwiderstand vor dem Felsfuß");
+            double zPassiv = 0.0;
+            if (t.find("tragen: ganz.") != std::string::npos) zPassiv = f.wand.zFuss;
+            const auto von = t.find("darunter nicht (");
+            if (von != std::string::npos) {
+                const double F = zortest::Berichtszahl(t.substr(von + 16, t.find(' ', von + 16) - von - 16));
+                const auto g = t.find(" von ", von);
+                EXPECT_NEAR(zortest::Berichtszahl(t.substr(g + 5, t.find(' ', g + 5) - g - 5)),
+                            f.boden.PassivKraft(f.boden.zA, f.wand.zFuss), 0.011);
+                double a = f.boden.zA, b = f.wand.zFuss;
+                for (int i = 0; i < 100; ++i)
+                    (f.boden.PassivKraft(f.boden.zA, 0.5 * (a + b)) < F ? a : b) = 0.5 * (a + b);
+                zPassiv = 0.5 * (a + b);
+            }
+            const bool felsTraegt = t.find("Das Felslager trägt nichts") == std::string::npos;
+            zortest::EigenerBalken b = WandAlsBalken(f, 0.05, zPassiv, felsTraegt, {}, false, frei);
+            ASSERT_TRUE(b.Loesen());
+            for (std::size_t s = 0; s < kraefteAlle.size(); ++s) {
+                const std::size_t i = zortest::KnotenBei(b, f.wand.stuetzen[s]);
+                const double own = b.Sprung(i) + b.knoten[i].kraft;
+                EXPECT_NEAR(kraefteAlle[s].second, own, 0.3 + 0.003 * std::fabs(own)) << "the program's state, support " << s;
+            }
+            EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), felsTraegt ? b.Sprung(b.knoten.size() - 1) : 0.0,
+                        0.3 + 0.003 * std::fabs(b.Sprung(b.knoten.size() - 1)))
+                << "the program's state, the rock";
+        }
+        double summe = 0.0;
+        for (std::size_t s = 0; s < kraefteAlle.size(); ++s) {
+            const double bar = schranke[s], F = kraefteAlle[s].second;
+            summe += F;
+            const double toleranz = 0.01 * std::fabs(bar) + 0.1;
+            if (F < bar - toleranz) {
+                ++unterschritten;
+                if (kraefteAlle.size() == 1)
+                    ADD_FAILURE() << "the support at " << kraefteAlle[s].first << " gets " << F
+                                  << " kN/m, the springs up to " << bar;
+            }
+            if (bar > 1.0 && F / bar < schlechtestes) schlechtestes = F / bar, wo = f.name;
+            if (bar - F > groessterFehlbetrag) groessterFehlbetrag = bar - F, woFehlbetrag = f.name;
+        }
+        if (summe < summenSchranke - (0.01 * summenSchranke + 0.1)) {
+            ++summeUnter;
+            ADD_FAILURE() << "the supports get " << summe << " kN/m together, the springs up to " << summenSchranke;
+        }
+    }
+    std::cout << laeufe << " Läufe, " << verglichen << " verglichen, " << federlos << " ohne Federzustand, "
+              << abgelehnt << " abgelehnt trotz Federzustand, " << unterschritten
+              << " Stützkräfte unter den Federn, " << summeUnter << " Summen darunter; schlechtestes Verhältnis "
+              << schlechtestes << " (" << wo << "), größter Fehlbetrag " << groessterFehlbetrag << " kN/m ("
+              << woFehlbetrag << ")\n";
+}
+
+} // namespace
+
+namespace {
+
+// A two-stage pit dug to the rock in its last stage: the sand of the head comment, a strut at 1.0 m set in
+// stage 1 (dug to 3 m), stage 2 dug to the rock at 8.0 m. Stage 2 is a beam on the strut and the rock under
+// e = 6 z: by beam tables the strut takes 512 / 7 = 73.14 kN/m, the rock 192 - 73.14 = 118.86 (statically
+// determinate, whatever the deflection the strut kept from stage 1). Stage 1 holds the wall with the strut
+// and the rock alone as well (both push without passive resistance): 73.14 again. The strut is designed for
+// 73.14 kN/m, never for 0.
+TEST_F(Felsfuss, ATwoStagePitDugToTheRockDesignsItsStrutForTheBeamsForce) {
+    zortest::Zuruecksetzen();
+    zortest::Spundwand("Fels", "63", 4);
+    zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
+    P.AnzLF = 1;
+    for (int16_t s : {1, 2}) {
+        zortest::Stufe(s, s == 1 ? 3.0f : 8.0f, 3);
+        P.ZWandfuss = 8.0f;
+        P.AnzAnker = 1;
+        P.ZAnker[1] = 1.0f;
+        zormcom::AushubSpeichern(s);
+        P.kzUeb[s] = 1;
+    }
+    P.AnzAush = 2;
+    Anker::AnkerAktualisieren();
+    P.AnkerNeigungGrad[1] = 0.0f;
+    P.AnkerAbstand[1] = 1.0f;
+    ASSERT_TRUE(zorm1::EingabeSchreiben("F1"));
+    zortest::LaufUmgebungZuruecksetzen();
+    umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+    EXPECT_EQ(zorrun::ProjektRechnen("F1"), zorrun::kLaufFertig);
+    EXPECT_TRUE(vb::headless::Log().empty());
+    std::ifstream f("F1.AUS", std::ios::binary);
+    std::vector<std::string> bericht;
+    for (std::string z; std::getline(f, z);) {
+        if (!z.empty() && z.back() == '\r') z.pop_back();
+        bericht.push_back(vb::FromCp1252(z));
+    }
+    for (int s : {1, 2}) {
+        SCOPED_TRACE(s);
+        const auto kraefte = zortest::Auflagerkraefte(bericht, 1, s);
+        ASSERT_EQ(kraefte.size(), 1u);
+        EXPECT_NEAR(kraefte[0].first, 1.0, 1e-9);
+        EXPECT_NEAR(kraefte[0].second, 512.0 / 7.0, 0.011);
+    }
+    // the strut's design force: the maxima of load case 1
+    const auto kopf = std::find_if(bericht.begin(), bericht.end(), [](const std::string& z) {
+        return z.find("MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE IM   LF   1") != std::string::npos;
+    });
+    ASSERT_NE(kopf, bericht.end());
+    const auto zeile = std::find_if(kopf, bericht.end(), [](const std::string& z) {
+        return z.find("Steife") != std::string::npos && z.find("1,00") != std::string::npos;
+    });
+    ASSERT_NE(zeile, bericht.end());
+    std::istringstream q(*zeile);
+    std::string z, ah;
+    q >> z >> ah;
+    EXPECT_NEAR(zortest::Berichtszahl(ah), 512.0 / 7.0, 0.011) << *zeile;
 }
 
 } // namespace

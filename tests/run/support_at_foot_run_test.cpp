@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,23 +34,32 @@ using zormc::St;
 
 class StuetzeAmFuss : public zortest::LaufTest {
 protected:
-    // Stage 2 with the foot mode and level given and a strut (inclination 0) at zs as the second support;
-    // the rows of load case 1, stage 2 as the statics left them. The run's exit status.
-    int Rechnen(float modus, float fuss, float zs) {
+    // Stage 2 with the foot mode and level given and a strut (inclination 0) at zs as the second support (none
+    // where zs is 0), and in load case 1 a wall moment m (kNm/m) at zm where m is not 0; the rows of load case 1,
+    // stage 2 as the statics left them. The run's exit status.
+    int Rechnen(float modus, float fuss, float zs, float m = 0.0f, float zm = 0.0f) {
         const std::string v = zortest::BeispielKopieren("Spundwand_verankert", "P1");
         zortest::LaufUmgebungZuruecksetzen();
         EXPECT_TRUE(zorm1::EingabeLesen(v));
         auto& t = P.Aushubstufen[2];
         t.Wandfuss = modus;
         t.ZWandfuss = fuss;
-        t.AnzAnker = 2;
-        t.ZAnker[2] = zs;
-        P.AnzAnkerGesamt = 2;
-        P.ZAuflager[2] = zs;
-        P.AnkerNeigungGrad[2] = 0.0f;
-        P.AnkerLmin[2] = P.AnkerLmin[1];
-        P.AnkerLmax[2] = P.AnkerLmax[1];
-        P.AnkerAbstand[2] = P.AnkerAbstand[1];
+        if (zs > 0.0f) {
+            t.AnzAnker = 2;
+            t.ZAnker[2] = zs;
+            P.AnzAnkerGesamt = 2;
+            P.ZAuflager[2] = zs;
+            P.AnkerNeigungGrad[2] = 0.0f;
+            P.AnkerLmin[2] = P.AnkerLmin[1];
+            P.AnkerLmax[2] = P.AnkerLmax[1];
+            P.AnkerAbstand[2] = P.AnkerAbstand[1];
+        }
+        if (m != 0.0f) {
+            P.AnzLastLuftLF[1] = 1;
+            P.LuftLastH(1, 1) = 0.0f;
+            P.LuftLastM(1, 1) = m;
+            P.LuftLastZ(1, 1) = zm;
+        }
         EXPECT_TRUE(zorm1::EingabeSchreiben(v));
         zortest::LaufUmgebungZuruecksetzen();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
@@ -141,6 +151,64 @@ TEST_F(StuetzeAmFuss, GivenFootCalculatesWithAStrutDownToTheFoot) {
     }
 }
 
+// A strut 3 mm above a given foot at 10 or 12 m: the driver solves the stage once at the given foot, hinged with
+// its force C, and the strut and C held the wall as a force couple: the strut pulling 41 523 kN/m at 10 m and
+// 283 975 kN/m at 12 m, C 41 257 and 283 210 kN/m the other way, some hundred times the loads; the run asked
+// the user whether the strut may pull that much. That state is no result: the stage is not verified, and its
+// reason names the couple, the strut and the foot; no question about the forces. The two forces of a couple
+// differ by the loads at most (the wall's horizontal balance).
+TEST_F(StuetzeAmFuss, StrutJustAboveAGivenFootPullingAgainstCIsAForceCouple) {
+    for (const float fuss : {10.0f, 12.0f}) {
+        SCOPED_TRACE(fuss);
+        // (The verification stage of this fixture is a stand-in: the run ends either way.)
+        ASSERT_EQ(Rechnen(2.0f, fuss, fuss - 0.003f), zorrun::kLaufFertig) << Meldungen();
+        // No table: a stage without a valid result asks nothing about its forces.
+        EXPECT_TRUE(zeilen_.empty());
+        const std::string stelle = vb::Format(fuss - 0.003f, "0.000");
+        std::smatch m;
+        const std::regex paar("Die Stütze in " + stelle +
+                              R"( m \(Anker- bzw\. Steifenlage 2\) und der Wandfuß in [\d,]+ m bilden ein )"
+                              R"(Kräftepaar: die Stütze müsste mit ([\d,]+) kN/m ziehen und die Ersatzkraft C mit )"
+                              R"(([\d,]+) kN/m, mehr als alle Lasten der Wand zusammen \(([\d,]+) kN/m\)\.)");
+        ASSERT_TRUE(std::regex_search(grund_, m, paar)) << grund_;
+        const double stuetze = zortest::Berichtszahl(m[1]), c = zortest::Berichtszahl(m[2]),
+                     lasten = zortest::Berichtszahl(m[3]);
+        EXPECT_GT(c, 10.0 * lasten);
+        EXPECT_LE(std::fabs(stuetze - c), lasten);
+    }
+}
+
+// Stage 2 fixed after Blum (superposed) under a wall moment of -200 kNm/m at 6.5 m in load case 1 (partial
+// factors, gamQ 1.3: the wall's moment jumps by +260 kNm/m there). The foot's moment jumps across zero as the
+// trial foot passes 6.5 m: the search took that jump for Blum's point (embedment 0.50 m, a moment of 167.29 kNm/m
+// left at the foot, C pulling 90.35 kN/m, verified). By hand (the beam clamped at the foot, the anchor at 1.5 m
+// keeping the deflection of stage 1, 0.57 mm, EI 125.41 MNm2/m; the design loads 3.3526 + 6.0346 z and the
+// passive resistance of the printed list, 66.5 to 66.7 kN/m2 per m below 6 m): below 6.5 m the foot's moment
+// falls from +167 through zero at t = 1.87 m, where C would pull 55 kN/m, and rises through zero again at t =
+// 2.93 to 2.94 m with C pushing 58 kN/m: Blum's foot. With +200 kNm/m the jump keeps the sign: 3.47 m (3.32 m
+// without a moment). The search stops within millimetres of that zero: the C row has no moment and C pushes.
+TEST_F(StuetzeAmFuss, BlumTakesNoZeroOfTheFootMomentAtTheJumpOfAWallMoment) {
+    for (const auto& [moment, unten, oben] : {std::tuple{-200.0f, 2.91f, 2.97f}, std::tuple{200.0f, 3.45f, 3.49f}}) {
+        SCOPED_TRACE(moment);
+        ASSERT_EQ(Rechnen(4.0f, 6.01f, 0.0f, moment, 6.5f), zorrun::kLaufFertig) << Meldungen();
+        EXPECT_EQ(grund_, "");
+        ASSERT_GE(zeilen_.size(), 2u);
+        const auto& ende = zeilen_.back();
+        ASSERT_EQ(static_cast<int>(ende[zormc::kArt]), zormc::kEnde);
+        const float t = ende[zormc::kTiefe] - 6.0f;
+        EXPECT_GE(t, unten);
+        EXPECT_LE(t, oben);
+        EXPECT_LT(std::fabs(ende[zormc::kM]), 0.5f);
+        EXPECT_GT(ende[zormc::kQ], 0.0f);
+        // The wall's moment jumps at 6.5 m by -gamQ m.
+        for (std::size_t i = 1; i < zeilen_.size(); ++i) {
+            if (static_cast<int>(zeilen_[i][zormc::kArt]) != zormc::kPunkt) continue;
+            EXPECT_NEAR(zeilen_[i][zormc::kTiefe], 6.5f, 1e-4f);
+            EXPECT_NEAR(zeilen_[i][zormc::kM] - zeilen_[i - 1][zormc::kM], -1.3f * moment, 0.01f);
+        }
+    }
+}
+
 // Below the given foot the strut holds no wall: the run refuses it before any stage, naming the support, the
 // stage and the foot level.
 TEST_F(StuetzeAmFuss, StrutBelowTheGivenFootIsRefusedByName) {
@@ -182,11 +250,19 @@ class KragwandStrebeAmFuss : public zortest::LaufTest {
 protected:
     // Spundwand_Blum with the foot mode and 10 m, the strut at zs (none where zs is 0), its foot bedded or
     // not; its exit status, its boxes and report.
-    int Rechnen(int16_t modus, float zs, float fuss = 10.0f, bool gebettet = false) {
+    // A wall moment m (kNm/m) at zm in load case 1 where m is not 0.
+    int Rechnen(int16_t modus, float zs, float fuss = 10.0f, bool gebettet = false, float m = 0.0f,
+                float zm = 0.0f) {
         const std::string v = zortest::VarianteSchreiben("Spundwand_Blum", "K1", [&] {
             auto& t = P.Aushubstufen[1];
             t.Wandfuss = modus;
             t.ZWandfuss = fuss;
+            if (m != 0.0f) {
+                P.AnzLastLuftLF[1] = 1;
+                P.LuftLastH(1, 1) = 0.0f;
+                P.LuftLastM(1, 1) = m;
+                P.LuftLastZ(1, 1) = zm;
+            }
             if (gebettet) zortest::BettungSetzen(1, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
             if (zs == 0.0f) return;
             t.AnzAnker = 1;
@@ -238,6 +314,31 @@ protected:
     std::string boxen_;
     std::vector<std::string> bericht_;
 };
+
+// The cantilever fixed after Blum (the example's stage) under a wall moment of -135 kNm/m at 4.5 m (gamQ 1.3:
+// the wall's moment jumps by +175.5 kNm/m there). By the example's hand calculation the loads have the moment
+// T(t) = 61.69 (1.4783 + t) + 13.746 t^2 - 10.087 t^3 about the foot t below the excavation level, the beam the
+// moment -T(t) + 175.5 at its fixed foot once the foot lies below 4.5 m. The search's first step, from t = 0.01
+// to 1.01 m, sees that moment turn from -T(0.01) = -92 to +18.4 (T(1.01) = 157.1): before, it narrowed this
+// change down to the jump and took t = 0.50 m (-124.2 to +51.3) for Blum's point. Below the jump the moment
+// falls through zero where T rises through 175.5 (t = 1.368 m; the foot's shear -T' is negative there: C would
+// pull) and rises through zero again where T falls back to 175.5 below its largest value 188.96 (t = 1.953):
+// t = 2.469 m, Blum's foot. With +135 kNm/m: T = -175.5 at t = 4.258 m. The report's "Rechn. Einbindetiefe"
+// holds the foot the search stopped at, within millimetres.
+TEST_F(KragwandStrebeAmFuss, BlumTakesNoZeroAtTheJumpOfAWallMomentOnTheCantilever) {
+    const auto T = [](double t) { return 61.69 * (1.4783 + t) + 13.746 * t * t - 10.087 * t * t * t; };
+    EXPECT_NEAR(T(1.01), 157.13, 0.01);
+    EXPECT_NEAR(T(0.5), 124.22, 0.01);
+    EXPECT_NEAR(T(1.368), 175.5, 0.05);
+    EXPECT_NEAR(T(2.469), 175.5, 0.05);
+    EXPECT_NEAR(T(4.2577), -175.5, 0.05);
+    for (const auto& [m, t] : {std::pair{-135.0f, 2.469}, std::pair{135.0f, 4.258}}) {
+        SCOPED_TRACE(m);
+        ASSERT_EQ(Rechnen(4, 0.0f, 4.01f, false, m, 4.5f), zorrun::kLaufFertig) << boxen_;
+        EXPECT_EQ(boxen_, "");
+        EXPECT_NEAR(Wert("Rechn. Einbindetiefe  t ="), t, 0.005);
+    }
+}
 
 // The figures of a stage that stands, from its report.
 struct Antwort {

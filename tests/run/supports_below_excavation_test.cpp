@@ -873,7 +873,8 @@ TEST_F(StuetzeUnterAushub, AStrutJustAboveAGivenFootIsNoSuccessOnACouple) {
 // A redistribution figure whose only support lies below it (the anchored soldier pile wall of
 // Traegerbohlwand_Anker, figure 5 for its 7 m stage, the anchor moved below the excavation): the same answer
 // as without the figure, never "Fehler des Programms". Held at the anchor only, the wall has no equilibrium;
-// with a second strut at 9.5 m it is held, and the forces are those of the stage without the figure.
+// with a second strut at 9.5 m it is held, and the forces are those of the stage without the figure (with the
+// anchor at 9.0 m the two are a force couple, which stops the run alike).
 TEST_F(StuetzeUnterAushub, AFigureWhoseOnlySupportLiesBelowItGivesTheAnswerWithoutIt) {
     for (const int zweite : {0, 1}) {
         for (const float zs : {7.01f, 7.5f, 9.0f}) {
@@ -897,6 +898,11 @@ TEST_F(StuetzeUnterAushub, AFigureWhoseOnlySupportLiesBelowItGivesTheAnswerWitho
                 antwort[figur] = {r, Kraefte(" Auflag. ")};
                 if (zweite == 0) {
                     EXPECT_NE(m.find("kein Gleichgewicht, nicht nachgewiesen"), std::string::npos) << m;
+                } else if (zs == 9.0f) {
+                    // The two supports half a metre apart hold the wall as a force couple: the lower pulls with
+                    // more than all the wall's loads together, and the state is no result.
+                    EXPECT_NE(m.find("die Stütze in 9,50 m hält die Wand mit -"), std::string::npos) << m;
+                    EXPECT_NE(m.find("ein Kräftepaar"), std::string::npos) << m;
                 } else {
                     // Through to its end (its slip circle finds no valid circle: not verified).
                     EXPECT_TRUE(zortest::Durchgelaufen(r)) << m;

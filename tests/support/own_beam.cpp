@@ -24,9 +24,10 @@ void EigenerBalken::Verfeinern(double h) {
 bool EigenerBalken::Loesen() {
     const std::size_t n = knoten.size();
     wirkt.assign(n, true);
+    gedeckelt.assign(n, false);
     bool einseitig = false;
     for (const Knoten& k : knoten)
-        einseitig = einseitig || k.nurDruck;
+        einseitig = einseitig || k.nurDruck || k.grenze < std::numeric_limits<double>::infinity();
     if (!einseitig) return Linear();
     // A force counts as such beyond this share of the loads.
     double betrag = 0.0;
@@ -38,12 +39,13 @@ bool EigenerBalken::Loesen() {
     // Every change at once first; one at a time (the largest violation first) once the set swings, or when
     // the changes at once leave a mechanism.
     bool einzeln = false;
-    std::vector<bool> vorher = wirkt;
+    std::vector<bool> vorher = wirkt, vorherGedeckelt = gedeckelt;
     std::size_t geaendert = 0;
     for (int runde = 0; runde < 2000; ++runde) {
         if (!Gehalten() || !Linear()) {
             if (geaendert <= 1) return false;
             wirkt = vorher;
+            gedeckelt = vorherGedeckelt;
             einzeln = true;
             if (!Linear()) return false;
         }
@@ -56,6 +58,17 @@ bool EigenerBalken::Loesen() {
         std::vector<std::size_t> wechsel;
         for (std::size_t i = 0; i < n; ++i) {
             const Knoten& k = knoten[i];
+            // A spring beyond its cap while it acts, or below it while the cap acts (kN/m).
+            const bool deckel = !k.w && k.grenze < std::numeric_limits<double>::infinity();
+            if (deckel && (wirkt[i] || gedeckelt[i])) {
+                const double f = w[i] * k.feder - k.grenze;
+                if (wirkt[i] ? f > toleranz : f < -toleranz) {
+                    wechsel.push_back(i);
+                    if (std::fabs(f) > groesste) groesste = std::fabs(f), schlimmster = i;
+                    continue;
+                }
+                if (gedeckelt[i]) continue;
+            }
             if (!k.nurDruck) continue;
             // What it pulls while it acts (kN/m), what the wall presses into it while it does not (a
             // spring's stiffness times its deflection; beyond a support's level, in mm against the
@@ -77,13 +90,23 @@ bool EigenerBalken::Loesen() {
         }
         if (wechsel.empty()) return true;
         vorher = wirkt;
+        vorherGedeckelt = gedeckelt;
+        // Acting beyond its cap: capped; capped below it: acting; otherwise acting and idle swap.
+        const auto wechseln = [&](std::size_t i) {
+            if (wirkt[i] && !knoten[i].w && w[i] * knoten[i].feder > knoten[i].grenze)
+                wirkt[i] = false, gedeckelt[i] = true;
+            else if (gedeckelt[i])
+                wirkt[i] = true, gedeckelt[i] = false;
+            else
+                wirkt[i] = !wirkt[i];
+        };
         if (einzeln || wechsel.size() == 1) {
             if (schlimmster == n) schlimmster = wechsel.front();
-            wirkt[schlimmster] = !wirkt[schlimmster];
+            wechseln(schlimmster);
             geaendert = 1;
         } else {
             for (std::size_t i : wechsel)
-                wirkt[i] = !wirkt[i];
+                wechseln(i);
             geaendert = wechsel.size();
         }
     }
@@ -110,6 +133,7 @@ bool EigenerBalken::Gehalten() const {
 bool EigenerBalken::Linear() {
     const std::size_t n = knoten.size(), m = 2 * n;
     if (wirkt.size() != n) wirkt.assign(n, true);
+    if (gedeckelt.size() != n) gedeckelt.assign(n, false);
     std::vector<std::vector<double>> K(m, std::vector<double>(m, 0.0));
     std::vector<double> f(m, 0.0);
     std::vector<std::array<std::array<double, 4>, 4>> Ke(felder.size());
@@ -128,7 +152,8 @@ bool EigenerBalken::Linear() {
             K[2 * i][2 * i] += knoten[i].feder;
             fest[2 * i] = knoten[i].w;
         }
-        f[2 * i] += knoten[i].kraft;
+        f[2 * i] += knoten[i].kraft - (gedeckelt[i] ? knoten[i].grenze : 0.0);
+        f[2 * i + 1] += knoten[i].moment;
     }
     if (kopfW) fest[0] = 0.0;
     if (kopfPhi) fest[1] = 0.0;
@@ -144,25 +169,30 @@ bool EigenerBalken::Linear() {
         K[d][d] = 1.0;
         f[d] = *fest[d];
     }
-    // Gauss elimination with row pivoting.
+    // Gauss elimination with row pivoting within the band of K (a pivot row reaches twice as far).
+    std::size_t band = 0;
+    for (std::size_t r = 0; r < m; ++r)
+        for (std::size_t j = 0; j < m; ++j)
+            if (K[r][j] != 0.0) band = std::max(band, r > j ? r - j : j - r);
     std::vector<double> u = f;
     for (std::size_t c = 0; c < m; ++c) {
+        const std::size_t rEnde = std::min(m, c + band + 1), jEnde = std::min(m, c + 2 * band + 1);
         std::size_t p = c;
-        for (std::size_t r = c + 1; r < m; ++r)
+        for (std::size_t r = c + 1; r < rEnde; ++r)
             if (std::fabs(K[r][c]) > std::fabs(K[p][c])) p = r;
         if (!(std::fabs(K[p][c]) > 0.0) || !std::isfinite(K[p][c])) return false;
         std::swap(K[c], K[p]);
         std::swap(u[c], u[p]);
-        for (std::size_t r = c + 1; r < m; ++r) {
+        for (std::size_t r = c + 1; r < rEnde; ++r) {
             const double q = K[r][c] / K[c][c];
             if (q == 0.0) continue;
-            for (std::size_t j = c; j < m; ++j)
+            for (std::size_t j = c; j < jEnde; ++j)
                 K[r][j] -= q * K[c][j];
             u[r] -= q * u[c];
         }
     }
     for (std::size_t c = m; c-- > 0;) {
-        for (std::size_t j = c + 1; j < m; ++j)
+        for (std::size_t j = c + 1; j < std::min(m, c + 2 * band + 1); ++j)
             u[c] -= K[c][j] * u[j];
         u[c] /= K[c][c];
     }

@@ -12,10 +12,16 @@
 // while its force is not negative. Loesen then finds the contact by an active set (release what would pull,
 // take back what the wall presses into), solving the linear beam for each set. Loesen answers false when the
 // beam is a mechanism (a zero pivot), for the set it ended with, or when the contact does not settle.
+//
+// Soil that gives at most its passive resistance: a spring with a cap (grenze, kN/m) takes at most that force;
+// where the wall presses it beyond, the cap acts on the wall as a force and the spring is left out (gedeckelt),
+// and it acts as a spring again where the wall's deflection falls below the cap's (w k < cap). The active set
+// above releases, caps and engages such springs alike.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -26,8 +32,10 @@ struct EigenerBalken {
         double z = 0.0;
         double feder = 0.0;       // spring (MN/m2)
         double kraft = 0.0;       // force at the node (kN/m, in +w)
+        double moment = 0.0;      // moment at the node (kNm/m, in +phi: turning the beam below it to +w)
         std::optional<double> w;  // prescribed deflection (mm)
         bool nurDruck = false;    // its spring and its support only push (soil in front of the wall)
+        double grenze = std::numeric_limits<double>::infinity(); // the most its spring takes (kN/m)
         static Knoten Bei(double z) {
             Knoten k;
             k.z = z;
@@ -48,8 +56,9 @@ struct EigenerBalken {
     // (positive when it pushes against +w, as the report's "H-Kraft").
     std::vector<double> w, phi, Moben, Munten, Qoben, Qunten;
     double Sprung(std::size_t i) const { return Qunten[i] - Qoben[i]; }
-    // Whether the soil of node i acts in the solution (always for a node that is not nurDruck).
-    std::vector<bool> wirkt;
+    // Whether the soil of node i acts in the solution (always for a node that is not nurDruck), and whether
+    // its spring gives its cap (then it acts as a force, wirkt false).
+    std::vector<bool> wirkt, gedeckelt;
 
     // Splits every element longer than h into equal parts (load and modulus interpolated).
     void Verfeinern(double h);

@@ -46,9 +46,9 @@ struct KranzHand {
     bool zuSteil = false;
     double av = 0.0, g = 0.0; // A_h tan i, G
 };
-KranzHand KranzAbschnitt(double laenge, double e = 42.0, double neigungGrad = 15.0) {
+KranzHand KranzAbschnitt(double laenge, double e = 42.0, double neigungGrad = 15.0, double z0 = 1.5) {
     const double pi = std::acos(-1.0), a = neigungGrad * pi / 180.0, phi = pi / 6.0;
-    const double xA = laenge * std::cos(a) - 0.6, zA = laenge * std::sin(a) + 1.5;
+    const double xA = laenge * std::cos(a) - 0.6, zA = laenge * std::sin(a) + z0;
     const double theta = std::atan((7.0 - zA) / xA);
     const double G = 18.0 * (zA + 7.0) / 2.0 * xA, T = G * std::tan(phi - theta);
     const double h = 3.5 * e - 18.0 * zA * zA / 6.0 + T, n = 1.0 + std::tan(a) * T / G;
@@ -69,6 +69,35 @@ double ErsteLaengeVonHand(double ab, const std::function<bool(double)>& erfuellt
         if (ErfuelltVonHand(static_cast<double>(i) / 100.0, erfuellt, e, neigungGrad))
             return static_cast<double>(i) / 100.0;
     return 0.0;
+}
+// The overall slip line through the centres of two anchors (head level z0, inclination, length, force Ah) by
+// hand: from the upper anchor's centre (x1, z1), where the substitute anchor wall stands (E1 = 3 z1^2), to
+// the lower one's (x2, z2) and on to the wall point (0, 7), its two slices the trapezoids under the two
+// segments (G1, G2, inclined by a1 and a2), both anchor forces in the slip body:
+//   A_h = H / n,  H = Eah - E1 + T,  T = G1 tan(phi - a1) + G2 tan(phi - a2),
+//   n = 1 + (Ah1 tan i1 + Ah2 tan i2) / (Ah1 + Ah2) T / (G1 + G2).
+// The lower anchor stays on the slip line while it lies below the line from the wall point to the upper one
+// (s2 < s1) and the upper one below the line rising from the lower one at 45 + phi / 2 = 60 deg.
+struct Anker {
+    double z0, neigungGrad, laenge, ah;
+};
+struct GesamtHand {
+    double ah = 0.0;
+    bool beideAufDerLinie = false;
+};
+GesamtHand KranzGesamt(const Anker& o, const Anker& u, double e = 42.0) {
+    const double pi = std::acos(-1.0), phi = pi / 6.0, io = o.neigungGrad * pi / 180.0,
+                 iu = u.neigungGrad * pi / 180.0;
+    const double x1 = o.laenge * std::cos(io) - 0.6, z1 = o.laenge * std::sin(io) + o.z0;
+    const double x2 = u.laenge * std::cos(iu) - 0.6, z2 = u.laenge * std::sin(iu) + u.z0;
+    const double a1 = std::atan((z2 - z1) / (x1 - x2)), a2 = std::atan((7.0 - z2) / x2);
+    const double g1 = 18.0 * (z1 + z2) / 2.0 * (x1 - x2), g2 = 18.0 * (z2 + 7.0) / 2.0 * x2;
+    const double t = g1 * std::tan(phi - a1) + g2 * std::tan(phi - a2);
+    const double h = 3.5 * e - 3.0 * z1 * z1 + t;
+    const double n = 1.0 + (o.ah * std::tan(io) + u.ah * std::tan(iu)) / (o.ah + u.ah) * t / (g1 + g2);
+    const bool unten = (7.0 - z2) / x2 < (7.0 - z1) / x1;
+    const bool oben = z2 - (x1 - x2) * std::tan(pi / 3.0) < z1;
+    return {h / n, unten && oben};
 }
 // The same with two decimals and the report's point, as the lines print it.
 std::string LaengeText(double l) {
@@ -554,9 +583,11 @@ TEST_F(DeepSlipSection, TheRowsBordersQuoteOneFigureInRowFindingAndBox) {
 
 // An anchor whose length the user fixed (lmin = lmax = 5.00 m) under an upper anchor 10 m long (5 degrees, Ah
 // 40) with Ah 100: its single check and the overall slip line through both grout bodies do not hold at 5.00
-// m, and the overall rounds lengthen it beyond its given length until the overall check holds. The check is
-// then met, but the length it needs is not the one given: a "***" line and a finding name it, each with the
-// length the row prints. With lmax 10 m the user allows the length: no line, no finding.
+// m, and the overall rounds lengthen it beyond its given length in steps of 0.1 m until the overall check
+// holds, at 5.50 m, which its row prints. By hand (KranzGesamt, KranzAbschnitt at 4.0 m) the single check is
+// met from 5.391 m (5.40 m: 150.63 / 100 = 1.506), the overall one from 5.406 m (5.40 m: 209.77 / 140 =
+// 1.498, 5.41 m: 210.18 / 140 = 1.501): the length the stage needs is 5.41 m, named by a "***" line and a
+// finding. With lmax 10 m the user allows the length: no line, no finding.
 TEST_F(DeepSlipSection, AFixedLengthThatTheSearchHadToExceedIsAFindingNamingTheLengthRequired) {
     const auto zweiAnker = [&](float lmax) {
         Projekt(40.0f, Lagen(1.5f, {{1.5f, 5.0f, 10.0f, 10.0f}, {4.0f, 15.0f, 5.0f, lmax}}));
@@ -565,18 +596,23 @@ TEST_F(DeepSlipSection, AFixedLengthThatTheSearchHadToExceedIsAFindingNamingTheL
         N.AnkerAh[2] = 100.0f;
         return Bericht();
     };
+    const auto gesamt = [](double l) { return KranzGesamt({1.5, 5.0, 10.0, 40.0}, {4.0, 15.0, l, 100.0}); };
+    ASSERT_TRUE(gesamt(5.40).beideAufDerLinie);
+    ASSERT_GE(KranzAbschnitt(5.40, 42.0, 15.0, 4.0).ah / 100.0, 1.5);
+    ASSERT_LT(gesamt(5.40).ah / 140.0, 1.5);
+    ASSERT_GE(gesamt(5.41).ah / 140.0, 1.5);
+    ASSERT_NEAR(gesamt(5.50).ah, 213.86, 0.005);
     const auto z = zweiAnker(5.0f);
     EXPECT_FALSE(GF.GlfGesamtNichtErfuellt);
-    EXPECT_GE(N.EtaGlf, 1.5f);
-    const float laenge = N.AnkerLaenge[2];
-    ASSERT_GT(laenge, 5.0f);
-    const std::string l = vb::Format(laenge, "0.00");
-    // The row of the lower anchor prints that length, and meets its single check there.
-    EXPECT_TRUE(Enthaelt(z, "              4.00" + std::string(9 - l.size(), ' ') + l)) << l;
-    EXPECT_TRUE(Enthaelt(z, "             *** Anker 4.00 m: Länge " + l + " m erforderlich; vorgegeben"));
-    EXPECT_TRUE(Enthaelt(z, "5.00 m: nicht ausreichend."));
-    EXPECT_EQ(Befunde(), std::vector<std::string>{"tiefe Gleitfuge: Anker 4.00 m: erf. Länge = " + l +
-                                                  " > 5.00 m vorgegeben"});
+    EXPECT_EQ(GF.GlfPunktFolge, "921");
+    // The row of the lower anchor prints the length the rounds reached, and meets its single check there.
+    EXPECT_TRUE(Enthaelt(z, "              4.00     5.50     100.00    157.41   1.57"));
+    EXPECT_TRUE(Enthaelt(z, "                        eta :               1.53"));
+    EXPECT_TRUE(
+        Enthaelt(z, "             *** Anker 4.00 m: Länge 5.41 m erforderlich; vorgegeben höchstens"));
+    EXPECT_TRUE(Enthaelt(z, "                 5.00 m: nicht ausreichend."));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{
+                             "tiefe Gleitfuge: Anker 4.00 m: erf. Länge = 5.41 > 5.00 m vorgegeben"});
     EXPECT_FALSE(Enthaelt(z, "UNZUL"));
     // The same anchor with room up to 10 m.
     const auto frei = zweiAnker(10.0f);
@@ -771,14 +807,19 @@ namespace {
 //  - global safety, 10.15 m given, eta = 1.50 at 10.2175 m: 10.22 m (tenths counted from the length given
 //    would name 10.25 m, 3 cm more than needed; 10.21 m fails);
 //  - partial factors, 10.00 m given, the utilisation Ah,k x 1.56 / A_h reaches the band's 1.03 at 10.3325 m:
-//    10.34 m (10.33 m fails).
+//    10.34 m (10.33 m fails);
+//  - global safety, 10.00 m given, eta = 1.50 at 10.3995 m: 10.40 m, a whole centimetre that is itself
+//    a tenth the search steps to, named itself (10.39 m fails);
+//  - global safety, 10.00 m given, eta = 1.50 at 10.3005 m: 10.31 m, the first centimetre above the tenth
+//    that fails (10.30 m).
 // The finding and the section's "***" line name the same length.
 TEST_F(DeepSlipSection, TheLengthNamedIsTheLeastWholeCentimetreThatMeetsTheCheck) {
     const std::string e(13, ' ');
     const struct Fall {
         int16_t teil;
         double gegeben, grenze; // the length given, the length at which the check is met exactly
-    } faelle[] = {{0, 10.0, 10.4225}, {0, 10.15, 10.2175}, {1, 10.0, 10.3325}};
+    } faelle[] = {
+        {0, 10.0, 10.4225}, {0, 10.15, 10.2175}, {1, 10.0, 10.3325}, {0, 10.0, 10.3995}, {0, 10.0, 10.3005}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.teil) + " " + std::to_string(f.gegeben));
         // The design anchor force that meets the check exactly at the border, by hand.
@@ -825,6 +866,154 @@ TEST_F(DeepSlipSection, TheLengthNamedIsTheLeastWholeCentimetreThatMeetsTheCheck
             << befunde[0];
         EXPECT_NE(befunde[0].find(figur), std::string::npos);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Where the overall rounds take an anchor beyond the length the user fixed, the length named as required is
+// the least whole centimetre at which the stage's checks are met, not the one the rounds reached in steps of
+// 0.1 m: entered as it is printed it meets them, one centimetre less does not. Two anchors as above (the
+// upper one 1.5 m, 5 deg, 10 m, the lower one 4.0 m, 15 deg, its length fixed), their forces 40 s and 100 s;
+// by hand (KranzGesamt: the overall possible force depends on the ratio of the forces only) s is chosen so
+// that the overall check is met exactly at a length between two centimetres:
+//  - global safety, 5.00 m given, eta = 1.50 at 5.4225 m: 5.43 m (the rounds reach 5.50 m); the lower
+//    anchor's single check is met from 5.398 m;
+//  - global safety, 5.15 m given, eta = 1.50 at 5.4125 m: 5.42 m (the rounds, counting from the length given,
+//    reach 5.45 m); the single check is met from 5.394 m;
+//  - partial factors, 5.00 m given, the utilisation 1.3 (Ah1 + Ah2) / A_h = 1.00 at 5.3325 m (no band for the
+//    overall check): 5.34 m (the rounds reach 5.40 m); the single check is met within its band from 5.295 m;
+//  - global safety, 5.00 m given, eta = 1.50 at 5.3995 m: 5.40 m, the length the rounds reach, named itself;
+//    the single check is met from 5.388 m;
+//  - global safety, 5.15 m given, eta = 1.50 at 5.2175 m, but the lower anchor's single check (Ah2 = 96.51
+//    kN/m) is met only from 5.3126 m: 5.32 m, where the rounds reach 5.35 m.
+// The "***" line, the finding and the stage's record ("DOVUDUvozud.11", its last line per anchor the length
+// searched up to and the one found) carry the same figure, and so does the second run that takes the record.
+TEST_F(DeepSlipSection, TheLengthBeyondTheGivenIsTheLeastWholeCentimetreThatMeetsTheOverallCheck) {
+    const std::string e(13, ' ');
+    const struct Fall {
+        int16_t teil;
+        // the length given, the border of the overall check, the length the rounds reach, the least length by
+        // hand
+        double gegeben, grenze, gereicht, laenge;
+        bool einzeln; // one centimetre less fails the single check (else the overall one)
+    } faelle[] = {{0, 5.0, 5.4225, 5.5, 5.43, false},
+                  {0, 5.15, 5.4125, 5.45, 5.42, false},
+                  {1, 5.0, 5.3325, 5.4, 5.34, false},
+                  {0, 5.0, 5.3995, 5.4, 5.40, false},
+                  {0, 5.15, 5.2175, 5.35, 5.32, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.teil) + " " + std::to_string(f.gegeben) + " " +
+                     std::to_string(f.grenze));
+        // The forces that meet the overall check exactly at the border, by hand.
+        const double moeglGrenze = KranzGesamt({1.5, 5.0, 10.0, 40.0}, {4.0, 15.0, f.grenze, 100.0}).ah;
+        const double s = moeglGrenze / ((f.teil ? 1.3 : 1.5) * 140.0);
+        const float ah1 = static_cast<float>(40.0 * s), ah2 = static_cast<float>(100.0 * s);
+        const double summe = static_cast<double>(ah1) + static_cast<double>(ah2);
+        const auto einzeln = [&](double moegl, float ah) {
+            return f.teil ? 1.3 * static_cast<double>(ah) / moegl < 1.03
+                          : moegl / static_cast<double>(ah) >= 1.5;
+        };
+        const auto gesamt = [&](double l) {
+            const GesamtHand g = KranzGesamt({1.5, 5.0, 10.0, ah1}, {4.0, 15.0, l, ah2});
+            return g.beideAufDerLinie && (f.teil ? 1.3 * summe / g.ah <= 1.0 : g.ah / summe >= 1.5);
+        };
+        const auto unten = [&](double l) { return einzeln(KranzAbschnitt(l, 42.0, 15.0, 4.0).ah, ah2); };
+        ASSERT_TRUE(einzeln(KranzAbschnitt(10.0, 42.0, 5.0).ah, ah1));
+        // The least whole centimetre beyond the length given that meets both checks of the lower anchor.
+        double laenge = 0.0;
+        for (long cm = std::lround(f.gegeben * 100.0) + 1; cm <= 1000 && laenge == 0.0; ++cm)
+            if (unten(cm / 100.0) && gesamt(cm / 100.0)) laenge = cm / 100.0;
+        ASSERT_NEAR(laenge, f.laenge, 1e-9);
+        ASSERT_EQ(gesamt(laenge - 0.01), f.einzeln);
+        ASSERT_EQ(unten(laenge - 0.01), !f.einzeln);
+        ASSERT_FALSE(gesamt(f.gereicht - 0.1) && unten(f.gereicht - 0.1));
+        ASSERT_TRUE(gesamt(f.gereicht) && unten(f.gereicht));
+        const auto bericht = [&](double l, int16_t ersterLauf = 1) {
+            const float lf = static_cast<float>(l);
+            Projekt(ah1, Lagen(1.5f, {{1.5f, 5.0f, 10.0f, 10.0f}, {4.0f, 15.0f, lf, lf}}));
+            P.AnzAnker = 2;
+            P.ZAnker[2] = 4.0f;
+            N.AnkerAh[2] = ah2;
+            if (f.teil) Teilsicherheiten(true);
+            zormcom::Vorgaben.ErsterLauf = ersterLauf;
+            if (ersterLauf == 0) P.RuheProz = 50.0f;
+            return Bericht();
+        };
+        const std::string l = LaengeText(laenge), stern = e + "*** Anker 4.00 m: Länge " + l +
+                                                          " m erforderlich; vorgegeben höchstens";
+        const std::vector<std::string> befund{"tiefe Gleitfuge: Anker 4.00 m: erf. Länge = " + l + " > " +
+                                              LaengeText(f.gegeben) + " m vorgegeben"};
+        // At the length given: the row prints the length the rounds reached, the line and the finding the
+        // least.
+        auto z = bericht(f.gegeben);
+        EXPECT_FALSE(GF.GlfGesamtNichtErfuellt);
+        EXPECT_EQ(GF.GlfPunktFolge, "921");
+        EXPECT_TRUE(Enthaelt(z, "              4.00     " + LaengeText(f.gereicht) + " "))
+            << LaengeText(f.gereicht);
+        EXPECT_TRUE(Enthaelt(z, stern));
+        EXPECT_EQ(Befunde(), befund);
+        EXPECT_FALSE(Enthaelt(z, "UNZUL"));
+        const auto satz = zortest::Zeilen(ordner / "DOVUDUvozud.11");
+        ASSERT_FALSE(satz.empty());
+        EXPECT_EQ(satz.back(), "0,0,99," + l.substr(0, l.find_last_not_of('0') + 1));
+        if (!f.teil) {
+            // The second run of the global concept takes the record: the same figure.
+            z = bericht(f.gegeben, 0);
+            EXPECT_TRUE(Enthaelt(z, stern));
+            EXPECT_EQ(Befunde(), befund);
+        }
+        // Entered as printed, the length meets the checks: no line, no finding.
+        z = bericht(laenge);
+        EXPECT_FALSE(Enthaelt(z, "*** "));
+        EXPECT_FALSE(Enthaelt(z, "UNZUL"));
+        EXPECT_EQ(Befunde(), std::vector<std::string>{});
+        // One centimetre less does not, and names the same length: where the single check fails there, its
+        // row (the overall check holds, the rounds do not run), else the rounds' line.
+        z = bericht(laenge - 0.01);
+        EXPECT_TRUE(Enthaelt(z, stern));
+        const auto befunde = Befunde();
+        ASSERT_EQ(befunde.size(), 1u);
+        if (f.einzeln) {
+            const std::string ende = " bei " + LaengeText(laenge - 0.01) + " m, erforderlich " + l + " m";
+            EXPECT_EQ(befunde[0].rfind("tiefe Gleitfuge: Anker 4.00 m: eta = ", 0), 0u) << befunde[0];
+            EXPECT_EQ(befunde[0].substr(befunde[0].size() - std::min(befunde[0].size(), ende.size())), ende);
+        } else {
+            EXPECT_EQ(befunde[0], "tiefe Gleitfuge: Anker 4.00 m: erf. Länge = " + l + " > " +
+                                      LaengeText(laenge - 0.01) + " m vorgegeben");
+        }
+    }
+}
+
+// A stage whose search starts from the length an earlier stage of the load case took an anchor to, beyond the
+// length the user gave, keeps that length where its checks hold there; it names no length required where the
+// length given meets them. Stage 1 as above (forces 40 and 100: the rounds reach 5.50 m, 5.41 m required);
+// stage 2 with half the forces starts the lower anchor at 5.50 m and keeps it. By hand at the 5.00 m given:
+// overall 194.80 / 70 = 2.78, the lower anchor's single check 124.28 / 50 = 2.49, the upper one's 180.07 / 20
+// = 9.00, all above 1.50: no line, no finding.
+TEST_F(DeepSlipSection, AStageWhoseGivenLengthMeetsItsChecksNamesNoLengthBeyondIt) {
+    ASSERT_NEAR(KranzGesamt({1.5, 5.0, 10.0, 20.0}, {4.0, 15.0, 5.0, 50.0}).ah, 194.80, 0.005);
+    ASSERT_NEAR(KranzAbschnitt(5.0, 42.0, 15.0, 4.0).ah, 124.28, 0.005);
+    ASSERT_NEAR(KranzAbschnitt(10.0, 42.0, 5.0).ah, 180.07, 0.005);
+    Projekt(40.0f, Lagen(1.5f, {{1.5f, 5.0f, 10.0f, 10.0f}, {4.0f, 15.0f, 5.0f, 5.0f}}));
+    P.AnzAnker = 2;
+    P.ZAnker[2] = 4.0f;
+    N.AnkerAh[2] = 100.0f;
+    P.AnzAush = 2;
+    Bericht();
+    ASSERT_EQ(Befunde(), std::vector<std::string>{
+                             "tiefe Gleitfuge: Anker 4.00 m: erf. Länge = 5.41 > 5.00 m vorgegeben"});
+    stand_.Befunde.clear();
+    P.AushNr = 2;
+    zormcom::Lauf.DateiEndung = "21";
+    N.AnkerAh[1] = 20.0f;
+    N.AnkerAh[2] = 50.0f;
+    const auto z = Bericht();
+    EXPECT_TRUE(Enthaelt(z, "              4.00     5.50      50.00 ")); // the length carried over
+    EXPECT_FALSE(Enthaelt(z, "*** "));
+    EXPECT_FALSE(Enthaelt(z, "UNZUL"));
+    EXPECT_EQ(Befunde(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -196,10 +196,11 @@ TEST_F(Nachweislauf, AStageWithoutAValidResultNamesOnlyWhyItHasNone) {
 }
 
 // The forces of a stage without a valid result are none: its report prints no state quantity and no support
-// force, and it asks the user nothing about them. The beam, by hand: a wall 6 m long with a free head under a
-// uniform load of 10 kN/m2, a support at 2 m (the project's) that pulls with -20 kN/m, the foot taking the
-// rest: Q = -10 z above the support, -20 - 20 - 10 (z - 2) below it, so -80 kN/m at the foot, and M = -5 z^2
-// above, -20 - 40 (z - 2) - 5 (z - 2)^2 below, -260 kNm/m at the foot. With a valid result the table prints
+// force, and it asks the user nothing about them. The beam, by hand: a wall 6 m long fixed after Blum (the
+// example's foot), its head free, under a load of 10 kN/m2 down to 2 m, where a support (the project's) pulls
+// with -20 kN/m, and the soil in front below it with 22.5 kN/m2: Q = -10 z above the support, -20 - 20 + 22.5
+// (z - 2) below it, so 50 kN/m at the foot (the force C), and M = -5 z^2 above, -20 - 40 (z - 2) + 11.25 (z -
+// 2)^2 below, 0 at the foot. With a valid result the table prints
 // the support's force and the report asks about it; without one, for each reason a stage can have none, a
 // notice that names the stage and why stands in place of the table (for a foot search without bedding with
 // the advice to bed it), the sections that print figures are not called or are told so (they print nothing),
@@ -244,8 +245,8 @@ TEST_F(Nachweislauf, AStageWithoutAValidResultPrintsNoForceAndAsksNoQuestion) {
         w.Zeilen.push_back(zortest::GeloesteZeile(1, 0.0f, {}, {0, 0, 0, 0}));
         w.Zeilen.push_back(zortest::GeloesteZeile(2, 2.0f, {2, 50, 10, 0}, {0, 0, -20, -20}));
         w.Zeilen.push_back(zortest::GeloesteZeile(4, 2.0f, {}, {0, 0, -20, -40}));
-        w.Zeilen.push_back(zortest::GeloesteZeile(2, 6.0f, {4, 50, 10, 0}, {0, 0, -260, -80}));
-        w.Zeilen.push_back(zortest::GeloesteZeile(5, 6.0f, {}, {}));
+        w.Zeilen.push_back(zortest::GeloesteZeile(2, 6.0f, {4, 50, -22.5f, 0}, {0, 0, 0, 50}));
+        w.Zeilen.push_back(zortest::GeloesteZeile(5, 6.0f, {}, {0, 0, 0, 50}));
         w.zFuss = 6.0f;
         w.FussOhneKonvergenz = f.fuss;
         statik.SickerNichtKonvergiert = f.sicker;

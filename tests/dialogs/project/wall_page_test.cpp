@@ -124,10 +124,11 @@ TEST_F(Wandseite, OkOfASoldierPileWallNeedsWidthAndSpacingAndLimitsTheToe) {
         vb::user::type(f.fuss);
         vb::user::click("frmWand1.cmdOK");
         EXPECT_EQ(P.BBFuss, f.gespeichert);
-        EXPECT_EQ(P.Wandfuss, 2); // hinged in rock is no foot of a soldier pile wall
+        EXPECT_EQ(P.Wandfuss,
+                  3); // the foot hinged in rock stays: the statics calculates it for soldier piles
         EXPECT_EQ(vb::LoadedForm("frmWand1"), nullptr);
         EXPECT_EQ(vb::headless::focused(), "frmAuswahl.optAuswahl(2)");
-        EXPECT_EQ(P.Aushubstufen[0].Wandfuss, 2.0f); // the current stage stored
+        EXPECT_EQ(P.Aushubstufen[0].Wandfuss, 3.0f); // the current stage stored
     }
 }
 

@@ -1,8 +1,13 @@
 // The page of the bedded foot, the sloped bottom and the loads on the excavation side.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "dialogs/stages/frmAushub1.h"
 #include "dialogs/stages/frmAushub1b.h"
+#include "frame/project_file.h"
 #include "stage_fixture.h"
+#include "tests/support/working_folder.h"
 
 using zorm1::P;
 
@@ -165,14 +170,39 @@ TEST_F(Bettungsseite, ATableEndingInTheLastRowHasNoMarkerRowBehindIt) {
     EXPECT_EQ(vb::headless::value("frmAushub1b.chkFussGebettet"), vb::vbChecked);
 }
 
-TEST_F(Bettungsseite, ACantileverWithAFreeHeadAndNoBeddingIsFixedAfterBlum) {
+// What the page says of a free foot under a free head without supports and bedding (stage 1).
+const std::string kFreierFuss =
+    "Aushubzustand 1: ohne Anker und Steifen, mit freiem Wandkopf und ohne Bettung dreht sich die Wand mit dem "
+    "Wandfuß \"frei beweglich, zF gesucht ( Punktlager )\" um ihren Fuß, nichts hält sie: so ist sie nicht zu "
+    "berechnen. Den Wandfuß \"voll eingespannt ( Blum )\", \"UK Wand = zF  gegeben\" oder \"drehbar gelagert ( "
+    "in Fels )\" wählen (Seite \"Aushubkote\"), ihn hier elastisch betten oder die Wand stützen (Anker oder "
+    "Steife).";
+
+// A free foot under a free head without any support or bedding is held by nothing: the page says so and asks
+// whether to fix it after Blum. Yes (the default) fixes it (superposed, from the excavation level, the fixity
+// kept); No leaves it as chosen and the page open, to bed it here or change it on the stage page.
+TEST_F(Bettungsseite, ACantileverWithAFreeFootUnderAFreeHeadIsFixedAfterBlumOnlyWhenTheUserSaysSo) {
     P.WandKopf = 1;
     P.Einsp = 30;
     Stufe(1, 4.0f, 1);
     Aktuell(1, 1);
     vb::FormByName("frmAushub1b");
+    vb::headless::QueueAnswer(vb::vbNo);
     Ok();
+    ASSERT_EQ(vb::headless::Log().size(), 1u);
+    EXPECT_EQ(vb::headless::Log()[0].prompt, kFreierFuss + "\r\n\r\nDen Wandfuß \"voll eingespannt ( Blum )\" rechnen?");
+    EXPECT_EQ(vb::headless::Log()[0].title, "Wandfuß gebettet...");
+    EXPECT_EQ(vb::headless::Log()[0].buttons, vb::vbYesNo | vb::vbQuestion);
+    EXPECT_EQ(P.Aushubstufen[1].Wandfuss, 1.0f);
+    EXPECT_EQ(P.Wandfuss, 1);
+    EXPECT_EQ(vb::LoadedForm("frmAushub2"), nullptr);
+    EXPECT_TRUE(vb::headless::enabled("frmAushub1b.cmdOK"));
+    EXPECT_EQ(vb::headless::focused(), "frmAushub1b.chkFussGebettet");
+
+    Ok();
+    ASSERT_EQ(vb::headless::Log().size(), 2u);
     EXPECT_EQ(P.Wandfuss, 4);
+    EXPECT_EQ(P.Aushubstufen[1].Wandfuss, 4.0f);
     EXPECT_EQ(P.kzUeb[1], 1);
     EXPECT_FLOAT_EQ(P.Aushubstufen[1].ZWandfuss, 4.01f);
     EXPECT_EQ(P.Einsp, 30.0f);
@@ -191,4 +221,64 @@ TEST_F(Bettungsseite, ACantileverWithAFreeHeadAndNoBeddingIsFixedAfterBlum) {
     EXPECT_EQ(P.FussGebettet[1], 0);
 }
 
+// A wall without supports and bedding keeps every foot the statics calculates for it: hinged in rock or given
+// under a free head (the soil in front takes the moment about the foot), any foot under a head fixed against
+// rotation, Blum. No box; the stage as chosen (a Blum foot superposed and searched from the excavation level).
+TEST_F(Bettungsseite, ACantileverKeepsEveryFootTheStaticsCalculates) {
+    struct Fall {
+        int16_t kopf, fuss;
+        float zF, zFDanach;
+    };
+    const Fall faelle[] = {{1, 3, 9.0f, 9.0f}, {1, 2, 9.0f, 9.0f}, {4, 1, 4.01f, 4.01f},
+                           {4, 2, 9.0f, 9.0f}, {4, 3, 9.0f, 9.0f}, {1, 4, 9.0f, 4.01f}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.kopf) + " / " + std::to_string(f.fuss));
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        vb::FormByName("frmAuswahl").Show();
+        P.WandKopf = f.kopf;
+        P.kzUeb[1] = 0;
+        Stufe(1, 4.0f, f.fuss);
+        P.ZWandfuss = f.zF;
+        zormcom::AushubSpeichern(1);
+        Aktuell(1, 1);
+        vb::FormByName("frmAushub1b");
+        Ok();
+        EXPECT_TRUE(vb::headless::Log().empty());
+        EXPECT_EQ(P.Aushubstufen[1].Wandfuss, static_cast<float>(f.fuss));
+        EXPECT_FLOAT_EQ(P.Aushubstufen[1].ZWandfuss, f.zFDanach);
+        EXPECT_EQ(P.kzUeb[1], f.fuss == 4 ? 1 : 0);
+        EXPECT_NE(vb::LoadedForm("frmAushub2"), nullptr);
+    }
+}
+
+// A project file whose stage without supports holds a foot hinged in rock at 9 m keeps it when its stage pages
+// are confirmed and the project is saved and read again; the stage page itself keeps the level.
+TEST_F(Bettungsseite, AProjectFileKeepsItsRockFootThroughTheStagePages) {
+    zortest::WorkingFolder ordner;
+    const std::string datei = (ordner.path() / "Fels").string();
+    P.WandKopf = 1;
+    Stufe(1, 4.0f, 3);
+    P.ZWandfuss = 9.0f;
+    zormcom::AushubSpeichern(1);
+    P.AnzAush = 1;
+    ASSERT_TRUE(zorm1::EingabeSchreiben(datei));
+    zorm1::ResetProjectData();
+    ASSERT_TRUE(zorm1::EingabeLesen(datei));
+    ASSERT_EQ(P.Aushubstufen[1].Wandfuss, 3.0f);
+    Aktuell(1, 1);
+    vb::FormByName("frmAushub1");
+    EXPECT_TRUE(vb::form<frmAushub1>().optWandfuss(3).Value());
+    vb::user::click("frmAushub1.cmdOK");
+    ASSERT_NE(vb::LoadedForm("frmAushub1b"), nullptr);
+    Ok();
+    EXPECT_TRUE(vb::headless::Log().empty());
+    ASSERT_TRUE(zorm1::EingabeSchreiben(datei));
+    zorm1::ResetProjectData();
+    ASSERT_TRUE(zorm1::EingabeLesen(datei));
+    EXPECT_EQ(P.Aushubstufen[1].Wandfuss, 3.0f);
+    EXPECT_FLOAT_EQ(P.Aushubstufen[1].ZWandfuss, 9.0f);
+}
+
 } // namespace
+

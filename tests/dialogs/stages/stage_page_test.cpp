@@ -391,16 +391,37 @@ TEST_F(Stufenseite, BoxesOutOfRangeShowTheirReplacementAndTakeTheFocusBack) {
     EXPECT_EQ(vb::headless::focused(), "frmAushub1.txtZWandfuss");
 }
 
-TEST_F(Stufenseite, SoldierPilesHaveNoRockFootAndTheBlumFootNeitherBeddingNorFixity) {
+// A soldier pile wall is not offered the foot hinged in rock, but one it holds (from its project file, or
+// chosen before the wall became one) stays as it is, its level too: the statics calculates it (the rock takes
+// the beam's foot force, the soil in front the pressure below the excavation level). No box, no change when
+// the page comes to the front again or at OK.
+TEST_F(Stufenseite, ASoldierPileWallKeepsTheRockFootItHolds) {
     P.Wandart = 1;
-    Stufe(1, 5.0f, 3);
+    Stufe(1, 5.0f, 3, {2.0f});
+    P.ZWandfuss = 9.0f;
+    zormcom::AushubSpeichern(1);
     Aktuell(1, 1);
     vb::FormByName("frmAushub1");
     EXPECT_FALSE(vb::headless::enabled("frmAushub1.optWandfuss(3)"));
-    EXPECT_TRUE(vb::form<frmAushub1>().optWandfuss(1).Value());
-    EXPECT_EQ(P.Wandfuss, 1);
+    EXPECT_TRUE(vb::form<frmAushub1>().optWandfuss(3).Value());
+    EXPECT_TRUE(vb::headless::enabled("frmAushub1.txtZWandfuss"));
+    EXPECT_EQ(vb::headless::text("frmAushub1.txtZWandfuss"), "9");
+    EXPECT_EQ(P.Wandfuss, 3);
+    vb::user::activate("frmAushub1");
+    EXPECT_EQ(P.Wandfuss, 3);
+    vb::user::click("frmAushub1.cmdOK");
+    EXPECT_TRUE(vb::headless::Log().empty());
+    EXPECT_NE(vb::LoadedForm("frmAushub1b"), nullptr);
+    EXPECT_EQ(P.Aushubstufen[1].Wandfuss, 3.0f);
+    EXPECT_FLOAT_EQ(P.Aushubstufen[1].ZWandfuss, 9.0f);
 
-    vb::headless::ResetForms();
+    // Another foot chosen: the rock foot cannot be chosen again.
+    vb::user::click("frmAushub1.optWandfuss(1)");
+    vb::user::click("frmAushub1.optWandfuss(3)");
+    EXPECT_EQ(P.Wandfuss, 1);
+}
+
+TEST_F(Stufenseite, TheBlumFootHasNeitherBeddingNorFixity) {
     P.Wandart = 3;
     Stufe(1, 5.0f, 1);
     P.BettAnz[1] = 2;

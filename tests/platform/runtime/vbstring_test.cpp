@@ -1,8 +1,12 @@
+#include "platform/runtime/line_break.h"
 #include "platform/runtime/vbstring.h"
 
 #include "tests/platform/runtime/vb_error.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +102,35 @@ TEST(VbString, DosUmlautsBecomeGermanLetters) {
     std::string genuine = "á";
     vb::UmlauteWandeln(genuine);
     EXPECT_EQ(genuine, "ß") << "only for text known to come from a DOS file";
+}
+
+// The break rule the boxes and the report share: a line breaks at any blank but the one between a figure and
+// its unit (a sign, decimal and thousands marks, punctuation behind the unit).
+TEST(Zeilenumbruch, NeverBetweenAFigureAndItsUnit) {
+    const struct {
+        std::string_view text;
+        std::size_t blank;
+        bool erlaubt;
+    } faelle[] = {
+        {"erforderlich 7,20 m", 17, false},
+        {"erforderlich 7,20 m", 12, true},
+        {"Rest -0,06 kN/m.", 10, false},
+        {"mit 1.000 kN, dann", 9, false},
+        {"15 % Ruhedruck", 2, false},
+        {"phi 32,5 ° hier", 8, false},
+        {"Lage 2 mit 3 Ankern", 6, true},
+        {"Lastfall 1, Aushub 2", 11, true},
+        {"z = 3,50 m", 3, true},
+        {"7,20  m", 4, true},
+        {"7,20m", 2, false},
+        {" m", 0, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.text) + " @" + std::to_string(f.blank));
+        EXPECT_EQ(vb::UmbruchErlaubt(f.text, f.blank), f.erlaubt);
+    }
+    EXPECT_EQ(vb::UmbruchStuecke("Ankerlänge 7,20 m  reicht"),
+              (std::vector<std::string>{"Ankerlänge", "7,20 m", "", "reicht"}));
 }
 
 } // namespace

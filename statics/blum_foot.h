@@ -1,0 +1,75 @@
+#pragma once
+// The search of the foot after Blum (a pass in foot mode 4): the fixed foot whose moment vanishes, or the hinged
+// foot whose shear does (the free search of a given foot and of a partial fixity). Its residual, the moment
+// (fixed) or the shear (hinged) at the trial foot, is continuous in the foot's depth except where the trial foot
+// passes a load that acts on the wall at a point: there it jumps, the load entering the beam just above the
+// foot. A jump across zero is no zero of the residual, and a zero where the residual turns back towards the side
+// it started on is none of Blum's (the foot there is too short again, its force C would pull). The functions
+// here keep the search from taking either: its steps land just above each jump and cross it by a step that is
+// compared with nothing.
+//
+// Depths in m below the wall head.
+#include <vector>
+
+namespace zormc {
+
+// How near the search comes to a jump before it crosses it (m): the trial feet just above and just below it.
+inline constexpr float kSprungAbstand = 0.002f;
+
+// The depths below `zAb` (m) at which the residual of the foot search jumps, ascending: the wall loads of the
+// load case that act in the stage (zormcom::LastWirkt1) with a moment (`gelenkFuss` false: the fixed foot's
+// moment jumps there) or with a moment or a force (`gelenkFuss` true: the hinged foot's shear jumps at both), and
+// the moment hinge (the beam changes there). Reads zormcom::Lauf and the project data.
+std::vector<float> SprungTiefen(bool gelenkFuss, float zAb);
+
+// The next trial step of the search from the foot `z` by the step `schritt` (> 0): the step itself where it
+// passes no jump of `spruenge` (ascending); where it would, the step to kSprungAbstand above the first jump, or,
+// from there (or nearer), across it to kSprungAbstand below it (and below any jump within that reach), a step
+// whose residual has no change of sign to compare (`ueberSprung`). A load enters the beam at a foot at or below
+// its depth.
+struct Suchschritt {
+    float schritt = 0.0f;
+    bool ueberSprung = false;
+    float sprung = 0.0f; // the (first) jump crossed, where ueberSprung
+};
+Suchschritt SchrittVorSprung(float z, float schritt, const std::vector<float>& spruenge);
+
+// Whether the residual changing from `alt` to `neu` between two trial feet, without a jump between them, is a
+// zero of the search: a change of sign away from the side the search started on (`startPositiv`: the residual
+// of its first trial foot was positive). A residual of exactly 0 changes nothing.
+bool SucheNullstelle(float alt, float neu, bool startPositiv);
+
+// One search after Blum: the jumps of its residual below its start, the step of its sequence (1, 0.5, 0.2, ...
+// m) the next trial step is cut from, and what it compares.
+struct BlumSuche {
+    std::vector<float> spruenge;
+    float regel = 1.0f;
+    bool ueberSprung = false;   // the step to the current trial foot crossed a jump
+    float sprung = 0.0f;        // the jump it crossed
+    bool startPositiv = false;  // the residual of the first trial foot was positive
+    // The first jump across which the residual left the side it started on (0: none): where no zero follows,
+    // the foot's moment changes its sign only there.
+    float sprungUeberNull = 0.0f;
+    // Whether the residual `neu` of trial foot `iter` (1: the first, whose sign it keeps) after `alt` of the foot
+    // before is a zero of the search (SucheNullstelle); never across a jump.
+    bool Nullstelle(int iter, float alt, float neu) {
+        if (iter == 1) {
+            startPositiv = neu > 0.0f;
+            return false;
+        }
+        if (ueberSprung) {
+            if (sprungUeberNull == 0.0f && SucheNullstelle(alt, neu, startPositiv)) sprungUeberNull = sprung;
+            return false;
+        }
+        return SucheNullstelle(alt, neu, startPositiv);
+    }
+    // The step from the trial foot `z` to the next one (SchrittVorSprung with the step of the sequence).
+    float Schritt(float z) {
+        const Suchschritt s = SchrittVorSprung(z, regel, spruenge);
+        ueberSprung = s.ueberSprung;
+        sprung = s.sprung;
+        return s.schritt;
+    }
+};
+
+} // namespace zormc

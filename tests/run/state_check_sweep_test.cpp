@@ -1,0 +1,346 @@
+// A sweep of the wall's foot through whole runs of small generated projects, judged by the check of the state
+// (verification/state_check.h): every stage the run verifies (its verifications go on, and it has a valid
+// result) has a state that passes the check, read again here from the statics' solution of the stage as the
+// verification had it; and a run that ends verified has no stage that fails it.
+//
+// The project: a sheet pile wall in sand (phi 30, gamma 18 kN/m3, global safety 1.5), one stage dug to zA, the
+// foot after Blum, on a free earth support, given at 8.0 m or hinged in rock at 8.0 m; no support, one at the
+// given foot level, 1 or 3 mm above it or 1 mm below it, or struts at 1.5 and 5.0 m; a wall load at the head
+// or in the wall (20 / 30 kN/m towards the earth side or the excavation) or a wall moment (50 kNm/m either
+// way); bedded or not (50 MN/m3 from 5 m below the excavation level on), superposed or not.
+//
+// ZOR_ZUSTAND_SWEEP=1 runs every combination (1344 runs) instead of the default share, and prints what each
+// run said; ZOR_ZUSTAND_DATEIEN=<folder> keeps each project file there (a case to run by hand).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "frame/findings.h"
+#include "frame/project_data.h"
+#include "frame/project_file.h"
+#include "frame/stage_table.h"
+#include "platform/forms/headless.h"
+#include "request/headless_run.h"
+#include "request/run_stages.h"
+#include "request/support_levels.h"
+#include "tests/run/example_copy.h"
+#include "tests/run/run_fixture.h"
+#include "tests/support/project_builder.h"
+#include "verification/state_check.h"
+#include "verification/verification_stage.h"
+
+namespace {
+
+using zorm1::P;
+
+enum class Stuetzen { Keine, AmFuss, EinMmDrueber, DreiMmDrueber, EinMmDrunter, Mehrere };
+enum class Last { Keine, KopfZurErde, KopfZurGrube, WandZurErde, WandZurGrube, MomentPlus, MomentMinus };
+
+struct Fall {
+    int fuss = 3; // 1 free earth support, 2 given, 3 rock, 4 Blum
+    Stuetzen stuetzen = Stuetzen::Keine;
+    Last last = Last::Keine;
+    bool gebettet = false, ueberlagert = true;
+    float zAush = 4.0f;
+};
+
+std::string Name(const Fall& f) {
+    static const char* const s[] = {"keine Stütze", "Stütze am Fuß", "Stütze 1 mm über dem Fuß",
+                                    "Stütze 3 mm über dem Fuß", "Stütze 1 mm unter dem Fuß", "Steifen 1,5 / 5,0 m"};
+    static const char* const l[] = {"ohne Wandlast", "Kopflast +20", "Kopflast -20", "Wandlast +30 in 2,5 m",
+                                    "Wandlast -30 in 2,5 m", "Wandmoment +50 in 2,0 m", "Wandmoment -50 in 2,0 m"};
+    return "Fuß " + std::to_string(f.fuss) + ", zA " + std::to_string(f.zAush).substr(0, 4) + ", " +
+           s[static_cast<int>(f.stuetzen)] + ", " + l[static_cast<int>(f.last)] + (f.gebettet ? ", gebettet" : "") +
+           (f.ueberlagert ? ", überlagert" : ", ohne Überl.");
+}
+
+constexpr float kFuss = 8.0f;
+
+// A project of the sweep: the foot mode and its level, the excavation level, the supports, the wall loads
+// {H, M, z} of the load case, the head hinged or free, bedded, superposed.
+struct Projekt {
+    int fuss = 3;
+    float zAush = 4.0f, zFuss = kFuss;
+    std::vector<float> stuetzen;
+    std::vector<std::array<float, 3>> wandlasten;
+    bool kopfGelenk = false, gebettet = false, ueberlagert = true;
+};
+
+Projekt ProjektDes(const Fall& f) {
+    Projekt p;
+    p.fuss = f.fuss;
+    p.zAush = f.zAush;
+    p.gebettet = f.gebettet;
+    p.ueberlagert = f.ueberlagert;
+    switch (f.last) {
+    case Last::Keine: break;
+    case Last::KopfZurErde: p.wandlasten = {{20.0f, 0.0f, 0.0f}}; break;
+    case Last::KopfZurGrube: p.wandlasten = {{-20.0f, 0.0f, 0.0f}}; break;
+    case Last::WandZurErde: p.wandlasten = {{30.0f, 0.0f, 2.5f}}; break;
+    case Last::WandZurGrube: p.wandlasten = {{-30.0f, 0.0f, 2.5f}}; break;
+    case Last::MomentPlus: p.wandlasten = {{0.0f, 50.0f, 2.0f}}; break;
+    case Last::MomentMinus: p.wandlasten = {{0.0f, -50.0f, 2.0f}}; break;
+    }
+    switch (f.stuetzen) {
+    case Stuetzen::Keine: break;
+    case Stuetzen::AmFuss: p.stuetzen = {kFuss}; break;
+    case Stuetzen::EinMmDrueber: p.stuetzen = {kFuss - 0.001f}; break;
+    case Stuetzen::DreiMmDrueber: p.stuetzen = {kFuss - 0.003f}; break;
+    case Stuetzen::EinMmDrunter: p.stuetzen = {kFuss + 0.001f}; break;
+    case Stuetzen::Mehrere: p.stuetzen = {1.5f, 5.0f}; break;
+    }
+    return p;
+}
+
+// The project written as `datei`.
+bool Schreiben(const Projekt& v, const std::string& datei) {
+    zortest::Zuruecksetzen();
+    zortest::Spundwand("Zustand", "77", 4);
+    zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
+    P.AnzLF = 1;
+    P.AnzLastLuftLF[1] = static_cast<int16_t>(v.wandlasten.size());
+    for (std::size_t j = 0; j < v.wandlasten.size(); ++j) {
+        P.LuftLastH(1, static_cast<int>(j) + 1) = v.wandlasten[j][0];
+        P.LuftLastM(1, static_cast<int>(j) + 1) = v.wandlasten[j][1];
+        P.LuftLastZ(1, static_cast<int>(j) + 1) = v.wandlasten[j][2];
+    }
+    zortest::Stufe(1, v.zAush, static_cast<int16_t>(v.fuss));
+    P.ZWandfuss = v.fuss == 2 || v.fuss == 3 ? v.zFuss : v.zAush;
+    P.AnzAnker = static_cast<int16_t>(v.stuetzen.size());
+    for (std::size_t i = 0; i < v.stuetzen.size(); ++i)
+        P.ZAnker[i + 1] = v.stuetzen[i];
+    if (v.kopfGelenk) P.WandKopf = 2;
+    zormcom::AushubSpeichern(1);
+    P.kzUeb[1] = v.ueberlagert ? 1 : 0;
+    if (v.gebettet) zortest::BettungSetzen(1, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
+    P.AnzAush = 1;
+    Anker::AnkerAktualisieren();
+    for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
+        P.AnkerNeigungGrad[k] = 0.0f;
+        P.AnkerAbstand[k] = 1.0f;
+        P.AnkerLmin[k] = 5.0f;
+        P.AnkerLmax[k] = 20.0f;
+    }
+    return zorm1::EingabeSchreiben(datei);
+}
+
+// What a stage's verification said, and the check read again from its statics' solution.
+struct Stufenurteil {
+    int lf = 0, aushub = 0;
+    zormd::Nachweisausgang ausgang = zormd::Nachweisausgang::Weiter;
+    bool mitErgebnis = true; // the stage has a valid result (no finding of it marked ohneErgebnis)
+    bool tabelle = true;     // the statics handed on a solution (no stage without equilibrium)
+    float zFuss = 0.0f;      // the foot of its solution
+    zormd::Zustandsurteil urteil;
+};
+
+class ZustandSweep : public zortest::LaufTest {
+protected:
+    // Runs the project file; the verdict of every stage its verifications saw.
+    std::vector<Stufenurteil> Rechnen(const std::string& datei, int& ende) {
+        std::vector<Stufenurteil> urteile;
+        zorrun::Stufen().Nachweise = [&urteile](zorrun::Stufenwerte& w) {
+            const std::size_t vorher = w.nachweis.Befunde.size();
+            const zormd::Nachweisausgang a = zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
+            Stufenurteil u;
+            u.lf = P.LFNr;
+            u.aushub = P.AushNr;
+            u.ausgang = a;
+            u.tabelle = w.statik.KeinGleichgewicht.empty();
+            u.zFuss = w.statik.Wand.zFuss;
+            for (std::size_t i = vorher; i < w.nachweis.Befunde.size(); ++i)
+                if (w.nachweis.Befunde[i].ohneErgebnis) u.mitErgebnis = false;
+            if (u.tabelle) u.urteil = zormd::ZustandPruefen(zormd::StufenZustand(w.statik.Wand));
+            urteile.push_back(u);
+            return a;
+        };
+        zortest::LaufUmgebungZuruecksetzen();
+        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+        ende = zorrun::ProjektRechnen(datei);
+        zorrun::StufenStandard();
+        return urteile;
+    }
+};
+
+// Every stage the run verifies passes the check; one whose verifications went on to the end of its table and
+// fails the check is not verified (the run ends there); a run that ends verified has no stage that fails it.
+void Beurteilen(const std::vector<Stufenurteil>& urteile, int ende, int& gepruefte, int& abgelehnt) {
+    for (const Stufenurteil& u : urteile) {
+        const bool verifiziert = u.tabelle && u.mitErgebnis &&
+                                 (u.ausgang == zormd::Nachweisausgang::Weiter ||
+                                  u.ausgang == zormd::Nachweisausgang::Unvollstaendig);
+        if (verifiziert) ++gepruefte;
+        if (!u.urteil.Zulaessig()) ++abgelehnt;
+        if (verifiziert)
+            for (const zormd::Zustandsfehler& e : u.urteil.Fehler)
+                ADD_FAILURE() << "Lastfall " << u.lf << ", Aushub " << u.aushub << " verified: " << e.text;
+        if (u.tabelle && u.mitErgebnis && !u.urteil.Zulaessig()) {
+            EXPECT_EQ(u.ausgang, zormd::Nachweisausgang::NichtNachgewiesen);
+        }
+        if (ende == zorrun::kLaufFertig) {
+            EXPECT_TRUE(u.urteil.Zulaessig());
+        }
+    }
+}
+
+void Ausgeben(const std::string& name, const std::vector<Stufenurteil>& urteile, int ende) {
+    std::cout << "RUN " << name << " -> " << ende << "\n";
+    for (const Stufenurteil& u : urteile) {
+        std::cout << "  S LF " << u.lf << " A " << u.aushub << " ausgang " << static_cast<int>(u.ausgang)
+                  << (u.tabelle ? "" : " ohne Tabelle") << (u.mitErgebnis ? "" : " ohne Ergebnis") << "\n";
+        for (const zormd::Zustandsfehler& e : u.urteil.Fehler)
+            std::cout << "  F " << e.text << "\n";
+    }
+    for (const auto& b : vb::headless::Log())
+        std::cout << "  B " << b.prompt.substr(0, 400) << "\n";
+    std::cout << std::flush;
+}
+
+std::vector<Fall> Faelle(bool alle) {
+    std::vector<Fall> faelle;
+    int i = 0;
+    for (int fuss : {4, 1, 2, 3})
+        for (int s = 0; s <= 5; ++s, ++i)
+            for (int l = 0; l <= 6; ++l)
+                for (int b = 0; b <= 1; ++b)
+                    for (int u = 0; u <= 1; ++u)
+                        for (float zA : {4.0f, 5.0f}) {
+                            // The default share: every foot mode with every kind of support twice, the loads,
+                            // the bedding, the superposition and the depth turning from case to case.
+                            const bool erste = l == i % 7 && b == i % 2 && u == (i / 2) % 2 && zA == 4.0f;
+                            const bool zweite =
+                                l == (i + 3) % 7 && b == (i + 1) % 2 && u == (i / 3) % 2 && zA == 5.0f;
+                            if (alle || erste || zweite)
+                                faelle.push_back({fuss, static_cast<Stuetzen>(s), static_cast<Last>(l), b == 1, u == 1, zA});
+                        }
+    return faelle;
+}
+
+// Every stage the run verifies passes the check; a run that ends verified has no stage that fails it; a stage
+// whose verifications stop at the check is the one that fails it.
+TEST_F(ZustandSweep, EveryVerifiedStagePassesTheCheckOfItsState) {
+    const bool alle = std::getenv("ZOR_ZUSTAND_SWEEP") != nullptr;
+    const char* ordner = std::getenv("ZOR_ZUSTAND_DATEIEN");
+    const std::vector<Fall> faelle = Faelle(alle);
+    int n = 0, gepruefte = 0, abgelehnt = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(Name(f));
+        ++n;
+        const std::string datei = "Z" + std::to_string(n);
+        ASSERT_TRUE(Schreiben(ProjektDes(f), datei));
+        if (ordner) std::filesystem::copy_file(datei, std::filesystem::path(ordner) / datei,
+                                               std::filesystem::copy_options::overwrite_existing);
+        int ende = -1;
+        const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+        Beurteilen(urteile, ende, gepruefte, abgelehnt);
+        if (alle) Ausgeben(Name(f), urteile, ende);
+    }
+    std::cout << n << " runs, " << gepruefte << " verified stages checked, " << abgelehnt
+              << " stages refused by the check\n";
+    EXPECT_GT(gepruefte, n / 3);
+}
+
+} // namespace
+
+namespace {
+
+// The states of the issue's runs where the wall cannot take what the statics gave it, by hand: each ends not
+// verified, or verified with a state that passes the check.
+//  - Dug to 4 m, struts at 5.0 and 7.5 m, the rock at 8 m, 20 kN/m at the head towards the excavation: with
+//    every share of the passive resistance between none and its design value and everything pushing, the wall
+//    gets at most 642 kNm/m about the foot against the 671.9 it needs: no state exists.
+//  - Struts at 5.0 and 7.0 m, dug to 4 m, the rock at 8 m, 20 kN/m at the head either way: with 20 towards the
+//    excavation no state with everything pushing exists.
+//  - Dug to the rock at 8 m, the head hinged: the wall on its head and the rock (by beam tables 64 / 128).
+//  - The anchored sheet pile wall's second stage fixed after Blum under a wall moment of -200 kNm/m at 6.50 m.
+//  - The sheet pile wall on a bedded rock foot at 3.50 m (superposed), and with phi 15 at 6.00 m.
+//  - A wall fixed after Blum with a support at its foot, or 3 mm above it.
+TEST_F(ZustandSweep, TheIssuesWallsEndAsTheMechanicsSays) {
+    const bool ausgeben = std::getenv("ZOR_ZUSTAND_SWEEP") != nullptr;
+    const char* ordner = std::getenv("ZOR_ZUSTAND_DATEIEN");
+    int gepruefte = 0, abgelehnt = 0;
+    const auto rechnen = [&](const std::string& name, const std::string& datei,
+                             bool keinZustand) -> std::vector<Stufenurteil> {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(datei.empty());
+        if (datei.empty()) return {};
+        if (ordner) std::filesystem::copy_file(datei, std::filesystem::path(ordner) / datei,
+                                               std::filesystem::copy_options::overwrite_existing);
+        int ende = -1;
+        const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+        Beurteilen(urteile, ende, gepruefte, abgelehnt);
+        if (keinZustand) {
+            EXPECT_NE(ende, zorrun::kLaufFertig);
+        }
+        if (ausgeben) Ausgeben(name, urteile, ende);
+        return urteile;
+    };
+    const auto projekt = [](int fuss, float zA, float zF, std::vector<float> stuetzen,
+                            std::vector<std::array<float, 3>> lasten, const std::string& datei, bool gelenk = false,
+                            bool ueberlagert = true) {
+        Projekt p;
+        p.fuss = fuss;
+        p.zAush = zA;
+        p.zFuss = zF;
+        p.stuetzen = std::move(stuetzen);
+        p.wandlasten = std::move(lasten);
+        p.kopfGelenk = gelenk;
+        p.ueberlagert = ueberlagert;
+        return Schreiben(p, datei) ? datei : std::string();
+    };
+    rechnen("Steifen 5,0 / 7,5 m, Fels 8 m, Kopflast zur Baugrube",
+            projekt(3, 4.0f, 8.0f, {5.0f, 7.5f}, {{-20.0f, 0.0f, 0.0f}}, "R1"), true);
+    rechnen("Steifen 5,0 / 7,0 m, Fels 8 m, Kopflast zur Erdseite",
+            projekt(3, 4.0f, 8.0f, {5.0f, 7.0f}, {{20.0f, 0.0f, 0.0f}}, "R2"), false);
+    rechnen("Steifen 5,0 / 7,0 m, Fels 8 m, Kopflast zur Baugrube",
+            projekt(3, 4.0f, 8.0f, {5.0f, 7.0f}, {{-20.0f, 0.0f, 0.0f}}, "R3"), true);
+    for (float zA : {8.0f, 7.999f, 7.995f}) {
+        rechnen("bis zum Fels ausgehoben, zA " + std::to_string(zA), projekt(3, zA, 8.0f, {}, {}, "R4", true), false);
+    }
+    rechnen("Spundwand_verankert, Aushub 2 nach Blum, Wandmoment -200 in 6,50 m",
+            zortest::VarianteSchreiben("Spundwand_verankert", "R5",
+                                       [] {
+                                           zormcom::AushubLaden(2);
+                                           P.Wandfuss = 4;
+                                           P.ZWandfuss = P.zAush;
+                                           P.Einsp = 0.0f;
+                                           zormcom::AushubSpeichern(2);
+                                           const int j = ++P.AnzLastLuftLF[1];
+                                           P.LuftLastH(1, j) = 0.0f;
+                                           P.LuftLastM(1, j) = -200.0f;
+                                           P.LuftLastZ(1, j) = 6.5f;
+                                       }),
+            false);
+    for (const auto& [phi, fels] : {std::pair{30.0f, 3.5f}, std::pair{15.0f, 6.0f}})
+        rechnen("Spundwand_Fels_gebettet, Fels in " + std::to_string(fels) + " m, phi " + std::to_string(phi),
+                zortest::VarianteSchreiben("Spundwand_Fels_gebettet", "R6",
+                                           [phi = phi, fels = fels] {
+                                               for (int s = 1; s <= P.AnzAush; ++s) {
+                                                   zormcom::AushubLaden(static_cast<int16_t>(s));
+                                                   P.ZWandfuss = fels;
+                                                   zormcom::AushubSpeichern(static_cast<int16_t>(s));
+                                                   P.kzUeb[static_cast<std::size_t>(s)] = 1;
+                                               }
+                                               P.SchichtPhi[1] = phi;
+                                           }),
+                false);
+    // Blum's foot of the wall strutted at 1.5 m (superposed or not), then a support there and 3 mm above it.
+    for (bool ueberlagert : {true, false}) {
+        const std::vector<Stufenurteil> blum =
+            rechnen("nach Blum, Steife 1,5 m", projekt(4, 4.0f, 4.0f, {1.5f}, {}, "R7", false, ueberlagert), false);
+        ASSERT_FALSE(blum.empty());
+        const float zB = blum.back().zFuss;
+        EXPECT_GT(zB, 4.0f);
+        for (float d : {0.0f, 0.003f})
+            rechnen("nach Blum, Steife 1,5 m und eine " + std::to_string(d) + " m über dem Fuß in " +
+                        std::to_string(zB) + (ueberlagert ? "" : " ohne Überl."),
+                    projekt(4, 4.0f, 4.0f, {1.5f, zB - d}, {}, ueberlagert ? "R8" : "R9", false, ueberlagert), false);
+    }
+}
+
+} // namespace

@@ -1,0 +1,385 @@
+// The check of a stage's state (verification/state_check.h) on states built by hand: closed-form beams that
+// pass, and each condition of the check broken once.
+//
+// The states are the rows a solution hands on, built here field by field from the head's state: along a field
+// of length L with the load p0 at its top growing by dp, Q falls by p0 L + dp L / 2 and M grows by
+// Q L - p0 L^2 / 2 - dp L^2 / 6 (dQ/dz = -p, dM/dz = Q); a point row adds its force to Q and its moment to M.
+//
+// 1. A simply supported wall under a triangle: 6 m, p = 10 z (kN/m2), the head hinged, the foot hinged in
+//    rock. The load 180 kN/m acts at 4 m: the head takes 180 * 2 / 6 = 60, the rock 120; Q = 60 - 5 z^2,
+//    M = 60 z - 5 z^3 / 3, so M(6) = 0 and Q(6) = -120 (the rock pushes with 120).
+// 2. A cantilever fixed after Blum: the head free, the actions 10 kN/m2 over 0..3 m, below the excavation level
+//    at 3 m the whole design passive resistance 30 (z - 3) kN/m2. Q = -10 z and M = -5 z^2 down to 3 m (-30,
+//    -45); below, Q = -30 + 15 (z - 3)^2, M = -45 - 30 (z - 3) + 5 (z - 3)^3. Blum's foot t = 3 below the
+//    excavation level: M(6) = -45 - 90 + 135 = 0, and Q(6) = 105, the force C towards the excavation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "statics/stage.h"
+#include "statics/state.h"
+#include "verification/state_check.h"
+
+namespace {
+
+using zormd::Fusshalt;
+using zormd::Kopfhalt;
+using zormd::Zustandsdaten;
+using zormd::Zustandsfehler;
+using Art = Zustandsfehler::Art;
+
+// Rows of a solution, built from the head's moment and shear.
+struct Zeilen {
+    zormc::Wandloesung w;
+    double z = 0.0, M = 0.0, Q = 0.0;
+    Zeilen(double m0, double q0) : M(m0), Q(q0) {
+        w.Zeilen.push_back({});
+        Zeile(zormc::kKopf, {});
+    }
+    void Zeile(int art, std::array<float, 5> p) {
+        zormc::Ergebniszeile r{};
+        r[zormc::kArt] = static_cast<float>(art);
+        r[zormc::kTiefe] = static_cast<float>(z);
+        for (int k = 0; k < 5; ++k)
+            r[static_cast<std::size_t>(zormc::kP1 + k)] = p[static_cast<std::size_t>(k)];
+        r[zormc::kM] = static_cast<float>(M);
+        r[zormc::kQ] = static_cast<float>(Q);
+        w.Zeilen.push_back(r);
+    }
+    Zeilen& Feld(double L, double p0, double dp) {
+        M += Q * L - p0 * L * L / 2.0 - dp * L * L / 6.0;
+        Q -= p0 * L + dp * L / 2.0;
+        z += L;
+        Zeile(zormc::kFeld, {static_cast<float>(L), 50.0f, static_cast<float>(p0), static_cast<float>(dp), 0.0f});
+        return *this;
+    }
+    // Fields of 1 m (the last one shorter) from z to `bis` under the load p(z) = a + b z.
+    Zeilen& Felder(double bis, double a, double b) {
+        while (z < bis - 1e-9) {
+            const double L = std::min(1.0, bis - z);
+            Feld(L, a + b * z, b * L);
+        }
+        return *this;
+    }
+    Zeilen& Punkt(int art, double dQ, double dM = 0.0, float feder = 0.0f) {
+        Q += dQ;
+        M += dM;
+        Zeile(art, {0.0f, 0.0f, static_cast<float>(dM), static_cast<float>(dQ), feder});
+        return *this;
+    }
+    Zeilen& Ende() {
+        Zeile(zormc::kEnde, {});
+        w.zFuss = static_cast<float>(z);
+        return *this;
+    }
+    // M and Q as the table prints them: two decimals.
+    Zeilen& Gerundet() {
+        for (auto& r : w.Zeilen)
+            for (int k : {zormc::kM, zormc::kQ})
+                r[static_cast<std::size_t>(k)] = std::round(r[static_cast<std::size_t>(k)] * 100.0f) / 100.0f;
+        return *this;
+    }
+};
+
+zor::Ordinatenliste Ordinaten(std::initializer_list<std::pair<float, float>> punkte) {
+    zor::Ordinatenliste l;
+    for (const auto& [z, e] : punkte) {
+        ++l.n;
+        l.z[l.n] = z;
+        l.e[l.n] = e;
+    }
+    return l;
+}
+
+// 1. The simply supported wall under the triangle (head force r0; 60 is the closed form's).
+Zeilen Dreieck(double r0 = 60.0, double faktor = 1.0) {
+    Zeilen b(0.0, faktor * r0);
+    b.Felder(6.0, 0.0, faktor * 10.0).Ende();
+    return b;
+}
+Zustandsdaten DreieckDaten(const Zeilen& b, double faktor = 1.0) {
+    Zustandsdaten d;
+    d.wand = &b.w;
+    d.Einwirkungen = Ordinaten({{0.0f, 0.0f}, {6.0f, static_cast<float>(faktor * 60.0)}});
+    d.zAush = 6.0f;
+    d.Kopf = Kopfhalt::Gelenkig;
+    d.Fuss = Fusshalt::Fels;
+    return d;
+}
+
+// 2. The cantilever after Blum, the passive resistance applied with the slope k (30 the design value's).
+Zeilen Blum(double k = 30.0, double kopf = 0.0) {
+    Zeilen b(0.0, kopf);
+    b.Felder(3.0, 10.0, 0.0).Felder(6.0, 3.0 * k, -k).Ende();
+    return b;
+}
+Zustandsdaten BlumDaten(const Zeilen& b, double kDesign = 30.0) {
+    Zustandsdaten d;
+    d.wand = &b.w;
+    d.Einwirkungen = Ordinaten({{0.0f, 10.0f}, {3.0f, 10.0f}, {3.0f, 0.0f}, {6.0f, 0.0f}});
+    d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, static_cast<float>(-3.0 * kDesign)}});
+    d.zAush = 3.0f;
+    d.Kopf = Kopfhalt::Frei;
+    d.Fuss = Fusshalt::Blum;
+    return d;
+}
+
+// A free foot at 6 m below an earth support (row 7) at 5 m, the head hinged, under the triangle times f: about
+// the earth support the loads take 180 f (10 [5 s^2 / 2 - s^3 / 3] from 0 to 6), so the head 36 f and the
+// earth support 144 f.
+Zeilen ErdauflagerWand(double f) {
+    Zeilen b(0.0, 36.0 * f);
+    b.Felder(5.0, 0.0, 10.0 * f);
+    b.w.ErdauflagerZeile = static_cast<int>(b.w.Zeilen.size());
+    b.Punkt(zormc::kAuflager, 144.0 * f).Felder(6.0, 0.0, 10.0 * f).Ende();
+    return b;
+}
+
+std::set<Art> Arten(const zormd::Zustandsurteil& u) {
+    std::set<Art> a;
+    for (const Zustandsfehler& f : u.Fehler)
+        a.insert(f.art);
+    return a;
+}
+
+std::string Texte(const zormd::Zustandsurteil& u) {
+    std::string t;
+    for (const Zustandsfehler& f : u.Fehler)
+        t += f.text + "\n";
+    return t;
+}
+
+TEST(Zustandspruefung, ClosedFormBeamsPassAlsoAtThePrintedDigits) {
+    {
+        Zeilen b = Dreieck();
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        EXPECT_NEAR(b.Q, -120.0, 1e-9);
+        EXPECT_NEAR(b.w.Wert(4, zormc::kM), 60.0 * 3.0 - 5.0 * 27.0 / 3.0, 1e-4); // M(3) = 135
+        Zustandsdaten d = DreieckDaten(b);
+        d.Einwirkungsresultierende = 180.0;
+        const auto u = zormd::ZustandPruefen(d);
+        EXPECT_TRUE(u.Zulaessig()) << Texte(u);
+        EXPECT_NEAR(u.Lasten, 180.0, 1e-3);
+        b.Gerundet();
+        EXPECT_TRUE(zormd::ZustandPruefen(DreieckDaten(b)).Zulaessig());
+    }
+    {
+        Zeilen b = Blum();
+        EXPECT_NEAR(b.w.Wert(4, zormc::kM), -45.0, 1e-4);
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        EXPECT_NEAR(b.Q, 105.0, 1e-9);
+        const auto u = zormd::ZustandPruefen(BlumDaten(b));
+        EXPECT_TRUE(u.Zulaessig()) << Texte(u);
+        EXPECT_NEAR(u.Lasten, 30.0 + 135.0, 1e-3);
+        b.Gerundet();
+        EXPECT_TRUE(zormd::ZustandPruefen(BlumDaten(b)).Zulaessig());
+    }
+}
+
+// Each state breaks one condition; the check names that one and no other.
+TEST(Zustandspruefung, EachBrokenConditionFailsAlone) {
+    struct Fall {
+        const char* name;
+        Art art;
+        const char* text; // a piece of the failure's text
+        Zeilen zeilen;
+        std::function<void(Zustandsdaten&)> daten; // beyond the data of the beam it starts from
+        bool blum = false;                         // it starts from the cantilever (else the triangle)
+        std::set<Art> auch{};                      // what else the broken condition breaks
+    };
+    std::vector<Fall> faelle;
+    // The rock's hinge at 6 m: the row before the end carries M(6) = 6 r0 - 360 = -41.84 (r0 = 53.0267); the end
+    // row 0 where nothing acts.
+    {
+        Zeilen b = Dreieck(60.0 - 41.84 / 6.0);
+        b.M = 0.0;
+        b.w.Zeilen.back()[zormc::kM] = 0.0f;
+        faelle.push_back({"a moment jump at the rock without a moment", Art::Moment, "von -41,84 auf 0,00", b, {}});
+    }
+    // A wall moment of 30 kNm/m at 2 m: the head takes (360 - 30) / 6 = 55 and M(6) = 330 - 360 + 30 = 0; the load
+    // case has no such moment.
+    {
+        Zeilen b(0.0, 55.0);
+        b.Felder(2.0, 0.0, 10.0).Punkt(zormc::kPunkt, 0.0, 30.0).Felder(6.0, 0.0, 10.0).Ende();
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        faelle.push_back({"a moment jump that no wall moment of the load case makes", Art::Wandlast,
+                          "keine Wandlast des Lastfalls", b, {}});
+    }
+    // The load turned round: the head and the rock would pull (-60, -120); a pulling head in the model's own
+    // state is the user's question, the rock that pulls is none.
+    faelle.push_back({"a pulling rock", Art::Fusskraft, "das Felslager am Wandfuß in 6,00 m zieht mit -120,00",
+                      Dreieck(60.0, -1.0), [](Zustandsdaten& d) {
+                          d.Einwirkungen = Ordinaten({{0.0f, 0.0f}, {6.0f, -60.0f}});
+                      }});
+    // The cantilever with the passive resistance 30 (z - 3) applied where its design value is 20 (z - 3).
+    faelle.push_back({"soil beyond its passive", Art::Boden, "möglich sind 0,00 bis", Blum(),
+                      [](Zustandsdaten& d) {
+                          d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, -60.0f}});
+                      },
+                      true});
+    // Excavated to 3 m, the design passive 30 (z - 3) taken with the share -0.5: the soil in front pulls with
+    // 15 (z - 3). About the foot the loads take 360 + 15 * 4.5 = 427.5: the head 71.25.
+    {
+        Zeilen b(0.0, 71.25);
+        b.Felder(3.0, 0.0, 10.0).Felder(6.0, -45.0, 25.0).Ende();
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        faelle.push_back({"a share below 0 in the passive", Art::Boden, "möglich sind 0,00 bis", b,
+                          [](Zustandsdaten& d) {
+                              d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, -90.0f}});
+                              d.zAush = 3.0f;
+                          }});
+    }
+    // The cantilever held at its head as well, the passive resistance (design slope 1) whole: M(6) = 6 r0 - 135
+    // + 4.5 = 0 with r0 = 21.75, Q(6) = 21.75 - 30 + 4.5 = -3.75: the force C would pull.
+    {
+        Zeilen b = Blum(1.0, 21.75);
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        EXPECT_NEAR(b.Q, -3.75, 1e-9);
+        faelle.push_back({"a pulling C", Art::Fusskraft, "die Kraft C am Wandfuß in 6,00 m müsste ziehen (-3,75", b,
+                          [](Zustandsdaten& d) {
+                              d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, -3.0f}});
+                              d.Kopf = Kopfhalt::Gelenkig;
+                          },
+                          true});
+    }
+    // Blum's foot off the zero of the moment: the passive slope 33 gives M(6) = -135 + 148.5 = 13.5, beyond 2 %
+    // of the largest moment (45 + ...) plus 0.5.
+    faelle.push_back({"Blum's foot off the zero of the moment", Art::Fussmoment, "nach Blum muss das Moment",
+                      Blum(33.0), [](Zustandsdaten& d) {
+                          d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, -99.0f}});
+                      },
+                      true});
+    // The rock's hinge with a moment: the head takes 50, M(6) = 300 - 360 = -60.
+    faelle.push_back({"a hinge with a moment", Art::Fussmoment, "trägt ein Moment von -60,00", Dreieck(50.0), {}});
+    // A strut 1 cm above the rock, the head free: about the rock 0.01 R = 360, the strut pushes with 36 000 and
+    // the rock pulls with 35 820 (a bedded rock: its pull a question), far beyond the loads (180).
+    {
+        Zeilen b(0.0, 0.0);
+        b.Felder(5.99, 0.0, 10.0).Punkt(zormc::kAuflager, 36000.0).Felder(6.0, 0.0, 10.0).Ende();
+        EXPECT_NEAR(b.M, 0.0, 1e-6);
+        faelle.push_back({"a force beyond all the loads", Art::Kraeftepaar, "ein Kräftepaar", b, [](Zustandsdaten& d) {
+                              d.Kopf = Kopfhalt::Frei;
+                              d.FelsZugFrage = true;
+                          }});
+    }
+    // The head turned into a strut that pulls, where a search chose the soil in front.
+    faelle.push_back({"a support that pulls in a searched state", Art::Stuetze, "zieht mit -60,00",
+                      Dreieck(60.0, -1.0), [](Zustandsdaten& d) {
+                          d.Einwirkungen = Ordinaten({{0.0f, 0.0f}, {6.0f, -60.0f}});
+                          d.FelsZugFrage = true;
+                          d.Modellzustand = false;
+                      }});
+    // Every load lost: the rows carry nothing, the load case the triangle.
+    {
+        Zeilen b(0.0, 0.0);
+        b.Felder(6.0, 0.0, 0.0).Ende();
+        faelle.push_back({"every load lost", Art::Boden, "über der Aushubsohle", b, {}});
+    }
+    // The actions and the rows lost a third of the load case's earth pressure (180 kN/m by the equilibrium
+    // table): the wall carries only the triangle 10 z over 0..4 m (80 kN/m), the head 80 / 3, the rock 160 / 3.
+    {
+        Zeilen b(0.0, 80.0 / 3.0);
+        b.Felder(4.0, 0.0, 10.0).Ende();
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        faelle.push_back({"the load case's resultant lost", Art::Einwirkung, "statt 180,00 kN/m", b,
+                          [](Zustandsdaten& d) {
+                              d.Einwirkungen = Ordinaten({{0.0f, 0.0f}, {4.0f, 40.0f}});
+                              d.zAush = 4.0f;
+                              d.Einwirkungsresultierende = 180.0;
+                          }});
+    }
+    // A free foot at 6 m below an earth support at 5 m, the head hinged, the triangle turned round: about the
+    // earth support the loads take -180, the head -36, the earth support -144: it pulls.
+    {
+        Zeilen b = ErdauflagerWand(-1.0);
+        faelle.push_back({"a pulling earth support", Art::Erdauflager, "das Erdauflager in 5,00 m zieht mit -144,00", b,
+                          [](Zustandsdaten& d) {
+                              d.Einwirkungen = Ordinaten({{0.0f, 0.0f}, {6.0f, -60.0f}});
+                              d.Fuss = Fusshalt::Frei;
+                          }});
+    }
+    // The shear of a field that does not follow from its load.
+    {
+        Zeilen b = Dreieck();
+        b.w.Zeilen[3][zormc::kQ] += 5.0f;
+        // (the moment below follows the shear above: it is broken too)
+        faelle.push_back({"a shear that does not follow from the load", Art::Querkraft, "bei z = 2,00 m", b, {}, false,
+                          {Art::Moment}});
+    }
+    // A wall load of the load case that the rows do not carry.
+    faelle.push_back({"a wall load missing", Art::Wandlast, "fehlt in den Zustandsgrößen", Dreieck(),
+                      [](Zustandsdaten& d) { d.Wandlasten.push_back({2.0f, 20.0f, 0.0f}); }});
+    // A deflection that is no number.
+    {
+        Zeilen b = Dreieck();
+        b.w.Zeilen[5][zormc::kW] = std::numeric_limits<float>::infinity();
+        faelle.push_back({"a deflection that is no number", Art::KeineZahl, "keine Zahlen", b, {}});
+    }
+    for (Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zustandsdaten d = f.blum ? BlumDaten(f.zeilen) : DreieckDaten(f.zeilen);
+        if (f.daten) f.daten(d);
+        const auto u = zormd::ZustandPruefen(d);
+        std::set<Art> erwartet = f.auch;
+        erwartet.insert(f.art);
+        EXPECT_EQ(Arten(u), erwartet) << Texte(u);
+        EXPECT_NE(Texte(u).find(f.text), std::string::npos) << Texte(u);
+    }
+}
+
+// The same states where the model allows what they do pass: a wall moment the load case has, a rock that pulls
+// on a bedding (the user's question), a support that pulls in the model's own state (the user's question).
+TEST(Zustandspruefung, WhatTheModelAllowsPasses) {
+    {
+        // The earth support of a soldier pile wall pulls on the beam by less than the earth pressure the wall
+        // cuts off below the excavation level, which the soil in front carries beside it.
+        const Zeilen b = ErdauflagerWand(-1.0);
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        EXPECT_NEAR(b.Q, 0.0, 1e-9);
+        Zustandsdaten d = DreieckDaten(b, -1.0);
+        d.Fuss = Fusshalt::Frei;
+        d.Abgeschnitten = 144.0f;
+        const auto u = zormd::ZustandPruefen(d);
+        EXPECT_TRUE(u.Zulaessig()) << Texte(u);
+    }
+    {
+        Zeilen b(0.0, 55.0);
+        b.Felder(2.0, 0.0, 10.0).Punkt(zormc::kPunkt, 0.0, 30.0).Felder(6.0, 0.0, 10.0).Ende();
+        Zustandsdaten d = DreieckDaten(b);
+        d.Wandlasten.push_back({2.0f, 0.0f, 30.0f});
+        const auto u = zormd::ZustandPruefen(d);
+        EXPECT_TRUE(u.Zulaessig()) << Texte(u);
+    }
+    {
+        const Zeilen b = Dreieck(60.0, -1.0);
+        Zustandsdaten d = DreieckDaten(b, -1.0);
+        d.FelsZugFrage = true;
+        const auto u = zormd::ZustandPruefen(d);
+        EXPECT_TRUE(u.Zulaessig()) << Texte(u);
+        d.Fuss = Fusshalt::Punkt;
+        EXPECT_EQ(Arten(zormd::ZustandPruefen(d)), std::set<Art>{Art::Fusskraft});
+    }
+    {
+        // A strut at 2 m, the head free, the rock at 6 m: about the rock 4 R = 360, R = 90, the rock 90 too;
+        // the loads turned round, both pull.
+        Zeilen b(0.0, 0.0);
+        b.Felder(2.0, 0.0, -10.0).Punkt(zormc::kAuflager, -90.0).Felder(6.0, 0.0, -10.0).Ende();
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        Zustandsdaten d = DreieckDaten(b, -1.0);
+        d.Kopf = Kopfhalt::Frei;
+        d.FelsZugFrage = true;
+        const auto u = zormd::ZustandPruefen(d);
+        EXPECT_TRUE(u.Zulaessig()) << Texte(u);
+        d.Modellzustand = false;
+        EXPECT_EQ(Arten(zormd::ZustandPruefen(d)), std::set<Art>{Art::Stuetze});
+    }
+}
+
+} // namespace
