@@ -967,7 +967,7 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
                 const double own = b.Sprung(i) + b.knoten[i].kraft;
                 EXPECT_NEAR(kraefteAlle[s].second, own, 0.3 + 0.003 * std::fabs(own)) << "the program's state, support " << s;
             }
-            EXPECT_NEAR(Wert(bericht, "Felslager          Ah   ="), felsTraegt ? b.Sprung(b.knoten.size() - 1) : 0.0,
+            EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), felsTraegt ? b.Sprung(b.knoten.size() - 1) : 0.0,
                         0.3 + 0.003 * std::fabs(b.Sprung(b.knoten.size() - 1)))
                 << "the program's state, the rock";
         }

@@ -59,13 +59,13 @@ std::string Name(const Fall& f) {
            (f.ueberlagert ? ", überlagert" : ", ohne Überl.");
 }
 
-constexpr float kFuss = 8.0f;
+constexpr float kSweepFuss = 8.0f;
 
 // A project of the sweep: the foot mode and its level, the excavation level, the supports, the wall loads
 // {H, M, z} of the load case, the head hinged or free, bedded, superposed.
 struct Projekt {
     int fuss = 3;
-    float zAush = 4.0f, zFuss = kFuss;
+    float zAush = 4.0f, zFuss = kSweepFuss;
     std::vector<float> stuetzen;
     std::vector<std::array<float, 3>> wandlasten;
     bool kopfGelenk = false, gebettet = false, ueberlagert = true;
@@ -88,10 +88,10 @@ Projekt ProjektDes(const Fall& f) {
     }
     switch (f.stuetzen) {
     case Stuetzen::Keine: break;
-    case Stuetzen::AmFuss: p.stuetzen = {kFuss}; break;
-    case Stuetzen::EinMmDrueber: p.stuetzen = {kFuss - 0.001f}; break;
-    case Stuetzen::DreiMmDrueber: p.stuetzen = {kFuss - 0.003f}; break;
-    case Stuetzen::EinMmDrunter: p.stuetzen = {kFuss + 0.001f}; break;
+    case Stuetzen::AmFuss: p.stuetzen = {kSweepFuss}; break;
+    case Stuetzen::EinMmDrueber: p.stuetzen = {kSweepFuss - 0.001f}; break;
+    case Stuetzen::DreiMmDrueber: p.stuetzen = {kSweepFuss - 0.003f}; break;
+    case Stuetzen::EinMmDrunter: p.stuetzen = {kSweepFuss + 0.001f}; break;
     case Stuetzen::Mehrere: p.stuetzen = {1.5f, 5.0f}; break;
     }
     return p;

@@ -165,12 +165,13 @@ TEST_F(StuetzeAmFuss, StrutJustAboveAGivenFootPullingAgainstCIsAForceCouple) {
         // No table: a stage without a valid result asks nothing about its forces.
         EXPECT_TRUE(zeilen_.empty());
         const std::string stelle = vb::Format(fuss - 0.003f, "0.000");
-        std::smatch m;
-        const std::regex paar("Die Stütze in " + stelle +
-                              R"( m \(Anker- bzw\. Steifenlage 2\) und der Wandfuß in [\d,]+ m bilden ein )"
-                              R"(Kräftepaar: die Stütze müsste mit ([\d,]+) kN/m ziehen und die Ersatzkraft C mit )"
-                              R"(([\d,]+) kN/m, mehr als alle Lasten der Wand zusammen \(([\d,]+) kN/m\)\.)");
-        ASSERT_TRUE(std::regex_search(grund_, m, paar)) << grund_;
+        zortest::Treffer m;
+        const zortest::Muster paar(
+            "Die Stütze in " + stelle +
+            R"( m \(Anker- bzw\. Steifenlage 2\) und der Wandfuß in [\d,]+ m bilden ein )"
+            R"(Kräftepaar: die Stütze müsste mit ([\d,]+) kN/m ziehen und die Ersatzkraft C mit )"
+            R"(([\d,]+) kN/m, mehr als alle Lasten der Wand zusammen \(([\d,]+) kN/m\)\.)");
+        ASSERT_TRUE(paar.Findet(grund_, m)) << grund_;
         const double stuetze = zortest::Berichtszahl(m[1]), c = zortest::Berichtszahl(m[2]),
                      lasten = zortest::Berichtszahl(m[3]);
         EXPECT_GT(c, 10.0 * lasten);

@@ -670,7 +670,8 @@ TEST_F(PlatteUeberDieSeite, ASlabTypedAtTheExcavationLevelIsABeamOnTheAnchorAndT
     Stufen(sk, {{.zAush = "2", .anker = {}, .naechster = "1.5", .wandfuss = 4},
                 {.zAush = "6", .anker = {"1.5", "6"}, .wandfuss = 1}});
     Lastfall(sk, 1, {}, {{"10", "0", "0", "999", "0"}});
-    Anker(sk, {{"20", "", "", ""}, {"0", "", "", ""}}, false); // the inclinations only: no length search
+    // the inclinations only: no length search
+    beispielskripte::Anker(sk, {{"20", "", "", ""}, {"0", "", "", ""}}, false);
     Ausgabe(sk, false, 2);
     WandNochmals(sk);
     vb::form<frmTitel>();
