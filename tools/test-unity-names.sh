@@ -72,7 +72,7 @@ while read -r ordner; do
       status=1
     fi
   done
-done < <(find tests -type d ! -path 'tests/fuzz*' | sort)  # each fuzz target is an executable alone
+done < <(find tests -name '*.cpp' ! -path 'tests/fuzz*' -printf '%h\n' | sort -u)  # each fuzz target is an executable alone
 if [ "$status" -ne 0 ]; then
   echo "These functions are defined in more than one test file of one executable (see above): give each its own name."
 fi
