@@ -35,7 +35,12 @@ ZOR_ANZEIGE_PFLICHT=1 ctest --test-dir "$root/build/release" -j "$tests_at_once"
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOR_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_COMPILER=clang++ -DZOR_WERROR=ON "${launcher[@]}"
 cmake --build "$root/build/sanitize" -j "$jobs"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# AddressSanitizer keeps the call stack of every allocation and release for its reports, by default thirty
+# frames deep: storing them was a fifth to a third of the checked tests' time. Ten frames still name the
+# allocation's place and its callers; what it checks is the same, and the stack of a faulty access itself
+# is printed whole.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=10
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Here a process runs a share of an executable's tests (about forty) instead of a single test: a process
 # under the sanitizers takes a tenth of a second to start and to look for leaks at its end, a seventh of this
 # run's time on two cores when each of the 1,900 tests had its own. ctest runs the tests of a command of their
