@@ -1649,16 +1649,18 @@ bool Iteration(Statikstufe& stufe) {
         if (NurAmFussGehalten()) return FreierKopfLoesen(stufe, ohneErdwiderstand, erdwiderstand);
         if (!Loesen(stufe)) return false;
         if (P.Wandfuss == 3 && St.BettungStufe == 1) {
-            // What the springs of the bedded foot push with, of the passive resistance down to the foot.
-            double federn = 0.0;
+            // What the soil in front carries of the passive resistance down to the foot: the part the
+            // superposition applies as a load (the actions less the load diagram) and what the springs of the
+            // bedded foot add to it or give back of it.
+            double boden = static_cast<double>(Flaeche(stufe.einwirkungen, zF)) - Flaeche(St.Lastbild, zF);
             for (int i = 0; i < St.AnzZeilen; ++i) {
                 const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
                 const float z = r[kTiefe], k = r[kP1 + 4];
-                if (static_cast<int>(r[kArt]) == kPunkt && z >= P.zAush && z <= zF && k > 0.0f && r[kW] > 0.0f)
-                    federn += static_cast<double>(r[kW]) * k;
+                if (static_cast<int>(r[kArt]) == kPunkt && z >= P.zAush && z <= zF && k > 0.0f)
+                    boden += static_cast<double>(r[kW]) * k;
             }
             const double ganz = Betrag(erdwiderstand, zF);
-            stufe.erdwiderstandAnteil = ganz > 0.0 ? static_cast<float>(std::min(federn / ganz, 1.0)) : 0.0f;
+            stufe.erdwiderstandAnteil = ganz > 0.0 ? static_cast<float>(std::clamp(boden / ganz, 0.0, 1.0)) : 0.0f;
             // the actions without any passive resistance, for the force couple of the springs and the rock
             stufe.lastenBetrag =
                 LastenBetrag(ueberlagert ? Einwirkungen(ohneErdwiderstand, erdwiderstand) : ohneErdwiderstand);

@@ -721,6 +721,44 @@ TEST_F(Felsfuss, ABeddedRockFootUnderAShortEmbedmentIsAForceCouple) {
     }
 }
 
+// The degree of mobilisation of a rock foot is the share of the design passive resistance the soil in front
+// carries in the printed state. Under partial factors (BS-P: gamG 1.35, gamRe 1.40), dug to 3 m over the rock
+// at 8 m: the actions 1.35 x 192 = 259.2 kN/m, the design passive resistance 3 x 18 / 1.4 x 5^2 / 2 = 482.14
+// kN/m. Whatever the soil in front is made of (the passive resistance the superposition applies as a load,
+// springs of a bedded foot that push or give some of it back), horizontal equilibrium leaves it the actions
+// less the supports and the rock: (259.2 - A - R) / 482.14. Unbedded under a strut at 4 m the supports take
+// everything (no passive resistance: 0,00); bedded, the springs and the superposed passive carry a good part.
+TEST_F(Felsfuss, TheMobilisationOfARockFootIsTheShareThePrintedStateTakesFromThePassiveResistance) {
+    struct Fall {
+        const char* name;
+        bool gebettet, ueberlagert;
+        std::vector<float> stuetzen;
+    };
+    const Fall faelle[] = {
+        {"unbedded, a strut at 4 m", false, true, {4.0f}},
+        {"bedded, superposed, a strut at 4 m", true, true, {4.0f}},
+        {"bedded, superposed, the head free", true, true, {}},
+        {"bedded, not superposed, a strut at 4 m", true, false, {4.0f}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Wand v;
+        v.zAush = 3.0f;
+        v.teilsicherheiten = true;
+        v.gebettet = f.gebettet;
+        v.ueberlagert = f.ueberlagert;
+        v.stuetzen = f.stuetzen;
+        const auto bericht = RechnenMit(v);
+        ASSERT_FALSE(zortest::Zustandstabelle(bericht, 1, 1).empty());
+        EXPECT_NEAR(Wert(bericht, "Erdseite  Eah bzw. E0   ="), -259.2, 0.011);
+        EXPECT_NEAR(Wert(bericht, "passiv (1)   mögl. Bh   ="), 482.14, 0.011);
+        const double A = Wert(bericht, "Anker u. Steifen   Ah   ="), R = Wert(bericht, "Felslager          Ah   =");
+        const double anteil = std::clamp((259.2 - A - R) / 482.14, 0.0, 1.0);
+        ASSERT_TRUE(Enthaelt(bericht, "Mobilisierungsgrad      =  "));
+        EXPECT_NEAR(Wert(bericht, "Mobilisierungsgrad      ="), anteil, 0.0051) << "A " << A << ", R " << R;
+    }
+}
+
 } // namespace
 
 namespace {
