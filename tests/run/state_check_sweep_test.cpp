@@ -69,6 +69,7 @@ struct Projekt {
     std::vector<float> stuetzen;
     std::vector<std::array<float, 3>> wandlasten;
     bool kopfGelenk = false, gebettet = false, ueberlagert = true;
+    float schichtgrenze = 0.0f; // a layer boundary (phi 32.5, gamma 19 / 11 below it); 0: one layer
 };
 
 Projekt ProjektDes(const Fall& f) {
@@ -101,7 +102,10 @@ Projekt ProjektDes(const Fall& f) {
 bool Schreiben(const Projekt& v, const std::string& datei) {
     zortest::Zuruecksetzen();
     zortest::Spundwand("Zustand", "77", 4);
-    zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
+    if (v.schichtgrenze > 0.0f)
+        zortest::Bodenschichten({{v.schichtgrenze, 30.0f, 18.0f, 10.0f}, {30.0f, 32.5f, 19.0f, 11.0f}});
+    else
+        zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
     P.AnzLF = 1;
     P.AnzLastLuftLF[1] = static_cast<int16_t>(v.wandlasten.size());
     for (std::size_t j = 0; j < v.wandlasten.size(); ++j) {
@@ -341,6 +345,85 @@ TEST_F(ZustandSweep, TheIssuesWallsEndAsTheMechanicsSays) {
                         std::to_string(zB) + (ueberlagert ? "" : " ohne Überl."),
                     projekt(4, 4.0f, 4.0f, {1.5f, zB - d}, {}, ueberlagert ? "R8" : "R9", false, ueberlagert), false);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The levels of a stage 1 and 3 mm to either side of one another: the excavation level, the wall's foot (the
+// rock, or the foot the search of Blum's or the free earth support's found), a support and a layer boundary
+// (phi 32.5, gamma 19 kN/m3 below it), for a wall strutted at 1.5 m over the rock at 8 m, one fixed after Blum
+// and one on a free earth support, without a wall load or with 20 kN/m at the head towards the excavation,
+// superposed or not. Every stage the run verifies passes the check of its state, and a run that ends verified
+// has no stage that fails it. ZOR_ZUSTAND_SWEEP=1 runs every case (each foot mode with both loads and both
+// superpositions) and prints what each run said; by default each case runs once, the load and the
+// superposition turning from case to case.
+TEST_F(ZustandSweep, LevelsAMillimetreApartEndAsTheCheckOfTheStateSays) {
+    const bool alle = std::getenv("ZOR_ZUSTAND_SWEEP") != nullptr;
+    int n = 0, gepruefte = 0, abgelehnt = 0;
+    const std::array<float, 4> abstaende = {-0.003f, -0.001f, 0.001f, 0.003f};
+    const auto rechnen = [&](const std::string& name, const Projekt& p) -> std::vector<Stufenurteil> {
+        SCOPED_TRACE(name);
+        const std::string datei = "D" + std::to_string(++n);
+        EXPECT_TRUE(Schreiben(p, datei));
+        int ende = -1;
+        const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+        Beurteilen(urteile, ende, gepruefte, abgelehnt);
+        if (alle) Ausgeben(name, urteile, ende);
+        return urteile;
+    };
+    for (int fuss : {3, 4, 1})
+        for (int variante = 0; variante < 4; ++variante) {
+            if (!alle && variante != (fuss == 3 ? 2 : fuss == 4 ? 1 : 3)) continue;
+            Projekt basis;
+            basis.fuss = fuss;
+            basis.zAush = 5.0f;
+            basis.zFuss = fuss == 3 ? 8.0f : 5.0f;
+            basis.stuetzen = {1.5f};
+            basis.ueberlagert = variante % 2 == 0;
+            if (variante >= 2) basis.wandlasten = {{-20.0f, 0.0f, 0.0f}};
+            const std::string art = "Fuß " + std::to_string(fuss) + (basis.ueberlagert ? "" : ", ohne Überl.") +
+                                    (variante >= 2 ? ", Kopflast -20" : "");
+            // the foot of the wall without the changes
+            const std::vector<Stufenurteil> ohne = rechnen(art, basis);
+            ASSERT_FALSE(ohne.empty());
+            const float zF = fuss == 3 ? 8.0f : ohne.back().zFuss;
+            if (fuss != 3 && !(zF > basis.zAush)) continue;
+            for (float d : abstaende) {
+                const std::string a = std::to_string(d).substr(0, 6);
+                Projekt p = basis;
+                p.schichtgrenze = basis.zAush + d;
+                rechnen(art + ", Schichtgrenze an der Aushubsohle " + a, p);
+                p = basis;
+                p.schichtgrenze = zF + d;
+                rechnen(art + ", Schichtgrenze am Fuß " + a, p);
+                p = basis;
+                p.stuetzen = {1.5f, basis.zAush + d};
+                rechnen(art + ", Stütze an der Aushubsohle " + a, p);
+                if (d < 0.0f) {
+                    p = basis;
+                    p.stuetzen = {1.5f, zF + d};
+                    rechnen(art + ", Stütze am Fuß " + a, p);
+                }
+                if (fuss == 3 && d < 0.0f) {
+                    p = basis;
+                    p.zAush = zF + d;
+                    rechnen(art + ", Aushub am Fels " + a, p);
+                    p.schichtgrenze = zF + d;
+                    rechnen(art + ", Aushub und Schichtgrenze am Fels " + a, p);
+                }
+                // the excavation level and the layer boundary to either side of one another
+                p = basis;
+                p.schichtgrenze = basis.zAush;
+                p.zAush = basis.zAush + d;
+                if (fuss != 3) p.zFuss = p.zAush;
+                rechnen(art + ", Aushub neben der Schichtgrenze " + a, p);
+            }
+        }
+    std::cout << n << " runs, " << gepruefte << " verified stages checked, " << abgelehnt
+              << " stages refused by the check\n";
+    EXPECT_GT(gepruefte, n / 3);
 }
 
 } // namespace
