@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "earthpressure/coefficients.h"
@@ -1272,6 +1274,44 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         f = fAnfang;
         stufe.keinGleichgewicht.clear();
         if (!loesen(einwirkungen, true)) return false;
+    }
+    // Where every support has to pull or none can be left idle in the chain above (it leaves idle the one
+    // that pulls least first, and another may be the one the wall moves away from), each support is tried
+    // idle on its own: of the states so found in which the wall moves away from it, the one that mobilises
+    // the least passive resistance.
+    if (f.Art == E::KraftMuessteZiehen && anzAnker >= 1) {
+        std::optional<std::tuple<float, Felsstuetzung, FelsMitStuetzen>> bester;
+        for (int i = 1; i <= anzAnker && i <= 8; ++i) {
+            frei = {zAnker[i]};
+            if (!suchen() || f.Art != E::Gehalten) continue;
+            if (bester && !(f.Kraft < std::get<2>(*bester).Kraft)) continue;
+            Liste last = einwirkungen;
+            if (f.Ganz < e.Stuecke.size())
+                last = Verbinden(einwirkungen,
+                                 Erdwiderstandsband(erdwiderstand, e.Stuecke[f.Ganz].zOben,
+                                                    e.Stuecke[f.Ganz].zUnten, 1.0, f.Anteil),
+                                 1);
+            else if (!e.Stuecke.empty())
+                last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
+            if (!loesen(last, f.FelsTraegt)) continue;
+            float gehalten = 0.0f;
+            for (std::size_t k = 1; k < stufe.senkungen.z.size(); ++k)
+                if (static_cast<int>(k) <= P.AnzAnkerGesamt &&
+                    std::fabs(stufe.senkungen.z[k] - zAnker[i]) < 0.001f)
+                    gehalten = stufe.senkungen.w[k];
+            if (DurchbiegungBei(zAnker[i]) <= gehalten + 0.01f) bester = std::make_tuple(zAnker[i], e, f);
+        }
+        stufe.keinGleichgewicht.clear();
+        if (bester) {
+            frei = {std::get<0>(*bester)};
+            e = std::get<1>(*bester);
+            f = std::get<2>(*bester);
+        } else {
+            frei.clear();
+            e = eAnfang;
+            f = fAnfang;
+            if (!loesen(einwirkungen, true)) return false;
+        }
     }
     const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
     std::vector<float> oberhalb;

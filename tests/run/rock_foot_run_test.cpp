@@ -617,6 +617,13 @@ TEST_F(Felsfuss, SupportsAboveTheRockEndAsTheMechanicsSays) {
         {"once refused: the struts alone", 5.0f, {1.0f, 7.5f}, 0.0f, 8.0f, {64.0, 128.0}, 0.0, ""},
         {"once refused: the anchors alone", 4.0f, {1.0f, 4.5f}, 0.0f, 5.0f, {25.0, 50.0}, 0.0, ""},
         {"rock at 40 m", 5.0f, {6.0f}, 0.0f, 40.0f, {}, 0.0, ""},
+        // 20 kN/m at the head (5 mm below it) towards the earth side, struts at 1, 4 and 7 m: the upper strut
+        // would pull, and so would the rock; idle, the wall moves away from both, and the struts at 4 and 7 m
+        // hold it without passive resistance, a beam on two supports: about 7 m, 3 A4 = integral of
+        // 6 z (7 - z) over 0..8 - 20 x 6.995 = 320 - 139.9, A4 = 60.03, A7 = 192 - 20 - 60.03 = 111.97 (once
+        // refused: the strut that pulls least was left idle first, and with it no state was found)
+        {"once refused: the upper strut idle", 3.0f, {1.0f, 4.0f, 7.0f}, -20.0f, 8.0f, {60.03, 111.97}, 0.0,
+         ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
