@@ -318,7 +318,7 @@ TEST_F(ZustandSweep, TheIssuesWallsEndAsTheMechanicsSays) {
             false);
     for (const auto& [phi, fels] : {std::pair{30.0f, 3.5f}, std::pair{15.0f, 6.0f}})
         rechnen("Spundwand_Fels_gebettet, Fels in " + std::to_string(fels) + " m, phi " + std::to_string(phi),
-                zortest::VarianteSchreiben("Spundwand_Fels_gebettet", "R6",
+                zortest::VarianteSchreiben("Spundwand_Fels_gebettet", phi == 30.0f ? "R6" : "R6b",
                                            [phi = phi, fels = fels] {
                                                for (int s = 1; s <= P.AnzAush; ++s) {
                                                    zormcom::AushubLaden(static_cast<int16_t>(s));
