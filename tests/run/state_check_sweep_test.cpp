@@ -352,7 +352,8 @@ namespace {
 // the excavation to 8 m, phi 30 or 15, superposed or not, free or strutted at 1.5 m: every stage the run
 // verifies passes the check, its actions carrying the earth pressure down to the rock (6 z, or Ka 18 z with Ka =
 // tan^2 37.5 = 0.58879), the net load of the superposition reaching the rock where its zero point lies below.
-// The default share: every fourth case; ZOR_ZUSTAND_SWEEP=1 all 48.
+// Strutted, the strut and the rock hold the wall as a beam on two supports, both pushing: the run ends verified.
+// The default share: every third case from the second on; ZOR_ZUSTAND_SWEEP=1 all 48.
 TEST_F(ZustandSweep, EveryVerifiedBeddedRockFootPassesTheCheck) {
     const bool alle = std::getenv("ZOR_ZUSTAND_SWEEP") != nullptr;
     const char* ordner = std::getenv("ZOR_ZUSTAND_DATEIEN");
@@ -361,7 +362,7 @@ TEST_F(ZustandSweep, EveryVerifiedBeddedRockFootPassesTheCheck) {
         for (float phi : {30.0f, 15.0f})
             for (bool ueberlagert : {true, false})
                 for (bool strebe : {false, true}) {
-                    if (!alle && n++ % 4 != 0) continue;
+                    if (!alle && n++ % 3 != 1) continue;
                     const std::string name = "Fels in " + std::to_string(fels) + " m, phi " + std::to_string(phi) +
                                              (ueberlagert ? ", überlagert" : "") + (strebe ? ", Steife 1,5 m" : "");
                     SCOPED_TRACE(name);
@@ -389,6 +390,9 @@ TEST_F(ZustandSweep, EveryVerifiedBeddedRockFootPassesTheCheck) {
                     const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
                     ASSERT_FALSE(urteile.empty());
                     Beurteilen(urteile, ende, gepruefte, abgelehnt);
+                    if (strebe) {
+                        EXPECT_EQ(ende, zorrun::kLaufFertig);
+                    }
                     if (alle) Ausgeben(name, urteile, ende);
                 }
     std::cout << gepruefte << " verified stages checked, " << abgelehnt << " stages refused by the check\n";
