@@ -66,6 +66,15 @@ constexpr double kZiel = 0.002;
 // A moment of the actions below this (kNm/m) is none.
 constexpr double kKeinMoment = 0.005;
 
+// Appends a passive ordinate of magnitude w at depth z to a load diagram (negative: the soil in front pushes);
+// a full diagram takes no more.
+void DruckAnhaengen(Liste& e, double z, double w) {
+    if (e.n >= zor::kMaxOrdinaten) return;
+    ++e.n;
+    e.z[e.n] = static_cast<float>(z);
+    e.e[e.n] = static_cast<float>(-w);
+}
+
 } // namespace
 
 Lastwirkung WirkungAmFuss(const Liste& diagramm, float zFuss) {
@@ -75,12 +84,7 @@ Lastwirkung WirkungAmFuss(const Liste& diagramm, float zFuss) {
 
 Liste ErdwiderstandVonOben(const Liste& erdwiderstand, double zBis, double faktor) {
     Liste e;
-    const auto dazu = [&e](double z, double w) {
-        if (e.n >= zor::kMaxOrdinaten) return;
-        ++e.n;
-        e.z[e.n] = static_cast<float>(z);
-        e.e[e.n] = static_cast<float>(-w);
-    };
+    const auto dazu = [&e](double z, double w) { DruckAnhaengen(e, z, w); };
     bool sprung = false;
     for (int i = 1; i <= erdwiderstand.n; ++i) {
         const double z = erdwiderstand.z[i];
@@ -187,12 +191,7 @@ Liste Erdwiderstandsband(const Liste& erdwiderstand, double a, double b, double 
     std::sort(tiefen.begin(), tiefen.end());
     tiefen.erase(std::unique(tiefen.begin(), tiefen.end()), tiefen.end());
     Liste e;
-    const auto dazu = [&e](double z, double w) {
-        if (e.n >= zor::kMaxOrdinaten) return;
-        ++e.n;
-        e.z[e.n] = static_cast<float>(z);
-        e.e[e.n] = static_cast<float>(-w);
-    };
+    const auto dazu = [&e](double z, double w) { DruckAnhaengen(e, z, w); };
     const double erstes = erdwiderstand.n >= 1 ? erdwiderstand.z[1] : 0.0;
     const double letztes = erdwiderstand.n >= 1 ? erdwiderstand.z[erdwiderstand.n] : 0.0;
     for (double z : tiefen) {

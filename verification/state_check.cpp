@@ -40,32 +40,32 @@ double Ordinate(const Liste& l, double z, bool unten) {
     return l.e[1];
 }
 
-// The area of the magnitudes of a diagram between 0 and zF (a segment that changes its sign counts both parts).
-double Betragsflaeche(const Liste& l, double zF) {
+// The sum over the diagram's segments between 0 and zF of `teil(p0, p1, h)`: the ordinates at the two ends
+// of the part of a segment that lies there and its length.
+template <class Teil>
+double UeberAbschnitte(const Liste& l, double zF, Teil teil) {
     double s = 0.0;
     for (int i = 1; i < l.n; ++i) {
         const double z1 = std::max<double>(l.z[i], 0.0), z2 = std::min<double>(l.z[i + 1], zF);
         const double h0 = l.z[i + 1] - static_cast<double>(l.z[i]);
         if (!(z2 > z1) || !(h0 > 0.0)) continue;
         const auto e = [&](double z) { return l.e[i] + (l.e[i + 1] - static_cast<double>(l.e[i])) * (z - l.z[i]) / h0; };
-        const double p0 = e(z1), p1 = e(z2), h = z2 - z1;
-        s += p0 * p1 >= 0.0 ? h * std::fabs(p0 + p1) / 2.0
-                            : h * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
+        s += teil(e(z1), e(z2), z2 - z1);
     }
     return s;
 }
 
+// The area of the magnitudes of a diagram between 0 and zF (a segment that changes its sign counts both parts).
+double Betragsflaeche(const Liste& l, double zF) {
+    return UeberAbschnitte(l, zF, [](double p0, double p1, double h) {
+        return p0 * p1 >= 0.0 ? h * std::fabs(p0 + p1) / 2.0
+                              : h * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
+    });
+}
+
 // The area of a diagram between 0 and zF (kN/m).
 double Flaeche(const Liste& l, double zF) {
-    double s = 0.0;
-    for (int i = 1; i < l.n; ++i) {
-        const double z1 = std::max<double>(l.z[i], 0.0), z2 = std::min<double>(l.z[i + 1], zF);
-        const double h0 = l.z[i + 1] - static_cast<double>(l.z[i]);
-        if (!(z2 > z1) || !(h0 > 0.0)) continue;
-        const auto e = [&](double z) { return l.e[i] + (l.e[i + 1] - static_cast<double>(l.e[i])) * (z - l.z[i]) / h0; };
-        s += (e(z1) + e(z2)) / 2.0 * (z2 - z1);
-    }
-    return s;
+    return UeberAbschnitte(l, zF, [](double p0, double p1, double h) { return (p0 + p1) / 2.0 * h; });
 }
 
 bool Endlich(const zormc::Ergebniszeile& r) {
