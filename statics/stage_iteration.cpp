@@ -294,8 +294,9 @@ void UmlagerungVorher() {
     }
 }
 
-// Step 6: net diagram of the superposition, load zero point, HUmlagerung, new load diagram.
-void Nettobild() {
+// Step 6: net diagram of the superposition, load zero point, HUmlagerung, new load diagram. True where the
+// foot marker is set (a foot given or in rock above the load zero point).
+bool Nettobild() {
     Liste& W = St.Wasserbild;
     const float zF = zormcom::Lauf.zFuss;
     KopfpunkteBereinigen(W);
@@ -318,12 +319,15 @@ void Nettobild() {
         marke = true;
     }
     St.Lastbild = Verbinden(W, NullListe({0.0f, St.HUmlagerung, zF}), 0);
+    W = St.Lastbild;
     if (marke) {
-        // The marker ends the load at HUmlagerung with a jump to 0 there: the load above it keeps its ordinate
-        // at that level (the point from above), whatever points the diagram has above it (a straight diagram
-        // from the head down to the foot, as an excavation down to the rock leaves it, would otherwise lose
-        // all of its load).
-        Liste& L = St.Lastbild;
+        // The marker gives the resistance below HUmlagerung: the work diagram, whose negative part becomes the
+        // passive list (Aufteilen), ends with a jump to 0 at HUmlagerung and -0.1 at the foot. The load keeps
+        // the net ordinates down to the foot: the 5 mm between HUmlagerung and the foot carry their earth
+        // pressure (an excavation down to the rock at 8 m would give the rock 0.24 kN/m less). Above
+        // HUmlagerung the work diagram keeps its ordinate at that level (the point from above), whatever points
+        // it has above it.
+        Liste& L = W;
         bool erster = true;
         for (int i = 1; i <= L.n; ++i) {
             if (L.z[i] == St.HUmlagerung) {
@@ -339,7 +343,7 @@ void Nettobild() {
             if (L.z[i] == zF) L.e[i] = -0.1f;
         }
     }
-    W = St.Lastbild;
+    return marke;
 }
 
 // Step 7: load (positive part) and resistance (negative part).
@@ -479,7 +483,9 @@ void Randbedingungen() {
 }
 
 // ---- loads after the superposition
-void UmlagerungNachher(bool wiederholt) {
+// fussmarke: the net diagram carries the foot marker (Nettobild): its load reaches below HUmlagerung down to the
+// foot, and a figure spreads that load as well.
+void UmlagerungNachher(bool wiederholt, bool fussmarke) {
     const int fig = P.UmFigur;
     const float zF = zormcom::Lauf.zFuss;
     float E = St.LastResultierendeOben;
@@ -489,6 +495,7 @@ void UmlagerungNachher(bool wiederholt) {
     // the load zero point is redistributed, not dropped. A soldier-pile wall is not superposed; its
     // depth is the excavation level.
     const float tiefe = P.Wandart == 1 ? St.UmlagerungsTiefe : std::max(St.UmlagerungsTiefe, St.HUmlagerung);
+    const float bis = fussmarke && P.Wandart != 1 ? std::max(tiefe, zF) : tiefe;
     // A figure needs a support at or above its depth to spread the load to; without one the stage gets the
     // answer it has without the figure (a soldier-pile wall the load diagram of no figure).
     const int g = fig % 20;
@@ -511,9 +518,9 @@ void UmlagerungNachher(bool wiederholt) {
                 St.AbgeschnDruckVZuschlag *= 1.0f - f;
             }
         } else {
-            E = Flaeche(St.Lastbild, tiefe);
+            E = Flaeche(St.Lastbild, bis);
         }
-        if (IstPlus20(fig)) E -= Flaeche(zormb::B.BegrLastKopie, tiefe);
+        if (IstPlus20(fig)) E -= Flaeche(zormb::B.BegrLastKopie, bis);
         St.LastResultierendeOben = E;
     }
     St.MFuss = 0.0f;
@@ -1645,7 +1652,7 @@ bool Iteration(Statikstufe& stufe) {
             St.Wasserbild = zormcom::Lauf.Eph;
         }
         // 6. and 7.
-        if (ueberlagert) Nettobild();
+        const bool fussmarke = ueberlagert && Nettobild();
         Aufteilen();
         // 8. Embedment and earth support.
         if (Einbindung()) continue;
@@ -1659,7 +1666,7 @@ bool Iteration(Statikstufe& stufe) {
             wiederholt = true;
         }
         // Loads after the superposition.
-        UmlagerungNachher(wiederholt);
+        UmlagerungNachher(wiederholt, fussmarke);
         Zusatzspannungen(zE);
         Wasserdruck(stufe, zE);
         if (P.TeilsicherheitenAn != 0) {

@@ -322,7 +322,7 @@ TEST_F(ZustandSweep, TheIssuesWallsEndAsTheMechanicsSays) {
             false);
     for (const auto& [phi, fels] : {std::pair{30.0f, 3.5f}, std::pair{15.0f, 6.0f}})
         rechnen("Spundwand_Fels_gebettet, Fels in " + std::to_string(fels) + " m, phi " + std::to_string(phi),
-                zortest::VarianteSchreiben("Spundwand_Fels_gebettet", "R6",
+                zortest::VarianteSchreiben("Spundwand_Fels_gebettet", phi == 30.0f ? "R6" : "R6b",
                                            [phi = phi, fels = fels] {
                                                for (int s = 1; s <= P.AnzAush; ++s) {
                                                    zormcom::AushubLaden(static_cast<int16_t>(s));
@@ -424,6 +424,58 @@ TEST_F(ZustandSweep, LevelsAMillimetreApartEndAsTheCheckOfTheStateSays) {
     std::cout << n << " runs, " << gepruefte << " verified stages checked, " << abgelehnt
               << " stages refused by the check\n";
     EXPECT_GT(gepruefte, n / 3);
+}
+
+// The sheet pile wall on a bedded rock foot (tests/data/Spundwand_Fels_gebettet: sand, dug to 3 m, the modulus
+// growing from 0 at the effective excavation level to 50 MN/m3 at 5 m below it) with the rock from just below
+// the excavation to 8 m, phi 30 or 15, superposed or not, free or strutted at 1.5 m: every stage the run
+// verifies passes the check, its actions carrying the earth pressure down to the rock (6 z, or Ka 18 z with Ka =
+// tan^2 37.5 = 0.58879), the net load of the superposition reaching the rock where its zero point lies below.
+// Strutted, the strut and the rock hold the wall as a beam on two supports, both pushing: the run ends verified.
+// The default share: every third case from the second on; ZOR_ZUSTAND_SWEEP=1 all 48.
+TEST_F(ZustandSweep, EveryVerifiedBeddedRockFootPassesTheCheck) {
+    const bool alle = std::getenv("ZOR_ZUSTAND_SWEEP") != nullptr;
+    const char* ordner = std::getenv("ZOR_ZUSTAND_DATEIEN");
+    int n = 0, gepruefte = 0, abgelehnt = 0;
+    for (float fels : {3.5f, 3.6f, 4.0f, 5.0f, 6.0f, 8.0f})
+        for (float phi : {30.0f, 15.0f})
+            for (bool ueberlagert : {true, false})
+                for (bool strebe : {false, true}) {
+                    if (!alle && n++ % 3 != 1) continue;
+                    const std::string name = "Fels in " + std::to_string(fels) + " m, phi " + std::to_string(phi) +
+                                             (ueberlagert ? ", überlagert" : "") + (strebe ? ", Steife 1,5 m" : "");
+                    SCOPED_TRACE(name);
+                    const std::string datei = zortest::VarianteSchreiben(
+                        "Spundwand_Fels_gebettet", "B1", [fels, phi, ueberlagert, strebe] {
+                            zormcom::AushubLaden(1);
+                            P.ZWandfuss = fels;
+                            P.AnzAnker = strebe ? 1 : 0;
+                            P.ZAnker[1] = strebe ? 1.5f : 0.0f;
+                            zormcom::AushubSpeichern(1);
+                            P.kzUeb[1] = ueberlagert ? 1 : 0;
+                            P.SchichtPhi[1] = phi;
+                            Anker::AnkerAktualisieren();
+                            for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
+                                P.AnkerNeigungGrad[k] = 0.0f;
+                                P.AnkerAbstand[k] = 1.0f;
+                                P.AnkerLmin[k] = 5.0f;
+                                P.AnkerLmax[k] = 20.0f;
+                            }
+                        });
+                    ASSERT_FALSE(datei.empty());
+                    if (ordner) std::filesystem::copy_file(datei, std::filesystem::path(ordner) / (name + ".zor"),
+                                                           std::filesystem::copy_options::overwrite_existing);
+                    int ende = -1;
+                    const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+                    ASSERT_FALSE(urteile.empty());
+                    Beurteilen(urteile, ende, gepruefte, abgelehnt);
+                    if (strebe) {
+                        EXPECT_EQ(ende, zorrun::kLaufFertig);
+                    }
+                    if (alle) Ausgeben(name, urteile, ende);
+                }
+    std::cout << gepruefte << " verified stages checked, " << abgelehnt << " stages refused by the check\n";
+    EXPECT_GT(gepruefte, 0);
 }
 
 } // namespace
