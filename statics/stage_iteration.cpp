@@ -1213,6 +1213,28 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     // of the states in which every one of them pushes.
     using E = FelsMitStuetzen::Ergebnis;
     const std::size_t kopf = KopfGehalten() ? 1 : 0;
+    // The stage solved in the state the search found: the actions with the passive resistance it mobilises
+    // (the pieces above the one it takes in part whole, that one in its share), the rock holding or idle.
+    const auto imZustandLoesen = [&]() {
+        Liste last = einwirkungen;
+        if (f.Ganz < e.Stuecke.size())
+            last = Verbinden(einwirkungen,
+                             Erdwiderstandsband(erdwiderstand, e.Stuecke[f.Ganz].zOben, e.Stuecke[f.Ganz].zUnten,
+                                                1.0, f.Anteil),
+                             1);
+        else if (!e.Stuecke.empty())
+            last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
+        return loesen(last, f.FelsTraegt);
+    };
+    // True where the solved wall at the idle support's depth moves no further towards the excavation than the
+    // deflection that support kept from the stages before: the wall moves away from it.
+    const auto bewegtSichWeg = [&](float zi) {
+        float gehalten = 0.0f;
+        for (std::size_t k = 1; k < stufe.senkungen.z.size(); ++k)
+            if (static_cast<int>(k) <= P.AnzAnkerGesamt && std::fabs(stufe.senkungen.z[k] - zi) < 0.001f)
+                gehalten = stufe.senkungen.w[k];
+        return DurchbiegungBei(zi) <= gehalten + 0.01f;
+    };
     // Where every support in force has to push and one cannot, the next that would pull is left idle too; a
     // chain that ends without a state leaves every support in force, as the search found it.
     const Felsstuetzung eAnfang = e;
@@ -1243,22 +1265,9 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         if (besser && fVorher.Art == E::Gehalten) besser = f.Kraft < fVorher.Kraft;
         if (besser) {
             // the wall moves away from the idle support in the state found (the kept deflection it held)
-            Liste last = einwirkungen;
-            if (f.Ganz < e.Stuecke.size())
-                last = Verbinden(einwirkungen,
-                                 Erdwiderstandsband(erdwiderstand, e.Stuecke[f.Ganz].zOben,
-                                                    e.Stuecke[f.Ganz].zUnten, 1.0, f.Anteil),
-                                 1);
-            else if (!e.Stuecke.empty())
-                last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
-            besser = loesen(last, f.FelsTraegt);
-            for (float zi : frei) {
-                float gehalten = 0.0f;
-                for (std::size_t k = 1; k < stufe.senkungen.z.size(); ++k)
-                    if (static_cast<int>(k) <= P.AnzAnkerGesamt && std::fabs(stufe.senkungen.z[k] - zi) < 0.001f)
-                        gehalten = stufe.senkungen.w[k];
-                besser = besser && DurchbiegungBei(zi) <= gehalten + 0.01f;
-            }
+            besser = imZustandLoesen();
+            for (float zi : frei)
+                besser = besser && bewegtSichWeg(zi);
         }
         if (!besser) {
             frei.pop_back();
@@ -1292,21 +1301,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             frei = {zAnker[i]};
             if (!suchen() || f.Art != E::Gehalten) continue;
             if (bester && !(f.Kraft < std::get<2>(*bester).Kraft)) continue;
-            Liste last = einwirkungen;
-            if (f.Ganz < e.Stuecke.size())
-                last = Verbinden(einwirkungen,
-                                 Erdwiderstandsband(erdwiderstand, e.Stuecke[f.Ganz].zOben,
-                                                    e.Stuecke[f.Ganz].zUnten, 1.0, f.Anteil),
-                                 1);
-            else if (!e.Stuecke.empty())
-                last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
-            if (!loesen(last, f.FelsTraegt)) continue;
-            float gehalten = 0.0f;
-            for (std::size_t k = 1; k < stufe.senkungen.z.size(); ++k)
-                if (static_cast<int>(k) <= P.AnzAnkerGesamt &&
-                    std::fabs(stufe.senkungen.z[k] - zAnker[i]) < 0.001f)
-                    gehalten = stufe.senkungen.w[k];
-            if (DurchbiegungBei(zAnker[i]) <= gehalten + 0.01f) bester = std::make_tuple(zAnker[i], e, f);
+            if (!imZustandLoesen()) continue;
+            if (bewegtSichWeg(zAnker[i])) bester = std::make_tuple(zAnker[i], e, f);
         }
         stufe.keinGleichgewicht.clear();
         if (bester) {
