@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "earthpressure/coefficients.h"
@@ -292,8 +294,9 @@ void UmlagerungVorher() {
     }
 }
 
-// Step 6: net diagram of the superposition, load zero point, HUmlagerung, new load diagram.
-void Nettobild() {
+// Step 6: net diagram of the superposition, load zero point, HUmlagerung, new load diagram. True where the
+// foot marker is set (a foot given or in rock above the load zero point).
+bool Nettobild() {
     Liste& W = St.Wasserbild;
     const float zF = zormcom::Lauf.zFuss;
     KopfpunkteBereinigen(W);
@@ -316,12 +319,15 @@ void Nettobild() {
         marke = true;
     }
     St.Lastbild = Verbinden(W, NullListe({0.0f, St.HUmlagerung, zF}), 0);
+    W = St.Lastbild;
     if (marke) {
-        // The marker ends the load at HUmlagerung with a jump to 0 there: the load above it keeps its ordinate
-        // at that level (the point from above), whatever points the diagram has above it (a straight diagram
-        // from the head down to the foot, as an excavation down to the rock leaves it, would otherwise lose
-        // all of its load).
-        Liste& L = St.Lastbild;
+        // The marker gives the resistance below HUmlagerung: the work diagram, whose negative part becomes the
+        // passive list (Aufteilen), ends with a jump to 0 at HUmlagerung and -0.1 at the foot. The load keeps
+        // the net ordinates down to the foot: the 5 mm between HUmlagerung and the foot carry their earth
+        // pressure (an excavation down to the rock at 8 m would give the rock 0.24 kN/m less). Above
+        // HUmlagerung the work diagram keeps its ordinate at that level (the point from above), whatever points
+        // it has above it.
+        Liste& L = W;
         bool erster = true;
         for (int i = 1; i <= L.n; ++i) {
             if (L.z[i] == St.HUmlagerung) {
@@ -337,7 +343,7 @@ void Nettobild() {
             if (L.z[i] == zF) L.e[i] = -0.1f;
         }
     }
-    W = St.Lastbild;
+    return marke;
 }
 
 // Step 7: load (positive part) and resistance (negative part).
@@ -477,7 +483,9 @@ void Randbedingungen() {
 }
 
 // ---- loads after the superposition
-void UmlagerungNachher(bool wiederholt) {
+// fussmarke: the net diagram carries the foot marker (Nettobild): its load reaches below HUmlagerung down to the
+// foot, and a figure spreads that load as well.
+void UmlagerungNachher(bool wiederholt, bool fussmarke) {
     const int fig = P.UmFigur;
     const float zF = zormcom::Lauf.zFuss;
     float E = St.LastResultierendeOben;
@@ -487,6 +495,7 @@ void UmlagerungNachher(bool wiederholt) {
     // the load zero point is redistributed, not dropped. A soldier-pile wall is not superposed; its
     // depth is the excavation level.
     const float tiefe = P.Wandart == 1 ? St.UmlagerungsTiefe : std::max(St.UmlagerungsTiefe, St.HUmlagerung);
+    const float bis = fussmarke && P.Wandart != 1 ? std::max(tiefe, zF) : tiefe;
     // A figure needs a support at or above its depth to spread the load to; without one the stage gets the
     // answer it has without the figure (a soldier-pile wall the load diagram of no figure).
     const int g = fig % 20;
@@ -509,9 +518,9 @@ void UmlagerungNachher(bool wiederholt) {
                 St.AbgeschnDruckVZuschlag *= 1.0f - f;
             }
         } else {
-            E = Flaeche(St.Lastbild, tiefe);
+            E = Flaeche(St.Lastbild, bis);
         }
-        if (IstPlus20(fig)) E -= Flaeche(zormb::B.BegrLastKopie, tiefe);
+        if (IstPlus20(fig)) E -= Flaeche(zormb::B.BegrLastKopie, bis);
         St.LastResultierendeOben = E;
     }
     St.MFuss = 0.0f;
@@ -1204,6 +1213,28 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     // of the states in which every one of them pushes.
     using E = FelsMitStuetzen::Ergebnis;
     const std::size_t kopf = KopfGehalten() ? 1 : 0;
+    // The stage solved in the state the search found: the actions with the passive resistance it mobilises
+    // (the pieces above the one it takes in part whole, that one in its share), the rock holding or idle.
+    const auto imZustandLoesen = [&]() {
+        Liste last = einwirkungen;
+        if (f.Ganz < e.Stuecke.size())
+            last = Verbinden(einwirkungen,
+                             Erdwiderstandsband(erdwiderstand, e.Stuecke[f.Ganz].zOben, e.Stuecke[f.Ganz].zUnten,
+                                                1.0, f.Anteil),
+                             1);
+        else if (!e.Stuecke.empty())
+            last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
+        return loesen(last, f.FelsTraegt);
+    };
+    // True where the solved wall at the idle support's depth moves no further towards the excavation than the
+    // deflection that support kept from the stages before: the wall moves away from it.
+    const auto bewegtSichWeg = [&](float zi) {
+        float gehalten = 0.0f;
+        for (std::size_t k = 1; k < stufe.senkungen.z.size(); ++k)
+            if (static_cast<int>(k) <= P.AnzAnkerGesamt && std::fabs(stufe.senkungen.z[k] - zi) < 0.001f)
+                gehalten = stufe.senkungen.w[k];
+        return DurchbiegungBei(zi) <= gehalten + 0.01f;
+    };
     // Where every support in force has to push and one cannot, the next that would pull is left idle too; a
     // chain that ends without a state leaves every support in force, as the search found it.
     const Felsstuetzung eAnfang = e;
@@ -1234,22 +1265,9 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         if (besser && fVorher.Art == E::Gehalten) besser = f.Kraft < fVorher.Kraft;
         if (besser) {
             // the wall moves away from the idle support in the state found (the kept deflection it held)
-            Liste last = einwirkungen;
-            if (f.Ganz < e.Stuecke.size())
-                last = Verbinden(einwirkungen,
-                                 Erdwiderstandsband(erdwiderstand, e.Stuecke[f.Ganz].zOben,
-                                                    e.Stuecke[f.Ganz].zUnten, 1.0, f.Anteil),
-                                 1);
-            else if (!e.Stuecke.empty())
-                last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
-            besser = loesen(last, f.FelsTraegt);
-            for (float zi : frei) {
-                float gehalten = 0.0f;
-                for (std::size_t k = 1; k < stufe.senkungen.z.size(); ++k)
-                    if (static_cast<int>(k) <= P.AnzAnkerGesamt && std::fabs(stufe.senkungen.z[k] - zi) < 0.001f)
-                        gehalten = stufe.senkungen.w[k];
-                besser = besser && DurchbiegungBei(zi) <= gehalten + 0.01f;
-            }
+            besser = imZustandLoesen();
+            for (float zi : frei)
+                besser = besser && bewegtSichWeg(zi);
         }
         if (!besser) {
             frei.pop_back();
@@ -1272,6 +1290,31 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         f = fAnfang;
         stufe.keinGleichgewicht.clear();
         if (!loesen(einwirkungen, true)) return false;
+    }
+    // Where every support has to pull or none can be left idle in the chain above (it leaves idle the one
+    // that pulls least first, and another may be the one the wall moves away from), each support is tried
+    // idle on its own: of the states so found in which the wall moves away from it, the one that mobilises
+    // the least passive resistance.
+    if (f.Art == E::KraftMuessteZiehen && anzAnker >= 1) {
+        std::optional<std::tuple<float, Felsstuetzung, FelsMitStuetzen>> bester;
+        for (int i = 1; i <= anzAnker && i <= 8; ++i) {
+            frei = {zAnker[i]};
+            if (!suchen() || f.Art != E::Gehalten) continue;
+            if (bester && !(f.Kraft < std::get<2>(*bester).Kraft)) continue;
+            if (!imZustandLoesen()) continue;
+            if (bewegtSichWeg(zAnker[i])) bester = std::make_tuple(zAnker[i], e, f);
+        }
+        stufe.keinGleichgewicht.clear();
+        if (bester) {
+            frei = {std::get<0>(*bester)};
+            e = std::get<1>(*bester);
+            f = std::get<2>(*bester);
+        } else {
+            frei.clear();
+            e = eAnfang;
+            f = fAnfang;
+            if (!loesen(einwirkungen, true)) return false;
+        }
     }
     const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
     std::vector<float> oberhalb;
@@ -1605,7 +1648,7 @@ bool Iteration(Statikstufe& stufe) {
             St.Wasserbild = zormcom::Lauf.Eph;
         }
         // 6. and 7.
-        if (ueberlagert) Nettobild();
+        const bool fussmarke = ueberlagert && Nettobild();
         Aufteilen();
         // 8. Embedment and earth support.
         if (Einbindung()) continue;
@@ -1619,7 +1662,7 @@ bool Iteration(Statikstufe& stufe) {
             wiederholt = true;
         }
         // Loads after the superposition.
-        UmlagerungNachher(wiederholt);
+        UmlagerungNachher(wiederholt, fussmarke);
         Zusatzspannungen(zE);
         Wasserdruck(stufe, zE);
         if (P.TeilsicherheitenAn != 0) {
@@ -1649,16 +1692,18 @@ bool Iteration(Statikstufe& stufe) {
         if (NurAmFussGehalten()) return FreierKopfLoesen(stufe, ohneErdwiderstand, erdwiderstand);
         if (!Loesen(stufe)) return false;
         if (P.Wandfuss == 3 && St.BettungStufe == 1) {
-            // What the springs of the bedded foot push with, of the passive resistance down to the foot.
-            double federn = 0.0;
+            // What the soil in front carries of the passive resistance down to the foot: the part the
+            // superposition applies as a load (the actions less the load diagram) and what the springs of the
+            // bedded foot add to it or give back of it.
+            double boden = static_cast<double>(Flaeche(stufe.einwirkungen, zF)) - Flaeche(St.Lastbild, zF);
             for (int i = 0; i < St.AnzZeilen; ++i) {
                 const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
                 const float z = r[kTiefe], k = r[kP1 + 4];
-                if (static_cast<int>(r[kArt]) == kPunkt && z >= P.zAush && z <= zF && k > 0.0f && r[kW] > 0.0f)
-                    federn += static_cast<double>(r[kW]) * k;
+                if (static_cast<int>(r[kArt]) == kPunkt && z >= P.zAush && z <= zF && k > 0.0f)
+                    boden += static_cast<double>(r[kW]) * k;
             }
             const double ganz = Betrag(erdwiderstand, zF);
-            stufe.erdwiderstandAnteil = ganz > 0.0 ? static_cast<float>(std::min(federn / ganz, 1.0)) : 0.0f;
+            stufe.erdwiderstandAnteil = ganz > 0.0 ? static_cast<float>(std::clamp(boden / ganz, 0.0, 1.0)) : 0.0f;
             // the actions without any passive resistance, for the force couple of the springs and the rock
             stufe.lastenBetrag =
                 LastenBetrag(ueberlagert ? Einwirkungen(ohneErdwiderstand, erdwiderstand) : ohneErdwiderstand);

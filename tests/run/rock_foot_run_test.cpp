@@ -95,6 +95,7 @@ public:
         float zFuss = 8.0f;
         bool zweiSchichten = false; // a layer boundary at 5 m (phi 32.5 below)
         bool teilsicherheiten = false; // partial factors (BS-P: gamG 1.35, gamRe 1.40) instead of global safety
+        int16_t figur = 0;             // the redistribution figure (P.UmFigur)
     };
 
 protected:
@@ -118,6 +119,7 @@ protected:
         }
         zortest::Stufe(1, v.zAush, v.fuss);
         P.ZWandfuss = v.zFuss;
+        P.UmFigur = v.figur;
         P.AnzAnker = static_cast<int16_t>(v.stuetzen.size());
         for (std::size_t i = 0; i < v.stuetzen.size(); ++i)
             P.ZAnker[i + 1] = v.stuetzen[i];
@@ -617,6 +619,13 @@ TEST_F(Felsfuss, SupportsAboveTheRockEndAsTheMechanicsSays) {
         {"once refused: the struts alone", 5.0f, {1.0f, 7.5f}, 0.0f, 8.0f, {64.0, 128.0}, 0.0, ""},
         {"once refused: the anchors alone", 4.0f, {1.0f, 4.5f}, 0.0f, 5.0f, {25.0, 50.0}, 0.0, ""},
         {"rock at 40 m", 5.0f, {6.0f}, 0.0f, 40.0f, {}, 0.0, ""},
+        // 20 kN/m at the head (5 mm below it) towards the earth side, struts at 1, 4 and 7 m: the upper strut
+        // would pull, and so would the rock; idle, the wall moves away from both, and the struts at 4 and 7 m
+        // hold it without passive resistance, a beam on two supports: about 7 m, 3 A4 = integral of
+        // 6 z (7 - z) over 0..8 - 20 x 6.995 = 320 - 139.9, A4 = 60.03, A7 = 192 - 20 - 60.03 = 111.97 (once
+        // refused: the strut that pulls least was left idle first, and with it no state was found)
+        {"once refused: the upper strut idle", 3.0f, {1.0f, 4.0f, 7.0f}, -20.0f, 8.0f, {60.03, 111.97}, 0.0,
+         ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -676,8 +685,9 @@ TEST_F(Felsfuss, SupportsAboveTheRockEndAsTheMechanicsSays) {
 
 // Excavated down to the rock (or within 1 or 5 mm above it), the head hinged, the rock at 8 m: the wall carries
 // every load as it does 1 cm higher: by beam tables, a load 6 z on a beam of 8 m, head 64, rock 128, the
-// largest moment 197.07 kNm/m at 8 / sqrt 3 = 4.62 m. The last 5 mm above the rock carry the marker of a foot
-// below the load zero point (0.24 kN/m less for the rock).
+// largest moment 197.07 kNm/m at 8 / sqrt 3 = 4.62 m. The last 5 mm above the rock, where the foot below the
+// load zero point sets its marker, carry their load as well (6 * 8 * 0.005 = 0.24 kN/m of the rock's). Dug to
+// 7.999 the diagrams meet within 1 mm, the earth pressure's 48 at 8 m standing at 7.999 m: 0.024 kN/m more.
 TEST_F(Felsfuss, ExcavatedDownToTheRockTheWallCarriesEveryLoad) {
     for (float zA : {8.0f, 7.999f, 7.995f, 7.99f}) {
         SCOPED_TRACE(zA);
@@ -688,9 +698,33 @@ TEST_F(Felsfuss, ExcavatedDownToTheRockTheWallCarriesEveryLoad) {
         EXPECT_EQ(ende_, zorrun::kLaufFertig);
         EXPECT_TRUE(boxen_.empty());
         EXPECT_NEAR(FelsWert(bericht, "Anker u. Steifen   Ah   ="), 64.0, 0.02);
-        EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), 128.0, 0.25);
+        EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), 128.0, 0.025);
         EXPECT_NEAR(FelsWert(bericht, "max M    ="), 197.1, 0.06);
         EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Auflag.-"));
+    }
+}
+
+// A strut at 2 m over a bedded rock foot at 8 m, dug to 7 m, the earth pressure redistributed by a figure: the
+// superposed net pressure 252 - 30 z is still 12 kN/m2 at the rock, so the figure spreads the load down to the
+// rock (the springs begin 5 mm above it and take next to nothing). Whatever its shape, the strut and the rock
+// carry the earth pressure less the design passive resistance, 192 - 18 * 1^2 = 174 kN/m, the 0.06 kN/m of the
+// last 5 mm as well.
+TEST_F(Felsfuss, ARedistributedWallOverABeddedRockFootCarriesEveryLoad) {
+    for (int16_t figur : {1, 2, 4}) {
+        SCOPED_TRACE(figur);
+        Wand v;
+        v.zAush = 7.0f;
+        v.stuetzen = {2.0f};
+        v.gebettet = true;
+        v.figur = figur;
+        const auto bericht = RechnenMit(v);
+        for (const auto& b : boxen_)
+            ADD_FAILURE() << b.title << ": " << b.prompt;
+        EXPECT_EQ(ende_, zorrun::kLaufFertig);
+        const double strebe = FelsWert(bericht, "Anker u. Steifen   Ah   ="),
+                     fels = FelsWert(bericht, "Felslager          Ah   =");
+        EXPECT_GT(strebe, 0.0);
+        EXPECT_NEAR(strebe + fels, 174.0, 0.02);
     }
 }
 
@@ -716,8 +750,75 @@ TEST_F(Felsfuss, ABeddedRockFootUnderAShortEmbedmentIsAForceCouple) {
             << t;
         const auto i = t.find("mehr als alle Lasten der Wand zusammen (");
         ASSERT_NE(i, std::string::npos) << t;
-        EXPECT_NEAR(zortest::Berichtszahl(t.substr(i + 40)), 36.75, 0.05) << t;
+        EXPECT_NEAR(zortest::Berichtszahl(t.substr(i + 40)), 36.75, 0.005) << t;
         EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
+    }
+}
+
+// The degree of mobilisation of a rock foot is the share of the design passive resistance the soil in front
+// carries in the printed state. Under partial factors (BS-P: gamG 1.35, gamRe 1.40), dug to 3 m over the rock
+// at 8 m: the actions 1.35 x 192 = 259.2 kN/m, the design passive resistance 3 x 18 / 1.4 x 5^2 / 2 = 482.14
+// kN/m. Whatever the soil in front is made of (the passive resistance the superposition applies as a load,
+// springs of a bedded foot that push or give some of it back), horizontal equilibrium leaves it the actions
+// less the supports and the rock: (259.2 - A - R) / 482.14. Unbedded under a strut at 4 m the supports take
+// everything (no passive resistance: 0,00); bedded, the springs and the superposed passive carry a good part.
+TEST_F(Felsfuss, TheMobilisationOfARockFootIsTheShareThePrintedStateTakesFromThePassiveResistance) {
+    struct Fall {
+        const char* name;
+        bool gebettet, ueberlagert;
+        std::vector<float> stuetzen;
+    };
+    const Fall faelle[] = {
+        {"unbedded, a strut at 4 m", false, true, {4.0f}},
+        {"bedded, superposed, a strut at 4 m", true, true, {4.0f}},
+        {"bedded, superposed, the head free", true, true, {}},
+        {"bedded, not superposed, a strut at 4 m", true, false, {4.0f}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Wand v;
+        v.zAush = 3.0f;
+        v.teilsicherheiten = true;
+        v.gebettet = f.gebettet;
+        v.ueberlagert = f.ueberlagert;
+        v.stuetzen = f.stuetzen;
+        const auto bericht = RechnenMit(v);
+        ASSERT_FALSE(zortest::Zustandstabelle(bericht, 1, 1).empty());
+        EXPECT_NEAR(FelsWert(bericht, "Erdseite  Eah bzw. E0   ="), -259.2, 0.011);
+        EXPECT_NEAR(FelsWert(bericht, "passiv (1)   mögl. Bh   ="), 482.14, 0.011);
+        const double A = FelsWert(bericht, "Anker u. Steifen   Ah   ="), R = FelsWert(bericht, "Felslager          Ah   =");
+        const double anteil = std::clamp((259.2 - A - R) / 482.14, 0.0, 1.0);
+        ASSERT_TRUE(FelsBerichtEnthaelt(bericht, "Mobilisierungsgrad      =  "));
+        EXPECT_NEAR(FelsWert(bericht, "Mobilisierungsgrad      ="), anteil, 0.0051) << "A " << A << ", R " << R;
+    }
+}
+
+// A strut at 1.5 m holds the wall on the bedded rock foot at 3.5 m, the superposed net pressure still a load at
+// the rock (the load zero point 1.2 zA lies below it): the springs begin 5 mm above the rock and take next to
+// nothing, so the strut and the rock carry the net pressure, 6 z above zA and 6 z - 36 (z - zA) below it, as a
+// beam on two supports. By hand, with the design passive resistance 18 (3.5 - zA)^2 and its moment about the
+// rock 6 (3.5 - zA)^3 (the earth pressure 36.75 kN/m, 42.875 kNm/m about the rock):
+//   zA 3.0: load 36.75 - 4.5 = 32.25, moment 42.875 - 0.75 = 42.125; strut 42.125 / 2 = 21.0625, rock 11.1875;
+//   zA 3.4: load 36.75 - 0.18 = 36.57, moment 42.875 - 0.006 = 42.869; strut 21.4345, rock 15.1355.
+// The 5 mm above the rock carry 0.015 (zA 3.0) and 0.087 kN/m (zA 3.4) of the rock's force.
+TEST_F(Felsfuss, AStrutOverABeddedRockFootCarriesTheNetPressureDownToTheRock) {
+    struct Fall {
+        float zA;
+        double strebe, fels;
+    };
+    for (const Fall& f : {Fall{3.0f, 21.0625, 11.1875}, Fall{3.4f, 21.4345, 15.1355}}) {
+        SCOPED_TRACE(f.zA);
+        Wand v;
+        v.zAush = f.zA;
+        v.zFuss = 3.5f;
+        v.stuetzen = {1.5f};
+        v.gebettet = true;
+        const auto bericht = RechnenMit(v);
+        for (const auto& b : boxen_)
+            ADD_FAILURE() << b.title << ": " << b.prompt;
+        EXPECT_EQ(ende_, zorrun::kLaufFertig);
+        EXPECT_NEAR(FelsWert(bericht, "Anker u. Steifen   Ah   ="), f.strebe, 0.011);
+        EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), f.fels, 0.011);
     }
 }
 

@@ -69,6 +69,7 @@ struct Projekt {
     std::vector<float> stuetzen;
     std::vector<std::array<float, 3>> wandlasten;
     bool kopfGelenk = false, gebettet = false, ueberlagert = true;
+    float schichtgrenze = 0.0f; // a layer boundary (phi 32.5, gamma 19 / 11 below it); 0: one layer
 };
 
 Projekt ProjektDes(const Fall& f) {
@@ -101,7 +102,10 @@ Projekt ProjektDes(const Fall& f) {
 bool Schreiben(const Projekt& v, const std::string& datei) {
     zortest::Zuruecksetzen();
     zortest::Spundwand("Zustand", "77", 4);
-    zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
+    if (v.schichtgrenze > 0.0f)
+        zortest::Bodenschichten({{v.schichtgrenze, 30.0f, 18.0f, 10.0f}, {30.0f, 32.5f, 19.0f, 11.0f}});
+    else
+        zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
     P.AnzLF = 1;
     P.AnzLastLuftLF[1] = static_cast<int16_t>(v.wandlasten.size());
     for (std::size_t j = 0; j < v.wandlasten.size(); ++j) {
@@ -318,7 +322,7 @@ TEST_F(ZustandSweep, TheIssuesWallsEndAsTheMechanicsSays) {
             false);
     for (const auto& [phi, fels] : {std::pair{30.0f, 3.5f}, std::pair{15.0f, 6.0f}})
         rechnen("Spundwand_Fels_gebettet, Fels in " + std::to_string(fels) + " m, phi " + std::to_string(phi),
-                zortest::VarianteSchreiben("Spundwand_Fels_gebettet", "R6",
+                zortest::VarianteSchreiben("Spundwand_Fels_gebettet", phi == 30.0f ? "R6" : "R6b",
                                            [phi = phi, fels = fels] {
                                                for (int s = 1; s <= P.AnzAush; ++s) {
                                                    zormcom::AushubLaden(static_cast<int16_t>(s));
@@ -341,6 +345,137 @@ TEST_F(ZustandSweep, TheIssuesWallsEndAsTheMechanicsSays) {
                         std::to_string(zB) + (ueberlagert ? "" : " ohne Überl."),
                     projekt(4, 4.0f, 4.0f, {1.5f, zB - d}, {}, ueberlagert ? "R8" : "R9", false, ueberlagert), false);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The levels of a stage 1 and 3 mm to either side of one another: the excavation level, the wall's foot (the
+// rock, or the foot the search of Blum's or the free earth support's found), a support and a layer boundary
+// (phi 32.5, gamma 19 kN/m3 below it), for a wall strutted at 1.5 m over the rock at 8 m, one fixed after Blum
+// and one on a free earth support, without a wall load or with 20 kN/m at the head towards the excavation,
+// superposed or not. Every stage the run verifies passes the check of its state, and a run that ends verified
+// has no stage that fails it. ZOR_ZUSTAND_SWEEP=1 runs every case (each foot mode with both loads and both
+// superpositions) and prints what each run said; by default each case runs once, the load and the
+// superposition turning from case to case.
+TEST_F(ZustandSweep, LevelsAMillimetreApartEndAsTheCheckOfTheStateSays) {
+    const bool alle = std::getenv("ZOR_ZUSTAND_SWEEP") != nullptr;
+    int n = 0, gepruefte = 0, abgelehnt = 0;
+    const std::array<float, 4> abstaende = {-0.003f, -0.001f, 0.001f, 0.003f};
+    const auto rechnen = [&](const std::string& name, const Projekt& p) -> std::vector<Stufenurteil> {
+        SCOPED_TRACE(name);
+        const std::string datei = "D" + std::to_string(++n);
+        EXPECT_TRUE(Schreiben(p, datei));
+        int ende = -1;
+        const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+        Beurteilen(urteile, ende, gepruefte, abgelehnt);
+        if (alle) Ausgeben(name, urteile, ende);
+        return urteile;
+    };
+    for (int fuss : {3, 4, 1})
+        for (int variante = 0; variante < 4; ++variante) {
+            if (!alle && variante != (fuss == 3 ? 2 : fuss == 4 ? 1 : 3)) continue;
+            Projekt basis;
+            basis.fuss = fuss;
+            basis.zAush = 5.0f;
+            basis.zFuss = fuss == 3 ? 8.0f : 5.0f;
+            basis.stuetzen = {1.5f};
+            basis.ueberlagert = variante % 2 == 0;
+            if (variante >= 2) basis.wandlasten = {{-20.0f, 0.0f, 0.0f}};
+            const std::string art = "Fuß " + std::to_string(fuss) + (basis.ueberlagert ? "" : ", ohne Überl.") +
+                                    (variante >= 2 ? ", Kopflast -20" : "");
+            // the foot of the wall without the changes
+            const std::vector<Stufenurteil> ohne = rechnen(art, basis);
+            ASSERT_FALSE(ohne.empty());
+            const float zF = fuss == 3 ? 8.0f : ohne.back().zFuss;
+            if (fuss != 3 && !(zF > basis.zAush)) continue;
+            for (float d : abstaende) {
+                const std::string a = std::to_string(d).substr(0, 6);
+                Projekt p = basis;
+                p.schichtgrenze = basis.zAush + d;
+                rechnen(art + ", Schichtgrenze an der Aushubsohle " + a, p);
+                p = basis;
+                p.schichtgrenze = zF + d;
+                rechnen(art + ", Schichtgrenze am Fuß " + a, p);
+                p = basis;
+                p.stuetzen = {1.5f, basis.zAush + d};
+                rechnen(art + ", Stütze an der Aushubsohle " + a, p);
+                if (d < 0.0f) {
+                    p = basis;
+                    p.stuetzen = {1.5f, zF + d};
+                    rechnen(art + ", Stütze am Fuß " + a, p);
+                }
+                if (fuss == 3 && d < 0.0f) {
+                    p = basis;
+                    p.zAush = zF + d;
+                    rechnen(art + ", Aushub am Fels " + a, p);
+                    p.schichtgrenze = zF + d;
+                    rechnen(art + ", Aushub und Schichtgrenze am Fels " + a, p);
+                }
+                // the excavation level and the layer boundary to either side of one another
+                p = basis;
+                p.schichtgrenze = basis.zAush;
+                p.zAush = basis.zAush + d;
+                if (fuss != 3) p.zFuss = p.zAush;
+                rechnen(art + ", Aushub neben der Schichtgrenze " + a, p);
+            }
+        }
+    std::cout << n << " runs, " << gepruefte << " verified stages checked, " << abgelehnt
+              << " stages refused by the check\n";
+    EXPECT_GT(gepruefte, n / 3);
+}
+
+// The sheet pile wall on a bedded rock foot (tests/data/Spundwand_Fels_gebettet: sand, dug to 3 m, the modulus
+// growing from 0 at the effective excavation level to 50 MN/m3 at 5 m below it) with the rock from just below
+// the excavation to 8 m, phi 30 or 15, superposed or not, free or strutted at 1.5 m: every stage the run
+// verifies passes the check, its actions carrying the earth pressure down to the rock (6 z, or Ka 18 z with Ka =
+// tan^2 37.5 = 0.58879), the net load of the superposition reaching the rock where its zero point lies below.
+// Strutted, the strut and the rock hold the wall as a beam on two supports, both pushing: the run ends verified.
+// The default share: every third case from the second on; ZOR_ZUSTAND_SWEEP=1 all 48.
+TEST_F(ZustandSweep, EveryVerifiedBeddedRockFootPassesTheCheck) {
+    const bool alle = std::getenv("ZOR_ZUSTAND_SWEEP") != nullptr;
+    const char* ordner = std::getenv("ZOR_ZUSTAND_DATEIEN");
+    int n = 0, gepruefte = 0, abgelehnt = 0;
+    for (float fels : {3.5f, 3.6f, 4.0f, 5.0f, 6.0f, 8.0f})
+        for (float phi : {30.0f, 15.0f})
+            for (bool ueberlagert : {true, false})
+                for (bool strebe : {false, true}) {
+                    if (!alle && n++ % 3 != 1) continue;
+                    const std::string name = "Fels in " + std::to_string(fels) + " m, phi " + std::to_string(phi) +
+                                             (ueberlagert ? ", überlagert" : "") + (strebe ? ", Steife 1,5 m" : "");
+                    SCOPED_TRACE(name);
+                    const std::string datei = zortest::VarianteSchreiben(
+                        "Spundwand_Fels_gebettet", "B1", [fels, phi, ueberlagert, strebe] {
+                            zormcom::AushubLaden(1);
+                            P.ZWandfuss = fels;
+                            P.AnzAnker = strebe ? 1 : 0;
+                            P.ZAnker[1] = strebe ? 1.5f : 0.0f;
+                            zormcom::AushubSpeichern(1);
+                            P.kzUeb[1] = ueberlagert ? 1 : 0;
+                            P.SchichtPhi[1] = phi;
+                            Anker::AnkerAktualisieren();
+                            for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
+                                P.AnkerNeigungGrad[k] = 0.0f;
+                                P.AnkerAbstand[k] = 1.0f;
+                                P.AnkerLmin[k] = 5.0f;
+                                P.AnkerLmax[k] = 20.0f;
+                            }
+                        });
+                    ASSERT_FALSE(datei.empty());
+                    if (ordner) std::filesystem::copy_file(datei, std::filesystem::path(ordner) / (name + ".zor"),
+                                                           std::filesystem::copy_options::overwrite_existing);
+                    int ende = -1;
+                    const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+                    ASSERT_FALSE(urteile.empty());
+                    Beurteilen(urteile, ende, gepruefte, abgelehnt);
+                    if (strebe) {
+                        EXPECT_EQ(ende, zorrun::kLaufFertig);
+                    }
+                    if (alle) Ausgeben(name, urteile, ende);
+                }
+    std::cout << gepruefte << " verified stages checked, " << abgelehnt << " stages refused by the check\n";
+    EXPECT_GT(gepruefte, 0);
 }
 
 } // namespace
