@@ -17,6 +17,7 @@
 #include "platform/runtime/vbnum.h"
 #include "request/headless_run.h"
 #include "request/report_verdict.h"
+#include "request/support_levels.h"
 #include "slipcircle/state.h"
 #include "tests/support/kept_findings.h"
 #include "tests/support/large_project.h"
@@ -102,6 +103,18 @@ inline void BettungSetzen(int s, std::initializer_list<std::pair<float, float>> 
         ++i;
         P.BettT(s, i) = t;
         P.BettC(s, i) = c;
+    }
+}
+
+// The support levels rebuilt from the stages, every support horizontal, one per metre of wall, its length free
+// between 5 and 20 m: the supports of the tests' generated walls.
+inline void StuetzenWaagerechtSetzen() {
+    Anker::AnkerAktualisieren();
+    for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
+        P.AnkerNeigungGrad[k] = 0.0f;
+        P.AnkerAbstand[k] = 1.0f;
+        P.AnkerLmin[k] = 5.0f;
+        P.AnkerLmax[k] = 20.0f;
     }
 }
 

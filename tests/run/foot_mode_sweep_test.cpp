@@ -100,13 +100,7 @@ void FussVarianteSetzen(const FussVariante& v) {
         }
     }
     if (v.stuetzen != Stuetzen::WieGegeben) {
-        Anker::AnkerAktualisieren();
-        for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
-            P.AnkerNeigungGrad[k] = 0.0f;
-            P.AnkerAbstand[k] = 1.0f;
-            P.AnkerLmin[k] = 5.0f;
-            P.AnkerLmax[k] = 20.0f;
-        }
+        zortest::StuetzenWaagerechtSetzen();
     }
 }
 

@@ -55,6 +55,7 @@
 #include "platform/runtime/vbstring.h"
 #include "request/headless_run.h"
 #include "request/support_levels.h"
+#include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/statics/stage_beam.h"
 #include "tests/support/project_builder.h"
@@ -131,13 +132,7 @@ protected:
             zortest::BettungSetzen(1, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
         }
         P.AnzAush = 1;
-        Anker::AnkerAktualisieren();
-        for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
-            P.AnkerNeigungGrad[k] = 0.0f;
-            P.AnkerAbstand[k] = 1.0f;
-            P.AnkerLmin[k] = 5.0f;
-            P.AnkerLmax[k] = 20.0f;
-        }
+        zortest::StuetzenWaagerechtSetzen();
         EXPECT_TRUE(zorm1::EingabeSchreiben("F1"));
         zortest::LaufUmgebungZuruecksetzen();
         umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());

@@ -123,13 +123,7 @@ bool Schreiben(const Projekt& v, const std::string& datei) {
     P.kzUeb[1] = v.ueberlagert ? 1 : 0;
     if (v.gebettet) zortest::BettungSetzen(1, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
     P.AnzAush = 1;
-    Anker::AnkerAktualisieren();
-    for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
-        P.AnkerNeigungGrad[k] = 0.0f;
-        P.AnkerAbstand[k] = 1.0f;
-        P.AnkerLmin[k] = 5.0f;
-        P.AnkerLmax[k] = 20.0f;
-    }
+    zortest::StuetzenWaagerechtSetzen();
     return zorm1::EingabeSchreiben(datei);
 }
 
@@ -454,13 +448,7 @@ TEST_F(ZustandSweep, EveryVerifiedBeddedRockFootPassesTheCheck) {
                             zormcom::AushubSpeichern(1);
                             P.kzUeb[1] = ueberlagert ? 1 : 0;
                             P.SchichtPhi[1] = phi;
-                            Anker::AnkerAktualisieren();
-                            for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
-                                P.AnkerNeigungGrad[k] = 0.0f;
-                                P.AnkerAbstand[k] = 1.0f;
-                                P.AnkerLmin[k] = 5.0f;
-                                P.AnkerLmax[k] = 20.0f;
-                            }
+                            zortest::StuetzenWaagerechtSetzen();
                         });
                     ASSERT_FALSE(datei.empty());
                     if (ordner) std::filesystem::copy_file(datei, std::filesystem::path(ordner) / (name + ".zor"),
