@@ -112,12 +112,7 @@ protected:
             P.Bemessungssituation = 1;
         }
         P.AnzLF = 1;
-        P.AnzLastLuftLF[1] = static_cast<int16_t>(v.wandlasten.size());
-        for (std::size_t j = 0; j < v.wandlasten.size(); ++j) {
-            P.LuftLastH(1, static_cast<int>(j) + 1) = v.wandlasten[j][0];
-            P.LuftLastM(1, static_cast<int>(j) + 1) = v.wandlasten[j][1];
-            P.LuftLastZ(1, static_cast<int>(j) + 1) = v.wandlasten[j][2];
-        }
+        zortest::Wandlasten(1, v.wandlasten);
         zortest::Stufe(1, v.zAush, v.fuss);
         P.ZWandfuss = v.zFuss;
         P.UmFigur = v.figur;

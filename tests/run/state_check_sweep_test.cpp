@@ -107,12 +107,7 @@ bool Schreiben(const Projekt& v, const std::string& datei) {
     else
         zortest::Bodenschichten({{30.0f, 30.0f, 18.0f, 10.0f}});
     P.AnzLF = 1;
-    P.AnzLastLuftLF[1] = static_cast<int16_t>(v.wandlasten.size());
-    for (std::size_t j = 0; j < v.wandlasten.size(); ++j) {
-        P.LuftLastH(1, static_cast<int>(j) + 1) = v.wandlasten[j][0];
-        P.LuftLastM(1, static_cast<int>(j) + 1) = v.wandlasten[j][1];
-        P.LuftLastZ(1, static_cast<int>(j) + 1) = v.wandlasten[j][2];
-    }
+    zortest::Wandlasten(1, v.wandlasten);
     zortest::Stufe(1, v.zAush, static_cast<int16_t>(v.fuss));
     P.ZWandfuss = v.fuss == 2 || v.fuss == 3 ? v.zFuss : v.zAush;
     P.AnzAnker = static_cast<int16_t>(v.stuetzen.size());

@@ -78,4 +78,14 @@ void Flaechenlast(int lc, int j, float pv, float xA, float xE, float z, float ph
     P.ErdLastRuheFaktor(lc, j) = 1.0f;
 }
 
+void Wandlasten(int lc, const std::vector<std::array<float, 3>>& lasten) {
+    auto& P = zorm1::P;
+    P.AnzLastLuftLF[lc] = static_cast<int16_t>(lasten.size());
+    for (std::size_t j = 0; j < lasten.size(); ++j) {
+        P.LuftLastH(lc, static_cast<int>(j) + 1) = lasten[j][0];
+        P.LuftLastM(lc, static_cast<int>(j) + 1) = lasten[j][1];
+        P.LuftLastZ(lc, static_cast<int>(j) + 1) = lasten[j][2];
+    }
+}
+
 } // namespace zortest

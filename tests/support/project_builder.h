@@ -3,9 +3,11 @@
 // pieces of the small projects the suites build (a cantilever sheet pile wall, soil layers as
 // entered, simple excavation stages, earth-side area loads). A fixture states what its project has
 // beyond these pieces; it never writes them out again.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "frame/project_data.h"
 #include "frame/run_state.h"
@@ -40,5 +42,9 @@ void Stufe(int16_t s, float zAush, int16_t wandfuss = 1);
 // horizontal part ph, permanent share in %); the load case counts it.
 void Flaechenlast(int lc, int j, float pv, float xA, float xE, float z = 0.0f, float ph = 0.0f,
                   float dauer = 0.0f);
+
+// The loads on the wall of load case lc, each {horizontal force kN/m, moment kNm/m, depth m}; the load case
+// counts them.
+void Wandlasten(int lc, const std::vector<std::array<float, 3>>& lasten);
 
 } // namespace zortest
