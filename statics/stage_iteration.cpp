@@ -24,6 +24,7 @@
 #include "platform/runtime/vbfile.h"
 #include "statics/beam_nodes.h"
 #include "statics/blum_foot.h"
+#include "statics/load_area.h"
 #include "statics/beam_solver.h"
 #include "statics/redistribution.h"
 #include "statics/rock_foot.h"
@@ -1022,8 +1023,7 @@ double Betrag(const Liste& l, float zF) {
         if (!(z2 > z1)) continue;
         const double p0 = l.e[i], p1 = l.e[i] + (l.e[i + 1] - l.e[i]) * (z2 - z1) / (l.z[i + 1] - z1);
         const double h = z2 - z1;
-        s += p0 * p1 >= 0.0 ? h * std::fabs(p0 + p1) / 2.0
-                            : h * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
+        s += Betragsflaeche(p0, p1, h);
     }
     return s;
 }
@@ -1345,15 +1345,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         St.AnzZeilen = 0;
         return false;
     }
-    Liste last = einwirkungen;
-    if (f.Ganz < e.Stuecke.size())
-        last = Verbinden(einwirkungen,
-                         Erdwiderstandsband(erdwiderstand, e.Stuecke[f.Ganz].zOben, e.Stuecke[f.Ganz].zUnten, 1.0,
-                                            f.Anteil),
-                         1);
-    else if (!e.Stuecke.empty())
-        last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
-    if (!loesen(last, f.FelsTraegt)) return false;
+    if (!imZustandLoesen()) return false;
     stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
     // Below the depth down to which the passive resistance is applied the soil in front gives nothing, so
     // long as the wall does not move far into it: a tenth of the embedment mobilises all of it in any soil
@@ -1925,8 +1917,7 @@ void KraeftepaarAmFelsPruefen(Statikstufe& stufe) {
         if (!wand && art == kFeld) {
             const double l = r[kP1], p0 = r[kP1 + 2], p1 = p0 + r[kP1 + 3];
             // the magnitude of a linear load that may change its sign in the field
-            lasten += p0 * p1 >= 0.0 ? l * std::fabs(p0 + p1) / 2.0
-                                     : l * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
+            lasten += Betragsflaeche(p0, p1, l);
         } else if (!wand && art == kPunkt && i > 0 && r[kP1 + 4] == 0.0f) {
             // a wall load: its force is the jump of the shear
             lasten += std::fabs(r[kQ] - St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kQ]);
@@ -2019,8 +2010,7 @@ double LastenDerZeilen() {
         const int art = static_cast<int>(r[kArt]);
         if (art == kFeld) {
             const double l = r[kP1], p0 = r[kP1 + 2], p1 = p0 + r[kP1 + 3];
-            lasten += p0 * p1 >= 0.0 ? l * std::fabs(p0 + p1) / 2.0
-                                     : l * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
+            lasten += Betragsflaeche(p0, p1, l);
         } else if (art == kPunkt && i > 0) {
             lasten += std::fabs(r[kQ] - St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kQ]);
         }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "earthpressure/report_file.h"
+#include "statics/load_area.h"
 #include "statics/state.h"
 
 namespace zormd {
@@ -57,10 +58,7 @@ double UeberAbschnitte(const Liste& l, double zF, Teil teil) {
 
 // The area of the magnitudes of a diagram between 0 and zF (a segment that changes its sign counts both parts).
 double Betragsflaeche(const Liste& l, double zF) {
-    return UeberAbschnitte(l, zF, [](double p0, double p1, double h) {
-        return p0 * p1 >= 0.0 ? h * std::fabs(p0 + p1) / 2.0
-                              : h * (p0 * p0 + p1 * p1) / (2.0 * (std::fabs(p0) + std::fabs(p1)));
-    });
+    return UeberAbschnitte(l, zF, [](double p0, double p1, double h) { return zormc::Betragsflaeche(p0, p1, h); });
 }
 
 // The area of a diagram between 0 and zF (kN/m).
@@ -105,8 +103,7 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     for (int i = 2; i <= ende; ++i)
         if (w.Art(i) == zormc::kFeld) {
             const double L = w.Wert(i, zormc::kP1), a = w.Wert(i, 5), b = a + w.Wert(i, 6);
-            felder += a * b >= 0.0 ? L * std::fabs(a + b) / 2.0
-                                   : L * (a * a + b * b) / (2.0 * (std::fabs(a) + std::fabs(b)));
+            felder += zormc::Betragsflaeche(a, b, L);
         }
     double lasten = std::max(Betragsflaeche(d.Einwirkungen, p.zF) +
                                  std::max(1.0f, d.Erdwiderstandsfaktor) * Betragsflaeche(d.Erdwiderstand, p.zF),
