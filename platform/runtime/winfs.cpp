@@ -40,7 +40,7 @@ struct FsState {
     // entry is taken again without a search while it exists.
     std::unordered_map<std::string, std::string> matches;
 };
-FsState& state() {
+FsState& fsState() {
     static FsState s;
     return s;
 }
@@ -191,7 +191,7 @@ bool lstatOf(const fs::path& p, struct stat& st) {
 fs::path resolveImpl(std::string_view name, struct stat& st, bool& found) {
     found = false;
     if (name.empty()) return {};
-    FsState& s = state();
+    FsState& s = fsState();
     fs::path result;
     bool absolute = name.front() == PathSep;
     if (absolute) result = fs::path("/");
@@ -334,7 +334,7 @@ int32_t FileLen(std::string_view name) {
 }
 
 std::string Dir(std::string_view pattern, bool withFolders) {
-    FsState& s = state();
+    FsState& s = fsState();
     s.dirNames.clear();
     s.dirNext = 0;
     s.dirActive = true;
@@ -359,7 +359,7 @@ std::string Dir(std::string_view pattern, bool withFolders) {
 }
 
 std::string Dir() {
-    FsState& s = state();
+    FsState& s = fsState();
     if (!s.dirActive) fail(5, "Invalid procedure call: Dir without a pattern");
     if (s.dirNext >= s.dirNames.size()) {
         s.dirActive = false;
@@ -595,7 +595,7 @@ int ReplaceDurablyReason(const fs::path& temp, const fs::path& target) noexcept 
 }
 
 namespace {
-enum class Replace { Durably, DurablyWhenChanged, Quickly };
+enum class ReplaceMode { Durably, DurablyWhenChanged, Quickly };
 
 // The whole content of a regular file with its status (taken from the same open file), or nullopt when it
 // cannot be read.
@@ -914,12 +914,12 @@ void imOrtSpeichern(const fs::path& datei, const std::string& neu) {
 }
 
 void saveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write,
-                   Replace how) {
+                   ReplaceMode how) {
     fs::path final = Resolve(target);
     std::error_code ec;
     if (target.empty()) fail(75, "Path/File access error");
     if (fs::is_directory(final, ec)) saveFailed(final, 75, EISDIR);
-    const bool kept = how != Replace::Quickly; // a file the user keeps
+    const bool kept = how != ReplaceMode::Quickly; // a file the user keeps
     if (kept) {
         // A symbolic link stays: what it points to (through every link of a chain) gets the new bytes.
         for (int k = 0; fs::is_symlink(fs::symlink_status(final, ec)); ++k) {
@@ -955,7 +955,7 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
         // disk) must not put a cut file in place of the old one
         if (!detail::CloseFilesOnPath(temp)) throw WriteError(true, final.string());
         if (!present(temp)) saveFailed(final, 75, ENOENT);
-        if (how == Replace::DurablyWhenChanged && present(final)) {
+        if (how == ReplaceMode::DurablyWhenChanged && present(final)) {
             const std::optional<std::string> neu = contentOf(temp);
             if (neu && neu == contentOf(final)) {
                 // the file already holds exactly these bytes: it stays as it is
@@ -986,7 +986,7 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
         // passes to the new one (folder_lock.h).
         detail::SperrUebergabe sperre(final.string(), temp.string());
         if (!sperre.ok()) saveFailed(final, 75, EBUSY);
-        if (how != Replace::Quickly) {
+        if (how != ReplaceMode::Quickly) {
             const int fehler = replaceDurably(temp, final);
             if (diskFull(fehler)) throw WriteError(true, final.string());
             if (fehler != 0) saveFailed(final, 75, fehler);
@@ -1032,17 +1032,17 @@ bool CompleteCutSave(std::string_view name) noexcept {
 }
 
 void SaveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write) {
-    saveReplacing(target, write, Replace::Durably);
+    saveReplacing(target, write, ReplaceMode::Durably);
 }
 
 void SaveReplacingWhenChanged(std::string_view target,
                               const std::function<void(const std::string& tempName)>& write) {
-    saveReplacing(target, write, Replace::DurablyWhenChanged);
+    saveReplacing(target, write, ReplaceMode::DurablyWhenChanged);
 }
 
 void ReplaceWorkingFile(std::string_view target,
                         const std::function<void(const std::string& tempName)>& write) {
-    saveReplacing(target, write, Replace::Quickly);
+    saveReplacing(target, write, ReplaceMode::Quickly);
 }
 
 // ---- whole files -------------------------------------------------------------------------------
@@ -1122,7 +1122,7 @@ std::string ReadTextFile(std::string_view name) {
 }
 
 void ResetFsState() {
-    state() = FsState{};
+    fsState() = FsState{};
 }
 
 } // namespace vb
