@@ -79,7 +79,8 @@ fi
 
 # The program's libraries are compiled in batches too (ZOR_UNITY_BATCH): every .cpp directly in a folder of the
 # program is one library. A name a file keeps to itself (a function, variable or type in an unnamed namespace,
-# or a static function or variable) must not be defined by a second file of its library in the same namespace:
+# a static function or variable, or an alias a file declares) must not be defined by a second file of its
+# library in the same namespace (two aliases of one name for the same type may):
 # which files share a batch changes whenever a file is added, and two such helpers would then be one overload
 # set (a call may silently take the other file's helper) or one redefinition; and no other file of the library
 # may define the name for the library in the same namespace or one around it. Listed as "namespace::name: the
@@ -90,6 +91,16 @@ while read -r ordner; do
   while IFS= read -r d; do dateien+=("$d"); done < <(find "$ordner" -maxdepth 1 -name '*.cpp' | sort)
   [ ${#dateien[@]} -gt 1 ] || continue
   doppelt="$(awk '
+    # a name defined in the namespaces open now; eigen: kept to the file; rhs: what an alias names
+    function merke(name, eigen, rhs,    ns, i, k) {
+      ns = ""
+      for (i = 1; i <= tief; i++) if (name_ns[i] != "") ns = ns name_ns[i] "::"
+      if (!((name, ns, FILENAME, eigen) in gesehen)) {
+        gesehen[name, ns, FILENAME, eigen] = 1
+        k = ++zahl[name]
+        d_ns[name, k] = ns; d_datei[name, k] = FILENAME; d_eigen[name, k] = eigen; d_rhs[name, k] = rhs
+      }
+    }
     FNR == 1 { tief = 0 }
     # the namespaces open at a line, by name ("" for an unnamed one; clang-format closes each with "} // namespace")
     /^namespace [A-Za-z_0-9:]* *\{/ {
@@ -102,6 +113,14 @@ while read -r ordner; do
     /^[A-Za-z_]/ {
       z = $0
       sub(/\/\/.*/, "", z)
+      # an alias a file gives itself (using Art = ...): the same name for another type in a second file clashes
+      rhs = ""
+      if (z ~ /^using [A-Za-z_][A-Za-z_0-9]* *=/) {
+        name = z; sub(/^using /, "", name); sub(/ *=.*/, "", name)
+        rhs = z; sub(/^[^=]*= */, "", rhs); sub(/ *;.*/, "", rhs)
+        merke(name, 1, rhs)
+        next
+      }
       if (z ~ /^(namespace|using|typedef|return|static_assert|extern|friend|template <[^>]*> *(class|struct) [A-Za-z_0-9]*;)/) next
       sub(/^template <[^>]*(<[^>]*>[^>]*)*> */, "", z)
       if (z ~ /^ *$/) next
@@ -130,13 +149,7 @@ while read -r ordner; do
         sub(/.*[ *&]/, "", name)
       }
       if (name == "" || name ~ /::/ || name ~ /^operator/ || name ~ /^(if|for|while|switch|sizeof|decltype|alignas|const|final)$/) next
-      ns = ""
-      for (i = 1; i <= tief; i++) if (name_ns[i] != "") ns = ns name_ns[i] "::"
-      if (!((name, ns, FILENAME, eigen) in gesehen)) {
-        gesehen[name, ns, FILENAME, eigen] = 1
-        k = ++zahl[name]
-        d_ns[name, k] = ns; d_datei[name, k] = FILENAME; d_eigen[name, k] = eigen
-      }
+      merke(name, eigen, "")
     }
     # a clash: a name of a file of its own, and the same name defined by another file (its own or for the
     # library) in the same namespace or one enclosing the other, where a call would see both
@@ -147,6 +160,8 @@ while read -r ordner; do
         for (b = 1; b <= zahl[n]; b++) {
           if (d_datei[n, b] == d_datei[n, a]) continue
           if (index(d_ns[n, a], d_ns[n, b]) != 1 && index(d_ns[n, b], d_ns[n, a]) != 1) continue
+          # two aliases of one name for the same type may stand side by side
+          if (d_rhs[n, a] != "" && d_rhs[n, a] == d_rhs[n, b]) continue
           # the clash is named once, by the first file that keeps the name
           if (b < a && d_eigen[n, b]) { liste = ""; break }
           liste = liste " " d_datei[n, b]

@@ -265,6 +265,11 @@ std::string Zahl(float v) {
     return "";
 }
 } // namespace zorm1' "$ns_anon_fn"
+names_case "aliases of one name for two types" nonzero "zormd::Art: frame/a.cpp and frame/b.cpp" \
+  $'namespace zormd {\nusing Art = Zustandsfehler::Art;\n} // namespace zormd' \
+  $'namespace zormd {\nusing Art = Gleitfugenurteil::Art;\n} // namespace zormd'
+names_case "aliases of one name for one type" 0 "" $'namespace zormd {\nusing Liste = zor::Ordinatenliste;\n}' \
+  $'namespace zormd {\nusing Liste = zor::Ordinatenliste;\n}'
 names_case "two functions of the library of one name (overloads declared in a header)" 0 "" \
   "${ns_anon_fn//namespace \{/}" "${ns_anon_fn//namespace \{/}"
 # the tests' files of one folder, as before
