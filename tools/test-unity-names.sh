@@ -109,10 +109,11 @@ while read -r ordner; do
     }
     /^} *\/\/ *namespace/ { if (tief > 0) tief--; next }
     /^[ \t]*(\/\/|\*|\/\*|#)/ { next }
-    # the first column only: a definition at namespace scope
-    /^[A-Za-z_]/ {
+    # the first column only: a definition at namespace scope (after its attributes, as [[noreturn]])
+    /^([A-Za-z_]|\[\[)/ {
       z = $0
       sub(/\/\/.*/, "", z)
+      for (g = 0; g < 3 && z ~ /^\[\[/; g++) sub(/^\[\[[^]]*\]\] */, "", z)
       # an alias a file gives itself (using Art = ...): the same name for another type in a second file clashes
       rhs = ""
       if (z ~ /^using [A-Za-z_][A-Za-z_0-9]* *=/) {

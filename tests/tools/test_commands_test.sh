@@ -265,6 +265,9 @@ std::string Zahl(float v) {
     return "";
 }
 } // namespace zorm1' "$ns_anon_fn"
+names_case "helpers with an attribute" nonzero "vb::fail: frame/a.cpp and frame/b.cpp" \
+  $'namespace vb {\nnamespace {\n[[noreturn]] void fail(int n) {\n    throw n;\n}\n} // namespace\n} // namespace vb' \
+  $'namespace vb {\nnamespace {\n[[noreturn]] void fail(int n, const char* s) {\n    throw n;\n}\n} // namespace\n} // namespace vb'
 names_case "aliases of one name for two types" nonzero "zormd::Art: frame/a.cpp and frame/b.cpp" \
   $'namespace zormd {\nusing Art = Zustandsfehler::Art;\n} // namespace zormd' \
   $'namespace zormd {\nusing Art = Gleitfugenurteil::Art;\n} // namespace zormd'
