@@ -64,9 +64,9 @@ endfunction()
 # includes ZOR_TEST_UNITY_BATCH files of one executable, so that the headers they share are read, and the
 # GoogleTest and support templates they use are instantiated, once per batch instead of once per file. The
 # files of a batch share one unnamed namespace: no two of them may define a helper of the same name
-# (tools/test-unity-names.sh lists them). 1 compiles every file alone. The program's libraries are never
-# compiled so: their code stays the same whatever the tests do.
-set(ZOR_TEST_UNITY_BATCH 8 CACHE STRING "Test files compiled together in one unit (1: each alone)")
+# (tools/test-unity-names.sh lists them). 1 compiles every file alone. The program's libraries have batches of
+# their own (ZOR_UNITY_BATCH): their code stays the same whatever the tests do.
+set(ZOR_TEST_UNITY_BATCH 16 CACHE STRING "Test files compiled together in one unit (1: each alone)")
 
 # zor_test_unity(<target>)
 function(zor_test_unity target)
