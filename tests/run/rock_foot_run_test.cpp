@@ -54,11 +54,15 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/vbstring.h"
 #include "request/headless_run.h"
+#include "request/run_stages.h"
 #include "request/support_levels.h"
+#include "statics/rock_foot.h"
+#include "statics/stage.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/statics/stage_beam.h"
 #include "tests/support/project_builder.h"
+#include "verification/verification_stage.h"
 
 namespace {
 
@@ -875,10 +879,13 @@ struct Federfall {
 // loads, the excavation, the layer boundary, `extra` and the foot, and between them at most h apart; the
 // actions as the fields' loads less the passive resistance down to zPassiv (whole), the supports and the rock
 // (unless idle) at w = 0 and only pushing (federn) or holding both ways; with `modul` (MN/m3, by depth) the
-// soil in front as springs that only push, each capped at the passive force of its length.
+// soil in front as springs that only push, each capped at the passive force of its length. With `anteile`
+// (from, to, share) the passive resistance is applied in pieces instead, each with its share (nodes at their
+// ends; none outside them).
 zortest::EigenerBalken WandAlsBalken(const Federfall& f, double h, double zPassiv, bool felsTraegt,
                                      const std::function<double(double)>& modul, bool federn,
-                                     const std::vector<float>& frei = {}) {
+                                     const std::vector<float>& frei = {},
+                                     const std::vector<std::array<double, 3>>& anteile = {}) {
     using K = zortest::EigenerBalken::Knoten;
     const Felsfuss::Wand& v = f.wand;
     const Sandboden& b = f.boden;
@@ -891,6 +898,8 @@ zortest::EigenerBalken WandAlsBalken(const Federfall& f, double h, double zPassi
         tiefen.push_back(lastTiefe(l[2]));
     if (b.zwei) tiefen.push_back(5.0);
     if (zPassiv > b.zA && zPassiv < zF) tiefen.push_back(zPassiv);
+    for (const auto& a : anteile)
+        tiefen.insert(tiefen.end(), {a[0], a[1]});
     std::sort(tiefen.begin(), tiefen.end());
     std::vector<double> z;
     for (double t : tiefen) {
@@ -928,7 +937,13 @@ zortest::EigenerBalken WandAlsBalken(const Federfall& f, double h, double zPassi
         balken.knoten.push_back(k);
         if (i == 0) continue;
         const double o = z[i - 1], u = z[i];
-        const auto p = [&](double t, bool unten) { return b.Aktiv(t, unten) - (u <= zPassiv ? b.Passiv(t, unten) : 0.0); };
+        double anteil = u <= zPassiv ? 1.0 : 0.0;
+        if (!anteile.empty()) {
+            anteil = 0.0;
+            for (const auto& a : anteile)
+                if (a[0] <= (o + u) / 2.0 && (o + u) / 2.0 < a[1]) anteil = a[2];
+        }
+        const auto p = [&](double t, bool unten) { return b.Aktiv(t, unten) - anteil * b.Passiv(t, unten); };
         balken.felder.push_back({50.0, p(o, true), p(u, false), 0.0, 0.0});
     }
     return balken;
@@ -1146,6 +1161,171 @@ TEST_F(Felsfuss, ATwoStagePitDugToTheRockDesignsItsStrutForTheBeamsForce) {
     std::string z, ah;
     q >> z >> ah;
     EXPECT_NEAR(zortest::Berichtszahl(ah), 512.0 / 7.0, 0.011) << *zeile;
+}
+
+} // namespace
+
+namespace {
+
+// The rows of load case 1's table "MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE": each support's depth and the
+// force it is designed for (max Ah, kN/m).
+std::vector<std::pair<double, double>> Maxima(const std::vector<std::string>& bericht) {
+    std::vector<std::pair<double, double>> m;
+    auto i = std::find_if(bericht.begin(), bericht.end(), [](const std::string& z) {
+        return z.find("MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE IM   LF   1") != std::string::npos;
+    });
+    i = std::find_if(i, bericht.end(), [](const std::string& z) { return z.find("(kN/m)") != std::string::npos; });
+    if (i == bericht.end()) return m;
+    for (i += 2; i != bericht.end() && i->find_first_not_of(' ') != std::string::npos; ++i) {
+        std::istringstream q(*i);
+        std::string z, ah;
+        q >> z >> ah;
+        m.push_back({zortest::Berichtszahl(z), zortest::Berichtszahl(ah)});
+    }
+    return m;
+}
+
+double MaximumBei(const std::vector<std::pair<double, double>>& m, double z) {
+    for (const auto& [t, f] : m)
+        if (std::fabs(t - z) < 0.006) return f;
+    ADD_FAILURE() << "no row of the maxima at " << z;
+    return 0.0;
+}
+
+// The wall's run with the supports' largest forces the statics handed on (the first stage's).
+class Huelle : public Felsfuss {
+protected:
+    std::vector<std::string> RechnenMitHuelle(const Wand& v) {
+        huelle_.clear();
+        auto& h = huelle_;
+        zorrun::Stufen().Nachweise = [&h](zorrun::Stufenwerte& w) {
+            if (h.empty()) h = w.statik.Wand.Huelle;
+            return zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
+        };
+        auto bericht = RechnenMit(v);
+        zorrun::StufenStandard();
+        return bericht;
+    }
+    std::vector<zormc::Stuetzhuelle> huelle_;
+};
+
+// Struts at 1.0 and 4.0 m, dug to 6.0 m, the rock at 8.0 m (global safety): e = 6 z over 0..8 (192 kN/m),
+// the design passive resistance 36 (z - 6) over 6..8 (72 kN/m at 7.333 m). A continuous beam A (1 m), B
+// (4 m), C (8 m, the rock's hinge), spans L1 = 3, L2 = 4, the head 1 m over A. Three moments (sagging
+// positive, M_C = 0): M_A L1 + 2 M_B (L1 + L2) = - R1 - R2, with R1 = integral of q(a) a (L1^2 - a^2) / L1
+// over span 1 (a from A) and R2 = integral of q(b) b (L2^2 - b^2) / L2 over span 2 (b from C).
+// The actions: M_A = -integral of 6 z (1 - z) over 0..1 = -1; R1 = 2 integral (1 + a)(9 a - a^3) over 0..3
+// = 105.3; R2 = 1.5 integral (8 - b)(16 b - b^3) over 0..4 = 563.2; 14 M_B = 3 - 668.5, M_B = -47.5357.
+// A = (M_B + integral of 6 z (4 - z) over 0..4) / 3 = (-47.5357 + 64) / 3 = 5.4881; C = (integral of 6 z (z -
+// 4) over 4..8 + M_B) / 4 = (320 - 47.5357) / 4 = 68.1161; B = 192 - A - C = 118.3958. Everything pushes
+// without any passive resistance: the state printed mobilises none ("gar nicht").
+// The whole passive resistance (b = 8 - z over 0..2, q = -36 (2 - b)): R2 = -9 integral (2 - b)(16 b - b^3)
+// over 0..2 = -177.6, so M_B grows by 177.6 / 14 = 12.6857; its moment about B -36 integral u (u + 2) over
+// 0..2 = -240. A grows by 12.6857 / 3 = 4.2286, C by (-240 + 12.6857) / 4 = -56.8286, B by -72 - 4.2286 +
+// 56.8286 = -19.4. Each piece of it, a load towards the earth in span 2, makes A push more (it raises M_B),
+// and with all of it B (98.9958) and C (11.2875) still push: A's largest force is 9.7167 = 408.1 / 42, with
+// the passive resistance whole in the last span. (With the rock idle the struts alone hold the wall: A =
+// (-256 + 240 s) / 3 < 0 for every share s, no state; with B idle A would need the wall to move away from B,
+// which the load towards the excavation between A and C does not.)
+TEST_F(Huelle, ASupportIsDesignedForTheMostItTakesInAStateTheWallCanTake) {
+    Wand v;
+    v.zAush = 6.0f;
+    v.stuetzen = {1.0f, 4.0f};
+    const auto bericht = RechnenMitHuelle(v);
+    EXPECT_EQ(ende_, zorrun::kLaufFertig);
+    EXPECT_TRUE(boxen_.empty());
+    // the state printed: no passive resistance, by hand
+    const auto kraefte = zortest::Auflagerkraefte(bericht, 1, 1);
+    ASSERT_EQ(kraefte.size(), 2u);
+    EXPECT_NEAR(kraefte[0].second, 230.5 / 42.0, 0.011);
+    EXPECT_NEAR(kraefte[1].second, 118.3958, 0.011);
+    EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), 68.1161, 0.011);
+    EXPECT_NE(Absatz(bericht, "*** Lastfall 1, Aushub 1: Der Erdwiderstand").find("tragen: gar nicht."),
+              std::string::npos);
+    // the most the strut at 1 m takes: the whole passive resistance
+    const std::string satz =
+        "*** Lastfall 1, Aushub 1: Die Stütze in 1,00 m (Anker- bzw. Steifenlage 1) erhält in einem anderen "
+        "Zustand, den die Wand mit dem Erdwiderstand vor dem Felsfuß zwischen null und seinem Bemessungswert "
+        "annehmen kann, bis zu 9,72 kN/m (im Zustand oben 5,49 kN/m); bemessen wird sie dafür.";
+    EXPECT_EQ(Absatz(bericht, "*** Lastfall 1, Aushub 1: Die Stütze in 1,00 m").substr(0, satz.size() + 1),
+              satz + " ");
+    EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Die Stütze in 4,00 m"));
+    ASSERT_EQ(huelle_.size(), 2u);
+    EXPECT_NEAR(huelle_[0].Groesst, 408.1 / 42.0, 0.01);
+    EXPECT_TRUE(huelle_[0].FelsTraegt);
+    EXPECT_TRUE(huelle_[0].Frei.empty());
+    ASSERT_FALSE(huelle_[0].Anteile.empty());
+    EXPECT_NEAR(huelle_[0].Anteile.front()[0], 6.0, 1e-5);
+    EXPECT_NEAR(huelle_[0].Anteile.back()[1], 8.0, 1e-5);
+    for (const auto& a : huelle_[0].Anteile)
+        EXPECT_NEAR(a[2], 1.0, 1e-9) << a[0];
+    // the strut at 4 m takes the most without any
+    EXPECT_NEAR(huelle_[1].Groesst, 118.3958, 0.011);
+    // designed for them
+    const auto m = Maxima(bericht);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_NEAR(MaximumBei(m, 1.0), 408.1 / 42.0, 0.011);
+    EXPECT_NEAR(MaximumBei(m, 4.0), 118.3958, 0.011);
+}
+
+// The largest force of each support, rebuilt in the own beam from the state the statics hands on (the rock
+// holding or idle, the supports idle in it, the passive resistance's pieces with their shares): the force is
+// the one handed on, every force in force pushes, the wall moves away from every idle point, each share lies
+// within 0..1; and the maxima carry it where it exceeds the printed state's force.
+TEST_F(Huelle, TheLargestForceOfASupportIsAStateTheWallCanTake) {
+    const auto fall = [](const char* name, float zA, std::vector<float> st, std::array<float, 3> last, bool teil) {
+        Federfall f;
+        f.name = name;
+        f.wand.zAush = f.boden.zA = zA;
+        f.wand.stuetzen = std::move(st);
+        if (last[0] != 0.0f || last[1] != 0.0f) f.wand.wandlasten = {last};
+        f.wand.teilsicherheiten = f.boden.teil = teil;
+        return f;
+    };
+    const Federfall faelle[] = {
+        fall("struts at 4.5 and 7.0 m, 15 kN/m towards the earth at 4.5 m", 3.0f, {4.5f, 7.0f}, {15.0f, 0.0f, 4.5f},
+             true),
+        fall("struts at 1.0 and 6.0 m, a moment of 30 kNm/m at 2 m", 3.0f, {1.0f, 6.0f}, {0.0f, 30.0f, 2.0f}, false),
+        fall("struts at 2.0 and 5.0 m", 4.0f, {2.0f, 5.0f}, {0.0f, 0.0f, 0.0f}, false),
+        fall("struts at 1.0, 4.0 and 7.0 m, 15 kN/m towards the pit at 4.5 m", 3.0f, {1.0f, 4.0f, 7.0f},
+             {-15.0f, 0.0f, 4.5f}, true),
+    };
+    int mehr = 0;
+    for (const Federfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto bericht = RechnenMitHuelle(f.wand);
+        EXPECT_EQ(ende_, zorrun::kLaufFertig);
+        const auto m = Maxima(bericht);
+        ASSERT_EQ(huelle_.size(), f.wand.stuetzen.size());
+        for (const zormc::Stuetzhuelle& h : huelle_) {
+            SCOPED_TRACE(h.z);
+            EXPECT_GE(h.Groesst, h.ImZustand - 0.01);
+            for (const auto& a : h.Anteile)
+                EXPECT_TRUE(a[2] >= 0.0 && a[2] <= 1.0) << a[2];
+            zortest::EigenerBalken b = WandAlsBalken(f, 0.05, 0.0, h.FelsTraegt, {}, false, h.Frei, h.Anteile);
+            ASSERT_TRUE(b.Loesen());
+            const auto kraft = [&](double z) {
+                const std::size_t i = zortest::KnotenBei(b, z);
+                return b.Sprung(i) + b.knoten[i].kraft;
+            };
+            EXPECT_NEAR(kraft(h.z), h.Groesst, 0.3 + 0.003 * std::fabs(h.Groesst));
+            for (float z : f.wand.stuetzen) {
+                if (std::find(h.Frei.begin(), h.Frei.end(), z) != h.Frei.end())
+                    EXPECT_LE(b.w[zortest::KnotenBei(b, z)], zormc::kWegGleich + 0.02) << "idle at " << z;
+                else
+                    EXPECT_GE(kraft(z), -0.3) << "pulls at " << z;
+            }
+            if (h.FelsTraegt)
+                EXPECT_GE(b.Sprung(b.knoten.size() - 1), -0.3) << "the rock pulls";
+            else
+                EXPECT_LE(b.w.back(), zormc::kWegGleich + 0.02) << "the idle rock";
+            const bool erhoeht = h.Groesst >= h.ImZustand + zormc::kHuelleMehr;
+            mehr += erhoeht ? 1 : 0;
+            EXPECT_NEAR(MaximumBei(m, h.z), erhoeht ? h.Groesst : h.ImZustand, 0.011);
+        }
+    }
+    std::cout << mehr << " supports designed for more than the printed state gives them\n";
+    EXPECT_GE(mehr, 3);
 }
 
 } // namespace
