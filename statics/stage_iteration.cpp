@@ -1127,12 +1127,15 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     LoesungsHinweis(kHuelle, "");
     stufe.huelle.clear();
     stufe.erdwiderstandAnteil = ueberlagert ? 1.0f : 0.0f;
+    // The model's own state without the superposition (no passive resistance, the rock holding) stays where
+    // every force pushes in it; only the supports' largest forces are sought then.
+    bool modellzustand = false;
     if (!ueberlagert) {
         const std::vector<double> ausgang = Haltekraefte();
-        if (*std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug) return true;
+        modellzustand = *std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug;
     }
     // From here on the soil in front is the one the function chose so that everything pushes.
-    stufe.erdwiderstandGesucht = true;
+    if (!modellzustand) stufe.erdwiderstandGesucht = true;
     const float zF = zormcom::Lauf.zFuss;
     const std::array<int16_t, 3> fuss = St.FussBedingung;
     const Liste bettung = St.BettFeder;
@@ -1260,6 +1263,91 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     const auto bewegtSichWeg = [&](float zi) {
         return DurchbiegungBei(zi) <= gehaltenBei(zi) + static_cast<float>(kWegGleich);
     };
+    // The most each support takes over the states the wall can take: in the state's own configuration, with
+    // every support in force (the rock holding and idle), and with each one idle on its own. The pieces of
+    // each configuration are solved once; the largest forces are linear programmes over their shares.
+    std::vector<Stuetzhuelle> huelle;
+    const auto huelleBestimmen = [&]() {
+        const auto dazu = [&]() {
+            for (bool fels : {true, false}) {
+                if (!fels && e.OhneFels.empty()) continue;
+                const std::vector<Kraftgrenze> g = GroessteKraefte(e, fels);
+                for (std::size_t i = 1; i < g.size() && i - 1 < e.Stuetzen.size(); ++i) {
+                    if (!g[i].Erreichbar) continue;
+                    const float z = e.Stuetzen[i - 1];
+                    auto h = std::find_if(huelle.begin(), huelle.end(),
+                                          [z](const Stuetzhuelle& x) { return std::fabs(x.z - z) < 0.0005f; });
+                    if (h == huelle.end()) {
+                        huelle.push_back({});
+                        h = huelle.end() - 1;
+                        h->z = z;
+                        h->Groesst = -1e300;
+                    }
+                    if (!(g[i].Kraft > h->Groesst)) continue;
+                    h->Groesst = g[i].Kraft;
+                    h->FelsTraegt = fels;
+                    h->Frei = frei;
+                    h->Anteile.clear();
+                    for (std::size_t k = 0; k < e.Stuecke.size() && k < g[i].Anteile.size(); ++k)
+                        h->Anteile.push_back({e.Stuecke[k].zOben, e.Stuecke[k].zUnten, g[i].Anteile[k]});
+                }
+            }
+        };
+        dazu();
+        const std::vector<float> freiZustand = frei;
+        const Felsstuetzung eZustand = e;
+        const FelsMitStuetzen fZustand = f;
+        std::vector<std::vector<float>> andere;
+        if (!freiZustand.empty()) andere.push_back({});
+        int imEinsatz = 0;
+        for (int i = 1; i <= anzAnker && i <= 8; ++i)
+            if (zAnker[i] < zF) ++imEinsatz;
+        // a support left idle on its own where another support or the head still holds the wall with the rock
+        for (int i = 1; i <= anzAnker && i <= 8; ++i)
+            if (zAnker[i] < zF && imEinsatz - 1 + static_cast<int>(kopf) >= 1 &&
+                !(freiZustand.size() == 1 && freiZustand[0] == zAnker[i]))
+                andere.push_back({zAnker[i]});
+        for (const std::vector<float>& a : andere) {
+            frei = a;
+            if (!suchen()) return false;
+            dazu();
+        }
+        frei = freiZustand;
+        e = eZustand;
+        f = fZustand;
+        stufe.keinGleichgewicht.clear();
+        return true;
+    };
+    // the forces of the state found, as its rows give them
+    const auto huelleImZustand = [&]() {
+        const std::vector<double> k = Haltekraefte();
+        for (Stuetzhuelle& h : huelle) {
+            h.ImZustand = 0.0;
+            for (std::size_t i = 1; i < k.size() && i - 1 < e.Stuetzen.size(); ++i)
+                if (std::fabs(e.Stuetzen[i - 1] - h.z) < 0.0005f) h.ImZustand = k[i];
+        }
+    };
+    // A support that takes more in another state is designed for that: a line for the report says so.
+    const auto huelleMelden = [&]() {
+        stufe.huelle = huelle;
+        std::string t;
+        for (const Stuetzhuelle& h : huelle) {
+            if (h.z <= 0.0f || !(h.Groesst >= h.ImZustand + kHuelleMehr)) continue;
+            t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " + StuetzeText(h.z) +
+                 " erhält " + std::string(kHuelle) + " mit dem Erdwiderstand vor dem Felsfuß zwischen null und " +
+                 "seinem Bemessungswert annehmen kann, bis zu " + Zahl2(static_cast<float>(h.Groesst)) +
+                 " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) +
+                 " kN/m); bemessen wird sie dafür.";
+        }
+        LoesungsHinweis(kHuelle, t);
+    };
+    if (modellzustand) {
+        f = FelsMitStuetzen{};
+        if (!huelleBestimmen() || !loesen(einwirkungen, true)) return false;
+        huelleImZustand();
+        huelleMelden();
+        return true;
+    }
     // Where every support in force has to push and one cannot, the next that would pull is left idle too; a
     // chain that ends without a state leaves every support in force, as the search found it.
     const Felsstuetzung eAnfang = e;
@@ -1370,70 +1458,9 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         St.AnzZeilen = 0;
         return false;
     }
-    // The most each support takes over the states the wall can take: in the state's own configuration, with
-    // every support in force (the rock holding and idle), and with each one idle on its own. The pieces of
-    // each configuration are solved once; the largest forces are linear programmes over their shares.
-    std::vector<Stuetzhuelle> huelle;
-    {
-        const auto dazu = [&]() {
-            for (bool fels : {true, false}) {
-                if (!fels && e.OhneFels.empty()) continue;
-                const std::vector<Kraftgrenze> g = GroessteKraefte(e, fels);
-                for (std::size_t i = 1; i < g.size() && i - 1 < e.Stuetzen.size(); ++i) {
-                    if (!g[i].Erreichbar) continue;
-                    const float z = e.Stuetzen[i - 1];
-                    auto h = std::find_if(huelle.begin(), huelle.end(),
-                                          [z](const Stuetzhuelle& x) { return std::fabs(x.z - z) < 0.0005f; });
-                    if (h == huelle.end()) {
-                        huelle.push_back({});
-                        h = huelle.end() - 1;
-                        h->z = z;
-                        h->Groesst = -1e300;
-                    }
-                    if (!(g[i].Kraft > h->Groesst)) continue;
-                    h->Groesst = g[i].Kraft;
-                    h->FelsTraegt = fels;
-                    h->Frei = frei;
-                    h->Anteile.clear();
-                    for (std::size_t k = 0; k < e.Stuecke.size() && k < g[i].Anteile.size(); ++k)
-                        h->Anteile.push_back({e.Stuecke[k].zOben, e.Stuecke[k].zUnten, g[i].Anteile[k]});
-                }
-            }
-        };
-        dazu();
-        const std::vector<float> freiZustand = frei;
-        const Felsstuetzung eZustand = e;
-        const FelsMitStuetzen fZustand = f;
-        std::vector<std::vector<float>> andere;
-        if (!freiZustand.empty()) andere.push_back({});
-        int imEinsatz = 0;
-        for (int i = 1; i <= anzAnker && i <= 8; ++i)
-            if (zAnker[i] < zF) ++imEinsatz;
-        // a support left idle on its own where another support or the head still holds the wall with the rock
-        for (int i = 1; i <= anzAnker && i <= 8; ++i)
-            if (zAnker[i] < zF && imEinsatz - 1 + static_cast<int>(kopf) >= 1 &&
-                !(freiZustand.size() == 1 && freiZustand[0] == zAnker[i]))
-                andere.push_back({zAnker[i]});
-        for (const std::vector<float>& a : andere) {
-            frei = a;
-            if (!suchen()) return false;
-            dazu();
-        }
-        frei = freiZustand;
-        e = eZustand;
-        f = fZustand;
-        stufe.keinGleichgewicht.clear();
-    }
+    if (!huelleBestimmen()) return false;
     if (!imZustandLoesen()) return false;
-    // the forces of the state found, as its rows give them
-    {
-        const std::vector<double> k = Haltekraefte();
-        for (Stuetzhuelle& h : huelle) {
-            h.ImZustand = 0.0;
-            for (std::size_t i = 1; i < k.size() && i - 1 < e.Stuetzen.size(); ++i)
-                if (std::fabs(e.Stuetzen[i - 1] - h.z) < 0.0005f) h.ImZustand = k[i];
-        }
-    }
+    huelleImZustand();
     stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
     // Below the depth down to which the passive resistance is applied the soil in front gives nothing, so
     // long as the wall does not move far into it: a tenth of the embedment mobilises all of it in any soil
@@ -1469,20 +1496,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             return false;
         }
     }
-    // A support that takes more in another state is designed for that: a line for the report says so.
-    stufe.huelle = huelle;
-    {
-        std::string t;
-        for (const Stuetzhuelle& h : huelle) {
-            if (h.z <= 0.0f || !(h.Groesst >= h.ImZustand + kHuelleMehr)) continue;
-            t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " + StuetzeText(h.z) +
-                 " erhält " + std::string(kHuelle) + " mit dem Erdwiderstand vor dem Felsfuß zwischen null und " +
-                 "seinem Bemessungswert annehmen kann, bis zu " + Zahl2(static_cast<float>(h.Groesst)) +
-                 " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) +
-                 " kN/m); bemessen wird sie dafür.";
-        }
-        LoesungsHinweis(kHuelle, t);
-    }
+    huelleMelden();
     const bool keiner = f.Kraft <= 0.0;
     if (!ueberlagert && keiner && f.FelsTraegt && frei.empty()) return true;
     std::string t = "*** " + StufenStelle() + ": " + std::string(kHinweis) + " ist nur so weit angesetzt, wie ihn " +

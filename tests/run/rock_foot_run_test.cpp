@@ -164,6 +164,31 @@ bool FelsBerichtEnthaelt(const std::vector<std::string>& bericht, const std::str
     return false;
 }
 
+// The rows of load case 1's table "MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE": each support's depth and the
+// force it is designed for (max Ah, kN/m).
+std::vector<std::pair<double, double>> Maxima(const std::vector<std::string>& bericht) {
+    std::vector<std::pair<double, double>> m;
+    auto i = std::find_if(bericht.begin(), bericht.end(), [](const std::string& z) {
+        return z.find("MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE IM   LF   1") != std::string::npos;
+    });
+    i = std::find_if(i, bericht.end(), [](const std::string& z) { return z.find("(kN/m)") != std::string::npos; });
+    if (i == bericht.end()) return m;
+    for (i += 2; i != bericht.end() && i->find_first_not_of(' ') != std::string::npos; ++i) {
+        std::istringstream q(*i);
+        std::string z, ah;
+        q >> z >> ah;
+        m.push_back({zortest::Berichtszahl(z), zortest::Berichtszahl(ah)});
+    }
+    return m;
+}
+
+double MaximumBei(const std::vector<std::pair<double, double>>& m, double z) {
+    for (const auto& [t, f] : m)
+        if (std::fabs(t - z) < 0.006) return f;
+    ADD_FAILURE() << "no row of the maxima at " << z;
+    return 0.0;
+}
+
 TEST_F(Felsfuss, TheSupportsTakeWhatTheWallPutsOnThemWhereEverythingPushesWithoutPassiveResistance) {
     // The actions e = 6 z over 0..8 (192 kN/m, 512 kNm/m about the foot); a strut at s (0: the head hinged)
     // and the rock hold them alone: A = 512 / (8 - s), R = 192 - A, both pushing. Any passive resistance would
@@ -828,10 +853,11 @@ namespace {
 // modulus within a plausible range (constant 5 ... 100 MN/m3, or growing from 0 at the excavation to 20 or
 // 100 at the foot), so each support's bar is the largest of its springs forces over that range, within 1 % +
 // 0.1 kN/m (the springs lumped at nodes 5 cm apart, the program's passive resistance in pieces of 2.5 cm and
-// its rows in single precision, its table in hundredths). A wall on one support meets it; under several
-// supports the stiffer soil gives an upper support more and a lower one less, so no single state meets every
-// support's bar: there the supports together must get at least what the springs give them together, and each
-// support's shortfall is counted and printed. The program's state itself is checked by the own beam with the
+// its rows in single precision, its table in hundredths). Under several supports the stiffer soil gives an
+// upper support more and a lower one less, so no single state meets every support's bar: the state printed
+// need not, but each support is designed for the most it takes over the states the wall can take, so the
+// force of each support in the maxima of the load case meets its bar, and the supports of the state printed
+// together get at least what the springs give them together. The program's state itself is checked by the own beam with the
 // passive resistance as the report says it is applied (whole from the excavation down to where its force is
 // the one printed), the rock idle where it says so, and a support without a force row idle.
 //
@@ -989,6 +1015,7 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
     for (double k : {5.0, 10.0, 20.0, 50.0, 100.0})
         moduln.push_back({"k " + std::to_string(k), [k](double) { return k; }});
     int laeufe = 0, verglichen = 0, federlos = 0, abgelehnt = 0, unterschritten = 0, summeUnter = 0;
+    int zustandUnter = 0; // forces of the state printed below the springs' (the maxima carry more)
     double schlechtestes = 1e30, groessterFehlbetrag = -1e30;
     std::string wo, woFehlbetrag;
     for (std::size_t n = 0; n < faelle.size(); ++n) {
@@ -1077,16 +1104,18 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
                         0.3 + 0.003 * std::fabs(b.Sprung(b.knoten.size() - 1)))
                 << "the program's state, the rock";
         }
+        // each support is designed for at least the most the springs give it (the maxima of the load case)
+        const auto maxima = Maxima(bericht);
         double summe = 0.0;
         for (std::size_t s = 0; s < kraefteAlle.size(); ++s) {
-            const double bar = schranke[s], F = kraefteAlle[s].second;
-            summe += F;
+            const double bar = schranke[s], F = MaximumBei(maxima, kraefteAlle[s].first);
+            summe += kraefteAlle[s].second;
             const double toleranz = 0.01 * std::fabs(bar) + 0.1;
+            if (kraefteAlle[s].second < bar - toleranz) ++zustandUnter;
             if (F < bar - toleranz) {
                 ++unterschritten;
-                if (kraefteAlle.size() == 1)
-                    ADD_FAILURE() << "the support at " << kraefteAlle[s].first << " gets " << F
-                                  << " kN/m, the springs up to " << bar;
+                ADD_FAILURE() << "the support at " << kraefteAlle[s].first << " is designed for " << F
+                              << " kN/m, the springs give it up to " << bar;
             }
             if (bar > 1.0 && F / bar < schlechtestes) schlechtestes = F / bar, wo = f.name;
             if (bar - F > groessterFehlbetrag) groessterFehlbetrag = bar - F, woFehlbetrag = f.name;
@@ -1098,7 +1127,8 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
     }
     std::cout << laeufe << " Läufe, " << verglichen << " verglichen, " << federlos << " ohne Federzustand, "
               << abgelehnt << " abgelehnt trotz Federzustand, " << unterschritten
-              << " Stützkräfte unter den Federn, " << summeUnter << " Summen darunter; schlechtestes Verhältnis "
+              << " Stützkräfte unter den Federn (im gedruckten Zustand " << zustandUnter << "), " << summeUnter
+              << " Summen darunter; schlechtestes Verhältnis "
               << schlechtestes << " (" << wo << "), größter Fehlbetrag " << groessterFehlbetrag << " kN/m ("
               << woFehlbetrag << ")\n";
 }
@@ -1166,31 +1196,6 @@ TEST_F(Felsfuss, ATwoStagePitDugToTheRockDesignsItsStrutForTheBeamsForce) {
 } // namespace
 
 namespace {
-
-// The rows of load case 1's table "MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE": each support's depth and the
-// force it is designed for (max Ah, kN/m).
-std::vector<std::pair<double, double>> Maxima(const std::vector<std::string>& bericht) {
-    std::vector<std::pair<double, double>> m;
-    auto i = std::find_if(bericht.begin(), bericht.end(), [](const std::string& z) {
-        return z.find("MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE IM   LF   1") != std::string::npos;
-    });
-    i = std::find_if(i, bericht.end(), [](const std::string& z) { return z.find("(kN/m)") != std::string::npos; });
-    if (i == bericht.end()) return m;
-    for (i += 2; i != bericht.end() && i->find_first_not_of(' ') != std::string::npos; ++i) {
-        std::istringstream q(*i);
-        std::string z, ah;
-        q >> z >> ah;
-        m.push_back({zortest::Berichtszahl(z), zortest::Berichtszahl(ah)});
-    }
-    return m;
-}
-
-double MaximumBei(const std::vector<std::pair<double, double>>& m, double z) {
-    for (const auto& [t, f] : m)
-        if (std::fabs(t - z) < 0.006) return f;
-    ADD_FAILURE() << "no row of the maxima at " << z;
-    return 0.0;
-}
 
 // The wall's run with the supports' largest forces the statics handed on (the first stage's).
 class Huelle : public Felsfuss {
