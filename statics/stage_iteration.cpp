@@ -1106,18 +1106,22 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
 }
 
 // A foot hinged in rock under supports or a held head, not bedded: the wall is a beam on the supports and the
-// rock, and the passive resistance in front of it a load of that beam (FelsfussMitStuetzen). The soil in front
-// gives what the rock and the supports need to push, up to its design value, and no more, so that the supports
-// take the most of the states the wall can take; a rock that would pull carries nothing where the supports
-// hold the wall without it. The beam is linear: its solutions under the actions alone (`einwirkungen`, the
-// load diagram without any passive resistance) and under each piece of the passive resistance `erdwiderstand`
-// (design ordinates, before any superposition), with the rock holding and idle, give the function its
-// inputs; the stage is then solved once in the state it returns. A support (anchor or strut) that would have
-// to pull, or that pushes only by the passive resistance mobilised for it, is left idle where the wall then
-// moves away from it and the others hold it with less passive resistance. Where the model's own state (without the
-// superposition: no passive resistance, the rock holding) has every force pushing, it stays as it is. A "***"
-// line for the report says how the passive resistance is applied where that differs from the model's own;
-// where no state exists, the stage is not verified and says why (stufe.keinGleichgewicht). False when nothing
+// rock, and the passive resistance in front of it a load of that beam (FelsfussMitStuetzen). The soil in
+// front gives what the rock and the supports need to push, up to its design value, and no more, so that the
+// supports take the most of the states the wall can take; a rock that would pull carries nothing where the
+// supports hold the wall without it. The beam is linear: its solutions under the actions alone
+// (`einwirkungen`, the load diagram without any passive resistance) and under each piece of the passive
+// resistance `erdwiderstand` (design ordinates, before any superposition), with the rock holding and idle,
+// give the function its inputs; the stage is then solved once in the state it returns. A support (anchor or
+// strut) that would have to pull, or that pushes only by the passive resistance mobilised for it, is left
+// idle where the wall then moves away from it and the others hold it with less passive resistance. Where the
+// model's own state (without the superposition: no passive resistance, the rock holding) has every force
+// pushing, it stays as it is. A "***" line for the report says how the passive resistance is applied where
+// that differs from the model's own; where no state exists, the stage is not verified and says why
+// (stufe.keinGleichgewicht). Of the state found and of the other states the wall can take (every support in
+// force, or one idle, the rock holding or idle; the passive resistance's pieces each with a share between
+// none and whole), each support's largest force goes to stufe.huelle (GroessteKraefte); where it exceeds the
+// state's by kHuelleMehr or more, a "***" line says that the support is designed for it. False when nothing
 // was solved.
 bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand, bool ueberlagert) {
     stufe.lastenBetrag = LastenBetrag(einwirkungen);
@@ -1127,15 +1131,12 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     LoesungsHinweis(kHuelle, "");
     stufe.huelle.clear();
     stufe.erdwiderstandAnteil = ueberlagert ? 1.0f : 0.0f;
-    // The model's own state without the superposition (no passive resistance, the rock holding) stays where
-    // every force pushes in it; only the supports' largest forces are sought then.
-    bool modellzustand = false;
     if (!ueberlagert) {
         const std::vector<double> ausgang = Haltekraefte();
-        modellzustand = *std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug;
+        if (*std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug) return true;
     }
     // From here on the soil in front is the one the function chose so that everything pushes.
-    if (!modellzustand) stufe.erdwiderstandGesucht = true;
+    stufe.erdwiderstandGesucht = true;
     const float zF = zormcom::Lauf.zFuss;
     const std::array<int16_t, 3> fuss = St.FussBedingung;
     const Liste bettung = St.BettFeder;
@@ -1275,8 +1276,9 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 for (std::size_t i = 1; i < g.size() && i - 1 < e.Stuetzen.size(); ++i) {
                     if (!g[i].Erreichbar) continue;
                     const float z = e.Stuetzen[i - 1];
-                    auto h = std::find_if(huelle.begin(), huelle.end(),
-                                          [z](const Stuetzhuelle& x) { return std::fabs(x.z - z) < 0.0005f; });
+                    auto h = std::find_if(huelle.begin(), huelle.end(), [z](const Stuetzhuelle& x) {
+                        return std::fabs(x.z - z) < 0.0005f;
+                    });
                     if (h == huelle.end()) {
                         huelle.push_back({});
                         h = huelle.end() - 1;
@@ -1333,21 +1335,15 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         std::string t;
         for (const Stuetzhuelle& h : huelle) {
             if (h.z <= 0.0f || !(h.Groesst >= h.ImZustand + kHuelleMehr)) continue;
-            t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " + StuetzeText(h.z) +
-                 " erhält " + std::string(kHuelle) + " mit dem Erdwiderstand vor dem Felsfuß zwischen null und " +
+            t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " +
+                 StuetzeText(h.z) + " erhält " + std::string(kHuelle) +
+                 " mit dem Erdwiderstand vor dem Felsfuß zwischen null und " +
                  "seinem Bemessungswert annehmen kann, bis zu " + Zahl2(static_cast<float>(h.Groesst)) +
                  " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) +
                  " kN/m); bemessen wird sie dafür.";
         }
         LoesungsHinweis(kHuelle, t);
     };
-    if (modellzustand) {
-        f = FelsMitStuetzen{};
-        if (!huelleBestimmen() || !loesen(einwirkungen, true)) return false;
-        huelleImZustand();
-        huelleMelden();
-        return true;
-    }
     // Where every support in force has to push and one cannot, the next that would pull is left idle too; a
     // chain that ends without a state leaves every support in force, as the search found it.
     const Felsstuetzung eAnfang = e;
@@ -1496,9 +1492,11 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             return false;
         }
     }
-    huelleMelden();
     const bool keiner = f.Kraft <= 0.0;
-    if (!ueberlagert && keiner && f.FelsTraegt && frei.empty()) return true;
+    if (!ueberlagert && keiner && f.FelsTraegt && frei.empty()) {
+        huelleMelden();
+        return true;
+    }
     std::string t = "*** " + StufenStelle() + ": " + std::string(kHinweis) + " ist nur so weit angesetzt, wie ihn " +
                     "das Felslager und die Stützen brauchen, um nur zu drücken, so dass die Stützen am meisten " +
                     "tragen: ";
@@ -1513,11 +1511,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     for (float z : frei)
         t += " Die Stütze " + StuetzeText(z) + " trägt nichts: sie müsste ziehen, die Wand bewegt sich von ihr weg.";
     LoesungsHinweis(kHinweis, t);
-    // the line of the largest forces after this one
-    std::string mehr;
-    for (const std::string& h : St.Hinweise)
-        if (h.rfind("*** " + StufenStelle() + ": ", 0) == 0 && h.find(kHuelle) != std::string::npos) mehr = h;
-    if (!mehr.empty()) LoesungsHinweis(kHuelle, mehr);
+    huelleMelden(); // its line after this one
     return true;
 }
 

@@ -171,7 +171,8 @@ std::vector<std::pair<double, double>> Maxima(const std::vector<std::string>& be
     auto i = std::find_if(bericht.begin(), bericht.end(), [](const std::string& z) {
         return z.find("MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE IM   LF   1") != std::string::npos;
     });
-    i = std::find_if(i, bericht.end(), [](const std::string& z) { return z.find("(kN/m)") != std::string::npos; });
+    i = std::find_if(i, bericht.end(),
+                     [](const std::string& z) { return z.find("(kN/m)") != std::string::npos; });
     if (i == bericht.end()) return m;
     for (i += 2; i != bericht.end() && i->find_first_not_of(' ') != std::string::npos; ++i) {
         std::istringstream q(*i);
@@ -845,21 +846,22 @@ TEST_F(Felsfuss, AStrutOverABeddedRockFootCarriesTheNetPressureDownToTheRock) {
 
 namespace {
 
-// Supports above an unbedded rock foot against a beam on springs of the tests' own (tests/support/own_beam.h):
-// the wall (EI 50 MNm2/m, the layers' stiffness) under the actions by hand, the supports and the rock as
-// points that only push, the soil in front below the excavation as springs that only push and give at most
-// the design passive resistance over their length (nodes 5 cm apart). Of the states the wall can take, the
-// supports are to get the forces the wall puts on them: at least what the springs give them, whatever their
-// modulus within a plausible range (constant 5 ... 100 MN/m3, or growing from 0 at the excavation to 20 or
-// 100 at the foot), so each support's bar is the largest of its springs forces over that range, within 1 % +
-// 0.1 kN/m (the springs lumped at nodes 5 cm apart, the program's passive resistance in pieces of 2.5 cm and
-// its rows in single precision, its table in hundredths). Under several supports the stiffer soil gives an
-// upper support more and a lower one less, so no single state meets every support's bar: the state printed
-// need not, but each support is designed for the most it takes over the states the wall can take, so the
-// force of each support in the maxima of the load case meets its bar, and the supports of the state printed
-// together get at least what the springs give them together. The program's state itself is checked by the own beam with the
-// passive resistance as the report says it is applied (whole from the excavation down to where its force is
-// the one printed), the rock idle where it says so, and a support without a force row idle.
+// Supports above an unbedded rock foot against a beam on springs of the tests' own
+// (tests/support/own_beam.h): the wall (EI 50 MNm2/m, the layers' stiffness) under the actions by hand, the
+// supports and the rock as points that only push, the soil in front below the excavation as springs that only
+// push and give at most the design passive resistance over their length (nodes 5 cm apart). Of the states the
+// wall can take, the supports are to get the forces the wall puts on them: at least what the springs give
+// them, whatever their modulus within a plausible range (constant 5 ... 100 MN/m3, or growing from 0 at the
+// excavation to 20 or 100 at the foot), so each support's bar is the largest of its springs forces over that
+// range, within 1 % + 0.1 kN/m (the springs lumped at nodes 5 cm apart, the program's passive resistance in
+// pieces of 2.5 cm and its rows in single precision, its table in hundredths). Under several supports the
+// stiffer soil gives an upper support more and a lower one less, so no single state meets every support's
+// bar: the state printed need not, but each support is designed for the most it takes over the states the
+// wall can take, so the force of each support in the maxima of the load case meets its bar, and the supports
+// of the state printed together get at least what the springs give them together. The program's state itself
+// is checked by the own beam with the passive resistance as the report says it is applied (whole from the
+// excavation down to where its force is the one printed), the rock idle where it says so, and a support
+// without a force row idle.
 //
 // The actions by hand: sand phi 30 (gamma 18, Ka = 1/3, Kp = 3), or below 5 m phi 32.5 (gamma 19, Ka =
 // tan^2(28.75) = 0.30097, Kp = tan^2(61.25) = 3.32267); e = Ka sigma_v, the design passive resistance Kp
@@ -1127,10 +1129,9 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
     }
     std::cout << laeufe << " Läufe, " << verglichen << " verglichen, " << federlos << " ohne Federzustand, "
               << abgelehnt << " abgelehnt trotz Federzustand, " << unterschritten
-              << " Stützkräfte unter den Federn (im gedruckten Zustand " << zustandUnter << "), " << summeUnter
-              << " Summen darunter; schlechtestes Verhältnis "
-              << schlechtestes << " (" << wo << "), größter Fehlbetrag " << groessterFehlbetrag << " kN/m ("
-              << woFehlbetrag << ")\n";
+              << " Stützkräfte unter den Federn (im gedruckten Zustand " << zustandUnter << "), "
+              << summeUnter << " Summen darunter; schlechtestes Verhältnis " << schlechtestes << " (" << wo
+              << "), größter Fehlbetrag " << groessterFehlbetrag << " kN/m (" << woFehlbetrag << ")\n";
 }
 
 } // namespace
@@ -1278,7 +1279,8 @@ TEST_F(Huelle, ASupportIsDesignedForTheMostItTakesInAStateTheWallCanTake) {
 // the one handed on, every force in force pushes, the wall moves away from every idle point, each share lies
 // within 0..1; and the maxima carry it where it exceeds the printed state's force.
 TEST_F(Huelle, TheLargestForceOfASupportIsAStateTheWallCanTake) {
-    const auto fall = [](const char* name, float zA, std::vector<float> st, std::array<float, 3> last, bool teil) {
+    const auto fall = [](const char* name, float zA, std::vector<float> st, std::array<float, 3> last,
+                         bool teil) {
         Federfall f;
         f.name = name;
         f.wand.zAush = f.boden.zA = zA;
@@ -1288,9 +1290,10 @@ TEST_F(Huelle, TheLargestForceOfASupportIsAStateTheWallCanTake) {
         return f;
     };
     const Federfall faelle[] = {
-        fall("struts at 4.5 and 7.0 m, 15 kN/m towards the earth at 4.5 m", 3.0f, {4.5f, 7.0f}, {15.0f, 0.0f, 4.5f},
-             true),
-        fall("struts at 1.0 and 6.0 m, a moment of 30 kNm/m at 2 m", 3.0f, {1.0f, 6.0f}, {0.0f, 30.0f, 2.0f}, false),
+        fall("struts at 4.5 and 7.0 m, 15 kN/m towards the earth at 4.5 m", 3.0f, {4.5f, 7.0f},
+             {15.0f, 0.0f, 4.5f}, true),
+        fall("struts at 1.0 and 6.0 m, a moment of 30 kNm/m at 2 m", 3.0f, {1.0f, 6.0f}, {0.0f, 30.0f, 2.0f},
+             false),
         fall("struts at 2.0 and 5.0 m", 4.0f, {2.0f, 5.0f}, {0.0f, 0.0f, 0.0f}, false),
         fall("struts at 1.0, 4.0 and 7.0 m, 15 kN/m towards the pit at 4.5 m", 3.0f, {1.0f, 4.0f, 7.0f},
              {-15.0f, 0.0f, 4.5f}, true),
@@ -1307,7 +1310,8 @@ TEST_F(Huelle, TheLargestForceOfASupportIsAStateTheWallCanTake) {
             EXPECT_GE(h.Groesst, h.ImZustand - 0.01);
             for (const auto& a : h.Anteile)
                 EXPECT_TRUE(a[2] >= 0.0 && a[2] <= 1.0) << a[2];
-            zortest::EigenerBalken b = WandAlsBalken(f, 0.05, 0.0, h.FelsTraegt, {}, false, h.Frei, h.Anteile);
+            zortest::EigenerBalken b =
+                WandAlsBalken(f, 0.05, 0.0, h.FelsTraegt, {}, false, h.Frei, h.Anteile);
             ASSERT_TRUE(b.Loesen());
             const auto kraft = [&](double z) {
                 const std::size_t i = zortest::KnotenBei(b, z);

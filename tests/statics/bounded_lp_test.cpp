@@ -29,21 +29,31 @@ TEST(BeschraenktesProgramm, HandWorkedCases) {
     const Fall faelle[] = {
         // max 3x + 2y, x + y <= 4, x + 3y <= 6, 0 <= x <= 3, y >= 0: the vertex x = 3 (its bound), y = 1 lies
         // on both rows too (degenerate); 9 + 2 = 11. The vertices (0, 2): 4, (3, 0): 9.
-        {"a bound and two rows meet", {{3, 2}, {{1, 1}, {1, 3}}, {4, 6}, {0, 0}, {3, kUnendlich}}, Art::Optimal,
-         11.0, {3, 1}},
+        {"a bound and two rows meet",
+         {{3, 2}, {{1, 1}, {1, 3}}, {4, 6}, {0, 0}, {3, kUnendlich}},
+         Art::Optimal,
+         11.0,
+         {3, 1}},
         // min x + y with x + 2y >= 2 and 3x + y >= 3 (x = 0 breaks both: a first phase): the rows meet at
         // x = 4/5, y = 3/5, x + y = 7/5; the other vertices (0, 3): 3 and (2, 0): 2.
-        {"a first phase", {{-1, -1}, {{-1, -2}, {-3, -1}}, {-2, -3}, {0, 0}, {10, 10}}, Art::Optimal, -1.4,
+        {"a first phase",
+         {{-1, -1}, {{-1, -2}, {-3, -1}}, {-2, -3}, {0, 0}, {10, 10}},
+         Art::Optimal,
+         -1.4,
          {0.8, 0.6}},
         // x + y <= 1 and x >= 2: no point.
         {"no point", {{1, 1}, {{1, 1}, {-1, 0}}, {1, -2}, {0, 0}, {5, 5}}, Art::Unzulaessig, 0.0, {}},
-        // Beale's example, which cycles under the largest-coefficient rule: max 3/4 x1 - 20 x2 + 1/2 x3 - 6 x4,
+        // Beale's example, which cycles under the largest-coefficient rule: max 3/4 x1 - 20 x2 + 1/2 x3 - 6
+        // x4,
         // 1/4 x1 - 8 x2 - x3 + 9 x4 <= 0, 1/2 x1 - 12 x2 - 1/2 x3 + 3 x4 <= 0, x3 <= 1: the optimum 5/4 at
-        // x1 = 1, x3 = 1 (the second row holds x1 to x3 without x2; a unit of x2 lets x1 grow by 24, worth 18,
+        // x1 = 1, x3 = 1 (the second row holds x1 to x3 without x2; a unit of x2 lets x1 grow by 24, worth
+        // 18,
         // and costs 20).
         {"Beale's degenerate example",
          {{0.75, -20, 0.5, -6}, {{0.25, -8, -1, 9}, {0.5, -12, -0.5, 3}, {0, 0, 1, 0}}, {0, 0, 1}, {}, {}},
-         Art::Optimal, 1.25, {1, 0, 1, 0}},
+         Art::Optimal,
+         1.25,
+         {1, 0, 1, 0}},
         // bounds away from 0 and a row: max x - y, 1 <= x <= 4, -2 <= y <= 3, x + y <= 1: x = 3, y = -2, 5.
         {"bounds away from 0", {{1, -1}, {{1, 1}}, {1}, {1, -2}, {4, 3}}, Art::Optimal, 5.0, {3, -2}},
         // max x without an upper bound.
@@ -84,7 +94,8 @@ TEST(BeschraenktesProgramm, HandWorkedCases) {
 }
 
 // The largest objective over the vertices of a tiny bounded region (every n of its rows and bounds taken as
-// equations); false where no vertex meets every row and bound (the region is empty: bounded, it would have one).
+// equations); false where no vertex meets every row and bound (the region is empty: bounded, it would have
+// one).
 bool Scan(const BeschraenktesProgramm& p, double& best) {
     const std::size_t n = p.c.size(), m = p.A.size();
     // the constraints as a . x = r: the rows, then x_j = unten_j and x_j = oben_j
@@ -154,11 +165,14 @@ bool Scan(const BeschraenktesProgramm& p, double& best) {
 
 TEST(BeschraenktesProgramm, TinyRandomProgrammesReachTheBestVertex) {
     std::mt19937 zufall(20261214);
-    const auto ganz = [&](int a, int b) { return static_cast<double>(std::uniform_int_distribution<int>(a, b)(zufall)); };
+    const auto ganz = [&](int a, int b) {
+        return static_cast<double>(std::uniform_int_distribution<int>(a, b)(zufall));
+    };
     int optimal = 0, leer = 0;
     for (int fall = 0; fall < 600; ++fall) {
         BeschraenktesProgramm p;
-        const std::size_t n = 2 + static_cast<std::size_t>(fall % 3), m = 1 + static_cast<std::size_t>(fall % 4);
+        const std::size_t n = 2 + static_cast<std::size_t>(fall % 3),
+                          m = 1 + static_cast<std::size_t>(fall % 4);
         for (std::size_t j = 0; j < n; ++j) {
             p.c.push_back(ganz(-3, 3));
             p.unten.push_back(ganz(-1, 0));
