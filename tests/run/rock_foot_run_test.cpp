@@ -62,6 +62,7 @@
 #include "tests/run/run_fixture.h"
 #include "tests/statics/stage_beam.h"
 #include "tests/support/project_builder.h"
+#include "verification/state.h"
 #include "verification/verification_stage.h"
 
 namespace {
@@ -1198,21 +1199,30 @@ TEST_F(Felsfuss, ATwoStagePitDugToTheRockDesignsItsStrutForTheBeamsForce) {
 
 namespace {
 
-// The wall's run with the supports' largest forces the statics handed on (the first stage's).
+// The wall's run with the supports' largest forces the statics handed on (the first stage's), and the struts'
+// forces its verification handed to the deep slip plane's section (depth, force).
 class Huelle : public Felsfuss {
 protected:
     std::vector<std::string> RechnenMitHuelle(const Wand& v) {
         huelle_.clear();
+        steifen_.clear();
         auto& h = huelle_;
-        zorrun::Stufen().Nachweise = [&h](zorrun::Stufenwerte& w) {
+        auto& st = steifen_;
+        zorrun::Stufen().Nachweise = [&h, &st](zorrun::Stufenwerte& w) {
             if (h.empty()) h = w.statik.Wand.Huelle;
-            return zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
+            const zormd::Nachweisausgang a = zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
+            if (st.empty())
+                for (int i = 1; i <= zormd::N.AnzSteifen; ++i)
+                    st.push_back({zormd::N.SteifenZ[static_cast<std::size_t>(i)],
+                                  zormd::N.SteifenAh[static_cast<std::size_t>(i)]});
+            return a;
         };
         auto bericht = RechnenMit(v);
         zorrun::StufenStandard();
         return bericht;
     }
     std::vector<zormc::Stuetzhuelle> huelle_;
+    std::vector<std::pair<double, double>> steifen_;
 };
 
 // Struts at 1.0 and 4.0 m, dug to 6.0 m, the rock at 8.0 m (global safety): e = 6 z over 0..8 (192 kN/m),
@@ -1267,11 +1277,14 @@ TEST_F(Huelle, ASupportIsDesignedForTheMostItTakesInAStateTheWallCanTake) {
         EXPECT_NEAR(a[2], 1.0, 1e-9) << a[0];
     // the strut at 4 m takes the most without any
     EXPECT_NEAR(huelle_[1].Groesst, 118.3958, 0.011);
-    // designed for them
+    // designed for them, and handed on so to the deep slip plane's section
     const auto m = Maxima(bericht);
     ASSERT_EQ(m.size(), 2u);
     EXPECT_NEAR(MaximumBei(m, 1.0), 408.1 / 42.0, 0.011);
     EXPECT_NEAR(MaximumBei(m, 4.0), 118.3958, 0.011);
+    ASSERT_EQ(steifen_.size(), 2u);
+    EXPECT_NEAR(MaximumBei(steifen_, 1.0), 408.1 / 42.0, 0.011);
+    EXPECT_NEAR(MaximumBei(steifen_, 4.0), 118.3958, 0.011);
 }
 
 // The largest force of each support, rebuilt in the own beam from the state the statics hands on (the rock
