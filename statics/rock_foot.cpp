@@ -1,5 +1,6 @@
 // The equilibrium of a free wall head held at its foot.
 #include "statics/rock_foot.h"
+#include "statics/bounded_lp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -382,6 +383,53 @@ FelsMitStuetzen FelsfussMitStuetzen(const Felsstuetzung& e) {
         kraft += stueckKraft(k);
     }
     r.Art = E::KraftMuessteZiehen;
+    return r;
+}
+
+std::vector<Kraftgrenze> GroessteKraefte(const Felsstuetzung& e, bool fels) {
+    const std::size_t n = e.MitFels.size(), K = e.Stuecke.size();
+    std::vector<Kraftgrenze> r(n);
+    const std::vector<double>& basis = fels ? e.MitFels : e.OhneFels;
+    const std::vector<double>& wBasis = fels ? e.WMitFels : e.WOhneFels;
+    if (basis.size() != n || n == 0) return r;
+    const auto wert = [](const std::vector<double>& v, std::size_t i) { return i < v.size() ? v[i] : 0.0; };
+    const auto zuwachs = [&](std::size_t k, std::size_t i) {
+        return wert(fels ? e.Stuecke[k].MitFels : e.Stuecke[k].OhneFels, i);
+    };
+    const auto wZuwachs = [&](std::size_t k, std::size_t j) {
+        return wert(fels ? e.Stuecke[k].WMitFels : e.Stuecke[k].WOhneFels, j);
+    };
+    BeschraenktesProgramm p;
+    p.unten.assign(K, 0.0);
+    p.oben.assign(K, 1.0);
+    // every force in force pushes: - sum s_k u_ki <= F_i
+    for (std::size_t i = fels ? 0 : 1; i < n; ++i) {
+        std::vector<double> zeile(K);
+        for (std::size_t k = 0; k < K; ++k)
+            zeile[k] = -zuwachs(k, i);
+        p.A.push_back(std::move(zeile));
+        p.b.push_back(basis[i]);
+    }
+    // the wall moves away from every idle point: w_j + sum s_k v_kj <= the limit
+    const std::size_t frei = e.Frei.size(), punkte = frei + (fels ? 0 : 1);
+    for (std::size_t j = 0; j < punkte; ++j) {
+        std::vector<double> zeile(K);
+        for (std::size_t k = 0; k < K; ++k)
+            zeile[k] = wZuwachs(k, j);
+        p.A.push_back(std::move(zeile));
+        const double grenze = j < frei ? wert(e.WGrenze, j) : kWegGleich;
+        p.b.push_back(grenze - wert(wBasis, j));
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        p.c.assign(K, 0.0);
+        for (std::size_t k = 0; k < K; ++k)
+            p.c[k] = zuwachs(k, i);
+        const Programmloesung l = Maximieren(p);
+        if (l.art != Programmloesung::Art::Optimal) continue;
+        r[i].Erreichbar = true;
+        r[i].Kraft = basis[i] + l.wert;
+        r[i].Anteile = l.x;
+    }
     return r;
 }
 

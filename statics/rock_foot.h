@@ -118,12 +118,36 @@ struct Felsstuetzung {
     // side): the rock's first, then the others in the beam's order; with the rock holding, and with it idle
     // (OhneFels empty: without the rock the beam is a mechanism).
     std::vector<double> MitFels, OhneFels;
+    // The wall's deflection (mm, positive towards the excavation) at the points left idle: at the supports
+    // the configuration leaves idle (their depths in Frei), and, with the rock idle, at the foot after them;
+    // under the actions alone with the rock holding and idle. WGrenze: the most it may reach at each idle
+    // support, where the wall still moves away from it (the deflection it kept from the stages before).
+    std::vector<float> Frei;
+    std::vector<double> WGrenze;
+    std::vector<double> WMitFels, WOhneFels;
     struct Stueck {
         float zOben = 0.0f, zUnten = 0.0f;
-        std::vector<double> MitFels, OhneFels; // what the piece, whole, adds to each force
+        std::vector<double> MitFels, OhneFels;   // what the piece, whole, adds to each force
+        std::vector<double> WMitFels, WOhneFels; // and to the deflections at the idle points
     };
     std::vector<Stueck> Stuecke; // from the top of the passive resistance down to the foot
 };
+
+// The most a force that holds the wall takes in a configuration of Felsstuetzung (its supports in force,
+// the rock holding or idle), over every state the wall can take in it: each piece of the passive resistance
+// applied with a share between 0 and 1, every force in force pushing (at least 0), the wall moving away from
+// every idle point (at an idle support no further towards the excavation than WGrenze, at an idle rock
+// towards the earth side, by at most kWegGleich). The beam is linear, so every force and deflection is
+// linear in the shares and each largest force a linear programme (BeschraenktesProgramm). Per force of the
+// inputs' order: whether any such state exists (Erreichbar), the largest force and the shares (one per
+// piece) of the state that gives it. The rock's own (index 0) is not sought.
+struct Kraftgrenze {
+    bool Erreichbar = false;
+    double Kraft = 0.0;
+    std::vector<double> Anteile;
+};
+inline constexpr double kWegGleich = 0.01;
+std::vector<Kraftgrenze> GroessteKraefte(const Felsstuetzung& eingabe, bool felsTraegt);
 
 struct FelsMitStuetzen {
     enum class Ergebnis {

@@ -60,6 +60,23 @@ struct CKraftZuschlag {
     float Dt = 0.0f, Phi = 0.0f, Delta = 0.0f, Kp = 0.0f, SigV = 0.0f, Etap = 0.0f;
 };
 
+// A support above a foot hinged in rock, not bedded, under supports: the force the wall puts on it in the
+// state found (ImZustand, kN/m) and the most it takes in any state the wall can take (Groesst, kN/m: the
+// passive resistance in front between none and its design value, every force in force pushing, the wall
+// moving away from every idle point), with that state: the rock holding or idle, the supports idle in it
+// (depths), and the share of each piece of the passive resistance (from, to in m; share 0..1). Its depth z
+// (m; 0 for a held head).
+struct Stuetzhuelle {
+    float z = 0.0f;
+    double ImZustand = 0.0, Groesst = 0.0;
+    bool FelsTraegt = true;
+    std::vector<float> Frei;
+    std::vector<std::array<double, 3>> Anteile;
+};
+
+// Where a support's largest force exceeds that of the state found by this much (kN/m), it is designed for it.
+inline constexpr double kHuelleMehr = 0.01;
+
 // The solution of the wall as the statics closes a stage: what the verification reads of it.
 struct Wandloesung {
     // The rows of the solved beam (statics/state.h: kind, depth, parameters, w, phi, M, Q), row 0 to its end
@@ -90,6 +107,9 @@ struct Wandloesung {
     // superposition) that the solution mobilises, 0..1: as applied where it is a load of the beam, the springs'
     // pushing forces of a bedded foot. Negative: not known (another foot mode).
     float ErdwiderstandAnteil = -1.0f;
+    // A foot hinged in rock under supports, not bedded: each support's force in the state found and the most
+    // it takes in a state the wall can take (empty for any other foot).
+    std::vector<Stuetzhuelle> Huelle;
     // The own weight of the soil in front below the excavation level (depth m, vertical stress kN/m2), its
     // buoyant unit weights as entered (St.SohlSpannung): the heave check's.
     zor::Ordinatenliste SohlSpannung;
@@ -218,6 +238,7 @@ struct Statikstufe {
     zor::Ordinatenliste erdwiderstand;    // the passive diagram cut at the foot, at the stage's close
     zor::Ordinatenliste einwirkungen;     // the actions of the last solution (Wandloesung::Einwirkungen)
     bool erdwiderstandGesucht = false;    // its soil in front chosen by a search (Wandloesung)
+    std::vector<Stuetzhuelle> huelle;     // the supports' largest forces (Wandloesung::Huelle)
 };
 
 // The statics stage of load case P.LFNr and stage P.AushNr, its supports holding the wall at the deflections

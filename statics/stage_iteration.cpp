@@ -1106,23 +1106,30 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
 }
 
 // A foot hinged in rock under supports or a held head, not bedded: the wall is a beam on the supports and the
-// rock, and the passive resistance in front of it a load of that beam (FelsfussMitStuetzen). The soil in front
-// gives what the rock and the supports need to push, up to its design value, and no more, so that the supports
-// take the most of the states the wall can take; a rock that would pull carries nothing where the supports
-// hold the wall without it. The beam is linear: its solutions under the actions alone (`einwirkungen`, the
-// load diagram without any passive resistance) and under each piece of the passive resistance `erdwiderstand`
-// (design ordinates, before any superposition), with the rock holding and idle, give the function its
-// inputs; the stage is then solved once in the state it returns. A support (anchor or strut) that would have
-// to pull, or that pushes only by the passive resistance mobilised for it, is left idle where the wall then
-// moves away from it and the others hold it with less passive resistance. Where the model's own state (without the
-// superposition: no passive resistance, the rock holding) has every force pushing, it stays as it is. A "***"
-// line for the report says how the passive resistance is applied where that differs from the model's own;
-// where no state exists, the stage is not verified and says why (stufe.keinGleichgewicht). False when nothing
+// rock, and the passive resistance in front of it a load of that beam (FelsfussMitStuetzen). The soil in
+// front gives what the rock and the supports need to push, up to its design value, and no more, so that the
+// supports take the most of the states the wall can take; a rock that would pull carries nothing where the
+// supports hold the wall without it. The beam is linear: its solutions under the actions alone
+// (`einwirkungen`, the load diagram without any passive resistance) and under each piece of the passive
+// resistance `erdwiderstand` (design ordinates, before any superposition), with the rock holding and idle,
+// give the function its inputs; the stage is then solved once in the state it returns. A support (anchor or
+// strut) that would have to pull, or that pushes only by the passive resistance mobilised for it, is left
+// idle where the wall then moves away from it and the others hold it with less passive resistance. Where the
+// model's own state (without the superposition: no passive resistance, the rock holding) has every force
+// pushing, it stays as it is. A "***" line for the report says how the passive resistance is applied where
+// that differs from the model's own; where no state exists, the stage is not verified and says why
+// (stufe.keinGleichgewicht). Of the state found and of the other states the wall can take (every support in
+// force, or one idle, the rock holding or idle; the passive resistance's pieces each with a share between
+// none and whole), each support's largest force goes to stufe.huelle (GroessteKraefte); where it exceeds the
+// state's by kHuelleMehr or more, a "***" line says that the support is designed for it. False when nothing
 // was solved.
 bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand, bool ueberlagert) {
     stufe.lastenBetrag = LastenBetrag(einwirkungen);
     constexpr std::string_view kHinweis = "Der Erdwiderstand vor dem Felsfuß";
+    constexpr std::string_view kHuelle = "in einem anderen Zustand, den die Wand";
     LoesungsHinweis(kHinweis, "");
+    LoesungsHinweis(kHuelle, "");
+    stufe.huelle.clear();
     stufe.erdwiderstandAnteil = ueberlagert ? 1.0f : 0.0f;
     if (!ueberlagert) {
         const std::vector<double> ausgang = Haltekraefte();
@@ -1157,6 +1164,22 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         St.AnzAuflagerKopf = auflagerKopf;
         return geloest;
     };
+    // The deflection an idle support kept from the stages before (0 where it kept none).
+    const auto gehaltenBei = [&](float zi) {
+        float gehalten = 0.0f;
+        for (std::size_t k = 1; k < stufe.senkungen.z.size(); ++k)
+            if (static_cast<int>(k) <= P.AnzAnkerGesamt && std::fabs(stufe.senkungen.z[k] - zi) < 0.001f)
+                gehalten = stufe.senkungen.w[k];
+        return gehalten;
+    };
+    // The solved wall's deflections at the idle supports, and at the foot where the rock is idle.
+    const auto durchbiegungen = [&](bool mitFels) {
+        std::vector<double> w;
+        for (float z : frei)
+            w.push_back(DurchbiegungBeiStufe(z));
+        if (!mitFels) w.push_back(DurchbiegungBeiStufe(zF));
+        return w;
+    };
     // The inputs of FelsfussMitStuetzen for the supports in force and its state.
     Felsstuetzung e;
     FelsMitStuetzen f;
@@ -1164,8 +1187,12 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         e = Felsstuetzung{};
         e.zFuss = zF;
         e.Erdwiderstand = erdwiderstand;
+        e.Frei = frei;
+        for (float z : frei)
+            e.WGrenze.push_back(gehaltenBei(z) + kWegGleich);
         if (!loesen(einwirkungen, true)) return false;
         e.MitFels = Haltekraefte();
+        e.WMitFels = durchbiegungen(true);
         e.Einwirkungen = WirkungAmFuss(einwirkungen, zF);
         const Lastwirkung wandlasten = WandlastenDerZeilen(zF);
         e.Einwirkungen.Kraft += wandlasten.Kraft;
@@ -1184,6 +1211,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         if (ohneFels) {
             if (!loesen(einwirkungen, false)) return false;
             e.OhneFels = Haltekraefte();
+            e.WOhneFels = durchbiegungen(false);
         }
         // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment).
         const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
@@ -1200,6 +1228,11 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 for (std::size_t i = 0; i < k.size() && i < ohne.size(); ++i)
                     k[i] -= ohne[i];
                 (mitFels ? s.MitFels : s.OhneFels) = std::move(k);
+                std::vector<double> w = durchbiegungen(mitFels);
+                const std::vector<double>& w0 = mitFels ? e.WMitFels : e.WOhneFels;
+                for (std::size_t j = 0; j < w.size() && j < w0.size(); ++j)
+                    w[j] -= w0[j];
+                (mitFels ? s.WMitFels : s.WOhneFels) = std::move(w);
             }
             e.Stuecke.push_back(std::move(s));
         }
@@ -1229,11 +1262,87 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     // True where the solved wall at the idle support's depth moves no further towards the excavation than the
     // deflection that support kept from the stages before: the wall moves away from it.
     const auto bewegtSichWeg = [&](float zi) {
-        float gehalten = 0.0f;
-        for (std::size_t k = 1; k < stufe.senkungen.z.size(); ++k)
-            if (static_cast<int>(k) <= P.AnzAnkerGesamt && std::fabs(stufe.senkungen.z[k] - zi) < 0.001f)
-                gehalten = stufe.senkungen.w[k];
-        return DurchbiegungBeiStufe(zi) <= gehalten + 0.01f;
+        return DurchbiegungBeiStufe(zi) <= gehaltenBei(zi) + static_cast<float>(kWegGleich);
+    };
+    // The most each support takes over the states the wall can take: in the state's own configuration, with
+    // every support in force (the rock holding and idle), and with each one idle on its own. The pieces of
+    // each configuration are solved once; the largest forces are linear programmes over their shares.
+    std::vector<Stuetzhuelle> huelle;
+    const auto huelleBestimmen = [&]() {
+        const auto dazu = [&]() {
+            for (bool fels : {true, false}) {
+                if (!fels && e.OhneFels.empty()) continue;
+                const std::vector<Kraftgrenze> g = GroessteKraefte(e, fels);
+                for (std::size_t i = 1; i < g.size() && i - 1 < e.Stuetzen.size(); ++i) {
+                    if (!g[i].Erreichbar) continue;
+                    const float z = e.Stuetzen[i - 1];
+                    auto h = std::find_if(huelle.begin(), huelle.end(), [z](const Stuetzhuelle& x) {
+                        return std::fabs(x.z - z) < 0.0005f;
+                    });
+                    if (h == huelle.end()) {
+                        huelle.push_back({});
+                        h = huelle.end() - 1;
+                        h->z = z;
+                        h->Groesst = -1e300;
+                    }
+                    if (!(g[i].Kraft > h->Groesst)) continue;
+                    h->Groesst = g[i].Kraft;
+                    h->FelsTraegt = fels;
+                    h->Frei = frei;
+                    h->Anteile.clear();
+                    for (std::size_t k = 0; k < e.Stuecke.size() && k < g[i].Anteile.size(); ++k)
+                        h->Anteile.push_back({e.Stuecke[k].zOben, e.Stuecke[k].zUnten, g[i].Anteile[k]});
+                }
+            }
+        };
+        dazu();
+        const std::vector<float> freiZustand = frei;
+        const Felsstuetzung eZustand = e;
+        const FelsMitStuetzen fZustand = f;
+        std::vector<std::vector<float>> andere;
+        if (!freiZustand.empty()) andere.push_back({});
+        int imEinsatz = 0;
+        for (int i = 1; i <= anzAnker && i <= 8; ++i)
+            if (zAnker[i] < zF) ++imEinsatz;
+        // a support left idle on its own where another support or the head still holds the wall with the rock
+        for (int i = 1; i <= anzAnker && i <= 8; ++i)
+            if (zAnker[i] < zF && imEinsatz - 1 + static_cast<int>(kopf) >= 1 &&
+                !(freiZustand.size() == 1 && freiZustand[0] == zAnker[i]))
+                andere.push_back({zAnker[i]});
+        for (const std::vector<float>& a : andere) {
+            frei = a;
+            if (!suchen()) return false;
+            dazu();
+        }
+        frei = freiZustand;
+        e = eZustand;
+        f = fZustand;
+        stufe.keinGleichgewicht.clear();
+        return true;
+    };
+    // the forces of the state found, as its rows give them
+    const auto huelleImZustand = [&]() {
+        const std::vector<double> k = Haltekraefte();
+        for (Stuetzhuelle& h : huelle) {
+            h.ImZustand = 0.0;
+            for (std::size_t i = 1; i < k.size() && i - 1 < e.Stuetzen.size(); ++i)
+                if (std::fabs(e.Stuetzen[i - 1] - h.z) < 0.0005f) h.ImZustand = k[i];
+        }
+    };
+    // A support that takes more in another state is designed for that: a line for the report says so.
+    const auto huelleMelden = [&]() {
+        stufe.huelle = huelle;
+        std::string t;
+        for (const Stuetzhuelle& h : huelle) {
+            if (h.z <= 0.0f || !(h.Groesst >= h.ImZustand + kHuelleMehr)) continue;
+            t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " +
+                 StuetzeText(h.z) + " erhält " + std::string(kHuelle) +
+                 " mit dem Erdwiderstand vor dem Felsfuß zwischen null und " +
+                 "seinem Bemessungswert annehmen kann, bis zu " + Zahl2(static_cast<float>(h.Groesst)) +
+                 " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) +
+                 " kN/m); bemessen wird sie dafür.";
+        }
+        LoesungsHinweis(kHuelle, t);
     };
     // Where every support in force has to push and one cannot, the next that would pull is left idle too; a
     // chain that ends without a state leaves every support in force, as the search found it.
@@ -1345,7 +1454,9 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         St.AnzZeilen = 0;
         return false;
     }
+    if (!huelleBestimmen()) return false;
     if (!imZustandLoesen()) return false;
+    huelleImZustand();
     stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
     // Below the depth down to which the passive resistance is applied the soil in front gives nothing, so
     // long as the wall does not move far into it: a tenth of the embedment mobilises all of it in any soil
@@ -1382,7 +1493,10 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         }
     }
     const bool keiner = f.Kraft <= 0.0;
-    if (!ueberlagert && keiner && f.FelsTraegt && frei.empty()) return true;
+    if (!ueberlagert && keiner && f.FelsTraegt && frei.empty()) {
+        huelleMelden();
+        return true;
+    }
     std::string t = "*** " + StufenStelle() + ": " + std::string(kHinweis) + " ist nur so weit angesetzt, wie ihn " +
                     "das Felslager und die Stützen brauchen, um nur zu drücken, so dass die Stützen am meisten " +
                     "tragen: ";
@@ -1397,6 +1511,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     for (float z : frei)
         t += " Die Stütze " + StuetzeText(z) + " trägt nichts: sie müsste ziehen, die Wand bewegt sich von ihr weg.";
     LoesungsHinweis(kHinweis, t);
+    huelleMelden(); // its line after this one
     return true;
 }
 
@@ -1675,6 +1790,7 @@ bool Iteration(Statikstufe& stufe) {
         ErdwiderstandDatei(stufe);
         stufe.erdwiderstandAnteil = 1.0f;
         stufe.erdwiderstandGesucht = false;
+        stufe.huelle.clear();
         // The passive resistance in front before any superposition, and the actions without it.
         const Liste erdwiderstand = ueberlagert ? ErdwiderstandBisZumFuss() : zormcom::Lauf.Eph;
         // The actions: where a superposition left the passive resistance as its net part in Lauf.Eph, the

@@ -235,6 +235,9 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     if (mitErgebnis && s.ErforderlicheEinbindung && s.ErforderlicheEinbindung(w, befunde))
         return Nachweisausgang::WandfussOberhalb;
     if (zormcom::Lauf.kzHydGrBr != 0) Aufrufen(s.HydraulischerGrundbruch, w, befunde, mitErgebnis); // 10
+    // From here on the supports' forces go to the maxima, the deep slip plane and the design: a support that
+    // takes more in another state the wall can take goes with that force.
+    if (mitErgebnis) HuelleUebernehmen(statik.Wand);
     if (s.TiefeGleitfuge) s.TiefeGleitfuge(eingabe.Ankerlagen, stand, w, mitErgebnis);              // 11
     PlotSatz("C", bloecke, w);                                                                      // 12
     if (mitErgebnis) {
@@ -275,6 +278,21 @@ void OhneErgebnisMelden(const zor::Befunde& gruende, bool bettungRaten) {
                               "lassen ihn aus." +
                               (bettungRaten ? " Rechnen Sie besser mit elastischer Bettung." : ""));
     zorma::Leerzeilen(3);
+}
+
+void HuelleUebernehmen(const zormc::Wandloesung& w) {
+    for (const zormc::Stuetzhuelle& h : w.Huelle) {
+        if (h.z <= 0.0f || !(h.Groesst >= h.ImZustand + zormc::kHuelleMehr)) continue;
+        // the nearest support within 5 mm, as the state table assigns the forces
+        int naechste = 0;
+        for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k)
+            if (std::fabs(P.ZAuflager[k] - h.z) < 0.005f &&
+                (naechste == 0 || std::fabs(P.ZAuflager[k] - h.z) < std::fabs(P.ZAuflager[naechste] - h.z)))
+                naechste = k;
+        if (naechste > 0)
+            N.AnkerAh[static_cast<std::size_t>(naechste)] =
+                std::max(N.AnkerAh[static_cast<std::size_t>(naechste)], static_cast<float>(h.Groesst));
+    }
 }
 
 Zustandsdaten StufenZustand(const zormc::Wandloesung& w) {

@@ -136,6 +136,11 @@ void KeinGleichgewichtMelden(const std::string& grund);
 // the foot as the stage's mode holds them, the wall loads of the load case that act in it (gamQ with partial
 // factors), whether a search chose the soil in front, and the most it gives (eta_p times the design value).
 Zustandsdaten StufenZustand(const zormc::Wandloesung& w);
+// The forces that go on from the stage to the maxima, the deep slip plane and the design: a support above a
+// rock foot whose largest force over the states the wall can take (zormc::Wandloesung::Huelle) exceeds that
+// of the state found by kHuelleMehr or more goes with the largest (N.AnkerAh of the project support within 5
+// mm); the printed state and its checks keep the state found.
+void HuelleUebernehmen(const zormc::Wandloesung& w);
 // A stage whose state fails the check: the "***" lines that name load case, stage and what fails (the first
 // three failures with their figures) in the report, the same as a message; returns its finding ("Zustand der
 // Wand unzulässig", the first failure), marked as a stage without a valid result.

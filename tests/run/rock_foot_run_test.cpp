@@ -54,11 +54,16 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/vbstring.h"
 #include "request/headless_run.h"
+#include "request/run_stages.h"
 #include "request/support_levels.h"
+#include "statics/rock_foot.h"
+#include "statics/stage.h"
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/statics/stage_beam.h"
 #include "tests/support/project_builder.h"
+#include "verification/state.h"
+#include "verification/verification_stage.h"
 
 namespace {
 
@@ -158,6 +163,32 @@ bool FelsBerichtEnthaelt(const std::vector<std::string>& bericht, const std::str
     for (const auto& z : bericht)
         if (z.find(text) != std::string::npos) return true;
     return false;
+}
+
+// The rows of load case 1's table "MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE": each support's depth and the
+// force it is designed for (max Ah, kN/m).
+std::vector<std::pair<double, double>> Maxima(const std::vector<std::string>& bericht) {
+    std::vector<std::pair<double, double>> m;
+    auto i = std::find_if(bericht.begin(), bericht.end(), [](const std::string& z) {
+        return z.find("MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE IM   LF   1") != std::string::npos;
+    });
+    i = std::find_if(i, bericht.end(),
+                     [](const std::string& z) { return z.find("(kN/m)") != std::string::npos; });
+    if (i == bericht.end()) return m;
+    for (i += 2; i != bericht.end() && i->find_first_not_of(' ') != std::string::npos; ++i) {
+        std::istringstream q(*i);
+        std::string z, ah;
+        q >> z >> ah;
+        m.push_back({zortest::Berichtszahl(z), zortest::Berichtszahl(ah)});
+    }
+    return m;
+}
+
+double MaximumBei(const std::vector<std::pair<double, double>>& m, double z) {
+    for (const auto& [t, f] : m)
+        if (std::fabs(t - z) < 0.006) return f;
+    ADD_FAILURE() << "no row of the maxima at " << z;
+    return 0.0;
 }
 
 TEST_F(Felsfuss, TheSupportsTakeWhatTheWallPutsOnThemWhereEverythingPushesWithoutPassiveResistance) {
@@ -816,20 +847,22 @@ TEST_F(Felsfuss, AStrutOverABeddedRockFootCarriesTheNetPressureDownToTheRock) {
 
 namespace {
 
-// Supports above an unbedded rock foot against a beam on springs of the tests' own (tests/support/own_beam.h):
-// the wall (EI 50 MNm2/m, the layers' stiffness) under the actions by hand, the supports and the rock as
-// points that only push, the soil in front below the excavation as springs that only push and give at most
-// the design passive resistance over their length (nodes 5 cm apart). Of the states the wall can take, the
-// supports are to get the forces the wall puts on them: at least what the springs give them, whatever their
-// modulus within a plausible range (constant 5 ... 100 MN/m3, or growing from 0 at the excavation to 20 or
-// 100 at the foot), so each support's bar is the largest of its springs forces over that range, within 1 % +
-// 0.1 kN/m (the springs lumped at nodes 5 cm apart, the program's passive resistance in pieces of 2.5 cm and
-// its rows in single precision, its table in hundredths). A wall on one support meets it; under several
-// supports the stiffer soil gives an upper support more and a lower one less, so no single state meets every
-// support's bar: there the supports together must get at least what the springs give them together, and each
-// support's shortfall is counted and printed. The program's state itself is checked by the own beam with the
-// passive resistance as the report says it is applied (whole from the excavation down to where its force is
-// the one printed), the rock idle where it says so, and a support without a force row idle.
+// Supports above an unbedded rock foot against a beam on springs of the tests' own
+// (tests/support/own_beam.h): the wall (EI 50 MNm2/m, the layers' stiffness) under the actions by hand, the
+// supports and the rock as points that only push, the soil in front below the excavation as springs that only
+// push and give at most the design passive resistance over their length (nodes 5 cm apart). Of the states the
+// wall can take, the supports are to get the forces the wall puts on them: at least what the springs give
+// them, whatever their modulus within a plausible range (constant 5 ... 100 MN/m3, or growing from 0 at the
+// excavation to 20 or 100 at the foot), so each support's bar is the largest of its springs forces over that
+// range, within 1 % + 0.1 kN/m (the springs lumped at nodes 5 cm apart, the program's passive resistance in
+// pieces of 2.5 cm and its rows in single precision, its table in hundredths). Under several supports the
+// stiffer soil gives an upper support more and a lower one less, so no single state meets every support's
+// bar: the state printed need not, but each support is designed for the most it takes over the states the
+// wall can take, so the force of each support in the maxima of the load case meets its bar, and the supports
+// of the state printed together get at least what the springs give them together. The program's state itself
+// is checked by the own beam with the passive resistance as the report says it is applied (whole from the
+// excavation down to where its force is the one printed), the rock idle where it says so, and a support
+// without a force row idle.
 //
 // The actions by hand: sand phi 30 (gamma 18, Ka = 1/3, Kp = 3), or below 5 m phi 32.5 (gamma 19, Ka =
 // tan^2(28.75) = 0.30097, Kp = tan^2(61.25) = 3.32267); e = Ka sigma_v, the design passive resistance Kp
@@ -875,10 +908,13 @@ struct Federfall {
 // loads, the excavation, the layer boundary, `extra` and the foot, and between them at most h apart; the
 // actions as the fields' loads less the passive resistance down to zPassiv (whole), the supports and the rock
 // (unless idle) at w = 0 and only pushing (federn) or holding both ways; with `modul` (MN/m3, by depth) the
-// soil in front as springs that only push, each capped at the passive force of its length.
+// soil in front as springs that only push, each capped at the passive force of its length. With `anteile`
+// (from, to, share) the passive resistance is applied in pieces instead, each with its share (nodes at their
+// ends; none outside them).
 zortest::EigenerBalken WandAlsBalken(const Federfall& f, double h, double zPassiv, bool felsTraegt,
                                      const std::function<double(double)>& modul, bool federn,
-                                     const std::vector<float>& frei = {}) {
+                                     const std::vector<float>& frei = {},
+                                     const std::vector<std::array<double, 3>>& anteile = {}) {
     using K = zortest::EigenerBalken::Knoten;
     const Felsfuss::Wand& v = f.wand;
     const Sandboden& b = f.boden;
@@ -891,6 +927,8 @@ zortest::EigenerBalken WandAlsBalken(const Federfall& f, double h, double zPassi
         tiefen.push_back(lastTiefe(l[2]));
     if (b.zwei) tiefen.push_back(5.0);
     if (zPassiv > b.zA && zPassiv < zF) tiefen.push_back(zPassiv);
+    for (const auto& a : anteile)
+        tiefen.insert(tiefen.end(), {a[0], a[1]});
     std::sort(tiefen.begin(), tiefen.end());
     std::vector<double> z;
     for (double t : tiefen) {
@@ -928,7 +966,13 @@ zortest::EigenerBalken WandAlsBalken(const Federfall& f, double h, double zPassi
         balken.knoten.push_back(k);
         if (i == 0) continue;
         const double o = z[i - 1], u = z[i];
-        const auto p = [&](double t, bool unten) { return b.Aktiv(t, unten) - (u <= zPassiv ? b.Passiv(t, unten) : 0.0); };
+        double anteil = u <= zPassiv ? 1.0 : 0.0;
+        if (!anteile.empty()) {
+            anteil = 0.0;
+            for (const auto& a : anteile)
+                if (a[0] <= (o + u) / 2.0 && (o + u) / 2.0 < a[1]) anteil = a[2];
+        }
+        const auto p = [&](double t, bool unten) { return b.Aktiv(t, unten) - anteil * b.Passiv(t, unten); };
         balken.felder.push_back({50.0, p(o, true), p(u, false), 0.0, 0.0});
     }
     return balken;
@@ -974,6 +1018,7 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
     for (double k : {5.0, 10.0, 20.0, 50.0, 100.0})
         moduln.push_back({"k " + std::to_string(k), [k](double) { return k; }});
     int laeufe = 0, verglichen = 0, federlos = 0, abgelehnt = 0, unterschritten = 0, summeUnter = 0;
+    int zustandUnter = 0; // forces of the state printed below the springs' (the maxima carry more)
     double schlechtestes = 1e30, groessterFehlbetrag = -1e30;
     std::string wo, woFehlbetrag;
     for (std::size_t n = 0; n < faelle.size(); ++n) {
@@ -1062,16 +1107,18 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
                         0.3 + 0.003 * std::fabs(b.Sprung(b.knoten.size() - 1)))
                 << "the program's state, the rock";
         }
+        // each support is designed for at least the most the springs give it (the maxima of the load case)
+        const auto maxima = Maxima(bericht);
         double summe = 0.0;
         for (std::size_t s = 0; s < kraefteAlle.size(); ++s) {
-            const double bar = schranke[s], F = kraefteAlle[s].second;
-            summe += F;
+            const double bar = schranke[s], F = MaximumBei(maxima, kraefteAlle[s].first);
+            summe += kraefteAlle[s].second;
             const double toleranz = 0.01 * std::fabs(bar) + 0.1;
+            if (kraefteAlle[s].second < bar - toleranz) ++zustandUnter;
             if (F < bar - toleranz) {
                 ++unterschritten;
-                if (kraefteAlle.size() == 1)
-                    ADD_FAILURE() << "the support at " << kraefteAlle[s].first << " gets " << F
-                                  << " kN/m, the springs up to " << bar;
+                ADD_FAILURE() << "the support at " << kraefteAlle[s].first << " is designed for " << F
+                              << " kN/m, the springs give it up to " << bar;
             }
             if (bar > 1.0 && F / bar < schlechtestes) schlechtestes = F / bar, wo = f.name;
             if (bar - F > groessterFehlbetrag) groessterFehlbetrag = bar - F, woFehlbetrag = f.name;
@@ -1083,9 +1130,9 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
     }
     std::cout << laeufe << " Läufe, " << verglichen << " verglichen, " << federlos << " ohne Federzustand, "
               << abgelehnt << " abgelehnt trotz Federzustand, " << unterschritten
-              << " Stützkräfte unter den Federn, " << summeUnter << " Summen darunter; schlechtestes Verhältnis "
-              << schlechtestes << " (" << wo << "), größter Fehlbetrag " << groessterFehlbetrag << " kN/m ("
-              << woFehlbetrag << ")\n";
+              << " Stützkräfte unter den Federn (im gedruckten Zustand " << zustandUnter << "), "
+              << summeUnter << " Summen darunter; schlechtestes Verhältnis " << schlechtestes << " (" << wo
+              << "), größter Fehlbetrag " << groessterFehlbetrag << " kN/m (" << woFehlbetrag << ")\n";
 }
 
 } // namespace
@@ -1146,6 +1193,161 @@ TEST_F(Felsfuss, ATwoStagePitDugToTheRockDesignsItsStrutForTheBeamsForce) {
     std::string z, ah;
     q >> z >> ah;
     EXPECT_NEAR(zortest::Berichtszahl(ah), 512.0 / 7.0, 0.011) << *zeile;
+}
+
+} // namespace
+
+namespace {
+
+// The wall's run with the supports' largest forces the statics handed on (the first stage's), and the struts'
+// forces its verification handed to the deep slip plane's section (depth, force).
+class Huelle : public Felsfuss {
+protected:
+    std::vector<std::string> RechnenMitHuelle(const Wand& v) {
+        huelle_.clear();
+        steifen_.clear();
+        auto& h = huelle_;
+        auto& st = steifen_;
+        zorrun::Stufen().Nachweise = [&h, &st](zorrun::Stufenwerte& w) {
+            if (h.empty()) h = w.statik.Wand.Huelle;
+            const zormd::Nachweisausgang a = zormd::Nachweise(w.eingabe, w.erddruck, w.statik, w.nachweis);
+            if (st.empty())
+                for (int i = 1; i <= zormd::N.AnzSteifen; ++i)
+                    st.push_back({zormd::N.SteifenZ[static_cast<std::size_t>(i)],
+                                  zormd::N.SteifenAh[static_cast<std::size_t>(i)]});
+            return a;
+        };
+        auto bericht = RechnenMit(v);
+        zorrun::StufenStandard();
+        return bericht;
+    }
+    std::vector<zormc::Stuetzhuelle> huelle_;
+    std::vector<std::pair<double, double>> steifen_;
+};
+
+// Struts at 1.0 and 4.0 m, dug to 6.0 m, the rock at 8.0 m (global safety): e = 6 z over 0..8 (192 kN/m),
+// the design passive resistance 36 (z - 6) over 6..8 (72 kN/m at 7.333 m). A continuous beam A (1 m), B
+// (4 m), C (8 m, the rock's hinge), spans L1 = 3, L2 = 4, the head 1 m over A. Three moments (sagging
+// positive, M_C = 0): M_A L1 + 2 M_B (L1 + L2) = - R1 - R2, with R1 = integral of q(a) a (L1^2 - a^2) / L1
+// over span 1 (a from A) and R2 = integral of q(b) b (L2^2 - b^2) / L2 over span 2 (b from C).
+// The actions: M_A = -integral of 6 z (1 - z) over 0..1 = -1; R1 = 2 integral (1 + a)(9 a - a^3) over 0..3
+// = 105.3; R2 = 1.5 integral (8 - b)(16 b - b^3) over 0..4 = 563.2; 14 M_B = 3 - 668.5, M_B = -47.5357.
+// A = (M_B + integral of 6 z (4 - z) over 0..4) / 3 = (-47.5357 + 64) / 3 = 5.4881; C = (integral of 6 z (z -
+// 4) over 4..8 + M_B) / 4 = (320 - 47.5357) / 4 = 68.1161; B = 192 - A - C = 118.3958. Everything pushes
+// without any passive resistance: the state printed mobilises none ("gar nicht").
+// The whole passive resistance (b = 8 - z over 0..2, q = -36 (2 - b)): R2 = -9 integral (2 - b)(16 b - b^3)
+// over 0..2 = -177.6, so M_B grows by 177.6 / 14 = 12.6857; its moment about B -36 integral u (u + 2) over
+// 0..2 = -240. A grows by 12.6857 / 3 = 4.2286, C by (-240 + 12.6857) / 4 = -56.8286, B by -72 - 4.2286 +
+// 56.8286 = -19.4. Each piece of it, a load towards the earth in span 2, makes A push more (it raises M_B),
+// and with all of it B (98.9958) and C (11.2875) still push: A's largest force is 9.7167 = 408.1 / 42, with
+// the passive resistance whole in the last span. (With the rock idle the struts alone hold the wall: A =
+// (-256 + 240 s) / 3 < 0 for every share s, no state; with B idle A would need the wall to move away from B,
+// which the load towards the excavation between A and C does not.)
+TEST_F(Huelle, ASupportIsDesignedForTheMostItTakesInAStateTheWallCanTake) {
+    Wand v;
+    v.zAush = 6.0f;
+    v.stuetzen = {1.0f, 4.0f};
+    const auto bericht = RechnenMitHuelle(v);
+    EXPECT_EQ(ende_, zorrun::kLaufFertig);
+    EXPECT_TRUE(boxen_.empty());
+    // the state printed: no passive resistance, by hand
+    const auto kraefte = zortest::Auflagerkraefte(bericht, 1, 1);
+    ASSERT_EQ(kraefte.size(), 2u);
+    EXPECT_NEAR(kraefte[0].second, 230.5 / 42.0, 0.011);
+    EXPECT_NEAR(kraefte[1].second, 118.3958, 0.011);
+    EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), 68.1161, 0.011);
+    EXPECT_NE(Absatz(bericht, "*** Lastfall 1, Aushub 1: Der Erdwiderstand").find("tragen: gar nicht."),
+              std::string::npos);
+    // the most the strut at 1 m takes: the whole passive resistance
+    const std::string satz =
+        "*** Lastfall 1, Aushub 1: Die Stütze in 1,00 m (Anker- bzw. Steifenlage 1) erhält in einem anderen "
+        "Zustand, den die Wand mit dem Erdwiderstand vor dem Felsfuß zwischen null und seinem Bemessungswert "
+        "annehmen kann, bis zu 9,72 kN/m (im Zustand oben 5,49 kN/m); bemessen wird sie dafür.";
+    EXPECT_EQ(Absatz(bericht, "*** Lastfall 1, Aushub 1: Die Stütze in 1,00 m").substr(0, satz.size() + 1),
+              satz + " ");
+    EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Die Stütze in 4,00 m"));
+    ASSERT_EQ(huelle_.size(), 2u);
+    EXPECT_NEAR(huelle_[0].Groesst, 408.1 / 42.0, 0.01);
+    EXPECT_TRUE(huelle_[0].FelsTraegt);
+    EXPECT_TRUE(huelle_[0].Frei.empty());
+    ASSERT_FALSE(huelle_[0].Anteile.empty());
+    EXPECT_NEAR(huelle_[0].Anteile.front()[0], 6.0, 1e-5);
+    EXPECT_NEAR(huelle_[0].Anteile.back()[1], 8.0, 1e-5);
+    for (const auto& a : huelle_[0].Anteile)
+        EXPECT_NEAR(a[2], 1.0, 1e-9) << a[0];
+    // the strut at 4 m takes the most without any
+    EXPECT_NEAR(huelle_[1].Groesst, 118.3958, 0.011);
+    // designed for them, and handed on so to the deep slip plane's section
+    const auto m = Maxima(bericht);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_NEAR(MaximumBei(m, 1.0), 408.1 / 42.0, 0.011);
+    EXPECT_NEAR(MaximumBei(m, 4.0), 118.3958, 0.011);
+    ASSERT_EQ(steifen_.size(), 2u);
+    EXPECT_NEAR(MaximumBei(steifen_, 1.0), 408.1 / 42.0, 0.011);
+    EXPECT_NEAR(MaximumBei(steifen_, 4.0), 118.3958, 0.011);
+}
+
+// The largest force of each support, rebuilt in the own beam from the state the statics hands on (the rock
+// holding or idle, the supports idle in it, the passive resistance's pieces with their shares): the force is
+// the one handed on, every force in force pushes, the wall moves away from every idle point, each share lies
+// within 0..1; and the maxima carry it where it exceeds the printed state's force.
+TEST_F(Huelle, TheLargestForceOfASupportIsAStateTheWallCanTake) {
+    const auto fall = [](const char* name, float zA, std::vector<float> st, std::array<float, 3> last,
+                         bool teil) {
+        Federfall f;
+        f.name = name;
+        f.wand.zAush = f.boden.zA = zA;
+        f.wand.stuetzen = std::move(st);
+        if (last[0] != 0.0f || last[1] != 0.0f) f.wand.wandlasten = {last};
+        f.wand.teilsicherheiten = f.boden.teil = teil;
+        return f;
+    };
+    const Federfall faelle[] = {
+        fall("struts at 4.5 and 7.0 m, 15 kN/m towards the earth at 4.5 m", 3.0f, {4.5f, 7.0f},
+             {15.0f, 0.0f, 4.5f}, true),
+        fall("struts at 1.0 and 6.0 m, a moment of 30 kNm/m at 2 m", 3.0f, {1.0f, 6.0f}, {0.0f, 30.0f, 2.0f},
+             false),
+        fall("struts at 2.0 and 5.0 m", 4.0f, {2.0f, 5.0f}, {0.0f, 0.0f, 0.0f}, false),
+        fall("struts at 1.0, 4.0 and 7.0 m, 15 kN/m towards the pit at 4.5 m", 3.0f, {1.0f, 4.0f, 7.0f},
+             {-15.0f, 0.0f, 4.5f}, true),
+    };
+    int mehr = 0;
+    for (const Federfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto bericht = RechnenMitHuelle(f.wand);
+        EXPECT_EQ(ende_, zorrun::kLaufFertig);
+        const auto m = Maxima(bericht);
+        ASSERT_EQ(huelle_.size(), f.wand.stuetzen.size());
+        for (const zormc::Stuetzhuelle& h : huelle_) {
+            SCOPED_TRACE(h.z);
+            EXPECT_GE(h.Groesst, h.ImZustand - 0.01);
+            for (const auto& a : h.Anteile)
+                EXPECT_TRUE(a[2] >= 0.0 && a[2] <= 1.0) << a[2];
+            zortest::EigenerBalken b =
+                WandAlsBalken(f, 0.05, 0.0, h.FelsTraegt, {}, false, h.Frei, h.Anteile);
+            ASSERT_TRUE(b.Loesen());
+            const auto kraft = [&](double z) {
+                const std::size_t i = zortest::KnotenBei(b, z);
+                return b.Sprung(i) + b.knoten[i].kraft;
+            };
+            EXPECT_NEAR(kraft(h.z), h.Groesst, 0.3 + 0.003 * std::fabs(h.Groesst));
+            for (float z : f.wand.stuetzen) {
+                if (std::find(h.Frei.begin(), h.Frei.end(), z) != h.Frei.end())
+                    EXPECT_LE(b.w[zortest::KnotenBei(b, z)], zormc::kWegGleich + 0.02) << "idle at " << z;
+                else
+                    EXPECT_GE(kraft(z), -0.3) << "pulls at " << z;
+            }
+            if (h.FelsTraegt)
+                EXPECT_GE(b.Sprung(b.knoten.size() - 1), -0.3) << "the rock pulls";
+            else
+                EXPECT_LE(b.w.back(), zormc::kWegGleich + 0.02) << "the idle rock";
+            const bool erhoeht = h.Groesst >= h.ImZustand + zormc::kHuelleMehr;
+            mehr += erhoeht ? 1 : 0;
+            EXPECT_NEAR(MaximumBei(m, h.z), erhoeht ? h.Groesst : h.ImZustand, 0.011);
+        }
+    }
+    std::cout << mehr << " supports designed for more than the printed state gives them\n";
+    EXPECT_GE(mehr, 3);
 }
 
 } // namespace
