@@ -1,3 +1,18 @@
+# The program's libraries are compiled in batches (CMake's unity build): each batch is one compilation that
+# includes ZOR_UNITY_BATCH files of one library, so that the standard headers and the program's headers they
+# share are read once per batch instead of once per file; the program is built so, and the tests test it as
+# it is built. The files of a batch share one unnamed namespace: no two files of one library may define a
+# helper of the same name (tools/test-unity-names.sh lists them). 1 compiles every file alone.
+set(ZOR_UNITY_BATCH 16 CACHE STRING "Files of a library compiled together in one unit (1: each alone)")
+
+# zor_library_unity(<target>)
+function(zor_library_unity target)
+  if(ZOR_UNITY_BATCH GREATER 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                                               UNITY_BUILD_BATCH_SIZE ${ZOR_UNITY_BATCH})
+  endif()
+endfunction()
+
 # zor_library(<target> <folder> [deps...])
 # One library per source folder; every .cpp directly in the folder belongs to it.
 # A folder without sources yet gives an interface library so that dependants still link.
@@ -7,6 +22,7 @@ function(zor_library target folder)
     add_library(${target} STATIC ${_src})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARGN})
+    zor_library_unity(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
@@ -48,9 +64,9 @@ endfunction()
 # includes ZOR_TEST_UNITY_BATCH files of one executable, so that the headers they share are read, and the
 # GoogleTest and support templates they use are instantiated, once per batch instead of once per file. The
 # files of a batch share one unnamed namespace: no two of them may define a helper of the same name
-# (tools/test-unity-names.sh lists them). 1 compiles every file alone. The program's libraries are never
-# compiled so: their code stays the same whatever the tests do.
-set(ZOR_TEST_UNITY_BATCH 8 CACHE STRING "Test files compiled together in one unit (1: each alone)")
+# (tools/test-unity-names.sh lists them). 1 compiles every file alone. The program's libraries have batches of
+# their own (ZOR_UNITY_BATCH): their code stays the same whatever the tests do.
+set(ZOR_TEST_UNITY_BATCH 16 CACHE STRING "Test files compiled together in one unit (1: each alone)")
 
 # zor_test_unity(<target>)
 function(zor_test_unity target)

@@ -27,7 +27,7 @@ float Vorzeichen(float v) {
     return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
 }
 
-float Wert(const std::vector<float>& liste, int k) {
+float Listenwert(const std::vector<float>& liste, int k) {
     const auto i = static_cast<std::size_t>(k);
     return i < liste.size() ? liste[i] : 0.0f;
 }
@@ -183,10 +183,10 @@ void MassgebendeSchnitte(float einspErg) {
     float L = 0.0f, S = 0.0f;
     const int n = N.AnzKoten;
     for (int k = 1; k <= n; ++k) {
-        const float z = Wert(N.KotenListe, k);
-        const float M = Wert(N.KotenM, k);
-        const float Q = Wert(N.KotenQ, k);
-        const float Nk = Wert(N.KotenN, k);
+        const float z = Listenwert(N.KotenListe, k);
+        const float M = Listenwert(N.KotenM, k);
+        const float Q = Listenwert(N.KotenQ, k);
+        const float Nk = Listenwert(N.KotenN, k);
         if (M == 0.0f && Q == 0.0f) continue;
         float Qs = std::fabs(Q) * P.EBreiteM;
         if (z > P.zAush && Q > 0.0f && zormc::St.BettungStufe == 0) Qs = Qs * red;

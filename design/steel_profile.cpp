@@ -18,7 +18,7 @@ bool ZahlZeichen(char c) {
 
 // The number a piece of the line begins with; one that no single holds (digits run together over line
 // breaks of a damaged file) is no value of a profile: 0.
-float Wert(const std::string& stueck) {
+float Stueckwert(const std::string& stueck) {
     try {
         return vb::ValSingle(stueck);
     } catch (const vb::RuntimeError&) {
@@ -55,7 +55,7 @@ void ProfilZeileZerlegen(std::string& line, std::string& name, float& Wert1, flo
             start = gefunden;
         }
         const std::size_t ende = line.find(' ', start); // the line ends with a blank
-        const float zahl = Wert(line.substr(start, ende - start));
+        const float zahl = Stueckwert(line.substr(start, ende - start));
         if (k == 1)
             Wert1 = zahl < 100.0f ? 0.0f : zahl;
         else if (k <= 5)

@@ -15,7 +15,7 @@ namespace zormb {
 
 namespace {
 
-constexpr float kViertelPi = 0.7853982f;
+constexpr float kViertelPiLast = 0.7853982f;
 
 float Tan(float a) {
     return static_cast<float>(std::tan(static_cast<double>(a)));
@@ -114,7 +114,7 @@ void Einflusstiefe(int16_t modus, int16_t& gefunden, float x1, float& x2, float&
     }
     // Each layer is left at most once; the guard only bounds the walk.
     for (int schritt = 0; L <= n && schritt <= n + 1; ++schritt) {
-        const float theta = modus == 1 ? P.SchichtPhi[L] : P.SchichtPhi[L] / 2.0f + kViertelPi;
+        const float theta = modus == 1 ? P.SchichtPhi[L] : P.SchichtPhi[L] / 2.0f + kViertelPiLast;
         const float z0 = z;
         const float t = Tan(theta);
         z = z + std::fabs(x2 - x1) * t;
@@ -211,7 +211,7 @@ void BegrenzteLastAktiv() {
         float phim = 0.0f, deltam = 0.0f;
         zormcom::SchichtMittel(P.SchichtPhi, zormcom::Lauf.SchichtKote, P.AnzErd, z1, z3, phim);
         zormcom::SchichtMittel(P.SchichtDeltaA, zormcom::Lauf.SchichtKote, P.AnzErd, z1, z3, deltam);
-        const float theta = phim / 2.0f + kViertelPi;
+        const float theta = phim / 2.0f + kViertelPiLast;
         const float dE = (L.ErdXE[j] - L.ErdXA[j]) * L.ErdPv[j] *
                          static_cast<float>(std::sin(static_cast<double>(theta - phim))) *
                          static_cast<float>(std::cos(static_cast<double>(deltam))) /

@@ -158,7 +158,7 @@ float KeilKraft(float theta, int16_t kExit, int16_t kWall) {
 
 namespace {
 
-void Anhaengen(std::vector<uint32_t>& k, float v) {
+void AnhaengenSchluessel(std::vector<uint32_t>& k, float v) {
     k.push_back(std::bit_cast<uint32_t>(v));
 }
 
@@ -175,27 +175,27 @@ std::vector<uint32_t> GeometrieSchluessel() {
     k.push_back(static_cast<uint32_t>(P.AushNr));
     k.push_back(EinWegMerge() ? 1u : 0u);
     for (int i = 0; i <= n; ++i)
-        Anhaengen(k, P.SchichtDicke[i]);
+        AnhaengenSchluessel(k, P.SchichtDicke[i]);
     for (int i = 1; i <= n; ++i) {
-        Anhaengen(k, P.SchichtPhi[i]);
-        Anhaengen(k, P.SchichtDeltaP[i]);
-        Anhaengen(k, P.SchichtDeltaPNeu[i]);
-        Anhaengen(k, P.SchichtCp[i]);
+        AnhaengenSchluessel(k, P.SchichtPhi[i]);
+        AnhaengenSchluessel(k, P.SchichtDeltaP[i]);
+        AnhaengenSchluessel(k, P.SchichtDeltaPNeu[i]);
+        AnhaengenSchluessel(k, P.SchichtCp[i]);
     }
     for (int i = 1; i <= 12; ++i)
         k.push_back(static_cast<uint32_t>(static_cast<uint16_t>(P.DeltaNeuAushub[i])));
-    Anhaengen(k, P.Aushubstufen[static_cast<size_t>(P.AushNr)].ZWasserLuft);
-    Anhaengen(k, P.zAush);
-    Anhaengen(k, P.StBH);
-    Anhaengen(k, P.StBx1);
-    Anhaengen(k, P.StBx2);
+    AnhaengenSchluessel(k, P.Aushubstufen[static_cast<size_t>(P.AushNr)].ZWasserLuft);
+    AnhaengenSchluessel(k, P.zAush);
+    AnhaengenSchluessel(k, P.StBH);
+    AnhaengenSchluessel(k, P.StBx1);
+    AnhaengenSchluessel(k, P.StBx2);
     for (int i = 1; i <= nLast; ++i) {
-        Anhaengen(k, P.SohlLastX1[i]);
-        Anhaengen(k, P.SohlLastX2[i]);
-        Anhaengen(k, P.SohlLastQ[i]);
-        Anhaengen(k, P.SohlLastZ[i]);
+        AnhaengenSchluessel(k, P.SohlLastX1[i]);
+        AnhaengenSchluessel(k, P.SohlLastX2[i]);
+        AnhaengenSchluessel(k, P.SohlLastQ[i]);
+        AnhaengenSchluessel(k, P.SohlLastZ[i]);
     }
-    Anhaengen(k, P.GradZuRad);
+    AnhaengenSchluessel(k, P.GradZuRad);
     return k;
 }
 
@@ -204,8 +204,8 @@ std::vector<uint32_t> SuchSchluessel(const std::vector<uint32_t>& geometrie) {
     std::vector<uint32_t> k = geometrie;
     if (k.empty()) return k;
     for (int i = 1; i <= P.AnzErd; ++i) {
-        Anhaengen(k, P.SchichtGammaAush[i]);
-        Anhaengen(k, P.SchichtGammaAuftriebAush[i]);
+        AnhaengenSchluessel(k, P.SchichtGammaAush[i]);
+        AnhaengenSchluessel(k, P.SchichtGammaAuftriebAush[i]);
     }
     return k;
 }

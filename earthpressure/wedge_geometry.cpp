@@ -67,7 +67,7 @@ void Sortieren(std::vector<float>& x, std::vector<float>* z, int n) {
     }
 }
 
-void Anhaengen(std::vector<float>& liste, int& n, float wert) {
+void AnhaengenListe(std::vector<float>& liste, int& n, float wert) {
     if (n + 1 >= static_cast<int>(liste.size())) ModellZuGross();
     liste[++n] = wert;
 }
@@ -392,7 +392,7 @@ void KeilmodellAufbauen() {
     std::vector<float> xl(101, 0.0f);
     int nx = 0;
     for (int i = 1; i <= K.AnzGleitPunkte; ++i)
-        Anhaengen(xl, nx, K.GelaendeX[i]);
+        AnhaengenListe(xl, nx, K.GelaendeX[i]);
     for (int L = 0; L <= K.LetzteGleitLinie; ++L) {
         for (int s = 1; s <= K.GleitLinieAnz[L] - 1; ++s) {
             for (int t = 1; t <= K.GleitLinieAnz[1] - 1; ++t) {
@@ -401,7 +401,7 @@ void KeilmodellAufbauen() {
                 zormc::Schnittpunkt(K.GleitLinieX(L, s), K.GleitLinieZ(L, s), K.GleitLinieX(L, s + 1),
                                     K.GleitLinieZ(L, s + 1), K.GleitLinieX(1, t), K.GleitLinieZ(1, t),
                                     K.GleitLinieX(1, t + 1), K.GleitLinieZ(1, t + 1), xs, zs, treffer);
-                if (treffer == 1) Anhaengen(xl, nx, xs);
+                if (treffer == 1) AnhaengenListe(xl, nx, xs);
             }
         }
     }
@@ -537,9 +537,9 @@ void Probekeil(float zp, float theta, int16_t& kExit, int16_t& kWall) {
     sx.assign(101, 0.0f);
     sz.assign(101, 0.0f);
     int ns = 0;
-    Anhaengen(sx, ns, -999.0f);
+    AnhaengenListe(sx, ns, -999.0f);
     sz[ns] = -99.0f;
-    Anhaengen(sx, ns, 0.0f);
+    AnhaengenListe(sx, ns, 0.0f);
     sz[ns] = zp;
     const double th = theta;
     const float xFern = static_cast<float>(-999.0 * std::cos(th));
@@ -619,7 +619,7 @@ void Probekeil(float zp, float theta, int16_t& kExit, int16_t& kWall) {
             for (int p = 1; p <= ns && !nah; ++p)
                 if (std::fabs(xs - sx[p]) < 0.001f) nah = true;
             if (nah) continue;
-            Anhaengen(sx, ns, xs);
+            AnhaengenListe(sx, ns, xs);
             sz[ns] = zs;
         }
     }

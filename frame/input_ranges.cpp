@@ -197,7 +197,7 @@ std::string Lastfall(int lc) {
     return "Lastfall " + std::to_string(lc);
 }
 
-std::string Zeile(int i) {
+std::string ZeileText(int i) {
     return "Zeile " + std::to_string(i);
 }
 
@@ -409,7 +409,7 @@ void Allgemein(Pruefung& p) {
 
 // Row i of the anchor page, with the level it shows.
 std::string Ankerzeile(int i) {
-    return Zeile(i) + ", z = " + Zahl(i >= 1 && i <= 20 ? P.ZAuflager[i] : 0.0f) + " m";
+    return ZeileText(i) + ", z = " + Zahl(i >= 1 && i <= 20 ? P.ZAuflager[i] : 0.0f) + " m";
 }
 
 void Anker(Pruefung& p) {
@@ -422,8 +422,8 @@ void Anker(Pruefung& p) {
         p.wert(P.AnkerAbstand[i], Bereich{0.0f, 100.0f, "m"}, Seite(kSeiteAnker, a, "Abstand a (m)"));
     }
     for (int k = 1; k <= P.AnzAnkerStufenPaare; ++k) {
-        p.wert(P.EtaAbwAushub[k], kBetrag, Seite(kSeiteAnker, Zeile(k), "Abweich. Sicherh.: Aush.Nr."));
-        p.wert(P.EtaAbwWert[k], kSicherheit, Seite(kSeiteAnker, Zeile(k), "Abweich. Sicherh.: etagl."));
+        p.wert(P.EtaAbwAushub[k], kBetrag, Seite(kSeiteAnker, ZeileText(k), "Abweich. Sicherh.: Aush.Nr."));
+        p.wert(P.EtaAbwWert[k], kSicherheit, Seite(kSeiteAnker, ZeileText(k), "Abweich. Sicherh.: etagl."));
     }
 }
 
@@ -432,14 +432,14 @@ void Lasten(Pruefung& p) {
         const std::string lf = Lastfall(lc);
         p.wert(P.NKopfLF[lc], kKraft, Seite(kSeiteLastErd, lf, "NKopf + , zentrisch"));
         for (int j = 1; j <= P.AnzLastLuftLF[lc]; ++j) {
-            auto feld = [&](std::string_view f) { return Seite(kSeiteLastLuft, lf, f, Zeile(j)); };
+            auto feld = [&](std::string_view f) { return Seite(kSeiteLastLuft, lf, f, ZeileText(j)); };
             p.wert(P.LuftLastH(lc, j), kKraft, feld("H (kN/m)"));
             p.wert(P.LuftLastM(lc, j), kMoment, feld("M (kNm/m)"));
             p.wert(P.LuftLastZ(lc, j), kTiefe, feld("Kote z (m)"));
         }
         for (int j = 1; j <= P.AnzLastErdLF[lc]; ++j) {
-            auto feld = [&](std::string_view f) { return Seite(kSeiteLastErd, lf, f, Zeile(j)); };
-            auto ruhe = [&](std::string_view f) { return Seite(kSeiteRuhedruck, lf, f, Zeile(j)); };
+            auto feld = [&](std::string_view f) { return Seite(kSeiteLastErd, lf, f, ZeileText(j)); };
+            auto ruhe = [&](std::string_view f) { return Seite(kSeiteRuhedruck, lf, f, ZeileText(j)); };
             p.wert(P.ErdLastPv(lc, j), kSpannung, feld("p (vert.)"));
             p.wert(P.ErdLastXA(lc, j), kAbstandX, feld("xA (m)"));
             p.wert(P.ErdLastXE(lc, j), kAbstandX, feld("xE (m)"));
@@ -531,7 +531,7 @@ void Aushubtabelle(Pruefung& p, int s) {
     const int m = std::min(StufenZahl(t.AnzSohlLast), 8);
     for (int i = 1; i <= m; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const std::string z = Zeile(i);
+        const std::string z = ZeileText(i);
         // On the excavation side (x stored negative). The page puts a load at the excavation level or below
         // it; the calculation carries one on a berm above it as well.
         p.wert(t.SohlLastX1[k], Bereich{-999.0f, 0.0f, "m"},
@@ -544,15 +544,15 @@ void Aushubtabelle(Pruefung& p, int s) {
     const int ks = std::min(StufenZahl(t.AnzZusatzSpannung), 15);
     for (int i = 1; i <= ks; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        p.wert(t.ZusZ[k], Tiefenzeile(i, t.ZusZ[k - 1]), Seite(kSeiteZusatz, az, "Kote z(m)", Zeile(i)));
-        p.wert(t.ZusSpannung[k], kSpannung, Seite(kSeiteZusatz, az, "kN/m2", Zeile(i)));
+        p.wert(t.ZusZ[k], Tiefenzeile(i, t.ZusZ[k - 1]), Seite(kSeiteZusatz, az, "Kote z(m)", ZeileText(i)));
+        p.wert(t.ZusSpannung[k], kSpannung, Seite(kSeiteZusatz, az, "kN/m2", ZeileText(i)));
     }
     const int kf = std::min(StufenZahl(t.AnzErddruckFaktor), 15);
     for (int i = 1; i <= kf; ++i) {
         const auto k = static_cast<std::size_t>(i);
         p.wert(t.EVerZ[k], Tiefenzeile(i, t.EVerZ[k - 1]),
-               Seite(kSeiteErddruckVeraendern, az, "Kote z(m)", Zeile(i)));
-        p.wert(t.EVerFaktor[k], kBeiwert, Seite(kSeiteErddruckVeraendern, az, "Faktor", Zeile(i)));
+               Seite(kSeiteErddruckVeraendern, az, "Kote z(m)", ZeileText(i)));
+        p.wert(t.EVerFaktor[k], kBeiwert, Seite(kSeiteErddruckVeraendern, az, "Faktor", ZeileText(i)));
     }
 }
 
@@ -601,17 +601,17 @@ void Aushub(Pruefung& p) {
         p.wert(P.EpsFuss6Aush[s], kVerhaeltnis, Seite(kSeiteUmlagerung, az, "Figur 6: eps am Wandfuß"));
         for (int k = 1; k <= P.AnzFigur6Aush[s]; ++k) {
             p.wert(P.Fig6Verh(s, k), kBeiwert,
-                   Seite(kSeiteUmlagerung, az, "Figur 6: Verhältniswert", Zeile(k)));
+                   Seite(kSeiteUmlagerung, az, "Figur 6: Verhältniswert", ZeileText(k)));
             p.wert(P.Fig6Z(s, k), Tiefenzeile(k, P.Fig6Z(s, k - 1)),
-                   Seite(kSeiteUmlagerung, az, "Figur 6: Kote z(m)", Zeile(k)));
+                   Seite(kSeiteUmlagerung, az, "Figur 6: Kote z(m)", ZeileText(k)));
         }
         if (s <= 20) {
             p.schalter(P.FussGebettet[s], Seite(kSeiteGebettet, az, "Wandfuß elastisch gebettet ?"));
             for (int k = 1; k <= P.BettAnz[s]; ++k) {
                 p.wert(P.BettT(s, k), Tiefenzeile(k, P.BettT(s, k - 1)),
-                       Seite(kSeiteGebettet, az, "t(m) ab Aush.", Zeile(k)));
+                       Seite(kSeiteGebettet, az, "t(m) ab Aush.", ZeileText(k)));
                 p.wert(P.BettC(s, k), kBettung,
-                       Seite(kSeiteGebettet, az, "Horiz. Bettung (MN/m3) des Wandfußes:", Zeile(k)));
+                       Seite(kSeiteGebettet, az, "Horiz. Bettung (MN/m3) des Wandfußes:", ZeileText(k)));
             }
         }
         p.schalter(P.kzWasserenthAush[s],
@@ -621,8 +621,8 @@ void Aushub(Pruefung& p) {
         float vorige = 0.0f;
         for (int k = 1; k <= nE && k <= 15; ++k) {
             p.wert(P.TEphGeg(s, k), Bereich{vorige, 999.0f, "m"},
-                   Seite(kSeiteErdwiderstand, az, "t(m) ab Aush.", Zeile(k)));
-            p.wert(P.EphGeg(s, k), kSpannung, Seite(kSeiteErdwiderstand, az, "eph", Zeile(k)));
+                   Seite(kSeiteErdwiderstand, az, "t(m) ab Aush.", ZeileText(k)));
+            p.wert(P.EphGeg(s, k), kSpannung, Seite(kSeiteErdwiderstand, az, "eph", ZeileText(k)));
             vorige = P.TEphGeg(s, k);
         }
         // The page sets the last row to the wall foot (t = 99 - zAush, or more); a list read from a file may
@@ -630,8 +630,8 @@ void Aushub(Pruefung& p) {
         const int letzte = std::min(nE, 15);
         const float t99 = 99.0f - StufeVon(s).zAush;
         if (letzte >= 1 && p.fehlt() && !(P.TEphGeg(s, letzte) >= t99 - 0.001f))
-            p.text(Seite(kSeiteErdwiderstand, az, "t(m) ab Aush.", "letzte Zeile, " + Zeile(letzte)) + " = " +
-                   Zahl(P.TEphGeg(s, letzte)) + " m; die Liste muß von t = 0 bis t = " + Zahl(t99) +
+            p.text(Seite(kSeiteErdwiderstand, az, "t(m) ab Aush.", "letzte Zeile, " + ZeileText(letzte)) +
+                   " = " + Zahl(P.TEphGeg(s, letzte)) + " m; die Liste muß von t = 0 bis t = " + Zahl(t99) +
                    " m (Wandfuß, 99 m) reichen.");
     }
 }
@@ -699,10 +699,10 @@ void Texte(Pruefung& p) {
                           {P.ProjNr, Seite(kSeiteStart, {}, "Projekt-Nummer")},
                           {P.PosName, Seite(kSeiteStart, {}, "Position")},
                           {P.Datum, Seite(kSeiteStart, {}, "Datum")},
-                          {P.Kommentar[5], Seite(kSeiteStart, {}, "Kommentar", Zeile(1))},
-                          {P.Kommentar[6], Seite(kSeiteStart, {}, "Kommentar", Zeile(2))},
-                          {P.Kommentar[7], Seite(kSeiteStart, {}, "Kommentar", Zeile(3))},
-                          {P.Kommentar[8], Seite(kSeiteStart, {}, "Kommentar", Zeile(4))},
+                          {P.Kommentar[5], Seite(kSeiteStart, {}, "Kommentar", ZeileText(1))},
+                          {P.Kommentar[6], Seite(kSeiteStart, {}, "Kommentar", ZeileText(2))},
+                          {P.Kommentar[7], Seite(kSeiteStart, {}, "Kommentar", ZeileText(3))},
+                          {P.Kommentar[8], Seite(kSeiteStart, {}, "Kommentar", ZeileText(4))},
                           {P.Kommentar[9], Datei("Kommentarzeile 9")},
                           {P.Kommentar[10], Datei("Kommentarzeile 10")},
                           {h.txtVerfasser, kopf("Verfasser")},
@@ -738,13 +738,13 @@ std::optional<std::string> VorgabeErddruckPruefen(int s) {
     for (int k = 1; k <= n; ++k) {
         const float z = P.ZEahGeg(s, k);
         p.wert(z, k == 1 ? Bereich{0.0f, 0.0f, "m"} : Bereich{vorige, 99.0f, "m"},
-               Seite(kSeiteErddruckGegeben, az, "Kote z(m)", Zeile(k)));
-        p.wert(P.EahGeg(s, k), kSpannung, Seite(kSeiteErddruckGegeben, az, "eah(kN/m2)", Zeile(k)));
+               Seite(kSeiteErddruckGegeben, az, "Kote z(m)", ZeileText(k)));
+        p.wert(P.EahGeg(s, k), kSpannung, Seite(kSeiteErddruckGegeben, az, "eah(kN/m2)", ZeileText(k)));
         vorige = z;
     }
     // The page stores the level 99 for a last row above 98.99; a list read from a file may end anywhere.
     if (n >= 1 && p.fehlt() && !(P.ZEahGeg(s, n) >= 98.999f))
-        p.text(Seite(kSeiteErddruckGegeben, az, "Kote z(m)", "letzte Zeile, " + Zeile(n)) + " = " +
+        p.text(Seite(kSeiteErddruckGegeben, az, "Kote z(m)", "letzte Zeile, " + ZeileText(n)) + " = " +
                Zahl(P.ZEahGeg(s, n)) + " m; die Liste muß von z = 0 bis z = 99 (Wandfuß) reichen.");
     return p.ergebnis();
 }

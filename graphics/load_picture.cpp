@@ -14,7 +14,7 @@ using zorm1::P;
 namespace zorg {
 namespace {
 
-void Drucke(Flaeche& z, double x, double y, const std::string& t) {
+void DruckeLast(Flaeche& z, double x, double y, const std::string& t) {
     z.SetCurrentX(x);
     z.SetCurrentY(y);
     Beschriften(z, t);
@@ -57,15 +57,15 @@ void LastenZeichnen(Flaeche& z, int16_t lfIn, int16_t stufe) {
         const float xa = xL + 5.0f / 6.0f * (-d - xL);
         Schraffur(z, xa, zl, 3);
         std::string t = vb::Format(zl, "##0.00");
-        Drucke(z, xa - z.TextWidth(t) / 2, zl - 1.2 * z.TextHeight(t) - 3 * u, t);
+        DruckeLast(z, xa - z.TextWidth(t) / 2, zl - 1.2 * z.TextHeight(t) - 3 * u, t);
         z.Line(xa - 16 * u, zl, xa + 20 * u, zl);
         Schraffur(z, xa + 20 * u, zl, 2);
         t = "H=" + Schlicht(H);
-        Drucke(z, xa + 20 * u, zl - z.TextHeight(t) / 2, t);
+        DruckeLast(z, xa + 20 * u, zl - z.TextHeight(t) / 2, t);
         z.Circle(xa - 12 * u, zl, 12 * u, vb::draw::kNoColor, 3.141593 / 2, 3 * 3.141593 / 2);
         Schraffur(z, xa - 12 * u, zl + 12 * u, 2);
         t = "M=" + Schlicht(M);
-        Drucke(z, xa - 12 * u, zl + 12 * u - z.TextHeight(t) / 2, t);
+        DruckeLast(z, xa - 12 * u, zl + 12 * u - z.TextHeight(t) / 2, t);
     }
     const int nErd = std::clamp<int>(P.AnzLastErdLF[static_cast<size_t>(lf)], 0, 8);
     float pmax = 0;
@@ -91,7 +91,7 @@ void LastenZeichnen(Flaeche& z, int16_t lfIn, int16_t stufe) {
             z.Line(xA + i * L / n, zl, xA + hx + i * L / n, zo);
         std::string t = Schlicht(pv);
         if (ph != 0) t += " \\ " + Regional(ph);
-        Drucke(z, (xA + xE - z.TextWidth(t)) / 2, (zo + zl - z.TextHeight(t)) / 2, t);
+        DruckeLast(z, (xA + xE - z.TextWidth(t)) / 2, (zo + zl - z.TextHeight(t)) / 2, t);
     }
 }
 

@@ -48,7 +48,7 @@ std::vector<std::string> Eintraege(const std::string& zeile) {
 }
 
 // Item i of a line as a number.
-float Zahl(const std::vector<std::string>& items, size_t i) {
+float PlotZahl(const std::vector<std::string>& items, size_t i) {
     const float v = static_cast<float>(vb::Val(items[i]));
     if (!std::isfinite(v)) throw vb::RuntimeError(13, "keine Zahl: " + items[i]);
     return v;
@@ -102,7 +102,7 @@ void Lesen(int16_t fn, PlotSatz& s) {
     // empty: its count line holds one item, the line of the vertical sums that follows it eleven.
     const std::string zeile = vb::LineInput(fn);
     const std::vector<std::string> items = Eintraege(zeile);
-    auto zahl = [&](size_t i) { return Zahl(items, i); };
+    auto zahl = [&](size_t i) { return PlotZahl(items, i); };
     float c12[11] = {};
     if (items.size() == 1) {
         const float p = zahl(0);
@@ -142,13 +142,13 @@ void Lesen(int16_t fn, PlotSatz& s) {
     if (c16.size() != 9 && c16.size() != 11 && c16.size() != mitNachweisen)
         throw vb::RuntimeError(13, "C16 mit " + std::to_string(c16.size()) + " Werten");
     for (size_t i = 0; i < 9; ++i)
-        s.GlfWert[12 + i] = Zahl(c16, i);
-    s.gamEWirkPlot = c16.size() >= 11 ? Zahl(c16, 9) : 0.0f;
-    s.gamReWirkPlot = c16.size() >= 11 ? Zahl(c16, 10) : 0.0f;
+        s.GlfWert[12 + i] = PlotZahl(c16, i);
+    s.gamEWirkPlot = c16.size() >= 11 ? PlotZahl(c16, 9) : 0.0f;
+    s.gamReWirkPlot = c16.size() >= 11 ? PlotZahl(c16, 10) : 0.0f;
     if (c16.size() == mitNachweisen) {
         std::vector<float> posten;
         for (size_t i = 11; i < c16.size(); ++i)
-            posten.push_back(Zahl(c16, i));
+            posten.push_back(PlotZahl(c16, i));
         s.Nachweise = zormd::StufennachweiseLesen(posten);
         if (!s.Nachweise) throw vb::RuntimeError(13, "C16 mit ungültigen Nachweisen");
     }

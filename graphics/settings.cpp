@@ -38,7 +38,7 @@ int16_t& RandWert(Rand r) {
 
 // A box text as the number it shows ("." as decimal separator); false for a number that a single
 // cannot hold.
-bool Zahl(const std::string& text, double& wert) {
+bool ZahlLesen(const std::string& text, double& wert) {
     try {
         wert = vb::Val(text);
     } catch (const vb::RuntimeError&) {
@@ -66,7 +66,7 @@ float AnzeigeZahl(const std::string& text) {
     const char sep = vb::DecimalSeparator();
     if (sep != '.') std::replace(t.begin(), t.end(), sep, '.');
     double w = 0;
-    return Zahl(t, w) ? static_cast<float>(w) : 0.0f;
+    return ZahlLesen(t, w) ? static_cast<float>(w) : 0.0f;
 }
 
 } // namespace
@@ -349,7 +349,7 @@ void GrafikEinstellungen::mnuMassstab_Click() {
 
 void GrafikEinstellungen::txtMass_LostFocus() {
     double w = 0;
-    if (!Zahl(txtMass.Text(), w)) {
+    if (!ZahlLesen(txtMass.Text(), w)) {
         vb::Beep();
         txtMass.setText(BoxText(P.Massstab));
         return;
@@ -385,7 +385,7 @@ void GrafikEinstellungen::txtRand_LostFocus(Rand r) {
     vb::TextBox& box = RandBox(r);
     int16_t& rand = RandWert(r);
     double w = 0;
-    bool ok = Zahl(box.Text(), w) && std::nearbyint(w) >= -32768.0 && std::nearbyint(w) <= 32767.0;
+    bool ok = ZahlLesen(box.Text(), w) && std::nearbyint(w) >= -32768.0 && std::nearbyint(w) <= 32767.0;
     int16_t neu = ok ? vb::CInt(w) : rand;
     if (ok && neu < RandMinimum(r)) neu = RandMinimum(r);
     if (ok) {
@@ -471,7 +471,7 @@ void GrafikEinstellungen::mnuNullpunkt_Click() {
 
 void GrafikEinstellungen::txtxNull_LostFocus() {
     double w = 0;
-    if (!Zahl(txtxNull.Text(), w)) {
+    if (!ZahlLesen(txtxNull.Text(), w)) {
         vb::Beep();
         txtxNull.setText(BoxText(P.xNull));
         return;
@@ -481,7 +481,7 @@ void GrafikEinstellungen::txtxNull_LostFocus() {
 
 void GrafikEinstellungen::txtZnull_LostFocus() {
     double w = 0;
-    if (!Zahl(txtZnull.Text(), w)) {
+    if (!ZahlLesen(txtZnull.Text(), w)) {
         vb::Beep();
         txtZnull.setText(BoxText(P.zNull));
         return;

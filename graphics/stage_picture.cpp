@@ -16,7 +16,7 @@ using zorm1::P;
 namespace zorg {
 namespace {
 
-void Drucke(Flaeche& z, double x, double y, const std::string& t) {
+void DruckeStufe(Flaeche& z, double x, double y, const std::string& t) {
     z.SetCurrentX(x);
     z.SetCurrentY(y);
     Beschriften(z, t);
@@ -56,13 +56,13 @@ void WasserAnkerZeichnen(Flaeche& z, int16_t stufe) {
     z.SetDrawStyle(vb::draw::vbSolid);
     const bool kopf = P.WandKopf == 2 || P.WandKopf == 3;
     if (w.ZNextAnker != 99.0f || w.AnzAnker > 0 || kopf)
-        Drucke(z, xL + 4 * u, -2 * z.TextHeight("Ank./St."), "Ank./St.");
+        DruckeStufe(z, xL + 4 * u, -2 * z.TextHeight("Ank./St."), "Ank./St.");
     if (kopf) {
         Schraffur(z, xL + 8 * u, 0, 2);
         Schraffur(z, -d, 0, 2);
         if (P.KoteOKWand != 0) {
             const std::string t = KotenText(0);
-            Drucke(z, xL + 10 * u, -z.TextHeight(t) / 2, t);
+            DruckeStufe(z, xL + 10 * u, -z.TextHeight(t) / 2, t);
         }
     }
     for (int i = 1; i <= w.AnzAnker; ++i) {
@@ -70,19 +70,19 @@ void WasserAnkerZeichnen(Flaeche& z, int16_t stufe) {
         Schraffur(z, xL + 8 * u, za, 2);
         KeilSymbol(z, -d, za, P.GradZuRad * NeigungAufHoehe(za));
         const std::string t = KotenText(za);
-        Drucke(z, xL + 10 * u, za - z.TextHeight(t) / 2, t);
+        DruckeStufe(z, xL + 10 * u, za - z.TextHeight(t) / 2, t);
     }
     if (w.ZNextAnker < zB) {
         Markierung(z, xL + 8 * u, w.ZNextAnker, 2);
         Markierung(z, -d, w.ZNextAnker, 2);
         const std::string t = KotenText(w.ZNextAnker);
-        Drucke(z, xL + 10 * u, w.ZNextAnker - z.TextHeight(t) / 2, t);
+        DruckeStufe(z, xL + 10 * u, w.ZNextAnker - z.TextHeight(t) / 2, t);
     }
     const float xS = xL + 2 * (-d - xL) / 3;
     Schraffur(z, xS, w.zAush, 3);
     {
         const std::string t = KotenText(w.zAush);
-        Drucke(z, xS - z.TextWidth(t) / 2, w.zAush - 1.4 * z.TextHeight(t), t);
+        DruckeStufe(z, xS - z.TextWidth(t) / 2, w.zAush - 1.4 * z.TextHeight(t), t);
     }
     if (w.ZWasserLuft < zB) {
         const float zW = w.ZWasserLuft;
@@ -90,13 +90,13 @@ void WasserAnkerZeichnen(Flaeche& z, int16_t stufe) {
         z.Line(xL, zW, 0, zW);
         z.SetDrawStyle(vb::draw::vbSolid);
         if (s.zFuss + s.DeltaTPlot < zW && zormcom::Lauf.kzStroem != 0)
-            Drucke(z, xL + 4 * u, zW + 4 * u,
-                   "*** Wasser tiefer als Wandfuß: Berechnung mit Strömungseinfluß unbrauchbar ***");
+            DruckeStufe(z, xL + 4 * u, zW + 4 * u,
+                        "*** Wasser tiefer als Wandfuß: Berechnung mit Strömungseinfluß unbrauchbar ***");
         const float xW = xL + (-d - xL) / 3;
         Markierung(z, xW, zW, 3);
         WasserspiegelZeichen(z, xW, zW);
         const std::string t = WasserText(zW);
-        Drucke(z, xW - z.TextWidth(t) / 2, zW - 1.4 * z.TextHeight(t), t);
+        DruckeStufe(z, xW - z.TextWidth(t) / 2, zW - 1.4 * z.TextHeight(t), t);
     }
     if (w.ZWasserErd < zB) {
         const float zE = w.ZWasserErd;
@@ -107,7 +107,7 @@ void WasserAnkerZeichnen(Flaeche& z, int16_t stufe) {
         Markierung(z, xE, zE, 3);
         WasserspiegelZeichen(z, xE, zE);
         const std::string t = WasserText(zE);
-        Drucke(z, xE - z.TextWidth(t) / 2, zE - 1.4 * z.TextHeight(t), t);
+        DruckeStufe(z, xE - z.TextWidth(t) / 2, zE - 1.4 * z.TextHeight(t), t);
     }
     z.SetDrawWidth(3);
     const float x1 = w.StBx1, x2 = w.StBx2, H = w.StBH, zS = w.zAush;
@@ -134,7 +134,7 @@ void WasserAnkerZeichnen(Flaeche& z, int16_t stufe) {
         // its value over the part of it that the frame shows (a load reaching beyond the left edge)
         const std::string t = vb::Trim(vb::Str(w.SohlLastQ[k]));
         const float mitte = xa > xL ? (xa + std::max(xb, xL)) / 2 : (xa + xb) / 2;
-        Drucke(z, mitte - z.TextWidth(t) / 2, zq - 1.2 * z.TextHeight(t), t);
+        DruckeStufe(z, mitte - z.TextWidth(t) / 2, zq - 1.2 * z.TextHeight(t), t);
     }
 }
 

@@ -28,14 +28,14 @@ std::string T(float v, const char* maske) {
     return vb::Trim(vb::Format(v, maske));
 }
 
-void Drucke(Flaeche& z, double x, double y, const std::string& t) {
+void DruckeStatik(Flaeche& z, double x, double y, const std::string& t) {
     z.SetCurrentX(x);
     z.SetCurrentY(y);
     Beschriften(z, t);
 }
 // Printed only when its top lies above the bottom edge of the frame.
 void DruckeInnen(Flaeche& z, double x, double y, const std::string& t) {
-    if (y < Grafik().BildUnten) Drucke(z, x, y, t);
+    if (y < Grafik().BildUnten) DruckeStatik(z, x, y, t);
 }
 
 // Level label centred on x.
@@ -221,12 +221,12 @@ Krafteck KrafteckZeichnen(Flaeche& z, const PlotSatz& s, float x0, float y0) {
     pfeil(x0, y0, x1, y1);
     {
         const std::string t = "G+P = " + fmt(gp);
-        Drucke(z, x0 - 0.84 * z.TextWidth(t), (y0 + y1) / 2 - z.TextHeight(t) / 2, t);
+        DruckeStatik(z, x0 - 0.84 * z.TextWidth(t), (y0 + y1) / 2 - z.TextHeight(t) / 2, t);
     }
     // Ea
     {
         const std::string t = "Ea = " + fmt(std::hypot(s.GlfWert[3], s.GlfWert[4]));
-        Drucke(z, x1 - z.TextWidth(t), y1, t);
+        DruckeStatik(z, x1 - z.TextWidth(t), y1, t);
     }
     const float x2 = x1 + f * s.GlfWert[3], y2 = y1 - f * s.GlfWert[4];
     pfeil(x1, y1, x2, y2);
@@ -235,16 +235,16 @@ Krafteck KrafteckZeichnen(Flaeche& z, const PlotSatz& s, float x0, float y0) {
         x3 = x2 + f * s.GlfWert[5];
         y3 = y2 - f * s.GlfWert[6];
         pfeil(x2, y2, x3, y3);
-        Drucke(z, (x2 + x3) / 2, (y2 + y3) / 2, "Coh = " + fmt(std::hypot(s.GlfWert[5], s.GlfWert[6])));
+        DruckeStatik(z, (x2 + x3) / 2, (y2 + y3) / 2, "Coh = " + fmt(std::hypot(s.GlfWert[5], s.GlfWert[6])));
     }
     const int16_t breite = z.DrawWidth();
     z.SetDrawWidth(6);
     const float x4 = x3 + f * s.GlfWert[16], y4 = y3 - f * s.GlfWert[17];
     pfeil(x3, y3, x4, y4);
-    Drucke(z, (x3 + x4) / 2 + 2 * u, (y3 + y4) / 2 - z.TextHeight("Q") / 2, "Q");
+    DruckeStatik(z, (x3 + x4) / 2 + 2 * u, (y3 + y4) / 2 - z.TextHeight("Q") / 2, "Q");
     const float x5 = x4 - f * s.GlfWert[18], y5 = y4 - f * s.GlfWert[19];
     pfeil(x4, y4, x5, y5);
-    Drucke(z, (x4 + x5) / 2, (y4 + y5) / 2 - z.TextHeight("mögl.AnkerKraft"), "mögl.AnkerKraft");
+    DruckeStatik(z, (x4 + x5) / 2, (y4 + y5) / 2 - z.TextHeight("mögl.AnkerKraft"), "mögl.AnkerKraft");
     z.SetDrawWidth(1);
     const float x6 = x5 - f * s.GlfWert[2], y6 = y5 - f * s.GlfWert[1];
     pfeil(x5, y5, x6, y6);
@@ -281,13 +281,13 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
             std::string t = heave;
             for (std::size_t m = 0; m < 3; ++m)
                 t += (m ? " / " : "") + (g->modell[m] ? g->modell[m]->Zahl() : std::string("n.b."));
-            Drucke(z, xL + 4 * u, zB - 8 * hk, t + (g->erfuellt ? "" : " UNZUL."));
+            DruckeStatik(z, xL + 4 * u, zB - 8 * hk, t + (g->erfuellt ? "" : " UNZUL."));
         }
     } else if (s.GrundbruchEta0 != 0 && P.kzHydGrBrEin != 0) {
         // a record of a run that wrote no records of its checks: its values as they are
-        Drucke(z, xL + 4 * u, zB - 8 * hk,
-               heave + vb::Format(s.GrundbruchEta0, "0.00") + " / " + vb::Format(s.GrundbruchEta1, "0.00") +
-                   " / " + vb::Format(s.GrundbruchEta2, "0.00"));
+        DruckeStatik(z, xL + 4 * u, zB - 8 * hk,
+                     heave + vb::Format(s.GrundbruchEta0, "0.00") + " / " +
+                         vb::Format(s.GrundbruchEta1, "0.00") + " / " + vb::Format(s.GrundbruchEta2, "0.00"));
     }
     if (s.AnzAnkerPlot > 0) {
         // the notes move together; a line wider than the room before the wall goes on in the next (the lines
@@ -328,8 +328,9 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
     for (int i = na; i >= 1; --i)
         sumAh += s.AnkerPlotAh[static_cast<size_t>(i)];
     if (sumAh > 0)
-        Drucke(z, xL + 90 * u, -2.5 * z.TextHeight("A"),
-               std::string(teilsi ? "Sum(Ah)(d) = " : "Sum(Ah) = ") + vb::Format(sumAh, "#.0") + " kN/m");
+        DruckeStatik(z, xL + 90 * u, -2.5 * z.TextHeight("A"),
+                     std::string(teilsi ? "Sum(Ah)(d) = " : "Sum(Ah) = ") + vb::Format(sumAh, "#.0") +
+                         " kN/m");
     for (int i = na; i >= 1; --i) {
         const size_t k = static_cast<size_t>(i);
         const float za = s.AnkerPlotZ[k], L = s.AnkerPlotLaenge[k], Ah = s.AnkerPlotAh[k];
@@ -341,9 +342,9 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         }
         const float alpha = P.GradZuRad * neigung;
         const double h = z.TextHeight("A");
-        Drucke(z, xL + 90 * u, za - h / 2,
-               "Ah= " + T(Ah, "#####0.0") + " kN/m; " + "alfa= " + T(neigung, "#####0.0") +
-                   "°; L= " + T(L, "#####0.0") + " m");
+        DruckeStatik(z, xL + 90 * u, za - h / 2,
+                     "Ah= " + T(Ah, "#####0.0") + " kN/m; " + "alfa= " + T(neigung, "#####0.0") +
+                         "°; L= " + T(L, "#####0.0") + " m");
         // force along the anchor: not for a vertical anchor
         const float c = std::cos(alpha);
         if (std::fabs(c) > 1e-4f) {
@@ -410,7 +411,7 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         PfeilspitzeFest(z, -d / 2, -40 * u, -d / 2, 0);
         z.SetDrawWidth(1);
         const std::string t = T(nKopf, "#####0.00") + " kN/m";
-        Drucke(z, -d / 2 - z.TextWidth(t) - 4 * u, -40 * u, t);
+        DruckeStatik(z, -d / 2 - z.TextWidth(t) - 4 * u, -40 * u, t);
     }
     // 9. the wall down to its computed foot
     z.SetDrawWidth(2);
@@ -540,10 +541,10 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         }
     }
     // 11. title
-    Drucke(z, xL + 2 * u, zT + 24 * u, "Lastfall " + std::to_string(lf));
-    Drucke(z, xL + 2 * u, zT + 24 * u + 1.1 * h,
-           TitelVermerk("Aushub " + std::to_string(stufe), nichtNachgewiesen));
-    Drucke(z, xL + 2 * u, zT + 24 * u + 2.2 * h, "M = 1 : " + vb::Trim(vb::Str(P.Massstab)));
+    DruckeStatik(z, xL + 2 * u, zT + 24 * u, "Lastfall " + std::to_string(lf));
+    DruckeStatik(z, xL + 2 * u, zT + 24 * u + 1.1 * h,
+                 TitelVermerk("Aushub " + std::to_string(stufe), nichtNachgewiesen));
+    DruckeStatik(z, xL + 2 * u, zT + 24 * u + 2.2 * h, "M = 1 : " + vb::Trim(vb::Str(P.Massstab)));
     // 12. legend with the sliding body and the force polygon: of the check of the stage (none where the stage
     // prints none)
     if (na < 1 || (s.Nachweise && !s.Nachweise->Gleitfuge)) return;

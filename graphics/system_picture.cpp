@@ -25,13 +25,13 @@ int Schichten() {
     return std::clamp<int>(P.AnzErd, 0, 30);
 }
 
-void Drucke(Flaeche& z, double x, double y, const std::string& t) {
+void DruckeSystem(Flaeche& z, double x, double y, const std::string& t) {
     z.SetCurrentX(x);
     z.SetCurrentY(y);
     Beschriften(z, t);
 }
 
-std::string Zahl(float v, const char* maske) {
+std::string ZahlMaske(float v, const char* maske) {
     return vb::Trim(vb::Format(v, maske));
 }
 
@@ -49,13 +49,13 @@ void Skala(Flaeche& z, float u, int s, int i, float x, bool zahl = true) {
     z.Line(x, Grafik().BildOben, x, Grafik().BildOben + (lang ? 6 : 3) * u);
     if (lang && zahl) {
         const std::string t = std::to_string(i);
-        Drucke(z, x - z.TextWidth(t) / 2, Grafik().BildOben + 6 * u, t);
+        DruckeSystem(z, x - z.TextWidth(t) / 2, Grafik().BildOben + 6 * u, t);
     }
 }
 
 // One value of the soil table in column j (column width b): its x and its text.
 std::pair<double, std::string> TabellenWert(Flaeche& z, int j, float b, float wert) {
-    const std::string t = Zahl(wert, "#####0.00");
+    const std::string t = ZahlMaske(wert, "#####0.00");
     return {(j - 0.5) * b - z.TextWidth(t) + 2.5 * z.TextWidth("0"), t};
 }
 
@@ -123,7 +123,7 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
     // scale along the top edge, and of the excavation side from the front face of the wall
     for (int i = 0; i + 1 < Grafik().BildRechts && i < kMaxTicks; ++i)
         Skala(z, u, s, i, static_cast<float>(i));
-    Drucke(z, Grafik().BildRechts - 1.5 * z.TextWidth("x"), Grafik().BildOben + 6 * u, "x");
+    DruckeSystem(z, Grafik().BildRechts - 1.5 * z.TextWidth("x"), Grafik().BildOben + 6 * u, "x");
     const int links = static_cast<int>(std::nearbyint(Grafik().BildLinks + 1));
     // the zero of the excavation side, at the front face, is left unwritten where it would run into the
     // zero of the top scale at the back face (a thin wall): one 0 stands for both faces
@@ -137,7 +137,7 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         z.Line(-d, zd + 8 * u, -d, zd - 8 * u);
         z.Line(0, zd + 8 * u, 0, zd - 8 * u);
         const std::string t = vb::Trim(vb::Str(d * 100.0f));
-        Drucke(z, -(z.TextWidth(t) + d) / 2, zd - z.TextHeight(t) - 2 * u, t);
+        DruckeSystem(z, -(z.TextWidth(t) + d) / 2, zd - z.TextHeight(t) - 2 * u, t);
         z.Circle(-d, zd, 3 * u);
         z.Circle(0, zd, 3 * u);
     }
@@ -175,7 +175,7 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
             Schraffur(z, x2, z2, 3);
             z.SetDrawWidth(3);
             const std::string t = KotenText(z2);
-            Drucke(z, x2 - z.TextWidth(t) / 2, z.CurrentY() - z.TextHeight(t), t);
+            DruckeSystem(z, x2 - z.TextWidth(t) / 2, z.CurrentY() - z.TextHeight(t), t);
         }
         xa = x2;
         za = z2;
@@ -209,23 +209,23 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
             if (x >= 0 || ++n >= 500) break;
         }
     }
-    Drucke(z, Grafik().BildLinks + 6 * u, Grafik().BildOben + 24 * u, "Bodenaufbau");
-    Drucke(z, Grafik().BildLinks + 6 * u, Grafik().BildOben + 24 * u + z.TextHeight("M"),
-           "M = 1 :" + vb::Str(P.Massstab));
+    DruckeSystem(z, Grafik().BildLinks + 6 * u, Grafik().BildOben + 24 * u, "Bodenaufbau");
+    DruckeSystem(z, Grafik().BildLinks + 6 * u, Grafik().BildOben + 24 * u + z.TextHeight("M"),
+                 "M = 1 :" + vb::Str(P.Massstab));
     // axis signs
     z.Circle(0, -100 * u, 3 * u);
     z.Line(-10 * u, -100 * u, 100 * u, -100 * u);
     z.Line(0, -110 * u, 0, -20 * u);
     z.Line(90 * u, -105 * u, 100 * u, -100 * u);
     z.Line(90 * u, -95 * u, 100 * u, -100 * u);
-    Drucke(z, 100 * u, -100 * u - z.TextHeight(" x") / 2, " x");
+    DruckeSystem(z, 100 * u, -100 * u - z.TextHeight(" x") / 2, " x");
     z.Circle(-100 * u, 0, 3 * u);
     z.Line(-100 * u, -10 * u, -100 * u, 100 * u);
     z.Line(-110 * u, 0, -20 * u, 0);
     z.Line(-105 * u, 90 * u, -100 * u, 100 * u);
     z.Line(-95 * u, 90 * u, -100 * u, 100 * u);
-    Drucke(z, -102 * u, 100 * u, "z");
-    Drucke(z, -100 * u + z.TextWidth("AAA"), -z.TextHeight("OK"), "OK Wand");
+    DruckeSystem(z, -102 * u, 100 * u, "z");
+    DruckeSystem(z, -100 * u + z.TextWidth("AAA"), -z.TextHeight("OK"), "OK Wand");
     // deepest excavation
     const int16_t sm = Stufe(Grafik().StufeMaxAushub > 0 ? Grafik().StufeMaxAushub : 1);
     const zorm1::Aushubstufe& a = P.Aushubstufen[static_cast<size_t>(sm)];
@@ -251,7 +251,7 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         linie(x1, zA, x2, zA + H);
         linie(Grafik().BildLinks, zA + H, x2, zA + H);
     }
-    Drucke(z, -d - z.TextWidth("Max. AushubAA"), zA - z.TextHeight("Max. Aushub") - u, "Max. Aushub");
+    DruckeSystem(z, -d - z.TextWidth("Max. AushubAA"), zA - z.TextHeight("Max. Aushub") - u, "Max. Aushub");
     z.SetDrawWidth(1);
     z.Line(Grafik().BildLinks + 5 * u, zA, Grafik().BildLinks + 25 * u, zA);
     Schraffur(z, Grafik().BildLinks + 15 * u, zA, 3);
@@ -259,7 +259,7 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         const std::string t = KotenText(zA);
         const double x =
             std::max<double>(Grafik().BildLinks + 15 * u - z.TextWidth(t) / 2, Grafik().BildLinks);
-        Drucke(z, x, z.CurrentY() - z.TextHeight(t), t);
+        DruckeSystem(z, x, z.CurrentY() - z.TextHeight(t), t);
     }
     // soil layers with their table
     const float b = Grafik().BildRechts / 9;
@@ -276,7 +276,7 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         const std::string t = KotenText(zt);
         const double th = z.TextHeight(t);
         const double y = z.CurrentY() - th;
-        if (y + th / 2 < Grafik().BildUnten) Drucke(z, Grafik().BildRechts - z.TextWidth(t), y, t);
+        if (y + th / 2 < Grafik().BildUnten) DruckeSystem(z, Grafik().BildRechts - z.TextWidth(t), y, t);
         const float werte[9] = {0,
                                 P.SchichtDicke[kk],
                                 P.SchichtPhi[kk],
@@ -290,7 +290,8 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
         if (zt + P.SchichtDicke[kk] > Grafik().BildUnten) break;
         zt += P.SchichtDicke[kk];
     }
-    Drucke(z, Grafik().BildRechts - z.TextWidth("Kote z") - 6 * u, -3 * z.TextHeight("Kote z"), "Kote z");
+    DruckeSystem(z, Grafik().BildRechts - z.TextWidth("Kote z") - 6 * u, -3 * z.TextHeight("Kote z"),
+                 "Kote z");
     // column headings, rising at 22.5 degrees to the foot of their column line
     for (int j = 1; j <= 8; ++j) {
         const Kopf k = KopfLage(z, j);
@@ -325,8 +326,8 @@ void SystemZeichnen(Flaeche& z, int16_t art, int16_t stufe) {
     default:
         break;
     }
-    Drucke(z, Grafik().BildLinks + 5 * u, Grafik().BildOben + 80 * u, "Wandtyp: " + typ);
-    Drucke(z, Grafik().BildLinks + 5 * u, Grafik().BildOben + 80 * u + z.TextHeight("A"), profil);
+    DruckeSystem(z, Grafik().BildLinks + 5 * u, Grafik().BildOben + 80 * u, "Wandtyp: " + typ);
+    DruckeSystem(z, Grafik().BildLinks + 5 * u, Grafik().BildOben + 80 * u + z.TextHeight("A"), profil);
 }
 
 } // namespace zorg

@@ -11,7 +11,7 @@ std::array<std::string, 11> H504Zeilen;
 
 namespace {
 
-vb::draw::Surface& Drucker() {
+vb::draw::Surface& KastenDrucker() {
     return vb::draw::Printer();
 }
 
@@ -24,13 +24,13 @@ struct Abbildung {
 };
 
 void Linie(const Abbildung& m, double a1, double d1, double a2, double d2, double top) {
-    Drucker().Line(m.x(a1, top, d1), m.y(a1, top, d1), m.x(a2, top, d2), m.y(a2, top, d2));
+    KastenDrucker().Line(m.x(a1, top, d1), m.y(a1, top, d1), m.x(a2, top, d2), m.y(a2, top, d2));
 }
 
 // The box from L to R, 20 mm high, its vertical line at R - 30 and its horizontal line at 14 mm (to R for
 // the header, to R - 30 for the footer).
 void Kasten(const Abbildung& m, double L, double R, double top, double mm, bool kopf) {
-    auto& s = Drucker();
+    auto& s = KastenDrucker();
     s.Line(m.x(L, top, 0), m.y(L, top, 0), m.x(R, top, 20 * mm), m.y(R, top, 20 * mm), vb::draw::kNoColor,
            vb::draw::LineKind::Box);
     Linie(m, R - 30 * mm, 0, R - 30 * mm, 20 * mm, top);
@@ -38,7 +38,7 @@ void Kasten(const Abbildung& m, double L, double R, double top, double mm, bool 
 }
 
 void Text(double x, double y, const std::string& t) {
-    auto& s = Drucker();
+    auto& s = KastenDrucker();
     s.SetCurrentX(x);
     s.SetCurrentY(y);
     s.Print(t);
@@ -46,7 +46,7 @@ void Text(double x, double y, const std::string& t) {
 
 // The rotated texts of a landscape page: the reference corner at layout point (a, d).
 void TextQuer(double a, double top, double d, const std::string& t) {
-    Drucker().PrintRotated(top - d, a, t, -900);
+    KastenDrucker().PrintRotated(top - d, a, t, -900);
 }
 
 void KopfzeilenQuer(double L, double T, double R, double mm) {
@@ -61,7 +61,7 @@ void KopfzeilenQuer(double L, double T, double R, double mm) {
 void SeitenNrH504Grafik(double L, double F, double R, double mm) {
     (void)L;
     auto& P = zorm1::P;
-    auto& s = Drucker();
+    auto& s = KastenDrucker();
     TextQuer(R - 60 * mm, F, 9 * mm, "S.");
     if (P.SeitenNr > 0) {
         const double h = s.TextHeight("1");
@@ -103,7 +103,7 @@ void H504ZeilenBilden() {
 }
 
 void H504Kopfzeilen(double x, double t, double r, double mm) {
-    auto& s = Drucker();
+    auto& s = KastenDrucker();
     Text(x, t + 2 * mm, H504Zeilen[1]);
     s.SetCurrentX(x); // line 2 on the next print line
     s.Print(H504Zeilen[2]);
@@ -115,7 +115,7 @@ void H504Kopfzeilen(double x, double t, double r, double mm) {
 
 void SeitenNrH504Text(double r, double f, double mm) {
     auto& P = zorm1::P;
-    auto& s = Drucker();
+    auto& s = KastenDrucker();
     s.SetCurrentX(r - 60 * mm);
     s.SetCurrentY(f + 9 * mm);
     s.Print("S.", vb::draw::PrintEnd::Stay);
@@ -148,7 +148,7 @@ void H504Fusszeilen(double x, double f, double r, double mm) {
 
 void H504TextSeite() {
     auto& P = zorm1::P;
-    auto& s = Drucker();
+    auto& s = KastenDrucker();
     H504ZeilenBilden();
     const float groesse = P.TextFontSize;
     P.TextFontSize = 8.25f;
@@ -209,7 +209,7 @@ void H504GrafikSeite(const GrafikSeite& g) {
 
 void SeitenNrGrafik(const GrafikSeite& g) {
     auto& P = zorm1::P;
-    auto& s = Drucker();
+    auto& s = KastenDrucker();
     const float groesse = P.TextFontSize;
     Druck.SchriftFaktor = 1.5f;
     DruckerSchriftSkalieren(Druck.SchriftFaktor);

@@ -34,17 +34,17 @@ struct LaufMarke {
 
 const char* const kSchaltflaechen[] = {"cmdEnd", "cmdNeustart", "cmdNeustart2", "cmdStart", "cmdOK"};
 
-template <class F, class... A> void Aufruf(const F& slot, A&&... a) {
+template <class F, class... A> void AufrufLauf(const F& slot, A&&... a) {
     if (slot) slot(std::forward<A>(a)...);
 }
 
 void Schaltflaeche(const std::string& name, bool frei) {
-    Aufruf(Fenster().Schaltflaeche, name, frei);
+    AufrufLauf(Fenster().Schaltflaeche, name, frei);
 }
 
 // Normal pointer and every button of the main window enabled again.
 void Freigeben() {
-    Aufruf(Fenster().Sanduhr, false);
+    AufrufLauf(Fenster().Sanduhr, false);
     for (const char* n : kSchaltflaechen)
         Schaltflaeche(n, true);
 }
@@ -89,7 +89,7 @@ bool ProjektGesperrt(const zorm1::ProjektSperre& sperre, const std::string& date
     return true;
 }
 
-std::string Zahl(int v) {
+std::string ZahlLauf(int v) {
     return std::to_string(v);
 }
 
@@ -127,7 +127,7 @@ Anfrageausgang Anfrage() {
     try {
         // 1.-5. The anchor page takes over what it shows; loads off support levels, empty layers, support levels
         // rebuilt from the stages; changed ones need the anchor page first.
-        Aufruf(F.AnkerDialogEntladen);
+        AufrufLauf(F.AnkerDialogEntladen);
         v = LaufPlanen(P);
         if (v.hindernis == Planhindernis::LastAufAuflager) return Anfrageausgang::KeinLauf;
         P = v.projekt;
@@ -138,21 +138,21 @@ Anfrageausgang Anfrage() {
                 "folgenden Seite \"Ankerlängen\" die Anker und Steifen prüfen und mit OK bestätigen; "
                 "danach die Berechnung erneut starten.",
                 vb::vbInformation);
-            Aufruf(F.AnkerDialogLaden);
+            AufrufLauf(F.AnkerDialogLaden);
             return Anfrageausgang::KeinLauf;
         }
 
         // 6.-8. Bored piles as soldier piles (in the plan); the pages unloaded, the main window locked.
-        Aufruf(F.MaskenEntladen);
+        AufrufLauf(F.MaskenEntladen);
         for (const char* n : kSchaltflaechen)
             Schaltflaeche(n, false);
-        Aufruf(F.Sanduhr, true);
+        AufrufLauf(F.Sanduhr, true);
         gesperrt = true;
 
         // 9. A steel profile that does not fit the wall kind.
         if (v.profilPasstNicht) {
             if (!ProfilFrage(v)) {
-                Aufruf(F.Sanduhr, false); // the profile list enables "Berechnung starten" itself
+                AufrufLauf(F.Sanduhr, false); // the profile list enables "Berechnung starten" itself
                 return Anfrageausgang::KeinLauf;
             }
             P.BemessungEin = 0;
@@ -168,10 +168,10 @@ Anfrageausgang Anfrage() {
             return Anfrageausgang::KeinLauf;
         }
         if (v.hindernis == Planhindernis::KeinLastfall) {
-            Aufruf(F.Sanduhr, false);
+            AufrufLauf(F.Sanduhr, false);
             Schaltflaeche("cmdOK", true);
             Schaltflaeche("cmdStart", true);
-            Aufruf(F.LastfallFokus);
+            AufrufLauf(F.LastfallFokus);
             KeinLastfallMelden(P.AnzLF);
             return Anfrageausgang::KeinLauf;
         }
@@ -226,7 +226,7 @@ Anfrageausgang Anfrage() {
     // 14.-17. The runs; the project as saved in step 12 comes back after the last.
     zor::Befunde befunde;
     const Anfrageausgang ausgang =
-        Berechnen(v.plan, {}, zor::AngeschlosseneMeldungen(), [&F] { Aufruf(F.Nachgeben); }, &befunde);
+        Berechnen(v.plan, {}, zor::AngeschlosseneMeldungen(), [&F] { AufrufLauf(F.Nachgeben); }, &befunde);
     P = gesichert;
     if (ausgang == Anfrageausgang::Abgebrochen) {
         Freigeben();
@@ -246,10 +246,10 @@ Anfrageausgang Anfrage() {
     // 19.-20.
     Freigeben();
     rechnet = false;
-    Aufruf(F.EndeFokus);
+    AufrufLauf(F.EndeFokus);
     const bool bericht = !F.BerichtFensterZeigen || F.BerichtFensterZeigen();
     // A run that ended at a stage not verified has pictures of the stages before it only; the report says why.
-    if (ausgang != Anfrageausgang::NichtNachgewiesen) Aufruf(F.GrafikFensterLaden, befunde);
+    if (ausgang != Anfrageausgang::NichtNachgewiesen) AufrufLauf(F.GrafikFensterLaden, befunde);
     return MitKopien(ausgang, gleitkreis && bericht);
 }
 
@@ -262,7 +262,7 @@ bool ProfilFrage(Vorbereitung& v) {
                                         "\r\n\rWollen Sie ein neues Profil einlesen ?\r\n",
                                     vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation);
     if (antwort == vb::vbYes) {
-        Aufruf(Fenster().ProfilListeLaden);
+        AufrufLauf(Fenster().ProfilListeLaden);
         return false;
     }
     OhneBemessung(v);
@@ -271,8 +271,8 @@ bool ProfilFrage(Vorbereitung& v) {
 
 void KeinLastfallMelden(int16_t anzLF) {
     zor::Signalton();
-    zor::Melden(zorm1::BerechnungNichtMoeglich("Projektdatei: Anzahl der Lastfälle = " + Zahl(anzLF) +
-                                               "; zulässig 1 bis " + Zahl(zorm1::MaxLastfaelle) + "."),
+    zor::Melden(zorm1::BerechnungNichtMoeglich("Projektdatei: Anzahl der Lastfälle = " + ZahlLauf(anzLF) +
+                                               "; zulässig 1 bis " + ZahlLauf(zorm1::MaxLastfaelle) + "."),
                 vb::vbExclamation);
 }
 

@@ -88,7 +88,7 @@ private:
     int16_t fn_ = 0;
 };
 
-template <class T> void neu(std::vector<T>& v, int oben) {
+template <class T> void neuEingabe(std::vector<T>& v, int oben) {
     v.assign(static_cast<std::size_t>(oben) + 1, T{});
 }
 
@@ -102,7 +102,7 @@ void ProjektKopieLesen() {
     d.GlAnzBoesch = f.Anzahl(zorm1::MaxBoeschungen, "Zahl der Böschungen");
     for (auto* v :
          {&d.GlBoeschX1, &d.GlBoeschX2, &d.GlBoeschZ1, &d.GlBoeschZ2, &d.GlBoeschGamma, &d.GlBoeschPhi})
-        neu(*v, d.GlAnzBoesch);
+        neuEingabe(*v, d.GlAnzBoesch);
     for (int i = 1; i <= d.GlAnzBoesch; ++i) {
         d.GlBoeschX1[i] = f.S();
         d.GlBoeschX2[i] = f.S();
@@ -127,7 +127,7 @@ void ProjektKopieLesen() {
     // 5
     for (auto* v :
          {&d.GlSchichtDicke, &d.GlSchichtPhi, &d.GlSchichtC, &d.GlSchichtGamma, &d.GlSchichtGammaAuftrieb})
-        neu(*v, d.GlAnzErd);
+        neuEingabe(*v, d.GlAnzErd);
     for (int i = 1; i <= d.GlAnzErd; ++i) {
         d.GlSchichtDicke[i] = f.S();
         d.GlSchichtPhi[i] = f.S();
@@ -151,8 +151,8 @@ void ProjektKopieLesen() {
     p.AnkerLaengen = f.I();
     f.Weiter(1);
     d.GlAnzAnker = f.Anzahl(kMaxAuflager, "Zahl der Auflager");
-    neu(d.GlZAuflager, d.GlAnzAnker);
-    neu(d.GlAnkerNeigung, d.GlAnzAnker);
+    neuEingabe(d.GlZAuflager, d.GlAnzAnker);
+    neuEingabe(d.GlAnkerNeigung, d.GlAnzAnker);
     // The project file holds the length ranges only for the flag 1 (as its writer and reader).
     if (p.AnkerLaengen == 1) f.Weiter(3 * d.GlAnzAnker);
     // 10 to 13

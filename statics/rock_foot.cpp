@@ -34,7 +34,7 @@ template <class Wert> Kraftmoment Teil(const Liste& l, double a, double b, doubl
     return r;
 }
 
-double Betrag(float e) {
+double BetragFels(float e) {
     return e < 0.0f ? -static_cast<double>(e) : 0.0;
 }
 double Selbst(float e) {
@@ -47,7 +47,7 @@ double BetragBei(const Liste& l, double z, bool vonOben) {
     for (int i = 1; i < l.n; ++i) {
         const double z1 = l.z[i], z2 = l.z[i + 1];
         if (!(z2 > z1) || (vonOben ? !(z1 < z && z <= z2) : !(z1 <= z && z < z2))) continue;
-        const double e1 = Betrag(l.e[i]), e2 = Betrag(l.e[i + 1]);
+        const double e1 = BetragFels(l.e[i]), e2 = BetragFels(l.e[i + 1]);
         return e1 + (e2 - e1) * (z - z1) / (z2 - z1);
     }
     return 0.0;
@@ -94,7 +94,7 @@ Liste ErdwiderstandVonOben(const Liste& erdwiderstand, double zBis, double fakto
             dazu(zBis, BetragBei(erdwiderstand, zBis, false) * faktor);
             sprung = true;
         }
-        if (z != static_cast<float>(zBis)) dazu(z, Betrag(erdwiderstand.e[i]) * (sprung ? faktor : 1.0));
+        if (z != static_cast<float>(zBis)) dazu(z, BetragFels(erdwiderstand.e[i]) * (sprung ? faktor : 1.0));
     }
     return e;
 }
@@ -104,13 +104,13 @@ FreierKopf FreierKopfAmFuss(const Lastwirkung& einwirkungen, const Liste& erdwid
     FreierKopf r;
     const double zF = zFuss;
     const double oben = erdwiderstand.n > 0 ? std::min<double>(erdwiderstand.z[1], zF) : zF;
-    const Kraftmoment ganz = Teil(erdwiderstand, oben, zF, zF, Betrag);
+    const Kraftmoment ganz = Teil(erdwiderstand, oben, zF, zF, BetragFels);
     r.MNoetig = einwirkungen.Moment;
     r.MGanz = ganz.moment;
     r.KraftGanz = ganz.kraft;
     const double A = einwirkungen.Kraft;
     // The passive resistance whole from its top down to z, and below z.
-    const auto obenBis = [&](double z) { return Teil(erdwiderstand, oben, z, zF, Betrag); };
+    const auto obenBis = [&](double z) { return Teil(erdwiderstand, oben, z, zF, BetragFels); };
     // The largest moment with the point pushing of the passive resistance s times the design one: its force
     // at most the actions' resultant, placed as high as it can be.
     const auto groesst = [&](double s) {
@@ -145,7 +145,7 @@ FreierKopf FreierKopfAmFuss(const Lastwirkung& einwirkungen, const Liste& erdwid
         r.Anteilig = true;
         r.Kraft = f * ganz.kraft;
         for (int i = 1; i <= r.Erdwiderstand.n; ++i)
-            r.Erdwiderstand.e[i] = static_cast<float>(-Betrag(erdwiderstand.e[i]) * f);
+            r.Erdwiderstand.e[i] = static_cast<float>(-BetragFels(erdwiderstand.e[i]) * f);
         return r;
     }
     const double ziel = A - kZiel;
@@ -197,10 +197,10 @@ Liste Erdwiderstandsband(const Liste& erdwiderstand, double a, double b, double 
     const double letztes = erdwiderstand.n >= 1 ? erdwiderstand.z[erdwiderstand.n] : 0.0;
     for (double z : tiefen) {
         // The ordinate coming from above and going on below (the diagram's own jumps and those at a and b).
-        const double o = (z > erstes ? BetragBei(erdwiderstand, z, true) : Betrag(erdwiderstand.e[1])) *
+        const double o = (z > erstes ? BetragBei(erdwiderstand, z, true) : BetragFels(erdwiderstand.e[1])) *
                          faktor(z, true);
         const double u = (z < letztes ? BetragBei(erdwiderstand, z, false)
-                                      : Betrag(erdwiderstand.e[erdwiderstand.n])) *
+                                      : BetragFels(erdwiderstand.e[erdwiderstand.n])) *
                          faktor(z, false);
         dazu(z, o);
         if (u != o) dazu(z, u);
@@ -214,7 +214,7 @@ std::vector<std::pair<float, float>> Erdwiderstandsstuecke(const Liste& erdwider
     // Its top: the depth from which its ordinates are not 0.
     int erster = 0;
     for (int i = 1; i <= erdwiderstand.n && erster == 0; ++i)
-        if (Betrag(erdwiderstand.e[i]) > 0.0) erster = i;
+        if (BetragFels(erdwiderstand.e[i]) > 0.0) erster = i;
     if (erster == 0) return stuecke;
     const double oben = erdwiderstand.z[std::max(erster - 1, 1)];
     const double unten = std::min<double>(zFuss, erdwiderstand.z[erdwiderstand.n]);
@@ -279,7 +279,7 @@ FelsMitStuetzen FelsfussMitStuetzen(const Felsstuetzung& e) {
     const double zF = e.zFuss;
     const Liste& ew = e.Erdwiderstand;
     const double oben = ew.n > 0 ? std::min<double>(ew.z[1], zF) : zF;
-    const Kraftmoment ganz = Teil(ew, oben, zF, zF, Betrag);
+    const Kraftmoment ganz = Teil(ew, oben, zF, zF, BetragFels);
     r.KraftGanz = ganz.kraft;
     r.MNoetig = e.Einwirkungen.Moment;
     const double A = e.Einwirkungen.Kraft;
@@ -290,11 +290,11 @@ FelsMitStuetzen FelsfussMitStuetzen(const Felsstuetzung& e) {
             e.Stuetzen.empty() ? zF : std::min<double>(*std::min_element(e.Stuetzen.begin(), e.Stuetzen.end()), zF);
         if (A > 0.0) {
             const double bis = std::max(oben, zOben);
-            const Kraftmoment o = Teil(ew, oben, bis, zF, Betrag);
+            const Kraftmoment o = Teil(ew, oben, bis, zF, BetragFels);
             if (o.kraft >= A) {
                 const double z =
-                    Nullstelle(oben, bis, [&](double x) { return Teil(ew, oben, x, zF, Betrag).kraft - A; });
-                r.MGroesst = Teil(ew, oben, z, zF, Betrag).moment;
+                    Nullstelle(oben, bis, [&](double x) { return Teil(ew, oben, x, zF, BetragFels).kraft - A; });
+                r.MGroesst = Teil(ew, oben, z, zF, BetragFels).moment;
             } else {
                 r.MGroesst = o.moment + (A - o.kraft) * (zF - zOben);
             }
@@ -325,7 +325,7 @@ FelsMitStuetzen FelsfussMitStuetzen(const Felsstuetzung& e) {
         return f;
     };
     const auto stueckKraft = [&](std::size_t k) {
-        return k < e.Stuecke.size() ? Teil(ew, e.Stuecke[k].zOben, e.Stuecke[k].zUnten, zF, Betrag).kraft : 0.0;
+        return k < e.Stuecke.size() ? Teil(ew, e.Stuecke[k].zOben, e.Stuecke[k].zUnten, zF, BetragFels).kraft : 0.0;
     };
     // The state with the least pull, where none pushes everywhere.
     double besterRest = -1e300;

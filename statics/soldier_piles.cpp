@@ -82,7 +82,7 @@ void Zurueck(const Kandidat& k, float& sR, float& sKoh) {
     S.khKohAkt = k.khKohAkt;
 }
 
-void Hinweis(const char* text) {
+void HinweisBohlen(const char* text) {
     St.Hinweise.emplace_back(text);
 }
 
@@ -112,9 +112,9 @@ void TabellenWertePaar(const char* zeile, int k, float& w1, float& w2) {
 
 void KpTabelle(float phiGrad, float deltaGrad, float& khr, float& khkoh) {
     if (phiGrad >= 52.5f) {
-        Hinweis(("*** Mittlerer Reibungswinkel " + zorma::HinweisZahl(phiGrad, 1) +
-                 " Grad außerhalb der Tabelle nach Weißenbach; die Werte für 50 Grad werden verwendet.")
-                    .c_str());
+        HinweisBohlen(("*** Mittlerer Reibungswinkel " + zorma::HinweisZahl(phiGrad, 1) +
+                       " Grad außerhalb der Tabelle nach Weißenbach; die Werte für 50 Grad werden verwendet.")
+                          .c_str());
         phiGrad = 50.0f;
     }
     int k = static_cast<int>(std::floor((phiGrad - 15.0f) / 2.5f)) + 1;
@@ -192,7 +192,7 @@ void ErdwiderstandTraeger(float phi, float delta, float /*c*/, float t) {
     const float a = P.ABohl, b0 = S.b0TBW;
     if (!(a > 0.0f) || !(b0 > 0.0f) || !(t > 0.0f)) {
         S.bsR = S.bsKoh = 0.0f;
-        Hinweis(
+        HinweisBohlen(
             "*** Kein Erdwiderstand der Bohlträger: Trägerbreite, Trägerabstand oder Einbindetiefe ist nicht "
             "größer als 0.");
         return;

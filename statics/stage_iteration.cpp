@@ -890,7 +890,7 @@ bool IstFeder(float m) {
 
 // The deflection (mm) of the solved rows at the node depth z: the last row ending there (the rows carry their
 // depths summed from the fields, the nodes lie 0.001 m apart at least).
-float DurchbiegungBei(float z) {
+float DurchbiegungBeiStufe(float z) {
     float w = 0.0f;
     for (int i = 1; i < St.AnzZeilen; ++i) {
         const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
@@ -924,7 +924,7 @@ void OhneStuetzungFeststellen(Statikstufe& stufe) {
 
 // Builds the nodes (the earth-support point among them when mitErdauflager) and solves the beam once. False
 // when nothing was solved: the solver stopped ("STOP"), or the wall is a mechanism (stufe.keinGleichgewicht).
-bool Durchlauf(Statikstufe& stufe, bool mitErdauflager) {
+bool DurchlaufIteration(Statikstufe& stufe, bool mitErdauflager) {
     NullstellenEinfuegen(St.Lastbild);
     TiefeEinfuegen(St.Lastbild, P.zAush);
     DoppelpunkteEntfernen(St.BettFeder);
@@ -958,7 +958,7 @@ bool Loesen(Statikstufe& stufe) {
     stufe.erdauflagerZieht = false;
     stufe.federnNichtFest = false;
     const Liste lastbild = St.Lastbild, bettung = St.BettFeder;
-    if (!Durchlauf(stufe, true)) return false;
+    if (!DurchlaufIteration(stufe, true)) return false;
     if (P.Wandfuss == 1 && St.BettungStufe == 0 && !StuetzenHaltenWand()) {
         // Under a closed wall its supports do not hold, a foot whose earth support pulls at all is too short:
         // the search goes on to a foot where it pushes.
@@ -977,7 +977,7 @@ bool Loesen(Statikstufe& stufe) {
         const float z = St.ZErdauflager;
         St.Lastbild = lastbild;
         St.BettFeder = bettung;
-        if (!Durchlauf(stufe, false)) return false;
+        if (!DurchlaufIteration(stufe, false)) return false;
         stufe.abgehoben.push_back({z, 0.0f});
     }
     if (St.BettungStufe == 1 && StuetzenHaltenWand()) {
@@ -986,7 +986,7 @@ bool Loesen(Statikstufe& stufe) {
             Durchlauftraeger(St.StatikStatus, stufe.senkungen);
             return St.StatikStatus != zor::Laufstatus::Stop;
         };
-        FedernNurDruck(stufe, St.Knoten, loesen, DurchbiegungBei);
+        FedernNurDruck(stufe, St.Knoten, loesen, DurchbiegungBeiStufe);
     }
     return St.StatikStatus != zor::Laufstatus::Stop;
 }
@@ -1176,8 +1176,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     const auto durchbiegungen = [&](bool mitFels) {
         std::vector<double> w;
         for (float z : frei)
-            w.push_back(DurchbiegungBei(z));
-        if (!mitFels) w.push_back(DurchbiegungBei(zF));
+            w.push_back(DurchbiegungBeiStufe(z));
+        if (!mitFels) w.push_back(DurchbiegungBeiStufe(zF));
         return w;
     };
     // The inputs of FelsfussMitStuetzen for the supports in force and its state.
@@ -1262,7 +1262,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     // True where the solved wall at the idle support's depth moves no further towards the excavation than the
     // deflection that support kept from the stages before: the wall moves away from it.
     const auto bewegtSichWeg = [&](float zi) {
-        return DurchbiegungBei(zi) <= gehaltenBei(zi) + static_cast<float>(kWegGleich);
+        return DurchbiegungBeiStufe(zi) <= gehaltenBei(zi) + static_cast<float>(kWegGleich);
     };
     // The most each support takes over the states the wall can take: in the state's own configuration, with
     // every support in force (the rock holding and idle), and with each one idle on its own. The pieces of

@@ -18,7 +18,7 @@ namespace {
 
 // The list of no stress down to the level the stress is counted from: 0 at the head, at BezugsTiefe and
 // at 99.
-zor::Ordinatenliste NullListe(const Statikzustand& S) {
+zor::Ordinatenliste NullListeSpannung(const Statikzustand& S) {
     zor::Ordinatenliste gz;
     gz.n = 3;
     gz.z[2] = S.BezugsTiefe;
@@ -110,7 +110,7 @@ void VertikalspannungUnterSohle() {
         SchichtTeilen();
     }
     zor::Ordinatenliste& gz = S.Gz;
-    gz = NullListe(S);
+    gz = NullListeSpannung(S);
     if (gz.z[2] != 0.0f && gz.z[2] != 99.0f && gz.z[2] != gz.z[1]) {
         S.TeilungsTiefe = gz.z[2];
         SchichtTeilen();
@@ -142,7 +142,7 @@ void SohlSpannungWieEingegeben(const zormcom::Schichtdatei& schichten,
             if (schichten.Schichten[j - 1].Kote <= mitte) return auftrieb.Wichten[j - 1][1];
         return S.AushSchichtGammaAuftrieb[i];
     });
-    zormcom::DiagrammAddieren(NullListe(S), sig, S.SohlSpannung, 1);
+    zormcom::DiagrammAddieren(NullListeSpannung(S), sig, S.SohlSpannung, 1);
 }
 
 } // namespace zormc

@@ -8,8 +8,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/tools/install-deps.sh"
 jobs="$(nproc)"
-# ctest runs one test more than there are cores: the display tests mostly wait for the window system, and
-# between two short tests a core would wait for ctest.
+# One share of tests more than there are cores: the display tests beside them mostly wait for the window
+# system, and between two shares a core would wait for the next.
 tests_at_once=$((jobs + 1))
 export QT_QPA_PLATFORM=offscreen
 
@@ -25,10 +25,30 @@ fi
 # cmake/zor.cmake).
 CC=gcc CXX=g++ cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" -DZOR_WERROR=ON "${launcher[@]}"
+# Runs the tests of a build folder. A process runs a share of an executable's tests (about forty) instead of
+# a single test: starting a process per test for its 2,000 tests was two fifths of the GCC build's test run on
+# two cores, and under the sanitizers a process takes a tenth of a second to start and to look for leaks at its
+# end. ctest runs the tests of a command of their own (label eigener_befehl: the display tests, the check of
+# the layers) beside them: the display tests mostly wait for the window system. The executables with the
+# longest tests start first. No process of either outlives its time limit (ten minutes); the label's part fails
+# when no test carries the label or a display test is skipped (tools/test-label.sh, ZOR_ANZEIGE_PFLICHT=1: no
+# skip for want of Xvfb or of a display).
+run_tests() { # <build folder>
+  local ctest_log status_shares=0 status_ctest=0 ctest_pid
+  ctest_log="$(mktemp)"
+  bash "$root/tools/test-label.sh" "$1" '^eigener_befehl$' 2 >"$ctest_log" 2>&1 &
+  ctest_pid=$!
+  bash "$root/tools/test-shares.sh" "$1/tests" "$tests_at_once" || status_shares=$?
+  wait "$ctest_pid" || status_ctest=$?
+  cat "$ctest_log"
+  rm -f "$ctest_log"
+  if [ "$status_shares" -ne 0 ] || [ "$status_ctest" -ne 0 ]; then
+    exit 1
+  fi
+}
+
 cmake --build "$root/build/release" -j "$jobs"
-# The display tests run here or fail (ZOR_ANZEIGE_PFLICHT=1: no skip for want of Xvfb or of a display), and a
-# test without a time limit of its own gets ten minutes.
-ZOR_ANZEIGE_PFLICHT=1 ctest --test-dir "$root/build/release" -j "$tests_at_once" --output-on-failure --timeout 600
+run_tests "$root/build/release"
 
 # The compiler is given on the command line as well, so that a folder configured earlier with
 # another compiler is configured anew.
@@ -41,24 +61,7 @@ cmake --build "$root/build/sanitize" -j "$jobs"
 # is printed whole.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=10
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Here a process runs a share of an executable's tests (about forty) instead of a single test: a process
-# under the sanitizers takes a tenth of a second to start and to look for leaks at its end, a seventh of this
-# run's time on two cores when each of the 1,900 tests had its own. ctest runs the tests of a command of their
-# own (label eigener_befehl: the display tests, the check of the layers) beside them: the display tests mostly
-# wait for the window system. The executables with the longest tests start first. No process of either
-# outlives its time limit; the label's part fails when no test carries the label or a display test is skipped
-# (tools/test-label.sh).
-ctest_log="$(mktemp)"
-bash "$root/tools/test-label.sh" "$root/build/sanitize" '^eigener_befehl$' 2 >"$ctest_log" 2>&1 &
-ctest_pid=$!
-status_shares=0 status_ctest=0
-bash "$root/tools/test-shares.sh" "$root/build/sanitize/tests" "$tests_at_once" || status_shares=$?
-wait "$ctest_pid" || status_ctest=$?
-cat "$ctest_log"
-rm -f "$ctest_log"
-if [ "$status_shares" -ne 0 ] || [ "$status_ctest" -ne 0 ]; then
-  exit 1
-fi
+run_tests "$root/build/sanitize"
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 # The project-file reader under libFuzzer for a minute, from the committed corpus and the example

@@ -21,7 +21,7 @@ namespace {
 
 using Werte = std::array<float, kMaxAnkerSlots + 1>;
 
-void Kopf() {
+void KopfAnker() {
     ZeileDrucken(Einzug(), " Kote     max Ah   Steife / Anker   Neigung     Länge      max A");
     ZeileDrucken(Einzug(), "  (m)     (kN/m)                      (°)        (m)      (kN/m)");
     ZeileDrucken(Einzug(), std::string(64, '-'));
@@ -77,7 +77,7 @@ void AnkerMaximaLastfall(const Ankerbuchdatei& buch) {
     ZeileDrucken(Einzug(), teil ? "Bemessungswerte (d) nach Grenzzustand GZ STR."
                                 : "( wie errechnet; ohne Zusatz-Faktoren nach EAB )");
     Leerzeilen();
-    Kopf();
+    KopfAnker();
     bool anker = Zeilen(AB.AnkerKraftMax, AB.AnkerGlfWert, 1.0f);
     if (FaktorAktiv()) {
         Leerzeilen();
@@ -104,7 +104,7 @@ void AnkerMaximaGesamt() {
     Leerzeilen(3);
     ZeileDrucken(Einzug(), "MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE AUS ALLEN LASTFÄLLEN:");
     ZeileDrucken(Einzug(), std::string(63, '-'));
-    Kopf();
+    KopfAnker();
     Zeilen(AB.AnkerAhMax, AB.AnkerLaengeBem, 1.0f);
     if (FaktorAktiv()) {
         Leerzeilen();

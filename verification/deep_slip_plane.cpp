@@ -441,7 +441,7 @@ namespace zormd {
 
 namespace {
 
-void Auswerten(const std::string& folge) {
+void AuswertenTiefe(const std::string& folge) {
     GF.GlfPunktFolgeStart = folge;
     ErsatzankerwandDruck();
 }
@@ -503,14 +503,14 @@ void Einzelnachweise(float etaGl, float xBoeschEnde, Laengenstand& stand) {
             const std::string folge = std::string("9") + static_cast<char>('0' + k % 10);
             GF.GlfSchritt = GF.AnkerLaengeTest[k] == GF.AnkerLmin[k] ? 1.0f : 0.1f;
             float vorher = GF.AnkerLaengeTest[k];
-            Auswerten(folge);
+            AuswertenTiefe(folge);
             // Each step lengthens the anchor or ends: bounded by the length range.
             for (int schutz = 0; schutz < 100000; ++schutz) {
                 if (GF.AnkerLaengeTest[k] == GF.AnkerLmax[k]) break;
                 if (N.EtaGlf < etaGl) {
                     vorher = GF.AnkerLaengeTest[k];
                     GF.AnkerLaengeTest[k] = std::min(GF.AnkerLaengeTest[k] + GF.GlfSchritt, GF.AnkerLmax[k]);
-                    Auswerten(folge);
+                    AuswertenTiefe(folge);
                     continue;
                 }
                 if (GF.AnkerLaengeTest[k] < GF.AnkerLmin[k] + 0.001f || GF.GlfSchritt <= 0.1f) break;
@@ -518,15 +518,15 @@ void Einzelnachweise(float etaGl, float xBoeschEnde, Laengenstand& stand) {
                 if (xG < xBoeschEnde) {
                     GF.AnkerLaengeTest[k] = std::min(GF.AnkerLaengeTest[k] + 1.0f, GF.AnkerLmax[k]);
                     if (GF.AnkerLaengeTest[k] < GF.AnkerLmax[k]) {
-                        Auswerten(folge);
+                        AuswertenTiefe(folge);
                         continue;
                     }
-                    Auswerten(folge);
+                    AuswertenTiefe(folge);
                     break;
                 }
                 GF.GlfSchritt = 0.1f;
                 GF.AnkerLaengeTest[k] = vorher + 0.1f;
-                Auswerten(folge);
+                AuswertenTiefe(folge);
             }
             GF.GlfSummeAh[k] = N.GlfSumAh;
             GF.GlfWertAnker[k] = N.GlfAhMoegl;
@@ -557,7 +557,7 @@ Laengenstand LaengenSuche(float etaGl) {
         if (folge.empty()) break;
         for (int i = 1; i <= n; ++i)
             GF.AnkerLaengeTest[i] = N.AnkerLaenge[i];
-        Auswerten(folge);
+        AuswertenTiefe(folge);
         if (N.EtaGlf >= etaGl) break;
         if (GF.GlfRunden >= kMaxGlfRunden) {
             GF.GlfGesamtNichtErfuellt = true;
@@ -638,7 +638,7 @@ Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil
     GF.GlfSchritt = 0.1f;
     b.laenge = KleinsteLaenge(ab, b.bis, [&](float laenge) {
         GF.AnkerLaengeTest[static_cast<std::size_t>(k)] = laenge;
-        Auswerten(folge);
+        AuswertenTiefe(folge);
         return erfuellt(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf);
     });
     N = n0;
@@ -661,7 +661,7 @@ Laengenbedarf LaengeGesamt(int k, const Ankerlaengen& laengen, float vorgabe, co
             GF.AnkerLaengeTest = l;
             N.GlfMaxAushub = 0.0f;
             GF.GlfSchritt = 0.1f;
-            Auswerten(std::string("9") + static_cast<char>('0' + j % 10));
+            AuswertenTiefe(std::string("9") + static_cast<char>('0' + j % 10));
             GF.GlfPhiAnker[j] = GF.GlfPhiMittel;
             erfuellt[static_cast<std::size_t>(j)] = einzel(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf);
         }
@@ -682,7 +682,7 @@ Laengenbedarf LaengeGesamt(int k, const Ankerlaengen& laengen, float vorgabe, co
         if (folge.empty()) return true;
         GF.AnkerLaengeTest = l;
         GF.GlfSchritt = 0.1f;
-        Auswerten(folge);
+        AuswertenTiefe(folge);
         return gesamt(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf);
     };
     b.laenge = erfuelltBei(vorgabe) ? vorgabe : KleinsteLaenge(vorgabe, b.bis, erfuelltBei);

@@ -261,7 +261,7 @@ void GlfCacheLesen(const Gleitfugencache& c) {
 
 namespace {
 
-using Art = Gleitfugenurteil::Art;
+using Urteilsart = Gleitfugenurteil::Art;
 
 // The verdict of an evaluation from what it left: the anchor force summed in its slip body, the possible
 // force, the safety (999: no anchor force in the slip body; 0, or 888 as the record carries it, with no force
@@ -273,13 +273,13 @@ Gleitfugenurteil Urteil(float summeAh, float moegl, float eta, float etaGlobal, 
     using zorma::Forderung;
     Gleitfugenurteil u;
     if (summeAh <= 0.01f && eta == 999.0f) {
-        u.art = Art::OhneAnkerkraft;
+        u.art = Urteilsart::OhneAnkerkraft;
     } else if (einzel && summeAh == 0.0f && (eta == 0.0f || eta == 888.0f)) {
-        u.art = Art::ZuSteil;
+        u.art = Urteilsart::ZuSteil;
     } else if (moegl < 0.0f) {
-        u.art = Art::GleitetOhneAnker;
+        u.art = Urteilsart::GleitetOhneAnker;
     } else if (eta == 0.0f || (!teil && summeAh == 0.0f)) {
-        u.art = Art::NichtBestimmbar;
+        u.art = Urteilsart::NichtBestimmbar;
     } else if (!teil) {
         u.zahl = zorma::Pruefen("eta", etaGlobal, Forderung::Mindestens, etaGl, 2, 2);
     } else {
@@ -310,10 +310,12 @@ void Aufzeichnen(Gleitfugenwerte& w, const std::vector<Laengenbedarf>& bedarf,
         z.laenge = N.AnkerLaenge[n];
         const float summe = GF.GlfSummeAh[n], moegl = GF.GlfWertAnker[n];
         z.urteil = ZeilenUrteil(n, teil, etaGl);
-        const Art art = z.urteil.art;
-        z.summeAh = art == Art::OhneAnkerkraft ? 0.0f : summe;
-        z.moeglAh =
-            art == Art::OhneAnkerkraft || art == Art::ZuSteil || art == Art::NichtBestimmbar ? 0.0f : moegl;
+        const Urteilsart art = z.urteil.art;
+        z.summeAh = art == Urteilsart::OhneAnkerkraft ? 0.0f : summe;
+        z.moeglAh = art == Urteilsart::OhneAnkerkraft || art == Urteilsart::ZuSteil ||
+                            art == Urteilsart::NichtBestimmbar
+                        ? 0.0f
+                        : moegl;
         if (i < bedarf.size()) z.bedarf = bedarf[i];
         if (i < w.LaengeVorgabe.size()) z.vorgabe = w.LaengeVorgabe[i];
         if (i < ueber.size()) z.bedarfUeberVorgabe = ueber[i];
@@ -340,9 +342,10 @@ void Aufzeichnen(Gleitfugenwerte& w, const std::vector<Laengenbedarf>& bedarf,
             g.urteil = z.urteil;
         } else {
             g.urteil = Urteil(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf, N.EtaGlf, false, teil, etaGl);
-            const Art art = g.urteil.art;
-            g.summeAh = art == Art::OhneAnkerkraft ? 0.0f : N.GlfSumAh;
-            g.moeglAh = art == Art::OhneAnkerkraft || art == Art::NichtBestimmbar ? 0.0f : N.GlfAhMoegl;
+            const Urteilsart art = g.urteil.art;
+            g.summeAh = art == Urteilsart::OhneAnkerkraft ? 0.0f : N.GlfSumAh;
+            g.moeglAh =
+                art == Urteilsart::OhneAnkerkraft || art == Urteilsart::NichtBestimmbar ? 0.0f : N.GlfAhMoegl;
         }
         w.Gesamt = g;
     }

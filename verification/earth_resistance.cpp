@@ -23,7 +23,7 @@ float Bemessung(float e) {
     return Teilsicherheiten() && P.Etap != 0.0f ? e / P.Etap : e;
 }
 
-void Kopf() {
+void KopfErdwiderstand() {
     Drucken(Einzug(), "ERDWIDERSTAND eph vor einer geschlossenen Wand");
     if (!Teilsicherheiten()) {
         ZeileDrucken("( eta = 1,00 )");
@@ -140,7 +140,7 @@ void AenderungsTabelle() {
 } // namespace
 
 void ErdwiderstandDrucken(const Wandwerte& w) {
-    Kopf();
+    KopfErdwiderstand();
     if (Lauf.AnzEphGegeben > 0)
         Vorgabe();
     else if (N.EppArt == 1)

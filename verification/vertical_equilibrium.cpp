@@ -21,7 +21,7 @@ namespace zormd {
 namespace {
 
 // One value line: label, design value (8.2); partial mode " /" factor "=" characteristic value.
-void Zeile(const char* text, float k, float faktor) {
+void ZeileVertikal(const char* text, float k, float faktor) {
     Drucken(Einzug(), text);
     ZahlDrucken(k * faktor, 8, 2);
     if (Teilsicherheiten()) {
@@ -129,16 +129,16 @@ void VertikalGleichgewicht(const VertikalSicht& v, bool geprueft, bool pfaehle) 
     else
         ZeileDrucken(Einzug(), "                           vertikal");
     if (v.NKopf != 0.0f) {
-        Zeile("zentr. Dauerlast NKopf  =  ", v.NKopf, v.gG);
+        ZeileVertikal("zentr. Dauerlast NKopf  =  ", v.NKopf, v.gG);
         ZeileBeenden();
     }
-    Zeile("Wandgewicht        Gv   =  ", v.Wandgewicht, v.gG);
+    ZeileVertikal("Wandgewicht        Gv   =  ", v.Wandgewicht, v.gG);
     ZeileBeenden();
     if (v.WandAuftrieb < 0.0f) {
-        Zeile("Wand-Auftrieb      Gva  =  ", v.WandAuftrieb, v.gG);
+        ZeileVertikal("Wand-Auftrieb      Gva  =  ", v.WandAuftrieb, v.gG);
         ZeileBeenden();
     }
-    Zeile("Erdseite           Eav  =  ", v.EahErdV, v.gEav);
+    ZeileVertikal("Erdseite           Eav  =  ", v.EahErdV, v.gEav);
     if (Teilsicherheiten()) {
         if (v.gEav == v.gm)
             Drucken(" (", vb::Format(v.gm, "0.000"), " = gamGdk)");
@@ -147,22 +147,22 @@ void VertikalGleichgewicht(const VertikalSicht& v, bool geprueft, bool pfaehle) 
     }
     ZeileBeenden();
     if (v.AbgeschnDruckV != 0.0f) {
-        Zeile("abgeschnittener Druck   =  ", v.AbgeschnDruckV, v.gAbgeschn);
+        ZeileVertikal("abgeschnittener Druck   =  ", v.AbgeschnDruckV, v.gAbgeschn);
         ZeileBeenden();
     }
     if (v.MitZusatz) {
-        Zeile("Zusatzspannungen   Eav  =  ", v.EavZusatz, v.gm);
+        ZeileVertikal("Zusatzspannungen   Eav  =  ", v.EavZusatz, v.gm);
         ZeileBeenden();
     }
     if (v.MitAnkern) {
-        Zeile("Anker u. Steifen   Av   =  ", v.SummeAnkerAv, v.gm);
+        ZeileVertikal("Anker u. Steifen   Av   =  ", v.SummeAnkerAv, v.gm);
         ZeileBeenden();
     }
     if (v.MitCKraft) {
-        Zeile("Kraft  C * 1.00    Cv   =  ", v.CKraftV, v.gm);
+        ZeileVertikal("Kraft  C * 1.00    Cv   =  ", v.CKraftV, v.gm);
         ZeileDrucken(" deltaC = ", vb::Format(v.CKraftDeltaGrad, "##0.00"), "°");
     }
-    Zeile("passiv (2)   vorh. Bv   =  ", v.BvTBW, v.gm);
+    ZeileVertikal("passiv (2)   vorh. Bv   =  ", v.BvTBW, v.gm);
     if (Teilsicherheiten()) Drucken(" (= vorh. Einwi.)");
     ZeileBeenden();
 

@@ -24,7 +24,7 @@ struct Zeile {
 };
 
 // The rows from top to bottom within their sub-frames.
-const Zeile kZeilen[] = {
+const Zeile kTeilSiZeilen[] = {
     {0,
      "Stabilisierende ständige Einwirkungen",
      "gamGstb",
@@ -93,13 +93,13 @@ const Zeile kZeilen[] = {
 
 // The own factor stored from box `index`, or nullptr.
 float* EigenerFaktor(int16_t index) {
-    for (const Zeile& z : kZeilen)
+    for (const Zeile& z : kTeilSiZeilen)
         if (z.eigen && z.box + 1 == index) return &(P.*z.eigen);
     return nullptr;
 }
 
 // Selects an option from code; its Click runs also when it is on already (the page's load relies on it).
-void Waehlen(vb::OptionButton& o) {
+void WaehlenTeilSi(vb::OptionButton& o) {
     if (o.Value())
         o.raise(o.Click);
     else
@@ -186,7 +186,7 @@ frmBTeilSi::frmBTeilSi() : vb::Form("frmBTeilSi") {
     fraBeiwerte.Move(120, 3540, W - 240, gy + 60);
     float zy[3] = {kopf, kopf, kopf};
     int16_t nr = 1;
-    for (const Zeile& z : kZeilen) {
+    for (const Zeile& z : kTeilSiZeilen) {
         vb::Frame& fr = fraGZ(z.gz);
         const float hoehe = z.box == 40 ? 420 : 260;
         lblZeile.add(nr, &fr).setCaption(z.text);
@@ -264,7 +264,7 @@ void frmBTeilSi::TeilSiEigenYes() {
 }
 
 void frmBTeilSi::EigeneWerteLoeschen() {
-    for (const Zeile& z : kZeilen)
+    for (const Zeile& z : kTeilSiZeilen)
         if (z.eigen) P.*z.eigen = 0.0f;
 }
 
@@ -273,38 +273,38 @@ void frmBTeilSi::Form_Load() {
     if (P.TeilsicherheitenAn != 0) {
         TeilSiYes();
         if (P.gamE0gEig == 0.0f) {
-            Waehlen(optTeilSi(1));
+            WaehlenTeilSi(optTeilSi(1));
         } else {
-            Waehlen(optTeilSi(2));
-            for (const Zeile& z : kZeilen)
+            WaehlenTeilSi(optTeilSi(2));
+            for (const Zeile& z : kTeilSiZeilen)
                 if (z.eigen) txtKotez1(int16_t(z.box + 1)).setText(Seite::ZahlMitBlank(P.*z.eigen));
         }
         if (!loaded()) return; // the page was opened anew by its option
         switch (P.Bemessungssituation) {
         case 1:
-            Waehlen(optLF123(1));
+            WaehlenTeilSi(optLF123(1));
             break;
         case 2:
-            Waehlen(optLF123(2));
+            WaehlenTeilSi(optLF123(2));
             break;
         case 3:
-            Waehlen(optLF123(3));
+            WaehlenTeilSi(optLF123(3));
             break;
         case 23:
-            Waehlen(optLF123(4));
+            WaehlenTeilSi(optLF123(4));
             break;
         default:
             break;
         }
     } else {
         TeilSiNo();
-        Waehlen(optTeilSi(0));
+        WaehlenTeilSi(optTeilSi(0));
     }
     if (P.EtaAnpass != 0.0f) txtAnpassFaktor.setText(Seite::ZahlMitBlank(P.EtaAnpass));
     if (P.UntergrundGuenstig == 1)
-        Waehlen(optUntergrund(0));
+        WaehlenTeilSi(optUntergrund(0));
     else
-        Waehlen(optUntergrund(1));
+        WaehlenTeilSi(optUntergrund(1));
     Anzeigen::MausAufSteuerelement(cmdOK);
 }
 

@@ -11,7 +11,7 @@ using zorm1::P;
 
 namespace {
 
-const char* const kZeilen[] = {
+const char* const kBodenZeilen[] = {
     "Schichthöhe               (m)", "Innere Reibung            (°)", "Wandreib. aktiv  (+)     (°)",
     "Kohäsion aktiv   (kN/m2)",      "gamma feucht    (kN/m3)",       "gamma Auftrieb ( kN/m3)",
     "Wand  E*I/m  (MNm2/m)",         "Kohäsion passiv (kN/m2)",       "Wandreib. passiv  (--)   (°)"};
@@ -126,7 +126,7 @@ frmBoden1::frmBoden1() : vb::Form("frmBoden1") {
         lblNr(s).Alignment = vb::vbCenter;
     }
     for (int16_t z = 0; z < Zeilen; ++z) {
-        lblZeile.add(z, &fraErdschichten).setCaption(kZeilen[z]);
+        lblZeile.add(z, &fraErdschichten).setCaption(kBodenZeilen[z]);
         lblZeile(z).Tag = kZeilenNamen[z];
         lblZeile(z).Move(120, 500 + 330 * z, 2600, 240);
         for (int16_t s = 0; s < MaxSchichten; ++s) {

@@ -17,23 +17,23 @@ constexpr int kMaxLuft = 8; // wall loads per load case
 constexpr int kMaxErd = 8;  // area loads per load case (the at-rest arrays end at 8)
 constexpr int kMaxEintrag = 8;
 
-int Anzahl(int16_t n, int hoechstens) {
+int AnzahlHoechstens(int16_t n, int hoechstens) {
     return std::clamp<int>(n, 0, hoechstens);
 }
 
 // Slot z takes the loads of slot q (loads 1 to q's counts; loads behind them keep their values).
 void LastfallKopieren(int z, int q) {
-    const int nl = Anzahl(P.AnzLastLuftLF[q], kMaxLuft);
+    const int nl = AnzahlHoechstens(P.AnzLastLuftLF[q], kMaxLuft);
     for (int j = 1; j <= nl; ++j) {
         P.LuftLastH(z, j) = P.LuftLastH(q, j);
         P.LuftLastM(z, j) = P.LuftLastM(q, j);
         P.LuftLastZ(z, j) = P.LuftLastZ(q, j);
-        const int ne = Anzahl(P.LuftLastNichtIn(q, j, 0), kMaxEintrag);
+        const int ne = AnzahlHoechstens(P.LuftLastNichtIn(q, j, 0), kMaxEintrag);
         for (int e = 0; e <= ne; ++e)
             P.LuftLastNichtIn(z, j, e) = P.LuftLastNichtIn(q, j, e);
     }
     P.AnzLastLuftLF[z] = P.AnzLastLuftLF[q];
-    const int ne = Anzahl(P.AnzLastErdLF[q], kMaxErd);
+    const int ne = AnzahlHoechstens(P.AnzLastErdLF[q], kMaxErd);
     for (int j = 1; j <= ne; ++j) {
         P.ErdLastPv(z, j) = P.ErdLastPv(q, j);
         P.ErdLastPh(z, j) = P.ErdLastPh(q, j);
@@ -43,7 +43,7 @@ void LastfallKopieren(int z, int q) {
         P.ErdLastDauer(z, j) = P.ErdLastDauer(q, j);
         P.ErdLastRuheProz(z, j) = P.ErdLastRuheProz(q, j);
         P.ErdLastRuheFaktor(z, j) = P.ErdLastRuheFaktor(q, j);
-        const int nn = Anzahl(P.ErdLastNichtIn(q, j, 0), kMaxEintrag);
+        const int nn = AnzahlHoechstens(P.ErdLastNichtIn(q, j, 0), kMaxEintrag);
         for (int e = 0; e <= nn; ++e)
             P.ErdLastNichtIn(z, j, e) = P.ErdLastNichtIn(q, j, e);
     }
@@ -115,7 +115,7 @@ void frmLast0::Text1_LostFocus(int16_t Index) {
 }
 
 void frmLast0::LFLoesch(int16_t k) {
-    const int n = Anzahl(P.AnzLF, kMaxLF);
+    const int n = AnzahlHoechstens(P.AnzLF, kMaxLF);
     if (k < 1 || k > n) return;
     for (int s = k; s <= n && s < kMaxLF; ++s)
         LastfallKopieren(s, s + 1);

@@ -17,7 +17,7 @@ using zorm1::P;
 
 namespace {
 
-void Waehlen(vb::OptionButton& o) {
+void WaehlenWand(vb::OptionButton& o) {
     if (o.Value())
         o.raise(o.Click);
     else
@@ -470,7 +470,7 @@ void frmWand1::Form_Load() {
     if (P.WandKopf < 1 || P.WandKopf > 4) P.WandKopf = 1;
     optWandKopf(P.WandKopf).setValue(true);
     if (P.Erddruckart != 1 && P.Erddruckart != 2) P.Erddruckart = 1;
-    Waehlen(optErddruck(P.Erddruckart));
+    WaehlenWand(optErddruck(P.Erddruckart));
     if (!teil) {
         if (P.Etap == 0.0f) P.Etap = 1.5f;
         txtEtap.setText(Seite::Zahl(P.Etap));

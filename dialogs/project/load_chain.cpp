@@ -18,12 +18,12 @@ using zorm1::P;
 
 namespace {
 
-constexpr int16_t kZeilen = 8;        // loads per load case on these pages
+constexpr int16_t kLastZeilen = 8;    // loads per load case on these pages
 constexpr int16_t kZellen = 8;        // stage cells per row
 constexpr float kUnbegrenzt = 999.0f; // xE of a load without end away from the wall
 
-int16_t Anzahl(int16_t n) {
-    return std::clamp<int16_t>(n, 0, kZeilen);
+int16_t AnzahlLasten(int16_t n) {
+    return std::clamp<int16_t>(n, 0, kLastZeilen);
 }
 
 // A box whose text reads as 0 (an empty box too); a number beyond single precision is not 0.
@@ -40,7 +40,7 @@ void AufOK(vb::CommandButton& ok) {
 }
 
 // A refused entry found at OK: the beep, the whole text selected, the focus on the box.
-void Verweigert(vb::TextBox& t) {
+void VerweigertFeld(vb::TextBox& t) {
     vb::Beep();
     if (t.canTakeFocusNow()) t.SetFocus();
     Seite::Markieren(t);
@@ -102,7 +102,7 @@ void ListeZeigen(vb::ControlArray<vb::TextBox>& zellen, int16_t i,
 // The first box of the table that holds a number OK cannot store, row by row, else nullptr: a number beyond
 // single precision in a column; in a row that holds a load, a stage number outside the 16-bit range.
 vb::TextBox* Unlesbar(const Lasttabelle& t) {
-    for (int16_t i = 1; i <= kZeilen; ++i) {
+    for (int16_t i = 1; i <= kLastZeilen; ++i) {
         for (auto* s : t.spalten)
             if (!Seite::ZahlLesen((*s)(i).Text())) return &(*s)(i);
         if (IstNull(t.erste(i)) && IstNull(t.zweite(i))) continue;
@@ -122,7 +122,7 @@ void ZelleVerlassen(const Lasttabelle& t, int16_t k) {
         t.zellen(c).setText(t.zellen(int16_t(c + 1)).Text());
     t.zellen(int16_t(kZellen * i - 1)).setText("");
     if (zelle.Text().empty()) {
-        if (i < kZeilen) Seite::FokusZurueck(t.erste(int16_t(i + 1)));
+        if (i < kLastZeilen) Seite::FokusZurueck(t.erste(int16_t(i + 1)));
     } else {
         Seite::FokusZurueck(zelle);
     }
@@ -133,23 +133,23 @@ void ZelleVerlassen(const Lasttabelle& t, int16_t k) {
 // either, on to OK (AufOK).
 void LeereZeileLoeschen(const Lasttabelle& t, int16_t i, vb::CommandButton& ok) {
     if (!IstNull(t.erste(i)) || !IstNull(t.zweite(i))) return;
-    for (int16_t r = i; r < kZeilen; ++r) {
+    for (int16_t r = i; r < kLastZeilen; ++r) {
         for (auto* s : t.spalten)
             (*s)(r).setText((*s)(int16_t(r + 1)).Text());
         for (int16_t k = 0; k < kZellen; ++k)
             t.zellen(int16_t(kZellen * (r - 1) + k)).setText(t.zellen(int16_t(kZellen * r + k)).Text());
     }
     for (auto* s : t.spalten)
-        (*s)(kZeilen).setText("");
+        (*s)(kLastZeilen).setText("");
     for (int16_t k = 0; k < kZellen; ++k)
-        t.zellen(int16_t(kZellen * (kZeilen - 1) + k)).setText("");
+        t.zellen(int16_t(kZellen * (kLastZeilen - 1) + k)).setText("");
     Seite::FokusZurueck(t.erste(i));
     if (IstNull(t.erste(i)) && IstNull(t.zweite(i))) AufOK(ok);
 }
 
 // The rows behind the n stored loads emptied, so that a second OK does not store them twice.
 void RestLeeren(const Lasttabelle& t, int16_t n) {
-    for (int16_t i = int16_t(n + 1); i <= kZeilen; ++i) {
+    for (int16_t i = int16_t(n + 1); i <= kLastZeilen; ++i) {
         for (auto* s : t.spalten)
             (*s)(i).setText("");
         ListeZeigen(t.zellen, i, [](int) { return int16_t(0); });
@@ -165,7 +165,7 @@ Lasttabelle Flaechenlasten(frmLast2& f) {
 }
 
 void Zahlen(vb::ControlArray<vb::Label>& a, vb::Control* in, float x, float y, float dy) {
-    for (int16_t i = 1; i <= kZeilen; ++i) {
+    for (int16_t i = 1; i <= kLastZeilen; ++i) {
         a.add(i, in).setCaption("  " + vb::StrPlain(i));
         a(i).Move(x, y + dy * (i - 1), 400, 240);
     }
@@ -197,7 +197,7 @@ frmLast1::frmLast1() : vb::Form("frmLast1") {
     Frame3.Move(120, 600, 7160, 3600);
     Label2.setCaption("H  (kN/m)    M (kNm/m)   Kote z (m)    Last NICHT wirksam in Aushub Nr.");
     Label2.Move(120, 260, 6900, 240);
-    for (int16_t i = 1; i <= kZeilen; ++i) {
+    for (int16_t i = 1; i <= kLastZeilen; ++i) {
         const float y = 560 + 370 * (i - 1);
         txtH.add(i, &Frame3).Move(120, y, 900, 285);
         txtM.add(i, &Frame3).Move(1080, y, 900, 285);
@@ -239,7 +239,7 @@ void frmLast1::check() {
 void frmLast1::WerteZeigen() {
     const int16_t lf = P.LFNr;
     txtAushNr.setText(vb::Str(lf));
-    const int16_t n = Anzahl(P.AnzLastLuftLF[lf]);
+    const int16_t n = AnzahlLasten(P.AnzLastLuftLF[lf]);
     chkNL1.setValue(n < 1 ? vb::vbUnchecked : vb::vbChecked);
     check();
     for (int16_t i = 1; i <= n; ++i) {
@@ -275,9 +275,9 @@ void frmLast1::cmdOK_Click() {
         P.AnzLastLuftLF[lf] = 0;
     } else {
         // Nothing is stored while one box holds a number that cannot be stored.
-        if (vb::TextBox* falsch = Unlesbar(Wandlasten(*this))) return Verweigert(*falsch);
+        if (vb::TextBox* falsch = Unlesbar(Wandlasten(*this))) return VerweigertFeld(*falsch);
         int16_t n = 0;
-        for (int16_t i = 1; i <= kZeilen; ++i) {
+        for (int16_t i = 1; i <= kLastZeilen; ++i) {
             const float h = Wert(txtH(i)), m = Wert(txtM(i));
             float z = Wert(txtz(i));
             if (z < 0.01f) z = 0.01f;
@@ -329,7 +329,7 @@ frmLast2::frmLast2() : vb::Form("frmLast2") {
                       "Dauerlast.%     Last NICHT wirksam in Aushub Nr.");
     Label2.Move(120, 260, 9900, 240);
     Zahlen(lblNr, &Frame3, 120, 590, 370);
-    for (int16_t i = 1; i <= kZeilen; ++i) {
+    for (int16_t i = 1; i <= kLastZeilen; ++i) {
         const float y = 560 + 370 * (i - 1);
         vb::ControlArray<vb::TextBox>* spalten[] = {&txtpv, &txtph, &txtxA, &txtxE, &txtz, &txtProz};
         for (int16_t s = 0; s < 6; ++s) {
@@ -367,7 +367,7 @@ void frmLast2::check() {
 void frmLast2::WerteZeigen() {
     const int16_t lf = P.LFNr;
     txtLFNr.setText(vb::Str(lf));
-    const int16_t n = Anzahl(P.AnzLastErdLF[lf]);
+    const int16_t n = AnzahlLasten(P.AnzLastErdLF[lf]);
     chkNL2.setValue(n < 1 ? vb::vbUnchecked : vb::vbChecked);
     P.NKopf = P.NKopfLF[lf];
     Text1.setText(vb::Str(P.NKopf));
@@ -411,7 +411,7 @@ void frmLast2::cmdSLW_Click() {
 void frmLast2::LastenBoeschungPruefen(int16_t& flag) {
     flag = 0;
     const int16_t lf = P.LFNr;
-    const int16_t n = Anzahl(P.AnzLastErdLF[lf]);
+    const int16_t n = AnzahlLasten(P.AnzLastErdLF[lf]);
     const int16_t nb = std::clamp<int16_t>(P.AnzBoesch, 0, 8);
     float zTop = 0.0f;
     for (int16_t k = 1; k <= nb; ++k)
@@ -471,8 +471,8 @@ void frmLast2::cmdOK_Click() {
     if (chkNL2.Value() != vb::vbChecked) {
         P.AnzLastErdLF[lf] = 0;
     } else {
-        if (vb::TextBox* falsch = Unlesbar(Flaechenlasten(*this))) return Verweigert(*falsch);
-        for (int16_t i = 1; i <= kZeilen; ++i) {
+        if (vb::TextBox* falsch = Unlesbar(Flaechenlasten(*this))) return VerweigertFeld(*falsch);
+        for (int16_t i = 1; i <= kLastZeilen; ++i) {
             const float pv = Wert(txtpv(i)), ph = Wert(txtph(i)), xA = Wert(txtxA(i));
             float xE = Wert(txtxE(i)), proz = Wert(txtProz(i)), z = Wert(txtz(i));
             if (xE > kUnbegrenzt) xE = kUnbegrenzt;
@@ -541,7 +541,7 @@ frmLast3::frmLast3() : vb::Form("frmLast3") {
         .setCaption("Last-Nr.  Ruhe %      Faktor (1.0)      Gleiche  Last-Nr. wie bei der Last-Eingabe.");
     Label2(0).Move(120, 260, 5160, 480);
     Zahlen(lblNr, &tabelle, 120, 850, 350);
-    for (int16_t i = 1; i <= kZeilen; ++i) {
+    for (int16_t i = 1; i <= kLastZeilen; ++i) {
         const float y = 820 + 350 * (i - 1);
         txtpv.add(i, &tabelle).Move(700, y, 900, 285);
         txtph.add(i, &tabelle).Move(1800, y, 900, 285);
@@ -575,7 +575,7 @@ frmLast3::frmLast3() : vb::Form("frmLast3") {
 void frmLast3::WerteZeigen() {
     const int16_t lf = P.LFNr;
     txtLFNr.setText(vb::Str(lf));
-    const int16_t n = Anzahl(P.AnzLastErdLF[lf]);
+    const int16_t n = AnzahlLasten(P.AnzLastErdLF[lf]);
     for (int16_t i = 1; i <= n; ++i) {
         if (P.ErdLastRuheFaktor(lf, i) == 0.0f) P.ErdLastRuheFaktor(lf, i) = 1.0f;
         txtpv(i).setText(vb::StrPlain(P.ErdLastRuheProz(lf, i)));
@@ -605,13 +605,13 @@ void frmLast3::txtpv_GotFocus(int16_t i) {
 
 void frmLast3::cmdOK_Click() {
     const int16_t lf = P.LFNr;
-    const int16_t n = Anzahl(P.AnzLastErdLF[lf]);
+    const int16_t n = AnzahlLasten(P.AnzLastErdLF[lf]);
     // Nothing is stored while one box holds a number that cannot be stored.
     for (int16_t i = 1; i <= n; ++i) {
         if (!txtpv(i).Enabled()) continue;
         const auto p = Seite::ZahlLesen(txtpv(i).Text());
-        if (!p || *p < -32768.5f) return Verweigert(txtpv(i));
-        if (!Seite::ZahlLesen(txtph(i).Text())) return Verweigert(txtph(i));
+        if (!p || *p < -32768.5f) return VerweigertFeld(txtpv(i));
+        if (!Seite::ZahlLesen(txtph(i).Text())) return VerweigertFeld(txtph(i));
     }
     for (int16_t i = 1; i <= n; ++i) {
         if (!txtpv(i).Enabled()) continue;

@@ -17,7 +17,7 @@ struct HeadlessState {
     int beeps = 0;
 };
 
-HeadlessState& state() {
+HeadlessState& headlessState() {
     static HeadlessState s;
     return s;
 }
@@ -25,7 +25,7 @@ HeadlessState& state() {
 class HeadlessHandler : public MsgBoxHandler {
 public:
     int show(std::string_view prompt, int buttons, std::string_view title) override {
-        auto& s = state();
+        auto& s = headlessState();
         int answer;
         if (detail::takeScriptedAnswer(answer)) {
         } else if (!s.answers.empty()) {
@@ -37,7 +37,7 @@ public:
         s.log.push_back({std::string(prompt), buttons, std::string(title), answer});
         return answer;
     }
-    void beep() override { ++state().beeps; }
+    void beep() override { ++headlessState().beeps; }
 };
 
 HeadlessHandler headlessHandler;
@@ -60,16 +60,16 @@ void SetMsgBoxHandler(MsgBoxHandler* handler) {
 namespace headless {
 
 void Reset() {
-    state() = HeadlessState{};
+    headlessState() = HeadlessState{};
 }
 void QueueAnswer(int answer) {
-    state().answers.push_back(answer);
+    headlessState().answers.push_back(answer);
 }
 const std::vector<MsgBoxRecord>& Log() {
-    return state().log;
+    return headlessState().log;
 }
 int BeepCount() {
-    return state().beeps;
+    return headlessState().beeps;
 }
 
 int DefaultAnswer(int buttons) {

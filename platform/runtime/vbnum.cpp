@@ -23,7 +23,7 @@ struct NumberState {
     char pinned = 0;     // separator set by SetDecimalSeparator
     char fromLocale = 0; // cached lookup of the user's locale
 };
-NumberState& state() {
+NumberState& numberState() {
     static NumberState s;
     return s;
 }
@@ -750,18 +750,18 @@ std::string FormatField(float v, int width, int dec) {
 
 // ---- decimal separator -----------------------------------------------------------------------
 char DecimalSeparator() {
-    NumberState& s = state();
+    NumberState& s = numberState();
     if (s.pinned) return s.pinned;
     if (!s.fromLocale) s.fromLocale = separatorOfLocale();
     return s.fromLocale;
 }
 
 void SetDecimalSeparator(char sep) {
-    state().pinned = sep;
+    numberState().pinned = sep;
 }
 
 void ResetNumberState() {
-    state() = NumberState{};
+    numberState() = NumberState{};
 }
 
 } // namespace vb

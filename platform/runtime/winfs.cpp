@@ -40,12 +40,12 @@ struct FsState {
     // entry is taken again without a search while it exists.
     std::unordered_map<std::string, std::string> matches;
 };
-FsState& state() {
+FsState& fsState() {
     static FsState s;
     return s;
 }
 
-[[noreturn]] void fail(int number, const std::string& what) {
+[[noreturn]] void fsFail(int number, const std::string& what) {
     throw RuntimeError(number, what);
 }
 
@@ -191,7 +191,7 @@ bool lstatOf(const fs::path& p, struct stat& st) {
 fs::path resolveImpl(std::string_view name, struct stat& st, bool& found) {
     found = false;
     if (name.empty()) return {};
-    FsState& s = state();
+    FsState& s = fsState();
     fs::path result;
     bool absolute = name.front() == PathSep;
     if (absolute) result = fs::path("/");
@@ -326,15 +326,15 @@ bool FolderExists(std::string_view name) {
 int32_t FileLen(std::string_view name) {
     fs::path p = Resolve(name);
     std::error_code ec;
-    if (name.empty() || !fs::is_regular_file(p, ec)) fail(53, "File not found: " + std::string(name));
+    if (name.empty() || !fs::is_regular_file(p, ec)) fsFail(53, "File not found: " + std::string(name));
     detail::FlushFilesOnPath(p); // what a number open for writing still holds counts
     auto size = fs::file_size(p, ec);
-    if (ec) fail(75, "Path/File access error: " + std::string(name));
+    if (ec) fsFail(75, "Path/File access error: " + std::string(name));
     return static_cast<int32_t>(std::min<uintmax_t>(size, INT32_MAX));
 }
 
 std::string Dir(std::string_view pattern, bool withFolders) {
-    FsState& s = state();
+    FsState& s = fsState();
     s.dirNames.clear();
     s.dirNext = 0;
     s.dirActive = true;
@@ -359,8 +359,8 @@ std::string Dir(std::string_view pattern, bool withFolders) {
 }
 
 std::string Dir() {
-    FsState& s = state();
-    if (!s.dirActive) fail(5, "Invalid procedure call: Dir without a pattern");
+    FsState& s = fsState();
+    if (!s.dirActive) fsFail(5, "Invalid procedure call: Dir without a pattern");
     if (s.dirNext >= s.dirNames.size()) {
         s.dirActive = false;
         return {};
@@ -372,7 +372,7 @@ std::string Dir() {
 void Kill(std::string_view pattern) {
     std::string folder, last;
     splitPattern(pattern, folder, last);
-    if (last.empty()) fail(53, "File not found: " + std::string(pattern));
+    if (last.empty()) fsFail(53, "File not found: " + std::string(pattern));
     fs::path dir = resolveFolder(folder);
     std::error_code ec;
     int removed = 0;
@@ -381,10 +381,10 @@ void Kill(std::string_view pattern) {
         fs::path p = dir / e;
         if (!fs::is_regular_file(p, ec)) continue;
         detail::CloseFilesOnPath(p);
-        if (!fs::remove(p, ec) || ec) fail(75, "Path/File access error: " + p.string());
+        if (!fs::remove(p, ec) || ec) fsFail(75, "Path/File access error: " + p.string());
         ++removed;
     }
-    if (removed == 0) fail(53, "File not found: " + std::string(pattern));
+    if (removed == 0) fsFail(53, "File not found: " + std::string(pattern));
 }
 
 namespace {
@@ -429,9 +429,9 @@ int copyBytes(const fs::path& from, const fs::path& to) {
 void FileCopy(std::string_view src, std::string_view dst) {
     fs::path from = Resolve(src);
     std::error_code ec;
-    if (src.empty() || !fs::is_regular_file(from, ec)) fail(53, "File not found: " + std::string(src));
+    if (src.empty() || !fs::is_regular_file(from, ec)) fsFail(53, "File not found: " + std::string(src));
     fs::path to = Resolve(dst);
-    if (dst.empty()) fail(75, "Path/File access error");
+    if (dst.empty()) fsFail(75, "Path/File access error");
     if (fs::is_directory(to, ec)) throw FileError(75, EISDIR, to.string());
     if (present(to) && fs::equivalent(from, to, ec)) return;
     detail::FlushFilesOnPath(from); // a file still open for writing is copied with all it holds
@@ -449,40 +449,40 @@ void FileCopy(std::string_view src, std::string_view dst) {
 
 void Name(std::string_view oldName, std::string_view newName) {
     fs::path from = Resolve(oldName);
-    if (oldName.empty() || !present(from)) fail(53, "File not found: " + std::string(oldName));
+    if (oldName.empty() || !present(from)) fsFail(53, "File not found: " + std::string(oldName));
     fs::path to = Resolve(newName);
     std::error_code ec;
     if (present(to) && !fs::equivalent(from, to, ec))
-        fail(58, "File already exists: " + std::string(newName));
+        fsFail(58, "File already exists: " + std::string(newName));
     if (present(to)) to = to.parent_path() / CleanName(fs::path(std::string(newName)).filename().string());
     fs::rename(from, to, ec);
-    if (ec) fail(75, "Path/File access error: " + std::string(newName));
+    if (ec) fsFail(75, "Path/File access error: " + std::string(newName));
     ZugriffNotieren(to, false);
 }
 
 void MkDir(std::string_view path) {
     fs::path p = Resolve(path);
-    if (path.empty() || present(p)) fail(75, "Path/File access error: " + std::string(path));
+    if (path.empty() || present(p)) fsFail(75, "Path/File access error: " + std::string(path));
     std::error_code ec;
     if (!p.parent_path().empty() && !fs::is_directory(p.parent_path(), ec))
-        fail(76, "Path not found: " + std::string(path));
-    if (!fs::create_directory(p, ec) || ec) fail(75, "Path/File access error: " + std::string(path));
+        fsFail(76, "Path not found: " + std::string(path));
+    if (!fs::create_directory(p, ec) || ec) fsFail(75, "Path/File access error: " + std::string(path));
 }
 
 void RmDir(std::string_view path) {
     fs::path p = Resolve(path);
     std::error_code ec;
-    if (path.empty() || !fs::is_directory(p, ec)) fail(76, "Path not found: " + std::string(path));
+    if (path.empty() || !fs::is_directory(p, ec)) fsFail(76, "Path not found: " + std::string(path));
     if (!fs::is_empty(p, ec) || !fs::remove(p, ec) || ec)
-        fail(75, "Path/File access error: " + std::string(path));
+        fsFail(75, "Path/File access error: " + std::string(path));
 }
 
 void ChDir(std::string_view path) {
     fs::path p = Resolve(path);
     std::error_code ec;
-    if (path.empty() || !fs::is_directory(p, ec)) fail(76, "Path not found: " + std::string(path));
+    if (path.empty() || !fs::is_directory(p, ec)) fsFail(76, "Path not found: " + std::string(path));
     fs::current_path(p, ec);
-    if (ec) fail(76, "Path not found: " + std::string(path));
+    if (ec) fsFail(76, "Path not found: " + std::string(path));
 }
 
 std::string CurDir() {
@@ -595,7 +595,7 @@ int ReplaceDurablyReason(const fs::path& temp, const fs::path& target) noexcept 
 }
 
 namespace {
-enum class Replace { Durably, DurablyWhenChanged, Quickly };
+enum class ReplaceMode { Durably, DurablyWhenChanged, Quickly };
 
 // The whole content of a regular file with its status (taken from the same open file), or nullopt when it
 // cannot be read.
@@ -914,12 +914,12 @@ void imOrtSpeichern(const fs::path& datei, const std::string& neu) {
 }
 
 void saveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write,
-                   Replace how) {
+                   ReplaceMode how) {
     fs::path final = Resolve(target);
     std::error_code ec;
-    if (target.empty()) fail(75, "Path/File access error");
+    if (target.empty()) fsFail(75, "Path/File access error");
     if (fs::is_directory(final, ec)) saveFailed(final, 75, EISDIR);
-    const bool kept = how != Replace::Quickly; // a file the user keeps
+    const bool kept = how != ReplaceMode::Quickly; // a file the user keeps
     if (kept) {
         // A symbolic link stays: what it points to (through every link of a chain) gets the new bytes.
         for (int k = 0; fs::is_symlink(fs::symlink_status(final, ec)); ++k) {
@@ -955,7 +955,7 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
         // disk) must not put a cut file in place of the old one
         if (!detail::CloseFilesOnPath(temp)) throw WriteError(true, final.string());
         if (!present(temp)) saveFailed(final, 75, ENOENT);
-        if (how == Replace::DurablyWhenChanged && present(final)) {
+        if (how == ReplaceMode::DurablyWhenChanged && present(final)) {
             const std::optional<std::string> neu = contentOf(temp);
             if (neu && neu == contentOf(final)) {
                 // the file already holds exactly these bytes: it stays as it is
@@ -986,7 +986,7 @@ void saveReplacing(std::string_view target, const std::function<void(const std::
         // passes to the new one (folder_lock.h).
         detail::SperrUebergabe sperre(final.string(), temp.string());
         if (!sperre.ok()) saveFailed(final, 75, EBUSY);
-        if (how != Replace::Quickly) {
+        if (how != ReplaceMode::Quickly) {
             const int fehler = replaceDurably(temp, final);
             if (diskFull(fehler)) throw WriteError(true, final.string());
             if (fehler != 0) saveFailed(final, 75, fehler);
@@ -1032,17 +1032,17 @@ bool CompleteCutSave(std::string_view name) noexcept {
 }
 
 void SaveReplacing(std::string_view target, const std::function<void(const std::string& tempName)>& write) {
-    saveReplacing(target, write, Replace::Durably);
+    saveReplacing(target, write, ReplaceMode::Durably);
 }
 
 void SaveReplacingWhenChanged(std::string_view target,
                               const std::function<void(const std::string& tempName)>& write) {
-    saveReplacing(target, write, Replace::DurablyWhenChanged);
+    saveReplacing(target, write, ReplaceMode::DurablyWhenChanged);
 }
 
 void ReplaceWorkingFile(std::string_view target,
                         const std::function<void(const std::string& tempName)>& write) {
-    saveReplacing(target, write, Replace::Quickly);
+    saveReplacing(target, write, ReplaceMode::Quickly);
 }
 
 // ---- whole files -------------------------------------------------------------------------------
@@ -1051,10 +1051,10 @@ namespace {
 int openForReading(std::string_view name) {
     fs::path p = Resolve(name);
     std::error_code ec;
-    if (name.empty() || !fs::is_regular_file(p, ec)) fail(53, "File not found: " + std::string(name));
+    if (name.empty() || !fs::is_regular_file(p, ec)) fsFail(53, "File not found: " + std::string(name));
     detail::FlushFilesOnPath(p);
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) fail(75, "Path/File access error: " + std::string(name));
+    if (fd < 0) fsFail(75, "Path/File access error: " + std::string(name));
     ZugriffNotieren(p, true);
     return fd;
 }
@@ -1070,7 +1070,7 @@ size_t readSome(int fd, char* into, size_t want, std::string_view name) {
     for (;;) {
         const ssize_t n = ::read(fd, into, want);
         if (n >= 0) return static_cast<size_t>(n);
-        if (errno != EINTR) fail(75, "Path/File access error: " + std::string(name));
+        if (errno != EINTR) fsFail(75, "Path/File access error: " + std::string(name));
     }
 }
 } // namespace
@@ -1111,10 +1111,10 @@ void ReadFilePieces(std::string_view name, size_t stueck, const std::function<vo
 void WriteFileBytes(std::string_view name, std::string_view bytes) {
     fs::path p = Resolve(name);
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    if (!out) fail(75, "Path/File access error: " + std::string(name));
+    if (!out) fsFail(75, "Path/File access error: " + std::string(name));
     ZugriffNotieren(p, false);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) fail(75, "Path/File access error: " + std::string(name));
+    if (!out) fsFail(75, "Path/File access error: " + std::string(name));
 }
 
 std::string ReadTextFile(std::string_view name) {
@@ -1122,7 +1122,7 @@ std::string ReadTextFile(std::string_view name) {
 }
 
 void ResetFsState() {
-    state() = FsState{};
+    fsState() = FsState{};
 }
 
 } // namespace vb

@@ -221,6 +221,72 @@ run env ZOR_ANZEIGE_PFLICHT=1 PATH=/nonexistent /bin/bash "$root/tools/display-t
 [ "$status" -ne 0 ] && [ "$status" -ne 77 ] ||
   fail "display-test.sh without Xvfb under ZOR_ANZEIGE_PFLICHT=1: exit status $status, expected a failure"
 
+# ---- tools/test-unity-names.sh against a tree of two files of one library (frame/) and of one test folder
+
+# <case> <0 or nonzero> <name the output must give, or ""> <frame/a.cpp> <frame/b.cpp>
+names_case() {
+  local d="$scratch/names_$((++names_n))"
+  mkdir -p "$d/frame" "$d/tests/frame"
+  printf '%s\n' "$4" >"$d/frame/a.cpp"
+  printf '%s\n' "$5" >"$d/frame/b.cpp"
+  run bash "$root/tools/test-unity-names.sh" "$d"
+  expect_status "test-unity-names.sh, $1" "$2"
+  [ -z "$3" ] || expect_output "test-unity-names.sh, $1" "$3"
+}
+names_n=0
+ns_anon_fn='namespace zorm1 {
+namespace {
+int Zahl(int v) {
+    return v;
+}
+} // namespace
+} // namespace zorm1'
+names_case "one helper in each of two library files" nonzero "zorm1::Zahl: frame/a.cpp and frame/b.cpp" \
+  "$ns_anon_fn" "$ns_anon_fn"
+names_case "helpers of other names" 0 "" "$ns_anon_fn" "${ns_anon_fn//Zahl/Wert}"
+names_case "the same helper name in two namespaces" 0 "" "$ns_anon_fn" "${ns_anon_fn//zorm1/zorg}"
+names_case "static variables of one name" nonzero "kEinzug: frame/a.cpp and frame/b.cpp" \
+  'static const std::string kEinzug(13, '"' '"');' 'static const char* const kEinzug = "  ";'
+names_case "an unnamed namespace's type and another file's helper" nonzero "zorm1::Zeile:" \
+  'namespace zorm1 {
+namespace {
+class Zeile {
+    int n = 0;
+};
+} // namespace
+} // namespace zorm1' "${ns_anon_fn//Zahl/Zeile}"
+names_case "a helper in the namespace around another file's" nonzero "Zahl: frame/a.cpp and frame/b.cpp" \
+  'namespace {
+constexpr float Zahl = 3.141593f;
+} // namespace' "$ns_anon_fn"
+names_case "a helper and another file's function of the library" nonzero "zorm1::Zahl: frame/b.cpp and frame/a.cpp" \
+  'namespace zorm1 {
+std::string Zahl(float v) {
+    return "";
+}
+} // namespace zorm1' "$ns_anon_fn"
+names_case "helpers with an attribute" nonzero "vb::fail: frame/a.cpp and frame/b.cpp" \
+  $'namespace vb {\nnamespace {\n[[noreturn]] void fail(int n) {\n    throw n;\n}\n} // namespace\n} // namespace vb' \
+  $'namespace vb {\nnamespace {\n[[noreturn]] void fail(int n, const char* s) {\n    throw n;\n}\n} // namespace\n} // namespace vb'
+names_case "aliases of one name for two types" nonzero "zormd::Art: frame/a.cpp and frame/b.cpp" \
+  $'namespace zormd {\nusing Art = Zustandsfehler::Art;\n} // namespace zormd' \
+  $'namespace zormd {\nusing Art = Gleitfugenurteil::Art;\n} // namespace zormd'
+names_case "aliases of one name for one type" 0 "" $'namespace zormd {\nusing Liste = zor::Ordinatenliste;\n}' \
+  $'namespace zormd {\nusing Liste = zor::Ordinatenliste;\n}'
+names_case "two functions of the library of one name (overloads declared in a header)" 0 "" \
+  "${ns_anon_fn//namespace \{/}" "${ns_anon_fn//namespace \{/}"
+# the tests' files of one folder, as before
+d="$scratch/names_tests"
+mkdir -p "$d/tests/frame"
+printf '%s\n' "$ns_anon_fn" >"$d/tests/frame/a_test.cpp"
+printf '%s\n' "$ns_anon_fn" >"$d/tests/frame/b_test.cpp"
+run bash "$root/tools/test-unity-names.sh" "$d"
+expect_status "test-unity-names.sh, one helper in each of two test files" nonzero
+expect_output "test-unity-names.sh, one helper in each of two test files" "Zahl: tests/frame/a_test.cpp tests/frame/b_test.cpp"
+# and the tree itself
+run bash "$root/tools/test-unity-names.sh" "$root"
+expect_status "test-unity-names.sh, this tree" 0
+
 # ---- the display tests on a platform without an X display
 if [ -n "$display_exe" ]; then
   filter='--gtest_filter=Anzeige.*'
