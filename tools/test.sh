@@ -56,10 +56,11 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE
   -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_COMPILER=clang++ -DZOR_WERROR=ON "${launcher[@]}"
 cmake --build "$root/build/sanitize" -j "$jobs"
 # AddressSanitizer keeps the call stack of every allocation and release for its reports, by default thirty
-# frames deep: storing them was a fifth to a third of the checked tests' time. Ten frames still name the
-# allocation's place and its callers; what it checks is the same, and the stack of a faulty access itself
-# is printed whole.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=10
+# frames deep: storing them was a fifth to a third of the checked tests' time at ten frames, and at three the
+# pictures test of the large project takes 41 s instead of 70. Three frames still name the allocation's place
+# and its caller; what it checks is the same, and the stack of a faulty access itself is printed whole (for a
+# deeper allocation stack run the failing test again with a larger malloc_context_size).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=3
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_tests "$root/build/sanitize"
 unset ASAN_OPTIONS UBSAN_OPTIONS
