@@ -5,12 +5,18 @@
 # helper of the same name (tools/test-unity-names.sh lists them). 1 compiles every file alone.
 set(ZOR_UNITY_BATCH 16 CACHE STRING "Files of a library compiled together in one unit (1: each alone)")
 
-# zor_library_unity(<target>)
-function(zor_library_unity target)
-  if(ZOR_UNITY_BATCH GREATER 1)
+# zor_unity(<target> <batch>)
+# Compiles the files of <target> <batch> to a unit (a batch of 1 or less: each file alone).
+function(zor_unity target batch)
+  if(batch GREATER 1)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-                                               UNITY_BUILD_BATCH_SIZE ${ZOR_UNITY_BATCH})
+                                               UNITY_BUILD_BATCH_SIZE ${batch})
   endif()
+endfunction()
+
+# zor_library_unity(<target>): a library's batches.
+function(zor_library_unity target)
+  zor_unity(${target} ${ZOR_UNITY_BATCH})
 endfunction()
 
 # zor_library(<target> <folder> [deps...])
@@ -68,12 +74,9 @@ endfunction()
 # their own (ZOR_UNITY_BATCH): their code stays the same whatever the tests do.
 set(ZOR_TEST_UNITY_BATCH 16 CACHE STRING "Test files compiled together in one unit (1: each alone)")
 
-# zor_test_unity(<target>)
+# zor_test_unity(<target>): a test executable's batches.
 function(zor_test_unity target)
-  if(ZOR_TEST_UNITY_BATCH GREATER 1)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-                                               UNITY_BUILD_BATCH_SIZE ${ZOR_TEST_UNITY_BATCH})
-  endif()
+  zor_unity(${target} ${ZOR_TEST_UNITY_BATCH})
 endfunction()
 
 # zor_test_pch()
