@@ -72,10 +72,17 @@ struct Stuetzhuelle {
     bool FelsTraegt = true;
     std::vector<float> Frei;
     std::vector<std::array<double, 3>> Anteile;
+    // Whether the support (not the head) is designed for its largest force: where that exceeds its force in
+    // the state found by kHuelleMehr or more.
+    bool Bemessen() const;
 };
 
 // Where a support's largest force exceeds that of the state found by this much (kN/m), it is designed for it.
 inline constexpr double kHuelleMehr = 0.01;
+
+inline bool Stuetzhuelle::Bemessen() const {
+    return z > 0.0f && Groesst >= ImZustand + kHuelleMehr;
+}
 
 // The solution of the wall as the statics closes a stage: what the verification reads of it.
 struct Wandloesung {

@@ -1334,7 +1334,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         stufe.huelle = huelle;
         std::string t;
         for (const Stuetzhuelle& h : huelle) {
-            if (h.z <= 0.0f || !(h.Groesst >= h.ImZustand + kHuelleMehr)) continue;
+            if (!h.Bemessen()) continue;
             t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " +
                  StuetzeText(h.z) + " erhält " + std::string(kHuelle) +
                  " mit dem Erdwiderstand vor dem Felsfuß zwischen null und " +

@@ -282,7 +282,7 @@ void OhneErgebnisMelden(const zor::Befunde& gruende, bool bettungRaten) {
 
 void HuelleUebernehmen(const zormc::Wandloesung& w) {
     for (const zormc::Stuetzhuelle& h : w.Huelle) {
-        if (h.z <= 0.0f || !(h.Groesst >= h.ImZustand + zormc::kHuelleMehr)) continue;
+        if (!h.Bemessen()) continue;
         // the nearest support within 5 mm, as the state table assigns the forces
         int naechste = 0;
         for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k)
