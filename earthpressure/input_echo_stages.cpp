@@ -1,5 +1,6 @@
 // Input echo, second half: excavation stages, bedding notes, load cases and anchors.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "earthpressure/handover_a.h"
@@ -84,6 +85,31 @@ const char* FigurText() {
     return "";
 }
 
+// The bottom of stage s falls from x1 to x2 (StBH, StBx1, StBx2 loaded): where it falls more steeply than the
+// least friction angle of the layers it cuts, the passive of the stage takes the slope as entered, but nothing
+// shows that the slope itself stands. A notice says so (the calculation goes on).
+void SohleSteilerAlsReibung(int16_t s) {
+    const float oben = std::min(P.zAush, P.zAush + P.StBH), unten = std::max(P.zAush, P.zAush + P.StBH);
+    const int n = std::clamp<int>(P.AnzErd, 0, 99);
+    float phi = -1.0f;
+    for (int k = 1; k <= n; ++k) {
+        const auto ik = static_cast<std::size_t>(k);
+        const float von = zormcom::Lauf.SchichtKote[ik], bis = zormcom::Lauf.SchichtKote[ik + 1];
+        if (von < unten && bis > oben && (phi < 0.0f || P.SchichtPhi[k] < phi)) phi = P.SchichtPhi[k];
+    }
+    if (phi < 0.0f || P.GradZuRad <= 0.0f) return;
+    const double breite = std::fabs(static_cast<double>(P.StBx1) - static_cast<double>(P.StBx2));
+    const float neigung = static_cast<float>(std::atan2(std::fabs(static_cast<double>(P.StBH)), breite));
+    const float neigungGrad = neigung / P.GradZuRad, phiGrad = phi / P.GradZuRad;
+    if (!(neigungGrad > phiGrad)) return;
+    HinweisDrucken(Bericht.Einrueckung,
+                   "*** Aushub " + std::to_string(s) + ": die Sohle fällt mit " + HinweisZahl(neigungGrad, 1) +
+                       "° steiler ab als der Reibungswinkel phi = " + HinweisZahl(phiGrad, 1) +
+                       "° des Bodens darin; ihre Standsicherheit ist nicht nachgewiesen. Eine flachere "
+                       "Abböschung (x2 weiter vor der Wand) vermeidet das.");
+    Leerzeilen();
+}
+
 void Aushubzustand(int16_t s) {
     const std::string& i = Bericht.Einrueckung;
     auto& lauf = zormcom::Lauf;
@@ -125,6 +151,7 @@ void Aushubzustand(int16_t s) {
         ZahlDrucken(P.StBH, 6, 2);
         ZeileBeenden();
         Leerzeilen();
+        SohleSteilerAlsReibung(s);
     }
     if (P.AnzSohlLast > 0) {
         ZeileDrucken(i, "Ständige Last auf der Aushubsohle:");

@@ -467,13 +467,26 @@ void Suchen(std::vector<uint32_t>& schluessel, const std::vector<uint32_t>& geom
     suchen.push_back({std::move(schluessel), R.z, R.E, R.Winkel, letzteTiefe, letzterWinkel});
 }
 
+// A wall reaching deeper never has less resistance than a shorter one. Where the least plane of a deeper point
+// gives less than that of a point above it (a cohesive layer over a weaker one under a berm or a slope: the
+// cohesive part of the plane shrinks faster than the wedge grows), the point above takes the deeper point's
+// resultant: each resultant becomes the least one at its depth or below (all are negative, so the greatest).
+void ResultierendeNieFallend(std::array<float, kGleitTiefen + 1>& E) {
+    for (int i = kGleitTiefen - 1; i >= 1; --i)
+        E[i] = std::max(E[i], E[i + 1]);
+}
+
 // Pressure ordinates and the list of "ZOREPP." from the resultants.
 Erdwiderstandsliste Ausgeben() {
     auto& R = GleitErgebnis;
-    // Pressure ordinates from the resultants.
+    ResultierendeNieFallend(R.E);
+    // Pressure ordinates from the resultants. The soil in front never pulls: an ordinate the differentiation
+    // leaves above 0 (the trapezoid of the last points after a level stretch of the resultants) becomes 0.
     auto& L = zormcom::Lauf;
     std::array<float, kGleitTiefen + 1> e{};
     OrdinatenAusResultierenden(R.z.data(), R.E.data(), kGleitTiefen, e.data());
+    for (float& o : e)
+        o = std::min(o, 0.0f);
     for (int i = 1; i <= kGleitTiefen; ++i) {
         L.Eph.z[i] = R.z[i];
         L.Eph.e[i] = e[i];

@@ -2,6 +2,8 @@
 // Passive pressure in front of the wall by trial straight slip planes, for a sloped or loaded
 // excavation bottom: for a list of depths below the excavation level the least passive force
 // over many trial planes, and the pressure ordinates by differentiating the forces over depth.
+// A deeper point never gets less force than a shallower one: the force at a depth is the least
+// one found at that depth or below, and no ordinate pulls (none is above 0).
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -7,6 +7,7 @@
 #include "earthpressure/state.h"
 #include "frame/project_file.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/vbstring.h"
 #include "stage_a_fixture.h"
 
 using zorm1::P;
@@ -279,6 +280,53 @@ TEST_F(Echo, StageOptionsThatPrintNothing) {
     P.ZEahGeg(1, 1) = 2.0f;
     P.EahGeg(1, 1) = 5.0f;
     EXPECT_THROW(zorma::EingabeAuswerten(), zor::CalcAbort);
+}
+
+// A bottom falling more steeply than the friction angle of the soil it cuts gets a notice after its slope
+// lines, with the slope's angle and the least friction angle of the layers between the excavation level and
+// the foot of the slope (sand phi 30 down to 3 m, clay phi 22,5 below): 1 m over 2 m is atan(1/2) = 26,6°,
+// 2 m over 2 m 45°.
+TEST_F(Echo, ABottomSteeperThanItsSoilsFrictionGetsANotice) {
+    struct Fall {
+        float zAush, x1, x2, h;
+        std::string winkel, phi; // empty: no notice
+    };
+    const Fall faelle[] = {
+        {4.0f, -1.0f, -3.0f, 1.0f, "26,6", "22,5"}, // in the clay
+        {4.0f, -1.0f, -4.0f, 1.0f, "", ""},         // 18,4° in the clay
+        {1.0f, -1.0f, -3.0f, 1.0f, "", ""},         // 26,6° in the sand
+        {2.0f, 0.0f, -2.0f, 2.0f, "45,0", "22,5"},  // from the sand into the clay
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.zAush << " " << f.x1 << " " << f.x2 << " " << f.h);
+        ResetProjectData();
+        BeispielProjekt();
+        Stufe(1, f.zAush);
+        zormcom::AushubLaden(1);
+        P.StBx1 = f.x1;
+        P.StBx2 = f.x2;
+        P.StBH = f.h;
+        zormcom::AushubSpeichern(1);
+        fs::remove(Datei("LPTZW"));
+        zorma::EingabeAuswerten();
+        const auto a = Abschnitt("Abböschung der Aushubsohle:", "AUSHUBZUSTAND");
+        std::string hinweis;
+        bool drin = false;
+        for (const auto& z : a) {
+            EXPECT_LE(vb::Len(z), 80) << z;
+            if (z.rfind(Rand13 + "*** Aushub 1: die Sohle", 0) == 0) drin = true;
+            if (drin && z.empty()) break;
+            if (drin) hinweis += vb::Trim(z) + " ";
+        }
+        if (f.winkel.empty()) {
+            EXPECT_EQ(hinweis, "");
+            continue;
+        }
+        EXPECT_EQ(hinweis, "*** Aushub 1: die Sohle fällt mit " + f.winkel +
+                               "° steiler ab als der Reibungswinkel phi = " + f.phi +
+                               "° des Bodens darin; ihre Standsicherheit ist nicht nachgewiesen. Eine "
+                               "flachere Abböschung (x2 weiter vor der Wand) vermeidet das. ");
+    }
 }
 
 TEST_F(Echo, AnchorSectionsDependOnTheDeepSlipPlaneSwitch) {

@@ -35,7 +35,10 @@ struct Aushubseite {
     std::vector<Schicht> schichten; // from the wall head down, the last one reaching deep; at most 13
     double wasser = 1e9;
     std::function<double(double)> sohle; // depth of the bottom at x (x <= 0)
-    double lastX1 = 0.0, lastX2 = 0.0, lastQ = 0.0;
+    struct Last {
+        double x1, x2, q; // kN/m2 on the bottom from x1 to x2
+    };
+    std::vector<Last> lasten;
 
     const Schicht& schichtBei(double z) const {
         const Schicht* s = &schichten.front();
@@ -76,7 +79,8 @@ struct Aushubseite {
             const double xm = x - b / 2.0;
             const double zs = zp + xm * t, zb = sohle(xm);
             double G = gewicht(zb, zs) * b;
-            if (xm > lastX1 && xm < lastX2) G += lastQ * b;
+            for (const Last& l : lasten)
+                if (xm > l.x1 && xm < l.x2) G += l.q * b;
             const Schicht& s = schichtBei(zs - 1e-9);
             const double phi = s.phi * kRad;
             double delta = s.delta * kRad;
@@ -208,8 +212,7 @@ TEST_F(PassiveWedge, LoadNearTheWallOnAFlatBottom) {
     P.SohlLastX2[1] = 0.0f;
     P.SohlLastQ[1] = 25.0f;
     P.SohlLastZ[1] = 4.0f;
-    ref_.lastX1 = -1.5;
-    ref_.lastQ = 25.0;
+    ref_.lasten = {{-1.5, 0.0, 25.0}};
     Vergleichen({0.2f, 0.6f, 1.0f, 2.0f, 3.0f, 6.0f});
 }
 
@@ -246,9 +249,7 @@ TEST_F(PassiveWedge, BermWithALoadOverThreeSoilsAndGroundWater) {
     P.SohlLastX2[1] = -0.5f;
     P.SohlLastQ[1] = 15.0f;
     P.SohlLastZ[1] = 4.0f;
-    ref_.lastX1 = -3.0;
-    ref_.lastX2 = -0.5;
-    ref_.lastQ = 15.0;
+    ref_.lasten = {{-3.0, -0.5, 15.0}};
     Vergleichen({0.2f, 0.6f, 1.0f, 1.4f, 1.6f, 2.0f, 3.0f, 5.0f, 7.0f}, -5.0, 5.5);
 }
 
@@ -280,6 +281,60 @@ TEST_F(PassiveWedge, PlaneThroughAGridPointOfTheBottomHasItsOwnWedge) {
         EXPECT_NEAR(zormb::Keil.GleitLinieX(1, kExit), f.xBoden, 1e-4f) << f.zp;
         const float T = zormb::KeilKraft(theta, kExit, kWall);
         EXPECT_NEAR(T, -f.W * std::tan(30.0f * static_cast<float>(kRad) + theta), 0.02f) << f.zp;
+    }
+}
+
+
+// A berm 1 m wide at the excavation level, the bottom falling 1 m over 2 m, 15 and 25 kN/m2 on the lower
+// bottom; phi 35, c 10 down to 1 m below the excavation, phi 27.5, c 0 below. The least plane of a point in
+// the lower soil runs near the wall in it and only far out in the cohesive soil, whose share shrinks faster
+// than the wedge grows: the reference's least force falls from 52.9 kN/m at 1.0 m below the excavation to
+// 26.6 kN/m at 1.2 m (26.6 against 31.1, 41.5 and 52.9 kN/m at 0.6 to 1.0 m). A longer
+// wall never has less resistance than a shorter one, so each depth takes the least force of the reference at
+// that depth or below (the lower monotone envelope); its ordinates never pull.
+TEST_F(PassiveWedge, CohesiveLayerOverAWeakerOneUnderABermNeverLosesResistanceWithDepth) {
+    Schichten({{0.0, 35, 10, 0, 19, 11}, {5.0, 27.5, 0, 0, 19, 11}});
+    P.StBx1 = -1.0f;
+    P.StBx2 = -3.0f;
+    P.StBH = 1.0f;
+    ref_.sohle = [](double x) {
+        if (x >= -1.0) return 4.0;
+        if (x <= -3.0) return 5.0;
+        return 4.0 + (-1.0 - x) / 2.0;
+    };
+    P.AnzSohlLast = 2;
+    P.SohlLastX1[1] = -6.0f;
+    P.SohlLastX2[1] = -3.0f;
+    P.SohlLastQ[1] = 15.0f;
+    P.SohlLastZ[1] = 5.0f;
+    P.SohlLastX1[2] = -20.0f;
+    P.SohlLastX2[2] = -6.0f;
+    P.SohlLastQ[2] = 25.0f;
+    P.SohlLastZ[2] = 5.0f;
+    ref_.lasten = {{-6.0, -3.0, 15.0}, {-20.0, -6.0, 25.0}};
+    zormb::ErdwiderstandGleitflaechen();
+
+    // The reference's least forces from 0.2 to 4 m below the excavation (deeper ones only grow), and their
+    // envelope from below.
+    const std::vector<float> tiefen = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.8f,
+                                       2.0f, 2.2f, 2.4f, 2.7f, 3.0f, 3.5f, 4.0f};
+    std::vector<double> roh, huelle;
+    for (const float t : tiefen)
+        roh.push_back(ref_.kleinste(P.zAush + t, -3.0, 5.0));
+    huelle = roh;
+    for (std::size_t k = huelle.size() - 1; k-- > 0;)
+        huelle[k] = std::min(huelle[k], huelle[k + 1]);
+    EXPECT_GT(roh[4], 1.9 * roh[5]) << "the fixture's least force falls with depth";
+    for (std::size_t k = 0; k < tiefen.size(); ++k)
+        EXPECT_NEAR(-E(tiefen[k]), huelle[k], 0.003 * huelle[k] + 0.1) << "t = " << tiefen[k];
+
+    // The ordinates handed on: none pulls, and the resultants of the file are the envelope.
+    const auto& L = zormcom::Lauf;
+    for (int i = 1; i <= zormb::kGleitTiefen; ++i) {
+        EXPECT_LE(L.Eph.e[i], 0.0f) << L.Eph.z[i];
+        if (i > 1) {
+            EXPECT_LE(zormb::GleitErgebnis.E[i], zormb::GleitErgebnis.E[i - 1]) << L.Eph.z[i];
+        }
     }
 }
 

@@ -292,4 +292,62 @@ TEST_F(TrialPlanes, TooDeepExcavationIsRefused) {
     EXPECT_EQ(zeile.rfind(std::string(12, ' ') + "*** Erdwiderstand aus Gleitfl", 0), 0u) << zeile;
 }
 
+// A cohesive layer over a weaker one under berms and slopes: the least plane of a point just below the
+// boundary runs near the wall in the weaker soil, and its resultant may come out below that of a point
+// above it. What the search hands on never does: over a sweep of such layers, bottoms and loads the
+// resultant grows (never falls) with depth in memory and in "ZOREPP.", and no ordinate is above 0 (the soil
+// in front would pull).
+TEST_F(TrialPlanes, ResistanceNeverFallsWithDepthNorPulls) {
+    struct Boden {
+        float x1, x2, h; // the bottom falls by h from x1 to x2
+    };
+    const Boden boeden[] = {{-1.0f, -3.0f, 1.0f}, {0.0f, -2.0f, 1.5f}, {-2.0f, -6.0f, 2.0f}};
+    int faelle = 0;
+    for (const Boden& b : boeden)
+        for (const float grenze : {0.3f, 1.0f, 2.0f})
+            for (const float c : {10.0f, 25.0f})
+                for (const float q : {0.0f, 20.0f}) {
+                    SCOPED_TRACE(testing::Message() << "x1 " << b.x1 << " h " << b.h << " boundary " << grenze
+                                                    << " c " << c << " q " << q);
+                    P.AnzErd = 2;
+                    P.SchichtDicke[1] = P.zAush + grenze;
+                    P.SchichtDicke[2] = 40.0f;
+                    P.SchichtPhi[1] = 35.0f;
+                    P.SchichtCp[1] = c;
+                    P.SchichtDeltaP[1] = -15.0f;
+                    P.SchichtPhi[2] = 25.0f;
+                    P.SchichtCp[2] = 0.0f;
+                    P.SchichtDeltaP[2] = 0.0f;
+                    P.SchichtGammaAush[2] = 19.0f;
+                    P.SchichtGammaAuftriebAush[2] = 11.0f;
+                    P.StBx1 = b.x1;
+                    P.StBx2 = b.x2;
+                    P.StBH = b.h;
+                    P.AnzSohlLast = q > 0.0f ? 1 : 0;
+                    P.SohlLastX1[1] = -20.0f;
+                    P.SohlLastX2[1] = b.x2;
+                    P.SohlLastQ[1] = q;
+                    P.SohlLastZ[1] = P.zAush + b.h;
+                    ASSERT_TRUE(zormb::ErdwiderstandGleitflaechen());
+                    ++faelle;
+                    const int16_t f = vb::FreeFile();
+                    vb::Open("ZOREPP.", vb::OpenMode::Input, f);
+                    int16_t flag = 0, m = 0;
+                    vb::Input(f, flag, m);
+                    ASSERT_EQ(m, 39);
+                    float z = 0, e = 0, w = 0, E = 0, Evor = 0.0f;
+                    for (int i = 0; i <= zormb::kGleitTiefen; ++i) {
+                        vb::Input(f, z, e, w, E);
+                        EXPECT_LE(e, 0.0f) << z;
+                        EXPECT_LE(E, Evor) << z;
+                        Evor = E;
+                        if (i == 0) continue;
+                        EXPECT_LE(zormcom::Lauf.Eph.e[i], 0.0f) << z;
+                        EXPECT_NEAR(E, zormb::GleitErgebnis.E[i], 1e-5f * (1.0f - E)) << z;
+                    }
+                    vb::Close(f);
+                }
+    EXPECT_EQ(faelle, 36);
+}
+
 } // namespace
