@@ -80,7 +80,8 @@ Grundbruchwerte GrundbruchwerteAus(const zormc::Grundbruchtabelle& t, const zorm
     w.ZWasserErd = P.ZWasserErd;
     w.zFussNachweis = P.Wandart == 1 ? wand.zFuss : wand.zFuss + wand.DeltaT;
     w.WasserUnterFuss = w.zFussNachweis < P.ZWasserLuft;
-    w.WasserLuftNichtTiefer = !w.WasserUnterFuss && !(P.ZWasserLuft - P.ZWasserErd > 0.01f);
+    // Any lower water in front drives water up around the foot, as the statics' check takes it (dh > 0).
+    w.WasserLuftNichtTiefer = !w.WasserUnterFuss && !(P.ZWasserLuft > P.ZWasserErd);
     if (w.OhneStroemungNachOben()) return w;
     w.Schritte = t.Schritte < 0 ? int16_t{0} : std::min<int16_t>(t.Schritte, kGrundbruchSchritte);
     w.KeinSichererSchritt = t.Schritte < 0;
@@ -165,8 +166,20 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
     if (w.WasserLuftNichtTiefer) {
         // No water rises in front of the wall: there is no heave, and no safety to print (a safety of 0,00
         // would read as failed beneath the requirement).
-        const auto z = [](float v) { return zorma::HinweisZahl(v, 2); };
-        if (w.ZWasserErd - w.ZWasserLuft > 0.01f) {
+        // The words follow the levels: equal only where they are equal. Levels apart by less than the
+        // centimetre print with millimetres, so that the figures differ as the words say.
+        const int stellen =
+            w.ZWasserErd != w.ZWasserLuft &&
+                    zorma::HinweisZahl(w.ZWasserErd, 2) == zorma::HinweisZahl(w.ZWasserLuft, 2)
+                ? 3
+                : 2;
+        const auto z = [stellen](float v) { return zorma::HinweisZahl(v, stellen); };
+        if (w.ZWasserErd > w.ZWasserLuft && stellen == 3) {
+            ZeileDrucken(Einzug(), "---> Das Wasser steht luftseitig (Wasserkote z = ", z(w.ZWasserLuft),
+                         " m) höher");
+            ZeileDrucken(Einzug(), "---> als erdseitig (z = ", z(w.ZWasserErd),
+                         " m): die Strömung geht nach unten.");
+        } else if (w.ZWasserErd > w.ZWasserLuft) {
             ZeileDrucken(Einzug(), "---> Das Wasser steht luftseitig (Wasserkote z = ", z(w.ZWasserLuft),
                          " m) höher als");
             ZeileDrucken(Einzug(), "---> erdseitig (z = ", z(w.ZWasserErd),

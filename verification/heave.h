@@ -30,8 +30,8 @@ struct Grundbruchwerte {
     // The excavation-side water lies below the wall foot the check takes (zFussNachweis < ZWasserLuft): there
     // is no upward flow; only the head of the section is printed, and Wert and the heads stay 0.
     bool WasserUnterFuss = false;
-    // Otherwise the water in front stands as high as behind or higher (ZWasserLuft - ZWasserErd at most
-    // 0.01 m: the flow, if any, goes down in front of the wall): no upward flow either. The section says why,
+    // Otherwise the water in front stands as high as behind or higher (ZWasserLuft not below ZWasserErd: the
+    // flow, if any, goes down in front of the wall): no upward flow either. The section says why,
     // with the levels, and prints no figure; there is no heave, and so no finding. Wert and the heads stay 0.
     // (With the water in front lower and above the foot, the water behind stands above the foot too: the
     // flow rises in front, and the wall foot is checked.)

@@ -91,6 +91,38 @@ TEST_F(Grundbruch, AFootNotSafeInOneModelIsAFindingOfTheModelFurthestFromItsRequ
     EXPECT_EQ(Befunde(), std::vector<std::string>{});
 }
 
+// The water in front 1 cm or 5 mm lower than behind (5.00 m) flows up around the foot (10 m), as the
+// statics' check takes any lower water in front: the wall foot is checked, and no line says the levels are
+// equal or that nothing flows up. By hand (no extra embedment, water in front above the excavation at 4 m):
+// te = 10 - 5 = 5 m, tx = 10 - z(front); hF = (hWe sqrt(tx) + hWx sqrt(te)) / (sqrt(tx) + sqrt(te)) with the
+// water heights over the foot hWe = 5, hWx = tx, so hr = hF - hWx = dh sqrt(tx) / (sqrt(tx) + sqrt(te)),
+// about dh / 2; GBr = 10 x 10 = 100 kN/m2 from the soil in front; eta 1) = GBr / (10 hr), about 2 000 for
+// 1 cm and 4 000 for 5 mm.
+TEST_F(Grundbruch, WaterInFrontAFewMillimetresLowerFlowsUpAndIsChecked) {
+    P.zAush = 4.0f;
+    P.ZWasserErd = 5.0f;
+    for (const float dh : {0.01f, 0.005f}) {
+        SCOPED_TRACE(dh);
+        P.ZWasserLuft = 5.0f + dh;
+        auto& l = wand_.SohlSpannung;
+        l.n = 2;
+        l.z[1] = 0.0f, l.z[2] = 99.0f;
+        l.e[1] = 0.0f, l.e[2] = 990.0f;
+        const auto w = zormd::HydraulischerGrundbruchBerechnen(wand_);
+        EXPECT_FALSE(w.OhneStroemungNachOben());
+        const double tx = 10.0 - static_cast<double>(P.ZWasserLuft), te = 5.0;
+        const double hr = (static_cast<double>(P.ZWasserLuft) - 5.0) * std::sqrt(tx) /
+                          (std::sqrt(tx) + std::sqrt(te));
+        EXPECT_NEAR(w.Wert[0][0], 100.0 / (10.0 * hr), 0.01 * 100.0 / (10.0 * hr));
+        EXPECT_FALSE(w.NichtErfuellt);
+        const auto z = Bericht([&](zor::Befunde& b) { zormd::HydraulischerGrundbruchDrucken(w, &b); });
+        for (const char* wort : {"so hoch", "wie erdseitig", "keine Strömung nach oben", "höher als"})
+            EXPECT_EQ(Anzahl(z, wort), 0) << wort;
+        EXPECT_EQ(Anzahl(z, "  1)   ="), 1);
+        EXPECT_EQ(Befunde(), std::vector<std::string>{});
+    }
+}
+
 // A model that fails its requirement by less than its last printed digit reads as failing in its line, as
 // its finding says (the requirement "Ausn. <= 1.00" or "eta >= 1.50" stands above the lines): a utilisation
 // of 1 / 0.997 = 1.003 reads 1.01, not 1.00 (and 1 / 1.003 = 0.997, met, 1.00); a safety of 1.497 reads 1.49,
@@ -185,8 +217,8 @@ TEST_F(Grundbruch, EveryFigureOfTheDeeperFootTableIsReadAsItsRequirementReadsIt)
 // prints no figure (no "0.00" beneath "eta >= 1.50", no "n.b."), and it is no finding. By hand, the potential
 // at the foot (10 m) on each side is its water height over it: a pit flooded 3 m above the water behind
 // (water in front at 2 m, behind at 5 m: 8 m against 5 m over the foot) drives the water down around the foot
-// and up behind the wall; equal levels (5 m / 5 m) drive none; nor do levels 5 mm apart, within the 0.01 m
-// the check takes as equal. The statics' check is not asked (and it gives nothing either where the water in
+// and up behind the wall; equal levels (5 m / 5 m) drive none; the water in front 3 mm higher drives it down
+// too, and its levels print with millimetres, which the centimetres would show equal. The statics' check is not asked (and it gives nothing either where the water in
 // front stands higher: dh = 2 - 5 = -3 m). A soldier pile wall is checked at its foot (10 m) without the
 // extra embedment (1 m): water in front at 10.5 m lies below it.
 TEST_F(Grundbruch, NoUpwardFlowSaysWhyAndPrintsNoFigure) {
@@ -209,11 +241,11 @@ TEST_F(Grundbruch, NoUpwardFlowSaysWhyAndPrintsNoFigure) {
          {E + "---> Das Wasser steht luftseitig (Wasserkote z = 5.00 m) so hoch",
           E + "---> wie erdseitig (z = 5.00 m): es strömt nicht um den Wandfuß.", kein}},
         {2,
-         5.0f,
-         4.995f,
+         5.001f,
+         5.004f,
          0.0f,
-         {E + "---> Das Wasser steht luftseitig (Wasserkote z = 5.00 m) so hoch",
-          E + "---> wie erdseitig (z = 5.00 m): es strömt nicht um den Wandfuß.", kein}},
+         {E + "---> Das Wasser steht luftseitig (Wasserkote z = 5.001 m) höher",
+          E + "---> als erdseitig (z = 5.004 m): die Strömung geht nach unten.", kein}},
         {1,
          10.5f,
          3.0f,
