@@ -150,9 +150,9 @@ bool GeschlosseneWandUnterschritten() {
                ErdauflagerNachweis(P.TeilsicherheitenAn != 0, P.Wandfuss, St.Bh, St.Eph, P.Etap));
 }
 
-void ErdauflagerWerte() {
+void ErdauflagerWerte(const zormc::Wandloesung& w) {
     N.RdFuss = St.EpFaktor * St.Eph;
-    N.EdFuss = P.Wandart == 1 ? St.MFuss : St.Bh;
+    N.EdFuss = P.Wandart == 1 ? PfahlFussKraft(w) : St.Bh;
     N.Ed00Bestimmbar = St.Eph != 0.0f;
     N.Ed00 = N.Ed00Bestimmbar ? N.Rhd * St.Bh / St.Eph : 0.0f;
 }
@@ -274,9 +274,9 @@ void ErdauflagerSicherheit(const Wandwerte& w, bool bilanzOffen, zor::Befunde* b
 
 void EinbindungBerechnen(Wandwerte& w) {
     if (P.Wandfuss == 4) w.EinspErg = 100.0f;
-    ErdauflagerWerte();
+    ErdauflagerWerte(w);
     w.Erdauflager = ErdauflagerNachweis(P.TeilsicherheitenAn != 0, P.Wandfuss, St.Bh, St.Eph, P.Etap);
-    if (P.Wandart == 1) WeissenbachWerte();
+    if (P.Wandart == 1) WeissenbachWerte(N.EdFuss);
 }
 
 void EinbindungDrucken(const Wandwerte& w, bool bilanzOffen, zor::Befunde* befunde) {
@@ -292,7 +292,7 @@ void EinbindungDrucken(const Wandwerte& w, bool bilanzOffen, zor::Befunde* befun
         break;
     }
     ErdauflagerSicherheit(w, bilanzOffen, befunde);
-    if (pfahl) Weissenbach(w.zFuss, befunde);
+    if (pfahl) Weissenbach(w.zFuss, N.EdFuss, befunde);
     Abschluss(w, befunde);
 }
 

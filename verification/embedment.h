@@ -6,7 +6,7 @@
 //
 // Two steps. EinbindungBerechnen reads the statics' results (zormc::St) and the stage values of zorm1::P
 // and sets: the fixity w.EinspErg = 100 in the Blum mode, zormd::N.RdFuss = EpFaktor Eph, zormd::N.EdFuss
-// (MFuss for soldier pile walls, else Bh) and N.Ed00 = Rhd Bh / Eph (0 and N.Ed00Bestimmbar false when
+// (the piles' force PfahlFussKraft for soldier pile walls, else Bh) and N.Ed00 = Rhd Bh / Eph (0 and N.Ed00Bestimmbar false when
 // Eph is 0), the record of the earth support's check w.Erdauflager (ErdauflagerNachweis), for soldier pile
 // walls the values after Weissenbach (WeissenbachWerte). EinbindungDrucken then
 // prints into the open report (file 6) from those values and the solution w and changes nothing. While the
@@ -35,8 +35,9 @@ void EinbindungDrucken(const Wandwerte& w, bool bilanzOffen = false, zor::Befund
 std::optional<zorma::Nachweiszahl> ErdauflagerNachweis(bool teilsicherheiten, int16_t wandfuss, float bh,
                                                        float eph, float etap);
 
-// RdFuss, EdFuss, Ed00 and Ed00Bestimmbar of the earth support (set in every foot mode).
-void ErdauflagerWerte();
+// RdFuss, EdFuss, Ed00 and Ed00Bestimmbar of the earth support of the solution w (set in every foot mode; a
+// soldier pile wall's EdFuss is its piles' force, PfahlFussKraft).
+void ErdauflagerWerte(const zormc::Wandloesung& w);
 
 // The safety block of the earth support from the values of ErdauflagerWerte and the record w.Erdauflager
 // (nothing for a foot hinged in rock, Wandfuss 3). With partial factors the earth support fails from

@@ -34,20 +34,28 @@ float ZweiProzentGrenze(float erf) {
 
 } // namespace
 
-void WeissenbachWerte() {
+float PfahlFussKraft(const zormc::Wandloesung& w) {
+    if (P.Wandfuss != 3) return St.MFuss;
+    // Hinged in rock, the statics' foot force is the shear at the foot: the rock's reaction, which the rock
+    // carries. The soil in front of the piles carries what the solution applies of their passive resistance
+    // down to the foot (the closed wall's, scaled to the piles by EpFaktor, as the beam takes it).
+    return w.ErdwiderstandAnteil > 0.0f ? w.ErdwiderstandAnteil * St.EpFaktor * St.Eph : 0.0f;
+}
+
+void WeissenbachWerte(float mFuss) {
     // Global: a pile force of 0 or one that points away from the excavation (a negative one, down to a
     // rounding residue of -0.00) leaves the piles' earth support unloaded: its safety is the required one,
     // as with partial factors, where such a force gives a utilisation of 0 or less.
     if (P.TeilsicherheitenAn == 0)
         N.ErdauflagerVerhaeltnis =
-            St.MFuss > 0.0f ? St.EphPfahl / St.MFuss * zormcom::Vorgaben.Etap2 : zormcom::Vorgaben.Etap2;
-    else if (St.MFuss <= 0.0f) // nothing pushes the piles' earth support: no utilisation
+            mFuss > 0.0f ? St.EphPfahl / mFuss * zormcom::Vorgaben.Etap2 : zormcom::Vorgaben.Etap2;
+    else if (mFuss <= 0.0f) // nothing pushes the piles' earth support: no utilisation
         N.ErdauflagerVerhaeltnis = 0.0f;
     else
-        N.ErdauflagerVerhaeltnis = St.EphPfahl != 0.0f ? St.MFuss / St.EphPfahl : 2.0f;
+        N.ErdauflagerVerhaeltnis = St.EphPfahl != 0.0f ? mFuss / St.EphPfahl : 2.0f;
     // The vertical force of the mobilised pile force, characteristic; none when the piles have no
     // resistance.
-    N.BvTBW = St.EWidh != 0.0f ? St.EpvWand * St.MFuss / St.EWidh / VertikalFaktorMittel() : 0.0f;
+    N.BvTBW = St.EWidh != 0.0f ? St.EpvWand * mFuss / St.EWidh / VertikalFaktorMittel() : 0.0f;
 }
 
 bool PfahlkraftZieht(float mFuss) {
@@ -65,7 +73,7 @@ void ZugZeilen() {
 
 } // namespace
 
-void Weissenbach(float zFuss, zor::Befunde* befunde) {
+void Weissenbach(float zFuss, float mFuss, zor::Befunde* befunde) {
     const bool teil = P.TeilsicherheitenAn != 0;
     ZeileDrucken(Einzug(), "Nachweis nach Weißenbach für schmale Druckfl. pro m Wandlänge");
     ZeileDrucken(Einzug(), std::string(9, ' '),
@@ -187,9 +195,9 @@ void Weissenbach(float zFuss, zor::Befunde* befunde) {
         ZahlDrucken(zormcom::Vorgaben.Etap2, 5, 2);
         ZeileBeenden();
         Drucken(Einzug(), "                         vorh.E =");
-        ZahlDrucken(St.MFuss, 7, 2);
+        ZahlDrucken(mFuss, 7, 2);
         ZeileBeenden();
-        if (PfahlkraftZieht(St.MFuss)) {
+        if (PfahlkraftZieht(mFuss)) {
             ZugZeilen();
             return;
         }
@@ -219,9 +227,9 @@ void Weissenbach(float zFuss, zor::Befunde* befunde) {
         ZahlDrucken(P.gamRe, 4, 2);
         ZeileBeenden();
         Drucken(Einzug(), "                             Ed =");
-        ZahlDrucken(St.MFuss, 7, 2);
+        ZahlDrucken(mFuss, 7, 2);
         ZeileBeenden();
-        if (PfahlkraftZieht(St.MFuss)) {
+        if (PfahlkraftZieht(mFuss)) {
             ZugZeilen();
             return;
         }

@@ -3,7 +3,8 @@
 // Weissenbach: substitute widths, mean soil values, coefficients, resistances, the vertical
 // resistance and the verdict of the piles' earth support.
 //
-// WeissenbachWerte sets, from the statics' values (zormc::St) and the safety concept of zorm1::P,
+// WeissenbachWerte sets, from the pile force mFuss (PfahlFussKraft), the statics' values (zormc::St) and the
+// safety concept of zorm1::P,
 // N.ErdauflagerVerhaeltnis (eta' in the global concept, the required Etap2 when the pile force MFuss is 0 or
 // negative; Ed / Rd with partial factors, 0 when MFuss is 0 or negative, 2.0 when a force pushes against an
 // EphPfahl of 0) and N.BvTBW, the vertical force the
@@ -16,13 +17,20 @@
 // fails. A pile force that pulls (MFuss < 0, a negative figure at the report's digits) loads no earth support
 // of the piles: in place of a safety or a utilisation the block says so (PfahlkraftZieht).
 #include "frame/findings.h"
+#include "statics/stage.h"
 
 namespace zormd {
 
-void WeissenbachWerte();
+// The force on the piles' earth support of the stage's solution w (vorh.E, Ed; MFuss above): the statics'
+// MFuss; on a foot hinged in rock (Wandfuss 3) only what the soil in front carries, the share of the piles'
+// passive resistance down to the foot that the solution applies (w.ErdwiderstandAnteil times EpFaktor Eph),
+// never the rock's reaction.
+float PfahlFussKraft(const zormc::Wandloesung& w);
+
+void WeissenbachWerte(float mFuss);
 
 // Whether the piles' foot force pulls: MFuss below 0 at the report's two decimals.
 bool PfahlkraftZieht(float mFuss);
-void Weissenbach(float zFuss, zor::Befunde* befunde = nullptr);
+void Weissenbach(float zFuss, float mFuss, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

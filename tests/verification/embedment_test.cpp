@@ -331,6 +331,42 @@ TEST_F(Einbindung, SoldierPileBlock) {
     EXPECT_FLOAT_EQ(zormd::N.RdFuss, 240.0f);
 }
 
+// Soldier piles on a foot hinged in rock: the statics' foot force is the shear at the foot, the rock's reaction
+// (24.62 kN/m, the wall dug to its rock: 134.31 of earth pressure less 109.69 at the anchor). The rock
+// carries it; the piles' earth support carries only the passive the solution applies in front of them. Where
+// the solution applies none (the anchor and the rock hold the wall), the piles carry 0: eta' is the required
+// 2.00, met, with no finding. Where it applies a quarter of the piles' passive (EpFaktor 0.5 x Eph 80 = 40
+// kN/m, as the beam takes it): 10 kN/m, eta' = 40 / 10 x 2.0 = 8.00 (not 40 / 24.62 x 2.0 = 3.25).
+TEST_F(Einbindung, SoldierPilesOnRockCarryNoForceTheRockCarries) {
+    P.Wandart = 1;
+    P.Wandfuss = 3;
+    St.MFuss = 24.62f;
+    St.Eph = 80.0f;
+    St.Bh = 24.62f;
+    St.EphPfahl = 40.0f;
+    St.EWidh = 80.0f;
+    zormc::St.EpFaktor = 0.5f;
+    zormcom::Vorgaben.Etap2 = 2.0f;
+    struct Fall {
+        float anteil, kraft;
+        const char* eta;
+    };
+    for (const Fall& f : {Fall{0.0f, 0.0f, "   2.00 >= 2.00"}, Fall{0.25f, 10.0f, "   8.00 >= 2.00"}}) {
+        SCOPED_TRACE(f.anteil);
+        wand_.ErdwiderstandAnteil = f.anteil;
+        zor::Befunde befunde;
+        const auto z = Bericht([&](zor::Befunde& b) {
+            zormd::EinbindungBerechnen(wand_);
+            zormd::EinbindungDrucken(wand_, false, &b);
+            befunde = b;
+        });
+        EXPECT_FLOAT_EQ(zormd::N.EdFuss, f.kraft);
+        EXPECT_TRUE(Enthaelt(z, std::string(38, ' ') + "vorh.E = " + (f.kraft == 0.0f ? "  0.00" : " 10.00")));
+        EXPECT_TRUE(Enthaelt(z, std::string("        ---> vorhandene Sicherheit      eta' =") + f.eta));
+        EXPECT_TRUE(befunde.empty()) << zor::BefundZeilen(befunde);
+    }
+}
+
 class WeissenbachTest : public zortest::BerichtTest {
 protected:
     void SetUp() override {
@@ -344,8 +380,8 @@ protected:
     }
     std::vector<std::string> Drucken() {
         return Bericht([this] {
-            zormd::WeissenbachWerte();
-            zormd::Weissenbach(zFuss_);
+            zormd::WeissenbachWerte(St.MFuss);
+            zormd::Weissenbach(zFuss_, St.MFuss);
         });
     }
     float zFuss_ = 0.0f; // the foot of the stage
@@ -403,8 +439,8 @@ TEST_F(WeissenbachTest, PilesWithoutAForceTowardTheExcavationMeetTheirCheck) {
             St.MFuss = mfuss;
             zor::Befunde befunde;
             const auto z = Bericht([&] {
-                zormd::WeissenbachWerte();
-                zormd::Weissenbach(zFuss_, &befunde);
+                zormd::WeissenbachWerte(St.MFuss);
+                zormd::Weissenbach(zFuss_, St.MFuss, &befunde);
             });
             EXPECT_TRUE(befunde.empty()) << zor::BefundZeilen(befunde);
             const bool zieht = mfuss < -0.005f;
@@ -428,10 +464,10 @@ TEST_F(WeissenbachTest, PilesWithoutAForceTowardTheExcavationMeetTheirCheck) {
     P.TeilsicherheitenAn = 1;
     St.EphPfahl = 0.0f;
     St.MFuss = 0.0f;
-    zormd::WeissenbachWerte();
+    zormd::WeissenbachWerte(St.MFuss);
     EXPECT_EQ(zormd::N.ErdauflagerVerhaeltnis, 0.0f);
     St.MFuss = 1.0f;
-    zormd::WeissenbachWerte();
+    zormd::WeissenbachWerte(St.MFuss);
     EXPECT_EQ(zormd::N.ErdauflagerVerhaeltnis, 2.0f);
 }
 
@@ -487,8 +523,8 @@ TEST_F(WeissenbachTest, AVerdictsNumbersAgreeWithItsSign) {
         St.EphPfahl = f.eph;
         St.MFuss = f.mfuss;
         const auto z = Bericht([this](zor::Befunde& b) {
-            zormd::WeissenbachWerte();
-            zormd::Weissenbach(zFuss_, &b);
+            zormd::WeissenbachWerte(St.MFuss);
+            zormd::Weissenbach(zFuss_, St.MFuss, &b);
         });
         EXPECT_EQ(Anzahl(z, f.zeile), 1);
         EXPECT_EQ(Kasten(), f.kasten);
