@@ -149,6 +149,11 @@ bool TBWFussGenuegt(float bh, float eph, float mFuss, float ephPfahl, float ante
     return nah(bh, eph) || (mFuss > 0.0f && nah(mFuss, ephPfahl));
 }
 
+bool FussSucheEndet(float schritt, int16_t wandart, int16_t wandfuss) {
+    // The steps of the search are 1, 0.5, 0.2, 0.1, 0.05, 0.02, 0.01, 0.005 and 0.002 m.
+    return schritt < (wandart == 1 && wandfuss == 1 ? 0.011f : 0.0021f);
+}
+
 void ErdwiderstandAbgemindert() {
     St.EpvTBW = St.TanDeltaP * St.EpTBW;
     St.EphTBW = St.EpTBW;

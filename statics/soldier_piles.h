@@ -45,6 +45,13 @@ void TabellenWertePaar(const char* zeile, int k, float& w1, float& w2);
 // A force that does not push (0 or less) needs no resistance.
 bool TBWFussGenuegt(float bh, float eph, float mFuss, float ephPfahl, float anteil);
 
+// Whether a foot search whose residual has just changed its sign at the step `schritt` (m) ends there: a
+// soldier pile wall's search for its free earth support (wandart 1, wandfuss 1) at the centimetre its
+// embedment is printed to, so that it ends on the least centimetre whose earth supports hold, the one above
+// having failed (TBWFussGenuegt, asked with no share, ends it only where a force equals its resistance); every
+// other search at 2 mm.
+bool FussSucheEndet(float schritt, int16_t wandart, int16_t wandfuss);
+
 // EpvTBW := TanDeltaP * EpTBW, EphTBW := EpTBW.
 void ErdwiderstandAbgemindert();
 

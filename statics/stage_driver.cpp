@@ -245,7 +245,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
     St.GelenkFussModus = 0;
     St.zGelenk = 0.0f;
     St.FussVersatz = kFussAbstandSuche;
-    St.ToleranzFussTBW = 0.01f;
+    St.ToleranzFussTBW = 0.0f;
     St.ZFussVorgabe = 0.0f;
     St.EinspDrucken = 0;
     St.EinspErg = 0.0f;

@@ -2372,7 +2372,7 @@ void StatikBerechnen(Statikstufe& stufe) {
             if (St.FussSchritt == 0.0f) St.FussSchritt = 1.0f;
             if (P.Wandfuss == 4 ? blum.Nullstelle(St.IterZaehler, St.FussRestAlt, St.FussRest)
                                 : St.FussRestAlt * St.FussRest < 0.0f) {
-                if (St.FussSchritt < 0.0021f) {
+                if (FussSucheEndet(St.FussSchritt, P.Wandart, P.Wandfuss)) {
                     St.FussSucheStatus = 4;
                     L.IterZustand = 4;
                     continue;

@@ -127,8 +127,9 @@ struct Statikzustand {
     int16_t ErdauflagerModus = 0;  // 1: lower the foot while the passive resistance is at most 1 kN/m
     float ZFussVorgabe = 0.0f;     // prescribed foot level of the pass (0: searched)
     float FussVersatz = 0.01f;     // a search in modes 1 and 4 starts at ZWandfuss + FussVersatz
-    float ToleranzFussTBW = 0.01f; // soldier-pile walls: the foot search ends with the nearer earth support
-                                   // within this share of its resistance below it
+    float ToleranzFussTBW = 0.0f;  // soldier-pile walls: the foot search ends with the nearer earth support
+                                   // within this share of its resistance below it (none: the search goes on
+                                   // to the least centimetre that holds, FussSucheEndet)
     int16_t AnzAuflagerKopf = 0;   // supports in force including a hinged or fixed head
     int16_t BettungDurchlauf = 0, BettungWiederholen = 0, BettungReduziert = 0;
     // Results of the driver.

@@ -144,9 +144,14 @@ void FlacheGrube(float q) {
 //   its reaction R(t) = M_A / (H - 1.0 + 0.6 t), M_A = Kah (gamG gamma (H^3 / 3 - 1.0 H^2 / 2) + q_d (H^2 / 2 -
 //   1.0 H)), the moment of the load about the anchor;
 //   Ed(t) = A(t) + R(t), Rd(t) = Kph gamma t^2 / (2 gamRe) (global: / 1.50).
-// The closed wall governs here (the piles carry R alone, far below their resistance). The search must stop at an
-// embedment t with Ed(t) <= Rd(t) (printed 0,99 or 1,00 at most, eta' >= 1,50), within a centimetre of the depth
-// t* where Ed = Rd, and one centimetre less must fail: the foot is not deeper than the check needs.
+// The piles carry R alone, against their own resistance after Weissenbach (HEB 260, b0 = 0.26 m at a = 2.0 m;
+// kh,r = 3.32 from his table for phi 32.5 and delta_p 0): the substitute width bs,r = b0 + 0.6 tan(phi) t,
+// EW1 = bs,r / a x gamma t^2 / 2 x kh,r, for narrow piles (0.3 t > b0) at most EW2 = (0.3 t + 0.6 tan(phi) t) / a x
+// gamma t^2 / 2 x kh,r x sqrt(b0 / 0.3 t); Rd,P = EW / 2.0 (global, etaE), 0.8 EW / 1.40 (BS-P). In a shallow pit
+// under global safety they govern (at t = 0.59: R = 1.337 against 1.333).
+// The search must stop at an embedment t where both hold (Ed(t) <= Rd(t), R(t) <= Rd,P(t); eta' >= 1,50), within a
+// centimetre of the depth t* from which both hold, and one centimetre less must fail by hand: the foot is the
+// least centimetre the checks need.
 struct Hand {
     bool teil;
     float q;
@@ -155,20 +160,34 @@ struct Hand {
         const double r = 1.0 + std::sqrt(std::sin(phi + da) * std::sin(phi) / std::cos(da));
         return std::cos(phi) * std::cos(phi) / (std::cos(da) * r * r) * std::cos(da);
     }
-    double Ed(double t) const {
-        const double gG = teil ? 1.35 : 1.0, qd = teil ? 1.35 * std::min(q, 10.0f) + 1.5 * std::max(q - 10.0f, 0.0f) : q;
+    double gG() const { return teil ? 1.35 : 1.0; }
+    double qd() const { return teil ? 1.35 * std::min(q, 10.0f) + 1.5 * std::max(q - 10.0f, 0.0f) : q; }
+    // The earth support's reaction R(t), which the piles carry.
+    double EdPfahl(double t) const {
         const double H = 1.8, zA = 1.0, g = 19.0;
-        const double A = Kah() * (gG * g * ((H + t) * (H + t) - H * H) / 2.0 + qd * t);
-        const double MA = Kah() * (gG * g * (H * H * H / 3.0 - zA * H * H / 2.0) + qd * (H * H / 2.0 - zA * H));
-        return A + MA / (H - zA + 0.6 * t);
+        const double MA = Kah() * (gG() * g * (H * H * H / 3.0 - zA * H * H / 2.0) + qd() * (H * H / 2.0 - zA * H));
+        return MA / (H - zA + 0.6 * t);
+    }
+    double Ed(double t) const {
+        const double H = 1.8, g = 19.0;
+        const double A = Kah() * (gG() * g * ((H + t) * (H + t) - H * H) / 2.0 + qd() * t);
+        return A + EdPfahl(t);
     }
     double Rd(double t) const { return 3.326 * 19.0 * t * t / (2.0 * (teil ? 1.40 : 1.50)); }
-    // The depth where Ed = Rd (bisection).
+    // The piles' resistance Rd,P(t).
+    double RdPfahl(double t) const {
+        const double a = 2.0, b0 = 0.26, khr = 3.32, sR = 0.6 * std::tan(32.5 * M_PI / 180.0) * t;
+        double ew = (b0 + sR) / a * 19.0 * t * t / 2.0 * khr;
+        if (0.3 * t > b0) ew = std::min(ew, (0.3 * t + sR) / a * 19.0 * t * t / 2.0 * khr * std::sqrt(b0 / (0.3 * t)));
+        return teil ? 0.8 * ew / 1.40 : ew / 2.0;
+    }
+    bool Haelt(double t) const { return Ed(t) <= Rd(t) && EdPfahl(t) <= RdPfahl(t); }
+    // The depth from which both hold (bisection).
     double Grenze() const {
         double lo = 0.01, hi = 3.0;
         for (int i = 0; i < 100; ++i) {
             const double m = (lo + hi) / 2.0;
-            (Ed(m) > Rd(m) ? lo : hi) = m;
+            (Haelt(m) ? hi : lo) = m;
         }
         return hi;
     }
@@ -221,8 +240,9 @@ TEST_F(Einbindung, TheSearchedFootOfTheShallowAnchoredWallMeetsItsCheckAtTheHand
             // Its force as the hand formula gives it, and the check met at the printed digits.
             EXPECT_NEAR(ed, h.Ed(tGefunden), 0.02);
             EXPECT_LE(ed, rd);
-            // One centimetre less fails the check by hand.
-            EXPECT_GT(h.Ed(tGefunden - 0.01), h.Rd(tGefunden - 0.01));
+            // Both checks hold by hand at the embedment as printed, and one centimetre less one of them fails.
+            EXPECT_TRUE(h.Haelt(t));
+            EXPECT_FALSE(h.Haelt(t - 0.01));
         }
 }
 
@@ -418,9 +438,10 @@ TEST_F(Einbindung, TheKeptSoldierPileProjectsMeetTheirChecksStageByStage) {
         int zieht = 0;
         for (const std::string& z : bericht)
             if (Enthaelt(z, "---> Die Fußkraft der Bohlträger zieht (Ed < 0):")) ++zieht;
-        // gross: the piles' foot force pulls in 14 stages (their former utilisations -6,14, -1,68 ... -0,05).
+        // gross: the piles' foot force pulls in 15 stages (their former utilisations -6,14, -1,68 ... -0,05; load
+        // case 8, stage 4 too since the feet are the least centimetres that hold, with -4,70 kN/m).
         if (std::string(projekt) == "gross") {
-            EXPECT_EQ(zieht, 14);
+            EXPECT_EQ(zieht, 15);
         }
     }
 }
