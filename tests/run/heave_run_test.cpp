@@ -196,4 +196,43 @@ TEST_F(Grundbruch, EqualWaterLevelsPrintTheSectionWithBothLevels) {
                                     e + "---> Es ist keine Strömung nach oben vorhanden: kein Grundbruch."});
 }
 
+
+// Stage 2 with the water in front 5 mm lower than behind (8.005 m against 8.00 m): water rises in front of the
+// wall, however little, so the section checks the foot and prints its figures; no line says the levels are
+// equal or that nothing flows up (the check took levels within 0.01 m as equal).
+TEST_F(Grundbruch, WaterInFrontFiveMillimetresLowerIsChecked) {
+    auto& P = zorm1::P;
+    const std::string v = zortest::BeispielKopieren("Schlitzwand_gesteift_GW");
+    ASSERT_FALSE(v.empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    ASSERT_TRUE(zorm1::EingabeLesen(v));
+    P.Aushubstufen[2].ZWasserErd = 8.0f;
+    P.Aushubstufen[2].ZWasserLuft = 8.005f;
+    ASSERT_TRUE(zorm1::EingabeSchreiben(v));
+    zortest::LaufUmgebungZuruecksetzen();
+    zorrun::ProjektRechnen(v);
+    const auto bericht = zortest::Zeilen("LPTZW");
+    int abschnitte = 0;
+    for (const char* stufe : {"LASTFALL  1  AUSHUB  2", "LASTFALL  2  AUSHUB  2"}) {
+        SCOPED_TRACE(stufe);
+        std::size_t k = 0;
+        while (k < bericht.size() && bericht[k].find(stufe) == std::string::npos)
+            ++k;
+        while (k < bericht.size() && bericht[k].find("NÄHERUNGSNACHWEIS nur für lotrechte") == std::string::npos)
+            ++k;
+        ASSERT_LT(k, bericht.size());
+        bool figur = false;
+        for (std::size_t i = k + 1; i < bericht.size() && bericht[i].find("LASTFALL") == std::string::npos &&
+                                    bericht[i].find("NÄHERUNGSNACHWEIS") == std::string::npos;
+             ++i) {
+            figur = figur || bericht[i].find("  1)   =") != std::string::npos;
+            for (const char* wort : {"so hoch", "wie erdseitig", "keine Strömung nach oben"})
+                EXPECT_EQ(bericht[i].find(wort), std::string::npos) << bericht[i];
+        }
+        EXPECT_TRUE(figur);
+        ++abschnitte;
+    }
+    EXPECT_EQ(abschnitte, 2);
+}
+
 } // namespace
