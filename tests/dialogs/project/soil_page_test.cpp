@@ -177,6 +177,16 @@ void ZweiSchichten() {
     zormcom::AushubSpeichern(1);
 }
 
+// The page opened anew from the main window on the two layers.
+void ZweiSchichtenOeffnen() {
+    vb::headless::ResetForms();
+    vb::headless::Reset();
+    zorm1::ResetProjectData();
+    ZweiSchichten();
+    vb::FormByName("frmAuswahl").Show();
+    vb::FormByName("frmBoden1");
+}
+
 // OK takes what the calculation takes and refuses, with the calculation's range, what it refuses: a unit
 // weight above 50 kN/m3, no stiffness in a layer the wall reaches (layer 1 always; layer 2 when it begins
 // above the excavation level of 3 m), an at-rest share below 0 %. A layer below the excavation may have no
@@ -203,12 +213,7 @@ TEST_F(Bodenseite, OkRefusesWhatTheCalculationRefusesWithTheRangeItAllows) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.box) + " = " + f.text + ", layer 1 " + f.dicke1 + " m");
-        vb::headless::ResetForms();
-        vb::headless::Reset();
-        zorm1::ResetProjectData();
-        ZweiSchichten();
-        vb::FormByName("frmAuswahl").Show();
-        vb::FormByName("frmBoden1");
+        ZweiSchichtenOeffnen();
         Tippen("frmBoden1.txtDH(0)", f.dicke1);
         // a stiffness cell entered while it shows 0 takes the cell above: the 0 is typed once it holds focus
         Tippen(std::string("frmBoden1.") + f.box, f.text);
@@ -232,12 +237,7 @@ TEST_F(Bodenseite, OkRefusesWhatTheCalculationRefusesWithTheRangeItAllows) {
 TEST_F(Bodenseite, APageClosedAfterARefusalLeavesTheProjectAsItOpened) {
     for (const bool zuruecktippen : {false, true}) {
         SCOPED_TRACE(zuruecktippen);
-        vb::headless::ResetForms();
-        vb::headless::Reset();
-        zorm1::ResetProjectData();
-        ZweiSchichten();
-        vb::FormByName("frmAuswahl").Show();
-        vb::FormByName("frmBoden1");
+        ZweiSchichtenOeffnen();
         Tippen("frmBoden1.txtDH(8)", "32.5"); // phi of layer 1
         Tippen("frmBoden1.txtDH(32)", "50.5");
         vb::user::tab();
