@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "earthpressure/coefficients.h"
@@ -13,6 +14,7 @@
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "frame/project_file.h"
+#include "frame/report_copy.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
@@ -71,7 +73,13 @@ zormcom::Eingabewerte EingabeAuswerten() {
     auto& L = zormcom::Lauf;
     zormcom::Eingabewerte werte;
 
-    // Nothing is written before the data are known to fit the arrays and the hand-over files.
+    // The report of an earlier run goes first: a run refused here must not leave it to be taken for its own
+    // (the closing section of the request would end it). Nothing is written before the data are known to fit
+    // the arrays and the hand-over files.
+    try {
+        if (vb::FileExists(Anzeigen::kBerichtDatei)) vb::Kill(Anzeigen::kBerichtDatei);
+    } catch (const std::exception&) {
+    }
     PruefeUebergabeGrenzen();
     if (const auto fehler = zorm1::EingabeBereichePruefen())
         throw zor::CalcAbort(zorm1::BerechnungNichtMoeglich(*fehler));

@@ -10,9 +10,10 @@
 namespace zorma {
 
 // Stage a of a run; works on the project data in place (the run puts the project back after it). Returns its
-// hand-over (handover_a.h), whose files it has written. Before anything is written, counts that the arrays or
-// the hand-over files cannot carry (also one more layer for the split at the earth-side water level) are
-// refused with zor::CalcAbort; on any failure the report file is closed.
+// hand-over (handover_a.h), whose files it has written. It first removes the report "LPTZW" of an earlier
+// run; then, before anything is written, counts that the arrays or the hand-over files cannot carry (also one
+// more layer for the split at the earth-side water level) and values outside their ranges (frame/
+// input_ranges.h) are refused with zor::CalcAbort; on any failure the report file is closed.
 zormcom::Eingabewerte EingabeAuswerten();
 
 // Coulomb coefficients of layer `schicht` (0..30; angles in radians): calls

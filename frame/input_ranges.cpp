@@ -217,11 +217,30 @@ Bereich Tiefenzeile(int i, float vorige) {
     return i == 1 ? Bereich{0.0f, 0.0f, "m"} : Bereich{vorige, kTiefe.max, "m"};
 }
 
-void Schichten(Pruefung& p) {
+// The depth the wall reaches whatever its foot, and the stage that sets it: in each stage a given foot
+// (`Wandfuss` 2 or 3) at its level, not above the excavation level; a searched one at least 1 cm below the
+// excavation level, where the stage page puts its start.
+std::pair<float, int> WandTiefeMindestens() {
+    std::pair<float, int> t{0.0f, 0};
+    for (int s = 1; s <= std::min<int>(P.AnzAush, MaxAushub); ++s) {
+        const zorm1::Aushubstufe& st = P.Aushubstufen[static_cast<std::size_t>(s)];
+        const int fuss = StufenZahl(st.Wandfuss);
+        const float z = fuss == 2 || fuss == 3 ? std::max(st.zAush, st.ZWandfuss) : st.zAush + 0.01f;
+        if (z > t.first && z <= kTiefe.max) t = {z, s};
+    }
+    return t;
+}
+
+// The values of the layers as the page "Bodenschichten" shows them. A layer the wall reaches in any case
+// (the first, and every layer that begins above WandTiefeMindestens) needs a stiffness; a deeper one may lack
+// it, and the statics says so where a searched foot reaches it after all.
+void Bodenschichten(Pruefung& p) {
+    const auto [wandTiefe, wandStufe] = WandTiefeMindestens();
     float kote = 0.0f;
     for (int i = 1; i <= P.AnzErd; ++i) {
         const std::string sch = Schicht(i);
         const bool letzte = i == P.AnzErd;
+        const float oben = kote;
         auto boden = [&](std::string_view feld) { return Seite(kSeiteBoden, sch, feld); };
         // The last layer reaches depth 99 whatever thickness it has; the layers above it must leave it a
         // thickness, and their tops stay inside the model's depth.
@@ -240,7 +259,26 @@ void Schichten(Pruefung& p) {
         p.wert(P.SchichtCp[i], kKohaesion, boden("Kohäsion passiv (kN/m2)"));
         p.wert(P.SchichtGamma[i], kBodenWichte, boden("gamma feucht (kN/m3)"));
         p.wert(P.SchichtGammaAuftrieb[i], kBodenWichte, boden("gamma Auftrieb ( kN/m3)"));
-        p.wertOderNull(P.SchichtEI[i], kSteifigkeit, boden("Wand E*I/m (MNm2/m)"));
+        const float ei = P.SchichtEI[i];
+        if (i > 1 && !(oben < wandTiefe)) {
+            p.wertOderNull(ei, kSteifigkeit, boden("Wand E*I/m (MNm2/m)"));
+        } else if (p.fehlt() && !(ei >= kSteifigkeit.min && ei <= kSteifigkeit.max)) {
+            const std::string bis =
+                wandStufe == 0 ? std::string()
+                               : " bis mindestens z = " + Zahl(wandTiefe) + " m (" + Stufe(wandStufe) + ")";
+            p.text(boden("Wand E*I/m (MNm2/m)") + " = " + Zahl(ei) + Einheit(kSteifigkeit) + "; zulässig " +
+                   Zahl(kSteifigkeit.min) + " bis " + Zahl(kSteifigkeit.max) + Einheit(kSteifigkeit) +
+                   ": die Wand reicht in diese Schicht (ab z = " + Zahl(oben) + " m)" + bis + ".");
+        }
+    }
+}
+
+// The layer values of the other soil pages: the unit weights of the excavation side and the coefficients
+// given.
+void Schichten(Pruefung& p) {
+    Bodenschichten(p);
+    for (int i = 1; i <= P.AnzErd; ++i) {
+        const std::string sch = Schicht(i);
         p.wert(P.SchichtGammaAush[i], kBodenWichte, Seite(kSeiteSonderfall, sch, "gamma feucht (kN/m3)"));
         p.wert(P.SchichtGammaAuftriebAush[i], kBodenWichte,
                Seite(kSeiteSonderfall, sch, "gamma Auftrieb ( kN/m3)"));
@@ -334,6 +372,20 @@ void Schalter(Pruefung& p) {
     p.schalter(P.kzHydGrBrEin, Seite(kSeiteWand, {}, "Näherungsnachweise Hydr. Grundbruch führen?"));
 }
 
+// The four soil options of the page "Bodenschichten", which hold for the whole project.
+void Bodenangaben(Pruefung& p) {
+    p.wert(P.RuheProz, kProzent,
+           Seite(kSeiteBoden, {}, "(%) Ruhedruck-Anteil aus Bodengewicht + großflächigen Lasten."));
+    p.wert(
+        P.DeltaZF, Bereich{-45.0f, 15.0f, "Grad"},
+        Seite(kSeiteBoden, {},
+              "(°) Reibungswinkel Aktivseite am Wandfuß für C-Kraft bei Einspannung nach Blum ( + , - )."));
+    p.wert(P.MinEah, kVerhaeltnis, Seite(kSeiteBoden, {}, "Mindest-Erdruckbeiwert bei bindigen Böden"));
+    p.wert(P.PhiCaq, Bereich{-90.0f, 90.0f, "Grad"},
+           Seite(kSeiteBoden, {},
+                 "(°) Berechnung des Erdwiderstandes nach Caquot-Kérisel bei phi GRÖSSER als angegeben."));
+}
+
 void Allgemein(Pruefung& p) {
     p.code(P.Wandart, {1, 2, 3}, Datei("Wandart (1: Trägerbohlwand, 2: Spundwand, 3: Betonwand)"));
     p.code(P.WandKopf, {1, 2, 3, 4}, Seite(kSeiteWand, {}, "Wandkopf:"));
@@ -346,22 +398,13 @@ void Allgemein(Pruefung& p) {
         Seite(kSeiteWand, {}, "Sicherheitsbeiwert (i.a. 1.5) für eine geschlossene Wand, z.B. Spundwand."));
     p.wert(P.BBohl, kBreite, Seite(kSeiteWand, "Bohlträger", "Breite (m)"));
     p.wert(P.ABohl, kBreite, Seite(kSeiteWand, "Bohlträger", "Achsabstand (m)"));
-    p.wert(P.RuheProz, kProzent,
-           Seite(kSeiteBoden, {}, "(%) Ruhedruck-Anteil aus Bodengewicht + großflächigen Lasten."));
+    Bodenangaben(p);
     p.wert(P.EntlastFaktor, kVerhaeltnis,
            Seite(kSeiteWand, {}, "Erdauflager-Entlastungsfaktor (0......1; 0: keine Entlastung)"));
     p.wert(P.EtaGlobal, Bereich{0.0f, 1.0e6f, ""}, Datei("Sicherheit des Erdwiderstands (global)"));
     p.wert(P.EtaGl, Bereich{0.0f, 1.0e6f, ""}, Seite(kSeiteAnker, {}, "Sicherheits- beiwert:"));
-    p.wert(
-        P.DeltaZF, Bereich{-45.0f, 15.0f, "Grad"},
-        Seite(kSeiteBoden, {},
-              "(°) Reibungswinkel Aktivseite am Wandfuß für C-Kraft bei Einspannung nach Blum ( + , - )."));
-    p.wert(P.MinEah, kVerhaeltnis, Seite(kSeiteBoden, {}, "Mindest-Erdruckbeiwert bei bindigen Böden"));
     p.wert(P.KoteOKWand, Bereich{-1000.0f, 10000.0f, "m"},
            Seite(kSeiteWand, {}, "OK Wand (m ü.NN) für Grafik"));
-    p.wert(P.PhiCaq, Bereich{-90.0f, 90.0f, "Grad"},
-           Seite(kSeiteBoden, {},
-                 "(°) Berechnung des Erdwiderstandes nach Caquot-Kérisel bei phi GRÖSSER als angegeben."));
     p.wert(P.zMGelenk, kTiefe, Seite(kSeiteAusgabe, "Sonderfall M-Gelenk", "Kote z ab OK Wand"));
     p.wert(P.BBFuss, kBreite, Seite(kSeiteWand, "Bohlträger", "Fußbreite Beton (m)"));
     p.wert(P.ZBFuss, kTiefe, Seite(kSeiteWand, "Bohlträger", "Beton ab Kote z (m)"));
@@ -463,16 +506,19 @@ std::optional<std::string> AuflagerPruefen(int s) {
         return Seite(kSeiteAushub, az, kFeldAnkerkoten, "Anker " + std::to_string(i));
     };
     const int n = std::min(StufenZahl(t.AnzAnker), 8);
-    for (int i = 1; i <= n; ++i)
-        p.wert(t.ZAnker[static_cast<std::size_t>(i)], kAuflagerKote, anker(i));
-    // A support below the given foot would hold a wall that does not reach it.
+    // A support below the given foot would hold a wall that does not reach it: the range ends there.
     const int fuss = StufenZahl(t.Wandfuss);
-    for (int i = 1; i <= n && (fuss == 2 || fuss == 3); ++i) {
+    const bool fussGegeben = fuss == 2 || fuss == 3;
+    const float unten = fussGegeben && t.ZWandfuss < kAuflagerKote.max ? t.ZWandfuss : kAuflagerKote.max;
+    for (int i = 1; i <= n && p.fehlt(); ++i) {
         const float z = t.ZAnker[static_cast<std::size_t>(i)];
-        if (p.fehlt() && z > t.ZWandfuss)
-            p.text(anker(i) + " = " + Zahl(z) + " m; zulässig " + Zahl(kAuflagerKote.min) + " bis " +
-                   Zahl(t.ZWandfuss) + " m: das Auflager liegt unter dem Wandfuß (\"" +
-                   std::string(kFeldWandfuss) + "\" = " + Zahl(t.ZWandfuss) + " m).");
+        if (z >= kAuflagerKote.min && z <= unten) continue;
+        std::string text = anker(i) + " = " + Zahl(z) + " m; zulässig " + Zahl(kAuflagerKote.min) + " bis " +
+                           Zahl(unten) + " m";
+        if (fussGegeben && z > t.ZWandfuss)
+            text += ": das Auflager liegt unter dem Wandfuß (\"" + std::string(kFeldWandfuss) + "\" = " +
+                    Zahl(t.ZWandfuss) + " m)";
+        p.text(text + ".");
     }
     // 99 announces no next support; a level within a centimetre above it would be one below every wall foot.
     const float next = t.ZNextAnker;
@@ -797,6 +843,13 @@ std::optional<std::string> EigeneFigurPruefen(int s, int figur) {
                        : "allen " + std::to_string(std::min(n, 15)) + " Zeilen") +
                "; bei der Umlagerungsfigur 6 ( beliebige Figur ) zulässig mindestens ein Wert über 0.";
     return std::nullopt;
+}
+
+std::optional<std::string> BodenschichtenPruefen() {
+    Pruefung p;
+    Bodenangaben(p);
+    Bodenschichten(p);
+    return p.ergebnis();
 }
 
 std::optional<std::string> EingabeBereichePruefen() {

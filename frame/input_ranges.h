@@ -23,6 +23,13 @@ inline constexpr float kBettungsmodulMax = 1.0e4f;
 // a value no page shows is named as "Projektdatei: " and what it is. Nothing when every value fits.
 std::optional<std::string> EingabeBereichePruefen();
 
+// The values the page "Bodenschichten" shows: its four soil options and the layers 1..AnzErd (thickness, the
+// sum of the thicknesses above the last layer, friction, wall friction, cohesion, unit weights, stiffness), as
+// EingabeBereichePruefen checks them; the page refuses its OK with the line. A layer the wall reaches whatever
+// its foot (the first layer, and every layer that begins above the deepest excavation level of the stages or
+// a given foot below it) needs a stiffness of 0,01 MNm2/m or more; a deeper one may have none.
+std::optional<std::string> BodenschichtenPruefen();
+
 // The given earth pressure of stage s (1..15): rows 1..n of `ZEahGeg`/`EahGeg` with n = `EahGeg`(s, 0).
 // With rows, the levels rise from 0 (first row) to 99 (the wall foot, last row); the earth-pressure stage
 // adds the list to diagrams that run from the wall head to depth 99, so a list that stops short has no
@@ -45,10 +52,10 @@ std::optional<std::string> EigeneFigurPruefen(int s, int figur);
 // The support levels of stage s (1..15), as the stage page stores them: each support in force (ZAnker 1 to
 // AnzAnker) lies 0.01 to 98.99 m below the head (the page stores a shallower one at 0.01; 99 is the model's
 // depth and stands for no support), and with the wall foot given (`Wandfuss` 2, or 3 in rock) at the foot
-// level `ZWandfuss` or above it (a support below the wall is refused, naming the foot's field and level); the
-// next support `ZNextAnker` is 99 (none) or lies 0 to 98.99 m deep. Returns the first level outside as
-// EingabeBereichePruefen does. A support below a searched foot is the statics' to say (the foot is known only
-// there).
+// level `ZWandfuss` or above it: the range said ends at the foot, and a support below it is refused naming the
+// foot's field and level. The next support `ZNextAnker` is 99 (none) or lies 0 to 98.99 m deep. Returns the
+// first level outside as EingabeBereichePruefen does. A support below a searched foot is the statics' to say
+// (the foot is known only there).
 std::optional<std::string> AuflagerPruefen(int s);
 
 // The inclination of anchor or strut level i (1..13): inside -89.9 to 89.9 degrees (a vertical one carries

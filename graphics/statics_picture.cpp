@@ -200,6 +200,38 @@ std::pair<double, double> KrafteckSpanne(Flaeche& z, const PlotSatz& s) {
     return {links, rechts};
 }
 
+// How far right of its start the force polygon with its labels reaches within the rows from ya to yb (user
+// units below its start): the room beside a vector that the values standing there keep clear of. Where
+// nothing of it lies within the rows, its start.
+double KrafteckRechtsZwischen(Flaeche& z, const PlotSatz& s, double ya, double yb) {
+    const auto& w = s.GlfWert;
+    const float gp = w[9];
+    if (!(gp > 0) || !std::isfinite(gp)) return 0;
+    const double f = P.Massstab * 20.0 / 1000.0 / gp, u = Grafik().ZeichenEinheit;
+    auto fmt = [](float v) { return vb::Format(v, "#.0"); };
+    const double x[] = {0, 0, f * w[3], f * (w[3] + w[5]), f * (w[3] + w[5] + w[16]),
+                        f * (w[3] + w[5] + w[16] - w[18]), f * (w[3] + w[5] + w[16] - w[18] - w[2])};
+    double y[7] = {0, f * gp};
+    y[2] = y[1] - f * w[4], y[3] = y[2] - f * w[6], y[4] = y[3] - f * w[17], y[5] = y[4] - f * w[19],
+    y[6] = y[5] - f * w[1];
+    double rechts = 0;
+    auto nimm = [&](double oben, double unten, double r) {
+        if (std::max(oben, unten) > ya && std::min(oben, unten) < yb && std::isfinite(r)) rechts = std::max(rechts, r);
+    };
+    for (int k = 0; k < 6; ++k)
+        nimm(y[k], y[k + 1], std::max(x[k], x[k + 1]));
+    const double h = z.TextHeight("A");
+    const std::string gpText = "G+P = " + fmt(gp), coh = "Coh = " + fmt(std::hypot(w[5], w[6]));
+    const std::string e1 = "E1 = " + fmt(std::hypot(w[1], w[2])), e1Notiz = "E1 = ohne Wandreibungswinkel";
+    nimm(y[1] / 2 - h / 2, y[1] / 2 + h / 2, 0.16 * z.TextWidth(gpText));
+    if (w[5] != 0 || w[6] != 0) nimm((y[2] + y[3]) / 2, (y[2] + y[3]) / 2 + h, (x[2] + x[3]) / 2 + z.TextWidth(coh));
+    nimm((y[3] + y[4]) / 2 - h / 2, (y[3] + y[4]) / 2 + h / 2, (x[3] + x[4]) / 2 + 2 * u + z.TextWidth("Q"));
+    nimm((y[4] + y[5]) / 2 - h, (y[4] + y[5]) / 2, (x[4] + x[5]) / 2 + z.TextWidth("mögl.AnkerKraft"));
+    nimm(y[4] - 2.1 * h, y[4] - 0.1 * h,
+         x[6] - z.TextWidth(e1) + std::max(z.TextWidth(e1), z.TextWidth(e1Notiz)));
+    return rechts;
+}
+
 } // namespace
 
 Krafteck KrafteckZeichnen(Flaeche& z, const PlotSatz& s, float x0, float y0) {
@@ -617,12 +649,19 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
     double kVersatz = std::max<double>(quer ? 44 * u : 180 * u, 4 * u - kLinks);
     if (!quer) kVersatz = std::max<double>(kVersatz, koerper.rechts + 4 * u - kLinks);
     {
-        const double vx = kVersatz + (quer ? 36 * u : 40 * u);
+        // The anchor forces and Q at their places right of the polygon's start, and further right where the
+        // polygon or its labels take their rows there (a larger font, a longer vector): so that no pair has to
+        // move away from the polygon and stand beside another line of the legend.
+        const auto& w = s.GlfWert;
         const double vy1 = quer ? 205 * u : 44 * u, vy2 = quer ? 246 * u : 84 * u;
-        werte.push_back({vx, vy1, "Ah = " + vb::Format(s.GlfWert[18], "##0.0") + " kN/m"});
-        werte.push_back({vx, vy1 + hl, "Av = " + vb::Format(s.GlfWert[19], "##0.0") + " kN/m"});
-        werte.push_back({vx, vy2, "Qh = " + vb::Format(s.GlfWert[16], "##0.0") + " kN/m"});
-        werte.push_back({vx, vy2 + hl, "Qv = " + vb::Format(s.GlfWert[17], "##0.0") + " kN/m"});
+        const double p0 = quer ? 200 * u : 40 * u; // the polygon's start below the frame's upper part
+        const double vx = kVersatz + (quer ? 36 * u : 40 * u);
+        const double vx1 = std::max(vx, kVersatz + KrafteckRechtsZwischen(z, s, vy1 - p0, vy1 - p0 + 2 * hl) + 4 * u);
+        const double vx2 = std::max(vx, kVersatz + KrafteckRechtsZwischen(z, s, vy2 - p0, vy2 - p0 + 2 * hl) + 4 * u);
+        werte.push_back({vx1, vy1, "Ah = " + vb::Format(w[18], "##0.0") + " kN/m"});
+        werte.push_back({vx1, vy1 + hl, "Av = " + vb::Format(w[19], "##0.0") + " kN/m"});
+        werte.push_back({vx2, vy2, "Qh = " + vb::Format(w[16], "##0.0") + " kN/m"});
+        werte.push_back({vx2, vy2 + hl, "Qv = " + vb::Format(w[17], "##0.0") + " kN/m"});
         const double gx = quer ? 24 * u : 160 * u, gy = quer ? 296 * u : 138 * u;
         if (teilsi) {
             werte.push_back({gx, gy, "gamGdk = " + vb::Format(s.GamMittelPlot, "0.000")});

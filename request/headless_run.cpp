@@ -67,14 +67,15 @@ int ProjektRechnen(const std::string& projektDatei) {
     // report does.
     const Anfrageausgang ausgang = Berechnen(v.plan, {}, zor::AngeschlosseneMeldungen(), {}, nullptr, nullptr,
                                              std::numeric_limits<std::size_t>::max());
-    if (ausgang == Anfrageausgang::Abgebrochen) return kLaufNichtFertig;
     // What the request and the report window do after the runs: the slip-circle input and the report's copy
-    // beside the project.
-    const bool gleitkreis = GleitkreisEingabeNebenProjekt(P.GanzerName);
+    // beside the project; after an abandoned run the report alone, which ends with why.
+    const bool abgebrochen = ausgang == Anfrageausgang::Abgebrochen;
+    const bool gleitkreis = abgebrochen || GleitkreisEingabeNebenProjekt(P.GanzerName);
     std::string grund;
     const Anzeigen::KopieErgebnis kopie = Anzeigen::DruckDateiKopieren(&grund);
     if (kopie != Anzeigen::KopieErgebnis::Ok)
         zor::Melden(Anzeigen::KopieMeldung(kopie, grund), vb::vbExclamation);
+    if (abgebrochen) return kLaufNichtFertig;
     switch (MitKopien(ausgang, gleitkreis && !Anzeigen::NichtGeschrieben(kopie))) {
     case Anfrageausgang::Fertig:
         return kLaufFertig;

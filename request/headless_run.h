@@ -7,7 +7,7 @@
 // says so and ends with kOrdnerBelegt before it touches a file. Messages go to the connected sink
 // (frame/messages.h); the tool of the tests connects MeldungenAufStderr. The current folder is the working
 // folder of the run; the report copy and the slip-circle input ".gl1"/".gl2" are written beside the project
-// file read.
+// file read (after an abandoned run the report copy alone, which ends with why).
 #include <string>
 #include <string_view>
 

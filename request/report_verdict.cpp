@@ -112,7 +112,9 @@ std::vector<std::string> SchlussZeilen(Anfrageausgang ausgang, const zor::Befund
 
 void SchlussSchreiben(Anfrageausgang ausgang, const zor::Befunde& befunde, const zor::Rueckfragen& fragen,
                       const std::string& abbruchGrund) {
-    if (!vb::FileExists("LPTZW")) return;
+    // A run abandoned before its report began (the input check refused it) leaves a report of its own, which
+    // says why; another outcome without a report has nothing to close.
+    if (!vb::FileExists("LPTZW") && ausgang != Anfrageausgang::Abgebrochen) return;
     vb::FileGuard bericht("LPTZW", vb::OpenMode::Append);
     for (const std::string& zeile : SchlussZeilen(ausgang, befunde, fragen, abbruchGrund))
         vb::Print(bericht.nr(), zeile);

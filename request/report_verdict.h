@@ -42,8 +42,9 @@ std::string RueckfragenKasten(const zor::Rueckfragen& fragen, std::size_t zeilen
 std::vector<std::string> SchlussZeilen(Anfrageausgang ausgang, const zor::Befunde& befunde,
                                        const zor::Rueckfragen& fragen, const std::string& abbruchGrund = {});
 
-// Appends SchlussZeilen to "LPTZW" of the current folder. Nothing when the report is not there (no run wrote
-// it); a file error is passed on (vb::FileError).
+// Appends SchlussZeilen to "LPTZW" of the current folder. When the report is not there (no run wrote it):
+// for an abandoned run (its input refused before the report began) a report of the closing section alone,
+// otherwise nothing. A file error is passed on (vb::FileError).
 void SchlussSchreiben(Anfrageausgang ausgang, const zor::Befunde& befunde, const zor::Rueckfragen& fragen,
                       const std::string& abbruchGrund = {});
 

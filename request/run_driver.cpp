@@ -228,10 +228,7 @@ Anfrageausgang Anfrage() {
     const Anfrageausgang ausgang =
         Berechnen(v.plan, {}, zor::AngeschlosseneMeldungen(), [&F] { AufrufLauf(F.Nachgeben); }, &befunde);
     P = gesichert;
-    if (ausgang == Anfrageausgang::Abgebrochen) {
-        Freigeben();
-        return ausgang;
-    }
+    const bool abgebrochen = ausgang == Anfrageausgang::Abgebrochen;
     // The project as saved counts as read (the pages no longer offer the defaults of a new project), and the
     // page numbering of the new results starts at the start page.
     P.DatenGelesen = -1;
@@ -241,15 +238,17 @@ Anfrageausgang Anfrage() {
     // working copy stage a wrote holds the run's own factors (the passive resistance's partial factor as
     // Etap, the anchor lengths set for the run), which are no input of the user's and would come back as
     // such with the next read (Etap as the global safety after a change of the safety concept).
-    const bool gleitkreis = GleitkreisEingabeNebenProjekt(P.GanzerName);
+    // An abandoned run wrote none.
+    const bool gleitkreis = abgebrochen || GleitkreisEingabeNebenProjekt(P.GanzerName);
 
-    // 19.-20.
+    // 19.-20. The report window also after an abandoned run: its report, and the copy beside the project
+    // file, end with why.
     Freigeben();
     rechnet = false;
     AufrufLauf(F.EndeFokus);
     const bool bericht = !F.BerichtFensterZeigen || F.BerichtFensterZeigen();
     // A run that ended at a stage not verified has pictures of the stages before it only; the report says why.
-    if (ausgang != Anfrageausgang::NichtNachgewiesen) AufrufLauf(F.GrafikFensterLaden, befunde);
+    if (ausgang != Anfrageausgang::NichtNachgewiesen && !abgebrochen) AufrufLauf(F.GrafikFensterLaden, befunde);
     return MitKopien(ausgang, gleitkreis && bericht);
 }
 

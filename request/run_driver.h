@@ -15,9 +15,12 @@
 // loaded, and the project file keeps what step 12 saved: the runs' working copy "WEXASAVE." stays in the
 // working folder (it feeds the slip circle) and is not copied over it.
 //
-// Failures: a run that cannot go on is abandoned (calculation.h): nothing is copied, no result window opens,
-// pointer and buttons are restored, and the project data are those saved before the runs; the project file is
-// not touched after that save. A failed save ends the request before any run.
+// Failures: a run that cannot go on is abandoned (calculation.h): its report ends with why, and the report
+// window shows it and copies it beside the project file as after every run, so that the copy there says how
+// the last run of the project saved ended (never the verdict of an earlier run); no slip-circle input is
+// copied and no pictures are shown. Pointer and buttons are restored, and the project data are those saved
+// before the runs; the project file is not touched after that save. A failed save ends the request before
+// any run.
 #include <cstdint>
 #include <string>
 

@@ -318,10 +318,11 @@ void frmAuswahl::Lasten() {
 
 bool frmAuswahl::EingabeSpeichern() {
     zorrun::GrafikFensterplatzBehalten(Anzeigen::GrafikFensterplatz, false); // saved with the settings below
-    if (!zorm1::EingabeSchreiben(P.GanzerName)) return false;
-    if (!Anzeigen::PfadDateiSchreiben(Anzeigen::GrafikFensterplatz)) return false;
+    // The pages go first: a page closed with a value it refused gives the project its values back, and what
+    // is saved is what the pages took.
     zorm1::MaskenEntladen();
-    return true;
+    if (!zorm1::EingabeSchreiben(P.GanzerName)) return false;
+    return Anzeigen::PfadDateiSchreiben(Anzeigen::GrafikFensterplatz);
 }
 
 std::string frmAuswahl::ProgrammDatei() {

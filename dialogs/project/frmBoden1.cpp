@@ -1,6 +1,9 @@
 #include "dialogs/project/frmBoden1.h"
 
+#include <cstddef>
+
 #include "dialogs/project/page.h"
+#include "frame/input_ranges.h"
 #include "frame/project_data.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -221,10 +224,39 @@ void frmBoden1::Form_Load() {
     if (P.TeilsicherheitenAn != 0)
         lblMinEah.setCaption("Mindest-Erddruckbeiwert bei bindigen Böden (0.178; 0.140; siehe EAB, EB4)");
     Seite::Oeffnen(*this, cmdOK, [this] { WerteZeigen(); });
+    angenommen_ = Merken();
 }
 
 void frmBoden1::Form_Activate() {
     cmdOK.setEnabled(true);
+}
+
+void frmBoden1::Form_Unload(int16_t& /*Cancel*/) {
+    if (zorm1::BodenschichtenPruefen()) Zuruecksetzen(angenommen_);
+}
+
+frmBoden1::Werte frmBoden1::Merken() {
+    Werte w;
+    w.AnzErd = P.AnzErd;
+    for (int16_t z = 0; z < Zeilen; ++z)
+        for (int16_t s = 1; s <= MaxSchichten; ++s)
+            w.feld[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)] = Feld(z, s);
+    w.DeltaZF = P.DeltaZF;
+    w.PhiCaq = P.PhiCaq;
+    w.RuheProz = P.RuheProz;
+    w.MinEah = P.MinEah;
+    return w;
+}
+
+void frmBoden1::Zuruecksetzen(const Werte& w) {
+    P.AnzErd = w.AnzErd;
+    for (int16_t z = 0; z < Zeilen; ++z)
+        for (int16_t s = 1; s <= MaxSchichten; ++s)
+            Feld(z, s) = w.feld[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+    P.DeltaZF = w.DeltaZF;
+    P.PhiCaq = w.PhiCaq;
+    P.RuheProz = w.RuheProz;
+    P.MinEah = w.MinEah;
 }
 
 void frmBoden1::WerteZeigen() {
@@ -341,6 +373,12 @@ void frmBoden1::optSonderfall_Click(int16_t Index) {
 
 void frmBoden1::cmdOK_Click() {
     SchichtenPruefen();
+    // A value the calculation would refuse is refused here, with the calculation's words.
+    if (const auto fehler = zorm1::BodenschichtenPruefen()) {
+        vb::MsgBox(zorm1::EingabeNichtUebernommen(*fehler), vb::vbExclamation, "Bodenschichten");
+        return;
+    }
+    angenommen_ = Merken();
     Seite::AuswahlNummer(4, P.AnzErd);
     cmdOK.setEnabled(false);
     if (optSonderfall(1).Value()) {

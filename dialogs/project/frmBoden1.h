@@ -2,6 +2,14 @@
 // The soil layers page "Bodenschichten" (frmBoden1), the first page of the soil chain: the layers behind the
 // wall in a grid of nine property rows by eight layer columns (txtDH, index 8 x row + layer - 1), the layer
 // count and four soil options of the whole project.
+//
+// OK refuses values the calculation would refuse (frame/input_ranges.h, BodenschichtenPruefen: the same
+// ranges, a unit weight above 50 kN/m3, no stiffness in a layer the wall reaches, ...) with its message and
+// stays. The boxes write the project as they are left; a page unloaded with values it would refuse (its close
+// box, another topic, the end of the program) gives the project back the values it opened with, or those of
+// its last OK, so that no refused value reaches the project.
+#include <array>
+
 #include "platform/forms/forms.h"
 
 class frmBoden1 : public vb::Form {
@@ -42,6 +50,7 @@ public:
     frmBoden1();
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload(int16_t& Cancel) override;
     void WerteZeigen();
     void Leeren();
     void txtAnzErd_LostFocus();
@@ -54,4 +63,15 @@ public:
     static float& Feld(int16_t zeile, int16_t schicht);
     // The layer checks of OK for layers 1..AnzErd, and the last layer's thickness 99.
     static void SchichtenPruefen();
+
+private:
+    // The values of the project the page shows, as it opened or as its last OK took them.
+    struct Werte {
+        int16_t AnzErd = 0;
+        std::array<std::array<float, MaxSchichten + 1>, Zeilen> feld{}; // [row][layer], as Feld
+        float DeltaZF = 0.0f, PhiCaq = 0.0f, RuheProz = 0.0f, MinEah = 0.0f;
+    };
+    static Werte Merken();
+    static void Zuruecksetzen(const Werte& w);
+    Werte angenommen_;
 };

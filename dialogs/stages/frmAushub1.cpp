@@ -1,6 +1,7 @@
 #include "dialogs/stages/frmAushub1.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "dialogs/project/page.h"
@@ -304,8 +305,12 @@ void frmAushub1::txtZWasserLuft_LostFocus() {
 
 void frmAushub1::txtZWasserErd_LostFocus() {
     if (P.ZWasserErd > 99.0f) P.ZWasserErd = 99.0f;
+    // The per-stage copy is project data of its own: a level the box refuses never reaches it.
+    if (P.ZWasserErd < 0.0f) {
+        Seite::Ersetzt(txtZWasserErd, "0.00");
+        return;
+    }
     P.ZWasserErdAush[Stufe()] = P.ZWasserErd;
-    if (P.ZWasserErd < 0.0f) Seite::Ersetzt(txtZWasserErd, "0.00");
 }
 
 void frmAushub1::txtZWandfuss_LostFocus() {
@@ -329,6 +334,10 @@ void frmAushub1::cmdOK_Click() {
             Seite::FokusZurueck(txtZAnker(i));
             return;
         }
+    // The project as it stands before OK: a level refused below goes back out with every correction and the
+    // stage stored, so that the stage table, the support list and the bedding keep what they held; the boxes
+    // keep what was typed.
+    const auto vorher = std::make_unique<zorm1::ProjectData>(P);
     if (P.Wandfuss == 4) {
         P.BettAnz[s] = 0;
         P.FussGebettet[s] = 0;
@@ -354,6 +363,7 @@ void frmAushub1::cmdOK_Click() {
     // A level the calculation refuses (below the given wall foot, within a centimetre of the 99 that means no
     // support) is refused here with its message.
     if (const auto fehler = zorm1::AuflagerPruefen(P.AushNr)) {
+        P = *vorher;
         vb::MsgBox(zorm1::EingabeNichtUebernommen(*fehler), vb::vbExclamation, "Aushubkote");
         return;
     }

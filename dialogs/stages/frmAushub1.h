@@ -19,7 +19,9 @@
 // stage (ZAuflager, AnzAuflagerStufe) and the earth-side level's per-stage copy (ZWasserErdAush), stores the
 // stage (AushubSpeichern) and opens the bedding page frmAushub1b; a level the calculation would refuse (below
 // the given foot, deeper than 98.99 m, a next support within a centimetre of the 99 that means none) is said
-// with the calculation's message instead, and the page stays.
+// with the calculation's message instead (the range it names ends at a given foot), nothing of it is stored
+// (the stage table, the support list and the bedding keep what they held) and the page stays: closed then by
+// its close box, the stage keeps what it held before.
 //
 // The count of supports is kept inside 0..8: a count above 8 shows "8" (stored when the box is left again),
 // a count below 0 becomes 0; no count addresses a level box outside 1..8.

@@ -1,6 +1,7 @@
 #include "dialogs/stages/table_pages.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "dialogs/project/page.h"
 #include "dialogs/stages/stage_page.h"
@@ -124,6 +125,29 @@ frmAushub2::frmAushub2()
             "Horiz. Erddruck gegeben :", {"Eing. von z=0 bis z=99", "Kote z(m)          eah(kN/m2)"});
 }
 
+void frmAushub2::Merken() {
+    stufe_ = Stufe();
+    ebenen_.assign(16, 0.0f);
+    werte_.assign(31, 0.0f);
+    for (int16_t i = 0; i <= 15; ++i)
+        ebenen_[static_cast<std::size_t>(i)] = P.ZEahGeg(stufe_, i);
+    for (int16_t i = 0; i <= 30; ++i)
+        werte_[static_cast<std::size_t>(i)] = P.EahGeg(stufe_, i);
+}
+
+void frmAushub2::Form_Load() {
+    Tabellenseite::Form_Load();
+    Merken();
+}
+
+void frmAushub2::Form_Unload(int16_t& /*Cancel*/) {
+    if (ebenen_.empty() || !zorm1::VorgabeErddruckPruefen(stufe_)) return;
+    for (int16_t i = 0; i <= 15; ++i)
+        P.ZEahGeg(stufe_, i) = ebenen_[static_cast<std::size_t>(i)];
+    for (int16_t i = 0; i <= 30; ++i)
+        P.EahGeg(stufe_, i) = werte_[static_cast<std::size_t>(i)];
+}
+
 void frmAushub2::cmdOK_Click() {
     tabelle.Schliessen(An());
     // A ticked table that was never ended keeps the count its filling left; a list that does not reach
@@ -132,6 +156,7 @@ void frmAushub2::cmdOK_Click() {
         vb::MsgBox(zorm1::EingabeNichtUebernommen(*fehler), vb::vbExclamation, "Erddruck gegeben");
         return;
     }
+    Merken();
     zormcom::AushubSpeichern(P.AushNr);
     cmdOK.setEnabled(false);
     Seite::Weiter(P.Erddruckart == 2 ? "frmAushub3b" : "frmAushub3");

@@ -6,6 +6,7 @@
 // a check box; OK closes the table, stores the stage and opens the next page. The OK of frmAushub8 ends the
 // chain and hands the main window the next stage, or the load cases after the last stage.
 #include <cstdint>
+#include <vector>
 
 #include "dialogs/stages/depth_table.h"
 #include "platform/forms/forms.h"
@@ -44,11 +45,22 @@ protected:
     vb::CheckBox& schalter_;
 };
 
+// "Erddruck gegeben": OK refuses a list the calculation refuses (VorgabeErddruckPruefen). The table writes
+// the stage's list as its boxes are left; unloaded with a list it would refuse (its close box, another topic),
+// the page gives the stage back the list it opened with, or that of its last OK.
 class frmAushub2 : public Tabellenseite {
 public:
     vb::CheckBox chkEahgegeben{*this, "chkEahgegeben"};
     frmAushub2();
+    void Form_Load() override;
+    void Form_Unload(int16_t& Cancel) override;
     void cmdOK_Click() override;
+
+private:
+    // the stage's list (levels and values, the count in row 0) as taken
+    std::vector<float> ebenen_, werte_;
+    int16_t stufe_ = 0;
+    void Merken();
 };
 
 class frmAushub6 : public Tabellenseite {

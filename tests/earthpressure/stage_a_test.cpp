@@ -361,6 +361,7 @@ TEST_F(StufeA, TwelveLayersLeaveNoRoomForTheSplitAtTheWaterLevel) {
         P.SchichtDicke[i] = 1.0f;
         P.SchichtPhi[i] = 30.0f;
         P.SchichtGamma[i] = P.SchichtGammaAush[i] = 19.0f;
+        P.SchichtEI[i] = 50.0f; // the wall reaches the upper layers
     }
     // A water level on a layer boundary (within 1 mm) splits nothing.
     P.Aushubstufen[1].ZWasserErd = 5.0005f;
@@ -373,6 +374,7 @@ TEST_F(StufeA, TwelveLayersLeaveNoRoomForTheSplitAtTheWaterLevel) {
         P.SchichtDicke[i] = 1.0f;
         P.SchichtPhi[i] = 30.0f;
         P.SchichtGamma[i] = P.SchichtGammaAush[i] = 19.0f;
+        P.SchichtEI[i] = 50.0f; // the wall reaches the upper layers
     }
     fs::remove(Datei("LPTZW"));
     P.Aushubstufen[1].ZWasserErd = 5.5f;

@@ -191,10 +191,22 @@ const Grenzfall kGrenzen[] = {
      "Feld \"gamma feucht (kN/m3)\" = keine Zahl kN/m3; zulässig"},
     {"Wichte", [](float v) { P.SchichtGamma[1] = v; }, kInf,
      "Feld \"gamma feucht (kN/m3)\" = unendlich kN/m3; zulässig"},
+    // A layer the wall reaches in any case needs a stiffness: layer 2 begins at 1,5 m, the excavation reaches
+    // 3,5 m and the searched foot lies 1 cm below it at least; a layer beginning deeper may have none.
     {"EI", [](float v) { P.SchichtEI[2] = v; }, 0.01f, nullptr},
-    {"EI", [](float v) { P.SchichtEI[2] = v; }, 0.0099f,
+    {"EI", [](float v) { P.SchichtEI[2] = v; }, 0.0f,
+     "Seite \"Bodenschichten\", Schicht 2, Feld \"Wand E*I/m (MNm2/m)\" = 0 MNm2/m; zulässig 0,01 bis 100000 MNm2/m: die "
+     "Wand reicht in diese Schicht (ab z = 1,5 m) bis mindestens z = 3,51 m (Aushubzustand 1)."},
+    {"EI", [](float v) { P.SchichtEI[1] = v; }, 0.0f,
+     "Schicht 1, Feld \"Wand E*I/m (MNm2/m)\" = 0 MNm2/m; zulässig 0,01 bis 100000 MNm2/m: die Wand reicht in "
+     "diese Schicht (ab z = 0 m)"},
+    {"EI", [](float v) { P.SchichtDicke[1] = 3.5f, P.SchichtEI[2] = v; }, 0.0f, "(ab z = 3,5 m) bis mindestens"},
+    {"EI", [](float v) { P.SchichtDicke[1] = 3.51f, P.SchichtEI[2] = v; }, 0.0f, nullptr},
+    {"EI", [](float v) { P.SchichtDicke[1] = 3.51f, P.SchichtEI[2] = v; }, 0.0099f,
      "Seite \"Bodenschichten\", Schicht 2, Feld \"Wand E*I/m (MNm2/m)\" = 0,0099 MNm2/m; zulässig 0 oder 0,01 bis 100000 MNm2/m."},
-    {"EI", [](float v) { P.SchichtEI[2] = v; }, 0.0f, nullptr},
+    // A given foot deeper than the excavation: the wall reaches it.
+    {"EI", [](float v) { P.SchichtDicke[1] = 5.0f, P.Aushubstufen[1].Wandfuss = 2, P.Aushubstufen[1].ZWandfuss = 6.0f,
+                         P.SchichtEI[2] = v; }, 0.0f, "(ab z = 5 m) bis mindestens z = 6 m (Aushubzustand 1)."},
     {"Gelenk", [](float v) { P.zMGelenk = v; }, 0.0f, nullptr},
     {"Gelenk", [](float v) { P.zMGelenk = v; }, 99.0f, nullptr},
     {"Gelenk", [](float v) { P.zMGelenk = v; }, 99.01f,

@@ -35,6 +35,7 @@
 #include "tests/support/environment.h"
 #include "tests/support/run_reset.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/text_file.h"
 #include "tests/support/working_folder.h"
 
 using zorm1::P;
@@ -250,6 +251,58 @@ TEST_F(OhneFenster, NoTemporaryNameOfACopyBesideTheProjectLosesAProjectFileOfTha
     EXPECT_EQ(zorrun::ProjektRechnen(baugrube), zorrun::kLaufFertig) << Meldungen();
     EXPECT_TRUE(vb::ReadFileBytes(anderes) == anderesInhalt);
     EXPECT_TRUE(fs::is_regular_file(baugrube + ".AUS"));
+}
+
+// ------------------------------------------------------------------------------------------------ report copy
+
+// The copy beside the project says how the last run ended. Schlitzwand_Steife calculates to "nachgewiesen";
+// without a stiffness in its lower layer (from 7 m, below the deepest excavation of 6 m) the statics of stage 1
+// stops when the wall reaches it; with a unit weight of 50,5 kN/m3 the input check refuses it before the report
+// begins, while the report of the stopped run still lies in the working folder. Each time the copy ends with
+// the verdict "nicht nachgewiesen" and the cause, and holds nothing of an earlier run's report.
+TEST_F(OhneFenster, TheReportCopyOfAnAbandonedRunSaysWhyAndKeepsNoEarlierVerdict) {
+    const std::string projekt = Projekt("Schlitzwand_Steife", "P");
+    const std::string kopie = projekt + ".AUS";
+    const auto schluss = [&] {
+        const std::string text = zortest::Woerter(vb::ReadTextFile(kopie));
+        const std::size_t ergebnis = text.rfind("ERGEBNIS der Berechnung");
+        return ergebnis == std::string::npos ? std::string() : text.substr(ergebnis);
+    };
+    ASSERT_EQ(zorrun::ProjektRechnen(projekt), zorrun::kLaufFertig) << Meldungen();
+    ASSERT_EQ(schluss(), "ERGEBNIS der Berechnung ----------------------- nachgewiesen");
+
+    const struct Fall {
+        const char* name;
+        std::function<void()> aendern;
+        const char* grund; // the message of the stop, as the closing section quotes it (its words)
+    } faelle[] = {
+        {"stiffness 0 below the excavation", [] { P.SchichtEI[2] = 0.0f; },
+         "Die Wand reicht in die Bodenschicht 2 (ab z = 7 m), deren Biegesteifigkeit nicht größer als 0 ist"},
+        {"unit weight refused", [] { P.SchichtGamma[1] = 50.5f; },
+         "Die Berechnung ist nicht möglich: Seite \"Bodenschichten\", Schicht 1, Feld \"gamma feucht (kN/m3)\" "
+         "= 50,5 kN/m3; zulässig 0 bis 50 kN/m3."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::current_path(basis_.path());
+        Zuruecksetzen();
+        ASSERT_TRUE(zorm1::EingabeLesen((fs::path(ZOR_EXAMPLES) / "Schlitzwand_Steife").string()));
+        P.GanzerNameOhneExt = projekt;
+        f.aendern();
+        ASSERT_TRUE(zorm1::EingabeSchreiben(projekt));
+        Zuruecksetzen();
+        fs::current_path(arbeit_);
+        EXPECT_EQ(zorrun::ProjektRechnen(projekt), zorrun::kLaufNichtFertig);
+        const std::string ende = schluss();
+        EXPECT_EQ(ende.rfind("ERGEBNIS der Berechnung ----------------------- nicht nachgewiesen: ", 0), 0u)
+            << ende;
+        EXPECT_NE(ende.find("Die Berechnung wurde abgebrochen: " + zortest::Woerter(f.grund)), std::string::npos)
+            << ende;
+        // one closing section: no earlier report continued
+        const std::string text = vb::ReadTextFile(kopie);
+        EXPECT_EQ(text.find("ERGEBNIS der Berechnung"), text.rfind("ERGEBNIS der Berechnung"));
+        EXPECT_TRUE(text == vb::ReadTextFile((arbeit_ / "LPTZW").string())) << "the copy is the run's report";
+    }
 }
 
 // ------------------------------------------------------------------------------------------------ full disk
@@ -480,8 +533,8 @@ TEST_F(OhneFenster, AProjectWithoutALoadCaseIsRefusedWithTheReason) {
 }
 
 // A NUL character in a header or footer text of the project file is refused as in a title: the run names the
-// text and its place, and no slip-circle input (a copy of the project file) or report is written beside the
-// project.
+// text and its place, no slip-circle input (a copy of the project file) is written beside the project, and the
+// report beside it says that the calculation was refused, in the message's words, without the character.
 TEST_F(OhneFenster, ANulCharacterInAPageHeaderTextIsRefusedAsInATitle) {
     const std::string vorlage = Projekt("Spundwand_Blum", "P");
     const std::string inhalt = vb::ReadFileBytes(vorlage);
@@ -517,9 +570,16 @@ TEST_F(OhneFenster, ANulCharacterInAPageHeaderTextIsRefusedAsInATitle) {
         ASSERT_FALSE(zor::meldeprotokoll::Eintraege().empty());
         EXPECT_NE(zor::meldeprotokoll::Eintraege().back().text.find(f.meldung), std::string::npos)
             << Meldungen();
-        for (const char* endung : {".gl1", ".gl2", ".AUS"})
+        for (const char* endung : {".gl1", ".gl2"})
             EXPECT_FALSE(fs::exists(projekte_ / (std::string("nul") + endung))) << endung;
         EXPECT_FALSE(fs::exists(arbeit_ / "wexasave.GL1"));
+        // the report beside the project says why, without the character
+        const std::string bericht = vb::ReadFileBytes((projekte_ / "nul.AUS").string());
+        EXPECT_EQ(bericht.find('\0'), std::string::npos);
+        EXPECT_NE(zortest::Woerter(vb::ReadTextFile((projekte_ / "nul.AUS").string()))
+                      .find("Die Berechnung wurde abgebrochen: Die Berechnung ist nicht möglich:"),
+                  std::string::npos)
+            << bericht;
     }
 }
 

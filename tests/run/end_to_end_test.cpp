@@ -144,10 +144,13 @@ TEST(GanzesProjekt, TheExitStatusTellsARunThatCouldNotEndFromAFileThatCannotBeRe
                   .find("Seite \"Bodenschichten\", Schicht 1, Feld \"Innere Reibung (°)\" = 95 Grad; zulässig 0 "
                         "bis 89,9 Grad."),
               std::string::npos);
-    // A headless run never writes its project file; stage a refused before it wrote a working copy.
+    // A headless run never writes its project file; stage a refused before it wrote a working copy. The
+    // report beside the project says why the calculation ended.
     EXPECT_EQ(vb::ReadFileBytes("Spundwand_frei"), text);
     EXPECT_FALSE(vb::FileExists("WEXASAVE"));
-    EXPECT_FALSE(vb::FileExists("Spundwand_frei.AUS"));
+    EXPECT_NE(zortest::Woerter(vb::ReadTextFile("Spundwand_frei.AUS"))
+                  .find("Die Berechnung wurde abgebrochen: Die Berechnung ist nicht möglich: Seite \"Bodenschichten\""),
+              std::string::npos);
 }
 
 // A run that goes through to its end past a stage that is not verified (the anchored soldier pile wall in

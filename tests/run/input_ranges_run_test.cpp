@@ -177,7 +177,13 @@ const Fall kFaelle[] = {
      "Seite \"Ausgabewünsche\", Sonderfall M-Gelenk, Feld \"Kote z ab OK Wand\" = -3,4E+38 m; zulässig 0 bis 99 m."},
     {"HingeLevelLarge", "Spundwand_frei", [] { P.zMGelenk = -1e30f; }, 1, "Feld \"Kote z ab OK Wand\" = -1E+30 m"},
     {"LayerEITiny", "Spundwand_frei", [] { P.SchichtEI[1] = 1e-38f; }, 1,
-     "Seite \"Bodenschichten\", Schicht 1, Feld \"Wand E*I/m (MNm2/m)\" = 9,999999E-39 MNm2/m; zulässig 0 oder 0,01 bis 100000 MNm2/m."},
+     "Seite \"Bodenschichten\", Schicht 1, Feld \"Wand E*I/m (MNm2/m)\" = 9,999999E-39 MNm2/m; zulässig 0,01 bis 100000 MNm2/m: "
+     "die Wand reicht in diese Schicht (ab z = 0 m) bis mindestens z = 3,51 m (Aushubzustand 1)."},
+    // No stiffness in the layer the excavation reaches (from 1,5 m; excavated to 3,5 m): refused before the
+    // calculation, not in its stage 1.
+    {"NoStiffnessInALayerTheExcavationReaches", "Spundwand_frei", [] { P.SchichtEI[2] = 0.0f; }, 1,
+     "Seite \"Bodenschichten\", Schicht 2, Feld \"Wand E*I/m (MNm2/m)\" = 0 MNm2/m; zulässig 0,01 bis 100000 MNm2/m: "
+     "die Wand reicht in diese Schicht (ab z = 1,5 m) bis mindestens z = 3,51 m (Aushubzustand 1)."},
     {"LayerUnitWeight999999", "Spundwand_frei", [] { P.SchichtGamma[1] = 999999.0f; }, 1,
      "Seite \"Bodenschichten\", Schicht 1, Feld \"gamma feucht (kN/m3)\" = 999999 kN/m3; zulässig 0 bis 50 kN/m3."},
     {"UpperLayer9999Thick", "Spundwand_frei", [] { P.SchichtDicke[1] = 99.99f; }, 1,

@@ -755,9 +755,13 @@ TEST_F(Anfrage, AnAbandonedRunLeavesProjectFileAndDataAsSavedAndTellsTheUser) {
         if (vb::FileExists(P.GanzerName)) {
             EXPECT_EQ(vb::ReadFileBytes(P.GanzerName), datei);
         }
-        EXPECT_FALSE(vb::FileExists(P.GanzerNameOhneExt + ".AUS"));
+        // the report window shows that report, and its copy beside the project says it too; no slip-circle
+        // input and no pictures of a run that ended nowhere
+        EXPECT_TRUE(Aufgerufen("BerichtFensterZeigen"));
+        ASSERT_TRUE(vb::FileExists(P.GanzerName + ".AUS"));
+        EXPECT_TRUE(vb::ReadFileBytes(P.GanzerName + ".AUS") == vb::ReadFileBytes("LPTZW"));
+        vb::Kill(P.GanzerName + ".AUS");
         EXPECT_FALSE(vb::FileExists(P.GanzerName + ".gl1"));
-        EXPECT_FALSE(Aufgerufen("BerichtFensterZeigen"));
         EXPECT_FALSE(Aufgerufen("GrafikFensterLaden"));
         EXPECT_FALSE(vb::IsOpen(zorma::kBerichtDateiNr));
         EXPECT_EQ(vb::ReadFileBytes("LPTZW").find("1.#"), std::string::npos);

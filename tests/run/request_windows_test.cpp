@@ -11,6 +11,7 @@
 #include "platform/draw/recorder.h"
 #include "report/frmAnzeigen.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/text_file.h"
 #include "windows/unload_dialogs.h"
 
 namespace runtest {
@@ -81,6 +82,35 @@ TEST_F(AnfrageFenster, DuringARunTheMainWindowIsLockedAndAfterItTheReportWindowS
     const std::string aus = vb::ReadFileBytes(P.GanzerNameOhneExt + ".AUS");
     EXPECT_EQ(aus.rfind("Bericht\r\n", 0), 0u);
     EXPECT_NE(aus.find("ERGEBNIS der Berechnung\r\n"), std::string::npos);
+}
+
+// A run abandoned in its statics: the report window opens as after any run, and what it shows, and the copy
+// beside the project file, end with the verdict "nicht nachgewiesen" and the message that said why; the
+// copy of an earlier run ("nachgewiesen") is gone. The ways out of the main window are usable.
+TEST_F(AnfrageFenster, AfterAnAbandonedRunTheReportWindowShowsWhyAndTheCopySaysIt) {
+    Beispiel("Spundwand_frei");
+    Platzhalterstufen();
+    vb::WriteFileBytes(P.GanzerNameOhneExt + ".AUS", "ERGEBNIS der Berechnung\r\nnachgewiesen\r\n");
+    zorrun::Stufen().EingabeAuswerten = [](zorrun::Stufenwerte&) {
+        vb::WriteFileBytes("LPTZW", "Bericht\r\n"); // the report stage a begins
+    };
+    zorrun::Stufen().WandStatik = [](zorrun::Stufenwerte&, zor::Laufstatus&) {
+        throw zor::CalcAbort("Die Wand reicht in eine Schicht ohne Steifigkeit. Die Berechnung wird abgebrochen.");
+    };
+    EXPECT_EQ(zorrun::cmdStart_Click(), zorrun::Anfrageausgang::Abgebrochen);
+    ASSERT_TRUE(vb::isLoaded<frmAnzeigen>());
+    EXPECT_TRUE(vb::form<frmAnzeigen>().Visible());
+    const std::string gezeigt = zortest::Woerter(vb::form<frmAnzeigen>().Text2.Text());
+    EXPECT_NE(gezeigt.find("ERGEBNIS der Berechnung ----------------------- nicht nachgewiesen: Die Berechnung "
+                           "wurde abgebrochen: Die Wand reicht in eine Schicht ohne Steifigkeit."),
+              std::string::npos)
+        << gezeigt;
+    const std::string kopie = zortest::Woerter(vb::ReadTextFile(P.GanzerNameOhneExt + ".AUS"));
+    EXPECT_EQ(kopie, gezeigt);
+    EXPECT_EQ(kopie.find("nachgewiesen"), kopie.find("nicht nachgewiesen") + 6);
+    auto& h = Haupt();
+    EXPECT_TRUE(h.cmdEnd.Enabled() && h.cmdNeustart.Enabled() && h.cmdNeustart2.Enabled() &&
+                h.cmdStart.Enabled() && h.cmdOK.Enabled());
 }
 
 TEST_F(AnfrageFenster, WithoutALoadCaseTheFocusGoesToTheLoadCases) {

@@ -159,6 +159,7 @@ TEST_F(Bodenkette, TheChainRunsFromTheLayersOverTheExcavationSideToTheSlopes) {
     vb::user::tab();
     vb::user::type("4");
     Tippen("frmBoden1.txtDH(32)", "19");
+    Tippen("frmBoden1.txtDH(48)", "50");
     vb::user::click("frmBoden1.optSonderfall(1)");
     vb::user::click("frmBoden1.cmdOK");
     ASSERT_NE(vb::LoadedForm("frmBoden1a"), nullptr);

@@ -5,6 +5,7 @@
 #include "dialogs/project/frmBoden1.h"
 #include "dialogs/project/project_dialogs.h"
 #include "frame/project_data.h"
+#include "frame/stage_table.h"
 #include "frmAuswahl_stand_in.h"
 #include "platform/forms/headless.h"
 #include "platform/forms/msgbox.h"
@@ -137,6 +138,7 @@ TEST_F(Bodenseite, OkCopiesTheUnitWeightsToTheExcavationSideAndShowsTheCount) {
     Tippen("frmBoden1.txtDH(32)", "19");
     Tippen("frmBoden1.txtDH(33)", "20");
     Tippen("frmBoden1.txtDH(40)", "11");
+    Tippen("frmBoden1.txtDH(48)", "50");
     vb::user::click("frmBoden1.cmdOK");
     EXPECT_EQ(P.SchichtGammaAush[1], 19.0f);
     EXPECT_EQ(P.SchichtGammaAush[2], 20.0f);
@@ -151,6 +153,107 @@ TEST_F(Bodenseite, OkCopiesTheUnitWeightsToTheExcavationSideAndShowsTheCount) {
     vb::Unload<frmBoden1>();
     vb::FormByName("frmBoden1");
     EXPECT_EQ(vb::headless::value("frmBoden1.optSonderfall(1)"), -1);
+}
+
+// Two layers as a project read has them (layer 1 from the head to 2 m, layer 2 below; 18 kN/m3 and a
+// stiffness of 50 MNm2/m each) and one stage excavated to 3 m with its foot searched: the wall reaches
+// both layers.
+void ZweiSchichten() {
+    P.DatenGelesen = -1;
+    P.AnzErd = 2;
+    P.PhiCaq = 30.0f;
+    for (int16_t i = 1; i <= 2; ++i) {
+        P.SchichtDicke[i] = i == 1 ? 2.0f : 99.0f;
+        P.SchichtPhi[i] = 30.0f;
+        P.SchichtGamma[i] = 18.0f;
+        P.SchichtGammaAuftrieb[i] = 10.0f;
+        P.SchichtEI[i] = 50.0f;
+    }
+    P.AnzAush = 1;
+    P.zAush = 3.0f;
+    P.Wandfuss = 1;
+    P.ZWandfuss = 3.01f;
+    P.ZNextAnker = 99.0f;
+    zormcom::AushubSpeichern(1);
+}
+
+// The page opened anew from the main window on the two layers.
+void ZweiSchichtenOeffnen() {
+    vb::headless::ResetForms();
+    vb::headless::Reset();
+    zorm1::ResetProjectData();
+    ZweiSchichten();
+    vb::FormByName("frmAuswahl").Show();
+    vb::FormByName("frmBoden1");
+}
+
+// OK takes what the calculation takes and refuses, with the calculation's range, what it refuses: a unit
+// weight above 50 kN/m3, no stiffness in a layer the wall reaches (layer 1 always; layer 2 when it begins
+// above the excavation level of 3 m), an at-rest share below 0 %. A layer below the excavation may have no
+// stiffness (the statics says so where the searched foot reaches it).
+TEST_F(Bodenseite, OkRefusesWhatTheCalculationRefusesWithTheRangeItAllows) {
+    const struct Fall {
+        const char* box;
+        const char* text;
+        const char* dicke1; // thickness of layer 1
+        const char* meldung; // nullptr: taken
+    } faelle[] = {
+        {"txtDH(32)", "50", "2", nullptr},
+        {"txtDH(32)", "50.5", "2",
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Bodenschichten\", Schicht 1, Feld \"gamma feucht "
+         "(kN/m3)\" = 50,5 kN/m3; zulässig 0 bis 50 kN/m3.\r\nBitte den Wert ändern."},
+        {"txtDH(41)", "-1", "2", "Schicht 2, Feld \"gamma Auftrieb ( kN/m3)\" = -1 kN/m3; zulässig 0 bis 50 kN/m3."},
+        {"txtDH(48)", "0", "2",
+         "Schicht 1, Feld \"Wand E*I/m (MNm2/m)\" = 0 MNm2/m; zulässig 0,01 bis 100000 MNm2/m: die Wand reicht in "
+         "diese Schicht (ab z = 0 m) bis mindestens z = 3,01 m (Aushubzustand 1)."},
+        {"txtDH(49)", "0", "2", "Schicht 2, Feld \"Wand E*I/m (MNm2/m)\" = 0 MNm2/m; zulässig 0,01 bis"},
+        {"txtDH(49)", "0", "4", nullptr},
+        {"txtRuheProz", "-5", "2", "Feld \"(%) Ruhedruck-Anteil aus Bodengewicht + großflächigen Lasten.\" = -5 %; "
+                                   "zulässig 0 bis 100 %."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.box) + " = " + f.text + ", layer 1 " + f.dicke1 + " m");
+        ZweiSchichtenOeffnen();
+        Tippen("frmBoden1.txtDH(0)", f.dicke1);
+        // a stiffness cell entered while it shows 0 takes the cell above: the 0 is typed once it holds focus
+        Tippen(std::string("frmBoden1.") + f.box, f.text);
+        vb::user::tab();
+        vb::user::click("frmBoden1.cmdOK");
+        if (!f.meldung) {
+            EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
+            EXPECT_FALSE(vb::headless::enabled("frmBoden1.cmdOK")); // OK has gone on
+            continue;
+        }
+        ASSERT_EQ(vb::headless::Log().size(), 1u);
+        EXPECT_NE(vb::headless::Log()[0].prompt.find(f.meldung), std::string::npos) << vb::headless::Log()[0].prompt;
+        EXPECT_EQ(vb::headless::Log()[0].title, "Bodenschichten");
+        EXPECT_TRUE(vb::headless::enabled("frmBoden1.cmdOK")); // the page stays for the value to change
+    }
+}
+
+// A value the page refused never reaches the project: the page closed by its close box after the refusal
+// leaves the project as the page opened (the other value typed with it too); closed after values it takes,
+// the project keeps them as the boxes wrote them.
+TEST_F(Bodenseite, APageClosedAfterARefusalLeavesTheProjectAsItOpened) {
+    for (const bool zuruecktippen : {false, true}) {
+        SCOPED_TRACE(zuruecktippen);
+        ZweiSchichtenOeffnen();
+        Tippen("frmBoden1.txtDH(8)", "32.5"); // phi of layer 1
+        Tippen("frmBoden1.txtDH(32)", "50.5");
+        vb::user::tab();
+        vb::user::click("frmBoden1.cmdOK");
+        ASSERT_EQ(vb::headless::Log().size(), 1u);
+        if (zuruecktippen) { // the weight typed back: the page takes it, and the phi with it
+            Tippen("frmBoden1.txtDH(32)", "18");
+            vb::user::tab();
+        }
+        vb::user::close("frmBoden1");
+        EXPECT_EQ(vb::LoadedForm("frmBoden1"), nullptr);
+        EXPECT_EQ(P.SchichtGamma[1], 18.0f);
+        EXPECT_EQ(P.SchichtPhi[1], zuruecktippen ? 32.5f : 30.0f);
+        EXPECT_EQ(P.SchichtEI[1], 50.0f);
+        EXPECT_EQ(P.AnzErd, 2);
+    }
 }
 
 } // namespace

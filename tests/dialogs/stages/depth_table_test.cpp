@@ -31,6 +31,14 @@ protected:
         return vb::headless::text(seite_ + "." + spalte + "(" + std::to_string(i) + ")");
     }
     static Tabellenseite& Seite() { return dynamic_cast<Tabellenseite&>(*vb::LoadedForm(seite_)); }
+    // The given earth pressure of stage 1 with two rows: 10 kN/m2 at 0 and 20 kN/m2 at the level z2.
+    static void ZweiZeilen(float z2) {
+        P.EahGeg(1, 0) = 2;
+        P.ZEahGeg(1, 1) = 0.0f;
+        P.EahGeg(1, 1) = 10.0f;
+        P.ZEahGeg(1, 2) = z2;
+        P.EahGeg(1, 2) = 20.0f;
+    }
     static inline std::string seite_;
 };
 
@@ -153,11 +161,7 @@ TEST_F(Tiefentabellen, ATableNotEndedIsClosedAtOkByItsLastRowWithAValue) {
 // cannot be calculated: OK refuses it with the calculation's message and stays on the page; ended at the
 // foot, OK goes on.
 TEST_F(Tiefentabellen, AGivenEarthPressureThatStopsShortOfTheFootIsRefusedAtOk) {
-    P.EahGeg(1, 0) = 2;
-    P.ZEahGeg(1, 1) = 0.0f;
-    P.EahGeg(1, 1) = 10.0f;
-    P.ZEahGeg(1, 2) = 3.5f;
-    P.EahGeg(1, 2) = 20.0f;
+    ZweiZeilen(3.5f);
     Oeffnen("frmAushub2");
     EXPECT_EQ(vb::headless::value("frmAushub2.chkEahgegeben"), vb::vbChecked);
     Ok();
@@ -177,6 +181,34 @@ TEST_F(Tiefentabellen, AGivenEarthPressureThatStopsShortOfTheFootIsRefusedAtOk) 
     EXPECT_EQ(vb::headless::Log().size(), 1u);
     EXPECT_EQ(P.EahGeg(1, 0), 3.0f);
     EXPECT_NE(vb::LoadedForm("frmAushub3"), nullptr);
+}
+
+// A list the page refused never reaches the project: the page closed by its close box after the refusal (the
+// table's boxes have written the rows typed) gives the stage back the list it opened with; closed after a list
+// it takes, the stage keeps the rows typed.
+TEST_F(Tiefentabellen, AGivenEarthPressureClosedAfterARefusalKeepsTheListItOpenedWith) {
+    for (const bool reicht : {false, true}) {
+        SCOPED_TRACE(reicht);
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        P.EahGeg = {};
+        P.ZEahGeg = {};
+        ZweiZeilen(99.0f);
+        Oeffnen("frmAushub2");
+        Zeile(2, "3.5", "25"); // the list now stops short of the foot
+        vb::user::focus("frmAushub2.chkEahgegeben");
+        Ok();
+        ASSERT_EQ(vb::headless::Log().size(), 1u);
+        if (reicht) { // the foot typed after it: the page takes the list
+            Zeile(3, "99", "30");
+            vb::user::focus("frmAushub2.chkEahgegeben");
+        }
+        vb::user::close("frmAushub2");
+        EXPECT_EQ(vb::LoadedForm("frmAushub2"), nullptr);
+        EXPECT_EQ(P.EahGeg(1, 0), reicht ? 3.0f : 2.0f);
+        EXPECT_EQ(P.ZEahGeg(1, 2), reicht ? 3.5f : 99.0f);
+        EXPECT_EQ(P.EahGeg(1, 2), reicht ? 25.0f : 20.0f);
+    }
 }
 
 TEST_F(Tiefentabellen, TheSwitchOffAtOkEmptiesTheTableButKeepsTheRowsStored) {

@@ -190,6 +190,66 @@ TEST_F(Stufenseite, OkRefusesASupportBelowTheGivenFootAndTakesOneAtIt) {
     }
 }
 
+// A support level refused at OK never reaches the project, whichever way the page is closed: stage 1 with a
+// rock foot at 8 m and its support at 1 m (the support list of the project and the bedding as the pages left
+// them). 98,99 m is refused naming the range up to the foot; the page then closed by its close box, also after
+// 1 typed back, leaves the stage, the support list and the bedding as they were. A level beyond the model is
+// refused with the same range, the foot's.
+TEST_F(Stufenseite, ARefusedSupportLevelNeverReachesTheProject) {
+    const struct Fall {
+        const char* kote;
+        const char* zurueck; // typed back before the close box (nullptr: closed as refused)
+    } faelle[] = {{"98.99", nullptr}, {"98.99", "1"}, {"120", nullptr}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.kote) + (f.zurueck ? " then back" : ""));
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        P.Aushubstufen.fill(zorm1::Aushubstufe{});
+        Stufe(1, 6.0f, 3, {1.0f});
+        P.Aushubstufen[1].ZWandfuss = 8.0f;
+        P.BettAnz[1] = 2;
+        P.BettT(1, 2) = 50.0f;
+        P.ZAuflager[1] = 1.0f;
+        P.AnzAuflagerStufe = 2;
+        P.ZWasserErdAush[1] = 4.0f;
+        const zorm1::Aushubstufe vorher = P.Aushubstufen[1];
+        Aktuell(1, 1);
+        vb::FormByName("frmAushub1");
+        Tippen("frmAushub1.txtZAnker(1)", f.kote);
+        vb::user::tab();
+        vb::user::click("frmAushub1.cmdOK");
+        ASSERT_EQ(vb::headless::Log().size(), 1u);
+        EXPECT_NE(vb::headless::Log()[0].prompt.find(std::string("(Anker 1) = ") + (f.kote[0] == '1' ? "120" : "98,99") +
+                                                      " m; zulässig 0,01 bis 8 m: das Auflager liegt unter dem Wandfuß"),
+                  std::string::npos)
+            << vb::headless::Log()[0].prompt;
+        EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
+        if (f.zurueck) Tippen("frmAushub1.txtZAnker(1)", f.zurueck);
+        vb::user::close("frmAushub1");
+        EXPECT_EQ(vb::LoadedForm("frmAushub1"), nullptr);
+        EXPECT_TRUE(P.Aushubstufen[1] == vorher);
+        EXPECT_EQ(P.Aushubstufen[1].ZAnker[1], 1.0f);
+        EXPECT_EQ(P.ZAuflager[1], 1.0f);
+        EXPECT_EQ(P.AnzAuflagerStufe, 2);
+        EXPECT_EQ(P.BettT(1, 2), 50.0f);
+        EXPECT_EQ(P.ZWasserErdAush[1], 4.0f);
+    }
+}
+
+// The earth-side water level's box refuses a level above the wall head (its text becomes "0.00"): the level
+// refused never reaches the stage's own copy, which is project data, when the page is closed then.
+TEST_F(Stufenseite, AWaterLevelTheBoxRefusesNeverReachesTheStagesCopy) {
+    Stufe(1, 6.0f, 1);
+    P.ZWasserErdAush[1] = 4.0f;
+    Aktuell(1, 1);
+    vb::FormByName("frmAushub1");
+    Tippen("frmAushub1.txtZWasserErd", "-1");
+    vb::user::focus("frmAushub1.txtZWasserLuft");
+    EXPECT_EQ(vb::headless::text("frmAushub1.txtZWasserErd"), "0.00");
+    vb::user::close("frmAushub1");
+    EXPECT_EQ(P.ZWasserErdAush[1], 4.0f);
+}
+
 // A support counted without its level is an input missing, not a support at 0.01 m: OK names the support,
 // puts the focus on its box and stores nothing; the level typed, OK goes on. A count of 9 is held at 8, and
 // the eighth level is as missing as the first.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "platform/qt/draw_printer.h"
 #include "platform/qt/draw_qt.h"
 #include "tests/graphics/qt/picture_fixture.h"
+#include "tests/support/large_project.h"
 #include "tests/support/report_reader.h"
 #include "tests/support/working_folder.h"
 
@@ -232,5 +234,88 @@ INSTANTIATE_TEST_SUITE_P(
                       LegendenFall{ZOR_EXAMPLES "/Spundwand_verankert", "Ruhedruck_40", RuhedruckVierzig, 1.26, 1.34},
                       LegendenFall{ZOR_EXAMPLES "/Spundwand_verankert", "BS_P_abgemindert", LastfallEinsAbgemindert,
                            1.35, 1.20}));
+
+// The anchor forces and Q of the force polygon stand beside the polygon, each pair as it belongs to it: the
+// large project with anchors of at most 5 m (its deep slip plane fails from stage 7 on, so that its legend says
+// "UNZUL."), in the proportional font of the tests' settings, on the window as it opens. In stage 13 of load
+// case 1 the place right of the polygon's start is taken by the polygon's labels: the pair "Ah"/"Av" keeps
+// its lines one below the other within three lines of the label of the anchor force ("mögl.AnkerKraft") and
+// right of its start, and no value comes within a quarter of a line of another line of the legend (it would
+// read as that line's end, "… UNZUL. Ah = 267,4 kN/m").
+TEST(StatikLegende, TheValuesOfTheForcePolygonStandBesideItClearOfTheOtherLines) {
+    zortest::WorkingFolder ordner;
+    bild_test::Grundstellung(',');
+    zorm1::ResetProjectData();
+    P.GradZuRad = 3.141593f / 180.0f;
+    P.TiefeUnendlich = 99.0f;
+    ASSERT_TRUE(zortest::GrossesProjekt(ZOR_TEST_DATA "/Traegerbohlwand_verankert"));
+    for (std::size_t i = 1; i <= 13; ++i) {
+        P.AnkerLmax[i] = std::min(P.AnkerLmax[i], 5.0f);
+        P.AnkerLmin[i] = std::min(P.AnkerLmin[i], 5.0f);
+    }
+    ASSERT_TRUE(zorm1::EingabeSchreiben("kurz"));
+    ASSERT_TRUE(bild_test::Laufen("kurz").ZuEnde());
+    ASSERT_TRUE(bild_test::ProjektLesenErsterStart("kurz"));
+    P.GrafikFontName = "Arial";
+    P.GrafikFontSize = 8.25f;
+    P.Querformat = 0;
+    P.H504Ein = 0;
+    LegendenGeraet g(RecordingSurface::Screen(886, 934), 96, "Fenster");
+    int nr = 0, gesehen = 0;
+    zorg::Bilderfolge folge(zorg::Bilderfolge::Anschluesse{
+        [&](int16_t art, int16_t stufe, int16_t lf) {
+            ++nr;
+            if (art != 3 || lf != 1 || stufe != 13) return;
+            ++gesehen;
+            g.s->ClearLog();
+            ASSERT_TRUE(zorg::BildZeichnen(*g.s, art, stufe, lf));
+            struct Box {
+                std::string text;
+                double x1, y1, x2, y2;
+            };
+            std::vector<Box> legende;
+            bool drin = false;
+            for (const auto& r : g.s->Records()) {
+                if (r.op != vb::draw::RecordOp::Print) continue;
+                drin = drin || r.text == "Gleitkörper; Gesamtnachweis";
+                if (!drin || r.text.find_first_not_of(' ') == std::string::npos) continue;
+                const auto e = vb::draw::qt::Measure(r.text, r.font, &g.bild);
+                legende.push_back({r.text, r.tx1, r.ty1, r.tx1 + e.width, r.ty1 + e.height});
+            }
+            auto finde = [&](const std::string& anfang) -> const Box* {
+                for (const Box& b : legende)
+                    if (b.text.rfind(anfang, 0) == 0) return &b;
+                return nullptr;
+            };
+            const Box *ah = finde("Ah = "), *av = finde("Av = "), *anker = finde("mögl.AnkerKraft"),
+                      *unzul = finde("Ausnutzung = ");
+            ASSERT_TRUE(ah && av && anker && unzul);
+            ASSERT_NE(unzul->text.find("UNZUL."), std::string::npos) << unzul->text;
+            const double zeile = ah->y2 - ah->y1;
+            EXPECT_DOUBLE_EQ(av->x1, ah->x1);
+            EXPECT_NEAR(av->y1 - ah->y1, zeile, zeile / 4);
+            EXPECT_LE(std::fabs(ah->y1 - anker->y1), 3 * zeile) << "Ah at " << ah->y1 << ", the anchor force at "
+                                                                << anker->y1;
+            EXPECT_GE(ah->x1, anker->x1);
+            // each pair's lines stand one below the other; every other line keeps its distance
+            for (const auto& [wert, partner] : {std::pair{"Ah = ", "Av = "}, {"Av = ", "Ah = "}, {"Qh = ", "Qv = "},
+                                                {"Qv = ", "Qh = "}}) {
+                const Box* w = finde(wert);
+                ASSERT_TRUE(w) << wert;
+                for (const Box& b : legende) {
+                    if (&b == w || b.text.rfind(partner, 0) == 0) continue;
+                    const double luft = std::max(std::max(b.x1 - w->x2, w->x1 - b.x2), std::max(b.y1 - w->y2, w->y1 - b.y2));
+                    EXPECT_GE(luft, zeile / 4) << "\"" << w->text << "\" and \"" << b.text << "\"";
+                }
+            }
+        },
+        nullptr, nullptr, [&](const std::string& m) { ADD_FAILURE() << m; }});
+    std::vector<float> zAush(static_cast<size_t>(zorm1::MaxAushub) + 1, 0.0f);
+    for (int s = 1; s <= zorm1::MaxAushub; ++s)
+        zAush[static_cast<size_t>(s)] = P.Aushubstufen[static_cast<size_t>(s)].zAush;
+    folge.Laufen(P.AnzLF, std::min<int16_t>(P.AnzAush, zorm1::MaxAushub), zAush);
+    vb::SetDecimalSeparator(0);
+    EXPECT_EQ(gesehen, 1);
+}
 
 } // namespace
