@@ -998,8 +998,11 @@ const Ergebniszeile* Endzeile() {
 }
 
 // The reaction of a foot hinged in rock in the solved rows (kN/m; positive where the rock pushes the wall
-// towards the earth side): minus the shear of the end row.
+// towards the earth side): minus the shear of the end row. None where the foot's deflection is free (the rock
+// idle, or a support less than FussVersatz above the foot is the rock's point): the end row's shear is 0
+// there up to the solver's rounding, which is no force.
 float Felslager() {
+    if (St.FussBedingung[2] != 1) return 0.0f;
     const Ergebniszeile* e = Endzeile();
     return e ? -(*e)[kQ] : 0.0f;
 }
@@ -1311,7 +1314,12 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 andere.push_back({zAnker[i]});
         for (const std::vector<float>& a : andere) {
             frei = a;
-            if (!suchen()) return false;
+            // a configuration in which the wall is a mechanism (a support less than FussVersatz above the
+            // foot is the rock's point, not a second one) is no state
+            if (!suchen()) {
+                if (St.StatikStatus == zor::Laufstatus::Stop) return false;
+                continue;
+            }
             dazu();
         }
         frei = freiZustand;
@@ -1456,6 +1464,28 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     }
     if (!huelleBestimmen()) return false;
     if (!imZustandLoesen()) return false;
+    // The forces of a configuration are summed from the pieces' solutions, each read off rows in single
+    // precision: under a support a centimetre above the rock they are some 10^4 kN/m, and their last digits add
+    // up to tenths of a kN/m where the state's forces are a few. The state solved shows that rounding: where a
+    // force that holds the wall pulls in it or differs from the one sought, the configuration's forces are
+    // moved by it to those solved and the state sought again (the pieces near the state, whose differences
+    // are exact enough, then find it), so that the state solved is the one sought, within what the report
+    // shows.
+    for (int runde = 0; runde < 3; ++runde) {
+        const std::vector<double> k = Haltekraefte();
+        if (k.size() != f.Kraefte.size()) break;
+        bool abseits = false;
+        for (std::size_t i = f.FelsTraegt ? 0 : 1; i < k.size(); ++i)
+            abseits = abseits || k[i] < 0.0 || std::fabs(k[i] - f.Kraefte[i]) > kKeinZug;
+        if (!abseits) break;
+        std::vector<double>& basis = f.FelsTraegt ? e.MitFels : e.OhneFels;
+        for (std::size_t i = 0; i < k.size() && i < basis.size(); ++i)
+            basis[i] += k[i] - f.Kraefte[i];
+        const FelsMitStuetzen g = FelsfussMitStuetzen(e);
+        if (g.Art != E::Gehalten) break;
+        f = g;
+        if (!imZustandLoesen()) return false;
+    }
     huelleImZustand();
     stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
     // Below the depth down to which the passive resistance is applied the soil in front gives nothing, so
@@ -1561,7 +1591,7 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
     const Lastwirkung wandlasten = WandlastenDerZeilen(zF);
     wirkung.Kraft += wandlasten.Kraft;
     wirkung.Moment += wandlasten.Moment;
-    const FreierKopf f = FreierKopfAmFuss(wirkung, erdwiderstand, zF, eta);
+    FreierKopf f = FreierKopfAmFuss(wirkung, erdwiderstand, zF, eta);
     const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
     const auto prozent = [](float f) { return zorma::HinweisZahl(100.0f * f, 1) + " %"; };
     // The point that holds the foot: the rock, or the support at the foot (the deepest, which takes the
@@ -1613,8 +1643,24 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
     }
     St.Lastbild = Verbinden(einwirkungen, f.Erdwiderstand, 1);
     stufe.erdwiderstandGesucht = true;
-    stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
     if (!Loesen(stufe)) return false;
+    // The node grid takes depths less than a millimetre apart for one (a support 1 mm above the foot and the
+    // foot), and the load between them goes: the point gets that much less than the mobilisation aimed at,
+    // and pulls where it was to push by less than the report shows. The passive resistance is then mobilised
+    // again for the force the beam carries.
+    for (int runde = 0; runde < 2 && !f.Anteilig; ++runde) {
+        const std::vector<double> k = Haltekraefte();
+        const double kraft = stuetze ? k.back() : k.front();
+        if (!(kraft < 0.0)) break;
+        Lastwirkung getragen = wirkung;
+        getragen.Kraft += kraft - f.Punktkraft;
+        const FreierKopf g = FreierKopfAmFuss(getragen, erdwiderstand, zF, eta);
+        if (g.Art != E::Gehalten) break;
+        f = g;
+        St.Lastbild = Verbinden(einwirkungen, f.Erdwiderstand, 1);
+        if (!Loesen(stufe)) return false;
+    }
+    stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
     const std::string angesetzt = f.Anteilig
                                       ? "zu " + prozent(f.Faktor)
                                       : "bis " + Zahl2(f.zVoll) + " m ganz, darunter zu " + prozent(f.Faktor);
