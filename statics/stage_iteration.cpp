@@ -828,8 +828,8 @@ std::string HaltText() {
 // earth support does not know. Where the passive pressure is superposed with the earth pressure, it is a load
 // of the beam below the load zero point, which the earth support at the foot then has to hold back: without the
 // superposition the free earth support takes the passive pressure itself. A stage fixed after Blum comes here
-// when its foot moment at the load zero point is positive (FreierFussMeldung, stufe.blumFrei): the model of
-// Blum fails there, and the reason says so.
+// when its foot moment at the load zero point is positive and no foot below it has Blum's zero either
+// (FreierFussMeldung, stufe.blumFrei): the model of Blum fails there, and the reason says so.
 void ZugImErdauflagerFeststellen(Statikstufe& stufe) {
     const bool ueberlagert = P.Wandart != 1 && zormcom::Lauf.kzUebAkt != 0;
     const std::string frei = "Als Wandfuß \"frei beweglich, zF gesucht\"" +
@@ -837,7 +837,8 @@ void ZugImErdauflagerFeststellen(Statikstufe& stufe) {
     if (stufe.blumFrei)
         stufe.keinGleichgewicht =
             KeinGleichgewichtKopf() + "Nach Blum (Fuß im Boden eingespannt) ist die Wand hier nicht zu berechnen: " +
-            "sie ist nur " + HaltText() + " gehalten, im Lastnullpunkt ergibt sich ein positives Moment, und frei " +
+            "sie ist nur " + HaltText() + " gehalten, im Lastnullpunkt ergibt sich ein positives Moment, auch " +
+            "tiefer wird das Moment am eingespannten Wandfuß bei drückender Ersatzkraft C nicht null, und frei " +
             "aufgelagert müsste das Erdauflager darunter ziehen. " + frei + "den Wandfuß vorgeben oder elastisch betten.";
     else
         stufe.keinGleichgewicht = KeinGleichgewichtKopf() + "Die Wand ist nur " + HaltText() +
@@ -910,7 +911,8 @@ void OhneStuetzungFeststellen(Statikstufe& stufe) {
         stufe.keinGleichgewicht =
             KeinGleichgewichtKopf() +
             "Nach Blum (Fuß im Boden eingespannt) ist die Wand hier nicht zu berechnen: " +
-            "im Lastnullpunkt ergibt sich ein positives Moment. " + wand +
+            "im Lastnullpunkt ergibt sich ein positives Moment, und auch tiefer wird das Moment am " +
+            "eingespannten Wandfuß bei drückender Ersatzkraft C nicht null. " + wand +
             "frei im Boden aufgelagert dreht sie sich um ihren Fuß. Den Wandfuß vorgeben, elastisch betten " +
             "oder die Wand stützen (Anker oder Steife).";
     else
@@ -2270,6 +2272,23 @@ void StatikBerechnen(Statikstufe& stufe) {
     // Blum's search (foot mode 4): the depths where its residual jumps, the side its residual starts on, and
     // whether the step to the current trial foot crossed a jump (BlumSchritt).
     BlumSuche blum;
+    // The fixed foot's shear at the trial foot the next step starts from (its force C: pushing where positive).
+    float qAlt = 0.0f;
+    // The fixed foot's moment at the load zero point is positive (its residual starts below zero): the search
+    // looks for Blum's foot below all the same, and where it finds none the foot is free (FreierFussMeldung).
+    bool lastnullpunktPositiv = false;
+    const auto blumAufgeben = [&]() {
+        FreierFussMeldung();
+        stufe.blumFrei = true;
+        P.Wandfuss = 1;
+        St.WandfussEingabe = 1;
+        P.ZWandfuss = P.zAush;
+        L.IterZustand = 3;
+        // the free search starts afresh, as a search of its own
+        St.KeineKonvergenz = 0;
+        St.FussRest = St.FussRestAlt = 0.0f;
+        lastnullpunktPositiv = false;
+    };
     for (int schritt = 0; schritt < 1000; ++schritt) {
         // Head of an iteration.
         if (L.IterZustand == 0 || L.IterZustand == 3) {
@@ -2294,6 +2313,10 @@ void StatikBerechnen(Statikstufe& stufe) {
                 }
             }
             if (St.FussSucheStatus == 4) break;
+            if (zormcom::Lauf.zFuss + St.FussSchritt >= 99.0f && lastnullpunktPositiv) {
+                blumAufgeben();
+                continue;
+            }
             if (zormcom::Lauf.zFuss + St.FussSchritt >= 99.0f) {
                 // The lists end at 99: the search stops with the last solved level.
                 St.KeineKonvergenz = 20000;
@@ -2305,7 +2328,10 @@ void StatikBerechnen(Statikstufe& stufe) {
             zormcom::Lauf.zFuss += St.FussSchritt;
         }
         St.FussUntenBegrenzt = 0;
-        if (St.IterZaehler == 1) blum = BlumSuche{SprungTiefen(St.GelenkFussModus == 1, zormcom::Lauf.zFuss)};
+        if (St.IterZaehler == 1) {
+            blum = BlumSuche{SprungTiefen(St.GelenkFussModus == 1, zormcom::Lauf.zFuss)};
+            blum.fest = P.Wandfuss == 4 && St.GelenkFussModus == 0;
+        }
         if (!Iteration(stufe)) return;
 
         // Evaluation: the earth support carries what the soil in front must carry; the supports of the
@@ -2369,6 +2395,10 @@ void StatikBerechnen(Statikstufe& stufe) {
             r = -St.Bh;
         }
 
+        if ((St.IterZaehler >= 40 || St.FussUntenBegrenzt == 1) && lastnullpunktPositiv) {
+            blumAufgeben();
+            continue;
+        }
         if (St.IterZaehler >= 40 || St.FussUntenBegrenzt == 1) {
             St.KeineKonvergenz = 20000;
             St.FussSucheStatus = 4;
@@ -2384,17 +2414,10 @@ void StatikBerechnen(Statikstufe& stufe) {
         } else if (P.Wandfuss == 1 && St.IterZaehler == 1 && r <= 0.0f && (P.Wandart != 1 || rP <= 0.0f)) {
             fertig = true;
         } else if (P.Wandfuss == 4) {
-            if (r > 0.01f || vorgabe12 || St.IterZaehler != 1) {
-                schrittSteuerung = true;
-            } else {
-                FreierFussMeldung();
-                stufe.blumFrei = true;
-                P.Wandfuss = 1;
-                St.WandfussEingabe = 1;
-                P.ZWandfuss = P.zAush;
-                L.IterZustand = 3;
-                continue;
-            }
+            // A positive moment at the load zero point: Blum's foot, if any, lies where the residual, having
+            // risen above zero, falls back through it.
+            if (!(r > 0.01f || vorgabe12 || St.IterZaehler != 1)) lastnullpunktPositiv = true;
+            schrittSteuerung = true;
         } else if (stufe.erdauflagerZieht) {
             schrittSteuerung = true;
         } else if (P.Wandart == 1 && (P.Wandfuss == 1 || P.Wandfuss == 3)) {
@@ -2415,14 +2438,24 @@ void StatikBerechnen(Statikstufe& stufe) {
             continue;
         }
         if (schrittSteuerung) {
+            // the trial foot before this one
+            const float zAlt = zormcom::Lauf.zFuss - St.FussSchritt;
             if (St.FussSchritt == 0.0f) St.FussSchritt = 1.0f;
-            if (P.Wandfuss == 4 ? blum.Nullstelle(St.IterZaehler, St.FussRestAlt, St.FussRest)
-                                : St.FussRestAlt * St.FussRest < 0.0f) {
+            const bool null = P.Wandfuss == 4 ? blum.Nullstelle(St.IterZaehler, St.FussRestAlt, St.FussRest)
+                                              : St.FussRestAlt * St.FussRest < 0.0f;
+            const bool umkehr = P.Wandfuss == 4 && !null &&
+                                blum.Umkehr(St.IterZaehler, zAlt, St.FussRestAlt, St.FussRest, qAlt, QFussZ);
+            bool zurueck = false;
+            if (umkehr && St.FussSchritt < 0.0021f) {
+                blum.UmkehrOhneNullstelle(zormcom::Lauf.zFuss);
+            } else if (null || umkehr) {
                 if (St.FussSchritt < 0.0021f) {
                     St.FussSucheStatus = 4;
                     L.IterZustand = 4;
                     continue;
                 }
+                if (umkehr && blum.regelVorUmkehr == 0.0f) blum.regelVorUmkehr = blum.regel;
+                zurueck = true;
                 St.FussRest = St.FussRestAlt;
                 zormcom::Lauf.zFuss -= St.FussSchritt;
                 --St.IterZaehler;
@@ -2446,6 +2479,7 @@ void StatikBerechnen(Statikstufe& stufe) {
                 blum.regel = St.FussSchritt;
             }
             St.FussRestAlt = St.FussRest;
+            if (!zurueck) qAlt = QFussZ;
             if (P.Wandfuss == 4) St.FussSchritt = blum.Schritt(zormcom::Lauf.zFuss);
             L.IterZustand = 4;
         }
