@@ -1579,7 +1579,9 @@ bool NurAmFussGehalten() {
 // stage is not verified and says with which; where it does not stand, the stage has no equilibrium
 // (stufe.keinGleichgewicht names the moments and what to change). False when nothing was solved.
 bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const Liste& erdwiderstand) {
+    constexpr std::string_view kHuelle = "in einem anderen Zustand, den die Wand";
     LoesungsHinweis(". Um diesen Punkt nimmt der Erdwiderstand", "");
+    LoesungsHinweis(kHuelle, "");
     const float zF = zormcom::Lauf.zFuss;
     const float eta = P.Etap > 0.0f ? P.Etap : 1.0f;
     const Liste einwirkungen = Einwirkungen(ohneErdwiderstand, erdwiderstand);
@@ -1673,6 +1675,26 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
                         angesetzt +
                         ". Die Biegelinie bezieht sich auf die Tangente am Wandfuß: die Drehung um " + punkt +
                         " ist ohne Bettung nicht bestimmt.");
+    // The support at the foot takes the most where the passive resistance is whole from its top down to
+    // where it gives the moment needed and none below (f.PunktGroesst, less what the beam does not carry of
+    // the actions, as in the state solved): it is designed for that, the state printed leaving it pushing by
+    // less than the report shows where the passive resistance is mobilised from its top.
+    if (stuetze) {
+        const std::vector<double> k = Haltekraefte();
+        Stuetzhuelle h;
+        h.z = TiefsteStuetze();
+        h.ImZustand = k.back();
+        h.Groesst = f.PunktGroesst + (k.back() - f.Punktkraft);
+        stufe.huelle = {h};
+        if (h.Bemessen())
+            LoesungsHinweis(kHuelle, "*** " + StufenStelle() + ": Die Stütze " +
+                                         StuetzeText(h.z, h.z != zF && Zahl2(h.z) == Zahl2(zF) ? 3 : 2) +
+                                         " erhält " + std::string(kHuelle) +
+                                         " mit dem Erdwiderstand vor ihr zwischen null und seinem " +
+                                         "Bemessungswert annehmen kann, bis zu " +
+                                         Zahl2(static_cast<float>(h.Groesst)) + " kN/m (im Zustand oben " +
+                                         Zahl2(static_cast<float>(h.ImZustand)) + " kN/m); bemessen wird sie dafür.");
+    }
     return true;
 }
 

@@ -21,7 +21,6 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +35,7 @@
 #include "tests/run/run_fixture.h"
 #include "tests/statics/stage_beam.h"
 #include "tests/support/project_builder.h"
+#include "tests/support/text_file.h"
 
 namespace {
 
@@ -89,13 +89,7 @@ protected:
         boxen_.clear();
         for (const auto& b : vb::headless::Log())
             boxen_ += b.prompt + "\n";
-        std::ifstream f("B1.AUS", std::ios::binary);
-        std::vector<std::string> bericht;
-        for (std::string z; std::getline(f, z);) {
-            if (!z.empty() && z.back() == '\r') z.pop_back();
-            bericht.push_back(vb::FromCp1252(z));
-        }
-        return bericht;
+        return zortest::Zeilen("B1.AUS");
     }
     int ende_ = -1;
     std::string boxen_;

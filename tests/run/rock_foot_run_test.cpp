@@ -1365,7 +1365,9 @@ namespace {
 //    head above 3 + d, -77.11 kNm/m at 5.07 m.
 //  - less than a centimetre above the rock the strut is the foot's point (the free head held at its foot):
 //    the passive resistance whole down to 5.99 m and by 10.9 % below it, the point pushing by less than the
-//    report shows, min M -77.11 as well.
+//    report shows, min M -77.11 as well. The strut is designed for the most it takes, the passive resistance
+//    whole down to 3 + d0 and none below, the lever 0: 18 d0^2 (5 - 2 d0 / 3) = 512, d0 = 3.1217, 16.59 kN/m
+//    (the strut a centimetre above the rock takes 16.67 kN/m: the lever adds what it does).
 //  - with a second strut at 1.00 m the two struts carry the wall alone, the passive resistance none, and the
 //    rock idle (it would pull; the wall moves away from it) or, less than a centimetre below the lower strut,
 //    the strut's own point: about the lower strut at s, A1 (s - 1) = integral of 6 z (s - z) over 0..8 =
@@ -1438,6 +1440,15 @@ TEST_F(Felsfuss, AStrutJustAboveTheRockIsFoundWhereAStateWithEverythingPushingEx
             EXPECT_NEAR(kraefte[0], 0.0, 0.005);
             EXPECT_NE(Absatz(bericht, "*** Lastfall 1, Aushub 1: Der Wandkopf ist frei")
                           .find("angesetzt ist er bis 5,99 m ganz, darunter zu 10,9 %."),
+                      std::string::npos);
+            // The strut is designed for the most it takes: the passive resistance whole down to 3 + d0 (the
+            // lever 0), none below; 1 mm above the rock less the millimetre's load the grid leaves out.
+            const double d0 = tiefe(8.0), groesst = 192.0 - 18.0 * d0 * d0;
+            EXPECT_NEAR(groesst, 16.59, 0.005);
+            EXPECT_NEAR(MaximumBei(Maxima(bericht), s), groesst, s > 7.9985 ? 0.05 : 0.011);
+            EXPECT_NE(Absatz(bericht, "*** Lastfall 1, Aushub 1: Die Stütze in ")
+                          .find("erhält in einem anderen Zustand, den die Wand mit dem Erdwiderstand vor ihr "
+                                "zwischen null und seinem Bemessungswert annehmen kann, bis zu "),
                       std::string::npos);
             continue;
         }
