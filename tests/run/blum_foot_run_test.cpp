@@ -19,8 +19,10 @@
 // The expectations come from an independent scan of M at millimetre steps, refined by bisection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,13 +136,16 @@ TEST_F(BlumKragwand, BlumsFootIsFoundWhereverTheMomentFallsThroughZeroWithCPushi
         float m, zm;
     };
     std::vector<Fall> faelle;
-    // Wall moments above the excavation, 42 cantilevers; and below it the two of the head comment.
+    // Wall moments above the excavation, 42 cantilevers.
     for (float zm : {1.0f, 2.0f, 3.0f})
         for (float m : {-20.0f, -50.0f, -63.0f, -80.0f, -100.0f, -120.0f, -140.0f, -160.0f, -175.0f, -180.0f,
                         -190.0f, -250.0f, 50.0f, 100.0f})
             faelle.push_back({m, zm});
-    faelle.push_back({-182.0f, 6.0f});
-    faelle.push_back({-180.0f, 6.0f});
+    // Below it: the two zeros a third of a metre apart, 16 cm apart, and walls whose moment rises or falls
+    // through zero below the jump.
+    for (const Fall f : {Fall{-182.0f, 6.0f}, Fall{-180.0f, 6.0f}, Fall{-182.5f, 6.0f}, Fall{-150.0f, 7.0f},
+                         Fall{-250.0f, 5.0f}, Fall{100.0f, 5.0f}})
+        faelle.push_back(f);
     int mitBlum = 0;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.m) + " kNm/m at " + std::to_string(f.zm) + " m");
@@ -148,9 +153,19 @@ TEST_F(BlumKragwand, BlumsFootIsFoundWhereverTheMomentFallsThroughZeroWithCPushi
         const auto bericht = Rechnen(f.m, f.zm);
         if (z == 0.0) {
             EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
-            EXPECT_NE(boxen_.find("Nach Blum (Fuß im Boden eingespannt) ist die Wand hier nicht zu berechnen: im "
-                                  "Lastnullpunkt ergibt sich ein positives Moment, und auch tiefer wird das "
-                                  "Moment am eingespannten Wandfuß bei drückender Ersatzkraft C nicht null."),
+            // above the excavation the moment at the load zero point is positive; below it the moment changes
+            // its sign only at the jump
+            char sprung[16];
+            std::snprintf(sprung, sizeof sprung, "%.2f", f.zm);
+            std::replace(sprung, sprung + sizeof sprung, '.', ',');
+            EXPECT_NE(boxen_.find(f.zm < 4.0f ? std::string("Nach Blum (Fuß im Boden eingespannt) ist die Wand hier "
+                                                            "nicht zu berechnen: im Lastnullpunkt ergibt sich ein "
+                                                            "positives Moment, und auch tiefer wird das Moment am "
+                                                            "eingespannten Wandfuß bei drückender Ersatzkraft C "
+                                                            "nicht null.")
+                                              : "Das Moment am eingespannten Wandfuß wechselt sein Vorzeichen nur "
+                                                "an der Wandlast in " +
+                                                    std::string(sprung) + " m, wo es springt"),
                       std::string::npos)
                 << boxen_;
             continue;
