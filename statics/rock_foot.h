@@ -31,6 +31,10 @@ struct FreierKopf {
     double KraftGanz = 0.0;  // force of the whole passive resistance
     double MGroesst = 0.0;   // the largest moment the passive resistance gives while the point only pushes
     double Punktkraft = 0.0; // the point's reaction of the equilibrium found (positive: it pushes)
+    // Gehalten: the most the point takes in a state the wall can take, the passive resistance whole from its
+    // top down to where its moment about the foot is the one needed and none below (the least passive force
+    // that gives that moment).
+    double PunktGroesst = 0.0;
     // SicherheitZuKlein: the factor on the characteristic passive resistance (eta times the design one) with
     // which the equilibrium, the point pushing, is just reached; at least 1, less than eta.
     double Sicherheit = 0.0;

@@ -828,8 +828,8 @@ std::string HaltText() {
 // earth support does not know. Where the passive pressure is superposed with the earth pressure, it is a load
 // of the beam below the load zero point, which the earth support at the foot then has to hold back: without the
 // superposition the free earth support takes the passive pressure itself. A stage fixed after Blum comes here
-// when its foot moment at the load zero point is positive (FreierFussMeldung, stufe.blumFrei): the model of
-// Blum fails there, and the reason says so.
+// when its foot moment at the load zero point is positive and no foot below it has Blum's zero either
+// (FreierFussMeldung, stufe.blumFrei): the model of Blum fails there, and the reason says so.
 void ZugImErdauflagerFeststellen(Statikstufe& stufe) {
     const bool ueberlagert = P.Wandart != 1 && zormcom::Lauf.kzUebAkt != 0;
     const std::string frei = "Als Wandfuß \"frei beweglich, zF gesucht\"" +
@@ -837,7 +837,8 @@ void ZugImErdauflagerFeststellen(Statikstufe& stufe) {
     if (stufe.blumFrei)
         stufe.keinGleichgewicht =
             KeinGleichgewichtKopf() + "Nach Blum (Fuß im Boden eingespannt) ist die Wand hier nicht zu berechnen: " +
-            "sie ist nur " + HaltText() + " gehalten, im Lastnullpunkt ergibt sich ein positives Moment, und frei " +
+            "sie ist nur " + HaltText() + " gehalten, im Lastnullpunkt ergibt sich ein positives Moment, auch " +
+            "tiefer wird das Moment am eingespannten Wandfuß bei drückender Ersatzkraft C nicht null, und frei " +
             "aufgelagert müsste das Erdauflager darunter ziehen. " + frei + "den Wandfuß vorgeben oder elastisch betten.";
     else
         stufe.keinGleichgewicht = KeinGleichgewichtKopf() + "Die Wand ist nur " + HaltText() +
@@ -910,7 +911,8 @@ void OhneStuetzungFeststellen(Statikstufe& stufe) {
         stufe.keinGleichgewicht =
             KeinGleichgewichtKopf() +
             "Nach Blum (Fuß im Boden eingespannt) ist die Wand hier nicht zu berechnen: " +
-            "im Lastnullpunkt ergibt sich ein positives Moment. " + wand +
+            "im Lastnullpunkt ergibt sich ein positives Moment, und auch tiefer wird das Moment am " +
+            "eingespannten Wandfuß bei drückender Ersatzkraft C nicht null. " + wand +
             "frei im Boden aufgelagert dreht sie sich um ihren Fuß. Den Wandfuß vorgeben, elastisch betten " +
             "oder die Wand stützen (Anker oder Steife).";
     else
@@ -998,8 +1000,11 @@ const Ergebniszeile* Endzeile() {
 }
 
 // The reaction of a foot hinged in rock in the solved rows (kN/m; positive where the rock pushes the wall
-// towards the earth side): minus the shear of the end row.
+// towards the earth side): minus the shear of the end row. None where the foot's deflection is free (the rock
+// idle, or a support less than FussVersatz above the foot is the rock's point): the end row's shear is 0
+// there up to the solver's rounding, which is no force.
 float Felslager() {
+    if (St.FussBedingung[2] != 1) return 0.0f;
     const Ergebniszeile* e = Endzeile();
     return e ? -(*e)[kQ] : 0.0f;
 }
@@ -1311,7 +1316,12 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 andere.push_back({zAnker[i]});
         for (const std::vector<float>& a : andere) {
             frei = a;
-            if (!suchen()) return false;
+            // a configuration in which the wall is a mechanism (a support less than FussVersatz above the
+            // foot is the rock's point, not a second one) is no state
+            if (!suchen()) {
+                if (St.StatikStatus == zor::Laufstatus::Stop) return false;
+                continue;
+            }
             dazu();
         }
         frei = freiZustand;
@@ -1456,6 +1466,28 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     }
     if (!huelleBestimmen()) return false;
     if (!imZustandLoesen()) return false;
+    // The forces of a configuration are summed from the pieces' solutions, each read off rows in single
+    // precision: under a support a centimetre above the rock they are some 10^4 kN/m, and their last digits add
+    // up to tenths of a kN/m where the state's forces are a few. The state solved shows that rounding: where a
+    // force that holds the wall pulls in it or differs from the one sought, the configuration's forces are
+    // moved by it to those solved and the state sought again (the pieces near the state, whose differences
+    // are exact enough, then find it), so that the state solved is the one sought, within what the report
+    // shows.
+    for (int runde = 0; runde < 3; ++runde) {
+        const std::vector<double> k = Haltekraefte();
+        if (k.size() != f.Kraefte.size()) break;
+        bool abseits = false;
+        for (std::size_t i = f.FelsTraegt ? 0 : 1; i < k.size(); ++i)
+            abseits = abseits || k[i] < 0.0 || std::fabs(k[i] - f.Kraefte[i]) > kKeinZug;
+        if (!abseits) break;
+        std::vector<double>& basis = f.FelsTraegt ? e.MitFels : e.OhneFels;
+        for (std::size_t i = 0; i < k.size() && i < basis.size(); ++i)
+            basis[i] += k[i] - f.Kraefte[i];
+        const FelsMitStuetzen g = FelsfussMitStuetzen(e);
+        if (g.Art != E::Gehalten) break;
+        f = g;
+        if (!imZustandLoesen()) return false;
+    }
     huelleImZustand();
     stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
     // Below the depth down to which the passive resistance is applied the soil in front gives nothing, so
@@ -1547,7 +1579,9 @@ bool NurAmFussGehalten() {
 // stage is not verified and says with which; where it does not stand, the stage has no equilibrium
 // (stufe.keinGleichgewicht names the moments and what to change). False when nothing was solved.
 bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const Liste& erdwiderstand) {
+    constexpr std::string_view kHuelle = "in einem anderen Zustand, den die Wand";
     LoesungsHinweis(". Um diesen Punkt nimmt der Erdwiderstand", "");
+    LoesungsHinweis(kHuelle, "");
     const float zF = zormcom::Lauf.zFuss;
     const float eta = P.Etap > 0.0f ? P.Etap : 1.0f;
     const Liste einwirkungen = Einwirkungen(ohneErdwiderstand, erdwiderstand);
@@ -1561,7 +1595,7 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
     const Lastwirkung wandlasten = WandlastenDerZeilen(zF);
     wirkung.Kraft += wandlasten.Kraft;
     wirkung.Moment += wandlasten.Moment;
-    const FreierKopf f = FreierKopfAmFuss(wirkung, erdwiderstand, zF, eta);
+    FreierKopf f = FreierKopfAmFuss(wirkung, erdwiderstand, zF, eta);
     const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
     const auto prozent = [](float f) { return zorma::HinweisZahl(100.0f * f, 1) + " %"; };
     // The point that holds the foot: the rock, or the support at the foot (the deepest, which takes the
@@ -1613,8 +1647,24 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
     }
     St.Lastbild = Verbinden(einwirkungen, f.Erdwiderstand, 1);
     stufe.erdwiderstandGesucht = true;
-    stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
     if (!Loesen(stufe)) return false;
+    // The node grid takes depths less than a millimetre apart for one (a support 1 mm above the foot and the
+    // foot), and the load between them goes: the point gets that much less than the mobilisation aimed at,
+    // and pulls where it was to push by less than the report shows. The passive resistance is then mobilised
+    // again for the force the beam carries.
+    for (int runde = 0; runde < 2 && !f.Anteilig; ++runde) {
+        const std::vector<double> k = Haltekraefte();
+        const double kraft = stuetze ? k.back() : k.front();
+        if (!(kraft < 0.0)) break;
+        Lastwirkung getragen = wirkung;
+        getragen.Kraft += kraft - f.Punktkraft;
+        const FreierKopf g = FreierKopfAmFuss(getragen, erdwiderstand, zF, eta);
+        if (g.Art != E::Gehalten) break;
+        f = g;
+        St.Lastbild = Verbinden(einwirkungen, f.Erdwiderstand, 1);
+        if (!Loesen(stufe)) return false;
+    }
+    stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
     const std::string angesetzt = f.Anteilig
                                       ? "zu " + prozent(f.Faktor)
                                       : "bis " + Zahl2(f.zVoll) + " m ganz, darunter zu " + prozent(f.Faktor);
@@ -1625,6 +1675,26 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
                         angesetzt +
                         ". Die Biegelinie bezieht sich auf die Tangente am Wandfuß: die Drehung um " + punkt +
                         " ist ohne Bettung nicht bestimmt.");
+    // The support at the foot takes the most where the passive resistance is whole from its top down to
+    // where it gives the moment needed and none below (f.PunktGroesst, less what the beam does not carry of
+    // the actions, as in the state solved): it is designed for that, the state printed leaving it pushing by
+    // less than the report shows where the passive resistance is mobilised from its top.
+    if (stuetze) {
+        const std::vector<double> k = Haltekraefte();
+        Stuetzhuelle h;
+        h.z = TiefsteStuetze();
+        h.ImZustand = k.back();
+        h.Groesst = f.PunktGroesst + (k.back() - f.Punktkraft);
+        stufe.huelle = {h};
+        if (h.Bemessen())
+            LoesungsHinweis(kHuelle, "*** " + StufenStelle() + ": Die Stütze " +
+                                         StuetzeText(h.z, h.z != zF && Zahl2(h.z) == Zahl2(zF) ? 3 : 2) +
+                                         " erhält " + std::string(kHuelle) +
+                                         " mit dem Erdwiderstand vor ihr zwischen null und seinem " +
+                                         "Bemessungswert annehmen kann, bis zu " +
+                                         Zahl2(static_cast<float>(h.Groesst)) + " kN/m (im Zustand oben " +
+                                         Zahl2(static_cast<float>(h.ImZustand)) + " kN/m); bemessen wird sie dafür.");
+    }
     return true;
 }
 
@@ -2224,6 +2294,23 @@ void StatikBerechnen(Statikstufe& stufe) {
     // Blum's search (foot mode 4): the depths where its residual jumps, the side its residual starts on, and
     // whether the step to the current trial foot crossed a jump (BlumSchritt).
     BlumSuche blum;
+    // The fixed foot's shear at the trial foot the next step starts from (its force C: pushing where positive).
+    float qAlt = 0.0f;
+    // The fixed foot's moment at the load zero point is positive (its residual starts below zero): the search
+    // looks for Blum's foot below all the same, and where it finds none the foot is free (FreierFussMeldung).
+    bool lastnullpunktPositiv = false;
+    const auto blumAufgeben = [&]() {
+        FreierFussMeldung();
+        stufe.blumFrei = true;
+        P.Wandfuss = 1;
+        St.WandfussEingabe = 1;
+        P.ZWandfuss = P.zAush;
+        L.IterZustand = 3;
+        // the free search starts afresh, as a search of its own
+        St.KeineKonvergenz = 0;
+        St.FussRest = St.FussRestAlt = 0.0f;
+        lastnullpunktPositiv = false;
+    };
     for (int schritt = 0; schritt < 1000; ++schritt) {
         // Head of an iteration.
         if (L.IterZustand == 0 || L.IterZustand == 3) {
@@ -2248,6 +2335,10 @@ void StatikBerechnen(Statikstufe& stufe) {
                 }
             }
             if (St.FussSucheStatus == 4) break;
+            if (zormcom::Lauf.zFuss + St.FussSchritt >= 99.0f && lastnullpunktPositiv) {
+                blumAufgeben();
+                continue;
+            }
             if (zormcom::Lauf.zFuss + St.FussSchritt >= 99.0f) {
                 // The lists end at 99: the search stops with the last solved level.
                 St.KeineKonvergenz = 20000;
@@ -2259,7 +2350,10 @@ void StatikBerechnen(Statikstufe& stufe) {
             zormcom::Lauf.zFuss += St.FussSchritt;
         }
         St.FussUntenBegrenzt = 0;
-        if (St.IterZaehler == 1) blum = BlumSuche{SprungTiefen(St.GelenkFussModus == 1, zormcom::Lauf.zFuss)};
+        if (St.IterZaehler == 1) {
+            blum = BlumSuche{SprungTiefen(St.GelenkFussModus == 1, zormcom::Lauf.zFuss)};
+            blum.fest = P.Wandfuss == 4 && St.GelenkFussModus == 0;
+        }
         if (!Iteration(stufe)) return;
 
         // Evaluation: the earth support carries what the soil in front must carry; the supports of the
@@ -2323,6 +2417,10 @@ void StatikBerechnen(Statikstufe& stufe) {
             r = -St.Bh;
         }
 
+        if ((St.IterZaehler >= 40 || St.FussUntenBegrenzt == 1) && lastnullpunktPositiv) {
+            blumAufgeben();
+            continue;
+        }
         if (St.IterZaehler >= 40 || St.FussUntenBegrenzt == 1) {
             St.KeineKonvergenz = 20000;
             St.FussSucheStatus = 4;
@@ -2338,17 +2436,10 @@ void StatikBerechnen(Statikstufe& stufe) {
         } else if (P.Wandfuss == 1 && St.IterZaehler == 1 && r <= 0.0f && (P.Wandart != 1 || rP <= 0.0f)) {
             fertig = true;
         } else if (P.Wandfuss == 4) {
-            if (r > 0.01f || vorgabe12 || St.IterZaehler != 1) {
-                schrittSteuerung = true;
-            } else {
-                FreierFussMeldung();
-                stufe.blumFrei = true;
-                P.Wandfuss = 1;
-                St.WandfussEingabe = 1;
-                P.ZWandfuss = P.zAush;
-                L.IterZustand = 3;
-                continue;
-            }
+            // A positive moment at the load zero point: Blum's foot, if any, lies where the residual, having
+            // risen above zero, falls back through it.
+            if (!(r > 0.01f || vorgabe12 || St.IterZaehler != 1)) lastnullpunktPositiv = true;
+            schrittSteuerung = true;
         } else if (stufe.erdauflagerZieht) {
             schrittSteuerung = true;
         } else if (P.Wandart == 1 && (P.Wandfuss == 1 || P.Wandfuss == 3)) {
@@ -2369,14 +2460,24 @@ void StatikBerechnen(Statikstufe& stufe) {
             continue;
         }
         if (schrittSteuerung) {
+            // the trial foot before this one
+            const float zAlt = zormcom::Lauf.zFuss - St.FussSchritt;
             if (St.FussSchritt == 0.0f) St.FussSchritt = 1.0f;
-            if (P.Wandfuss == 4 ? blum.Nullstelle(St.IterZaehler, St.FussRestAlt, St.FussRest)
-                                : St.FussRestAlt * St.FussRest < 0.0f) {
+            const bool null = P.Wandfuss == 4 ? blum.Nullstelle(St.IterZaehler, St.FussRestAlt, St.FussRest)
+                                              : St.FussRestAlt * St.FussRest < 0.0f;
+            const bool umkehr = P.Wandfuss == 4 && !null &&
+                                blum.Umkehr(St.IterZaehler, zAlt, St.FussRestAlt, St.FussRest, qAlt, QFussZ);
+            bool zurueck = false;
+            if (umkehr && St.FussSchritt < 0.0021f) {
+                blum.UmkehrOhneNullstelle(zormcom::Lauf.zFuss);
+            } else if (null || umkehr) {
                 if (FussSucheEndet(St.FussSchritt, P.Wandart, P.Wandfuss)) {
                     St.FussSucheStatus = 4;
                     L.IterZustand = 4;
                     continue;
                 }
+                if (umkehr && blum.regelVorUmkehr == 0.0f) blum.regelVorUmkehr = blum.regel;
+                zurueck = true;
                 St.FussRest = St.FussRestAlt;
                 zormcom::Lauf.zFuss -= St.FussSchritt;
                 --St.IterZaehler;
@@ -2400,6 +2501,7 @@ void StatikBerechnen(Statikstufe& stufe) {
                 blum.regel = St.FussSchritt;
             }
             St.FussRestAlt = St.FussRest;
+            if (!zurueck) qAlt = QFussZ;
             if (P.Wandfuss == 4) St.FussSchritt = blum.Schritt(zormcom::Lauf.zFuss);
             L.IterZustand = 4;
         }

@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -1348,6 +1349,119 @@ TEST_F(Huelle, TheLargestForceOfASupportIsAStateTheWallCanTake) {
     }
     std::cout << mehr << " supports designed for more than the printed state gives them\n";
     EXPECT_GE(mehr, 3);
+}
+
+} // namespace
+
+namespace {
+
+// A strut just above the rock under a free head, the head comment's sand excavated to 3 m (actions 6 z, design
+// passive resistance 36 (z - 3)); the rock at 8 m; everything pushing, the strut taking the most. By hand:
+//  - a strut at s a centimetre or more above the rock is a support of its own: with the rock idle the wall is a
+//    mechanism, so the rock holds and just pushes, and the passive resistance is applied whole from 3 m down to
+//    3 + d and none below it. The strut takes what that leaves of the actions, S = 192 - 18 d^2, and balances
+//    the moment about the foot: 18 d^2 (5 - 2 d / 3) + (8 - s) S = 512. s = 7.90: d = 3.114, S = 17.52 (the
+//    passive force 174.48); s -> 8: d = 3.120 (6,12 m), S -> 16.8. The wall's least moment is that of the free
+//    head above 3 + d, -77.11 kNm/m at 5.07 m.
+//  - less than a centimetre above the rock the strut is the foot's point (the free head held at its foot):
+//    the passive resistance whole down to 5.99 m and by 10.9 % below it, the point pushing by less than the
+//    report shows, min M -77.11 as well. The strut is designed for the most it takes, the passive resistance
+//    whole down to 3 + d0 and none below, the lever 0: 18 d0^2 (5 - 2 d0 / 3) = 512, d0 = 3.1217, 16.59 kN/m
+//    (the strut a centimetre above the rock takes 16.67 kN/m: the lever adds what it does).
+//  - with a second strut at 1.00 m the two struts carry the wall alone, the passive resistance none, and the
+//    rock idle (it would pull; the wall moves away from it) or, less than a centimetre below the lower strut,
+//    the strut's own point: about the lower strut at s, A1 (s - 1) = integral of 6 z (s - z) over 0..8 =
+//    6 (32 s - 512 / 3), the lower one 192 - A1. s -> 8: 73.14 and 118.86.
+// A centimetre lever multiplies a rounding of the moment by 100: the strut and the rock of those cases were
+// once found with the rock pulling 0.02 to 0.29 kN/m, and the wall refused; the strut 5 mm above the rock under
+// a second one ended as a mechanism ("nur in 8,00 m ... gehalten").
+TEST_F(Felsfuss, AStrutJustAboveTheRockIsFoundWhereAStateWithEverythingPushingExists) {
+    const auto tiefe = [](double s) {
+        const auto rest = [s](double d) {
+            return 18.0 * d * d * (5.0 - 2.0 * d / 3.0) + (8.0 - s) * (192.0 - 18.0 * d * d) - 512.0;
+        };
+        double a = 2.0, b = 3.26; // rest rises over [a, b] and changes its sign there
+        for (int i = 0; i < 100; ++i)
+            (rest(0.5 * (a + b)) < 0.0 ? a : b) = 0.5 * (a + b);
+        return 0.5 * (a + b);
+    };
+    EXPECT_NEAR(192.0 - 18.0 * std::pow(tiefe(7.9), 2), 17.52, 0.005);
+    EXPECT_NEAR(3.0 + tiefe(7.99999), 6.12, 0.005);
+    const double zMax = 3.0 * std::sqrt(6.0) / (std::sqrt(6.0) - 1.0);
+    const double minM = -(std::pow(zMax, 3) - 6.0 * std::pow(zMax - 3.0, 3));
+    EXPECT_NEAR(minM, -77.11, 0.005);
+
+    struct Fall {
+        std::vector<float> stuetzen;
+        bool amFuss; // the lowest less than a centimetre above the rock
+    };
+    const Fall faelle[] = {
+        {{7.80f}, false}, {{7.90f}, false}, {{7.95f}, false}, {{7.98f}, false}, {{7.99f}, false},
+        {{7.997f}, true}, {{7.999f}, true},
+        {{1.0f, 7.98f}, false}, {{1.0f, 7.99f}, false}, {{1.0f, 7.995f}, true}, {{1.0f, 7.997f}, true},
+        {{1.0f, 7.999f}, true},
+    };
+    for (const Fall& f : faelle) {
+        const double s = f.stuetzen.back();
+        SCOPED_TRACE(std::to_string(f.stuetzen.size()) + " struts, the lowest at " + std::to_string(s));
+        Wand v;
+        v.stuetzen = f.stuetzen;
+        const auto bericht = RechnenMit(v);
+        EXPECT_EQ(ende_, zorrun::kLaufFertig);
+        for (const auto& b : boxen_)
+            ADD_FAILURE() << b.prompt;
+        const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
+        ASSERT_FALSE(tabelle.empty());
+        EXPECT_FALSE(FelsBerichtEnthaelt(tabelle, "Felslag.-"));
+        EXPECT_FALSE(FelsBerichtEnthaelt(tabelle, "Auflag. -"));
+        std::vector<double> kraefte;
+        for (const auto& z : tabelle) {
+            if (z.find("Auflag. +") == std::string::npos) continue;
+            std::istringstream q(z);
+            std::string m, qq, h;
+            q >> m >> qq >> h;
+            kraefte.push_back(zortest::Berichtszahl(h));
+        }
+        // (a point at the foot that pushes by less than the report shows has no line of its force)
+        if (f.amFuss && f.stuetzen.size() == 1 && kraefte.empty()) kraefte.push_back(0.0);
+        ASSERT_EQ(kraefte.size(), f.stuetzen.size());
+        EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), 0.0, 0.011);
+        if (f.stuetzen.size() == 2) {
+            const double a1 = 6.0 * (32.0 * s - 512.0 / 3.0) / (s - 1.0);
+            EXPECT_NEAR(kraefte[0], a1, 0.011);
+            // 1 mm above the rock the node grid takes the strut and the foot for one depth, and the load of
+            // that millimetre (6 * 8 * 0.001 = 0.048 kN/m) goes with it.
+            EXPECT_NEAR(kraefte[1], 192.0 - a1, s > 7.9985 ? 0.05 : 0.011);
+            EXPECT_NEAR(FelsWert(bericht, "min M    ="), -1.0, 0.06);
+            continue;
+        }
+        EXPECT_NEAR(FelsWert(bericht, "min M    ="), minM, 0.06);
+        if (f.amFuss) {
+            EXPECT_NEAR(kraefte[0], 0.0, 0.005);
+            EXPECT_NE(Absatz(bericht, "*** Lastfall 1, Aushub 1: Der Wandkopf ist frei")
+                          .find("angesetzt ist er bis 5,99 m ganz, darunter zu 10,9 %."),
+                      std::string::npos);
+            // The strut is designed for the most it takes: the passive resistance whole down to 3 + d0 (the
+            // lever 0), none below; 1 mm above the rock less the millimetre's load the grid leaves out.
+            const double d0 = tiefe(8.0), groesst = 192.0 - 18.0 * d0 * d0;
+            EXPECT_NEAR(groesst, 16.59, 0.005);
+            EXPECT_NEAR(MaximumBei(Maxima(bericht), s), groesst, s > 7.9985 ? 0.05 : 0.011);
+            EXPECT_NE(Absatz(bericht, "*** Lastfall 1, Aushub 1: Die Stütze in ")
+                          .find("erhält in einem anderen Zustand, den die Wand mit dem Erdwiderstand vor ihr "
+                                "zwischen null und seinem Bemessungswert annehmen kann, bis zu "),
+                      std::string::npos);
+            continue;
+        }
+        const double d = tiefe(s);
+        EXPECT_NEAR(kraefte[0], 192.0 - 18.0 * d * d, 0.011);
+        char bis[16];
+        std::snprintf(bis, sizeof bis, "%.2f", 3.0 + d);
+        std::replace(bis, bis + sizeof bis, '.', ',');
+        const std::string hinweis = Absatz(bericht, "*** Lastfall 1, Aushub 1: Der Erdwiderstand vor dem Felsfuß");
+        EXPECT_NE(hinweis.find("tragen: von oben bis " + std::string(bis) + " m ganz, darunter nicht"),
+                  std::string::npos)
+            << hinweis;
+    }
 }
 
 } // namespace

@@ -538,7 +538,10 @@ TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveTheRockFootTakesWhatTheRockNe
     EXPECT_NE(hinweis.find("tragen: von oben bis 6,96 m ganz, darunter nicht"), std::string::npos) << hinweis;
     // The lever of 1 cm multiplies the digits of the moment by 100: the share of the two within 0.2 kN/m.
     EXPECT_NEAR(Wert("Anker u. Steifen   Ah   ="), 43.90, 0.2);
-    EXPECT_NEAR(Wert("Felslager          Ah   ="), 0.0, 0.2);
+    // The rock just pushes: its line shows at most a rounding of 0, or, where it pushes by less than the
+    // report shows, is left out.
+    const double fels = Wert("Felslager          Ah   =");
+    EXPECT_TRUE(std::isnan(fels) || std::fabs(fels) < 0.2) << fels;
     EXPECT_FALSE(std::any_of(bericht_.begin(), bericht_.end(),
                              [](const std::string& z) { return z.find("Felslag.-") != std::string::npos; }));
     EXPECT_NEAR(Wert("min M(d) ="), -188.95, 0.06);

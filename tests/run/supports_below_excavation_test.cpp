@@ -498,7 +498,8 @@ TEST_F(StuetzeUnterAushub, ABlumStageThatBlumCannotHoldSaysSoAndOffersTheFreeEar
          {"Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Nach Blum (Fuß im Boden "
           "eingespannt) ist "
           "die Wand hier nicht zu berechnen: sie ist nur in 3,00 m (Anker- bzw. Steifenlage 1) gehalten, im "
-          "Lastnullpunkt ergibt sich ein positives Moment, und frei aufgelagert müsste das Erdauflager "
+          "Lastnullpunkt ergibt sich ein positives Moment, auch tiefer wird das Moment am eingespannten "
+          "Wandfuß bei drückender Ersatzkraft C nicht null, und frei aufgelagert müsste das Erdauflager "
           "darunter "
           "ziehen.",
           "Als Wandfuß \"frei beweglich, zF gesucht\" ohne Überlagerung rechnen, den Wandfuß vorgeben oder "

@@ -129,6 +129,15 @@ TEST(FreierKopfAmFuss, ThePassiveResistanceHoldsTheWallOnlyWhereItCanWithThePoin
         const auto [F, Mp] = KraftMoment(r.Erdwiderstand, 8.0);
         EXPECT_NEAR(Ma + Mp, 0.0, 1e-3);
         EXPECT_NEAR(A + F, f.punkt, 1e-3);
+        // The most the point takes (both cases held stand on 36 (z - 3)): the passive resistance whole from
+        // 3 m down to 3 + d where its moment 18 d^2 (5 - 2 d / 3) about the foot is the one needed, none below;
+        // the point the rest of the actions, A - 18 d^2 (sand: d = 3.1217, 16.59 kN/m).
+        double lo = 0.0, hi = 5.0;
+        for (int i = 0; i < 100; ++i) {
+            const double d = 0.5 * (lo + hi);
+            (18.0 * d * d * (5.0 - 2.0 * d / 3.0) < f.noetig ? lo : hi) = d;
+        }
+        EXPECT_NEAR(r.PunktGroesst, A - 18.0 * lo * lo, 1e-3);
         for (int i = 1; i <= r.Erdwiderstand.n; ++i) {
             const float z = r.Erdwiderstand.z[i], e = r.Erdwiderstand.e[i];
             EXPECT_LE(e, 0.0f);

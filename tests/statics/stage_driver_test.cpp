@@ -198,7 +198,9 @@ namespace {
 // The switch to a free foot of a cantilever without any support: the free foot leaves it a mechanism, so the
 // stage ends without equilibrium and says that Blum fails here and what to change, with neither the box that
 // promised the end of the program nor the solver's. A head load of 300 kN/m towards the earth side at 0.5 m
-// turns the moment at the load zero point positive.
+// turns the moment at the load zero point positive, and no deeper foot has Blum's zero: the fixed foot's moment
+// z^3 - 300 (z - 0.5) - 6 (z - 4)^3 starts below zero and only falls (its slope 3 z^2 - 18 (z - 4)^2 - 300 is at
+// most 57.6 - 300 < 0).
 TEST_F(SandStatik, ACantileverSwitchedToAFreeFootSaysThatBlumFailsHere) {
     P.Wandfuss = 4;
     P.kzUeb[1] = 1;
@@ -212,7 +214,8 @@ TEST_F(SandStatik, ACantileverSwitchedToAFreeFootSaysThatBlumFailsHere) {
         statik_.KeinGleichgewicht,
         "*** Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Nach Blum (Fuß im Boden "
         "eingespannt) ist die Wand hier nicht zu berechnen: im Lastnullpunkt ergibt sich ein positives "
-        "Moment. Die Wand ist ohne Anker und Steifen und ihr Kopf frei: frei im Boden aufgelagert dreht sie "
+        "Moment, und auch tiefer wird das Moment am eingespannten Wandfuß bei drückender Ersatzkraft C nicht "
+        "null. Die Wand ist ohne Anker und Steifen und ihr Kopf frei: frei im Boden aufgelagert dreht sie "
         "sich um ihren Fuß. Den Wandfuß vorgeben, elastisch betten oder die Wand stützen (Anker oder "
         "Steife).");
     EXPECT_EQ(St.AnzZeilen, 0);
