@@ -425,7 +425,8 @@ std::vector<Kraftgrenze> GroessteKraefte(const Felsstuetzung& e, bool fels) {
         for (std::size_t k = 0; k < K; ++k)
             p.c[k] = zuwachs(k, i);
         const Programmloesung l = Maximieren(p);
-        if (l.art != Programmloesung::Art::Optimal) continue;
+        r[i].Abgebrochen = l.art == Programmloesung::Art::Abgebrochen;
+        if (!(l.art == Programmloesung::Art::Optimal || (r[i].Abgebrochen && l.zulaessig))) continue;
         r[i].Erreichbar = true;
         r[i].Kraft = basis[i] + l.wert;
         r[i].Anteile = l.x;

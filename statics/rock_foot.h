@@ -140,11 +140,15 @@ struct Felsstuetzung {
 // towards the earth side, by at most kWegGleich). The beam is linear, so every force and deflection is
 // linear in the shares and each largest force a linear programme (BeschraenktesProgramm). Per force of the
 // inputs' order: whether any such state exists (Erreichbar), the largest force and the shares (one per
-// piece) of the state that gives it. The rock's own (index 0) is not sought.
+// piece) of the state that gives it. The rock's own (index 0) is not sought. Where the programme stops at its
+// bound of steps (Abgebrochen) after it has found a state, Kraft is that state's force, a lower bound of the
+// largest: the caller says so (a "***" line); where it stops before, the force is not Erreichbar and
+// Abgebrochen says why.
 struct Kraftgrenze {
     bool Erreichbar = false;
     double Kraft = 0.0;
     std::vector<double> Anteile;
+    bool Abgebrochen = false;
 };
 inline constexpr double kWegGleich = 0.01;
 std::vector<Kraftgrenze> GroessteKraefte(const Felsstuetzung& eingabe, bool felsTraegt);

@@ -1268,12 +1268,14 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     // every support in force (the rock holding and idle), and with each one idle on its own. The pieces of
     // each configuration are solved once; the largest forces are linear programmes over their shares.
     std::vector<Stuetzhuelle> huelle;
+    bool huelleAbgebrochen = false; // a search stopped at its bound of steps (its best state found taken)
     const auto huelleBestimmen = [&]() {
         const auto dazu = [&]() {
             for (bool fels : {true, false}) {
                 if (!fels && e.OhneFels.empty()) continue;
                 const std::vector<Kraftgrenze> g = GroessteKraefte(e, fels);
                 for (std::size_t i = 1; i < g.size() && i - 1 < e.Stuetzen.size(); ++i) {
+                    huelleAbgebrochen = huelleAbgebrochen || g[i].Abgebrochen;
                     if (!g[i].Erreichbar) continue;
                     const float z = e.Stuetzen[i - 1];
                     auto h = std::find_if(huelle.begin(), huelle.end(), [z](const Stuetzhuelle& x) {
@@ -1342,6 +1344,10 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                  " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) +
                  " kN/m); bemessen wird sie dafür.";
         }
+        if (huelleAbgebrochen)
+            t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stützen können " +
+                 std::string(kHuelle) + " annehmen kann, mehr erhalten als angesetzt: die Suche nach ihren " +
+                 "größten Kräften brach nach ihrer Höchstzahl an Schritten ab.";
         LoesungsHinweis(kHuelle, t);
     };
     // Where every support in force has to push and one cannot, the next that would pull is left idle too; a
