@@ -52,8 +52,8 @@ struct Tableau {
         basis[r] = j;
     }
 
-    // Maximises cost . x from the current basis. Bland's rule; a reduced cost counts where it exceeds eps times
-    // the size of its terms.
+    // Maximises cost . x from the current basis. Bland's rule; a reduced cost counts where it exceeds eps
+    // times the size of its terms.
     Programmloesung::Art Laufen(const std::vector<double>& cost, double eps, int maxSchritte) {
         constexpr double kPivot = 1e-10;
         for (;;) {
@@ -136,8 +136,8 @@ Programmloesung Maximieren(const BeschraenktesProgramm& p, int maxSchritte) {
     }
     for (std::size_t j = 0; j < n; ++j)
         if (up[j] < lo[j]) return r; // an empty box
-    // The scaled programme: each row and each column by a power of two so that its largest coefficient lies in
-    // [1, 2), the objective so that its largest one does (x_j = spalte_j y_j, row i times zeile_i).
+    // The scaled programme: each row and each column by a power of two so that its largest coefficient lies
+    // in [1, 2), the objective so that its largest one does (x_j = spalte_j y_j, row i times zeile_i).
     std::vector<std::vector<double>> A = p.A;
     std::vector<double> zeile(m, 1.0), spalte(n, 1.0);
     const auto zeilenSkalieren = [&] {
@@ -176,8 +176,8 @@ Programmloesung Maximieren(const BeschraenktesProgramm& p, int maxSchritte) {
         for (std::size_t j = 0; j < n; ++j) {
             if (A[i][j] == 0.0) continue;
             b[i] -= A[i][j] * (lo[j] / spalte[j]);
-            groesse[i] += std::fabs(A[i][j]) * std::max(std::fabs(lo[j]), up[j] < kUnendlich ? std::fabs(up[j]) : 0.0) /
-                          spalte[j];
+            groesse[i] += std::fabs(A[i][j]) *
+                          std::max(std::fabs(lo[j]), up[j] < kUnendlich ? std::fabs(up[j]) : 0.0) / spalte[j];
         }
         if (b[i] < 0.0) ++kuenstlich;
     }

@@ -83,33 +83,33 @@ std::vector<Fall> HandFaelle() {
 // the region nor the optimum): the same answer.
 TEST(BeschraenktesProgramm, HandWorkedCases) {
     for (const double zeilenFaktor : {1.0, 1e9, 1e-12, 3e-11})
-    for (Fall f : HandFaelle()) {
-        char faktor[32];
-        std::snprintf(faktor, sizeof faktor, "%g", zeilenFaktor);
-        SCOPED_TRACE(std::string(f.name) + ", rows times " + faktor);
-        for (std::size_t i = 0; i < f.p.A.size(); ++i) {
-            for (double& v : f.p.A[i])
-                v *= zeilenFaktor;
-            f.p.b[i] *= zeilenFaktor;
+        for (Fall f : HandFaelle()) {
+            char faktor[32];
+            std::snprintf(faktor, sizeof faktor, "%g", zeilenFaktor);
+            SCOPED_TRACE(std::string(f.name) + ", rows times " + faktor);
+            for (std::size_t i = 0; i < f.p.A.size(); ++i) {
+                for (double& v : f.p.A[i])
+                    v *= zeilenFaktor;
+                f.p.b[i] *= zeilenFaktor;
+            }
+            const auto r = Maximieren(f.p);
+            ASSERT_EQ(r.art, f.art);
+            if (f.art != Art::Optimal) continue;
+            EXPECT_NEAR(r.wert, f.wert, 1e-9);
+            for (std::size_t j = 0; j < f.x.size(); ++j)
+                EXPECT_NEAR(r.x[j], f.x[j], 1e-9) << j;
+            for (std::size_t i = 0; i < f.p.A.size(); ++i) {
+                double s = 0.0;
+                for (std::size_t j = 0; j < r.x.size(); ++j)
+                    s += f.p.A[i][j] * r.x[j];
+                EXPECT_LE(s, f.p.b[i] + 1e-9 * zeilenFaktor) << "row " << i;
+            }
+            if (f.x.empty() && !f.p.oben.empty()) {
+                EXPECT_LE(r.x[0] - r.x[1], -0.5 + 1e-9);
+                for (double v : r.x)
+                    EXPECT_TRUE(v >= 0.0 && v <= 1.0) << v;
+            }
         }
-        const auto r = Maximieren(f.p);
-        ASSERT_EQ(r.art, f.art);
-        if (f.art != Art::Optimal) continue;
-        EXPECT_NEAR(r.wert, f.wert, 1e-9);
-        for (std::size_t j = 0; j < f.x.size(); ++j)
-            EXPECT_NEAR(r.x[j], f.x[j], 1e-9) << j;
-        for (std::size_t i = 0; i < f.p.A.size(); ++i) {
-            double s = 0.0;
-            for (std::size_t j = 0; j < r.x.size(); ++j)
-                s += f.p.A[i][j] * r.x[j];
-            EXPECT_LE(s, f.p.b[i] + 1e-9 * zeilenFaktor) << "row " << i;
-        }
-        if (f.x.empty() && !f.p.oben.empty()) {
-            EXPECT_LE(r.x[0] - r.x[1], -0.5 + 1e-9);
-            for (double v : r.x)
-                EXPECT_TRUE(v >= 0.0 && v <= 1.0) << v;
-        }
-    }
 }
 
 // The largest objective over the vertices of a tiny bounded region (every n of its rows and bounds taken as
@@ -232,10 +232,10 @@ TEST(BeschraenktesProgramm, TinyRandomProgrammesReachTheBestVertex) {
     EXPECT_GT(leer, 20);
 }
 
-// The same tiny programmes badly scaled: each row times 10^k (k from -9 to 9), each variable measured in a unit
-// 10^k times its own (k from -6 to 6), the objective times 10^k (k from -6 to 6). Scaling changes neither the
-// region nor the best vertex: the optimum is the scan's of the programme as drawn, times the objective's factor,
-// and the point, taken back to the drawn units, meets its rows.
+// The same tiny programmes badly scaled: each row times 10^k (k from -9 to 9), each variable measured in a
+// unit 10^k times its own (k from -6 to 6), the objective times 10^k (k from -6 to 6). Scaling changes
+// neither the region nor the best vertex: the optimum is the scan's of the programme as drawn, times the
+// objective's factor, and the point, taken back to the drawn units, meets its rows.
 TEST(BeschraenktesProgramm, BadlyScaledProgrammesReachTheBestVertex) {
     std::mt19937 zufall(14122026);
     const auto ganz = [&](int a, int b) {
@@ -244,7 +244,8 @@ TEST(BeschraenktesProgramm, BadlyScaledProgrammesReachTheBestVertex) {
     int optimal = 0;
     for (int fall = 0; fall < 600; ++fall) {
         BeschraenktesProgramm p;
-        const std::size_t n = 2 + static_cast<std::size_t>(fall % 3), m = 1 + static_cast<std::size_t>(fall % 4);
+        const std::size_t n = 2 + static_cast<std::size_t>(fall % 3),
+                          m = 1 + static_cast<std::size_t>(fall % 4);
         for (std::size_t j = 0; j < n; ++j) {
             p.c.push_back(ganz(-3, 3));
             p.unten.push_back(ganz(-1, 0));
