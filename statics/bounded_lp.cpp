@@ -56,21 +56,36 @@ struct Tableau {
     // times the size of its terms.
     Programmloesung::Art Laufen(const std::vector<double>& cost, double eps, int maxSchritte) {
         constexpr double kPivot = 1e-10;
+        // Degenerate steps in a row after which Bland's rule takes over until a step moves the point.
+        constexpr int kEntartetBland = 30;
+        int entartet = 0;
+        std::vector<double> d(N), groesse(N);
         for (;;) {
             if (schritte >= maxSchritte) return Programmloesung::Art::Abgebrochen;
-            std::size_t ein = N;
-            double sigma = 0.0;
-            for (std::size_t j = 0; j < N && ein == N; ++j) {
-                if (lage[j] == Lage::Basis || !(hi[j] > 0.0)) continue;
-                // the reduced cost, and the size of its terms: a reduced cost within rounding of them is none
-                double d = cost[j], groesse = std::fabs(cost[j]);
-                for (std::size_t i = 0; i < m; ++i) {
-                    d -= cost[basis[i]] * T[i][j];
-                    groesse += std::fabs(cost[basis[i]] * T[i][j]);
+            // the reduced costs, and the size of their terms: a reduced cost within rounding of them is none
+            for (std::size_t j = 0; j < N; ++j)
+                d[j] = cost[j], groesse[j] = std::fabs(cost[j]);
+            for (std::size_t i = 0; i < m; ++i) {
+                const double cb = cost[basis[i]];
+                if (cb == 0.0) continue;
+                const std::vector<double>& zeile = T[i];
+                for (std::size_t j = 0; j < N; ++j) {
+                    d[j] -= cb * zeile[j];
+                    groesse[j] += std::fabs(cb * zeile[j]);
                 }
-                const double grenze = eps * groesse;
-                if (lage[j] == Lage::Unten && d > grenze) ein = j, sigma = 1.0;
-                if (lage[j] == Lage::Oben && d < -grenze) ein = j, sigma = -1.0;
+            }
+            const bool bland = entartet >= kEntartetBland;
+            std::size_t ein = N;
+            double sigma = 0.0, bestes = 0.0;
+            for (std::size_t j = 0; j < N; ++j) {
+                if (lage[j] == Lage::Basis || !(hi[j] > 0.0)) continue;
+                const double grenze = eps * groesse[j];
+                double s = 0.0;
+                if (lage[j] == Lage::Unten && d[j] > grenze) s = 1.0;
+                if (lage[j] == Lage::Oben && d[j] < -grenze) s = -1.0;
+                if (s == 0.0 || !(std::fabs(d[j]) > bestes)) continue;
+                ein = j, sigma = s, bestes = std::fabs(d[j]);
+                if (bland) break;
             }
             if (ein == N) return Programmloesung::Art::Optimal;
             // The ratio test: how far the entering variable may move before a basic one reaches a bound.
@@ -103,6 +118,7 @@ struct Tableau {
             const double weg = hi[ein];
             if (raus == m && !(weg < kUnendlich)) return Programmloesung::Art::Unbeschraenkt;
             ++schritte;
+            entartet = std::min(t, weg) > 0.0 ? 0 : entartet + 1;
             if (raus == m || weg < t - 1e-12 * (1.0 + t)) {
                 // the entering variable reaches its other bound first
                 lage[ein] = sigma > 0.0 ? Lage::Oben : Lage::Unten;

@@ -900,6 +900,30 @@ float DurchbiegungBeiStufe(float z) {
     return w;
 }
 
+// The solved wall's deflections at the depths `tiefen` (ascending): a field holding a depth evaluated there
+// (FeldAuswerten) from the state at its top, a depth on a row's end that row's; 0 outside the rows.
+std::vector<double> DurchbiegungenBei(const std::vector<double>& tiefen) {
+    std::vector<double> w(tiefen.size(), 0.0);
+    std::size_t j = 0;
+    for (int i = 1; i < St.AnzZeilen && j < tiefen.size(); ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        const bool feld = static_cast<int>(r[kArt]) == kFeld;
+        const double unten = r[kTiefe], oben = feld ? unten - r[kP1] : unten;
+        for (; j < tiefen.size() && tiefen[j] <= unten; ++j) {
+            if (!feld || tiefen[j] >= unten || tiefen[j] < oben) {
+                w[j] = r[kW];
+                continue;
+            }
+            std::array<double, 5> o{};
+            for (int k = 1; k <= 4; ++k)
+                o[static_cast<std::size_t>(k)] = St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kW + k - 1];
+            w[j] = FeldAuswerten(r, o, static_cast<float>(tiefen[j] - oben)).Zustand[1];
+        }
+        if (static_cast<int>(r[kArt]) == kEnde) break;
+    }
+    return w;
+}
+
 // A wall without any support, its foot free on an earth support and not bedded, is a mechanism: it turns
 // about its foot's point, and only a fixity in the soil (Blum), a given foot that the soil in front holds, a
 // bedding or a support holds it. The stage has no equilibrium and says so, with what to change (where Blum
@@ -1200,6 +1224,14 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         if (KopfGehalten()) e.Stuetzen.push_back(0.0f);
         for (int i : StuetzenZeilen())
             e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
+        // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment), and
+        // the wall's deflection at their middles.
+        const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
+        const std::vector<std::pair<float, float>> stuecke = Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge);
+        std::vector<double> mitten;
+        for (const auto& [a, b] : stuecke)
+            mitten.push_back(0.5 * (static_cast<double>(a) + b));
+        e.WStueckeMitFels = DurchbiegungenBei(mitten);
         // Without the rock (where the rock holds the foot's deflection, not a support at the foot) the supports
         // and the head hold the wall where they are two, or one with a rotation held; never across a hinge.
         bool ohneFels = false;
@@ -1212,10 +1244,9 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             if (!loesen(einwirkungen, false)) return false;
             e.OhneFels = Haltekraefte();
             e.WOhneFels = durchbiegungen(false);
+            e.WStueckeOhneFels = DurchbiegungenBei(mitten);
         }
-        // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment).
-        const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
-        for (const auto& [a, b] : Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge)) {
+        for (const auto& [a, b] : stuecke) {
             Felsstuetzung::Stueck s;
             s.zOben = a;
             s.zUnten = b;
@@ -1233,6 +1264,11 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 for (std::size_t j = 0; j < w.size() && j < w0.size(); ++j)
                     w[j] -= w0[j];
                 (mitFels ? s.WMitFels : s.WOhneFels) = std::move(w);
+                std::vector<double> ws = DurchbiegungenBei(mitten);
+                const std::vector<double>& ws0 = mitFels ? e.WStueckeMitFels : e.WStueckeOhneFels;
+                for (std::size_t j = 0; j < ws.size() && j < ws0.size(); ++j)
+                    ws[j] -= ws0[j];
+                (mitFels ? s.WStueckeMitFels : s.WStueckeOhneFels) = std::move(ws);
             }
             e.Stuecke.push_back(std::move(s));
         }
