@@ -1373,12 +1373,26 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         std::string t;
         for (const Stuetzhuelle& h : huelle) {
             if (!h.Bemessen()) continue;
+            // More than three times the state's force: where that state takes the passive resistance.
+            std::string mehrfach;
+            if (h.Groesst > 3.0 * h.ImZustand) {
+                float von = -1.0f, bis = -1.0f;
+                for (const auto& a : h.Anteile)
+                    if (a[2] > 0.0005) {
+                        if (von < 0.0f) von = static_cast<float>(a[0]);
+                        bis = static_cast<float>(a[1]);
+                    }
+                mehrfach = ", mehr als das Dreifache: jener Zustand nimmt " +
+                           (von < 0.0f ? std::string("keinen Erdwiderstand") :
+                                         "Erdwiderstand zwischen " + Zahl2(von) + " und " + Zahl2(bis) + " m") +
+                           " an";
+            }
             t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " +
                  StuetzeText(h.z) + " erhält " + std::string(kHuelle) +
                  " mit dem Erdwiderstand vor dem Felsfuß zwischen null und " +
                  "seinem Bemessungswert annehmen kann, bis zu " + Zahl2(static_cast<float>(h.Groesst)) +
-                 " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) +
-                 " kN/m); bemessen wird sie dafür.";
+                 " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) + " kN/m" + mehrfach +
+                 "); bemessen wird sie dafür.";
         }
         if (huelleAbgebrochen)
             t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stützen können " +

@@ -1021,6 +1021,9 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
     int zustandUnter = 0; // forces of the state printed below the springs' (the maxima carry more)
     double schlechtestes = 1e30, groessterFehlbetrag = -1e30;
     std::string wo, woFehlbetrag;
+    int ueberDreifach = 0; // designed for more than three times the springs' most
+    double groesstes = 0.0;
+    std::string woGroesstes;
     for (std::size_t n = 0; n < faelle.size(); ++n) {
         if (!alle && n % 17 != 0) continue;
         const Federfall& f = faelle[n];
@@ -1121,6 +1124,8 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
                               << " kN/m, the springs give it up to " << bar;
             }
             if (bar > 1.0 && F / bar < schlechtestes) schlechtestes = F / bar, wo = f.name;
+            if (bar > 1.0 && F > 3.0 * bar) ++ueberDreifach;
+            if (bar > 1.0 && F / bar > groesstes) groesstes = F / bar, woGroesstes = f.name;
             if (bar - F > groessterFehlbetrag) groessterFehlbetrag = bar - F, woFehlbetrag = f.name;
         }
         if (summe < summenSchranke - (0.01 * summenSchranke + 0.1)) {
@@ -1132,7 +1137,9 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
               << abgelehnt << " abgelehnt trotz Federzustand, " << unterschritten
               << " Stützkräfte unter den Federn (im gedruckten Zustand " << zustandUnter << "), "
               << summeUnter << " Summen darunter; schlechtestes Verhältnis " << schlechtestes << " (" << wo
-              << "), größter Fehlbetrag " << groessterFehlbetrag << " kN/m (" << woFehlbetrag << ")\n";
+              << "), größter Fehlbetrag " << groessterFehlbetrag << " kN/m (" << woFehlbetrag << "); "
+              << ueberDreifach << " über dem Dreifachen, größtes Verhältnis " << groesstes << " (" << woGroesstes
+              << ")\n";
 }
 
 } // namespace
@@ -1396,6 +1403,36 @@ TEST_F(Huelle, TheLargestForceStaysWithinAFewTimesWhatStiffnessGives) {
         EXPECT_GE(F, groesste[s] - 0.01);
         EXPECT_LE(F, 3.0 * groesste[s]);
     }
+}
+
+// Struts at 1.0 and 4.0 m, dug to 3 m: without any passive resistance everything pushes (the beam of the test
+// above: the strut at 1 m 230.5 / 42 = 5.49 kN/m), and that is the state printed. Another state the wall can
+// take gives that strut more than three times that: the note says so and where that state takes the passive
+// resistance (within the embedment, 3 to 8 m).
+TEST_F(Huelle, ALargestForceOfMoreThanThreeTimesTheStatesSaysWhereItTakesThePassiveResistance) {
+    Wand v;
+    v.zAush = 3.0f;
+    v.stuetzen = {1.0f, 4.0f};
+    const auto bericht = RechnenMitHuelle(v);
+    EXPECT_EQ(ende_, zorrun::kLaufFertig);
+    ASSERT_EQ(huelle_.size(), 2u);
+    EXPECT_NEAR(huelle_[0].ImZustand, 230.5 / 42.0, 0.01);
+    EXPECT_GT(huelle_[0].Groesst, 3.0 * 230.5 / 42.0);
+    const std::string t = Absatz(bericht, "*** Lastfall 1, Aushub 1: Die Stütze in 1,00 m");
+    const std::string teil = "(im Zustand oben 5,49 kN/m, mehr als das Dreifache: jener Zustand nimmt "
+                             "Erdwiderstand zwischen ";
+    const auto i = t.find(teil);
+    ASSERT_NE(i, std::string::npos) << t;
+    std::istringstream q(t.substr(i + teil.size()));
+    std::string von, und, bis, m;
+    q >> von >> und >> bis >> m;
+    EXPECT_EQ(und, "und");
+    EXPECT_EQ(m.substr(0, 1), "m");
+    EXPECT_GE(zortest::Berichtszahl(von), 3.0);
+    EXPECT_LE(zortest::Berichtszahl(bis), 8.0);
+    EXPECT_LT(zortest::Berichtszahl(von), zortest::Berichtszahl(bis));
+    // the strut at 4 m: no more than in the state
+    EXPECT_EQ(t.find("Die Stütze in 4,00 m"), std::string::npos);
 }
 
 } // namespace
