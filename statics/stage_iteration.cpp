@@ -1144,9 +1144,11 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
 // that differs from the model's own; where no state exists, the stage is not verified and says why
 // (stufe.keinGleichgewicht). Of the state found and of the other states the wall can take (every support in
 // force, or one idle, the rock holding or idle; the passive resistance's pieces each with a share between
-// none and whole), each support's largest force goes to stufe.huelle (GroessteKraefte); where it exceeds the
-// state's by kHuelleMehr or more, a "***" line says that the support is designed for it. False when nothing
-// was solved.
+// none and whole, and only where the wall at its middle moves towards the soil in front), each support's
+// largest force goes to stufe.huelle (GroessteKraefte); where it exceeds the state's by kHuelleMehr or more, a
+// "***" line says that the support is designed for it, and where by more than three times, where that state
+// takes the passive resistance; a search that stopped at its bound of steps is named there too. False when
+// nothing was solved.
 bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand, bool ueberlagert) {
     stufe.lastenBetrag = LastenBetrag(einwirkungen);
     constexpr std::string_view kHinweis = "Der Erdwiderstand vor dem Felsfuß";
