@@ -182,28 +182,35 @@ bool Scan(const BeschraenktesProgramm& p, double& best) {
     return gefunden;
 }
 
-TEST(BeschraenktesProgramm, TinyRandomProgrammesReachTheBestVertex) {
-    std::mt19937 zufall(20261214);
+// A tiny random programme of case `fall`: 2 to 4 variables in small integer bounds, 1 to 4 rows with
+// coefficients in halves (whole ones where `ganze`), small integer objective and right-hand sides.
+BeschraenktesProgramm Zufallsprogramm(std::mt19937& zufall, int fall, bool ganze) {
     const auto ganz = [&](int a, int b) {
         return static_cast<double>(std::uniform_int_distribution<int>(a, b)(zufall));
     };
+    BeschraenktesProgramm p;
+    const std::size_t n = 2 + static_cast<std::size_t>(fall % 3), m = 1 + static_cast<std::size_t>(fall % 4);
+    for (std::size_t j = 0; j < n; ++j) {
+        p.c.push_back(ganz(-3, 3));
+        p.unten.push_back(ganz(-1, 0));
+        p.oben.push_back(ganz(1, 2));
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+        std::vector<double> z;
+        for (std::size_t j = 0; j < n; ++j)
+            z.push_back(ganz(-3, 3) / (ganze ? 1.0 : 2.0));
+        p.A.push_back(z);
+        p.b.push_back(ganz(-3, 4));
+    }
+    return p;
+}
+
+TEST(BeschraenktesProgramm, TinyRandomProgrammesReachTheBestVertex) {
+    std::mt19937 zufall(20261214);
     int optimal = 0, leer = 0;
     for (int fall = 0; fall < 600; ++fall) {
-        BeschraenktesProgramm p;
-        const std::size_t n = 2 + static_cast<std::size_t>(fall % 3),
-                          m = 1 + static_cast<std::size_t>(fall % 4);
-        for (std::size_t j = 0; j < n; ++j) {
-            p.c.push_back(ganz(-3, 3));
-            p.unten.push_back(ganz(-1, 0));
-            p.oben.push_back(ganz(1, 2));
-        }
-        for (std::size_t i = 0; i < m; ++i) {
-            std::vector<double> z;
-            for (std::size_t j = 0; j < n; ++j)
-                z.push_back(ganz(-3, 3) / (fall % 5 == 0 ? 1.0 : 2.0));
-            p.A.push_back(z);
-            p.b.push_back(ganz(-3, 4));
-        }
+        const BeschraenktesProgramm p = Zufallsprogramm(zufall, fall, fall % 5 == 0);
+        const std::size_t n = p.c.size(), m = p.A.size();
         SCOPED_TRACE(fall);
         double best = 0.0;
         const bool da = Scan(p, best);
@@ -243,21 +250,8 @@ TEST(BeschraenktesProgramm, BadlyScaledProgrammesReachTheBestVertex) {
     };
     int optimal = 0;
     for (int fall = 0; fall < 600; ++fall) {
-        BeschraenktesProgramm p;
-        const std::size_t n = 2 + static_cast<std::size_t>(fall % 3),
-                          m = 1 + static_cast<std::size_t>(fall % 4);
-        for (std::size_t j = 0; j < n; ++j) {
-            p.c.push_back(ganz(-3, 3));
-            p.unten.push_back(ganz(-1, 0));
-            p.oben.push_back(ganz(1, 2));
-        }
-        for (std::size_t i = 0; i < m; ++i) {
-            std::vector<double> z;
-            for (std::size_t j = 0; j < n; ++j)
-                z.push_back(ganz(-3, 3) / 2.0);
-            p.A.push_back(z);
-            p.b.push_back(ganz(-3, 4));
-        }
+        const BeschraenktesProgramm p = Zufallsprogramm(zufall, fall, false);
+        const std::size_t n = p.c.size(), m = p.A.size();
         SCOPED_TRACE(fall);
         double best = 0.0;
         const bool da = Scan(p, best);
