@@ -26,10 +26,13 @@ struct Tableau {
 
     // The basic values from the right-hand side and the variables at their bounds.
     void BasisWerte() {
+        std::vector<std::size_t> oben;
+        for (std::size_t j = 0; j < N; ++j)
+            if (lage[j] == Lage::Oben) oben.push_back(j);
         for (std::size_t i = 0; i < m; ++i) {
             double v = rhs[i];
-            for (std::size_t j = 0; j < N; ++j)
-                if (lage[j] != Lage::Basis && lage[j] == Lage::Oben) v -= T[i][j] * hi[j];
+            for (std::size_t j : oben)
+                v -= T[i][j] * hi[j];
             x[basis[i]] = v;
         }
         for (std::size_t j = 0; j < N; ++j)
