@@ -483,8 +483,10 @@ std::vector<Kraftgrenze> GroessteKraefte(const Felsstuetzung& e, bool fels) {
                 gesehen.push_back(traegt);
                 for (std::size_t j = 0; j < K; ++j) {
                     const double w = wStueck(l.x, j);
-                    if (traegt[j] && l.x[j] <= 1e-9 && w <= -kWegGleich + 1e-6) traegt[j] = false;
-                    else if (!traegt[j] && w > 0.0) traegt[j] = true;
+                    if (traegt[j] && l.x[j] <= 1e-9 && w <= -kWegGleich + 1e-6)
+                        traegt[j] = false;
+                    else if (!traegt[j] && w > 0.0)
+                        traegt[j] = true;
                 }
                 if (std::find(gesehen.begin(), gesehen.end(), traegt) != gesehen.end()) break;
             }

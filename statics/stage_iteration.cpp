@@ -916,7 +916,8 @@ std::vector<double> DurchbiegungenBei(const std::vector<double>& tiefen) {
             }
             std::array<double, 5> o{};
             for (int k = 1; k <= 4; ++k)
-                o[static_cast<std::size_t>(k)] = St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kW + k - 1];
+                o[static_cast<std::size_t>(k)] =
+                    St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kW + k - 1];
             w[j] = FeldAuswerten(r, o, static_cast<float>(tiefen[j] - oben)).Zustand[1];
         }
         if (static_cast<int>(r[kArt]) == kEnde) break;
@@ -1145,10 +1146,10 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
 // (stufe.keinGleichgewicht). Of the state found and of the other states the wall can take (every support in
 // force, or one idle, the rock holding or idle; the passive resistance's pieces each with a share between
 // none and whole, and only where the wall at its middle moves towards the soil in front), each support's
-// largest force goes to stufe.huelle (GroessteKraefte); where it exceeds the state's by kHuelleMehr or more, a
-// "***" line says that the support is designed for it, and where by more than three times, where that state
-// takes the passive resistance; a search that stopped at its bound of steps is named there too. False when
-// nothing was solved.
+// largest force goes to stufe.huelle (GroessteKraefte); where it exceeds the state's by kHuelleMehr or more,
+// a "***" line says that the support is designed for it, and where by more than three times, where that
+// state takes the passive resistance; a search that stopped at its bound of steps is named there too. False
+// when nothing was solved.
 bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand, bool ueberlagert) {
     stufe.lastenBetrag = LastenBetrag(einwirkungen);
     constexpr std::string_view kHinweis = "Der Erdwiderstand vor dem Felsfuß";
@@ -1226,10 +1227,11 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         if (KopfGehalten()) e.Stuetzen.push_back(0.0f);
         for (int i : StuetzenZeilen())
             e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
-        // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment), and
-        // the wall's deflection at their middles.
+        // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment),
+        // and the wall's deflection at their middles.
         const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
-        const std::vector<std::pair<float, float>> stuecke = Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge);
+        const std::vector<std::pair<float, float>> stuecke =
+            Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge);
         std::vector<double> mitten;
         for (const auto& [a, b] : stuecke)
             mitten.push_back(0.5 * (static_cast<double>(a) + b));
@@ -1384,10 +1386,11 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                         if (von < 0.0f) von = static_cast<float>(a[0]);
                         bis = static_cast<float>(a[1]);
                     }
-                mehrfach = ", mehr als das Dreifache: jener Zustand nimmt " +
-                           (von < 0.0f ? std::string("keinen Erdwiderstand") :
-                                         "Erdwiderstand zwischen " + Zahl2(von) + " und " + Zahl2(bis) + " m") +
-                           " an";
+                mehrfach =
+                    ", mehr als das Dreifache: jener Zustand nimmt " +
+                    (von < 0.0f ? std::string("keinen Erdwiderstand")
+                                : "Erdwiderstand zwischen " + Zahl2(von) + " und " + Zahl2(bis) + " m") +
+                    " an";
             }
             t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " +
                  StuetzeText(h.z) + " erhält " + std::string(kHuelle) +

@@ -1138,8 +1138,8 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
               << " Stützkräfte unter den Federn (im gedruckten Zustand " << zustandUnter << "), "
               << summeUnter << " Summen darunter; schlechtestes Verhältnis " << schlechtestes << " (" << wo
               << "), größter Fehlbetrag " << groessterFehlbetrag << " kN/m (" << woFehlbetrag << "); "
-              << ueberDreifach << " über dem Dreifachen, größtes Verhältnis " << groesstes << " (" << woGroesstes
-              << ")\n";
+              << ueberDreifach << " über dem Dreifachen, größtes Verhältnis " << groesstes << " ("
+              << woGroesstes << ")\n";
 }
 
 } // namespace

@@ -365,7 +365,8 @@ TEST(FelsfussMitStuetzen, ThePassiveResistanceInPiecesAndInABand) {
 // By hand:
 //  - w1 = -1 + 2 s2, w2 = 0.3 - 0.1 s1, F = 10 + 5 s1 - 2 s2: piece 1 carries only where s2 >= 0.495, so the
 //    most is 10 + 5 - 0.99 = 14.01 (s1 = 1, s2 = 0.495); without the condition 15 (s1 = 1, s2 = 0);
-//  - w1 = -1 + 0.5 s2: piece 1 never carries (s2 would have to be 1.98): 10 with no share, where s2 only takes;
+//  - w1 = -1 + 0.5 s2: piece 1 never carries (s2 would have to be 1.98): 10 with no share, where s2 only
+//  takes;
 //  - w1 = 0.2, w2 = 0.5 - s1, F = 10 + 5 s1 + 2 s2: either piece 2 carries and s1 <= 0.51 (at most
 //    10 + 2.55 + 2 = 14.55) or it carries none and s1 = 1 (15, with the wall at piece 2 moving away from the
 //    soil in front, which then gives nothing there): 15.
