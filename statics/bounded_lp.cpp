@@ -26,10 +26,13 @@ struct Tableau {
 
     // The basic values from the right-hand side and the variables at their bounds.
     void BasisWerte() {
+        std::vector<std::size_t> oben;
+        for (std::size_t j = 0; j < N; ++j)
+            if (lage[j] == Lage::Oben) oben.push_back(j);
         for (std::size_t i = 0; i < m; ++i) {
             double v = rhs[i];
-            for (std::size_t j = 0; j < N; ++j)
-                if (lage[j] != Lage::Basis && lage[j] == Lage::Oben) v -= T[i][j] * hi[j];
+            for (std::size_t j : oben)
+                v -= T[i][j] * hi[j];
             x[basis[i]] = v;
         }
         for (std::size_t j = 0; j < N; ++j)
@@ -52,20 +55,40 @@ struct Tableau {
         basis[r] = j;
     }
 
-    // Maximises cost . x from the current basis. Bland's rule.
+    // Maximises cost . x from the current basis. Bland's rule; a reduced cost counts where it exceeds eps
+    // times the size of its terms.
     Programmloesung::Art Laufen(const std::vector<double>& cost, double eps, int maxSchritte) {
         constexpr double kPivot = 1e-10;
+        // Degenerate steps in a row after which Bland's rule takes over until a step moves the point.
+        constexpr int kEntartetBland = 30;
+        int entartet = 0;
+        std::vector<double> d(N), groesse(N);
         for (;;) {
             if (schritte >= maxSchritte) return Programmloesung::Art::Abgebrochen;
+            // the reduced costs, and the size of their terms: a reduced cost within rounding of them is none
+            for (std::size_t j = 0; j < N; ++j)
+                d[j] = cost[j], groesse[j] = std::fabs(cost[j]);
+            for (std::size_t i = 0; i < m; ++i) {
+                const double cb = cost[basis[i]];
+                if (cb == 0.0) continue;
+                const std::vector<double>& zeile = T[i];
+                for (std::size_t j = 0; j < N; ++j) {
+                    d[j] -= cb * zeile[j];
+                    groesse[j] += std::fabs(cb * zeile[j]);
+                }
+            }
+            const bool bland = entartet >= kEntartetBland;
             std::size_t ein = N;
-            double sigma = 0.0;
-            for (std::size_t j = 0; j < N && ein == N; ++j) {
+            double sigma = 0.0, bestes = 0.0;
+            for (std::size_t j = 0; j < N; ++j) {
                 if (lage[j] == Lage::Basis || !(hi[j] > 0.0)) continue;
-                double d = cost[j];
-                for (std::size_t i = 0; i < m; ++i)
-                    d -= cost[basis[i]] * T[i][j];
-                if (lage[j] == Lage::Unten && d > eps) ein = j, sigma = 1.0;
-                if (lage[j] == Lage::Oben && d < -eps) ein = j, sigma = -1.0;
+                const double grenze = eps * groesse[j];
+                double s = 0.0;
+                if (lage[j] == Lage::Unten && d[j] > grenze) s = 1.0;
+                if (lage[j] == Lage::Oben && d[j] < -grenze) s = -1.0;
+                if (s == 0.0 || !(std::fabs(d[j]) > bestes)) continue;
+                ein = j, sigma = s, bestes = std::fabs(d[j]);
+                if (bland) break;
             }
             if (ein == N) return Programmloesung::Art::Optimal;
             // The ratio test: how far the entering variable may move before a basic one reaches a bound.
@@ -98,6 +121,7 @@ struct Tableau {
             const double weg = hi[ein];
             if (raus == m && !(weg < kUnendlich)) return Programmloesung::Art::Unbeschraenkt;
             ++schritte;
+            entartet = std::min(t, weg) > 0.0 ? 0 : entartet + 1;
             if (raus == m || weg < t - 1e-12 * (1.0 + t)) {
                 // the entering variable reaches its other bound first
                 lage[ein] = sigma > 0.0 ? Lage::Oben : Lage::Unten;
@@ -112,6 +136,13 @@ struct Tableau {
     }
 };
 
+// The power of two nearest to 1 / v (v > 0): scaling by it keeps every digit.
+double Kehrwert2(double v) {
+    int e = 0;
+    std::frexp(v, &e);
+    return std::ldexp(1.0, 1 - e);
+}
+
 } // namespace
 
 Programmloesung Maximieren(const BeschraenktesProgramm& p, int maxSchritte) {
@@ -124,15 +155,49 @@ Programmloesung Maximieren(const BeschraenktesProgramm& p, int maxSchritte) {
     }
     for (std::size_t j = 0; j < n; ++j)
         if (up[j] < lo[j]) return r; // an empty box
-    // The rows with x = unten: their right-hand sides shifted, and those broken there get an artificial.
-    double bGross = 0.0;
-    std::vector<double> b(m);
+    // The scaled programme: each row and each column by a power of two so that its largest coefficient lies
+    // in [1, 2), the objective so that its largest one does (x_j = spalte_j y_j, row i times zeile_i).
+    std::vector<std::vector<double>> A = p.A;
+    std::vector<double> zeile(m, 1.0), spalte(n, 1.0);
+    const auto zeilenSkalieren = [&] {
+        for (std::size_t i = 0; i < m; ++i) {
+            double g = 0.0;
+            for (double v : A[i])
+                g = std::max(g, std::fabs(v));
+            if (!(g > 0.0)) continue;
+            const double f = Kehrwert2(g);
+            zeile[i] *= f;
+            for (double& v : A[i])
+                v *= f;
+        }
+    };
+    zeilenSkalieren();
+    for (std::size_t j = 0; j < n; ++j) {
+        double g = 0.0;
+        for (std::size_t i = 0; i < m; ++i)
+            g = std::max(g, std::fabs(A[i][j]));
+        // a variable in no row: its range
+        if (!(g > 0.0) && up[j] < kUnendlich && up[j] > lo[j]) g = 1.0 / (up[j] - lo[j]);
+        if (!(g > 0.0)) continue;
+        const double f = Kehrwert2(g);
+        spalte[j] = f;
+        for (std::size_t i = 0; i < m; ++i)
+            A[i][j] *= f;
+    }
+    zeilenSkalieren();
+    // The rows with y = unten: their right-hand sides shifted, and those broken there get an artificial. The
+    // size of each row (its right-hand side and its terms at the bounds) measures how far it may be broken.
+    std::vector<double> b(m), groesse(m);
     std::size_t kuenstlich = 0;
     for (std::size_t i = 0; i < m; ++i) {
-        b[i] = p.b[i];
-        for (std::size_t j = 0; j < n; ++j)
-            b[i] -= p.A[i][j] * lo[j];
-        bGross = std::max(bGross, std::fabs(p.b[i]));
+        b[i] = p.b[i] * zeile[i];
+        groesse[i] = std::fabs(b[i]);
+        for (std::size_t j = 0; j < n; ++j) {
+            if (A[i][j] == 0.0) continue;
+            b[i] -= A[i][j] * (lo[j] / spalte[j]);
+            groesse[i] += std::fabs(A[i][j]) *
+                          std::max(std::fabs(lo[j]), up[j] < kUnendlich ? std::fabs(up[j]) : 0.0) / spalte[j];
+        }
         if (b[i] < 0.0) ++kuenstlich;
     }
     Tableau t;
@@ -145,19 +210,21 @@ Programmloesung Maximieren(const BeschraenktesProgramm& p, int maxSchritte) {
     t.hi.assign(t.N, kUnendlich);
     t.x.assign(t.N, 0.0);
     for (std::size_t j = 0; j < n; ++j)
-        t.hi[j] = up[j] - lo[j];
+        t.hi[j] = (up[j] - lo[j]) / spalte[j];
     std::vector<double> phase1(t.N, 0.0);
+    std::vector<std::size_t> zeileVon(t.N, m);
     std::size_t a = n + m;
     for (std::size_t i = 0; i < m; ++i) {
         const double s = b[i] < 0.0 ? -1.0 : 1.0;
         for (std::size_t j = 0; j < n; ++j)
-            t.T[i][j] = s * p.A[i][j];
+            t.T[i][j] = s * A[i][j];
         t.T[i][n + i] = s;
         t.rhs[i] = s * b[i];
         if (b[i] < 0.0) {
             t.T[i][a] = 1.0;
             t.basis[i] = a;
             phase1[a] = -1.0;
+            zeileVon[a] = i;
             ++a;
         } else {
             t.basis[i] = n + i;
@@ -165,27 +232,27 @@ Programmloesung Maximieren(const BeschraenktesProgramm& p, int maxSchritte) {
         t.lage[t.basis[i]] = Lage::Basis;
     }
     t.BasisWerte();
-    const auto ende = [&](Programmloesung::Art art) {
+    const auto ende = [&](Programmloesung::Art art, bool zulaessig) {
         r.art = art;
+        r.zulaessig = zulaessig;
         r.schritte = t.schritte;
         r.x.assign(n, 0.0);
         r.wert = 0.0;
         for (std::size_t j = 0; j < n; ++j) {
-            r.x[j] = lo[j] + std::clamp(t.x[j], 0.0, t.hi[j]);
+            r.x[j] = t.lage[j] == Lage::Oben ? up[j] : std::clamp(lo[j] + spalte[j] * t.x[j], lo[j], up[j]);
             r.wert += p.c[j] * r.x[j];
         }
         return r;
     };
     if (kuenstlich > 0) {
-        const Programmloesung::Art art = t.Laufen(phase1, 1e-12, maxSchritte);
-        if (art == Programmloesung::Art::Abgebrochen) return ende(art);
-        double rest = 0.0;
-        for (std::size_t k = n + m; k < t.N; ++k)
-            rest += t.x[k];
-        if (rest > 1e-7 * (1.0 + bGross)) {
-            r.art = Programmloesung::Art::Unzulaessig;
-            r.schritte = t.schritte;
-            return r;
+        const Programmloesung::Art art = t.Laufen(phase1, 1e-9, maxSchritte);
+        if (art == Programmloesung::Art::Abgebrochen) return ende(art, false);
+        for (std::size_t k = n + m; k < t.N; ++k) {
+            if (t.x[k] > 1e-9 * (1.0 + groesse[zeileVon[k]])) {
+                r.art = Programmloesung::Art::Unzulaessig;
+                r.schritte = t.schritte;
+                return r;
+            }
         }
         // the artificials stay at 0 from here on
         for (std::size_t k = n + m; k < t.N; ++k)
@@ -193,12 +260,9 @@ Programmloesung Maximieren(const BeschraenktesProgramm& p, int maxSchritte) {
         t.BasisWerte();
     }
     std::vector<double> cost(t.N, 0.0);
-    double cGross = 0.0;
-    for (std::size_t j = 0; j < n; ++j) {
-        cost[j] = p.c[j];
-        cGross = std::max(cGross, std::fabs(p.c[j]));
-    }
-    return ende(t.Laufen(cost, std::max(1e-12, 1e-9 * cGross), maxSchritte));
+    for (std::size_t j = 0; j < n; ++j)
+        cost[j] = p.c[j] * spalte[j];
+    return ende(t.Laufen(cost, 1e-9, maxSchritte), true);
 }
 
 } // namespace zormc

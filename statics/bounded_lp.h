@@ -8,14 +8,20 @@
 // Unzulaessig.
 // Output: the optimum's value and a point x that reaches it (a vertex of the region), each row met within
 // the tolerance below and each bound exactly.
+// Scaling: the method works on the programme with each row and then each column multiplied by a power of two
+// (so no digit is lost) that brings its largest coefficient into [1, 2) (a variable in no row: its range),
+// and the rows once more; the tolerances below are those of the scaled programme or relative, so the size of
+// the numbers (rows a billion times the objective, coefficients of 1e-12) does not change the answer.
 // Pivoting: Bland's rule (the entering variable the one with the least index that improves, the leaving one
 // the least index among the ties of the ratio test), so a degenerate vertex never makes it cycle; it stops
-// after maxSchritte pivots and bound changes (Abgebrochen, with the point it reached), a bound the
-// problems here never come near.
-// Tolerances: a reduced cost below 1e-9 times the objective's largest coefficient (at least 1e-12) counts as
-// none; a pivot element below 1e-10 is never taken; a row is met where it is broken by at most 1e-7 times
-// (1 + the largest |b|). Sizes: some tens of rows and some hundreds of variables; the work per step is the
-// tableau's size.
+// after maxSchritte pivots and bound changes (Abgebrochen), a bound the problems here never come near.
+// Tolerances: a reduced cost within 1e-9 times the sum of its terms' magnitudes counts as none (rounding); a
+// pivot element below 1e-10 of the scaled tableau is never taken; a row counts as met where it is broken by
+// at most 1e-9 times (1 + its scaled size: |b| and its terms at the bounds). Sizes: some tens of rows and
+// some hundreds of variables; the work per step is the tableau's size. Only Optimal gives the optimum.
+// Abgebrochen gives the point it reached and its value; that point meets every row (zulaessig) only where the
+// first phase had ended, and its value is then a lower bound of the optimum, nothing more: a caller says so
+// wherever it uses it. Unzulaessig and Unbeschraenkt give no point.
 #include <limits>
 #include <vector>
 
@@ -31,9 +37,10 @@ struct BeschraenktesProgramm {
 struct Programmloesung {
     enum class Art { Optimal, Unzulaessig, Unbeschraenkt, Abgebrochen };
     Art art = Art::Unzulaessig;
-    double wert = 0.0;     // c . x at the optimum (Optimal, Abgebrochen)
-    std::vector<double> x; // the point (Optimal, Abgebrochen)
-    int schritte = 0;      // pivots and bound changes of both phases
+    double wert = 0.0;      // c . x at the optimum (Optimal, Abgebrochen)
+    std::vector<double> x;  // the point (Optimal, Abgebrochen)
+    bool zulaessig = false; // the point meets every row (always so for Optimal)
+    int schritte = 0;       // pivots and bound changes of both phases
 };
 
 inline constexpr double kUnendlich = std::numeric_limits<double>::infinity();

@@ -424,15 +424,77 @@ std::vector<Kraftgrenze> GroessteKraefte(const Felsstuetzung& e, bool fels) {
         const double grenze = j < frei ? wert(e.WGrenze, j) : kWegGleich;
         p.b.push_back(grenze - wert(wBasis, j));
     }
-    for (std::size_t i = 1; i < n; ++i) {
-        p.c.assign(K, 0.0);
+    // The deflection at the middle of each piece: under the actions alone, and what each piece adds.
+    const std::vector<double>& wStuecke = fels ? e.WStueckeMitFels : e.WStueckeOhneFels;
+    const bool bewegung = K > 0 && wStuecke.size() == K;
+    const auto wStueck = [&](const std::vector<double>& s, std::size_t j) {
+        double w = wStuecke[j];
         for (std::size_t k = 0; k < K; ++k)
-            p.c[k] = zuwachs(k, i);
-        const Programmloesung l = Maximieren(p);
-        if (l.art != Programmloesung::Art::Optimal) continue;
-        r[i].Erreichbar = true;
-        r[i].Kraft = basis[i] + l.wert;
-        r[i].Anteile = l.x;
+            w += s[k] * wert(fels ? e.Stuecke[k].WStueckeMitFels : e.Stuecke[k].WStueckeOhneFels, j);
+        return w;
+    };
+    // The programme for the pieces that may carry a share (traegt): the others none, these with the wall at
+    // their middle moving towards the soil in front (-w <= kWegGleich).
+    const auto programm = [&](const std::vector<bool>& traegt) {
+        BeschraenktesProgramm q = p;
+        for (std::size_t j = 0; j < K && bewegung; ++j) {
+            if (!traegt[j]) {
+                q.oben[j] = 0.0;
+                continue;
+            }
+            std::vector<double> zeile(K);
+            for (std::size_t k = 0; k < K; ++k)
+                zeile[k] = -wert(fels ? e.Stuecke[k].WStueckeMitFels : e.Stuecke[k].WStueckeOhneFels, j);
+            q.A.push_back(std::move(zeile));
+            q.b.push_back(wStuecke[j] + kWegGleich);
+        }
+        return q;
+    };
+    // The sets the search starts from: every piece, those towards which the wall moves without any passive
+    // resistance, and those with all of it.
+    std::vector<std::vector<bool>> anfaenge{std::vector<bool>(K, true)};
+    if (bewegung)
+        for (double anteil : {0.0, 1.0}) {
+            std::vector<bool> t(K);
+            const std::vector<double> s(K, anteil);
+            for (std::size_t j = 0; j < K; ++j)
+                t[j] = wStueck(s, j) >= -kWegGleich;
+            if (std::find(anfaenge.begin(), anfaenge.end(), t) == anfaenge.end()) anfaenge.push_back(t);
+        }
+    for (std::size_t i = 1; i < n; ++i) {
+        std::vector<double> c(K, 0.0);
+        for (std::size_t k = 0; k < K; ++k)
+            c[k] = zuwachs(k, i);
+        for (const std::vector<bool>& anfang : anfaenge) {
+            std::vector<bool> traegt = anfang;
+            std::vector<std::vector<bool>> gesehen;
+            for (int schritt = 0; schritt < 20; ++schritt) {
+                BeschraenktesProgramm q = programm(traegt);
+                q.c = c;
+                const Programmloesung l = Maximieren(q);
+                r[i].Abgebrochen = r[i].Abgebrochen || l.art == Programmloesung::Art::Abgebrochen;
+                if (!(l.art == Programmloesung::Art::Optimal ||
+                      (l.art == Programmloesung::Art::Abgebrochen && l.zulaessig)))
+                    break;
+                if (!r[i].Erreichbar || basis[i] + l.wert > r[i].Kraft) {
+                    r[i].Erreichbar = true;
+                    r[i].Kraft = basis[i] + l.wert;
+                    r[i].Anteile = l.x;
+                }
+                if (!bewegung || l.art != Programmloesung::Art::Optimal) break;
+                // Let go a piece without a share whose movement condition binds; take back a piece let go
+                // towards which the state moves. The state stays one of the next set's.
+                gesehen.push_back(traegt);
+                for (std::size_t j = 0; j < K; ++j) {
+                    const double w = wStueck(l.x, j);
+                    if (traegt[j] && l.x[j] <= 1e-9 && w <= -kWegGleich + 1e-6)
+                        traegt[j] = false;
+                    else if (!traegt[j] && w > 0.0)
+                        traegt[j] = true;
+                }
+                if (std::find(gesehen.begin(), gesehen.end(), traegt) != gesehen.end()) break;
+            }
+        }
     }
     return r;
 }

@@ -129,10 +129,15 @@ struct Felsstuetzung {
     std::vector<float> Frei;
     std::vector<double> WGrenze;
     std::vector<double> WMitFels, WOhneFels;
+    // The deflection (mm, positive towards the excavation) at the middle of each piece of the passive
+    // resistance under the actions alone, with the rock holding and idle (empty: the largest forces ask no
+    // movement of the soil in front).
+    std::vector<double> WStueckeMitFels, WStueckeOhneFels;
     struct Stueck {
         float zOben = 0.0f, zUnten = 0.0f;
         std::vector<double> MitFels, OhneFels;   // what the piece, whole, adds to each force
         std::vector<double> WMitFels, WOhneFels; // and to the deflections at the idle points
+        std::vector<double> WStueckeMitFels, WStueckeOhneFels; // and at the middle of each piece
     };
     std::vector<Stueck> Stuecke; // from the top of the passive resistance down to the foot
 };
@@ -141,14 +146,26 @@ struct Felsstuetzung {
 // the rock holding or idle), over every state the wall can take in it: each piece of the passive resistance
 // applied with a share between 0 and 1, every force in force pushing (at least 0), the wall moving away from
 // every idle point (at an idle support no further towards the excavation than WGrenze, at an idle rock
-// towards the earth side, by at most kWegGleich). The beam is linear, so every force and deflection is
-// linear in the shares and each largest force a linear programme (BeschraenktesProgramm). Per force of the
-// inputs' order: whether any such state exists (Erreichbar), the largest force and the shares (one per
-// piece) of the state that gives it. The rock's own (index 0) is not sought.
+// towards the earth side, by at most kWegGleich), and (where WStuecke are given) a piece carrying a share
+// only where the wall at its middle moves towards the soil in front (towards the excavation; towards the
+// earth side by at most kWegGleich): the soil in front pushes only where the wall pushes into it. The beam is
+// linear, so every force and deflection is linear in the shares and, for a given set of pieces that may carry
+// a share (the others none, these with the wall moving towards the soil), each largest force a linear
+// programme (BeschraenktesProgramm). The set is found by steps that never lose the state reached: from every
+// piece, from the pieces towards which the wall moves without any passive resistance, and from those with all
+// of it, a piece without a share whose movement condition binds is let go and a piece let go towards which
+// the state moves is taken back, until the set repeats (at most 20 steps); the largest of these local optima
+// is the answer. It is a state the wall can take, the most found, not proved the most of all such states. Per
+// force of the inputs' order: whether any such state exists (Erreichbar), the largest force and the shares
+// (one per piece) of the state that gives it. The rock's own (index 0) is not sought. Where the programme
+// stops at its bound of steps (Abgebrochen) after it has found a state, Kraft is that state's force, a lower
+// bound of the largest: the caller says so (a "***" line); where it stops before, the force is not Erreichbar
+// and Abgebrochen says why.
 struct Kraftgrenze {
     bool Erreichbar = false;
     double Kraft = 0.0;
     std::vector<double> Anteile;
+    bool Abgebrochen = false;
 };
 inline constexpr double kWegGleich = 0.01;
 std::vector<Kraftgrenze> GroessteKraefte(const Felsstuetzung& eingabe, bool felsTraegt);

@@ -62,10 +62,10 @@ struct CKraftZuschlag {
 
 // A support above a foot hinged in rock, not bedded, under supports: the force the wall puts on it in the
 // state found (ImZustand, kN/m) and the most it takes in any state the wall can take (Groesst, kN/m: the
-// passive resistance in front between none and its design value, every force in force pushing, the wall
-// moving away from every idle point), with that state: the rock holding or idle, the supports idle in it
-// (depths), and the share of each piece of the passive resistance (from, to in m; share 0..1). Its depth z
-// (m; 0 for a held head).
+// passive resistance in front between none and its design value and only where the wall moves towards the
+// soil in front, every force in force pushing, the wall moving away from every idle point), with that state:
+// the rock holding or idle, the supports idle in it (depths), and the share of each piece of the passive
+// resistance (from, to in m; share 0..1). Its depth z (m; 0 for a held head).
 struct Stuetzhuelle {
     float z = 0.0f;
     double ImZustand = 0.0, Groesst = 0.0;

@@ -901,6 +901,31 @@ float DurchbiegungBeiStufe(float z) {
     return w;
 }
 
+// The solved wall's deflections at the depths `tiefen` (ascending): a field holding a depth evaluated there
+// (FeldAuswerten) from the state at its top, a depth on a row's end that row's; 0 outside the rows.
+std::vector<double> DurchbiegungenBei(const std::vector<double>& tiefen) {
+    std::vector<double> w(tiefen.size(), 0.0);
+    std::size_t j = 0;
+    for (int i = 1; i < St.AnzZeilen && j < tiefen.size(); ++i) {
+        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
+        const bool feld = static_cast<int>(r[kArt]) == kFeld;
+        const double unten = r[kTiefe], oben = feld ? unten - r[kP1] : unten;
+        for (; j < tiefen.size() && tiefen[j] <= unten; ++j) {
+            if (!feld || tiefen[j] >= unten || tiefen[j] < oben) {
+                w[j] = r[kW];
+                continue;
+            }
+            std::array<double, 5> o{};
+            for (int k = 1; k <= 4; ++k)
+                o[static_cast<std::size_t>(k)] =
+                    St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kW + k - 1];
+            w[j] = FeldAuswerten(r, o, static_cast<float>(tiefen[j] - oben)).Zustand[1];
+        }
+        if (static_cast<int>(r[kArt]) == kEnde) break;
+    }
+    return w;
+}
+
 // A wall without any support, its foot free on an earth support and not bedded, is a mechanism: it turns
 // about its foot's point, and only a fixity in the soil (Blum), a given foot that the soil in front holds, a
 // bedding or a support holds it. The stage has no equilibrium and says so, with what to change (where Blum
@@ -1125,9 +1150,11 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
 // that differs from the model's own; where no state exists, the stage is not verified and says why
 // (stufe.keinGleichgewicht). Of the state found and of the other states the wall can take (every support in
 // force, or one idle, the rock holding or idle; the passive resistance's pieces each with a share between
-// none and whole), each support's largest force goes to stufe.huelle (GroessteKraefte); where it exceeds the
-// state's by kHuelleMehr or more, a "***" line says that the support is designed for it. False when nothing
-// was solved.
+// none and whole, and only where the wall at its middle moves towards the soil in front), each support's
+// largest force goes to stufe.huelle (GroessteKraefte); where it exceeds the state's by kHuelleMehr or more,
+// a "***" line says that the support is designed for it, and where by more than three times, where that
+// state takes the passive resistance; a search that stopped at its bound of steps is named there too. False
+// when nothing was solved.
 bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand, bool ueberlagert) {
     stufe.lastenBetrag = LastenBetrag(einwirkungen);
     constexpr std::string_view kHinweis = "Der Erdwiderstand vor dem Felsfuß";
@@ -1205,6 +1232,15 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         if (KopfGehalten()) e.Stuetzen.push_back(0.0f);
         for (int i : StuetzenZeilen())
             e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
+        // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment),
+        // and the wall's deflection at their middles.
+        const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
+        const std::vector<std::pair<float, float>> stuecke =
+            Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge);
+        std::vector<double> mitten;
+        for (const auto& [a, b] : stuecke)
+            mitten.push_back(0.5 * (static_cast<double>(a) + b));
+        e.WStueckeMitFels = DurchbiegungenBei(mitten);
         // Without the rock (where the rock holds the foot's deflection, not a support at the foot) the supports
         // and the head hold the wall where they are two, or one with a rotation held; never across a hinge.
         bool ohneFels = false;
@@ -1217,10 +1253,9 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             if (!loesen(einwirkungen, false)) return false;
             e.OhneFels = Haltekraefte();
             e.WOhneFels = durchbiegungen(false);
+            e.WStueckeOhneFels = DurchbiegungenBei(mitten);
         }
-        // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment).
-        const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
-        for (const auto& [a, b] : Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge)) {
+        for (const auto& [a, b] : stuecke) {
             Felsstuetzung::Stueck s;
             s.zOben = a;
             s.zUnten = b;
@@ -1238,6 +1273,11 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 for (std::size_t j = 0; j < w.size() && j < w0.size(); ++j)
                     w[j] -= w0[j];
                 (mitFels ? s.WMitFels : s.WOhneFels) = std::move(w);
+                std::vector<double> ws = DurchbiegungenBei(mitten);
+                const std::vector<double>& ws0 = mitFels ? e.WStueckeMitFels : e.WStueckeOhneFels;
+                for (std::size_t j = 0; j < ws.size() && j < ws0.size(); ++j)
+                    ws[j] -= ws0[j];
+                (mitFels ? s.WStueckeMitFels : s.WStueckeOhneFels) = std::move(ws);
             }
             e.Stuecke.push_back(std::move(s));
         }
@@ -1273,12 +1313,14 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     // every support in force (the rock holding and idle), and with each one idle on its own. The pieces of
     // each configuration are solved once; the largest forces are linear programmes over their shares.
     std::vector<Stuetzhuelle> huelle;
+    bool huelleAbgebrochen = false; // a search stopped at its bound of steps (its best state found taken)
     const auto huelleBestimmen = [&]() {
         const auto dazu = [&]() {
             for (bool fels : {true, false}) {
                 if (!fels && e.OhneFels.empty()) continue;
                 const std::vector<Kraftgrenze> g = GroessteKraefte(e, fels);
                 for (std::size_t i = 1; i < g.size() && i - 1 < e.Stuetzen.size(); ++i) {
+                    huelleAbgebrochen = huelleAbgebrochen || g[i].Abgebrochen;
                     if (!g[i].Erreichbar) continue;
                     const float z = e.Stuetzen[i - 1];
                     auto h = std::find_if(huelle.begin(), huelle.end(), [z](const Stuetzhuelle& x) {
@@ -1345,13 +1387,32 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         std::string t;
         for (const Stuetzhuelle& h : huelle) {
             if (!h.Bemessen()) continue;
+            // More than three times the state's force: where that state takes the passive resistance.
+            std::string mehrfach;
+            if (h.Groesst > 3.0 * h.ImZustand) {
+                float von = -1.0f, bis = -1.0f;
+                for (const auto& a : h.Anteile)
+                    if (a[2] > 0.0005) {
+                        if (von < 0.0f) von = static_cast<float>(a[0]);
+                        bis = static_cast<float>(a[1]);
+                    }
+                mehrfach =
+                    ", mehr als das Dreifache: jener Zustand nimmt " +
+                    (von < 0.0f ? std::string("keinen Erdwiderstand")
+                                : "Erdwiderstand zwischen " + Zahl2(von) + " und " + Zahl2(bis) + " m") +
+                    " an";
+            }
             t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " +
                  StuetzeText(h.z) + " erhält " + std::string(kHuelle) +
                  " mit dem Erdwiderstand vor dem Felsfuß zwischen null und " +
                  "seinem Bemessungswert annehmen kann, bis zu " + Zahl2(static_cast<float>(h.Groesst)) +
-                 " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) +
-                 " kN/m); bemessen wird sie dafür.";
+                 " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) + " kN/m" + mehrfach +
+                 "); bemessen wird sie dafür.";
         }
+        if (huelleAbgebrochen)
+            t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stützen können " +
+                 std::string(kHuelle) + " annehmen kann, mehr erhalten als angesetzt: die Suche nach ihren " +
+                 "größten Kräften brach nach ihrer Höchstzahl an Schritten ab.";
         LoesungsHinweis(kHuelle, t);
     };
     // Where every support in force has to push and one cannot, the next that would pull is left idle too; a

@@ -1022,6 +1022,9 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
     int zustandUnter = 0; // forces of the state printed below the springs' (the maxima carry more)
     double schlechtestes = 1e30, groessterFehlbetrag = -1e30;
     std::string wo, woFehlbetrag;
+    int ueberDreifach = 0; // designed for more than three times the springs' most
+    double groesstes = 0.0;
+    std::string woGroesstes;
     for (std::size_t n = 0; n < faelle.size(); ++n) {
         if (!alle && n % 17 != 0) continue;
         const Federfall& f = faelle[n];
@@ -1122,6 +1125,8 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
                               << " kN/m, the springs give it up to " << bar;
             }
             if (bar > 1.0 && F / bar < schlechtestes) schlechtestes = F / bar, wo = f.name;
+            if (bar > 1.0 && F > 3.0 * bar) ++ueberDreifach;
+            if (bar > 1.0 && F / bar > groesstes) groesstes = F / bar, woGroesstes = f.name;
             if (bar - F > groessterFehlbetrag) groessterFehlbetrag = bar - F, woFehlbetrag = f.name;
         }
         if (summe < summenSchranke - (0.01 * summenSchranke + 0.1)) {
@@ -1133,7 +1138,9 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
               << abgelehnt << " abgelehnt trotz Federzustand, " << unterschritten
               << " Stützkräfte unter den Federn (im gedruckten Zustand " << zustandUnter << "), "
               << summeUnter << " Summen darunter; schlechtestes Verhältnis " << schlechtestes << " (" << wo
-              << "), größter Fehlbetrag " << groessterFehlbetrag << " kN/m (" << woFehlbetrag << ")\n";
+              << "), größter Fehlbetrag " << groessterFehlbetrag << " kN/m (" << woFehlbetrag << "); "
+              << ueberDreifach << " über dem Dreifachen, größtes Verhältnis " << groesstes << " ("
+              << woGroesstes << ")\n";
 }
 
 } // namespace
@@ -1311,6 +1318,8 @@ TEST_F(Huelle, TheLargestForceOfASupportIsAStateTheWallCanTake) {
         fall("struts at 2.0 and 5.0 m", 4.0f, {2.0f, 5.0f}, {0.0f, 0.0f, 0.0f}, false),
         fall("struts at 1.0, 4.0 and 7.0 m, 15 kN/m towards the pit at 4.5 m", 3.0f, {1.0f, 4.0f, 7.0f},
              {-15.0f, 0.0f, 4.5f}, true),
+        fall("struts at 1.0, 4.5 and 7.0 m, -40 kNm/m at the head", 3.0f, {1.0f, 4.5f, 7.0f},
+             {0.0f, -40.0f, 0.0f}, true),
     };
     int mehr = 0;
     for (const Federfall& f : faelle) {
@@ -1338,6 +1347,14 @@ TEST_F(Huelle, TheLargestForceOfASupportIsAStateTheWallCanTake) {
                 else
                     EXPECT_GE(kraft(z), -0.3) << "pulls at " << z;
             }
+            // the soil in front pushes only where the wall moves towards it (its deflection at a piece with a
+            // share, the mean of the piece's ends, towards the excavation)
+            for (const auto& a : h.Anteile) {
+                if (!(a[2] > 1e-6)) continue;
+                EXPECT_GE(0.5 * (b.w[zortest::KnotenBei(b, a[0])] + b.w[zortest::KnotenBei(b, a[1])]),
+                          -(zormc::kWegGleich + 0.02))
+                    << "passive resistance from " << a[0] << " to " << a[1] << " m, share " << a[2];
+            }
             if (h.FelsTraegt)
                 EXPECT_GE(b.Sprung(b.knoten.size() - 1), -0.3) << "the rock pulls";
             else
@@ -1349,6 +1366,74 @@ TEST_F(Huelle, TheLargestForceOfASupportIsAStateTheWallCanTake) {
     }
     std::cout << mehr << " supports designed for more than the printed state gives them\n";
     EXPECT_GE(mehr, 3);
+}
+
+// Struts at 1.0, 4.5 and 7.0 m over the rock at 8 m, dug to 3 m, a wall moment of -40 kNm/m at the head,
+// partial factors: the beam on springs (5 to 100 MN/m3, constant or growing with depth) gives the strut at
+// 1.0 m 0.85 to 3.39 kN/m in the own beam. A state that takes the passive resistance only near the foot while
+// the wall there moves away from the soil in front (towards the earth side) would give it 77 kN/m: no state
+// the soil allows. Each support is designed for at least the springs' most and at most three times it.
+TEST_F(Huelle, TheLargestForceStaysWithinAFewTimesWhatStiffnessGives) {
+    Federfall f;
+    f.name = "struts at 1.0, 4.5 and 7.0 m, -40 kNm/m at the head";
+    f.wand.zAush = f.boden.zA = 3.0f;
+    f.wand.stuetzen = {1.0f, 4.5f, 7.0f};
+    f.wand.wandlasten = {{0.0f, -40.0f, 0.0f}};
+    f.wand.teilsicherheiten = f.boden.teil = true;
+    const auto bericht = RechnenMitHuelle(f.wand);
+    EXPECT_EQ(ende_, zorrun::kLaufFertig);
+    std::vector<std::function<double(double)>> moduln;
+    for (double k : {5.0, 10.0, 20.0, 50.0, 100.0})
+        moduln.push_back([k](double) { return k; });
+    for (double kF : {20.0, 100.0})
+        moduln.push_back([kF](double z) { return kF * (z - 3.0) / 5.0; });
+    std::vector<double> groesste(3, -1e30);
+    for (const auto& modul : moduln) {
+        zortest::EigenerBalken b = WandAlsBalken(f, 0.05, 0.0, true, modul, true);
+        ASSERT_TRUE(b.Loesen());
+        for (std::size_t s = 0; s < 3; ++s) {
+            const std::size_t i = zortest::KnotenBei(b, f.wand.stuetzen[s]);
+            groesste[s] = std::max(groesste[s], b.Sprung(i) + b.knoten[i].kraft);
+        }
+    }
+    EXPECT_NEAR(groesste[0], 3.39, 0.01);
+    const auto m = Maxima(bericht);
+    for (std::size_t s = 0; s < 3; ++s) {
+        SCOPED_TRACE(f.wand.stuetzen[s]);
+        const double F = MaximumBei(m, f.wand.stuetzen[s]);
+        EXPECT_GE(F, groesste[s] - 0.01);
+        EXPECT_LE(F, 3.0 * groesste[s]);
+    }
+}
+
+// Struts at 1.0 and 4.0 m, dug to 3 m: without any passive resistance everything pushes (the beam of the test
+// above: the strut at 1 m 230.5 / 42 = 5.49 kN/m), and that is the state printed. Another state the wall can
+// take gives that strut more than three times that: the note says so and where that state takes the passive
+// resistance (within the embedment, 3 to 8 m).
+TEST_F(Huelle, ALargestForceOfMoreThanThreeTimesTheStatesSaysWhereItTakesThePassiveResistance) {
+    Wand v;
+    v.zAush = 3.0f;
+    v.stuetzen = {1.0f, 4.0f};
+    const auto bericht = RechnenMitHuelle(v);
+    EXPECT_EQ(ende_, zorrun::kLaufFertig);
+    ASSERT_EQ(huelle_.size(), 2u);
+    EXPECT_NEAR(huelle_[0].ImZustand, 230.5 / 42.0, 0.01);
+    EXPECT_GT(huelle_[0].Groesst, 3.0 * 230.5 / 42.0);
+    const std::string t = Absatz(bericht, "*** Lastfall 1, Aushub 1: Die Stütze in 1,00 m");
+    const std::string teil = "(im Zustand oben 5,49 kN/m, mehr als das Dreifache: jener Zustand nimmt "
+                             "Erdwiderstand zwischen ";
+    const auto i = t.find(teil);
+    ASSERT_NE(i, std::string::npos) << t;
+    std::istringstream q(t.substr(i + teil.size()));
+    std::string von, und, bis, m;
+    q >> von >> und >> bis >> m;
+    EXPECT_EQ(und, "und");
+    EXPECT_EQ(m.substr(0, 1), "m");
+    EXPECT_GE(zortest::Berichtszahl(von), 3.0);
+    EXPECT_LE(zortest::Berichtszahl(bis), 8.0);
+    EXPECT_LT(zortest::Berichtszahl(von), zortest::Berichtszahl(bis));
+    // the strut at 4 m: no more than in the state
+    EXPECT_EQ(t.find("Die Stütze in 4,00 m"), std::string::npos);
 }
 
 } // namespace

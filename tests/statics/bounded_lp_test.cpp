@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "statics/bounded_lp.h"
@@ -25,8 +27,8 @@ struct Fall {
     std::vector<double> x; // empty: not unique
 };
 
-TEST(BeschraenktesProgramm, HandWorkedCases) {
-    const Fall faelle[] = {
+std::vector<Fall> HandFaelle() {
+    std::vector<Fall> faelle = {
         // max 3x + 2y, x + y <= 4, x + 3y <= 6, 0 <= x <= 3, y >= 0: the vertex x = 3 (its bound), y = 1 lies
         // on both rows too (degenerate); 9 + 2 = 11. The vertices (0, 2): 4, (3, 0): 9.
         {"a bound and two rows meet",
@@ -62,8 +64,7 @@ TEST(BeschraenktesProgramm, HandWorkedCases) {
         // more than x1): 100.5.
         {"many bounded variables", {}, Art::Optimal, 100.5, {}},
     };
-    for (Fall f : faelle) {
-        SCOPED_TRACE(f.name);
+    for (Fall& f : faelle) {
         if (f.p.c.empty()) {
             f.p.c.assign(160, 1.0);
             f.p.A = {std::vector<double>(160, 1.0), std::vector<double>(160, 0.0)};
@@ -73,24 +74,42 @@ TEST(BeschraenktesProgramm, HandWorkedCases) {
             f.p.unten.assign(160, 0.0);
             f.p.oben.assign(160, 1.0);
         }
-        const auto r = Maximieren(f.p);
-        ASSERT_EQ(r.art, f.art);
-        if (f.art != Art::Optimal) continue;
-        EXPECT_NEAR(r.wert, f.wert, 1e-9);
-        for (std::size_t j = 0; j < f.x.size(); ++j)
-            EXPECT_NEAR(r.x[j], f.x[j], 1e-9) << j;
-        for (std::size_t i = 0; i < f.p.A.size(); ++i) {
-            double s = 0.0;
-            for (std::size_t j = 0; j < r.x.size(); ++j)
-                s += f.p.A[i][j] * r.x[j];
-            EXPECT_LE(s, f.p.b[i] + 1e-9) << "row " << i;
-        }
-        if (f.x.empty() && !f.p.oben.empty()) {
-            EXPECT_LE(r.x[0] - r.x[1], -0.5 + 1e-9);
-            for (double v : r.x)
-                EXPECT_TRUE(v >= 0.0 && v <= 1.0) << v;
-        }
     }
+    return faelle;
+}
+
+// Each case as worked by hand, and the same programme with its rows a billion times larger and a trillion
+// times smaller than its objective (each row and its right-hand side times one factor, which changes neither
+// the region nor the optimum): the same answer.
+TEST(BeschraenktesProgramm, HandWorkedCases) {
+    for (const double zeilenFaktor : {1.0, 1e9, 1e-12, 3e-11})
+        for (Fall f : HandFaelle()) {
+            char faktor[32];
+            std::snprintf(faktor, sizeof faktor, "%g", zeilenFaktor);
+            SCOPED_TRACE(std::string(f.name) + ", rows times " + faktor);
+            for (std::size_t i = 0; i < f.p.A.size(); ++i) {
+                for (double& v : f.p.A[i])
+                    v *= zeilenFaktor;
+                f.p.b[i] *= zeilenFaktor;
+            }
+            const auto r = Maximieren(f.p);
+            ASSERT_EQ(r.art, f.art);
+            if (f.art != Art::Optimal) continue;
+            EXPECT_NEAR(r.wert, f.wert, 1e-9);
+            for (std::size_t j = 0; j < f.x.size(); ++j)
+                EXPECT_NEAR(r.x[j], f.x[j], 1e-9) << j;
+            for (std::size_t i = 0; i < f.p.A.size(); ++i) {
+                double s = 0.0;
+                for (std::size_t j = 0; j < r.x.size(); ++j)
+                    s += f.p.A[i][j] * r.x[j];
+                EXPECT_LE(s, f.p.b[i] + 1e-9 * zeilenFaktor) << "row " << i;
+            }
+            if (f.x.empty() && !f.p.oben.empty()) {
+                EXPECT_LE(r.x[0] - r.x[1], -0.5 + 1e-9);
+                for (double v : r.x)
+                    EXPECT_TRUE(v >= 0.0 && v <= 1.0) << v;
+            }
+        }
 }
 
 // The largest objective over the vertices of a tiny bounded region (every n of its rows and bounds taken as
@@ -163,28 +182,35 @@ bool Scan(const BeschraenktesProgramm& p, double& best) {
     return gefunden;
 }
 
-TEST(BeschraenktesProgramm, TinyRandomProgrammesReachTheBestVertex) {
-    std::mt19937 zufall(20261214);
+// A tiny random programme of case `fall`: 2 to 4 variables in small integer bounds, 1 to 4 rows with
+// coefficients in halves (whole ones where `ganze`), small integer objective and right-hand sides.
+BeschraenktesProgramm Zufallsprogramm(std::mt19937& zufall, int fall, bool ganze) {
     const auto ganz = [&](int a, int b) {
         return static_cast<double>(std::uniform_int_distribution<int>(a, b)(zufall));
     };
+    BeschraenktesProgramm p;
+    const std::size_t n = 2 + static_cast<std::size_t>(fall % 3), m = 1 + static_cast<std::size_t>(fall % 4);
+    for (std::size_t j = 0; j < n; ++j) {
+        p.c.push_back(ganz(-3, 3));
+        p.unten.push_back(ganz(-1, 0));
+        p.oben.push_back(ganz(1, 2));
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+        std::vector<double> z;
+        for (std::size_t j = 0; j < n; ++j)
+            z.push_back(ganz(-3, 3) / (ganze ? 1.0 : 2.0));
+        p.A.push_back(z);
+        p.b.push_back(ganz(-3, 4));
+    }
+    return p;
+}
+
+TEST(BeschraenktesProgramm, TinyRandomProgrammesReachTheBestVertex) {
+    std::mt19937 zufall(20261214);
     int optimal = 0, leer = 0;
     for (int fall = 0; fall < 600; ++fall) {
-        BeschraenktesProgramm p;
-        const std::size_t n = 2 + static_cast<std::size_t>(fall % 3),
-                          m = 1 + static_cast<std::size_t>(fall % 4);
-        for (std::size_t j = 0; j < n; ++j) {
-            p.c.push_back(ganz(-3, 3));
-            p.unten.push_back(ganz(-1, 0));
-            p.oben.push_back(ganz(1, 2));
-        }
-        for (std::size_t i = 0; i < m; ++i) {
-            std::vector<double> z;
-            for (std::size_t j = 0; j < n; ++j)
-                z.push_back(ganz(-3, 3) / (fall % 5 == 0 ? 1.0 : 2.0));
-            p.A.push_back(z);
-            p.b.push_back(ganz(-3, 4));
-        }
+        const BeschraenktesProgramm p = Zufallsprogramm(zufall, fall, fall % 5 == 0);
+        const std::size_t n = p.c.size(), m = p.A.size();
         SCOPED_TRACE(fall);
         double best = 0.0;
         const bool da = Scan(p, best);
@@ -211,6 +237,83 @@ TEST(BeschraenktesProgramm, TinyRandomProgrammesReachTheBestVertex) {
     // both kinds occur often enough to mean something
     EXPECT_GT(optimal, 200);
     EXPECT_GT(leer, 20);
+}
+
+// The same tiny programmes badly scaled: each row times 10^k (k from -9 to 9), each variable measured in a
+// unit 10^k times its own (k from -6 to 6), the objective times 10^k (k from -6 to 6). Scaling changes
+// neither the region nor the best vertex: the optimum is the scan's of the programme as drawn, times the
+// objective's factor, and the point, taken back to the drawn units, meets its rows.
+TEST(BeschraenktesProgramm, BadlyScaledProgrammesReachTheBestVertex) {
+    std::mt19937 zufall(14122026);
+    const auto ganz = [&](int a, int b) {
+        return static_cast<double>(std::uniform_int_distribution<int>(a, b)(zufall));
+    };
+    int optimal = 0;
+    for (int fall = 0; fall < 600; ++fall) {
+        const BeschraenktesProgramm p = Zufallsprogramm(zufall, fall, false);
+        const std::size_t n = p.c.size(), m = p.A.size();
+        SCOPED_TRACE(fall);
+        double best = 0.0;
+        const bool da = Scan(p, best);
+        BeschraenktesProgramm q = p;
+        const double cf = std::pow(10.0, ganz(-6, 6));
+        std::vector<double> d(n);
+        for (std::size_t j = 0; j < n; ++j) {
+            d[j] = std::pow(10.0, ganz(-6, 6)); // x_j = d_j y_j
+            q.c[j] *= cf * d[j];
+            q.unten[j] /= d[j];
+            q.oben[j] /= d[j];
+            for (std::size_t i = 0; i < m; ++i)
+                q.A[i][j] *= d[j];
+        }
+        for (std::size_t i = 0; i < m; ++i) {
+            const double rf = std::pow(10.0, ganz(-9, 9));
+            for (double& v : q.A[i])
+                v *= rf;
+            q.b[i] *= rf;
+        }
+        const auto r = Maximieren(q);
+        if (!da) {
+            EXPECT_EQ(r.art, Art::Unzulaessig);
+            continue;
+        }
+        ASSERT_EQ(r.art, Art::Optimal);
+        ++optimal;
+        EXPECT_NEAR(r.wert / cf, best, 1e-7 * (1.0 + std::fabs(best)));
+        for (std::size_t i = 0; i < m; ++i) {
+            double s = 0.0;
+            for (std::size_t j = 0; j < n; ++j)
+                s += p.A[i][j] * r.x[j] * d[j];
+            EXPECT_LE(s, p.b[i] + 1e-7);
+        }
+    }
+    EXPECT_GT(optimal, 200);
+}
+
+// Stopped at its bound of steps the method says so: before its first phase ends the point it reached meets no
+// guarantee; after it, the point meets every row and its value is no more than the optimum.
+TEST(BeschraenktesProgramm, AStopAtTheBoundOfStepsIsNoOptimum) {
+    const std::vector<Fall> faelle = HandFaelle();
+    const Fall& erstePhase = faelle[1];
+    const Fall& beale = faelle[3];
+    ASSERT_EQ(std::string(erstePhase.name), "a first phase");
+    ASSERT_EQ(std::string(beale.name), "Beale's degenerate example");
+    const auto a = Maximieren(erstePhase.p, 1);
+    EXPECT_EQ(a.art, Art::Abgebrochen);
+    EXPECT_FALSE(a.zulaessig);
+    const auto b = Maximieren(beale.p, 1);
+    EXPECT_EQ(b.art, Art::Abgebrochen);
+    EXPECT_TRUE(b.zulaessig);
+    EXPECT_LE(b.wert, beale.wert + 1e-12);
+    for (std::size_t i = 0; i < beale.p.A.size(); ++i) {
+        double s = 0.0;
+        for (std::size_t j = 0; j < b.x.size(); ++j)
+            s += beale.p.A[i][j] * b.x[j];
+        EXPECT_LE(s, beale.p.b[i] + 1e-12) << "row " << i;
+    }
+    const auto c = Maximieren(beale.p);
+    EXPECT_EQ(c.art, Art::Optimal);
+    EXPECT_TRUE(c.zulaessig);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -364,6 +365,63 @@ TEST(FelsfussMitStuetzen, ThePassiveResistanceInPiecesAndInABand) {
     (void)k2;
     for (int i = 1; i <= b.n; ++i)
         EXPECT_LE(b.e[i], 0.0f);
+}
+
+// The largest force of a support over the states the wall can take (GroessteKraefte), the soil in front
+// pushing only where the wall moves towards it. Two pieces of passive resistance with shares s1, s2 in 0..1,
+// the rock pushing 50 whatever they are, the support F = 10 + a1 s1 + a2 s2, and the deflection at each
+// piece's middle w = w0 + (what each share adds); a piece may carry a share only where w >= -0.01 mm there.
+// By hand:
+//  - w1 = -1 + 2 s2, w2 = 0.3 - 0.1 s1, F = 10 + 5 s1 - 2 s2: piece 1 carries only where s2 >= 0.495, so the
+//    most is 10 + 5 - 0.99 = 14.01 (s1 = 1, s2 = 0.495); without the condition 15 (s1 = 1, s2 = 0);
+//  - w1 = -1 + 0.5 s2: piece 1 never carries (s2 would have to be 1.98): 10 with no share, where s2 only
+//  takes;
+//  - w1 = 0.2, w2 = 0.5 - s1, F = 10 + 5 s1 + 2 s2: either piece 2 carries and s1 <= 0.51 (at most
+//    10 + 2.55 + 2 = 14.55) or it carries none and s1 = 1 (15, with the wall at piece 2 moving away from the
+//    soil in front, which then gives nothing there): 15.
+TEST(GroessteKraefte, ThePassiveResistanceActsOnlyWhereTheWallMovesTowardsTheSoilInFront) {
+    struct Fall {
+        const char* name;
+        double a1, a2;
+        std::array<double, 3> w1, w2; // w0, per s1, per s2
+        double groesst, ohneBedingung;
+        std::array<double, 2> anteile;
+    };
+    const Fall faelle[] = {
+        {"piece 1 needs piece 2", 5.0, -2.0, {-1.0, 0.0, 2.0}, {0.3, -0.1, 0.0}, 14.01, 15.0, {1.0, 0.495}},
+        {"piece 1 never carries", 5.0, -2.0, {-1.0, 0.0, 0.5}, {0.3, -0.1, 0.0}, 10.0, 15.0, {0.0, 0.0}},
+        {"piece 2 let go", 5.0, 2.0, {0.2, 0.0, 0.0}, {0.5, -1.0, 0.0}, 15.0, 17.0, {1.0, 0.0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Felsstuetzung e;
+        e.zFuss = 8.0f;
+        e.Stuetzen = {1.0f};
+        e.MitFels = {50.0, 10.0};
+        for (int k = 0; k < 2; ++k) {
+            Felsstuetzung::Stueck s;
+            s.zOben = 3.0f + k;
+            s.zUnten = 4.0f + k;
+            s.MitFels = {0.0, k == 0 ? f.a1 : f.a2};
+            s.WStueckeMitFels = {f.w1[1 + k], f.w2[1 + k]};
+            e.Stuecke.push_back(s);
+        }
+        // without the deflections at the pieces: no condition
+        auto g = zormc::GroessteKraefte(e, true);
+        EXPECT_TRUE(g[1].Erreichbar);
+        EXPECT_NEAR(g[1].Kraft, f.ohneBedingung, 1e-9);
+        e.WStueckeMitFels = {f.w1[0], f.w2[0]};
+        g = zormc::GroessteKraefte(e, true);
+        EXPECT_TRUE(g[1].Erreichbar);
+        EXPECT_NEAR(g[1].Kraft, f.groesst, 1e-9);
+        if (g[1].Anteile.size() != 2u) {
+            ADD_FAILURE() << "no state";
+            continue;
+        }
+        EXPECT_NEAR(g[1].Anteile[0], f.anteile[0], 1e-9);
+        EXPECT_NEAR(g[1].Anteile[1], f.anteile[1], 1e-9);
+        EXPECT_FALSE(g[1].Abgebrochen);
+    }
 }
 
 } // namespace
