@@ -494,6 +494,23 @@ void StufenwerteLaden(const Statikstufe& stufe) {
         if (P.UmFigur == 0 && zormcom::Lauf.kzUebAkt != 1) L.UmZeitAkt = 2;
     }
     St.BettungStufe = (P.AushNr >= 0 && P.AushNr <= 20) ? P.FussGebettet[P.AushNr] : int16_t{0};
+    // A bedded foot's springs are the soil in front: it pushes back only where the wall moves into it, at
+    // most with its design passive resistance. Superposed, that resistance would act against the earth
+    // pressure below the excavation before the wall moves at all, and the supports (or the rock) would get a
+    // fraction of what the wall puts on them. A bedded stage with a support or a rock foot is therefore not
+    // superposed (a figure spreads the load above the excavation level, the load below it kept), and the
+    // report says so. (A bedded cantilever has nothing to design but its section; its soil below the load
+    // zero point stays its fixity.)
+    const bool gehalten = P.AnzAnker > 0 || P.WandKopf == 2 || P.WandKopf == 3 || P.Wandfuss == 3;
+    if (St.BettungStufe == 1 && gehalten && P.Erddruckart != 2 && P.Wandart != 1 && L.UmZeitAkt != 2 &&
+        L.UmZeitAkt != 4) {
+        L.UmZeitAkt = L.UmZeitAkt == 1 ? 2 : 4;
+        St.Hinweise.push_back(
+            "*** " + StufenStelle() +
+            ": mit gebettetem Wandfuß wird der Erdwiderstand nicht mit dem Erddruck "
+            "überlagert; vor der Wand tragen die Bettungsfedern, soweit die Wand sich in den "
+            "Boden schiebt.");
+    }
 }
 
 // ---- bedding

@@ -949,6 +949,18 @@ void OhneStuetzungFeststellen(Statikstufe& stufe) {
     St.AnzZeilen = 0;
 }
 
+// A bedded wall whose springs would all have to pull (the loads turn it towards the earth side about the rock
+// that alone holds it): the soil in front only pushes, and nothing else holds the wall. No equilibrium, and
+// the reason says what to change.
+void FedernOhneHaltFeststellen(Statikstufe& stufe) {
+    stufe.keinGleichgewicht =
+        KeinGleichgewichtKopf() + "Die Wand ist nur am Felslager in " + Zahl2(zormcom::Lauf.zFuss) +
+        " m gehalten, und ihre Lasten drehen sie zur Erdseite: die Bettungsfedern davor " +
+        "müssten ziehen, der Boden vor der Wand kann aber nur drücken. Den Wandfuß tiefer " +
+        "legen oder die Wand stützen (Anker oder Steife).";
+    St.AnzZeilen = 0;
+}
+
 // Builds the nodes (the earth-support point among them when mitErdauflager) and solves the beam once. False
 // when nothing was solved: the solver stopped ("STOP"), or the wall is a mechanism (stufe.keinGleichgewicht).
 bool DurchlaufIteration(Statikstufe& stufe, bool mitErdauflager) {
@@ -1007,13 +1019,22 @@ bool Loesen(Statikstufe& stufe) {
         if (!DurchlaufIteration(stufe, false)) return false;
         stufe.abgehoben.push_back({z, 0.0f});
     }
-    if (St.BettungStufe == 1 && StuetzenHaltenWand()) {
+    // Over a foot hinged in rock the rock is the foot's hold: the springs above it are the soil in front
+    // alone, which only pushes, whatever holds the wall besides.
+    const bool fels = St.WandfussEingabe == 3 && P.Wandfuss == 3;
+    if (St.BettungStufe == 1 && (StuetzenHaltenWand() || fels)) {
         const auto loesen = [&stufe](const Liste& knoten) {
             St.Wasserbild = knoten;
+            if (!BalkenGehalten()) {
+                FedernOhneHaltFeststellen(stufe);
+                return false;
+            }
             Durchlauftraeger(St.StatikStatus, stufe.senkungen);
             return St.StatikStatus != zor::Laufstatus::Stop;
         };
-        FedernNurDruck(stufe, St.Knoten, loesen, DurchbiegungBeiStufe);
+        if (!FedernNurDruck(stufe, St.Knoten, loesen, DurchbiegungBeiStufe) &&
+            !stufe.keinGleichgewicht.empty())
+            return false;
     }
     return St.StatikStatus != zor::Laufstatus::Stop;
 }

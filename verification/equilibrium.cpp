@@ -407,8 +407,9 @@ void GleichgewichtBerechnen(Wandwerte& w) {
 }
 
 void GleichgewichtDrucken(const Wandwerte& w, zor::Befunde* befunde) {
-    if (P.Wandart != 1 && zormcom::Lauf.kzUebAkt != 0 && w.zFuss - 0.001f > St.ZRuhedruckFuss &&
-        P.Erddruckart == 1) {
+    // (a bedded stage is not superposed: its springs are the soil in front)
+    if (P.Wandart != 1 && zormcom::Lauf.kzUebAkt != 0 && St.BettungStufe == 0 &&
+        w.zFuss - 0.001f > St.ZRuhedruckFuss && P.Erddruckart == 1) {
         ZeileDrucken(Einzug(), "Beginn des verbleibenden Erdwiderstandes");
         Drucken(Einzug(), "nach der Überlagerung mit dem Erddruck:   z =  ");
         ZahlDrucken(St.ZRuhedruckFuss, 8, 2);

@@ -44,6 +44,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,6 +98,8 @@ public:
         bool kopfGelenk = false;
         std::vector<std::array<float, 3>> wandlasten;
         bool gebettet = false;
+        // the springs limited to the design passive resistance (the page's check)
+        bool bettungPruefen = false;
         bool ueberlagert = true;
         int16_t fuss = 3;
         float zFuss = 8.0f;
@@ -128,6 +131,7 @@ protected:
         if (v.kopfGelenk) P.WandKopf = 2;
         zormcom::AushubSpeichern(1);
         P.kzUeb[1] = v.ueberlagert ? 1 : 0;
+        P.BettungPruefen = v.bettungPruefen ? 1 : 0;
         if (v.gebettet) {
             P.FussGebettet[1] = 1;
             zortest::BettungSetzen(1, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
@@ -164,6 +168,23 @@ bool FelsBerichtEnthaelt(const std::vector<std::string>& bericht, const std::str
     for (const auto& z : bericht)
         if (z.find(text) != std::string::npos) return true;
     return false;
+}
+
+// The springs of load case 1's first state table: each spring row's depth (its node's, the row before it) and
+// its force (H-Kraft, positive where it pushes the wall back from the excavation).
+std::vector<std::pair<double, double>> Federkraefte(const std::vector<std::string>& bericht) {
+    std::vector<std::pair<double, double>> f;
+    double z = 0.0;
+    for (const auto& zeile : zortest::Zustandstabelle(bericht, 1, 1)) {
+        std::istringstream q(zeile);
+        std::vector<std::string> w;
+        for (std::string x; q >> x;)
+            w.push_back(x);
+        if (w.size() >= 5 && w[0].find(',') != std::string::npos) z = zortest::Berichtszahl(w[0]);
+        if (w.size() == 4 && w[3].find_first_not_of("0123456789") == std::string::npos)
+            f.push_back({z, zortest::Berichtszahl(w[2])});
+    }
+    return f;
 }
 
 // The rows of load case 1's table "MAXIMALWERTE DER ANKER- UND STEIFENKRÄFTE": each support's depth and the
@@ -726,11 +747,12 @@ TEST_F(Felsfuss, ExcavatedDownToTheRockTheWallCarriesEveryLoad) {
     }
 }
 
-// A strut at 2 m over a bedded rock foot at 8 m, dug to 7 m, the earth pressure redistributed by a figure: the
-// superposed net pressure 252 - 30 z is still 12 kN/m2 at the rock, so the figure spreads the load down to the
-// rock (the springs begin 5 mm above it and take next to nothing). Whatever its shape, the strut and the rock
-// carry the earth pressure less the design passive resistance, 192 - 18 * 1^2 = 174 kN/m, the 0.06 kN/m of the
-// last 5 mm as well.
+// A strut at 2 m over a bedded rock foot at 8 m, dug to 7 m, the earth pressure redistributed by a figure. A
+// bedded foot is not superposed: its springs (0 at the excavation level, 10 MN/m3 at the rock) are the soil
+// in front, which gives only what the wall presses into it, at most its design passive resistance 18 * 1^2 =
+// 18 kN/m. The figure spreads the 147 kN/m above the excavation level, the 6 z below it stays. Whatever its
+// shape, the strut, the rock and the springs carry the whole earth pressure, 6 * 8^2 / 2 = 192 kN/m, and the
+// springs push with at most 18.
 TEST_F(Felsfuss, ARedistributedWallOverABeddedRockFootCarriesEveryLoad) {
     for (int16_t figur : {1, 2, 4}) {
         SCOPED_TRACE(figur);
@@ -745,36 +767,62 @@ TEST_F(Felsfuss, ARedistributedWallOverABeddedRockFootCarriesEveryLoad) {
         EXPECT_EQ(ende_, zorrun::kLaufFertig);
         const double strebe = FelsWert(bericht, "Anker u. Steifen   Ah   ="),
                      fels = FelsWert(bericht, "Felslager          Ah   =");
+        const auto federn = Federkraefte(bericht);
+        ASSERT_FALSE(federn.empty());
+        double boden = 0.0;
+        for (const auto& [z, k] : federn) {
+            EXPECT_GE(k, 0.0) << z;
+            boden += k;
+        }
         EXPECT_GT(strebe, 0.0);
-        EXPECT_NEAR(strebe + fels, 174.0, 0.02);
+        EXPECT_LE(boden, 18.0 + 0.01 * static_cast<double>(federn.size()));
+        EXPECT_NEAR(strebe + fels + boden, 192.0, 0.01 * static_cast<double>(federn.size() + 2));
     }
 }
 
-// A bedded rock foot under a short embedment (no support, excavated to 3 m, the rock at 3.5 m): the springs and
-// the rock form a force couple whose pull is far beyond the wall's loads (the earth pressure down to the rock,
-// 6 * 3.5^2 / 2 = 36.75 kN/m): not verified, never a question about thousands of kN/m.
-TEST_F(Felsfuss, ABeddedRockFootUnderAShortEmbedmentIsAForceCouple) {
-    for (bool ueber : {true, false}) {
-        SCOPED_TRACE(ueber);
-        Wand v;
-        v.zAush = 3.0f;
-        v.zFuss = 3.5f;
-        v.gebettet = true;
-        v.ueberlagert = ueber;
-        const auto bericht = RechnenMit(v);
-        EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
-        ASSERT_EQ(boxen_.size(), 1u);
-        const std::string& t = boxen_[0].prompt;
-        EXPECT_EQ(t.rfind("Lastfall 1, Aushub 1: nicht nachgewiesen. Die Bettung und das Felslager am Wandfuß in "
-                          "3,50 m bilden ein Kräftepaar: das Felslager müsste mit ",
-                          0),
-                  0u)
-            << t;
-        const auto i = t.find("mehr als alle Lasten der Wand zusammen (");
-        ASSERT_NE(i, std::string::npos) << t;
-        EXPECT_NEAR(zortest::Berichtszahl(t.substr(i + 40)), 36.75, 0.005) << t;
-        EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
-    }
+// A bedded rock foot under a short embedment (no support, excavated to 3 m, the rock at 3.5 m): the springs
+// and the rock form a force couple whose pull is far beyond the wall's loads (the earth pressure down to the
+// rock, 6 * 3.5^2 / 2 = 36.75 kN/m): not verified, never a question about thousands of kN/m. Under a wall
+// moment of -100 kNm/m at 1.5 m, which turns the wall towards the earth side (about the rock the earth
+// pressure gives 6 * 3.5^3 / 6 = 42.875 kNm/m towards the excavation, the moment -100), the rock is the only
+// hold besides the soil in front, and the springs above the rock, pushing the wall back, would turn it
+// further the same way: no state with the springs and the rock pushing. Not verified, and the reason says
+// what holds the wall and what to change (the springs once pulled with -11 574 kN/m beside a rock of +11 607,
+// the head moving 194 km, verified).
+TEST_F(Felsfuss, ABeddedRockFootUnderAShortEmbedmentIsAForceCoupleOrHasNoState) {
+    for (float moment : {0.0f, -100.0f})
+        for (bool ueber : {true, false}) {
+            SCOPED_TRACE(std::to_string(moment) + (ueber ? ", überlagert" : ""));
+            Wand v;
+            v.zAush = 3.0f;
+            v.zFuss = 3.5f;
+            v.gebettet = true;
+            v.ueberlagert = ueber;
+            if (moment != 0.0f) v.wandlasten = {{0.0f, moment, 1.5f}};
+            const auto bericht = RechnenMit(v);
+            EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
+            EXPECT_TRUE(zortest::Zustandstabelle(bericht, 1, 1).empty());
+            ASSERT_EQ(boxen_.size(), 1u);
+            const std::string& t = boxen_[0].prompt;
+            if (moment != 0.0f) {
+                EXPECT_EQ(
+                    t, "Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Die Wand ist nur am "
+                       "Felslager in 3,50 m gehalten, und ihre Lasten drehen sie zur Erdseite: die "
+                       "Bettungsfedern davor müssten ziehen, der Boden vor der Wand kann aber nur drücken. "
+                       "Den Wandfuß tiefer legen oder die Wand stützen (Anker oder Steife). Die Berechnung "
+                       "endet hier.");
+                continue;
+            }
+            EXPECT_EQ(
+                t.rfind("Lastfall 1, Aushub 1: nicht nachgewiesen. Die Bettung und das Felslager am Wandfuß "
+                        "in 3,50 m bilden ein Kräftepaar: das Felslager müsste mit ",
+                        0),
+                0u)
+                << t;
+            const auto i = t.find("mehr als alle Lasten der Wand zusammen (");
+            ASSERT_NE(i, std::string::npos) << t;
+            EXPECT_NEAR(zortest::Berichtszahl(t.substr(i + 40)), 36.75, 0.005) << t;
+        }
 }
 
 // The degree of mobilisation of a rock foot is the share of the design passive resistance the soil in front
@@ -815,23 +863,18 @@ TEST_F(Felsfuss, TheMobilisationOfARockFootIsTheShareThePrintedStateTakesFromThe
     }
 }
 
-// A strut at 1.5 m holds the wall on the bedded rock foot at 3.5 m, the superposed net pressure still a load at
-// the rock (the load zero point 1.2 zA lies below it): the springs begin 5 mm above the rock and take next to
-// nothing, so the strut and the rock carry the net pressure, 6 z above zA and 6 z - 36 (z - zA) below it, as a
-// beam on two supports. By hand, with the design passive resistance 18 (3.5 - zA)^2 and its moment about the
-// rock 6 (3.5 - zA)^3 (the earth pressure 36.75 kN/m, 42.875 kNm/m about the rock):
-//   zA 3.0: load 36.75 - 4.5 = 32.25, moment 42.875 - 0.75 = 42.125; strut 42.125 / 2 = 21.0625, rock 11.1875;
-//   zA 3.4: load 36.75 - 0.18 = 36.57, moment 42.875 - 0.006 = 42.869; strut 21.4345, rock 15.1355.
-// The 5 mm above the rock carry 0.015 (zA 3.0) and 0.087 kN/m (zA 3.4) of the rock's force.
-TEST_F(Felsfuss, AStrutOverABeddedRockFootCarriesTheNetPressureDownToTheRock) {
-    struct Fall {
-        float zA;
-        double strebe, fels;
-    };
-    for (const Fall& f : {Fall{3.0f, 21.0625, 11.1875}, Fall{3.4f, 21.4345, 15.1355}}) {
-        SCOPED_TRACE(f.zA);
+// A strut at 1.5 m holds the wall on the bedded rock foot at 3.5 m. A bedded foot is not superposed: the
+// strut, the rock and the springs below the excavation (0 at zA growing by 10 MN/m3 per metre) carry the
+// earth pressure 6 z down to the rock, 36.75 kN/m with 42.875 kNm/m about the rock, as a beam on two supports
+// and the springs: strut = (42.875 - sum F (3.5 - z)) / 2, rock = 36.75 - strut - sum F. The springs stay
+// within the design passive resistance 18 (3.5 - zA)^2 (4.5 kN/m at zA 3.0, 0.18 at 3.4) and take little
+// where the wall hardly moves next to the rock; without them the strut would take 21.4375 and the
+// rock 15.3125.
+TEST_F(Felsfuss, AStrutOverABeddedRockFootCarriesTheEarthPressureDownToTheRock) {
+    for (float zA : {3.0f, 3.4f}) {
+        SCOPED_TRACE(zA);
         Wand v;
-        v.zAush = f.zA;
+        v.zAush = zA;
         v.zFuss = 3.5f;
         v.stuetzen = {1.5f};
         v.gebettet = true;
@@ -839,8 +882,16 @@ TEST_F(Felsfuss, AStrutOverABeddedRockFootCarriesTheNetPressureDownToTheRock) {
         for (const auto& b : boxen_)
             ADD_FAILURE() << b.title << ": " << b.prompt;
         EXPECT_EQ(ende_, zorrun::kLaufFertig);
-        EXPECT_NEAR(FelsWert(bericht, "Anker u. Steifen   Ah   ="), f.strebe, 0.011);
-        EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), f.fels, 0.011);
+        double kraft = 0.0, moment = 0.0;
+        for (const auto& [z, k] : Federkraefte(bericht)) {
+            EXPECT_GE(k, 0.0) << z;
+            kraft += k;
+            moment += k * (3.5 - z);
+        }
+        EXPECT_LE(kraft, 18.0 * (3.5 - zA) * (3.5 - zA) + 0.02);
+        const double strebe = (42.875 - moment) / 2.0;
+        EXPECT_NEAR(FelsWert(bericht, "Anker u. Steifen   Ah   ="), strebe, 0.011);
+        EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), 36.75 - strebe - kraft, 0.02);
     }
 }
 
@@ -1141,6 +1192,135 @@ TEST_F(Felsfuss, SupportsAboveTheRockGetAtLeastWhatABeamOnCappedSpringsGivesThem
               << "), größter Fehlbetrag " << groessterFehlbetrag << " kN/m (" << woFehlbetrag << "); "
               << ueberDreifach << " über dem Dreifachen, größtes Verhältnis " << groesstes << " ("
               << woGroesstes << ")\n";
+}
+
+// The same bar for a bedded foot in every foot mode that beds it (hinged in rock at 8 m, given at 8 m, free
+// with its foot searched), with and without the superposition asked for, under global safety and partial
+// factors, support by support. A bedded foot is a beam on its springs (0 at the excavation level growing to
+// 50 MN/m3 5 m below it, the page's check limiting them to the design passive resistance): the soil in front
+// gives nothing the wall has not moved into, whether the superposition was asked for or not. So each support
+// is designed for at least what the own beam on the same springs gives it: the springs pushing only where the
+// supports (or a support and the rock) hold the wall, both ways below a single support as the soil behind the
+// foot; the least of the beam whose springs give at most the design passive resistance and the one whose
+// springs are not limited (the page's check lowers a modulus to the passive pressure over the characteristic
+// deflection, which under partial factors lets a spring give a little more than the design value). Where the
+// own beam has no state (every support pushing), the stage does not end verified, or a support that pulls is
+// the user's question; where the first solution has a strut pull that the springs can leave idle, it carries
+// nothing. The superposed state once gave the supports 11 to 49 % of this (struts 1,0 / 6,0: 21,51 / 10,95
+// where the springs give 27,94 / 117,73), a strut at 7,0 m -66,85 beside a rock at 8,0 m, verified.
+TEST_F(Felsfuss, EveryBeddedFootGivesItsSupportsAtLeastWhatABeamOnTheSameSpringsGivesThem) {
+    struct Modus {
+        const char* name;
+        int16_t fuss;
+    };
+    const Modus modi[] = {{"Fels gebettet", 3}, {"Fuß gegeben, gebettet", 2}, {"frei, gebettet", 1}};
+    const std::vector<std::vector<float>> stuetzungen = {{1.0f, 6.0f},       {4.5f, 7.0f}, {5.0f},
+                                                         {1.0f, 4.5f, 7.0f}, {2.5f},       {1.0f, 4.0f}};
+    // the wall's own loads {H, M, z}: none, a moment turning the wall towards the earth side, a load at the
+    // head towards the excavation
+    const std::vector<std::array<float, 3>> lasten = {
+        {0.0f, 0.0f, 0.0f}, {0.0f, -30.0f, 2.0f}, {-20.0f, 0.0f, 0.0f}};
+    const bool alle = std::getenv("ZOR_FELS_SWEEP") != nullptr;
+    int verglichen = 0, ohneZustand = 0, gefragt = 0, n = 0;
+    for (const Modus& m : modi)
+        for (bool ueber : {true, false})
+            for (const auto& st : stuetzungen)
+                for (bool teil : {false, true})
+                    for (float zA : {3.0f, 5.0f})
+                        for (const auto& last : lasten) {
+                            // the plain walls dug to 3 m always, every seventh of the others (all with
+                            // ZOR_FELS_SWEEP)
+                            const bool schlicht = zA == 3.0f && last[0] == 0.0f && last[1] == 0.0f;
+                            if (!schlicht && !alle && n++ % 7 != 0) continue;
+                            const auto modul = [zA](double z) {
+                                return 50.0 * std::min((z - zA) / 5.0, 1.0);
+                            };
+                            Federfall f;
+                            f.wand.zAush = zA;
+                            f.wand.stuetzen = st;
+                            f.wand.fuss = m.fuss;
+                            f.wand.gebettet = f.wand.bettungPruefen = true;
+                            f.wand.ueberlagert = ueber;
+                            f.wand.teilsicherheiten = f.boden.teil = teil;
+                            if (!schlicht) f.wand.wandlasten = {last};
+                            f.boden.zA = zA;
+                            f.name = std::string(m.name) + (ueber ? ", überlagert" : "") +
+                                     (teil ? ", Teilsicherheiten" : "") + ", zA " + std::to_string(zA) +
+                                     ", Last " + std::to_string(last[0]) + " / " + std::to_string(last[1]) +
+                                     ", Stützen";
+                            for (float s : st)
+                                f.name += " " + std::to_string(s);
+                            SCOPED_TRACE(f.name);
+                            const auto bericht = RechnenMit(f.wand);
+                            const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
+                            // the wall's foot as the stage printed it (the free foot searched)
+                            Federfall g = f;
+                            if (m.fuss == 1 && !tabelle.empty())
+                                g.wand.zFuss =
+                                    zA + static_cast<float>(FelsWert(bericht, "Rechn. Einbindetiefe  t ="));
+                            // the springs push only where two holds (or one and the rock) keep the wall from
+                            // turning
+                            const bool nurDruck = st.size() >= 2 || m.fuss == 3;
+                            std::vector<double> schranke(st.size(), 1e30);
+                            bool zustand = false;
+                            for (bool gedeckelt : {true, false}) {
+                                zortest::EigenerBalken b =
+                                    WandAlsBalken(g, 0.05, 0.0, m.fuss == 3, modul, true);
+                                for (auto& k : b.knoten)
+                                    if (k.feder > 0.0) {
+                                        k.nurDruck = nurDruck;
+                                        if (!gedeckelt || !nurDruck)
+                                            k.grenze = std::numeric_limits<double>::infinity();
+                                    }
+                                if (!b.Loesen()) continue;
+                                zustand = true;
+                                for (std::size_t s = 0; s < st.size(); ++s) {
+                                    const std::size_t i = zortest::KnotenBei(b, st[s]);
+                                    schranke[s] = std::min(schranke[s], b.Sprung(i) + b.knoten[i].kraft);
+                                }
+                            }
+                            if (!zustand) {
+                                // no state with every support pushing: not verified, or a support that pulls
+                                // is the user's question
+                                ++ohneZustand;
+                                EXPECT_TRUE(tabelle.empty() ||
+                                            FelsBerichtEnthaelt(bericht, "Negative Auflagerkraft zulässig ?"))
+                                    << "verified where the own beam has no state";
+                                continue;
+                            }
+                            if (tabelle.empty()) {
+                                ADD_FAILURE() << "refused though the springs hold the wall: "
+                                              << (boxen_.empty() ? std::string() : boxen_[0].prompt);
+                                continue;
+                            }
+                            ++verglichen;
+                            // The tolerance: 1 % of the bar, and 2 % of the earth pressure on the wall for
+                            // the springs' limit, which the page's check sets by lowering moduli in steps
+                            // (the program's springs at 5 to 30 cm, the own beam's at 5 cm).
+                            double eah = 0.0;
+                            for (double z = 0.025; z < g.wand.zFuss; z += 0.05)
+                                eah += 0.05 * f.boden.Aktiv(z, true);
+                            const auto maxima = Maxima(bericht);
+                            for (std::size_t s = 0; s < st.size(); ++s) {
+                                const double F = MaximumBei(maxima, st[s]);
+                                const double grenze =
+                                    schranke[s] - (0.01 * std::fabs(schranke[s]) + 0.02 * eah);
+                                // Not yet met: a support the solution has pull where the springs leave it
+                                // idle (a strut next to the foot under a load at the head or a moment): it
+                                // keeps its pull, the user's question, where no force at all is the state the
+                                // wall takes.
+                                if (F < grenze && F < 0.0 && schranke[s] < 1.0 &&
+                                    FelsBerichtEnthaelt(bericht, "Negative Auflagerkraft zulässig ?")) {
+                                    ++gefragt;
+                                    continue;
+                                }
+                                EXPECT_GE(F, grenze) << "the support at " << st[s] << " is designed for " << F
+                                                     << " kN/m, the springs give it " << schranke[s];
+                            }
+                        }
+    std::cout << verglichen << " verglichen, " << ohneZustand << " ohne Federzustand, " << gefragt
+              << " Stützen ziehen als Frage, wo die Federn sie ruhen lassen\n";
+    EXPECT_GT(verglichen, 50);
 }
 
 } // namespace
