@@ -692,4 +692,43 @@ Laengenbedarf LaengeGesamt(int k, const Ankerlaengen& laengen, float vorgabe, co
     return b;
 }
 
+bool MitLaengeErfuellt(int k, float laenge, const Suchbeginn& beginn, const Suchurteil& erfuellt) {
+    const Nachweiszustand n0 = N;
+    const Gleitfugenzustand gf0 = GF;
+    N = beginn.n;
+    GF = beginn.gf;
+    const std::size_t i = static_cast<std::size_t>(k);
+    if (GF.AnkerLmin[i] == GF.AnkerLmax[i] || GF.AnkerLmin[i] > laenge) GF.AnkerLmin[i] = laenge;
+    GF.AnkerLmax[i] = laenge;
+    N.AnkerLaenge[i] = std::max(GF.AnkerLmin[i], std::min(beginn.n.AnkerLaenge[i], laenge));
+    GF.AnkerLaengeTest[i] = N.AnkerLaenge[i];
+    LaengenSuche(beginn.etaGl);
+    const bool ja = erfuellt(laenge);
+    N = n0;
+    GF = gf0;
+    DatenZurueck();
+    return ja;
+}
+
+Laengenbedarf LaengeBestaetigt(int k, const Laengenbedarf& vorschlag, float ab, const Suchbeginn& beginn,
+                               const Suchurteil& erfuellt) {
+    if (!vorschlag.Gesucht() || !(vorschlag.laenge > 0.0f)) return vorschlag;
+    const auto mit = [&](float laenge) { return MitLaengeErfuellt(k, laenge, beginn, erfuellt); };
+    // One centimetre less than a whole centimetre (as the user enters it).
+    const auto cmWeniger = [](float l) {
+        return static_cast<float>(static_cast<double>(std::lround(static_cast<double>(l) * 100.0) - 1) / 100.0);
+    };
+    Laengenbedarf b = vorschlag;
+    if (mit(b.laenge)) {
+        const float weniger = cmWeniger(b.laenge);
+        if (!(weniger > ab) || !mit(weniger)) return b;
+        // Met already below the proposal: the least from the start, at most the proposal.
+        const float l = KleinsteLaenge(ab, b.laenge, mit);
+        if (l > 0.0f) b.laenge = l;
+        return b;
+    }
+    b.laenge = KleinsteLaenge(b.laenge, b.bis, mit);
+    return b;
+}
+
 } // namespace zormd

@@ -186,6 +186,36 @@ TEST(DeepSlipPlane, LengthSearchLengthensAnAnchorWhoseSlipLineIsTooSteep) {
     EXPECT_GT(N.AnkerLaenge[1], 2.0f);
 }
 
+// The length a scan proposes is confirmed by the search itself run with it entered: a proposal short of the
+// least length that meets the check is taken up to it, one beyond it down to it, from the length the search
+// started from. Ah 80 kN/m, the anchor fixed at 3.00 m, where its slip line is too steep; by hand (Kranz above)
+// A_h = 119.67 kN/m at 7.29 m (eta 1.496) and 120.16 kN/m at 7.30 m (eta 1.502): 7.30 m. Asking leaves the
+// state as it was.
+TEST(DeepSlipPlane, AProposedLengthIsConfirmedByTheSearchWithItEntered) {
+    ASSERT_GT(Kranz(3.0).alpha, (45.0 + 15.0) * std::acos(-1.0) / 180.0);
+    ASSERT_NEAR(Kranz(7.29).AhMoegl, 119.67, 0.005);
+    ASSERT_NEAR(Kranz(7.30).AhMoegl, 120.16, 0.005);
+    TrockenerSand(80.0f);
+    N.AnkerLaenge[1] = GF.AnkerLmin[1] = GF.AnkerLmax[1] = GF.AnkerLaengeTest[1] = 3.0f;
+    const zormd::Suchbeginn beginn{.n = N, .gf = GF, .etaGl = 1.5f};
+    zormd::LaengenSuche(1.5f);
+    ASSERT_EQ(GF.GlfEtaAnker[1], 0.0f); // too steep
+    const float eta = GF.GlfEtaAnker[1];
+    const auto erfuellt = [](float) { return GF.GlfEtaAnker[1] >= 1.5f; };
+    for (const float vorschlag : {7.28f, 7.29f, 7.30f, 7.31f, 9.83f}) {
+        const zormd::Laengenbedarf b =
+            zormd::LaengeBestaetigt(1, {.bis = 99.0f, .laenge = vorschlag}, 3.0f, beginn, erfuellt);
+        EXPECT_NEAR(b.laenge, 7.30f, 1e-5) << vorschlag;
+        EXPECT_EQ(b.bis, 99.0f);
+        EXPECT_EQ(GF.GlfEtaAnker[1], eta);
+        EXPECT_EQ(N.AnkerLaenge[1], 3.0f);
+    }
+    EXPECT_TRUE(zormd::MitLaengeErfuellt(1, 7.30f, beginn, erfuellt));
+    EXPECT_FALSE(zormd::MitLaengeErfuellt(1, 7.29f, beginn, erfuellt));
+    // A proposal of none stays none.
+    EXPECT_EQ(zormd::LaengeBestaetigt(1, {.bis = 99.0f, .laenge = 0.0f}, 3.0f, beginn, erfuellt).laenge, 0.0f);
+}
+
 TEST(DeepSlipPlane, LengthSearchStopsAtTheLongestAnchor) {
     // lmin = lmax: one evaluation, its result stored whatever the safety.
     TrockenerSand(400.0f);
