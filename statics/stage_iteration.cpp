@@ -1338,7 +1338,10 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " +
                  StuetzeText(h.z) + " erhält " + std::string(kHuelle) +
                  " mit dem Erdwiderstand vor dem Felsfuß zwischen null und " +
-                 "seinem Bemessungswert annehmen kann, bis zu " + Zahl2(static_cast<float>(h.Groesst)) +
+                 "seinem Bemessungswert annehmen kann, bis zu " +
+                 // the force it is designed for, rounded to its safe side
+                 Zahl2(zorma::Vergleichszahl(static_cast<float>(h.Groesst), 2,
+                                             zorma::Vergleichsseite::Groesser)) +
                  " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) +
                  " kN/m); bemessen wird sie dafür.";
         }

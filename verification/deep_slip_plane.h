@@ -152,7 +152,8 @@ using Suchurteil = std::function<bool(float laenge)>;
 // The whole search of the stage once more from `beginn`, anchor k's length entered as `laenge`: a length the
 // user fixed (its shortest and longest length equal) becomes that length, else `laenge` is its longest (and
 // its shortest where that was longer); the search starts the anchor from the length it started from before
-// (an earlier stage's), within its new shortest and longest length. Returns `erfuellt` of what the search left; leaves N and GF as they were.
+// (an earlier stage's), within its new shortest and longest length. Returns `erfuellt` of what the search
+// left; leaves N and GF as they were.
 bool MitLaengeErfuellt(int k, float laenge, const Suchbeginn& beginn, const Suchurteil& erfuellt);
 
 // The length anchor k needs, confirmed by the search itself: `vorschlag` is the length a scan with the other
