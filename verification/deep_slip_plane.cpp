@@ -26,6 +26,17 @@ namespace {
 using zorm1::P;
 constexpr float kViertelPi = 0.7853982f;
 
+// The lists of the layers that a new layer boundary (zormb::SchichtgrenzeEinfuegen) shifts besides those the
+// copy keeps one by one, each handed to f.
+template <class F> void SchichtlistenBesuchen(F&& f) {
+    auto& L = zormcom::Lauf;
+    f(P.SchichtDeltaA), f(P.SchichtDeltaP), f(P.SchichtDeltaANeu), f(P.SchichtDeltaPNeu);
+    f(P.SchichtGammaAush), f(P.SchichtGammaAuftriebAush), f(P.SchichtCp), f(P.SchichtEI);
+    f(P.SchichtKaghVorgabe), f(P.SchichtKpghVorgabe), f(P.SchichtKachVorgabe), f(P.SchichtKpchVorgabe);
+    f(L.SchichtKaAnteil), f(L.SchichtK0Anteil), f(L.SchichtKagh), f(L.SchichtKpgh), f(L.SchichtKach);
+    f(L.SchichtKpch), f(zormb::B.SchichtFeld3);
+}
+
 } // namespace
 
 void GleitfugeKopieSichern() {
@@ -53,6 +64,8 @@ void GleitfugeKopieSichern() {
     GF.KPv = kopie(L.ErdPv, l);
     GF.KPh = kopie(L.ErdPh, l);
     GF.KZ = kopie(L.ErdZ, l);
+    GF.KSchichtlisten.clear();
+    SchichtlistenBesuchen([](const auto& a) { GF.KSchichtlisten.emplace_back(a.begin(), a.end()); });
 }
 
 void DatenZurueck() {
@@ -82,6 +95,11 @@ void DatenZurueck() {
     zurueck(L.ErdPv, GF.KPv);
     zurueck(L.ErdPh, GF.KPh);
     zurueck(L.ErdZ, GF.KZ);
+    std::size_t i = 0;
+    SchichtlistenBesuchen([&i, &zurueck](auto& a) {
+        if (i < GF.KSchichtlisten.size()) zurueck(a, GF.KSchichtlisten[i]);
+        ++i;
+    });
 }
 
 void AnkerImGleitkoerper(float xL, float xR, float m, float c) {

@@ -56,6 +56,10 @@ struct Gleitfugenzustand {
     std::vector<float> KKote, KDicke, KPhi, KGamma, KGammaA, KCa;
     std::vector<float> KBX1, KBX2, KBZ1, KBZ2, KBGamma;
     std::vector<float> KXA, KXE, KPv, KPh, KZ;
+    // and whole, the other lists of the layers that a new layer boundary of an evaluation shifts (wall friction,
+    // coefficients, their shares, the unit weights of the excavation side, ...), so that every evaluation
+    // starts from the same layers whatever the evaluations before it
+    std::vector<std::vector<float>> KSchichtlisten;
 };
 
 extern Gleitfugenzustand GF;
@@ -63,7 +67,8 @@ extern Gleitfugenzustand GF;
 // Back to the state at program start.
 void GleitfugeZuruecksetzen();
 
-// Saves the current layer, slope and load tables as the copy DatenZurueck restores.
+// Saves the current layer, slope and load tables as the copy DatenZurueck restores (of the layers every list a
+// new layer boundary shifts).
 void GleitfugeKopieSichern();
 
 // Restores the layer, slope and load tables from the saved copy (SchichtKote(AnzErd + 1) := 99).
