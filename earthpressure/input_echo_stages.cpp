@@ -15,9 +15,7 @@ namespace zorma {
 
 namespace {
 
-bool TeilsicherheitenStufen() {
-    return P.TeilsicherheitenAn != 0;
-}
+using zorm1::Teilsicherheiten;
 
 // A count kept as a float in row 0 of a table, rounded to an integer.
 int Zeilenzahl(float w) {
@@ -87,7 +85,7 @@ const char* FigurText() {
 void Aushubzustand(int16_t s) {
     const std::string& i = Bericht.Einrueckung;
     auto& lauf = zormcom::Lauf;
-    const bool teil = TeilsicherheitenStufen();
+    const bool teil = Teilsicherheiten();
     P.AushNr = s;
     zormcom::AushubLaden(s);
     lauf.BettungStufe = P.FussGebettet[s];
@@ -364,7 +362,7 @@ void BettungsHinweise() {
     if (P.BettungPruefen == 0) {
         ZeileDrucken(i, "   Die Bettungsziffern werden vom Programm NICHT überprüft.");
         Leerzeilen();
-    } else if (TeilsicherheitenStufen()) {
+    } else if (Teilsicherheiten()) {
         ZeileDrucken(i, "   Das Programm überprüft die Bedingung (charakt. Werte)");
         ZeileDrucken(i, "   BETTUNG (k) <= ERDWIDERSTAND (k) / VERSCHIEBUNG (k)");
         ZeileDrucken(i, "   ( DIN 1054:2010-12, A 9.7.1.4, A(3), A(4) )");
@@ -406,7 +404,7 @@ void BettungsHinweise() {
 void Lastfaelle() {
     const std::string& i = Bericht.Einrueckung;
     auto& lauf = zormcom::Lauf;
-    const bool teil = TeilsicherheitenStufen();
+    const bool teil = Teilsicherheiten();
     Leerzeilen();
     if (teil) {
         ZeileDrucken(i, "BELASTUNGSFÄLLE (für alle Aushubzustände gleich)", "; Gebrauchslasten");
@@ -577,7 +575,7 @@ void TiefeGleitfuge() {
     ZeileDrucken(i, "Für diesen Nachweis wird der Erddruck Ea verwendet, mit");
     ZeileDrucken(i, "dem die Wand berechnet wird, INCL. ALLER VERÄNDERUNGEN.");
     ZeileDrucken(i, "                             --------------------------");
-    if (!TeilsicherheitenStufen()) {
+    if (!Teilsicherheiten()) {
         ZeileDrucken(i, "Bei erhöht aktivem Erddruck wird der Ankelängen-Nachweis");
         ZeileDrucken(i, "vorab mit rein aktivem Erddruck geführt. Eine gesonderte");
         ZeileDrucken(i, "Nachlauf-Berechnung ist nun nicht mehr erforderlich.");
@@ -586,7 +584,7 @@ void TiefeGleitfuge() {
     }
     ZeileDrucken(i, "Steifen ( lmin = 0.00, lmax = 0.00 )  ");
     ZeileDrucken(i, "Steifenkräfte gehen nicht in den Gleitfugen-Nachweis ein.");
-    if (TeilsicherheitenStufen()) {
+    if (Teilsicherheiten()) {
         Leerzeilen();
     } else {
         Drucken(i, "Erf. Sicherheitsbeiwert .................................. ");
