@@ -644,11 +644,27 @@ float KleinsteLaenge(float ab, float bis, const std::function<bool(float)>& erfu
     }
 }
 
+// N and GF as they were when it was made, and the tables from the saved copy, once it ends.
+class ZustandBewahren {
+public:
+    ZustandBewahren() : n_(N), gf_(GF) {}
+    ~ZustandBewahren() {
+        N = n_;
+        GF = gf_;
+        DatenZurueck();
+    }
+    ZustandBewahren(const ZustandBewahren&) = delete;
+    ZustandBewahren& operator=(const ZustandBewahren&) = delete;
+
+private:
+    const Nachweiszustand n_;
+    const Gleitfugenzustand gf_;
+};
+
 } // namespace
 
 Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil& erfuellt) {
-    const Nachweiszustand n0 = N;
-    const Gleitfugenzustand gf0 = GF;
+    const ZustandBewahren bewahren;
     const float ab = laengen[static_cast<std::size_t>(k)];
     Laengenbedarf b{.bis = std::max(kLaengeBis, ab), .laenge = 0.0f};
     const std::string folge = std::string("9") + static_cast<char>('0' + k % 10);
@@ -659,16 +675,12 @@ Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil
         AuswertenTiefe(folge);
         return erfuellt(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf);
     });
-    N = n0;
-    GF = gf0;
-    DatenZurueck();
     return b;
 }
 
 Laengenbedarf LaengeGesamt(int k, const Ankerlaengen& laengen, float vorgabe, const Einzelurteil& einzel,
                            const Einzelurteil& gesamt) {
-    const Nachweiszustand n0 = N;
-    const Gleitfugenzustand gf0 = GF;
+    const ZustandBewahren bewahren;
     const int n = N.AnzAnkerGlf;
     Laengenbedarf b{.bis = std::max(kLaengeBis, laengen[static_cast<std::size_t>(k)]), .laenge = 0.0f};
     // The single checks at the trial lengths: whether each is met; each anchor's friction angle for the
@@ -704,15 +716,11 @@ Laengenbedarf LaengeGesamt(int k, const Ankerlaengen& laengen, float vorgabe, co
         return gesamt(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf);
     };
     b.laenge = erfuelltBei(vorgabe) ? vorgabe : KleinsteLaenge(vorgabe, b.bis, erfuelltBei);
-    N = n0;
-    GF = gf0;
-    DatenZurueck();
     return b;
 }
 
 bool MitLaengeErfuellt(int k, float laenge, const Suchbeginn& beginn, const Suchurteil& erfuellt) {
-    const Nachweiszustand n0 = N;
-    const Gleitfugenzustand gf0 = GF;
+    const ZustandBewahren bewahren;
     N = beginn.n;
     GF = beginn.gf;
     const std::size_t i = static_cast<std::size_t>(k);
@@ -721,11 +729,7 @@ bool MitLaengeErfuellt(int k, float laenge, const Suchbeginn& beginn, const Such
     N.AnkerLaenge[i] = std::max(GF.AnkerLmin[i], std::min(beginn.n.AnkerLaenge[i], laenge));
     GF.AnkerLaengeTest[i] = N.AnkerLaenge[i];
     LaengenSuche(beginn.etaGl);
-    const bool ja = erfuellt(laenge);
-    N = n0;
-    GF = gf0;
-    DatenZurueck();
-    return ja;
+    return erfuellt(laenge);
 }
 
 Laengenbedarf LaengeBestaetigt(int k, const Laengenbedarf& vorschlag, float ab, const Suchbeginn& beginn,
