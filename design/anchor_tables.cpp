@@ -21,8 +21,8 @@ namespace zormd {
 namespace {
 
 constexpr int16_t kBericht = zorma::kBerichtDateiNr;
-constexpr double kPi = 3.1415929794311523; // pi in single precision
-const std::string kEinzugAnker(13, ' ');
+using vb::kPi; // in double expressions: pi in single precision
+using zorma::kBerichtEinzug;
 
 std::string Feld(float v, std::string_view mask) {
     return Rechtsbuendig6(vb::Format(v, mask));
@@ -51,7 +51,7 @@ bool OhneKraft(int i) {
 
 void OhneKraftZeile(int i) {
     for (const std::string& z :
-         zorma::HinweisZeilen(kEinzugAnker, "*** Kote " + vb::Format(P.ZAuflager[i], "##0.00") +
+         zorma::HinweisZeilen(kBerichtEinzug, "*** Kote " + vb::Format(P.ZAuflager[i], "##0.00") +
                                                 ": keine gültige Ankerkraft, Anker nicht bemessen"))
         Zeile(z);
 }
@@ -85,7 +85,7 @@ zorma::Nachweiszahl Tabellenzahl(const char* groesse, double noetig) {
 // A level that needs more than the table holds: its "***" line and its finding, with the figure.
 void ZuGrossZeile(int i, const zorma::Nachweiszahl& z, const std::string& was, zor::Befunde* befunde) {
     for (const std::string& t :
-         zorma::HinweisZeilen(kEinzugAnker, "*** Kote " + vb::Format(P.ZAuflager[i], "##0.00") + ": " +
+         zorma::HinweisZeilen(kBerichtEinzug, "*** Kote " + vb::Format(P.ZAuflager[i], "##0.00") + ": " +
                                                 z.Befund() + ", " + was))
         Zeile(t);
     if (befunde)
@@ -126,7 +126,7 @@ zorma::Nachweiszahl Staebe(int i, double fy, double ft) {
 }
 
 void Strichzeile(int n) {
-    Zeile(kEinzugAnker + vb::String(n, "-"));
+    Zeile(kBerichtEinzug + vb::String(n, "-"));
 }
 
 } // namespace
@@ -149,7 +149,7 @@ float AnkerKraftJeAnker(int i) {
 void AnkerZeileLitze(int16_t& i) {
     AW.Abstand = P.AnkerAbstand[i];
     const float gradZuRad = P.GradZuRad > 0.0f ? P.GradZuRad : static_cast<float>(3.141593 / 180.0);
-    AW.ZeilenPuffer = kEinzugAnker + Feld(P.ZAuflager[i], "##0.00") + "  " +
+    AW.ZeilenPuffer = kBerichtEinzug + Feld(P.ZAuflager[i], "##0.00") + "  " +
                       Feld(zormc::St.AnkerFaktor * zormd::BS.AnkerAhMax[i], "###0.0") + " " +
                       Feld(AW.AnkerNeigungRad[i] / gradZuRad, "#0.0") + Feld(AW.AnkerLaengeBem[i], "##0.0") +
                       " " + Feld(AW.Abstand, "#0.00") + "  ";
@@ -197,16 +197,16 @@ void AusnutzungAnhaengen() {
 
 void AnkerTabelle(zor::Befunde* befunde) {
     const float fy = AW.fy, ft = AW.ft;
-    Zeile(kEinzugAnker + "für Einstabanker St " + vb::Format(fy, "####") + " / " + vb::Format(ft, "####") +
+    Zeile(kBerichtEinzug + "für Einstabanker St " + vb::Format(fy, "####") + " / " + vb::Format(ft, "####") +
           " N/mm2");
     Strichzeile(16);
-    Zeile(kEinzugAnker + "  Kote     Ah   Neig. Länge  Anker-   Anker-   erf.d  zul.A   Ausn.");
-    Zeile(kEinzugAnker + "   (m)  (kN/m)    (°)   (m)  Abst(m)  Kr.(kN)   (mm)   (kN)   (%)");
+    Zeile(kBerichtEinzug + "  Kote     Ah   Neig. Länge  Anker-   Anker-   erf.d  zul.A   Ausn.");
+    Zeile(kBerichtEinzug + "   (m)  (kN/m)    (°)   (m)  Abst(m)  Kr.(kN)   (mm)   (kN)   (%)");
     const bool global = P.TeilsicherheitenAn == 0;
     // Strengths that are no positive numbers leave no bar to size (the roots would be of a negative
     // number or infinite).
     if (!(fy > 0.0f) || (!global && !(ft > 0.0f))) {
-        Zeile(kEinzugAnker + "*** Streckgrenze und Zugfestigkeit müssen größer als 0 sein");
+        Zeile(kBerichtEinzug + "*** Streckgrenze und Zugfestigkeit müssen größer als 0 sein");
         Leerzeile();
         return;
     }
@@ -268,10 +268,10 @@ std::string Anzahl(int16_t n) {
 }
 
 void Litzentabelle(zor::Befunde* befunde) {
-    Zeile(kEinzugAnker + "für Litzenanker St 1570 / 1770 N/mm2 (0.6\" = 15,3 mm ; 140 mm2) ");
+    Zeile(kBerichtEinzug + "für Litzenanker St 1570 / 1770 N/mm2 (0.6\" = 15,3 mm ; 140 mm2) ");
     Strichzeile(15);
-    Zeile(kEinzugAnker + "  Kote     Ah   Neig. Länge  Anker-   Anker-  Litzen  zul.A   Ausn.");
-    Zeile(kEinzugAnker + "   (m)  (kN/m)    (°)   (m)  Abst(m)  Kr.(kN)  Stück   (kN)   (%) ");
+    Zeile(kBerichtEinzug + "  Kote     Ah   Neig. Länge  Anker-   Anker-  Litzen  zul.A   Ausn.");
+    Zeile(kBerichtEinzug + "   (m)  (kN/m)    (°)   (m)  Abst(m)  Kr.(kN)  Stück   (kN)   (%) ");
     const bool global = P.TeilsicherheitenAn == 0;
     for (int16_t i = 1; i <= Ebenen(); ++i) {
         if (!NimmtTeil(i)) continue;
@@ -327,11 +327,11 @@ void Litzentabelle(zor::Befunde* befunde) {
 }
 
 void Pruefkraefte() {
-    Zeile(kEinzugAnker + "ANKERPRÜFUNGEN; Faktor gamA = 1.10; DIN 1054:2010-12, Zu 8.7, Zu 8.8");
+    Zeile(kBerichtEinzug + "ANKERPRÜFUNGEN; Faktor gamA = 1.10; DIN 1054:2010-12, Zu 8.7, Zu 8.8");
     Strichzeile(68);
-    Zeile(kEinzugAnker + "  Kote   Anker- = Bemessungs-Kraft(d) je Anker in Ankerrichtung.");
-    Zeile(kEinzugAnker + "   (m)   Kr.(kN)  (Prüfkraft(kN) = Ankerkraft(d) * Faktor gamA)");
-    Zeile(kEinzugAnker + "  -------------");
+    Zeile(kBerichtEinzug + "  Kote   Anker- = Bemessungs-Kraft(d) je Anker in Ankerrichtung.");
+    Zeile(kBerichtEinzug + "   (m)   Kr.(kN)  (Prüfkraft(kN) = Ankerkraft(d) * Faktor gamA)");
+    Zeile(kBerichtEinzug + "  -------------");
     for (int i = 1; i <= Ebenen(); ++i) {
         if (!NimmtTeil(i)) continue;
         if (OhneKraft(i)) {
@@ -339,29 +339,29 @@ void Pruefkraefte() {
             continue;
         }
         const float A = AnkerKraftJeAnker(i);
-        Zeile(kEinzugAnker + Feld(P.ZAuflager[i], "##0.00") + "   " + Feld(A, "###0.0") + "   (   " +
+        Zeile(kBerichtEinzug + Feld(P.ZAuflager[i], "##0.00") + "   " + Feld(A, "###0.0") + "   (   " +
               Feld(static_cast<float>(1.1 * A), "###0.0") + "   )");
     }
     Leerzeile();
-    Zeile(kEinzugAnker + "  Diese Prüfkräfte gelten für die Eignungsprüfung und die");
-    Zeile(kEinzugAnker + "  Abnahmeprüfung von Kurzzeitankern und Dauerankern.");
+    Zeile(kBerichtEinzug + "  Diese Prüfkräfte gelten für die Eignungsprüfung und die");
+    Zeile(kBerichtEinzug + "  Abnahmeprüfung von Kurzzeitankern und Dauerankern.");
     Leerzeile();
-    Zeile(kEinzugAnker + "  Die Prüfkräfte müssen vom Verpresskörper in den umgebenden");
-    Zeile(kEinzugAnker + "  Boden übertragen werden; Einzelheiten siehe DIN EN 1537.");
+    Zeile(kBerichtEinzug + "  Die Prüfkräfte müssen vom Verpresskörper in den umgebenden");
+    Zeile(kBerichtEinzug + "  Boden übertragen werden; Einzelheiten siehe DIN EN 1537.");
     Leerzeile();
-    Zeile(kEinzugAnker + "  Festlege-Faktor für die Anker (EAB 2006, EB 42):");
-    Zeile(kEinzugAnker + "     bei aktivem  Erddruck  >= 80 %");
-    Zeile(kEinzugAnker + "     bei erhöhtem Erddruck    100 % der charakt. Ankerkräfte");
-    Zeile(kEinzugAnker + "     Mit diesem Faktor werden die Anker festlelegt (vorgespannt).");
+    Zeile(kBerichtEinzug + "  Festlege-Faktor für die Anker (EAB 2006, EB 42):");
+    Zeile(kBerichtEinzug + "     bei aktivem  Erddruck  >= 80 %");
+    Zeile(kBerichtEinzug + "     bei erhöhtem Erddruck    100 % der charakt. Ankerkräfte");
+    Zeile(kBerichtEinzug + "     Mit diesem Faktor werden die Anker festlelegt (vorgespannt).");
     Leerzeile();
 }
 
 void Festlegekraefte() {
-    Zeile(kEinzugAnker + "Festlegekräfte der Anker (k)");
+    Zeile(kBerichtEinzug + "Festlegekräfte der Anker (k)");
     Strichzeile(57);
-    Zeile(kEinzugAnker + "  Kote   Anker- = charkt. Kraft je Anker in Ankerrichtung.");
-    Zeile(kEinzugAnker + "   (m)   Kr.(kN)  (        Festlegekräfte         )");
-    Zeile(kEinzugAnker + "  -------------   (     80%      90%     100%     )");
+    Zeile(kBerichtEinzug + "  Kote   Anker- = charkt. Kraft je Anker in Ankerrichtung.");
+    Zeile(kBerichtEinzug + "   (m)   Kr.(kN)  (        Festlegekräfte         )");
+    Zeile(kBerichtEinzug + "  -------------   (     80%      90%     100%     )");
     for (int i = 1; i <= Ebenen(); ++i) {
         if (!NimmtTeil(i)) continue;
         AW.AnkerKraftAkt = P.AnkerAbstand[i] * AW.AnkerKraft[i];
@@ -370,19 +370,19 @@ void Festlegekraefte() {
             OhneKraftZeile(i);
             continue;
         }
-        Zeile(kEinzugAnker + Feld(P.ZAuflager[i], "##0.00") + "   " + Feld(Ak, "###0.0") + "   (   " +
+        Zeile(kBerichtEinzug + Feld(P.ZAuflager[i], "##0.00") + "   " + Feld(Ak, "###0.0") + "   (   " +
               Feld(static_cast<float>(0.8 * Ak), "###0.0") + "   " +
               Feld(static_cast<float>(0.9 * Ak), "###0.0") + "   " + Feld(Ak, "###0.0") + "    )");
     }
     Leerzeile();
     Leerzeile();
-    Zeile(kEinzugAnker + "ANKERNACHWEISE:");
-    Zeile(kEinzugAnker + "--------------");
-    Zeile(kEinzugAnker + "  Bemessungs-Ankerkraft(d)  nach GZ STR; gamM = 1.15.");
-    Zeile(kEinzugAnker + "  Beim Stahl angesetzt:     0.96 * Streckgrenze / gamM.");
+    Zeile(kBerichtEinzug + "ANKERNACHWEISE:");
+    Zeile(kBerichtEinzug + "--------------");
+    Zeile(kBerichtEinzug + "  Bemessungs-Ankerkraft(d)  nach GZ STR; gamM = 1.15.");
+    Zeile(kBerichtEinzug + "  Beim Stahl angesetzt:     0.96 * Streckgrenze / gamM.");
     Leerzeile();
-    Zeile(kEinzugAnker + "  Bemessungs-Prüfkraft(d) : 0.8  * Zugfestigkeit, gamM = 1.00");
-    Zeile(kEinzugAnker + "                          = 0.95 * f.t,0.1%,k; Abweich. gering");
+    Zeile(kBerichtEinzug + "  Bemessungs-Prüfkraft(d) : 0.8  * Zugfestigkeit, gamM = 1.00");
+    Zeile(kBerichtEinzug + "                          = 0.95 * f.t,0.1%,k; Abweich. gering");
 }
 
 } // namespace
@@ -397,25 +397,25 @@ void AnkerNachweise(zor::Befunde* befunde) {
         AW.FestlegeFaktor = static_cast<float>(0.8 + 0.2 * P.RuheProz / 100.0);
         Leerzeile();
         if (P.TeilsicherheitenAn == 0) {
-            Zeile(kEinzugAnker + "ANKERNACHWEISE:");
-            Zeile(kEinzugAnker + "--------------                                   (aktiv, Ruhe)");
-            Zeile(kEinzugAnker + "erf. Sicherh. des Stahlzuggliedes eta(S) = " +
+            Zeile(kBerichtEinzug + "ANKERNACHWEISE:");
+            Zeile(kBerichtEinzug + "--------------                                   (aktiv, Ruhe)");
+            Zeile(kBerichtEinzug + "erf. Sicherh. des Stahlzuggliedes eta(S) = " +
                   vb::Format(AW.EtaStahlZugglied, "#.#0") + "  (1,75   1,33)");
-            Zeile(kEinzugAnker + "Festlege-Faktor für die Anker            = " +
+            Zeile(kBerichtEinzug + "Festlege-Faktor für die Anker            = " +
                   vb::Format(AW.FestlegeFaktor, "0.00") + "  (0,80   1,00)");
         } else {
             Pruefkraefte();
             Festlegekraefte();
         }
         Leerzeile();
-        Zeile(kEinzugAnker + "A.-Länge von Vorderk. Wand (bei d = " + vb::Format(P.DWand, "0.00") +
+        Zeile(kBerichtEinzug + "A.-Länge von Vorderk. Wand (bei d = " + vb::Format(P.DWand, "0.00") +
               ") bis Mitte Verpressk.");
         Strichzeile(62);
-        Zeile(kEinzugAnker + "Dazu kommt der luftseitige Überstand (ca. 1,0 m) und die halbe");
-        Zeile(kEinzugAnker + "Verpresskörperlänge (ca. 4,0/2 bis 8,0/2 m); Anwender-Festleg.");
-        Zeile(kEinzugAnker + "Der Ankerabstand soll nicht größer sein als 0.5 * Verpress-L.");
-        Zeile(kEinzugAnker + "Andernfalls Anker um (Abstand - Verpress-L. / 2) verlängern.");
-        Zeile(kEinzugAnker);
+        Zeile(kBerichtEinzug + "Dazu kommt der luftseitige Überstand (ca. 1,0 m) und die halbe");
+        Zeile(kBerichtEinzug + "Verpresskörperlänge (ca. 4,0/2 bis 8,0/2 m); Anwender-Festleg.");
+        Zeile(kBerichtEinzug + "Der Ankerabstand soll nicht größer sein als 0.5 * Verpress-L.");
+        Zeile(kBerichtEinzug + "Andernfalls Anker um (Abstand - Verpress-L. / 2) verlängern.");
+        Zeile(kBerichtEinzug);
 
         Litzentabelle(befunde);
         if (P.StahlStaebe != 0) {
@@ -429,13 +429,13 @@ void AnkerNachweise(zor::Befunde* befunde) {
             AnkerTabelle(befunde);
         }
 
-        Zeile(kEinzugAnker + "  Ankerlängen gewählt:");
-        Zeile(kEinzugAnker + "  --------------------");
-        Zeile(kEinzugAnker + "  Kote: rechn.L. + Überst. + Verpr./2 =  Ges.-L. :  gew.(m)");
+        Zeile(kBerichtEinzug + "  Ankerlängen gewählt:");
+        Zeile(kBerichtEinzug + "  --------------------");
+        Zeile(kBerichtEinzug + "  Kote: rechn.L. + Überst. + Verpr./2 =  Ges.-L. :  gew.(m)");
         Leerzeile();
         for (int i = 1; i <= Ebenen(); ++i) {
             if (!NimmtTeil(i)) continue;
-            Zeile(kEinzugAnker + Feld(P.ZAuflager[i], "##0.00") + "  " + Feld(AW.AnkerLaengeBem[i], "##0.0") +
+            Zeile(kBerichtEinzug + Feld(P.ZAuflager[i], "##0.00") + "  " + Feld(AW.AnkerLaengeBem[i], "##0.0") +
                   "   + _______ + ______/2 = ________ : ________ <---");
             Leerzeile();
         }

@@ -16,9 +16,11 @@
 // search that a step cannot move keep their values from before, so results may depend on earlier calls.
 // zor::LaufZuruecksetzen() (frame/run_state.h) brings it back to the state at program start.
 
+#include "platform/runtime/vbnum.h"
+
 namespace zorm0 {
 
-inline constexpr double kPi = 3.1415929794311523;      // pi in single precision
+inline constexpr double kPi = vb::kPi;                  // pi in single precision
 inline constexpr double kPiHalbe = 1.5707964897155762; // pi / 2 in single precision
 // Modulus of the reinforcing steel (N/mm2): stress 0.1 * kStahlModul / 1000 * strain in kN/cm2 per mille, so
 // the yield strain of fyd (kN/cm2) is fyd / 21 per mille.

@@ -24,7 +24,7 @@ namespace zormd {
 
 namespace {
 
-const std::string kEinzug(13, ' ');
+using zorma::kBerichtEinzug;
 
 void Links(std::string& text, int n) {
     const int32_t len = vb::Len(text);
@@ -37,13 +37,11 @@ double Aufrunden(double q) {
     return std::nearbyint(q + 0.5);
 }
 
-bool Teilsicherheiten() {
-    return P.TeilsicherheitenAn != 0;
-}
+using zorm1::Teilsicherheiten;
 
 void KeinStahlprofilZeile() {
-    ZeileDrucken(kEinzug + "*** Kein Stahlprofil der Wandart gewählt (oder ein Profilwert 0):");
-    ZeileDrucken(kEinzug + "    kein Nachweis des Profils, keine Ausfachung.");
+    ZeileDrucken(kBerichtEinzug + "*** Kein Stahlprofil der Wandart gewählt (oder ein Profilwert 0):");
+    ZeileDrucken(kBerichtEinzug + "    kein Nachweis des Profils, keine Ausfachung.");
     zorma::Leerzeilen();
 }
 
@@ -109,7 +107,7 @@ void Bemessung(zor::Befunde* befunde) {
     vb::CloseAll();
     AW.EtaStahlAktiv = 1.75f;
     zorma::BerichtAnhaengen();
-    BS.Einzug = kEinzug;
+    BS.Einzug = kBerichtEinzug;
     P.ProfilName = vb::Trim(P.ProfilName);
     BS.FeldPuffer = vb::Right(P.ProfilName, 3);
 
@@ -117,7 +115,7 @@ void Bemessung(zor::Befunde* befunde) {
 
     // The anchor section: it finds the levels to check itself and ends the stage.
     AnkerwerteUebernehmen();
-    BS.Einzug = kEinzug;
+    BS.Einzug = kBerichtEinzug;
     AnkerNachweise(befunde);
 }
 
@@ -137,40 +135,40 @@ void StahlprofilNachweis(zor::Befunde* befunde) {
     const float summe = sigmaM + sigmaN;
 
     ZeileDrucken(zorma::Einzug(), "EAB 2006, Anhang A8:");
-    std::string kopf = kEinzug + "Spannungsnachweis ";
+    std::string kopf = kBerichtEinzug + "Spannungsnachweis ";
     if (!Teilsicherheiten()) kopf += P.StahlNachEAU == 1 ? "nach EAU," : "nach EAB,";
     kopf += "S " + vb::Trim(vb::StrPlain(P.StahlGuete)) + ", " + P.ProfilText;
     if (P.Wandart == 1) kopf += ", Achsabstand = " + vb::Format(P.ABohl, "0.00") + " m";
     ZeileDrucken(kopf);
-    ZeileDrucken(kEinzug + "----------------- ( siehe auch DIN 4124 )");
+    ZeileDrucken(kBerichtEinzug + "----------------- ( siehe auch DIN 4124 )");
     zorma::Leerzeilen();
     if (!Teilsicherheiten()) {
-        ZeileDrucken(kEinzug + "  Stahlgüte :            zul sigma  tau (EAU)  sigma  tau (EAB)");
-        ZeileDrucken(kEinzug + "  S 240 GP, St Sp 37, St 37 :  160   92 (N/mm2)  180  104");
-        ZeileDrucken(kEinzug + "  S 270 GP, St Sp 45        :  180  104          205  118");
-        ZeileDrucken(kEinzug + "  S 355 GP, St Sp S,  St 52 :  240  139          270  156");
+        ZeileDrucken(kBerichtEinzug + "  Stahlgüte :            zul sigma  tau (EAU)  sigma  tau (EAB)");
+        ZeileDrucken(kBerichtEinzug + "  S 240 GP, St Sp 37, St 37 :  160   92 (N/mm2)  180  104");
+        ZeileDrucken(kBerichtEinzug + "  S 270 GP, St Sp 45        :  180  104          205  118");
+        ZeileDrucken(kBerichtEinzug + "  S 355 GP, St Sp S,  St 52 :  240  139          270  156");
     } else {
-        ZeileDrucken(kEinzug + "                             ( fyd  fyd/Sqr(3) )");
-        ZeileDrucken(kEinzug + "  Stahlgüte :            zul sigma  tau");
-        ZeileDrucken(kEinzug + "  S 240 GP, St Sp 37, S 235 :  218  126");
-        ZeileDrucken(kEinzug + "  S 270 GP, St Sp 45        :  245  142");
-        ZeileDrucken(kEinzug + "  S 355 GP, St Sp S         :  323  186");
+        ZeileDrucken(kBerichtEinzug + "                             ( fyd  fyd/Sqr(3) )");
+        ZeileDrucken(kBerichtEinzug + "  Stahlgüte :            zul sigma  tau");
+        ZeileDrucken(kBerichtEinzug + "  S 240 GP, St Sp 37, S 235 :  218  126");
+        ZeileDrucken(kBerichtEinzug + "  S 270 GP, St Sp 45        :  245  142");
+        ZeileDrucken(kBerichtEinzug + "  S 355 GP, St Sp S         :  323  186");
     }
-    ZeileDrucken(kEinzug);
-    ZeileDrucken(kEinzug + "  Vorbemessung mit max. M, N, Q aus allen Aushubzuständen");
-    ZeileDrucken(kEinzug + "  -------------------------------------------------------");
+    ZeileDrucken(kBerichtEinzug);
+    ZeileDrucken(kBerichtEinzug + "  Vorbemessung mit max. M, N, Q aus allen Aushubzuständen");
+    ZeileDrucken(kBerichtEinzug + "  -------------------------------------------------------");
     // The stresses of the block read rounded up, each check's from its record (Spannungszahl).
-    ZeileDrucken(kEinzug + "  sigma(M)   = 1000 * " + Feld6(M, "###0.0") + " /" + Feld6(W, "####") +
+    ZeileDrucken(kBerichtEinzug + "  sigma(M)   = 1000 * " + Feld6(M, "###0.0") + " /" + Feld6(W, "####") +
                  "        = " + Feld6(Spannungszahl(sigmaM), "###0.0") + " N/mm2");
-    ZeileDrucken(kEinzug + "  sigma(N)   =   10 * " + Feld6(N, "###0.0") + " /" + Feld6(A, "###.0") +
+    ZeileDrucken(kBerichtEinzug + "  sigma(N)   =   10 * " + Feld6(N, "###0.0") + " /" + Feld6(A, "###.0") +
                  "        = " + Feld6(Spannungszahl(sigmaN), "###0.0") + " N/mm2");
     // Each stress against its limit, once: its line, the verdict and the finding print from its record.
     const auto sigmaZahl = Spannungspruefung("sigma(M + N)", summe, P.ZulSigma, zorma::kVoll);
     const auto tauZahl = Spannungspruefung("tau", tau, P.ZulTau, zorma::kVoll);
-    ZeileDrucken(kEinzug +
+    ZeileDrucken(kBerichtEinzug +
                  "  sigma(M + N)                              = " + Feld6(sigmaZahl.gedruckt, "###0.0") +
                  " N/mm2" + Spannungszeichen(sigmaZahl) + vb::Str(P.ZulSigma));
-    ZeileDrucken(kEinzug + "  tau (ca)   =   10 * " + Feld6(Q, "###0.0") + " /  " + Feld4(s, "0.00") + " / " +
+    ZeileDrucken(kBerichtEinzug + "  tau (ca)   =   10 * " + Feld6(Q, "###0.0") + " /  " + Feld4(s, "0.00") + " / " +
                  Feld4(h, "00.0") + " = " + Feld6(tauZahl.gedruckt, "###0.0") + " N/mm2" +
                  Spannungszeichen(tauZahl) + vb::Str(P.ZulTau));
     // The normal stress of the pre-design, with max M and max N of the whole run together, gives way to the
@@ -183,11 +181,11 @@ void StahlprofilNachweis(zor::Befunde* befunde) {
         ZeileDrucken(std::string(60, ' ') + "UNZULÄSSIG" +
                      (oertlich && !sigmaZahl.erfuellt ? " s. unten!" : ""));
     if (!sigmaZahl.erfuellt && oertlich)
-        ZeileDrucken(kEinzug + "  ersetzt durch örtl. N, M, Q: " + LaengsspannungText(BS.MaxLaengs));
+        ZeileDrucken(kBerichtEinzug + "  ersetzt durch örtl. N, M, Q: " + LaengsspannungText(BS.MaxLaengs));
     if (!sigmaZahl.erfuellt && !oertlich) Befund(befunde, "Stahlprofil", sigmaZahl.Befund() + " N/mm2");
     if (!tauZahl.erfuellt) Befund(befunde, "Stahlprofil", tauZahl.Befund() + " N/mm2");
     BemessungErgebnis(befunde);
-    ZeileDrucken(kEinzug);
+    ZeileDrucken(kBerichtEinzug);
 }
 
 void HolzUndStahlplattenAusfachung(zor::Befunde* befunde) {
@@ -201,36 +199,36 @@ void HolzUndStahlplattenAusfachung(zor::Befunde* befunde) {
     const float f = Teilsicherheiten() ? 1.85f : 1.5f;
     if (Teilsicherheiten()) {
         ZeileDrucken(zorma::Einzug(), "EAB 2006, Anhang A9:");
-        ZeileDrucken(kEinzug + "Nadelholz, Festigkeitsklasse C24, kmod = 1.00, gamM = 1.30");
-        ZeileDrucken(kEinzug + "---> fm,d = 1.00 * 24 / 1.30 = 18.5 N/mm2     ab 7.11.2008");
+        ZeileDrucken(kBerichtEinzug + "Nadelholz, Festigkeitsklasse C24, kmod = 1.00, gamM = 1.30");
+        ZeileDrucken(kBerichtEinzug + "---> fm,d = 1.00 * 24 / 1.30 = 18.5 N/mm2     ab 7.11.2008");
         zorma::Leerzeilen();
     }
     float d = static_cast<float>(Aufrunden(std::sqrt(6.0 * M / f)));
     if (d < 5.0f) d = 5.0f;
     const float Wh = 100.0f * d * d / 6.0f;
     const float sigmaH = M * 10.0f * 6.0f / d / d;
-    ZeileDrucken(kEinzug + "Holzausfachung  S 10 ; ---> d =" + Feld3(d, "##") +
+    ZeileDrucken(kBerichtEinzug + "Holzausfachung  S 10 ; ---> d =" + Feld3(d, "##") +
                  " cm   W = " + Feld4(Wh, "###0") + " cm3/m");
-    ZeileDrucken(kEinzug + "maßgeb. e ; siehe Grafik Wandbelastung    = " + Feld4(e, "##.0") + " kN/m2");
+    ZeileDrucken(kBerichtEinzug + "maßgeb. e ; siehe Grafik Wandbelastung    = " + Feld4(e, "##.0") + " kN/m2");
     if (zormd::N.BemVerbauDruckFlag == 0) {
-        ZeileDrucken(kEinzug + "  nur großflächige Gleichlast <= 10 kN/m2 :");
-        ZeileDrucken(kEinzug + "  ohne Umlagerung oder mit Dreieck-Umlagerung : e = max h * 2/3");
+        ZeileDrucken(kBerichtEinzug + "  nur großflächige Gleichlast <= 10 kN/m2 :");
+        ZeileDrucken(kBerichtEinzug + "  ohne Umlagerung oder mit Dreieck-Umlagerung : e = max h * 2/3");
     }
-    ZeileDrucken(kEinzug + "M = " + Feld4(e, "#0.0") + " * ( " + Feld4(a, "0.00") + " - " +
+    ZeileDrucken(kBerichtEinzug + "M = " + Feld4(e, "#0.0") + " * ( " + Feld4(a, "0.00") + " - " +
                  vb::Format(bStrich, "0.00") + " ) ^ 2  /  8      = " + Feld4(M, "##0.0") + " kNm/m ");
     // The board is chosen so that sigma stays within the strength (at it where the root is whole).
     const auto holzZahl = zorma::Pruefen("sigma", sigmaH, zorma::Forderung::Hoechstens, f * 10.0f, 1, 1);
     const Grenzzeile holz = GegenGrenze(holzZahl);
-    ZeileDrucken(kEinzug + "sigma = 1000 * M / W                      = " + Feld4(holz.wert, "#0.0") +
+    ZeileDrucken(kBerichtEinzug + "sigma = 1000 * M / W                      = " + Feld4(holz.wert, "#0.0") +
                  " N/mm2" + Grenzzeichen(holzZahl) + " " + vb::Format(holz.grenze, "0.0"));
     if (!holzZahl.erfuellt) Befund(befunde, "Holzausfachung", holzZahl.Befund() + " N/mm2");
     zorma::Leerzeilen();
 
     // Steel plates.
-    if (Teilsicherheiten()) ZeileDrucken(kEinzug + "EAB 2006, Anhang A8:");
+    if (Teilsicherheiten()) ZeileDrucken(kBerichtEinzug + "EAB 2006, Anhang A8:");
     if (!(P.ZulSigma > 0.0f)) {
         zorma::HinweisDrucken(
-            kEinzug, "*** Ausfachung mit Stahlplatten: zul sigma = " + zorma::HinweisZahl(P.ZulSigma, 1) +
+            kBerichtEinzug, "*** Ausfachung mit Stahlplatten: zul sigma = " + zorma::HinweisZahl(P.ZulSigma, 1) +
                          " N/mm2 nicht > 0, Plattendicke nicht bestimmbar.");
         zorma::Leerzeilen();
         Befund(befunde, "Ausfachung mit Stahlplatten", "Plattendicke nicht bestimmbar");
@@ -241,12 +239,12 @@ void HolzUndStahlplattenAusfachung(zor::Befunde* befunde) {
     const float tc = t / 10.0f;
     const float Ws = 100.0f * tc * tc / 6.0f;
     const float sigmaS = M * 10.0f * 6.0f / tc / tc;
-    ZeileDrucken(kEinzug + "Ausfachung mit Stahlplatten d =" + Feld3(t, "##") +
+    ZeileDrucken(kBerichtEinzug + "Ausfachung mit Stahlplatten d =" + Feld3(t, "##") +
                  " mm   W = " + Feld4(Ws, "###0") + " cm3/m");
     const auto platteZahl =
         zorma::Pruefen("sigma", sigmaS, zorma::Forderung::Hoechstens, P.ZulSigma, 0, zorma::kVoll);
     const Grenzzeile platte = GegenGrenze(platteZahl);
-    ZeileDrucken(kEinzug + "sigma = 1000 * M / W                      = " + Feld4(platte.wert, "#0") +
+    ZeileDrucken(kBerichtEinzug + "sigma = 1000 * M / W                      = " + Feld4(platte.wert, "#0") +
                  " N/mm2" + Grenzzeichen(platteZahl) + vb::Str(P.ZulSigma));
     if (!platteZahl.erfuellt) Befund(befunde, "Ausfachung mit Stahlplatten", platteZahl.Befund() + " N/mm2");
     zorma::Leerzeilen();
@@ -288,28 +286,28 @@ void Spritzbetonausfachung(zor::Befunde* befunde) {
     const std::string zwischen = P.Wandtyp == 1 ? " cm zwischen den Trägern:" : " cm zwischen den Pfählen:";
     const std::string beton = Teilsicherheiten() ? "C 20/25," : "  B 25, ";
     if (!gefunden) {
-        zorma::HinweisDrucken(kEinzug, "*** Spritzbetonausfachung " + beton + " bis h = 100" + zwischen);
-        ZeileDrucken(kEinzug + "    keine Dicke mit As / h <= 50 (0,5 %) bemessbar.");
+        zorma::HinweisDrucken(kBerichtEinzug, "*** Spritzbetonausfachung " + beton + " bis h = 100" + zwischen);
+        ZeileDrucken(kBerichtEinzug + "    keine Dicke mit As / h <= 50 (0,5 %) bemessbar.");
         Befund(befunde, "Spritzbetonausfachung", "bis h = 100 cm nicht bemessbar");
     } else {
         // The thickness goes up in steps of 2 cm; added up in single precision it strays from the step
         // (87.99998): it is printed in whole centimetres.
-        ZeileDrucken(kEinzug + "Spritzbetonausfachung " + beton + " h >= " + vb::Format(std::round(h * 100.0f)) +
+        ZeileDrucken(kBerichtEinzug + "Spritzbetonausfachung " + beton + " h >= " + vb::Format(std::round(h * 100.0f)) +
                      zwischen);
     }
-    ZeileDrucken(kEinzug + "-----------------------------------------");
-    ZeileDrucken(kEinzug + "maßgeb. e ; siehe Grafik Wandbelastung    = " + Feld4(e, "#0.0") + " kN/m2");
-    ZeileDrucken(kEinzug + "M = " + Feld4(e, "#0.0") + " * ( " + Feld4(a, "0.00") + " - " + Feld4(b, "0.00") +
+    ZeileDrucken(kBerichtEinzug + "-----------------------------------------");
+    ZeileDrucken(kBerichtEinzug + "maßgeb. e ; siehe Grafik Wandbelastung    = " + Feld4(e, "#0.0") + " kN/m2");
+    ZeileDrucken(kBerichtEinzug + "M = " + Feld4(e, "#0.0") + " * ( " + Feld4(a, "0.00") + " - " + Feld4(b, "0.00") +
                  " * 0,8 ) ^ 2 / 8  = " + Feld4(M, "##0.0") + " kNm/m ");
     if (gefunden) {
-        ZeileDrucken(kEinzug + "Biege-Bewehrung As = " + Feld4(As, "#0.00") + " cm2/m; Betondeckung 4 cm" +
+        ZeileDrucken(kBerichtEinzug + "Biege-Bewehrung As = " + Feld4(As, "#0.00") + " cm2/m; Betondeckung 4 cm" +
                      "; d1=4,5; d=" + vb::Format((h - d1) * 100.0f, "##.#") + " cm");
-        ZeileDrucken(kEinzug + "-------------------------------- (ohne Gewölbewirkung)");
-        if (P.Wandtyp != 1) ZeileDrucken(kEinzug + "Auf ausreichende Auflagerung achten!");
-        ZeileDrucken(kEinzug + "Gewölbewirkung nur ansetzbar, wenn Gewölbeschub H aufnehmbar!");
-        ZeileDrucken(kEinzug + "Dann: H = M / f(Stich); sigma = H / (d/3) <!= zul.sigma.Beton");
+        ZeileDrucken(kBerichtEinzug + "-------------------------------- (ohne Gewölbewirkung)");
+        if (P.Wandtyp != 1) ZeileDrucken(kBerichtEinzug + "Auf ausreichende Auflagerung achten!");
+        ZeileDrucken(kBerichtEinzug + "Gewölbewirkung nur ansetzbar, wenn Gewölbeschub H aufnehmbar!");
+        ZeileDrucken(kBerichtEinzug + "Dann: H = M / f(Stich); sigma = H / (d/3) <!= zul.sigma.Beton");
         zorma::Leerzeilen();
-        ZeileDrucken(kEinzug + "  gew: ____________________________________________________ <---");
+        ZeileDrucken(kBerichtEinzug + "  gew: ____________________________________________________ <---");
     }
     zorma::Leerzeilen(3);
 }

@@ -23,11 +23,9 @@ namespace zormd {
 
 namespace {
 
-const std::string kEinzugBlock(13, ' ');
+using zorma::kBerichtEinzug;
 
-bool TeilsicherheitenBlock() {
-    return P.TeilsicherheitenAn != 0;
-}
+using zorm1::Teilsicherheiten;
 
 bool Stahlwand() {
     return P.Wandtyp == 1 || P.Wandtyp == 2;
@@ -59,12 +57,12 @@ void Druckstrebe(zor::Befunde* befunde) {
     };
     VRdCZeile(BW.VRdC, BS.BemQuerkraft);
     const float VEd = BS.BemQuerkraft;
-    std::string v1 = kEinzugBlock + "  Druckstrebe:    VEd / VRdmax = " + vb::Format(VEd, "####.0") + " / " +
+    std::string v1 = kBerichtEinzug + "  Druckstrebe:    VEd / VRdmax = " + vb::Format(VEd, "####.0") + " / " +
                      vb::Format(BW.VRdmax, "####.0") + "  =  ";
     if (VEd != 0.0f && !(BW.VRdmax > 0.0f)) {
         // No strut resistance from a shear design: the ratio cannot be formed.
         zorma::HinweisDrucken("", v1 + "nicht bestimmbar");
-        zorma::HinweisDrucken(kEinzugBlock + "  ", "*** Ohne VRdmax ist die Druckstrebe nicht nachgewiesen.");
+        zorma::HinweisDrucken(kBerichtEinzug + "  ", "*** Ohne VRdmax ist die Druckstrebe nicht nachgewiesen.");
         befund("VRdmax nicht bestimmbar");
     } else {
         const float r = VEd == 0.0f ? 0.0f : VEd / BW.VRdmax;
@@ -87,18 +85,18 @@ void BemessungErgebnis(zor::Befunde* befunde) {
     if (!Stahlwand()) Druckstrebe(befunde);
     // The governing sections with the local normal force are designed only with partial factors
     // (MassgebendeSchnitte): under global safety there is nothing to print, however the switch stands.
-    if (P.MitNormalkraft == 0 || !TeilsicherheitenBlock()) return;
+    if (P.MitNormalkraft == 0 || !Teilsicherheiten()) return;
 
     zorma::Leerzeilen();
-    ZeileDrucken(kEinzugBlock + "  Genauere Berechnung mit örtlichem ( N + M + Q ) - Einfluß,");
-    ZeileDrucken(kEinzugBlock + "  ----------------------------------------------------------");
-    ZeileDrucken(kEinzugBlock + "  aushub- und lastfallweise, an allen ( ns =", BS.Laengs.Ns, ") Querschnitten.");
+    ZeileDrucken(kBerichtEinzug + "  Genauere Berechnung mit örtlichem ( N + M + Q ) - Einfluß,");
+    ZeileDrucken(kBerichtEinzug + "  ----------------------------------------------------------");
+    ZeileDrucken(kBerichtEinzug + "  aushub- und lastfallweise, an allen ( ns =", BS.Laengs.Ns, ") Querschnitten.");
     if (P.Wandtyp >= 4) {
-        ZeileDrucken(kEinzugBlock + "  Mindest-Längsbewehrung = " + ZahlText(P.AsMmin, 6, 2) + " cm2");
-        ZeileDrucken(kEinzugBlock + "  Mindest-Wendelbewerung = " + ZahlText(P.AsQmin, 6, 2) + " cm2/m");
+        ZeileDrucken(kBerichtEinzug + "  Mindest-Längsbewehrung = " + ZahlText(P.AsMmin, 6, 2) + " cm2");
+        ZeileDrucken(kBerichtEinzug + "  Mindest-Wendelbewerung = " + ZahlText(P.AsQmin, 6, 2) + " cm2/m");
     }
     if (BS.NichtBemessbar > 0) {
-        zorma::HinweisDrucken(kEinzugBlock + "  ",
+        zorma::HinweisDrucken(kBerichtEinzug + "  ",
                               "*** " + std::to_string(BS.NichtBemessbar) +
                                   " Querschnitt(e) nicht bemessbar (überlastet oder ohne Konvergenz)!");
         if (befunde)
@@ -110,7 +108,7 @@ void BemessungErgebnis(zor::Befunde* befunde) {
     Schnittsatz& L = BS.Laengs;
     Schnittsatz& Q = BS.Quer;
     if (Stahlwand()) {
-        ZeileDrucken(kEinzugBlock + "  Maßgebl. Längsspannung " + LaengsspannungText(BS.MaxLaengs));
+        ZeileDrucken(kBerichtEinzug + "  Maßgebl. Längsspannung " + LaengsspannungText(BS.MaxLaengs));
         // This is the stress check of the section (the pre-design's "s. unten!").
         const auto z = Spannungspruefung("sigma(M + N)", BS.MaxLaengs, P.ZulSigma, zorma::kVoll);
         if (!z.erfuellt) BlockBefund(befunde, L, "Stahlprofil (örtliche N, M, Q)", z.Befund() + " N/mm2");
@@ -119,7 +117,7 @@ void BemessungErgebnis(zor::Befunde* befunde) {
         ZeileDrucken(VergleichsZeile(BS.MaxLaengs, L.Begleitwert, L, befunde));
     } else {
         if (P.Wandtyp >= 4) Dehnungen(L);
-        std::string c1 = kEinzugBlock + "  Maßgeb. Längsbew. As =";
+        std::string c1 = kBerichtEinzug + "  Maßgeb. Längsbew. As =";
         FlaecheZeile(c1, BS.MaxLaengs);
         VRdCZeile(L.VRdC, L.Nx);
         std::string c2 = std::string(23, ' ') + "Bü-Bew. AsBü =";
@@ -128,14 +126,14 @@ void BemessungErgebnis(zor::Befunde* befunde) {
     SchnittgroessenZeile(L.zs, L.N, L.M, L.Nx, L.LF, L.Aushub);
 
     if (Stahlwand()) {
-        ZeileDrucken(kEinzugBlock + "  Maßgebende Schubspannung tau (ca)   = " +
+        ZeileDrucken(kBerichtEinzug + "  Maßgebende Schubspannung tau (ca)   = " +
                      Feld6(Spannungszahl(BS.MaxQuer), "##0.0") + " N/mm2");
         ZeileDrucken(std::string(38, ' ') + "sigma(N + M) = " + Feld6(Spannungszahl(Q.Begleitwert), "##0.0") +
                      " N/mm2");
         ZeileDrucken(VergleichsZeile(Q.Begleitwert, BS.MaxQuer, Q, befunde));
     } else {
         if (P.Wandtyp >= 4) Dehnungen(Q);
-        std::string c3 = kEinzugBlock + "  Maßgeb. Bü-Bew. AsBü =";
+        std::string c3 = kBerichtEinzug + "  Maßgeb. Bü-Bew. AsBü =";
         FlaecheProMeter(c3, BS.MaxQuer, Q.Cot);
         VRdCZeile(Q.VRdC, Q.Nx);
         std::string c4 = std::string(23, ' ') + "Längsbew. As =";
@@ -181,34 +179,34 @@ std::string Spannungszeichen(const zorma::Nachweiszahl& z) {
 }
 
 void DehnungenZeilen(float& eps1, float& eps3, float& b0, float& bw, float& z, float& prozent) {
-    ZeileDrucken(kEinzugBlock + "            Betondehnung  eps1 =" + ZahlText(eps1, 6, 2) + " o/oo");
-    ZeileDrucken(kEinzugBlock + "            Stahldehnung  eps3 =" + ZahlText(eps3, 6, 2) + " o/oo");
-    ZeileDrucken(kEinzugBlock + "            Null-Linienbr.  b0 =" + ZahlText(b0, 6, 2) + " m");
-    if (TeilsicherheitenBlock())
-        ZeileDrucken(kEinzugBlock + "            Druckz.-Breite  bw =" + ZahlText(bw, 6, 2) +
+    ZeileDrucken(kBerichtEinzug + "            Betondehnung  eps1 =" + ZahlText(eps1, 6, 2) + " o/oo");
+    ZeileDrucken(kBerichtEinzug + "            Stahldehnung  eps3 =" + ZahlText(eps3, 6, 2) + " o/oo");
+    ZeileDrucken(kBerichtEinzug + "            Null-Linienbr.  b0 =" + ZahlText(b0, 6, 2) + " m");
+    if (Teilsicherheiten())
+        ZeileDrucken(kBerichtEinzug + "            Druckz.-Breite  bw =" + ZahlText(bw, 6, 2) +
                      " m für VRdC, VRdmax");
-    ZeileDrucken(kEinzugBlock + "            Hebelarm         z =" + ZahlText(z, 6, 2) + " m");
-    ZeileDrucken(kEinzugBlock + "            BewehrungsProzent  =" + ZahlText(prozent, 6, 2) + " %");
+    ZeileDrucken(kBerichtEinzug + "            Hebelarm         z =" + ZahlText(z, 6, 2) + " m");
+    ZeileDrucken(kBerichtEinzug + "            BewehrungsProzent  =" + ZahlText(prozent, 6, 2) + " %");
     zorma::Leerzeilen();
 }
 
 void SchnittgroessenZeile(float& zs, float& N, float& M, float& Q, int16_t& lastfall, int16_t& aushub) {
-    ZeileDrucken(kEinzugBlock + "  bei zs =" + ZahlText(zs, 6, 2) + " m:  N =" + ZahlText(N, 6, 1) +
+    ZeileDrucken(kBerichtEinzug + "  bei zs =" + ZahlText(zs, 6, 2) + " m:  N =" + ZahlText(N, 6, 1) +
                  " kN   M =" + ZahlText(M, 7, 1) + " kNm   Q =" + ZahlText(Q, 7, 1) + " kN");
     // Per metre only where the widths are not 1.0, and only where they can be divided by. N is the force
     // the section was designed with, over the width that carries it.
     const float bN = NormalkraftBreite();
     if (!(P.EBreiteM == 1.0f && bN == 1.0f) && P.EBreiteM != 0.0f && bN != 0.0f)
-        ZeileDrucken(kEinzugBlock + "                     N =" + ZahlText(N / bN, 6, 1) +
+        ZeileDrucken(kBerichtEinzug + "                     N =" + ZahlText(N / bN, 6, 1) +
                      " kN/m M =" + ZahlText(M / P.EBreiteM, 7, 1) +
                      " kNm/m Q =" + ZahlText(Q / P.EBreiteM, 7, 1) + " kN/m");
-    ZeileDrucken(kEinzugBlock + "                   (Lastfall", lastfall,
+    ZeileDrucken(kBerichtEinzug + "                   (Lastfall", lastfall,
                  ", Aushub " + vb::StrPlain(aushub) + ")");
     zorma::Leerzeilen();
 }
 
 void VRdCZeile(float& VRdC, float& VEd) {
-    if (!TeilsicherheitenBlock()) return;
+    if (!Teilsicherheiten()) return;
     ZeileDrucken(Spalte(32), "VRdC = " + ZahlText(VRdC * 1000.0f, 5, 1) + " kN" +
                                  "   VEd = " + ZahlText(std::fabs(VEd), 5, 1) + " kN");
     if (VEd == 0.0f) return; // no quotient: the reduction to 0.999 VEd has nothing to say
@@ -220,7 +218,7 @@ void VRdCZeile(float& VRdC, float& VEd) {
 void FlaecheProMeter(std::string& zeile, float& flaeche, float& cotTheta) {
     zeile += Feld6(flaeche, "##0.0") + " cm2/m";
     Drucken(zeile);
-    if (TeilsicherheitenBlock())
+    if (Teilsicherheiten())
         ZeileDrucken(" bei cot(theta) = " + vb::Format(cotTheta, "0.00") + " <---");
     else
         zorma::ZeileBeenden();

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "earthpressure/report_file.h"
+
 namespace zorm0 {
 
 // A trial point of the secant search: position (x, omega) and its normalised inner forces.
@@ -163,7 +165,7 @@ struct Bemessungsstufe {
     int32_t NichtBemessbar = 0;  // grid sections the detailed design could not design (999, no convergence)
     float BemQuerschnitt = 0.0f; // pile diameter of the design (m); for steel walls the influence area
     float BemQuerkraft = 0.0f;   // design shear force Q' of the concrete pre-design (kN)
-    std::string Einzug = std::string(13, ' '); // left indent of the design lines
+    std::string Einzug = zorma::kBerichtEinzug; // left indent of the design lines
     std::string ZeilenPuffer;                  // the line being built
     std::string FeldPuffer;                    // the field in hand
 };

@@ -29,7 +29,7 @@ constexpr std::array<std::array<float, kSpalten>, kZeilen> kReduktion{{
     {0.018f, 0.030f, 0.050f, 0.081f, 0.127f, 0.193f, 0.290f, 0.434f, 0.647f, 0.948f, 1.0f},
 }};
 
-constexpr float kPi = 3.141593f;
+using vb::kPi;
 constexpr float kPiViertel = 0.7853982f;
 // Degree-to-radian factor as the program sets it, for when the project data hold none.
 const float kGradZuRadVorgabe = static_cast<float>(3.141593 / 180.0);

@@ -29,9 +29,7 @@ void ProfilTextDrucken(const std::string& was) {
     TextDrucken(vb::Len(i) + 1, P.ProfilText);
 }
 
-bool Teilsicherheiten() {
-    return P.TeilsicherheitenAn != 0;
-}
+using zorm1::Teilsicherheiten;
 
 void AllgemeineAngaben() {
     const std::string& i = Bericht.Einrueckung;

@@ -16,9 +16,7 @@ namespace zorma {
 
 namespace {
 
-bool TeilsicherheitenStufen() {
-    return P.TeilsicherheitenAn != 0;
-}
+using zorm1::Teilsicherheiten;
 
 // A count kept as a float in row 0 of a table, rounded to an integer.
 int Zeilenzahl(float w) {
@@ -113,7 +111,7 @@ void SohleSteilerAlsReibung(int16_t s) {
 void Aushubzustand(int16_t s) {
     const std::string& i = Bericht.Einrueckung;
     auto& lauf = zormcom::Lauf;
-    const bool teil = TeilsicherheitenStufen();
+    const bool teil = Teilsicherheiten();
     P.AushNr = s;
     zormcom::AushubLaden(s);
     lauf.BettungStufe = P.FussGebettet[s];
@@ -391,7 +389,7 @@ void BettungsHinweise() {
     if (P.BettungPruefen == 0) {
         ZeileDrucken(i, "   Die Bettungsziffern werden vom Programm NICHT überprüft.");
         Leerzeilen();
-    } else if (TeilsicherheitenStufen()) {
+    } else if (Teilsicherheiten()) {
         ZeileDrucken(i, "   Das Programm überprüft die Bedingung (charakt. Werte)");
         ZeileDrucken(i, "   BETTUNG (k) <= ERDWIDERSTAND (k) / VERSCHIEBUNG (k)");
         ZeileDrucken(i, "   ( DIN 1054:2010-12, A 9.7.1.4, A(3), A(4) )");
@@ -433,7 +431,7 @@ void BettungsHinweise() {
 void Lastfaelle() {
     const std::string& i = Bericht.Einrueckung;
     auto& lauf = zormcom::Lauf;
-    const bool teil = TeilsicherheitenStufen();
+    const bool teil = Teilsicherheiten();
     Leerzeilen();
     if (teil) {
         ZeileDrucken(i, "BELASTUNGSFÄLLE (für alle Aushubzustände gleich)", "; Gebrauchslasten");
@@ -604,7 +602,7 @@ void TiefeGleitfuge() {
     ZeileDrucken(i, "Für diesen Nachweis wird der Erddruck Ea verwendet, mit");
     ZeileDrucken(i, "dem die Wand berechnet wird, INCL. ALLER VERÄNDERUNGEN.");
     ZeileDrucken(i, "                             --------------------------");
-    if (!TeilsicherheitenStufen()) {
+    if (!Teilsicherheiten()) {
         ZeileDrucken(i, "Bei erhöht aktivem Erddruck wird der Ankelängen-Nachweis");
         ZeileDrucken(i, "vorab mit rein aktivem Erddruck geführt. Eine gesonderte");
         ZeileDrucken(i, "Nachlauf-Berechnung ist nun nicht mehr erforderlich.");
@@ -613,7 +611,7 @@ void TiefeGleitfuge() {
     }
     ZeileDrucken(i, "Steifen ( lmin = 0.00, lmax = 0.00 )  ");
     ZeileDrucken(i, "Steifenkräfte gehen nicht in den Gleitfugen-Nachweis ein.");
-    if (TeilsicherheitenStufen()) {
+    if (Teilsicherheiten()) {
         Leerzeilen();
     } else {
         Drucken(i, "Erf. Sicherheitsbeiwert .................................. ");

@@ -122,7 +122,6 @@ void labelsEintragen(std::array<std::string, 121>& t) {
     t[115] = "gamma Bod. Auftr. (kN/m3) ";
 }
 
-const std::string kIndent(13, ' ');
 
 // Continues the line at column c; where the line already reaches column c, one blank
 // separates the text instead of a new line.
@@ -140,7 +139,7 @@ void anSpalte(std::string& zeile, int32_t c, const std::string& text) {
 std::string KopfZeile(const std::string& projNr, const std::string& posName) {
     // Longest project number kept, so that "Pos. " still starts by column 55.
     constexpr int32_t kProjNrMax = 30;
-    std::string zeile = kIndent + "Proj.Nr. " + vb::Left(projNr, kProjNrMax);
+    std::string zeile = kBerichtEinzug + "Proj.Nr. " + vb::Left(projNr, kProjNrMax);
     anSpalte(zeile, 40, "Pos. ");
     // Room for the position name so that " S." still ends within 80 columns.
     const int32_t platz = 80 - vb::Len(zeile) - 3;
@@ -154,7 +153,7 @@ void TexteBelegen() {
     for (auto& s : t)
         s.clear();
     labelsEintragen(t);
-    Bericht.Einrueckung = kIndent;
+    Bericht.Einrueckung = kBerichtEinzug;
     for (auto& s : t)
         if (!s.empty()) s = Bericht.Einrueckung + s;
 }
@@ -331,7 +330,7 @@ void TextDrucken(int spalte, const std::string& text) {
 void SeitenkopfSchreiben() {
     auto& P = zorm1::P;
 
-    P.Kommentar[3] = kIndent + "ZOR    B A U G R U B E N - W Ä N D E ";
+    P.Kommentar[3] = kBerichtEinzug + "ZOR    B A U G R U B E N - W Ä N D E ";
 
     // Page head: the print engine repeats these seven lines on every page and puts the
     // page counter into the first columns of the line holding "Proj".
@@ -355,12 +354,12 @@ void SeitenkopfSchreiben() {
         for (; titelLaenge > 60; titelLaenge -= 60)
             ZeileDrucken(Spalte(14), Abtrennen(titel, 60));
     }
-    ZeileDrucken(kIndent + std::string(titel), Spalte(78 - vb::Len(datum)), datum);
-    P.Kommentar[4] = kIndent + std::string(64, '=');
+    ZeileDrucken(kBerichtEinzug + std::string(titel), Spalte(78 - vb::Len(datum)), datum);
+    P.Kommentar[4] = kBerichtEinzug + std::string(64, '=');
     ZeileDrucken(P.Kommentar[4]);
     ZeileDrucken(P.Kommentar[3], Spalte(78 - vb::Len(P.Versionstext)), P.Versionstext);
     ZeileDrucken(P.Kommentar[4]);
-    P.Kommentar[4] = kIndent + std::string(64, '-');
+    P.Kommentar[4] = kBerichtEinzug + std::string(64, '-');
 
     // The project file's name from column 14, in pieces of 60 characters when it does
     // not fit into the 64 columns up to column 77.

@@ -30,7 +30,9 @@ extern Berichtzustand Bericht;
 // Back to the state at program start (no labels, no indent).
 void BerichtZuruecksetzen();
 
-// The left indent of report lines (13 blanks once TexteBelegen has run).
+// The report's left indent: 13 blanks.
+inline const std::string kBerichtEinzug(13, ' ');
+// The left indent of report lines (kBerichtEinzug once TexteBelegen has run).
 inline const std::string& Einzug() {
     return Bericht.Einrueckung;
 }

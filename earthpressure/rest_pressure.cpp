@@ -7,14 +7,11 @@
 #include "earthpressure/state.h"
 #include "earthpressure/surface_loads.h"
 #include "frame/project_data.h"
+#include "platform/runtime/vbnum.h"
 
 using zorm1::P;
 
 namespace zormb {
-
-namespace {
-constexpr float kPiRuhedruck = 3.141593f;
-}
 
 float FroehlichOrdinate(int16_t nu, float p, float xA, float xE, float dz) {
     float thA, thE;
@@ -30,13 +27,13 @@ float FroehlichOrdinate(int16_t nu, float p, float xA, float xE, float dz) {
     double e = 0.0;
     switch (nu) {
     case 3:
-        e = p / kPiRuhedruck * ((thE - thA) - (sE * cE - sA * cA));
+        e = p / vb::kPi * ((thE - thA) - (sE * cE - sA * cA));
         break;
     case 4:
         e = p / 4.0 * (sE * sE * sE - sA * sA * sA);
         break;
     case 5:
-        e = -(2.0 / 3.0) * p / kPiRuhedruck *
+        e = -(2.0 / 3.0) * p / vb::kPi *
             (cE * cE * cE * sE - cA * cA * cA * sA - 0.5 * (cE * sE - sA * cA + thE - thA));
         break;
     case 6:

@@ -98,7 +98,7 @@ int BeiwerteNeu(int i) {
 }
 
 void KopfLastfall() {
-    zorma::Bericht.Einrueckung = std::string(13, ' ');
+    zorma::Bericht.Einrueckung = zorma::kBerichtEinzug;
     ZeileDrucken(P.Kommentar[4]);
     ZeileDrucken(zorma::Bericht.Einrueckung + "         LASTFALL " + ZahlText(P.LFNr, 2, 0) + "  AUSHUB " +
                  ZahlText(P.AushNr, 2, 0));
@@ -126,7 +126,7 @@ void SickerHinweis() {
 }
 
 void KopfErddruck(bool vorgegeben) {
-    const std::string e(13, ' ');
+    const std::string& e = zorma::kBerichtEinzug;
     ZeileDrucken("");
     ZeileDrucken(e + "ERDDRUCK (m , kN/m2)     ohne Wasserdruck, ohne Zusatzdruck.");
     if (P.TeilsicherheitenAn != 0)

@@ -394,6 +394,11 @@ struct ProjectData {
 // The project data of the program.
 extern ProjectData P;
 
+// The project works with partial safety factors (otherwise with global ones).
+inline bool Teilsicherheiten() {
+    return P.TeilsicherheitenAn != 0;
+}
+
 // Back to the state at program start: every field 0 or empty.
 void ResetProjectData();
 

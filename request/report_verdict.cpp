@@ -13,7 +13,7 @@ namespace zorrun {
 
 namespace {
 
-const std::string kEinzug(13, ' '); // the report's left indent
+using zorma::kBerichtEinzug;
 constexpr const char* kTitel = "ERGEBNIS der Berechnung";
 
 // Where a line of an entry ends: behind the last ", ", ": " or " ?" that lets it fit and fills it half at
@@ -40,7 +40,7 @@ std::size_t Umbruch(const std::string& rest, int32_t breite) {
 // An entry of a list: from column 16, its continuation four columns further in, each line within the 80
 // columns (Umbruch).
 void Eintrag(std::vector<std::string>& zeilen, const std::string& text) {
-    std::string einzug = kEinzug + "  ";
+    std::string einzug = kBerichtEinzug + "  ";
     std::string rest = text;
     while (vb::Len(einzug) + vb::Len(rest) > zorma::kBerichtSpalten) {
         const int32_t breite = zorma::kBerichtSpalten - vb::Len(einzug);
@@ -48,7 +48,7 @@ void Eintrag(std::vector<std::string>& zeilen, const std::string& text) {
         zeilen.push_back(einzug + rest.substr(0, ende));
         const std::size_t weiter = rest.find_first_not_of(' ', ende);
         rest = weiter == std::string::npos ? std::string() : rest.substr(weiter);
-        einzug = kEinzug + "      ";
+        einzug = kBerichtEinzug + "      ";
     }
     if (!rest.empty()) zeilen.push_back(einzug + rest);
 }
@@ -91,19 +91,19 @@ std::string RueckfragenKasten(const zor::Rueckfragen& fragen, std::size_t zeilen
 
 std::vector<std::string> SchlussZeilen(Anfrageausgang ausgang, const zor::Befunde& befunde,
                                        const zor::Rueckfragen& fragen, const std::string& abbruchGrund) {
-    std::vector<std::string> z{"", "", kEinzug + kTitel, kEinzug + std::string(vb::Len(kTitel), '-')};
+    std::vector<std::string> z{"", "", kBerichtEinzug + kTitel, kBerichtEinzug + std::string(vb::Len(kTitel), '-')};
     const bool nachgewiesen = ausgang == Anfrageausgang::Fertig || ausgang == Anfrageausgang::KopieFehlt;
     if (nachgewiesen) {
-        z.push_back(kEinzug + "nachgewiesen");
+        z.push_back(kBerichtEinzug + "nachgewiesen");
     } else {
-        z.push_back(kEinzug + "nicht nachgewiesen:");
+        z.push_back(kBerichtEinzug + "nicht nachgewiesen:");
         for (const zor::Befund& b : befunde)
             Eintrag(z, zor::BefundText(b));
         if (ausgang == Anfrageausgang::Abgebrochen) Eintrag(z, Abbruchtext(abbruchGrund));
     }
     if (!fragen.empty()) {
         z.push_back("");
-        z.push_back(kEinzug + kRueckfragenKopf);
+        z.push_back(kBerichtEinzug + kRueckfragenKopf);
         for (const zor::Rueckfrage& f : fragen)
             Eintrag(z, zor::RueckfrageText(f));
     }

@@ -90,7 +90,7 @@ void LaufAbschliessen(Stufenwerte& werte) {
     UebergabeDateienSchreiben();
     if (P.GelaendebruchEin != 0) {
         const std::vector<Zormg::Kreisergebnis> kreise = Zormg::GleitkreisRechnen(); // closes every file
-        zorma::Bericht.Einrueckung = std::string(13, ' ');
+        zorma::Bericht.Einrueckung = zorma::kBerichtEinzug;
         zorma::BerichtAnhaengen();
         zormd::GleitkreisTabelle(kreise, &werte.nachweis.Befunde);
     }

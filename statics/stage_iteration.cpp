@@ -794,6 +794,11 @@ std::string StuetzeText(float z, int stellen = 2) {
            (k > 0 ? " (Anker- bzw. Steifenlage " + std::to_string(k) + ")" : "");
 }
 
+// A support's largest force as its note names it: the force it is designed for, rounded to its safe side.
+std::string HuellenKraftText(double groesst) {
+    return Zahl2(zorma::Vergleichszahl(static_cast<float>(groesst), 2, zorma::Vergleichsseite::Groesser));
+}
+
 // A wall with supports whose beam can still move as a rigid body has no equilibrium: the stage is not
 // verified, and the reason names the one depth at which the wall is held and the moment about it that
 // nothing takes. (A free head held at its foot only, where the soil in front may take that moment, is
@@ -1426,7 +1431,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " +
                  StuetzeText(h.z) + " erhält " + std::string(kHuelle) +
                  " mit dem Erdwiderstand vor dem Felsfuß zwischen null und " +
-                 "seinem Bemessungswert annehmen kann, bis zu " + Zahl2(static_cast<float>(h.Groesst)) +
+                 "seinem Bemessungswert annehmen kann, bis zu " + HuellenKraftText(h.Groesst) +
                  " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) + " kN/m" + mehrfach +
                  "); bemessen wird sie dafür.";
         }
@@ -1774,7 +1779,7 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
                                          " erhält " + std::string(kHuelle) +
                                          " mit dem Erdwiderstand vor ihr zwischen null und seinem " +
                                          "Bemessungswert annehmen kann, bis zu " +
-                                         Zahl2(static_cast<float>(h.Groesst)) + " kN/m (im Zustand oben " +
+                                         HuellenKraftText(h.Groesst) + " kN/m (im Zustand oben " +
                                          Zahl2(static_cast<float>(h.ImZustand)) + " kN/m); bemessen wird sie dafür.");
     }
     return true;

@@ -26,6 +26,17 @@ namespace {
 using zorm1::P;
 constexpr float kViertelPi = 0.7853982f;
 
+// The lists of the layers that a new layer boundary (zormb::SchichtgrenzeEinfuegen) shifts besides those the
+// copy keeps one by one, each handed to f.
+template <class F> void SchichtlistenBesuchen(F&& f) {
+    auto& L = zormcom::Lauf;
+    f(P.SchichtDeltaA), f(P.SchichtDeltaP), f(P.SchichtDeltaANeu), f(P.SchichtDeltaPNeu);
+    f(P.SchichtGammaAush), f(P.SchichtGammaAuftriebAush), f(P.SchichtCp), f(P.SchichtEI);
+    f(P.SchichtKaghVorgabe), f(P.SchichtKpghVorgabe), f(P.SchichtKachVorgabe), f(P.SchichtKpchVorgabe);
+    f(L.SchichtKaAnteil), f(L.SchichtK0Anteil), f(L.SchichtKagh), f(L.SchichtKpgh), f(L.SchichtKach);
+    f(L.SchichtKpch), f(zormb::B.SchichtFeld3);
+}
+
 } // namespace
 
 void GleitfugeKopieSichern() {
@@ -53,6 +64,8 @@ void GleitfugeKopieSichern() {
     GF.KPv = kopie(L.ErdPv, l);
     GF.KPh = kopie(L.ErdPh, l);
     GF.KZ = kopie(L.ErdZ, l);
+    GF.KSchichtlisten.clear();
+    SchichtlistenBesuchen([](const auto& a) { GF.KSchichtlisten.emplace_back(a.begin(), a.end()); });
 }
 
 void DatenZurueck() {
@@ -82,6 +95,11 @@ void DatenZurueck() {
     zurueck(L.ErdPv, GF.KPv);
     zurueck(L.ErdPh, GF.KPh);
     zurueck(L.ErdZ, GF.KZ);
+    std::size_t i = 0;
+    SchichtlistenBesuchen([&i, &zurueck](auto& a) {
+        if (i < GF.KSchichtlisten.size()) zurueck(a, GF.KSchichtlisten[i]);
+        ++i;
+    });
 }
 
 void AnkerImGleitkoerper(float xL, float xR, float m, float c) {
@@ -626,11 +644,27 @@ float KleinsteLaenge(float ab, float bis, const std::function<bool(float)>& erfu
     }
 }
 
+// N and GF as they were when it was made, and the tables from the saved copy, once it ends.
+class ZustandBewahren {
+public:
+    ZustandBewahren() : n_(N), gf_(GF) {}
+    ~ZustandBewahren() {
+        N = n_;
+        GF = gf_;
+        DatenZurueck();
+    }
+    ZustandBewahren(const ZustandBewahren&) = delete;
+    ZustandBewahren& operator=(const ZustandBewahren&) = delete;
+
+private:
+    const Nachweiszustand n_;
+    const Gleitfugenzustand gf_;
+};
+
 } // namespace
 
 Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil& erfuellt) {
-    const Nachweiszustand n0 = N;
-    const Gleitfugenzustand gf0 = GF;
+    const ZustandBewahren bewahren;
     const float ab = laengen[static_cast<std::size_t>(k)];
     Laengenbedarf b{.bis = std::max(kLaengeBis, ab), .laenge = 0.0f};
     const std::string folge = std::string("9") + static_cast<char>('0' + k % 10);
@@ -641,16 +675,12 @@ Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil
         AuswertenTiefe(folge);
         return erfuellt(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf);
     });
-    N = n0;
-    GF = gf0;
-    DatenZurueck();
     return b;
 }
 
 Laengenbedarf LaengeGesamt(int k, const Ankerlaengen& laengen, float vorgabe, const Einzelurteil& einzel,
                            const Einzelurteil& gesamt) {
-    const Nachweiszustand n0 = N;
-    const Gleitfugenzustand gf0 = GF;
+    const ZustandBewahren bewahren;
     const int n = N.AnzAnkerGlf;
     Laengenbedarf b{.bis = std::max(kLaengeBis, laengen[static_cast<std::size_t>(k)]), .laenge = 0.0f};
     // The single checks at the trial lengths: whether each is met; each anchor's friction angle for the
@@ -686,9 +716,40 @@ Laengenbedarf LaengeGesamt(int k, const Ankerlaengen& laengen, float vorgabe, co
         return gesamt(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf);
     };
     b.laenge = erfuelltBei(vorgabe) ? vorgabe : KleinsteLaenge(vorgabe, b.bis, erfuelltBei);
-    N = n0;
-    GF = gf0;
-    DatenZurueck();
+    return b;
+}
+
+bool MitLaengeErfuellt(int k, float laenge, const Suchbeginn& beginn, const Suchurteil& erfuellt) {
+    const ZustandBewahren bewahren;
+    N = beginn.n;
+    GF = beginn.gf;
+    const std::size_t i = static_cast<std::size_t>(k);
+    if (GF.AnkerLmin[i] == GF.AnkerLmax[i] || GF.AnkerLmin[i] > laenge) GF.AnkerLmin[i] = laenge;
+    GF.AnkerLmax[i] = laenge;
+    N.AnkerLaenge[i] = std::max(GF.AnkerLmin[i], std::min(beginn.n.AnkerLaenge[i], laenge));
+    GF.AnkerLaengeTest[i] = N.AnkerLaenge[i];
+    LaengenSuche(beginn.etaGl);
+    return erfuellt(laenge);
+}
+
+Laengenbedarf LaengeBestaetigt(int k, const Laengenbedarf& vorschlag, float ab, const Suchbeginn& beginn,
+                               const Suchurteil& erfuellt) {
+    if (!vorschlag.Gesucht() || !(vorschlag.laenge > 0.0f)) return vorschlag;
+    const auto mit = [&](float laenge) { return MitLaengeErfuellt(k, laenge, beginn, erfuellt); };
+    // One centimetre less than a whole centimetre (as the user enters it).
+    const auto cmWeniger = [](float l) {
+        return static_cast<float>(static_cast<double>(std::lround(static_cast<double>(l) * 100.0) - 1) / 100.0);
+    };
+    Laengenbedarf b = vorschlag;
+    if (mit(b.laenge)) {
+        const float weniger = cmWeniger(b.laenge);
+        if (!(weniger > ab) || !mit(weniger)) return b;
+        // Met already below the proposal: the least from the start, at most the proposal.
+        const float l = KleinsteLaenge(ab, b.laenge, mit);
+        if (l > 0.0f) b.laenge = l;
+        return b;
+    }
+    b.laenge = KleinsteLaenge(b.laenge, b.bis, mit);
     return b;
 }
 

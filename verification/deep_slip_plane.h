@@ -56,6 +56,10 @@ struct Gleitfugenzustand {
     std::vector<float> KKote, KDicke, KPhi, KGamma, KGammaA, KCa;
     std::vector<float> KBX1, KBX2, KBZ1, KBZ2, KBGamma;
     std::vector<float> KXA, KXE, KPv, KPh, KZ;
+    // and whole, the other lists of the layers that a new layer boundary of an evaluation shifts (wall friction,
+    // coefficients, their shares, the unit weights of the excavation side, ...), so that every evaluation
+    // starts from the same layers whatever the evaluations before it
+    std::vector<std::vector<float>> KSchichtlisten;
 };
 
 extern Gleitfugenzustand GF;
@@ -63,7 +67,8 @@ extern Gleitfugenzustand GF;
 // Back to the state at program start.
 void GleitfugeZuruecksetzen();
 
-// Saves the current layer, slope and load tables as the copy DatenZurueck restores.
+// Saves the current layer, slope and load tables as the copy DatenZurueck restores (of the layers every list a
+// new layer boundary shifts).
 void GleitfugeKopieSichern();
 
 // Restores the layer, slope and load tables from the saved copy (SchichtKote(AnzErd + 1) := 99).
@@ -138,5 +143,31 @@ Laengenbedarf LaengeUeber(int k, const Ankerlaengen& laengen, const Einzelurteil
 // left; leaves N and GF as they were.
 Laengenbedarf LaengeGesamt(int k, const Ankerlaengen& laengen, float vorgabe, const Einzelurteil& einzel,
                            const Einzelurteil& gesamt);
+
+// The state the length search of the stage starts from (N and GF as LaengenSuche finds them: the anchors with
+// their start lengths and ranges, the prepared strips, the saved copy of the tables), and its required safety.
+struct Suchbeginn {
+    Nachweiszustand n;
+    Gleitfugenzustand gf;
+    float etaGl = 0.0f;
+};
+// Whether what the search left (N, GF) with a length entered meets what that length is sought for.
+using Suchurteil = std::function<bool(float laenge)>;
+
+// The whole search of the stage once more from `beginn`, anchor k's length entered as `laenge`: a length the
+// user fixed (its shortest and longest length equal) becomes that length, else `laenge` is its longest (and
+// its shortest where that was longer); the search starts the anchor from the length it started from before
+// (an earlier stage's), within its new shortest and longest length. Returns `erfuellt` of what the search
+// left; leaves N and GF as they were.
+bool MitLaengeErfuellt(int k, float laenge, const Suchbeginn& beginn, const Suchurteil& erfuellt);
+
+// The length anchor k needs, confirmed by the search itself: `vorschlag` is the length a scan with the other
+// anchors held found (LaengeUeber, LaengeGesamt; from `ab`, a length that does not meet what is sought); the
+// length returned meets `erfuellt` when the whole search runs with it entered (MitLaengeErfuellt), one
+// centimetre less does not. Where the proposal does not hold, the whole centimetres are scanned with the
+// search itself, as LaengeUeber scans them (tenths from `ab`, or from the proposal where it fails, then
+// centimetres), up to vorschlag.bis: 0 when none meets. A proposal of none stays none.
+Laengenbedarf LaengeBestaetigt(int k, const Laengenbedarf& vorschlag, float ab, const Suchbeginn& beginn,
+                               const Suchurteil& erfuellt);
 
 } // namespace zormd

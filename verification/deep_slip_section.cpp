@@ -78,7 +78,7 @@ void WasserGrenze() {
 
 } // namespace
 
-Laengenstand TiefeGleitfuge() {
+Laengenstand TiefeGleitfuge(Suchbeginn* beginn) {
     GF.GlfXWand = (P.Wandtyp == 1 || P.Wandtyp == 2) ? P.DWand / 2.0f : P.DWand;
     if (P.TeilsicherheitenAn == 0)
         for (int i = 1; i <= P.AnzAnkerStufenPaare && i <= 15; ++i)
@@ -149,6 +149,7 @@ Laengenstand TiefeGleitfuge() {
     for (int i = 0; i <= P.AnzErd && i <= 100; ++i)
         GF.GlfGamma[i] = P.SchichtGamma[i];
     GleitfugeKopieSichern();
+    if (beginn) *beginn = Suchbeginn{.n = N, .gf = GF, .etaGl = P.EtaGl};
     return LaengenSuche(P.EtaGl);
 }
 
@@ -399,19 +400,26 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
     const float glfMaxGesamt = N.GlfMaxGesamt;
     std::vector<Laengenbedarf> bedarf, ueber;
     if (!w.AusCache) {
-        const Laengenstand laengen = TiefeGleitfuge();
+        Suchbeginn beginn;
+        const Laengenstand laengen = TiefeGleitfuge(&beginn);
         // A single check not met at the longest length the search could take: the length it needs beyond
-        // it, by the verdict its row prints.
+        // it, by the verdict its row prints, confirmed by the search run with that length entered.
         const float etaGl = teil ? 1.0f : P.EtaGl;
         Laengenbedarfe gefunden{};
+        std::array<bool, kMaxAnkerGlf + 1> zeileErfuellt{};
+        for (int n = 1; n <= N.AnzAnkerGlf; ++n)
+            zeileErfuellt[static_cast<std::size_t>(n)] = ZeilenUrteil(n, teil, etaGl).Erfuellt();
         for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
-            if (ZeilenUrteil(n, teil, etaGl).Erfuellt()) continue;
-            gefunden[static_cast<std::size_t>(n)] = LaengeUeber(
+            if (zeileErfuellt[static_cast<std::size_t>(n)]) continue;
+            const float ab = N.AnkerLaenge[n];
+            const Laengenbedarf vorschlag = LaengeUeber(
                 n, laengen[static_cast<std::size_t>(n)], [&](float summeAh, float moeglAh, float eta) {
                     return Urteil(summeAh, moeglAh, eta, summeAh != 0.0f ? moeglAh / summeAh : 0.0f, true,
                                   teil, etaGl)
                         .Erfuellt();
                 });
+            gefunden[static_cast<std::size_t>(n)] = LaengeBestaetigt(
+                n, vorschlag, ab, beginn, [&](float) { return ZeilenUrteil(n, teil, etaGl).Erfuellt(); });
         }
         // An anchor the search took beyond the longest length the user gave: the least length that meets the
         // checks, by the verdicts the rows and the overall block print (the overall rounds step by 0.1 m).
@@ -421,7 +429,7 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
         for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
             const float vorgabe = w.LaengeVorgabe[static_cast<std::size_t>(n - 1)];
             if (!(vorgabe > 0.0f && N.AnkerLaenge[n] > vorgabe)) continue;
-            ueberVorgabe[static_cast<std::size_t>(n)] = LaengeGesamt(
+            const Laengenbedarf vorschlag = LaengeGesamt(
                 n, gefundeneLaengen, vorgabe,
                 [&](float summeAh, float moeglAh, float eta) {
                     return Urteil(summeAh, moeglAh, eta, summeAh != 0.0f ? moeglAh / summeAh : 0.0f, true,
@@ -430,6 +438,18 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
                 },
                 [&](float summeAh, float moeglAh, float eta) {
                     return Urteil(summeAh, moeglAh, eta, eta, false, teil, etaGl).Erfuellt();
+                });
+            // Entered as its longest length, the search keeps the anchor within it, meets its row and the
+            // overall check, and every row met now stays met.
+            ueberVorgabe[static_cast<std::size_t>(n)] =
+                LaengeBestaetigt(n, vorschlag, vorgabe, beginn, [&](float laenge) {
+                    if (N.AnkerLaenge[n] > laenge || GF.GlfGesamtNichtErfuellt) return false;
+                    for (int j = 1; j <= N.AnzAnkerGlf; ++j)
+                        if ((j == n || zeileErfuellt[static_cast<std::size_t>(j)]) &&
+                            !ZeilenUrteil(j, teil, etaGl).Erfuellt())
+                            return false;
+                    return GF.GlfPunktFolge.size() <= 2 ||
+                           Urteil(N.GlfSumAh, N.GlfAhMoegl, N.EtaGlf, N.EtaGlf, false, teil, etaGl).Erfuellt();
                 });
         }
         const Gleitfugencache& c = stand.Gleitfugen[zormcom::Lauf.DateiEndung] =

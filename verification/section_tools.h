@@ -31,10 +31,7 @@ using zorma::ZeileBeenden;
 using zorma::ZeileDrucken;
 using zormc::St;
 
-// The project works with partial safety factors (otherwise with global ones).
-inline bool Teilsicherheiten() {
-    return P.TeilsicherheitenAn != 0;
-}
+using zorm1::Teilsicherheiten;
 
 // A check of the current load case and stage that the report prints as not met: its finding into befunde,
 // when given (frame/findings.h).

@@ -65,11 +65,20 @@ Gleitkreisurteil GleitkreisUrteil(float eta, int16_t status, bool teil, float er
     return u;
 }
 
+namespace {
+
+// 1,0 with the report's decimal separator, the figure a broken-off iteration lies far beyond.
+std::string Eins() {
+    return zorma::HinweisZahl(1.0f, 1);
+}
+
+} // namespace
+
 std::string Gleitkreisurteil::Ersatztext(bool teil) const {
     switch (art) {
     case Art::Abbruch:
-        return teil ? "Abbruch der Iteration; die Ausnutzung liegt deutlich über 1.0"
-                    : "Abbruch der Iteration; die Sicherheit liegt deutlich unter 1.0";
+        return teil ? "Abbruch der Iteration; die Ausnutzung liegt deutlich über " + Eins()
+                    : "Abbruch der Iteration; die Sicherheit liegt deutlich unter " + Eins();
     case Art::Abgebrochen:
         return "Berechnung abgebrochen; kein Ergebnis";
     case Art::Aufgegeben:
@@ -134,7 +143,7 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befun
                                  : "  unter 1.0. Abhilfe: größere Einbindetiefe, längere Anker.");
             ZeileDrucken(E, "  Ein schmaler Bruchkörper ist ein Hinweis auf Grundbruchgefahr.");
             ZeileDrucken(E, "  Gesonderter Nachweis erforderlich.           ----------------");
-            befund(i, teil ? "Ausnutzung deutlich über 1.0" : "Sicherheit deutlich unter 1.0");
+            befund(i, teil ? "Ausnutzung deutlich über " + Eins() : "Sicherheit deutlich unter " + Eins());
             continue;
         }
         if (!u.zahl) {

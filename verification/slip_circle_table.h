@@ -51,7 +51,8 @@ struct Gleitkreisurteil {
     Art art = Art::Zahl;
     std::optional<zorma::Nachweiszahl> zahl;
     // What stands in the place of the figure where there is none (partial factors: teil), as the table says
-    // it: "Abbruch der Iteration; die Sicherheit liegt deutlich unter 1.0", ...; "" for a figure.
+    // it: "Abbruch der Iteration; die Sicherheit liegt deutlich unter 1,0" (the report's decimal separator), ...;
+    // "" for a figure.
     std::string Ersatztext(bool teil) const;
 };
 // The verdict of a circle of safety eta and status (Gleitkreisergebnis) with partial factors (teil) or

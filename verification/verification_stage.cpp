@@ -154,7 +154,7 @@ Wandwerte NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormc
     // 11.-13.
     N.EinbindeTiefe = w.zFuss - P.zAush;
     N.GrundbruchPlot = {}; // the heave check's section sets it where it checks the wall foot
-    zorma::Bericht.Einrueckung = std::string(13, ' ');
+    zorma::Bericht.Einrueckung = zorma::kBerichtEinzug;
     w.Eph = ErdwiderstandLaden(statik.Epp);
     float flaeche = 0.0f, eEnde = 0.0f;
     zormc::Integrieren(w.Eph, w.zFuss, flaeche, eEnde);

@@ -64,6 +64,8 @@ int32_t Mod(double a, double b);
 int16_t Sgn(double v); // -1, 0 or 1
 
 // ---- single precision ----------------------------------------------------------------------
+// The program's pi: the single 3.141593 its formulas use.
+inline constexpr float kPi = 3.141593f;
 // Comparisons the calculation makes "in single precision": both sides are rounded to float first.
 inline float Sng(double v) {
     return static_cast<float>(v);

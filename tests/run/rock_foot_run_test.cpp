@@ -1541,6 +1541,15 @@ TEST_F(Huelle, TheLargestForceOfASupportIsAStateTheWallCanTake) {
                 EXPECT_LE(b.w.back(), zormc::kWegGleich + 0.02) << "the idle rock";
             const bool erhoeht = h.Groesst >= h.ImZustand + zormc::kHuelleMehr;
             mehr += erhoeht ? 1 : 0;
+            if (erhoeht && h.z > 0.0f) {
+                // its line names the force it is designed for, rounded up at the second decimal
+                char t[32];
+                std::snprintf(t, sizeof t, "%.2f", std::ceil(h.Groesst * 100.0 - 1e-6) / 100.0);
+                std::string zahl = t;
+                std::replace(zahl.begin(), zahl.end(), '.', ',');
+                const std::string satz = Absatz(bericht, "*** Lastfall 1, Aushub 1: Die Stütze in ");
+                EXPECT_NE(satz.find("bis zu " + zahl + " kN/m"), std::string::npos) << zahl << " in " << satz;
+            }
             EXPECT_NEAR(MaximumBei(m, h.z), erhoeht ? h.Groesst : h.ImZustand, 0.011);
         }
     }

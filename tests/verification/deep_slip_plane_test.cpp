@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
@@ -186,6 +187,36 @@ TEST(DeepSlipPlane, LengthSearchLengthensAnAnchorWhoseSlipLineIsTooSteep) {
     EXPECT_GT(N.AnkerLaenge[1], 2.0f);
 }
 
+// The length a scan proposes is confirmed by the search itself run with it entered: a proposal short of the
+// least length that meets the check is taken up to it, one beyond it down to it, from the length the search
+// started from. Ah 80 kN/m, the anchor fixed at 3.00 m, where its slip line is too steep; by hand (Kranz above)
+// A_h = 119.67 kN/m at 7.29 m (eta 1.496) and 120.16 kN/m at 7.30 m (eta 1.502): 7.30 m. Asking leaves the
+// state as it was.
+TEST(DeepSlipPlane, AProposedLengthIsConfirmedByTheSearchWithItEntered) {
+    ASSERT_GT(Kranz(3.0).alpha, (45.0 + 15.0) * std::acos(-1.0) / 180.0);
+    ASSERT_NEAR(Kranz(7.29).AhMoegl, 119.67, 0.005);
+    ASSERT_NEAR(Kranz(7.30).AhMoegl, 120.16, 0.005);
+    TrockenerSand(80.0f);
+    N.AnkerLaenge[1] = GF.AnkerLmin[1] = GF.AnkerLmax[1] = GF.AnkerLaengeTest[1] = 3.0f;
+    const zormd::Suchbeginn beginn{.n = N, .gf = GF, .etaGl = 1.5f};
+    zormd::LaengenSuche(1.5f);
+    ASSERT_EQ(GF.GlfEtaAnker[1], 0.0f); // too steep
+    const float eta = GF.GlfEtaAnker[1];
+    const auto erfuellt = [](float) { return GF.GlfEtaAnker[1] >= 1.5f; };
+    for (const float vorschlag : {7.28f, 7.29f, 7.30f, 7.31f, 9.83f}) {
+        const zormd::Laengenbedarf b =
+            zormd::LaengeBestaetigt(1, {.bis = 99.0f, .laenge = vorschlag}, 3.0f, beginn, erfuellt);
+        EXPECT_NEAR(b.laenge, 7.30f, 1e-5) << vorschlag;
+        EXPECT_EQ(b.bis, 99.0f);
+        EXPECT_EQ(GF.GlfEtaAnker[1], eta);
+        EXPECT_EQ(N.AnkerLaenge[1], 3.0f);
+    }
+    EXPECT_TRUE(zormd::MitLaengeErfuellt(1, 7.30f, beginn, erfuellt));
+    EXPECT_FALSE(zormd::MitLaengeErfuellt(1, 7.29f, beginn, erfuellt));
+    // A proposal of none stays none.
+    EXPECT_EQ(zormd::LaengeBestaetigt(1, {.bis = 99.0f, .laenge = 0.0f}, 3.0f, beginn, erfuellt).laenge, 0.0f);
+}
+
 TEST(DeepSlipPlane, LengthSearchStopsAtTheLongestAnchor) {
     // lmin = lmax: one evaluation, its result stored whatever the safety.
     TrockenerSand(400.0f);
@@ -336,6 +367,65 @@ TEST(DeepSlipPlane, TwoLengthenedAnchorsAtOneDepthGetATenthOfAMetre) {
     EXPECT_FLOAT_EQ(N.AnkerLaenge[3], 4.1f);
     EXPECT_GE(N.EtaGlf, 1.5f);
     EXPECT_FALSE(GF.GlfGesamtNichtErfuellt);
+}
+
+// An evaluation leaves the layers as it found them: the boundary it puts at the grout-body centre (4.09 m, in
+// the upper of two layers, 0..5 m and below) shifts every list of the layers by one below it, and each of them
+// is back afterwards, however many evaluations ran before; so an evaluation gives the same result whatever
+// came before it.
+TEST(DeepSlipPlane, AnEvaluationLeavesEveryListOfTheLayersAsItFoundThem) {
+    TrockenerSand(100.0f);
+    auto& L = zormcom::Lauf;
+    P.AnzErd = 2;
+    L.SchichtKote[2] = 5.0f;
+    L.SchichtKote[3] = 99.0f;
+    P.SchichtDicke[1] = 5.0f;
+    P.SchichtDicke[2] = 94.0f;
+    P.SchichtPhi[2] = 30.0f * kGrad;
+    P.SchichtGamma[2] = 18.0f;
+    P.SchichtGammaAuftrieb[2] = 10.0f;
+    GF.GlfGamma[2] = 18.0f;
+    // each list different in the two layers
+    const auto belegen = [](auto& a, float oben, float unten) {
+        a[1] = oben;
+        a[2] = unten;
+    };
+    belegen(P.SchichtDeltaA, 20.0f * kGrad, 10.0f * kGrad);
+    belegen(P.SchichtDeltaP, -15.0f * kGrad, -5.0f * kGrad);
+    belegen(P.SchichtDeltaANeu, 20.0f * kGrad, 10.0f * kGrad);
+    belegen(P.SchichtCp, 0.0f, 4.0f);
+    belegen(P.SchichtEI, 50.0f, 80.0f);
+    belegen(P.SchichtGammaAush, 18.0f, 19.0f);
+    belegen(L.SchichtKagh, 0.28f, 0.33f);
+    belegen(L.SchichtKpgh, 4.8f, 3.0f);
+    belegen(L.SchichtKaAnteil, 0.28f, 0.33f);
+    belegen(zormb::B.SchichtFeld3, 1.0f, 2.0f);
+    zormd::GleitfugeKopieSichern();
+    const auto listen = [&] {
+        return std::vector<std::vector<float>>{
+            {P.SchichtDeltaA.begin(), P.SchichtDeltaA.begin() + 4},
+            {P.SchichtDeltaP.begin(), P.SchichtDeltaP.begin() + 4},
+            {P.SchichtDeltaANeu.begin(), P.SchichtDeltaANeu.begin() + 4},
+            {P.SchichtCp.begin(), P.SchichtCp.begin() + 4},
+            {P.SchichtEI.begin(), P.SchichtEI.begin() + 4},
+            {P.SchichtGammaAush.begin(), P.SchichtGammaAush.begin() + 4},
+            {L.SchichtKagh.begin(), L.SchichtKagh.begin() + 4},
+            {L.SchichtKpgh.begin(), L.SchichtKpgh.begin() + 4},
+            {L.SchichtKaAnteil.begin(), L.SchichtKaAnteil.begin() + 4},
+            {zormb::B.SchichtFeld3.begin(), zormb::B.SchichtFeld3.begin() + 4},
+            {L.SchichtKote.begin(), L.SchichtKote.begin() + 4}};
+    };
+    const auto vorher = listen();
+    zormd::ErsatzankerwandDruck();
+    const float eta = N.EtaGlf;
+    EXPECT_EQ(listen(), vorher);
+    EXPECT_EQ(P.AnzErd, 2);
+    for (float l : {6.0f, 8.0f, 12.0f, 10.0f}) {
+        GF.AnkerLaengeTest[1] = l;
+        zormd::ErsatzankerwandDruck();
+        EXPECT_EQ(listen(), vorher) << l;
+    }
+    EXPECT_EQ(N.EtaGlf, eta);
 }
 
 TEST(DeepSlipPlane, ZeroWeightOrZeroVerticalForceGivesSafetyZeroAndTheReferencePoint) {

@@ -1017,3 +1017,62 @@ TEST_F(DeepSlipSection, AStageWhoseGivenLengthMeetsItsChecksNamesNoLengthBeyondI
 }
 
 } // namespace
+
+namespace {
+
+// The length named for a row is the least whole centimetre at which the row's check is met when the stage's
+// search runs with that length entered, whatever the row started from. Two fixed anchors: the upper one at 1.5
+// m inclined 15 deg (80 kN/m; under partial factors 95 kN/m design), the lower one at 4.0 m inclined 5 deg,
+// 5.00 m long (100 kN/m). Held at 5.00 m the lower centre (4.38 m, 4.44 m) lies in the upper one's slip body once
+// that is long enough, so that a scan with the lower anchor held there asks the upper one to carry both forces
+// (9.83 m from 3.00 m); but with the upper anchor entered the overall rounds take the lower one beyond its body
+// (8.50 m), and the upper one's check holds its own force. By hand (Kranz, the one straight slip line of the head
+// of this file):
+//   3.00 m: centre (2.298, 2.277), the slip line rises at 64.06 deg > 45 + 30 / 2: too steep;
+//   7.29 m: centre (6.442, 3.387), 29.29 deg, G = 602.17, H = 120.06, n = 1.00333, A_h = 119.67 kN/m;
+//   7.30 m: centre (6.451, 3.389), 29.24 deg, G = 603.22, H = 120.59, n = 1.00358, A_h = 120.16 kN/m;
+// so eta = 119.67 / 80 = 1.496 fails and 120.16 / 80 = 1.502 meets: 7.30 m, from a too steep start and from a
+// start below it alike. Under partial factors 1.3 x 95 / A_h < 1.03 needs A_h > 119.90 kN/m: 7.30 m as well.
+// Entered as named the row meets its check, one centimetre less it fails and names the same length.
+TEST_F(DeepSlipSection, TheLengthNamedForARowMeetsItsCheckWithItEnteredFromEveryStart) {
+    ASSERT_TRUE(KranzAbschnitt(3.0, 42.0, 15.0).zuSteil);
+    ASSERT_NEAR(KranzAbschnitt(7.29, 42.0, 15.0).ah, 119.67, 0.005);
+    ASSERT_NEAR(KranzAbschnitt(7.30, 42.0, 15.0).ah, 120.16, 0.005);
+    const struct Fall {
+        int16_t teil;
+        float ah1, start;
+    } faelle[] = {{0, 80.0f, 3.0f}, {0, 80.0f, 6.0f}, {1, 95.0f, 3.0f}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.teil) + " " + std::to_string(f.start));
+        const auto erfuellt = [&f](double moegl) {
+            return f.teil ? 1.3 * static_cast<double>(f.ah1) / moegl < 1.03
+                          : moegl / static_cast<double>(f.ah1) >= 1.5;
+        };
+        const double laenge = ErsteLaengeVonHand(f.start, erfuellt, 42.0, 15.0);
+        ASSERT_NEAR(laenge, 7.30, 1e-9);
+        // The finding of the upper row at the length entered ("" where it meets its check).
+        const auto oben = [&](double l) {
+            const float lf = static_cast<float>(l);
+            Projekt(f.ah1, Lagen(1.5f, {{1.5f, 15.0f, lf, lf}, {4.0f, 5.0f, 5.0f, 5.0f}}));
+            P.AnzAnker = 2;
+            P.ZAnker[2] = 4.0f;
+            N.AnkerAh[2] = 100.0f;
+            if (f.teil) Teilsicherheiten(true);
+            Bericht();
+            for (const std::string& b : Befunde())
+                if (b.rfind("tiefe Gleitfuge: Anker 1.50 m: ", 0) == 0) return b;
+            return std::string();
+        };
+        const auto nennt = [](const std::string& b, double bei, double erforderlich) {
+            const std::string ende = " bei " + LaengeText(bei) + " m, erforderlich " + LaengeText(erforderlich) + " m";
+            return b.size() >= ende.size() && b.compare(b.size() - ende.size(), ende.size(), ende) == 0;
+        };
+        std::string b = oben(f.start);
+        EXPECT_TRUE(nennt(b, f.start, laenge)) << b;
+        EXPECT_EQ(oben(laenge), "");
+        b = oben(laenge - 0.01);
+        EXPECT_TRUE(nennt(b, laenge - 0.01, laenge)) << b;
+    }
+}
+
+} // namespace

@@ -219,6 +219,19 @@ TEST_F(SlipCircleTable, PartialFactorsAndBrokenOffIteration) {
     EXPECT_TRUE(abbruch);
     EXPECT_FALSE(anker); // status 1 in the last load case: no anchor list
     EXPECT_EQ(Befunde(), std::vector<std::string>{"2: Ausnutzung deutlich über 1.0"});
+    // With the report's decimal comma the finding and the circle's text say 1,0, in both concepts.
+    vb::SetDecimalSeparator(',');
+    Tabelle("1,1,2,3,4,1.25,0,0\r\n2,1,2,3,4,0.5,1,0\r\n");
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"2: Ausnutzung deutlich über 1,0"});
+    zormd::Gleitkreisurteil weit;
+    weit.art = zormd::Gleitkreisurteil::Art::Abbruch;
+    EXPECT_EQ(weit.Ersatztext(true), "Abbruch der Iteration; die Ausnutzung liegt deutlich über 1,0");
+    EXPECT_EQ(weit.Ersatztext(false), "Abbruch der Iteration; die Sicherheit liegt deutlich unter 1,0");
+    P.TeilsicherheitenAn = 0;
+    Tabelle("1,1,2,3,4,1.5,0,0\r\n2,1,2,3,4,0.5,1,0\r\n");
+    EXPECT_EQ(Befunde(), std::vector<std::string>{"2: Sicherheit deutlich unter 1,0"});
+    vb::SetDecimalSeparator('.');
+    P.TeilsicherheitenAn = 1;
     // A utilisation above 1.00 is not met: 1 / 0.95 = 1.0526, read rounded up: 1.06.
     Tabelle("1,1,2,3,4,0.95,0,0\r\n2,1,2,3,4,1,0,0\r\n");
     EXPECT_EQ(Befunde(), std::vector<std::string>{"1: Ausn. = 1.06 > 1.00"});
