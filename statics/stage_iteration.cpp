@@ -1795,8 +1795,11 @@ bool Iteration(Statikstufe& stufe) {
         const Liste erdwiderstand = ueberlagert ? ErdwiderstandBisZumFuss() : zormcom::Lauf.Eph;
         // The actions: where a superposition left the passive resistance as its net part in Lauf.Eph, the
         // sum less the whole passive resistance; otherwise the load diagram without it.
-        stufe.einwirkungen = ueberlagert || wiederholt ? Einwirkungen(ohneErdwiderstand, ErdwiderstandBisZumFuss())
-                                                       : ohneErdwiderstand;
+        // (A soldier pile wall's Lauf.Eph holds the piles' share of the passive resistance, St.EpFaktor.)
+        Liste ganz = ErdwiderstandBisZumFuss();
+        for (int i = 1; P.Wandart == 1 && i <= ganz.n; ++i)
+            ganz.e[i] *= St.EpFaktor;
+        stufe.einwirkungen = ueberlagert || wiederholt ? Einwirkungen(ohneErdwiderstand, ganz) : ohneErdwiderstand;
         if (NurAmFussGehalten()) return FreierKopfLoesen(stufe, ohneErdwiderstand, erdwiderstand);
         if (!Loesen(stufe)) return false;
         if (P.Wandfuss == 3 && St.BettungStufe == 1) {

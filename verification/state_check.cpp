@@ -85,6 +85,23 @@ struct Pruefer {
                             std::move(text)});
     }
     std::string Bei(double z) const { return "bei z = " + Zahl(z) + " m"; }
+    // The soil in front would have to give `boden` = `last` - `aktion` (kN/m2, positive towards the
+    // excavation: it pulls) where it gives between none and `passiv` (negative); above the excavation level
+    // there is none, and the wall carries `last` where its actions are `aktion`.
+    void BodenFehler(double z, double last, double aktion, double passiv, double zAush) {
+        const double boden = last - aktion;
+        std::string t;
+        if (z < zAush - 0.001)
+            t = "über der Aushubsohle trägt die Wand " + Bei(z) + " " + Zahl(last) + " kN/m2, Erd- und "
+                "Wasserdruck und Zusatzspannungen geben dort " + Zahl(aktion) + " kN/m2";
+        else if (boden > 0.0)
+            t = "der Boden vor der Wand müsste " + Bei(z) + " mit " + Zahl(boden) +
+                " kN/m2 an der Wand ziehen; er kann nur drücken";
+        else
+            t = "der Boden vor der Wand müsste " + Bei(z) + " mit " + Zahl(-boden) + " kN/m2 drücken; sein "
+                "Erdwiderstand gibt dort nur " + Zahl(-passiv) + " kN/m2";
+        Fehler(Art::Boden, z, -boden, -passiv, t);
+    }
 };
 
 } // namespace
@@ -97,19 +114,22 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     if (ende < 2) return p.u; // no table: nothing printed, nothing to check
     p.zF = w.Wert(ende, zormc::kTiefe);
     p.lang = std::max(p.zF, 1.0);
-    // All the wall's loads together.
-    // (the actions and the most the soil in front gives, or the loads the rows' fields carry, the larger)
+    // All the wall's loads together: the actions (without them, the loads the rows' fields carry) and the wall
+    // loads. The soil in front is no load of them: it gives what the wall asks of it, up to its passive.
     double felder = 0.0;
     for (int i = 2; i <= ende; ++i)
         if (w.Art(i) == zormc::kFeld) {
             const double L = w.Wert(i, zormc::kP1), a = w.Wert(i, 5), b = a + w.Wert(i, 6);
             felder += zormc::Betragsflaeche(a, b, L);
         }
-    double lasten = std::max(Betragsflaeche(d.Einwirkungen, p.zF) +
-                                 std::max(1.0f, d.Erdwiderstandsfaktor) * Betragsflaeche(d.Erdwiderstand, p.zF),
-                             std::isfinite(felder) ? felder : 0.0);
+    double lasten = d.Einwirkungen.n > 0 ? Betragsflaeche(d.Einwirkungen, p.zF) : (std::isfinite(felder) ? felder : 0.0);
     for (const Wandlast& l : d.Wandlasten)
         lasten += std::fabs(l.dQ) + std::fabs(l.dM) / p.lang;
+    // The largest ordinate of the stage's actions and its passive resistance (kN/m2).
+    double ordinate = 0.0;
+    for (const Liste* l : {&d.Einwirkungen, &d.Erdwiderstand})
+        for (int k = 1; k <= l->n; ++k)
+            if (l->z[k] <= p.zF + 0.002) ordinate = std::max(ordinate, std::fabs(static_cast<double>(l->e[k])));
     p.u.Lasten = lasten;
     p.tKraft = 0.02 + 1e-5 * lasten;
     p.tMomentGrund = 0.02 + 1e-5 * lasten * p.lang;
@@ -125,8 +145,9 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
 
     // Every load of the load case: the actions carry the resultant the equilibrium table states.
     if (std::isfinite(d.Einwirkungsresultierende) && d.Einwirkungen.n > 0) {
-        const double flaeche = Flaeche(d.Einwirkungen, p.zF);
-        const double t = 0.05 + 0.005 * Betragsflaeche(d.Einwirkungen, p.zF);
+        const double zE = std::isfinite(d.zResultierende) ? std::min<double>(d.zResultierende, p.zF) : p.zF;
+        const double flaeche = Flaeche(d.Einwirkungen, zE);
+        const double t = 0.05 + 0.005 * Betragsflaeche(d.Einwirkungen, zE);
         if (std::fabs(flaeche - d.Einwirkungsresultierende) > t)
             p.Fehler(Art::Einwirkung, 0.0, flaeche, d.Einwirkungsresultierende,
                      "die Wand trägt Erd- und Wasserdruck von " + Zahl(flaeche) + " kN/m statt " +
@@ -194,37 +215,48 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
             } else if (L > 0.0) {
                 xs.push_back(L / 2.0);
             }
-            bool gemeldet = d.Einwirkungen.n == 0; // no actions given: nothing to read the soil from
+            // Each reading's excess beyond what the soil can give (kN/m2), and the first that fails.
+            std::vector<double> ueber;
+            double zFehl = 0.0, lastFehl = 0.0, aktionFehl = 0.0, passivFehl = 0.0;
+            bool fehlt = false;
             for (double x : xs) {
-                if (gemeldet) break;
+                if (d.Einwirkungen.n == 0) break; // no actions given: nothing to read the soil from
                 const double zz = zA + x;
                 const double last = pa + dp * x / L;
                 const bool oben = zz < d.zAush - 0.001;
                 // Read on either side of the depth and 3 mm above and below it (a diagram's jump there, or one
                 // the diagrams' meeting on depths within 0.001 m moved, is either side's): the soil fails only
                 // where it fails on every reading.
-                double boden = 0.0, passiv = 0.0;
-                bool gut = false;
+                double aktion = 0.0, passiv = 0.0, mehr = 0.0;
+                bool erste = true;
                 for (const double dz : {0.0, -0.003, 0.003})
                 for (bool unten : {x < L / 2.0, !(x < L / 2.0)}) {
                     const double a = Ordinate(d.Einwirkungen, zz + dz, unten);
                     const double ep = oben ? 0.0 : std::min(0.0, Ordinate(d.Erdwiderstand, zz + dz, unten));
                     const double b = last - a;
-                    const double tS = 0.05 + 0.002 * (std::fabs(a) + std::fabs(ep));
-                    if (!gut) {
-                        boden = b;
+                    const double tS = 0.05 + 0.002 * (std::fabs(a) + std::fabs(ep) + ordinate);
+                    const double m = std::max({0.0, b - tS, ep - tS - b});
+                    if (erste || m < mehr) {
+                        aktion = a;
                         passiv = ep;
+                        mehr = m;
                     }
-                    gut = gut || (b <= tS && b >= ep - tS);
+                    erste = false;
                 }
-                if (!gut) {
-                    p.Fehler(Art::Boden, zz, -boden, -passiv,
-                             "der Boden " + std::string(oben ? "über der Aushubsohle" : "vor der Wand") + " gäbe " +
-                                 p.Bei(zz) + " eine Pressung von " + Zahl(-boden) + " kN/m2; möglich sind 0,00 bis " +
-                                 Zahl(-passiv) + " kN/m2");
-                    gemeldet = true;
+                ueber.push_back(mehr);
+                if (mehr > 0.0 && !fehlt) {
+                    fehlt = true;
+                    zFehl = zz;
+                    lastFehl = last;
+                    aktionFehl = aktion;
+                    passivFehl = passiv;
                 }
             }
+            // The soil fails where what it would have to give beyond its bounds makes a force over the field.
+            double kraft = 0.0;
+            for (double m : ueber)
+                kraft += m * L / static_cast<double>(ueber.size());
+            if (fehlt && kraft > p.tKraft) p.BodenFehler(zFehl, lastFehl, aktionFehl, passivFehl, d.zAush);
             continue;
         }
         const double dQ = q1 - q0, dM = m1 - m0;

@@ -106,6 +106,9 @@ struct Zustandsdaten {
     // additional stresses and the water pressure, kN/m): the actions over the wall must carry it. Not a number:
     // nothing to compare (a redistribution that changes the resultant).
     double Einwirkungsresultierende = std::numeric_limits<double>::quiet_NaN();
+    // The depth down to which the equilibrium table takes that resultant (m; a soldier pile wall's excavation
+    // level, below which its beam carries no earth pressure of the active kind). Not a number: the foot.
+    double zResultierende = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct Zustandsfehler {

@@ -332,14 +332,16 @@ Zustandsdaten StufenZustand(const zormc::Wandloesung& w) {
     d.Abgeschnitten = P.Wandart == 1 ? St.AbgeschnDruck : 0.0f;
     // The actions' resultant of the equilibrium table (its additional stresses only where the stage has rows of
     // them), where no figure scales the earth pressure it redistributes or adds a pressure of its own (the own
-    // figure 6 down to the foot, figure 7 of the build method) and no at-rest reduction lessens it.
+    // figure 6 down to the foot, figure 7 of the build method) and no at-rest reduction lessens it. A soldier
+    // pile wall's resultants reach down to the excavation level, and its earth pressure there already holds
+    // the cut-off pressure its relief factor moves up (EahErd grown by it).
     const int figur = P.UmFigur % 20;
     const bool skaliert = (P.EFaktor != 1.0f && P.UmFigur != 0) || figur == 6 || figur == 7;
     const bool reduziert = P.Erddruckart == 2 && P.UmFigur != 0;
     if (!skaliert && !reduziert)
-        d.Einwirkungsresultierende = static_cast<double>(St.EahErd) +
-                                     (P.AnzZusatzSpannung > 0 ? St.EahZusatz : 0.0f) + St.Wh +
-                                     (P.Wandart == 1 ? St.AbgeschnUmlagern : 0.0f);
+        d.Einwirkungsresultierende =
+            static_cast<double>(St.EahErd) + (P.AnzZusatzSpannung > 0 ? St.EahZusatz : 0.0f) + St.Wh;
+    if (P.Wandart == 1) d.zResultierende = P.zAush;
     // The wall loads that act in the stage, as the beam carries them.
     const float g = P.TeilsicherheitenAn != 0 && P.gamQ != 0.0f ? P.gamQ : 1.0f;
     for (int a = 1; a <= Lauf.AnzLastLuft && a <= 10; ++a) {

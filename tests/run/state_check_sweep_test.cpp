@@ -13,9 +13,11 @@
 // run said; ZOR_ZUSTAND_DATEIEN=<folder> keeps each project file there (a case to run by hand).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -130,6 +132,7 @@ struct Stufenurteil {
     bool tabelle = true;     // the statics handed on a solution (no stage without equilibrium)
     float zFuss = 0.0f;      // the foot of its solution
     zormd::Zustandsurteil urteil;
+    bool erdwiderstandZieht = false; // the stage's passive diagram itself has an ordinate that pulls (> 0)
 };
 
 class ZustandSweep : public zortest::LaufTest {
@@ -146,9 +149,15 @@ protected:
             u.ausgang = a;
             u.tabelle = w.statik.KeinGleichgewicht.empty();
             u.zFuss = w.statik.Wand.zFuss;
+            // (the check's own refusal, which also leaves the stage without a result, is no reason it has none)
             for (std::size_t i = vorher; i < w.nachweis.Befunde.size(); ++i)
-                if (w.nachweis.Befunde[i].ohneErgebnis) u.mitErgebnis = false;
+                if (w.nachweis.Befunde[i].ohneErgebnis &&
+                    w.nachweis.Befunde[i].nachweis != "Zustand der Wand unzulässig")
+                    u.mitErgebnis = false;
             if (u.tabelle) u.urteil = zormd::ZustandPruefen(zormd::StufenZustand(w.statik.Wand));
+            const zor::Ordinatenliste& eph = w.statik.Wand.Erdwiderstand;
+            for (int k = 1; k <= eph.n; ++k)
+                u.erdwiderstandZieht = u.erdwiderstandZieht || eph.e[k] > 0.01f;
             urteile.push_back(u);
             return a;
         };
@@ -459,6 +468,186 @@ TEST_F(ZustandSweep, EveryVerifiedBeddedRockFootPassesTheCheck) {
                 }
     std::cout << gepruefte << " verified stages checked, " << abgelehnt << " stages refused by the check\n";
     EXPECT_GT(gepruefte, 0);
+}
+
+} // namespace
+
+namespace {
+
+// One option of the pages switched on a project (after it is read): false where it does not apply to it.
+struct Option {
+    std::string name;
+    std::function<bool()> setzen;
+};
+
+// Every stage of the project data.
+template <class F> void JedeStufe(F f) {
+    for (int s = 1; s <= P.AnzAush; ++s)
+        f(P.Aushubstufen[static_cast<std::size_t>(s)], s);
+}
+
+// The given foot of a stage switched to a foot mode that needs one: the example's, at least 3 m below the
+// excavation level.
+void FussSetzen(int modus) {
+    JedeStufe([modus](zorm1::Aushubstufe& t, int) {
+        t.Wandfuss = static_cast<float>(modus);
+        t.Einsp = 0.0f;
+        t.ZWandfuss = modus == 2 || modus == 3 ? std::max(t.ZWandfuss, t.zAush + 3.0f) : t.zAush;
+    });
+}
+
+// Pure earth pressure at rest with the reduction figure `figur` (0 none; 1 towards the foot, 2 towards the
+// excavation level, each from a third of the excavation level down to two thirds of it to half its value).
+void RuheSetzen(int figur) {
+    P.Erddruckart = 2;
+    P.RuheProz = 0.0f;
+    JedeStufe([figur](zorm1::Aushubstufe& t, int) {
+        t.UmFigur = static_cast<float>(figur);
+        t.UmZ1 = figur == 0 ? 0.0f : t.zAush / 3.0f;
+        t.UmZ2 = figur == 0 ? 0.0f : 2.0f * t.zAush / 3.0f;
+        t.EpsUml = figur == 0 ? 0.0f : 0.5f;
+    });
+}
+
+// The redistribution figure `figur` in every stage (active pressure), its knee points at a third and two
+// thirds of the excavation level, its factor 1.
+void FigurSetzen(int figur) {
+    P.Erddruckart = 1;
+    JedeStufe([figur](zorm1::Aushubstufe& t, int) {
+        t.UmFigur = static_cast<float>(figur);
+        t.UmZ1 = figur == 0 ? 0.0f : t.zAush / 3.0f;
+        t.UmZ2 = figur == 0 ? 0.0f : 2.0f * t.zAush / 3.0f;
+        t.EpsUml = figur == 4 || figur == 5 ? 0.5f : 0.0f;
+        t.EFaktor = 1.0f;
+    });
+}
+
+std::vector<Option> Optionen() {
+    std::vector<Option> o;
+    o.push_back({"wie gegeben", [] { return true; }});
+    for (float f : {1.0f, 0.5f, 0.25f})
+        o.push_back({"Entlastungs-Faktor " + std::to_string(f).substr(0, 4), [f] {
+                         if (P.Wandart != 1) return false;
+                         P.EntlastFaktor = f;
+                         return true;
+                     }});
+    for (int figur : {0, 1, 2})
+        o.push_back({"Erdruhedruck, Abminderungsfigur " + std::to_string(figur), [figur] {
+                         RuheSetzen(figur);
+                         return true;
+                     }});
+    o.push_back({"Erdruhedruckanteil 50 %", [] {
+                     P.Erddruckart = 1;
+                     P.RuheProz = 50.0f;
+                     return true;
+                 }});
+    for (bool u : {true, false})
+        o.push_back({u ? "Überlagerung" : "ohne Überlagerung", [u] {
+                         JedeStufe([u](zorm1::Aushubstufe&, int s) { P.kzUeb[static_cast<std::size_t>(s)] = u ? 1 : 0; });
+                         return true;
+                     }});
+    for (int figur : {0, 1, 2, 4, 5, 7, 8, 21})
+        o.push_back({"Umlagerungsfigur " + std::to_string(figur), [figur] {
+                         FigurSetzen(figur);
+                         return true;
+                     }});
+    o.push_back({"Berme 1 m, Sohle 1 m tiefer auf 2 m", [] {
+                     JedeStufe([](zorm1::Aushubstufe& t, int) {
+                         t.StBx1 = -1.0f;
+                         t.StBx2 = -3.0f;
+                         t.StBH = 1.0f;
+                     });
+                     return true;
+                 }});
+    o.push_back({"Sohle geneigt ab der Wand, 1 m auf 3 m", [] {
+                     JedeStufe([](zorm1::Aushubstufe& t, int) {
+                         t.StBx1 = 0.0f;
+                         t.StBx2 = -3.0f;
+                         t.StBH = 1.0f;
+                     });
+                     return true;
+                 }});
+    o.push_back({"Bettung", [] {
+                     JedeStufe([](zorm1::Aushubstufe&, int s) {
+                         zortest::BettungSetzen(s, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
+                     });
+                     return true;
+                 }});
+    for (int modus = 1; modus <= 4; ++modus)
+        o.push_back({"Fuß " + std::to_string(modus), [modus] {
+                         FussSetzen(modus);
+                         return true;
+                     }});
+    o.push_back({"Bohrpfähle mit Abstand unter Erdruhedruck, nach Blum", [] {
+                     P.Wandtyp = 5;
+                     P.Wandart = 1;
+                     if (P.BPfD <= 0.0f) P.BPfD = 0.6f;
+                     if (P.BPfAbstand <= 0.0f) P.BPfAbstand = 1.5f;
+                     P.BemessungEin = 0;
+                     RuheSetzen(0);
+                     FussSetzen(4);
+                     return true;
+                 }});
+    return o;
+}
+
+const char* const kAlleProjekte[] = {
+    "Bohrpfahlwand",          "Schlitzwand_Steife",        "Spundwand_Blum",          "Spundwand_verankert",
+    "Traegerbohlwand_Anker",  "Bohrpfahlwand_Kopflast",    "Neubau_Spundwand_von_Hand", "Schlitzwand_gesteift_GW",
+    "Spundwand_Einspannung",  "Spundwand_Federn",          "Spundwand_Fels_gebettet", "Spundwand_Gleitfuge",
+    "Spundwand_frei",         "Traegerbohlwand_verankert"};
+
+// Every example and every kept project with each option of the pages switched: no stage is refused by the
+// check of its state (a stage the statics gives a table and a valid result, whose state the check refuses),
+// but for one reason a scan of the stage's passive diagram confirms: where that diagram itself pulls (an
+// ordinate > 0: the passive by trial planes under a berm or a sloped floor over a weaker layer, whose limiting
+// plane loses cohesive length faster than its wedge grows), the superposed load makes the soil in front pull
+// and the check refuses the stage for it (Schlitzwand_gesteift_GW's stage 3 with the berm and with the sloped
+// floor: +40,22 kN/m2 at 13,00 m). Such a stage only counts.
+// ZOR_OPTIONEN_SWEEP=1 prints what each run said, ZOR_OPTIONEN_NUR=<text> runs only the cases whose name holds
+// it; ZOR_ZUSTAND_DATEIEN=<folder> keeps each project file there.
+TEST_F(ZustandSweep, NoOptionOfThePagesEndsARunAtTheCheckOfTheState) {
+    const bool ausgeben = std::getenv("ZOR_OPTIONEN_SWEEP") != nullptr;
+    const char* ordner = std::getenv("ZOR_ZUSTAND_DATEIEN");
+    const char* nur = std::getenv("ZOR_OPTIONEN_NUR");
+    int n = 0, gepruefte = 0, abgelehnt = 0, ziehend = 0;
+    for (const char* projekt : kAlleProjekte)
+        for (const Option& o : Optionen()) {
+            const std::string name = std::string(projekt) + ", " + o.name;
+            if (nur && name.find(nur) == std::string::npos) continue;
+            SCOPED_TRACE(name);
+            bool gilt = true;
+            const std::string datei = zortest::VarianteSchreiben(projekt, "O" + std::to_string(n + 1), [&] {
+                gilt = o.setzen();
+                P.GelaendebruchEin = 0;
+            });
+            if (!gilt) continue;
+            ASSERT_FALSE(datei.empty());
+            ++n;
+            if (ordner) std::filesystem::copy_file(datei, std::filesystem::path(ordner) / (name + ".zor"),
+                                                   std::filesystem::copy_options::overwrite_existing);
+            int ende = -1;
+            const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+            for (const Stufenurteil& u : urteile) {
+                const bool gesehen = u.tabelle && u.mitErgebnis;
+                gepruefte += gesehen && u.urteil.Zulaessig();
+                if (!gesehen || u.urteil.Zulaessig()) continue;
+                ++abgelehnt;
+                bool boden = true;
+                for (const zormd::Zustandsfehler& e : u.urteil.Fehler)
+                    boden = boden && e.art == zormd::Zustandsfehler::Art::Boden;
+                if (boden && u.erdwiderstandZieht) {
+                    ++ziehend;
+                    continue;
+                }
+                for (const zormd::Zustandsfehler& e : u.urteil.Fehler)
+                    ADD_FAILURE() << "Lastfall " << u.lf << ", Aushub " << u.aushub << ": " << e.text;
+            }
+            if (ausgeben) Ausgeben(name, urteile, ende);
+        }
+    std::cout << n << " runs, " << gepruefte << " stages that pass the check, " << abgelehnt
+              << " stages refused by it, " << ziehend << " of them where the passive diagram pulls\n";
+    EXPECT_GT(gepruefte, n);
 }
 
 } // namespace

@@ -177,7 +177,8 @@ TEST(Zustandspruefung, ClosedFormBeamsPassAlsoAtThePrintedDigits) {
         EXPECT_NEAR(b.Q, 105.0, 1e-9);
         const auto u = zormd::ZustandPruefen(BlumDaten(b));
         EXPECT_TRUE(u.Zulaessig()) << Texte(u);
-        EXPECT_NEAR(u.Lasten, 30.0 + 135.0, 1e-3);
+        // (the actions 10 over 3 m; the passive resistance is what the soil gives, no load of the wall)
+        EXPECT_NEAR(u.Lasten, 30.0, 1e-3);
         b.Gerundet();
         EXPECT_TRUE(zormd::ZustandPruefen(BlumDaten(b)).Zulaessig());
     }
@@ -219,7 +220,7 @@ TEST(Zustandspruefung, EachBrokenConditionFailsAlone) {
                           d.Einwirkungen = Ordinaten({{0.0f, 0.0f}, {6.0f, -60.0f}});
                       }});
     // The cantilever with the passive resistance 30 (z - 3) applied where its design value is 20 (z - 3).
-    faelle.push_back({"soil beyond its passive", Art::Boden, "möglich sind 0,00 bis", Blum(),
+    faelle.push_back({"soil beyond its passive", Art::Boden, "Erdwiderstand gibt dort nur", Blum(),
                       [](Zustandsdaten& d) {
                           d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, -60.0f}});
                       },
@@ -230,7 +231,7 @@ TEST(Zustandspruefung, EachBrokenConditionFailsAlone) {
         Zeilen b(0.0, 71.25);
         b.Felder(3.0, 0.0, 10.0).Felder(6.0, -45.0, 25.0).Ende();
         EXPECT_NEAR(b.M, 0.0, 1e-9);
-        faelle.push_back({"a share below 0 in the passive", Art::Boden, "möglich sind 0,00 bis", b,
+        faelle.push_back({"a share below 0 in the passive", Art::Boden, "an der Wand ziehen; er kann nur drücken", b,
                           [](Zustandsdaten& d) {
                               d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, -90.0f}});
                               d.zAush = 3.0f;
@@ -379,6 +380,34 @@ TEST(Zustandspruefung, WhatTheModelAllowsPasses) {
         EXPECT_TRUE(u.Zulaessig()) << Texte(u);
         d.Modellzustand = false;
         EXPECT_EQ(Arten(zormd::ZustandPruefen(d)), std::set<Art>{Art::Stuetze});
+    }
+}
+
+// A residue of the rows' load over the actions above the excavation level is judged by the force it makes
+// against the stage's loads. The simply supported wall under the triangle 10 f z (180 f kN/m, the largest
+// ordinate 60 f) carries q more over its top a metres; the head takes (360 f + q a (6 - a / 2)) / 6 so that the
+// rock's hinge has no moment. 0,11 kN/m2 over 0,2 m (0,022 kN/m) in a stage of 1 800 kN/m is a rounding of
+// the diagrams; 5 kN/m2 over 1 m there, or 1 kN/m2 over 1 m in a stage of 18 kN/m, is a load the wall
+// does not have.
+TEST(Zustandspruefung, AResidueAboveTheExcavationCountsByItsForceAgainstTheStagesLoads) {
+    struct Fall {
+        double f, q, a;
+        bool abgelehnt;
+    };
+    for (const Fall& c : {Fall{10.0, 0.11, 0.2, false}, Fall{10.0, 5.0, 1.0, true}, Fall{0.1, 1.0, 1.0, true},
+                          Fall{0.1, 0.11, 0.01, false}}) {
+        SCOPED_TRACE(std::to_string(c.f) + " / " + std::to_string(c.q) + " / " + std::to_string(c.a));
+        Zeilen b(0.0, (360.0 * c.f + c.q * c.a * (6.0 - c.a / 2.0)) / 6.0);
+        b.Feld(c.a, c.q, 10.0 * c.f * c.a).Felder(6.0, 0.0, 10.0 * c.f).Ende();
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        Zustandsdaten d = DreieckDaten(b, c.f);
+        d.Einwirkungsresultierende = 180.0 * c.f;
+        const auto u = zormd::ZustandPruefen(d);
+        EXPECT_EQ(!u.Zulaessig(), c.abgelehnt) << Texte(u);
+        if (c.abgelehnt) {
+            EXPECT_EQ(Arten(u), std::set<Art>{Art::Boden});
+            EXPECT_NE(Texte(u).find("über der Aushubsohle trägt die Wand bei z = "), std::string::npos) << Texte(u);
+        }
     }
 }
 
