@@ -651,3 +651,85 @@ TEST_F(ZustandSweep, NoOptionOfThePagesEndsARunAtTheCheckOfTheState) {
 }
 
 } // namespace
+
+namespace {
+
+// A flat pit dug in 15 stages to `tiefe`, held by four anchors (each set once the excavation is 0.5 m below
+// it), on a free earth support (fixed after Blum while the wall stands free or its lowest anchor lies in the
+// lower 40 % of it), the earth pressure superposed with the passive first and then redistributed by figure 1
+// ("Erst eah mit eph überlagern"), under 8 load cases of surface loads of 10 to 45 kN/m2 (the even ones with
+// a strip of 20 kN/m2 2 to 6 m behind the wall besides): as many stages and load cases as a project holds. The
+// wall, its soil and its safety concept are those of the example `beispiel`.
+bool GrosseBaugrubeSchreiben(const std::string& beispiel, float tiefe, const std::string& datei) {
+    zortest::LaufUmgebungZuruecksetzen();
+    Zormg::FelderDimensionieren();
+    std::filesystem::path quelle = std::filesystem::path(ZOR_TEST_DATA) / beispiel;
+    if (!std::filesystem::exists(quelle)) quelle = std::filesystem::path(ZOR_EXAMPLES) / beispiel;
+    if (!zorm1::EingabeLesen(quelle.string())) return false;
+    P.GelaendebruchEin = 0;
+    P.AnzBoesch = 0;
+    for (int lc = 1; lc <= 8; ++lc) {
+        P.AnzLastLuftLF[lc] = 0;
+        P.AnzLastErdLF[lc] = 0;
+    }
+    for (int s = 1; s <= 15; ++s) {
+        P.FussGebettet[static_cast<std::size_t>(s)] = 0;
+        P.AnzFigur6Aush[static_cast<std::size_t>(s)] = 0;
+    }
+    P.AnzLF = 8;
+    for (int lc = 1; lc <= 8; ++lc) {
+        zortest::Flaechenlast(lc, 1, 10.0f + 5.0f * static_cast<float>(lc - 1), 0.0f, 999.0f);
+        if (lc % 2 == 0) zortest::Flaechenlast(lc, 2, 20.0f, 2.0f, 6.0f);
+    }
+    const std::array<float, 4> anker = {0.25f * tiefe, 0.45f * tiefe, 0.65f * tiefe, 0.82f * tiefe};
+    for (int s = 1; s <= 15; ++s) {
+        const float zA = tiefe * static_cast<float>(s) / 15.0f;
+        zortest::Stufe(static_cast<int16_t>(s), zA, 1);
+        zormcom::AushubLaden(static_cast<int16_t>(s));
+        P.ZWandfuss = zA;
+        int n = 0;
+        float tiefste = zA;
+        for (float z : anker)
+            if (z <= zA - 0.5f) {
+                P.ZAnker[static_cast<std::size_t>(++n)] = z;
+                tiefste = z;
+            }
+        P.AnzAnker = static_cast<int16_t>(n);
+        // (fixed after Blum while the wall stands free or its lowest anchor lies in the lower 40 % of it)
+        P.Wandfuss = tiefste <= 0.6f * zA ? 1 : 4;
+        P.UmFigur = n > 0 ? 1 : 0;
+        P.EFaktor = 1.0f;
+        zormcom::AushubSpeichern(static_cast<int16_t>(s));
+        P.UmZeit[static_cast<std::size_t>(s)] = 0;
+        P.kzUeb[static_cast<std::size_t>(s)] = 1;
+    }
+    P.AnzAush = 15;
+    zortest::StuetzenWaagerechtSetzen();
+    return zorm1::EingabeSchreiben(datei);
+}
+
+// The two large pits run through every stage of every load case, verified: the check of the state refuses none
+// of their 240 stage states, and the last stage the verification sees is load case 8, stage 15.
+TEST_F(ZustandSweep, TwoLargePitsRunToTheirLastLoadCaseAndStage) {
+    const bool ausgeben = std::getenv("ZOR_ZUSTAND_SWEEP") != nullptr;
+    for (const auto& [beispiel, tiefe] :
+         {std::pair{"Spundwand_verankert", 9.0f}, std::pair{"Schlitzwand_Steife", 12.0f}}) {
+        SCOPED_TRACE(beispiel);
+        const std::string datei = "G";
+        ASSERT_TRUE(GrosseBaugrubeSchreiben(beispiel, tiefe, datei));
+        int ende = -1;
+        const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+        if (ausgeben) Ausgeben(datei, urteile, ende);
+        EXPECT_EQ(ende, zorrun::kLaufFertig);
+        ASSERT_EQ(urteile.size(), 120u);
+        EXPECT_EQ(urteile.back().lf, 8);
+        EXPECT_EQ(urteile.back().aushub, 15);
+        for (const Stufenurteil& u : urteile) {
+            EXPECT_TRUE(u.tabelle && u.mitErgebnis) << "Lastfall " << u.lf << ", Aushub " << u.aushub;
+            for (const zormd::Zustandsfehler& e : u.urteil.Fehler)
+                ADD_FAILURE() << "Lastfall " << u.lf << ", Aushub " << u.aushub << ": " << e.text;
+        }
+    }
+}
+
+} // namespace
