@@ -66,6 +66,16 @@ double Flaeche(const Liste& l, double zF) {
     return UeberAbschnitte(l, zF, [](double p0, double p1, double h) { return (p0 + p1) / 2.0 * h; });
 }
 
+// The load of the rows' field at depth z (kN/m2; 0 outside every field).
+double Feldlast(const zormc::Wandloesung& w, double z) {
+    for (int i = 2; i <= w.Letzte(); ++i) {
+        if (w.Art(i) != zormc::kFeld) continue;
+        const double zu = w.Wert(i, zormc::kTiefe), L = w.Wert(i, zormc::kP1);
+        if (L > 0.0 && z >= zu - L && z <= zu) return w.Wert(i, 5) + w.Wert(i, 6) * (z - (zu - L)) / L;
+    }
+    return 0.0;
+}
+
 bool Endlich(const zormc::Ergebniszeile& r) {
     for (float v : r)
         if (!std::isfinite(v)) return false;
@@ -183,6 +193,10 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     }
 
     // The rows.
+    struct Feder {
+        double z, kraft; // depth (m), force (kN/m, positive where it pushes the wall towards the earth side)
+    };
+    std::vector<Feder> federn;
     std::vector<bool> lastVergeben(d.Wandlasten.size(), false);
     double mGroesst = std::fabs(mKopf);
     for (int i = 2; i <= ende; ++i) {
@@ -317,7 +331,9 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
             }
             continue;
         }
-        // A spring (a point or support row with a stiffness) or an unknown row: a force, no moment.
+        // A spring (a point or support row with a stiffness) or an unknown row: a force, no moment. A spring
+        // of the bedding (a point row) is the soil in front where it pushes, the soil behind where it pulls.
+        if (feder && art == zormc::kPunkt) federn.push_back({z, dQ});
     }
     // Every wall load of the load case is on the wall.
     for (std::size_t j = 0; j < d.Wandlasten.size(); ++j) {
@@ -370,13 +386,51 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     }
     }
 
+    // The springs. Those that push are the soil in front: together with what the fields' soil gives below the
+    // excavation level they give no more than the whole passive resistance there (the most the soil in front
+    // gives). One that pulls is the soil behind the wall holding it against another force: a force that pulls.
+    double druck = 0.0;
+    for (const Feder& f : federn) {
+        if (f.kraft < 0.0)
+            halte.push_back({f.z, f.kraft, "die Bettungsfeder in " + Zahl(f.z) + " m", true});
+        else
+            druck += f.kraft;
+    }
+    if (druck > 0.0 && d.Einwirkungen.n > 0) {
+        double boden = 0.0, passiv = 0.0;
+        const int teile = 400;
+        const double h = (p.zF - d.zAush) / teile;
+        for (int m = 0; m < teile && h > 0.0; ++m) {
+            const double zz = d.zAush + h * (m + 0.5);
+            passiv += std::min(0.0, Ordinate(d.Erdwiderstand, zz, true)) * h;
+            boden += std::min(0.0, Feldlast(w, zz) - Ordinate(d.Einwirkungen, zz, true)) * h;
+        }
+        const double kann = -passiv * std::max(1.0f, d.Erdwiderstandsfaktor);
+        const double gibt = druck - boden;
+        if (gibt > 1.01 * kann + p.tKraft)
+            p.Fehler(Art::Boden, d.zAush, gibt, kann,
+                     "die Bettung und der Boden vor der Wand drücken unter der Aushubsohle zusammen mit " +
+                         Zahl(gibt) + " kN/m; ihr Erdwiderstand gibt höchstens " + Zahl(kann) + " kN/m");
+    }
+
+    // A wall that moves more than it is long is no result.
+    for (int i = 1; i <= ende; ++i) {
+        const double wi = w.Wert(i, zormc::kW);
+        if (std::fabs(wi) > 1000.0 * p.zF) {
+            p.Fehler(Art::Verformung, w.Wert(i, zormc::kTiefe), wi, 1000.0 * p.zF,
+                     "die Wand verschöbe sich " + p.Bei(w.Wert(i, zormc::kTiefe)) + " um " + Zahl(wi) +
+                         " mm, mehr als sie lang ist");
+            break;
+        }
+    }
+
     // No force that pulls beyond all the loads together (every force that pushes is less than they: they are
     // what it holds).
     for (const Haltekraft& h : halte)
-        if (h.zieht && std::fabs(h.kraft) > lasten + p.tKraft)
+        if (h.zieht && std::fabs(h.kraft) > 2.0 * lasten + p.tKraft)
             p.Fehler(Art::Kraeftepaar, h.z, h.kraft, lasten,
-                     h.wer + " hält die Wand mit " + Zahl(h.kraft) + " kN/m, mehr als alle Lasten der Wand "
-                     "zusammen (" + Zahl(lasten) + " kN/m): ein Kräftepaar");
+                     h.wer + " hält die Wand mit " + Zahl(h.kraft) + " kN/m, mehr als das Doppelte aller Lasten "
+                     "der Wand zusammen (" + Zahl(lasten) + " kN/m): ein Kräftepaar");
     return p.u;
 }
 

@@ -733,3 +733,66 @@ TEST_F(ZustandSweep, TwoLargePitsRunToTheirLastLoadCaseAndStage) {
 }
 
 } // namespace
+
+namespace {
+
+// States beyond what the soil, the rock and the loads can give, each not verified:
+//  - Spundwand_Fels_gebettet (dug to 3 m, actions 6 z: 36,75 kN/m down to the rock) with the rock at 3,50 m and
+//    a wall moment of -100 kNm/m at 1,50 m: about the rock the moment needs 100 / 0,25 = 400 kN/m from the
+//    0,5 m of soil behind the wall (its passive by Coulomb, Kp 3 of 18 z, about 88 kN/m there): no state
+//    exists; the springs pull by thousands against the rock, the head moves by kilometres (superposed), or
+//    five springs pull with 2,5 times 88 kN/m and the head moves 3,7 m (not superposed);
+//  - the anchored soldier pile walls fixed after Blum with the lowest anchor moved to 14,00 m, where it
+//    pulls by thousands against Blum's passive resistance under an earth pressure of about 110 kN/m: each
+//    ends not verified (without equilibrium, or refused as a force couple).
+TEST_F(ZustandSweep, AStateBeyondWhatTheSoilTheRockAndTheLoadsGiveIsNotVerified) {
+    const bool ausgeben = std::getenv("ZOR_ZUSTAND_SWEEP") != nullptr;
+    const auto rechnen = [&](const std::string& name, const std::string& datei) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(datei.empty());
+        if (const char* ordner = std::getenv("ZOR_ZUSTAND_DATEIEN"))
+            std::filesystem::copy_file(datei, std::filesystem::path(ordner) / datei,
+                                       std::filesystem::copy_options::overwrite_existing);
+        int ende = -1;
+        const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+        if (ausgeben) Ausgeben(name, urteile, ende);
+        EXPECT_NE(ende, zorrun::kLaufFertig);
+        // the stage ends without equilibrium or refused by the check, and no stage before it is refused
+        ASSERT_FALSE(urteile.empty());
+        EXPECT_TRUE(!urteile.back().tabelle || !urteile.back().urteil.Zulaessig());
+        for (std::size_t i = 0; i + 1 < urteile.size(); ++i)
+            EXPECT_TRUE(urteile[i].urteil.Zulaessig());
+    };
+    for (int art = 0; art < 2; ++art)
+        rechnen("Spundwand_Fels_gebettet, Wandmoment -100 in 1,50 m, Fels 3,50 m" +
+                    std::string(art == 1 ? " ohne Überlagerung" : ""),
+            zortest::VarianteSchreiben("Spundwand_Fels_gebettet", "K2", [art] {
+                for (int s = 1; s <= P.AnzAush; ++s) {
+                    zormcom::AushubLaden(static_cast<int16_t>(s));
+                    P.ZWandfuss = 3.5f;
+                    zormcom::AushubSpeichern(static_cast<int16_t>(s));
+                    P.kzUeb[static_cast<std::size_t>(s)] = art == 1 ? 0 : 1;
+                }
+                for (int lc = 1; lc <= P.AnzLF; ++lc) {
+                    const int j = ++P.AnzLastLuftLF[lc];
+                    P.LuftLastH(lc, j) = 0.0f;
+                    P.LuftLastM(lc, j) = -100.0f;
+                    P.LuftLastZ(lc, j) = 1.5f;
+                }
+            }));
+    for (const char* tbw : {"Traegerbohlwand_Anker", "Traegerbohlwand_verankert"})
+        rechnen(std::string(tbw) + ", nach Blum, unterste Stütze in 14,00 m",
+                zortest::VarianteSchreiben(tbw, "K3", [] {
+                    for (int s = 1; s <= P.AnzAush; ++s) {
+                        zormcom::AushubLaden(static_cast<int16_t>(s));
+                        P.Wandfuss = 4;
+                        P.ZWandfuss = P.zAush;
+                        P.Einsp = 0.0f;
+                        if (P.AnzAnker > 0) P.ZAnker[P.AnzAnker] = 14.0f;
+                        zormcom::AushubSpeichern(static_cast<int16_t>(s));
+                    }
+                    zortest::StuetzenWaagerechtSetzen();
+                }));
+}
+
+} // namespace

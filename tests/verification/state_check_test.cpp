@@ -411,4 +411,59 @@ TEST(Zustandspruefung, AResidueAboveTheExcavationCountsByItsForceAgainstTheStage
     }
 }
 
+// The springs of a bedding and how far the wall moves. A cantilever under 10 kN/m2 over 0..3 m (30 kN/m at 1,5
+// m), free at its head and its foot at 6 m, held by two springs: about the head F1 4 + F2 5,5 = 45 with F1 + F2
+// = 30 gives F1 = 80 (pushing, at 4 m) and F2 = -50 (pulling, at 5,5 m). The soil in front gives at most its
+// passive 3 k over the 3 m below the excavation level, 1,5 k: k = 30 holds the 80 kN/m, k = 5 (22,5 kN/m) not.
+// The pull of 50 is less than twice the loads (60). Springs at 4,00 and 4,01 m (4 F1 + 4,01 F2 = 45: F1 = 7 530,
+// F2 = -7 500, in soil whose passive takes the push) pull with far more than twice the loads: a force couple. A head
+// that moves 7 m on a wall 6 m long is no result; 5 m is (however large).
+TEST(Zustandspruefung, SpringsStayWithinTheSoilAndTheWallMovesLessThanItIsLong) {
+    const auto wand = [](double z1, double f1, double z2, double f2) {
+        Zeilen b(0.0, 0.0);
+        b.Felder(3.0, 10.0, 0.0).Felder(z1, 0.0, 0.0).Punkt(zormc::kPunkt, f1, 0.0, 1000.0f);
+        b.Felder(z2, 0.0, 0.0).Punkt(zormc::kPunkt, f2, 0.0, 1000.0f).Felder(6.0, 0.0, 0.0).Ende();
+        return b;
+    };
+    const auto daten = [](const Zeilen& b, double k) {
+        Zustandsdaten d;
+        d.wand = &b.w;
+        d.Einwirkungen = Ordinaten({{0.0f, 10.0f}, {3.0f, 10.0f}, {3.0f, 0.0f}, {6.0f, 0.0f}});
+        d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, static_cast<float>(-3.0 * k)}});
+        d.zAush = 3.0f;
+        d.Kopf = Kopfhalt::Frei;
+        d.Fuss = Fusshalt::Frei;
+        return d;
+    };
+    {
+        const Zeilen b = wand(4.0, 80.0, 5.5, -50.0);
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        EXPECT_NEAR(b.Q, 0.0, 1e-9);
+        const auto u = zormd::ZustandPruefen(daten(b, 30.0));
+        EXPECT_TRUE(u.Zulaessig()) << Texte(u);
+        const auto v = zormd::ZustandPruefen(daten(b, 5.0));
+        EXPECT_EQ(Arten(v), std::set<Art>{Art::Boden}) << Texte(v);
+        EXPECT_NE(Texte(v).find("mit 80,00 kN/m; ihr Erdwiderstand gibt höchstens 22,50 kN/m"), std::string::npos)
+            << Texte(v);
+    }
+    {
+        const Zeilen b = wand(4.0, 7530.0, 4.01, -7500.0);
+        EXPECT_NEAR(b.M, 0.0, 1e-6);
+        EXPECT_NEAR(b.Q, 0.0, 1e-9);
+        const auto u = zormd::ZustandPruefen(daten(b, 1e4));
+        EXPECT_EQ(Arten(u), std::set<Art>{Art::Kraeftepaar}) << Texte(u);
+        EXPECT_NE(Texte(u).find("die Bettungsfeder in 4,01 m hält die Wand mit -7500,00 kN/m"), std::string::npos)
+            << Texte(u);
+    }
+    for (const float kopf : {5000.0f, -7000.0f}) {
+        Zeilen b = wand(4.0, 80.0, 5.5, -50.0);
+        b.w.Zeilen[1][zormc::kW] = kopf;
+        const auto u = zormd::ZustandPruefen(daten(b, 30.0));
+        EXPECT_EQ(u.Zulaessig(), kopf > 0.0f) << Texte(u);
+        if (kopf < 0.0f) {
+            EXPECT_NE(Texte(u).find("um -7000,00 mm, mehr als sie lang ist"), std::string::npos) << Texte(u);
+        }
+    }
+}
+
 } // namespace
