@@ -773,9 +773,13 @@ double LastMoment(const Liste& l, float z) {
 
 // The project support nearest to depth z: its number in the list of all supports (0: none).
 int StuetzenNummer(float z) {
+    // the nearest level within 5 mm: two supports 1 mm apart keep their own numbers
+    int naechste = 0;
     for (int k = 1; k <= P.AnzAnkerGesamt && k <= 13; ++k)
-        if (std::fabs(P.ZAuflager[k] - z) < 0.005f) return k;
-    return 0;
+        if (std::fabs(P.ZAuflager[k] - z) < 0.005f &&
+            (naechste == 0 || std::fabs(P.ZAuflager[k] - z) < std::fabs(P.ZAuflager[naechste] - z)))
+            naechste = k;
+    return naechste;
 }
 
 std::string KeinGleichgewichtKopf() {

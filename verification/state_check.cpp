@@ -90,9 +90,31 @@ struct Pruefer {
     double tKraft = 0.02, tMomentGrund = 0.02, tDruecken = 0.01;
 
     double W(int i, int spalte) const { return w.Wert(i, spalte); }
-    void Fehler(Art art, double z, double wert, double grenze, std::string text) {
+    void Fehler(Art art, double z, double wert, double grenze, std::string text, std::string rat = "") {
         u.Fehler.push_back({art, static_cast<float>(z), static_cast<float>(wert), static_cast<float>(grenze),
-                            std::move(text)});
+                            std::move(text), rat.empty() ? Rat(art) : std::move(rat)});
+    }
+    // What the user can change where the state fails so.
+    static std::string Rat(Art art) {
+        switch (art) {
+        case Art::Kraeftepaar:
+            return "Rücken Sie die Stütze vom Wandfuß oder Felslager ab, binden Sie die Wand tiefer ein oder "
+                   "lagern Sie den Wandfuß anders.";
+        case Art::Verformung:
+            return "Nichts hält die Wand gegen ihre Lasten: stützen Sie sie (Anker oder Steife), binden Sie sie "
+                   "tiefer ein oder spannen Sie den Wandfuß ein.";
+        case Art::Kopf:
+        case Art::Fussmoment:
+        case Art::Fusskraft:
+        case Art::Stuetze:
+        case Art::Erdauflager:
+            return "Ändern Sie die Lagerung des Wandkopfs oder des Wandfußes, die Einbindung oder die "
+                   "Stützung.";
+        case Art::Boden:
+            return "Binden Sie die Wand tiefer ein oder stützen Sie sie zusätzlich.";
+        default:
+            return "Rechnen Sie den Aushub mit einer anderen Umlagerungsfigur oder ohne Überlagerung.";
+        }
     }
     std::string Bei(double z) const { return "bei z = " + Zahl(z) + " m"; }
     // The soil in front would have to give `boden` = `last` - `aktion` (kN/m2, positive towards the
@@ -110,7 +132,10 @@ struct Pruefer {
         else
             t = "der Boden vor der Wand müsste " + Bei(z) + " mit " + Zahl(-boden) + " kN/m2 drücken; sein "
                 "Erdwiderstand gibt dort nur " + Zahl(-passiv) + " kN/m2";
-        Fehler(Art::Boden, z, -boden, -passiv, t);
+        Fehler(Art::Boden, z, -boden, -passiv, t,
+               z >= zAush - 0.001 && boden > 0.0
+                   ? "Rechnen Sie ohne Überlagerung, mit elastischer Bettung oder mit einem anderen Wandfuß."
+                   : "");
     }
 };
 
@@ -143,7 +168,7 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     p.u.Lasten = lasten;
     p.tKraft = 0.02 + 1e-5 * lasten;
     p.tMomentGrund = 0.02 + 1e-5 * lasten * p.lang;
-    p.tDruecken = 0.01 + 1e-5 * lasten;
+    p.tDruecken = 0.02 + 1e-4 * lasten;
 
     // A state at all.
     for (int i = 0; i <= ende; ++i)
@@ -419,18 +444,21 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
         if (std::fabs(wi) > 1000.0 * p.zF) {
             p.Fehler(Art::Verformung, w.Wert(i, zormc::kTiefe), wi, 1000.0 * p.zF,
                      "die Wand verschöbe sich " + p.Bei(w.Wert(i, zormc::kTiefe)) + " um " + Zahl(wi) +
-                         " mm, mehr als sie lang ist");
+                         " mm, mehr als sie lang ist: ein Mechanismus");
             break;
         }
     }
 
-    // No force that pulls beyond all the loads together (every force that pushes is less than they: they are
-    // what it holds).
+    // No force that pulls beyond five times all the loads together: about the force it pulls against, its lever
+    // would be less than a fifth of the loads' own, a force couple (the soil in front, where the model applies
+    // it whole, may make a support pull by some times the loads). A wall that moves more than it is long is a
+    // mechanism: its forces are none of a couple.
+    const bool mechanismus = !p.u.Fehler.empty() && p.u.Fehler.back().art == Art::Verformung;
     for (const Haltekraft& h : halte)
-        if (h.zieht && std::fabs(h.kraft) > 2.0 * lasten + p.tKraft)
+        if (!mechanismus && h.zieht && std::fabs(h.kraft) > 5.0 * lasten + p.tKraft)
             p.Fehler(Art::Kraeftepaar, h.z, h.kraft, lasten,
-                     h.wer + " hält die Wand mit " + Zahl(h.kraft) + " kN/m, mehr als das Doppelte aller Lasten "
-                     "der Wand zusammen (" + Zahl(lasten) + " kN/m): ein Kräftepaar");
+                     h.wer + " hält die Wand mit " + Zahl(h.kraft) + " kN/m, mehr als das Fünffache aller "
+                     "Lasten der Wand zusammen (" + Zahl(lasten) + " kN/m): ein Kräftepaar");
     return p.u;
 }
 

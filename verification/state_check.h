@@ -23,10 +23,10 @@
 //    pulls is the user's question ("Negative Auflagerkraft zulässig ?") and no failure; the earth support
 //    always, with what it carries beside the beam (Abgeschnitten; a residue down to -0.1 kN/m, the earth
 //    support's own tolerance, counts as none);
-//  - has no force that pulls beyond twice all the wall's loads together (Zustandsurteil::Lasten): a support,
+//  - has no force that pulls beyond five times all the wall's loads together (Zustandsurteil::Lasten): a support,
 //    the head, the rock or point at the foot, the earth support or a spring of the bedding that pulls (the
 //    user's question, or the soil behind the wall), or a hinge's coupling force, beyond them holds the wall
-//    with another as a force couple, the two a lever apart that is short against the loads' (forces that push
+//    with another as a force couple, the two less than a fifth of the loads' lever apart (forces that push
 //    are what they hold);
 //  - has the springs of a bedding that push, with the soil in front in the fields, give no more below the
 //    excavation level than the whole passive resistance there (Erdwiderstandsfaktor times the design one);
@@ -45,7 +45,7 @@
 //    together times the wall's length;
 //  - a foot fixed after Blum: its search stops within 2 mm of the zero of the moment, so the foot's moment
 //    may stay up to 2 % of the largest moment of the wall plus 0.5 kNm/m;
-//  - a force that must push: -0.01 kN/m (it prints as 0,00) less 1e-5 of the loads;
+//  - a force that must push: -0.02 kN/m (the shear's two values each up to 0.01 off) less 1e-4 of the loads;
 //  - the actions' resultant: 0.05 kN/m plus 0.5 % of the actions' magnitudes (the redistribution figures and
 //    the superposition build their diagrams in single precision on depths within 0.001 m);
 //  - a soil ordinate: 0.05 kN/m2 plus 0.2 % of the actions' and the passive's ordinates there and of the
@@ -53,7 +53,7 @@
 //    fails only where what its soil would give beyond that makes a force over the field beyond a force's
 //    tolerance (a residue of the diagrams' rounding makes none);
 //  - the springs that push: 1 % of the passive resistance plus a force's tolerance;
-//  - a force couple: beyond twice the loads together by 0.02 kN/m plus 1e-5 of them.
+//  - a force couple: beyond five times the loads together by 0.02 kN/m plus 1e-5 of them.
 #include <limits>
 #include <string>
 #include <vector>
@@ -139,6 +139,7 @@ struct Zustandsfehler {
     float wert = 0.0f;   // the figure that fails
     float grenze = 0.0f; // the figure it must meet
     std::string text;    // in the user's words, with the figures (decimal commas)
+    std::string rat;     // what the user can change, a sentence of its own
 };
 
 struct Zustandsurteil {

@@ -201,9 +201,12 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     // verified, and the run ends there (its figures stay in the report to show why).
     const Zustandsurteil zustand =
         mitErgebnis && bilanz.Geschlossen ? ZustandPruefen(StufenZustand(w)) : Zustandsurteil{};
+    // Nothing is asked about the forces of a stage the check of its state refuses: they are no result.
+    if (!zustand.Zulaessig()) N.NegAuflagerFlag = 0;
     if (bilanz.Geschlossen) PlotSatz("A", bloecke, w);
     if (mitErgebnis) {
-        Aufrufen(s.Einbindung, w, !bilanz.Geschlossen || !zustand.Zulaessig(), befunde); // 2
+        // (a line whose own check holds stays as it is where the check of the state refuses the stage)
+        Aufrufen(s.Einbindung, w, !bilanz.Geschlossen, befunde); // 2
         ZustandsgroessenDrucken(tabelle);                        // 3
         FussZeileDrucken(w, fuss, &befunde);                     // 4
         if (N.NegAuflagerFlag != 0) {
@@ -355,19 +358,22 @@ Zustandsdaten StufenZustand(const zormc::Wandloesung& w) {
 }
 
 zor::Befund ZustandUnzulaessigMelden(const Zustandsurteil& u) {
-    std::string was;
+    // The first three violations and the count of the rest, each piece of advice once: the same words in the
+    // report, its box and the closing list.
+    std::string was, rat;
     for (std::size_t i = 0; i < u.Fehler.size() && i < 3; ++i)
         was += (i == 0 ? "" : "; ") + u.Fehler[i].text;
     if (u.Fehler.size() > 3) was += "; und " + std::to_string(u.Fehler.size() - 3) + " weitere";
-    std::string t = "Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
-                    ": der Zustand der Wand ist keiner, den sie annehmen kann: " + was +
-                    ". Der Aushubzustand ist nicht nachgewiesen; die Berechnung endet hier.";
+    for (const Zustandsfehler& f : u.Fehler)
+        if (!f.rat.empty() && rat.find(f.rat) == std::string::npos) rat += " " + f.rat;
+    const std::string grund = "der Zustand der Wand ist keiner, den sie annehmen kann: " + was + "." + rat;
+    const std::string t = "Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": " +
+                          grund + " Der Aushubzustand ist nicht nachgewiesen; die Berechnung endet hier.";
     zorma::Leerzeilen();
     zorma::HinweisDrucken(zorma::Einzug(), "*** " + t);
     zorma::Leerzeilen();
     zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
-    return {P.LFNr, P.AushNr, "Zustand der Wand unzulässig",
-            (u.Fehler.empty() ? std::string() : u.Fehler.front().text) + "; Berechnung hier beendet", true};
+    return {P.LFNr, P.AushNr, "Zustand der Wand unzulässig", was + "." + rat + " Die Berechnung endet hier.", true};
 }
 
 void KeinGleichgewichtMelden(const std::string& grund) {

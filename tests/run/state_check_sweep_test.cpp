@@ -33,6 +33,8 @@
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/project_builder.h"
+#include "tests/support/kept_findings.h"
+#include "tests/support/text_file.h"
 #include "verification/state_check.h"
 #include "verification/verification_stage.h"
 
@@ -737,6 +739,8 @@ TEST_F(ZustandSweep, TwoLargePitsRunToTheirLastLoadCaseAndStage) {
 namespace {
 
 // States beyond what the soil, the rock and the loads can give, each not verified:
+//  - a free head dug to its bedded rock at 8 m: the loads 6 z take 512 kNm/m about the rock's hinge and
+//    nothing takes them, a mechanism;
 //  - Spundwand_Fels_gebettet (dug to 3 m, actions 6 z: 36,75 kN/m down to the rock) with the rock at 3,50 m and
 //    a wall moment of -100 kNm/m at 1,50 m: about the rock the moment needs 100 / 0,25 = 400 kN/m from the
 //    0,5 m of soil behind the wall (its passive by Coulomb, Kp 3 of 18 z, about 88 kN/m there): no state
@@ -762,7 +766,38 @@ TEST_F(ZustandSweep, AStateBeyondWhatTheSoilTheRockAndTheLoadsGiveIsNotVerified)
         EXPECT_TRUE(!urteile.back().tabelle || !urteile.back().urteil.Zulaessig());
         for (std::size_t i = 0; i + 1 < urteile.size(); ++i)
             EXPECT_TRUE(urteile[i].urteil.Zulaessig());
+        if (urteile.back().urteil.Zulaessig()) return;
+        // The refusal's box and the report's closing section name the same violations and what to change in the
+        // same words; nothing is asked about the forces of the refused stage, and the earth support's line, whose
+        // own check holds, does not read "nicht nachgewiesen".
+        const zormd::Zustandsurteil& u = urteile.back().urteil;
+        const std::string erster = u.Fehler.front().text + (u.Fehler.size() > 1 ? "; " : ". ") + u.Fehler.front().rat;
+        int boxen = 0;
+        for (const auto& b : vb::headless::Log()) {
+            EXPECT_EQ(b.prompt.find("zulässig ?"), std::string::npos) << b.prompt;
+            boxen += b.prompt.find(erster) != std::string::npos;
+        }
+        EXPECT_EQ(boxen, 1);
+        const std::vector<std::string> bericht = zortest::Zeilen("LPTZW");
+        const zortest::Schlussabschnitt schluss = zortest::SchlussLesen(bericht);
+        ASSERT_EQ(schluss.befunde.size(), 1u);
+        EXPECT_NE(schluss.befunde[0].find(erster), std::string::npos) << schluss.befunde[0];
+        EXPECT_TRUE(schluss.fragen.empty());
+        for (const std::string& z : bericht) {
+            EXPECT_EQ(z.find("zulässig ?"), std::string::npos) << z;
+            if (z.find("Ed / Rd") != std::string::npos || z.find("eta' =") != std::string::npos) {
+                EXPECT_EQ(z.find("nicht nachgewiesen"), std::string::npos) << z;
+            }
+        }
     };
+    {
+        Projekt p;
+        p.fuss = 3;
+        p.zAush = 8.0f;
+        p.zFuss = 8.0f;
+        p.gebettet = true;
+        rechnen("freier Kopf, bis zum gebetteten Fels ausgehoben", Schreiben(p, "K1") ? "K1" : "");
+    }
     for (int art = 0; art < 2; ++art)
         rechnen("Spundwand_Fels_gebettet, Wandmoment -100 in 1,50 m, Fels 3,50 m" +
                     std::string(art == 1 ? " ohne Überlagerung" : ""),

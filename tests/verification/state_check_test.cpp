@@ -415,8 +415,8 @@ TEST(Zustandspruefung, AResidueAboveTheExcavationCountsByItsForceAgainstTheStage
 // m), free at its head and its foot at 6 m, held by two springs: about the head F1 4 + F2 5,5 = 45 with F1 + F2
 // = 30 gives F1 = 80 (pushing, at 4 m) and F2 = -50 (pulling, at 5,5 m). The soil in front gives at most its
 // passive 3 k over the 3 m below the excavation level, 1,5 k: k = 30 holds the 80 kN/m, k = 5 (22,5 kN/m) not.
-// The pull of 50 is less than twice the loads (60). Springs at 4,00 and 4,01 m (4 F1 + 4,01 F2 = 45: F1 = 7 530,
-// F2 = -7 500, in soil whose passive takes the push) pull with far more than twice the loads: a force couple. A head
+// The pull of 50 is less than five times the loads (150). Springs at 4,00 and 4,01 m (4 F1 + 4,01 F2 = 45: F1 = 7 530,
+// F2 = -7 500, in soil whose passive takes the push) pull with far more than five times the loads: a couple. A head
 // that moves 7 m on a wall 6 m long is no result; 5 m is (however large).
 TEST(Zustandspruefung, SpringsStayWithinTheSoilAndTheWallMovesLessThanItIsLong) {
     const auto wand = [](double z1, double f1, double z2, double f2) {
