@@ -740,7 +740,7 @@ namespace {
 
 // States beyond what the soil, the rock and the loads can give, each not verified:
 //  - a free head dug to its bedded rock at 8 m: the loads 6 z take 512 kNm/m about the rock's hinge and
-//    nothing takes them, a mechanism;
+//    nothing takes them, a mechanism; and two supports 1 mm apart just above the rock under a free head;
 //  - Spundwand_Fels_gebettet (dug to 3 m, actions 6 z: 36,75 kN/m down to the rock) with the rock at 3,50 m and
 //    a wall moment of -100 kNm/m at 1,50 m: about the rock the moment needs 100 / 0,25 = 400 kN/m from the
 //    0,5 m of soil behind the wall (its passive by Coulomb, Kp 3 of 18 z, about 88 kN/m there): no state
@@ -797,6 +797,18 @@ TEST_F(ZustandSweep, AStateBeyondWhatTheSoilTheRockAndTheLoadsGiveIsNotVerified)
         p.zFuss = 8.0f;
         p.gebettet = true;
         rechnen("freier Kopf, bis zum gebetteten Fels ausgehoben", Schreiben(p, "K1") ? "K1" : "");
+        // Two supports 1 mm apart just above the rock, dug to 4 m, 20 kN/m at the free head towards the
+        // excavation: by hand no state with everything pushing (the rock's hinge needs 671,90 kNm/m); the
+        // reason names the support that holds the wall by its own level number.
+        p.zAush = 4.0f;
+        p.gebettet = false;
+        p.stuetzen = {7.996f, 7.997f};
+        p.wandlasten = {{-20.0f, 0.0f, 0.0f}};
+        rechnen("Stützen 1 mm auseinander über dem Fels", Schreiben(p, "K4") ? "K4" : "");
+        bool genannt = false;
+        for (const auto& b : vb::headless::Log())
+            genannt = genannt || b.prompt.find("in 7,997 m (Anker- bzw. Steifenlage 2)") != std::string::npos;
+        EXPECT_TRUE(genannt);
     }
     for (int art = 0; art < 2; ++art)
         rechnen("Spundwand_Fels_gebettet, Wandmoment -100 in 1,50 m, Fels 3,50 m" +
