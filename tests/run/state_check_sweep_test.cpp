@@ -548,7 +548,7 @@ std::vector<Option> Optionen() {
                          JedeStufe([u](zorm1::Aushubstufe&, int s) { P.kzUeb[static_cast<std::size_t>(s)] = u ? 1 : 0; });
                          return true;
                      }});
-    for (int figur : {0, 1, 2, 4, 5, 7, 8, 21})
+    for (int figur : {0, 1, 2, 4, 5, 7, 8})
         o.push_back({"Umlagerungsfigur " + std::to_string(figur), [figur] {
                          FigurSetzen(figur);
                          return true;
@@ -740,7 +740,7 @@ namespace {
 
 // States beyond what the soil, the rock and the loads can give, each not verified:
 //  - a free head dug to its bedded rock at 8 m: the loads 6 z take 512 kNm/m about the rock's hinge and
-//    nothing takes them, a mechanism; and two supports 1 mm apart just above the rock under a free head;
+//    nothing takes them; and two supports 1 mm apart just above the rock under a free head;
 //  - Spundwand_Fels_gebettet (dug to 3 m, actions 6 z: 36,75 kN/m down to the rock) with the rock at 3,50 m and
 //    a wall moment of -100 kNm/m at 1,50 m: about the rock the moment needs 100 / 0,25 = 400 kN/m from the
 //    0,5 m of soil behind the wall (its passive by Coulomb, Kp 3 of 18 z, about 88 kN/m there): no state
