@@ -773,9 +773,13 @@ double LastMoment(const Liste& l, float z) {
 
 // The project support nearest to depth z: its number in the list of all supports (0: none).
 int StuetzenNummer(float z) {
+    // the nearest level within 5 mm: two supports 1 mm apart keep their own numbers
+    int naechste = 0;
     for (int k = 1; k <= P.AnzAnkerGesamt && k <= 13; ++k)
-        if (std::fabs(P.ZAuflager[k] - z) < 0.005f) return k;
-    return 0;
+        if (std::fabs(P.ZAuflager[k] - z) < 0.005f &&
+            (naechste == 0 || std::fabs(P.ZAuflager[k] - z) < std::fabs(P.ZAuflager[naechste] - z)))
+            naechste = k;
+    return naechste;
 }
 
 std::string KeinGleichgewichtKopf() {
@@ -1952,8 +1956,11 @@ bool Iteration(Statikstufe& stufe) {
         const Liste erdwiderstand = ueberlagert ? ErdwiderstandBisZumFuss() : zormcom::Lauf.Eph;
         // The actions: where a superposition left the passive resistance as its net part in Lauf.Eph, the
         // sum less the whole passive resistance; otherwise the load diagram without it.
-        stufe.einwirkungen = ueberlagert || wiederholt ? Einwirkungen(ohneErdwiderstand, ErdwiderstandBisZumFuss())
-                                                       : ohneErdwiderstand;
+        // (A soldier pile wall's Lauf.Eph holds the piles' share of the passive resistance, St.EpFaktor.)
+        Liste ganz = ErdwiderstandBisZumFuss();
+        for (int i = 1; P.Wandart == 1 && i <= ganz.n; ++i)
+            ganz.e[i] *= St.EpFaktor;
+        stufe.einwirkungen = ueberlagert || wiederholt ? Einwirkungen(ohneErdwiderstand, ganz) : ohneErdwiderstand;
         if (NurAmFussGehalten()) return FreierKopfLoesen(stufe, ohneErdwiderstand, erdwiderstand);
         if (!Loesen(stufe)) return false;
         if (P.Wandfuss == 3 && St.BettungStufe == 1) {

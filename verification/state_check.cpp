@@ -66,6 +66,16 @@ double Flaeche(const Liste& l, double zF) {
     return UeberAbschnitte(l, zF, [](double p0, double p1, double h) { return (p0 + p1) / 2.0 * h; });
 }
 
+// The load of the rows' field at depth z (kN/m2; 0 outside every field).
+double Feldlast(const zormc::Wandloesung& w, double z) {
+    for (int i = 2; i <= w.Letzte(); ++i) {
+        if (w.Art(i) != zormc::kFeld) continue;
+        const double zu = w.Wert(i, zormc::kTiefe), L = w.Wert(i, zormc::kP1);
+        if (L > 0.0 && z >= zu - L && z <= zu) return w.Wert(i, 5) + w.Wert(i, 6) * (z - (zu - L)) / L;
+    }
+    return 0.0;
+}
+
 bool Endlich(const zormc::Ergebniszeile& r) {
     for (float v : r)
         if (!std::isfinite(v)) return false;
@@ -80,11 +90,53 @@ struct Pruefer {
     double tKraft = 0.02, tMomentGrund = 0.02, tDruecken = 0.01;
 
     double W(int i, int spalte) const { return w.Wert(i, spalte); }
-    void Fehler(Art art, double z, double wert, double grenze, std::string text) {
+    void Fehler(Art art, double z, double wert, double grenze, std::string text, std::string rat = "") {
         u.Fehler.push_back({art, static_cast<float>(z), static_cast<float>(wert), static_cast<float>(grenze),
-                            std::move(text)});
+                            std::move(text), rat.empty() ? Rat(art) : std::move(rat)});
+    }
+    // What the user can change where the state fails so.
+    static std::string Rat(Art art) {
+        switch (art) {
+        case Art::Kraeftepaar:
+            return "Rücken Sie die Stütze vom Wandfuß oder Felslager ab, binden Sie die Wand tiefer ein oder "
+                   "lagern Sie den Wandfuß anders.";
+        case Art::Verformung:
+            return "Nichts hält die Wand gegen ihre Lasten: stützen Sie sie (Anker oder Steife), binden Sie sie "
+                   "tiefer ein oder spannen Sie den Wandfuß ein.";
+        case Art::Kopf:
+        case Art::Fussmoment:
+        case Art::Fusskraft:
+        case Art::Stuetze:
+        case Art::Erdauflager:
+            return "Ändern Sie die Lagerung des Wandkopfs oder des Wandfußes, die Einbindung oder die "
+                   "Stützung.";
+        case Art::Boden:
+            return "Binden Sie die Wand tiefer ein oder stützen Sie sie zusätzlich.";
+        default:
+            return "Rechnen Sie den Aushub mit einer anderen Umlagerungsfigur oder ohne Überlagerung.";
+        }
     }
     std::string Bei(double z) const { return "bei z = " + Zahl(z) + " m"; }
+    // The soil in front would have to give `boden` = `last` - `aktion` (kN/m2, positive towards the
+    // excavation: it pulls) where it gives between none and `passiv` (negative); above the excavation level
+    // there is none, and the wall carries `last` where its actions are `aktion`.
+    void BodenFehler(double z, double last, double aktion, double passiv, double zAush) {
+        const double boden = last - aktion;
+        std::string t;
+        if (z < zAush - 0.001)
+            t = "über der Aushubsohle trägt die Wand " + Bei(z) + " " + Zahl(last) + " kN/m2, Erd- und "
+                "Wasserdruck und Zusatzspannungen geben dort " + Zahl(aktion) + " kN/m2";
+        else if (boden > 0.0)
+            t = "der Boden vor der Wand müsste " + Bei(z) + " mit " + Zahl(boden) +
+                " kN/m2 an der Wand ziehen; er kann nur drücken";
+        else
+            t = "der Boden vor der Wand müsste " + Bei(z) + " mit " + Zahl(-boden) + " kN/m2 drücken; sein "
+                "Erdwiderstand gibt dort nur " + Zahl(-passiv) + " kN/m2";
+        Fehler(Art::Boden, z, -boden, -passiv, t,
+               z >= zAush - 0.001 && boden > 0.0
+                   ? "Rechnen Sie ohne Überlagerung, mit elastischer Bettung oder mit einem anderen Wandfuß."
+                   : "");
+    }
 };
 
 } // namespace
@@ -97,23 +149,26 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     if (ende < 2) return p.u; // no table: nothing printed, nothing to check
     p.zF = w.Wert(ende, zormc::kTiefe);
     p.lang = std::max(p.zF, 1.0);
-    // All the wall's loads together.
-    // (the actions and the most the soil in front gives, or the loads the rows' fields carry, the larger)
+    // All the wall's loads together: the actions (without them, the loads the rows' fields carry) and the wall
+    // loads. The soil in front is no load of them: it gives what the wall asks of it, up to its passive.
     double felder = 0.0;
     for (int i = 2; i <= ende; ++i)
         if (w.Art(i) == zormc::kFeld) {
             const double L = w.Wert(i, zormc::kP1), a = w.Wert(i, 5), b = a + w.Wert(i, 6);
             felder += zormc::Betragsflaeche(a, b, L);
         }
-    double lasten = std::max(Betragsflaeche(d.Einwirkungen, p.zF) +
-                                 std::max(1.0f, d.Erdwiderstandsfaktor) * Betragsflaeche(d.Erdwiderstand, p.zF),
-                             std::isfinite(felder) ? felder : 0.0);
+    double lasten = d.Einwirkungen.n > 0 ? Betragsflaeche(d.Einwirkungen, p.zF) : (std::isfinite(felder) ? felder : 0.0);
     for (const Wandlast& l : d.Wandlasten)
         lasten += std::fabs(l.dQ) + std::fabs(l.dM) / p.lang;
+    // The largest ordinate of the stage's actions and its passive resistance (kN/m2).
+    double ordinate = 0.0;
+    for (const Liste* l : {&d.Einwirkungen, &d.Erdwiderstand})
+        for (int k = 1; k <= l->n; ++k)
+            if (l->z[k] <= p.zF + 0.002) ordinate = std::max(ordinate, std::fabs(static_cast<double>(l->e[k])));
     p.u.Lasten = lasten;
     p.tKraft = 0.02 + 1e-5 * lasten;
     p.tMomentGrund = 0.02 + 1e-5 * lasten * p.lang;
-    p.tDruecken = 0.01 + 1e-5 * lasten;
+    p.tDruecken = 0.02 + 1e-4 * lasten;
 
     // A state at all.
     for (int i = 0; i <= ende; ++i)
@@ -125,8 +180,9 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
 
     // Every load of the load case: the actions carry the resultant the equilibrium table states.
     if (std::isfinite(d.Einwirkungsresultierende) && d.Einwirkungen.n > 0) {
-        const double flaeche = Flaeche(d.Einwirkungen, p.zF);
-        const double t = 0.05 + 0.005 * Betragsflaeche(d.Einwirkungen, p.zF);
+        const double zE = std::isfinite(d.zResultierende) ? std::min<double>(d.zResultierende, p.zF) : p.zF;
+        const double flaeche = Flaeche(d.Einwirkungen, zE);
+        const double t = 0.05 + 0.005 * Betragsflaeche(d.Einwirkungen, zE);
         if (std::fabs(flaeche - d.Einwirkungsresultierende) > t)
             p.Fehler(Art::Einwirkung, 0.0, flaeche, d.Einwirkungsresultierende,
                      "die Wand trägt Erd- und Wasserdruck von " + Zahl(flaeche) + " kN/m statt " +
@@ -162,6 +218,10 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     }
 
     // The rows.
+    struct Feder {
+        double z, kraft; // depth (m), force (kN/m, positive where it pushes the wall towards the earth side)
+    };
+    std::vector<Feder> federn;
     std::vector<bool> lastVergeben(d.Wandlasten.size(), false);
     double mGroesst = std::fabs(mKopf);
     for (int i = 2; i <= ende; ++i) {
@@ -194,37 +254,48 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
             } else if (L > 0.0) {
                 xs.push_back(L / 2.0);
             }
-            bool gemeldet = d.Einwirkungen.n == 0; // no actions given: nothing to read the soil from
+            // Each reading's excess beyond what the soil can give (kN/m2), and the first that fails.
+            std::vector<double> ueber;
+            double zFehl = 0.0, lastFehl = 0.0, aktionFehl = 0.0, passivFehl = 0.0;
+            bool fehlt = false;
             for (double x : xs) {
-                if (gemeldet) break;
+                if (d.Einwirkungen.n == 0) break; // no actions given: nothing to read the soil from
                 const double zz = zA + x;
                 const double last = pa + dp * x / L;
                 const bool oben = zz < d.zAush - 0.001;
                 // Read on either side of the depth and 3 mm above and below it (a diagram's jump there, or one
                 // the diagrams' meeting on depths within 0.001 m moved, is either side's): the soil fails only
                 // where it fails on every reading.
-                double boden = 0.0, passiv = 0.0;
-                bool gut = false;
+                double aktion = 0.0, passiv = 0.0, mehr = 0.0;
+                bool erste = true;
                 for (const double dz : {0.0, -0.003, 0.003})
                 for (bool unten : {x < L / 2.0, !(x < L / 2.0)}) {
                     const double a = Ordinate(d.Einwirkungen, zz + dz, unten);
                     const double ep = oben ? 0.0 : std::min(0.0, Ordinate(d.Erdwiderstand, zz + dz, unten));
                     const double b = last - a;
-                    const double tS = 0.05 + 0.002 * (std::fabs(a) + std::fabs(ep));
-                    if (!gut) {
-                        boden = b;
+                    const double tS = 0.05 + 0.002 * (std::fabs(a) + std::fabs(ep) + ordinate);
+                    const double m = std::max({0.0, b - tS, ep - tS - b});
+                    if (erste || m < mehr) {
+                        aktion = a;
                         passiv = ep;
+                        mehr = m;
                     }
-                    gut = gut || (b <= tS && b >= ep - tS);
+                    erste = false;
                 }
-                if (!gut) {
-                    p.Fehler(Art::Boden, zz, -boden, -passiv,
-                             "der Boden " + std::string(oben ? "über der Aushubsohle" : "vor der Wand") + " gäbe " +
-                                 p.Bei(zz) + " eine Pressung von " + Zahl(-boden) + " kN/m2; möglich sind 0,00 bis " +
-                                 Zahl(-passiv) + " kN/m2");
-                    gemeldet = true;
+                ueber.push_back(mehr);
+                if (mehr > 0.0 && !fehlt) {
+                    fehlt = true;
+                    zFehl = zz;
+                    lastFehl = last;
+                    aktionFehl = aktion;
+                    passivFehl = passiv;
                 }
             }
+            // The soil fails where what it would have to give beyond its bounds makes a force over the field.
+            double kraft = 0.0;
+            for (double m : ueber)
+                kraft += m * L / static_cast<double>(ueber.size());
+            if (fehlt && kraft > p.tKraft) p.BodenFehler(zFehl, lastFehl, aktionFehl, passivFehl, d.zAush);
             continue;
         }
         const double dQ = q1 - q0, dM = m1 - m0;
@@ -285,7 +356,9 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
             }
             continue;
         }
-        // A spring (a point or support row with a stiffness) or an unknown row: a force, no moment.
+        // A spring (a point or support row with a stiffness) or an unknown row: a force, no moment. A spring
+        // of the bedding (a point row) is the soil in front where it pushes, the soil behind where it pulls.
+        if (feder && art == zormc::kPunkt) federn.push_back({z, dQ});
     }
     // Every wall load of the load case is on the wall.
     for (std::size_t j = 0; j < d.Wandlasten.size(); ++j) {
@@ -338,13 +411,54 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     }
     }
 
-    // No force that pulls beyond all the loads together (every force that pushes is less than they: they are
-    // what it holds).
+    // The springs. Those that push are the soil in front: together with what the fields' soil gives below the
+    // excavation level they give no more than the whole passive resistance there (the most the soil in front
+    // gives). One that pulls is the soil behind the wall holding it against another force: a force that pulls.
+    double druck = 0.0;
+    for (const Feder& f : federn) {
+        if (f.kraft < 0.0)
+            halte.push_back({f.z, f.kraft, "die Bettungsfeder in " + Zahl(f.z) + " m", true});
+        else
+            druck += f.kraft;
+    }
+    if (druck > 0.0 && d.Einwirkungen.n > 0) {
+        double boden = 0.0, passiv = 0.0;
+        const int teile = 400;
+        const double h = (p.zF - d.zAush) / teile;
+        for (int m = 0; m < teile && h > 0.0; ++m) {
+            const double zz = d.zAush + h * (m + 0.5);
+            passiv += std::min(0.0, Ordinate(d.Erdwiderstand, zz, true)) * h;
+            boden += std::min(0.0, Feldlast(w, zz) - Ordinate(d.Einwirkungen, zz, true)) * h;
+        }
+        const double kann = -passiv * std::max(1.0f, d.Erdwiderstandsfaktor);
+        const double gibt = druck - boden;
+        if (gibt > 1.01 * kann + p.tKraft)
+            p.Fehler(Art::Boden, d.zAush, gibt, kann,
+                     "die Bettung und der Boden vor der Wand drücken unter der Aushubsohle zusammen mit " +
+                         Zahl(gibt) + " kN/m; ihr Erdwiderstand gibt höchstens " + Zahl(kann) + " kN/m");
+    }
+
+    // A wall that moves more than it is long is no result.
+    for (int i = 1; i <= ende; ++i) {
+        const double wi = w.Wert(i, zormc::kW);
+        if (std::fabs(wi) > 1000.0 * p.zF) {
+            p.Fehler(Art::Verformung, w.Wert(i, zormc::kTiefe), wi, 1000.0 * p.zF,
+                     "die Wand verschöbe sich " + p.Bei(w.Wert(i, zormc::kTiefe)) + " um " + Zahl(wi) +
+                         " mm, mehr als sie lang ist: ein Mechanismus");
+            break;
+        }
+    }
+
+    // No force that pulls beyond five times all the loads together: about the force it pulls against, its lever
+    // would be less than a fifth of the loads' own, a force couple (the soil in front, where the model applies
+    // it whole, may make a support pull by some times the loads). A wall that moves more than it is long is a
+    // mechanism: its forces are none of a couple.
+    const bool mechanismus = !p.u.Fehler.empty() && p.u.Fehler.back().art == Art::Verformung;
     for (const Haltekraft& h : halte)
-        if (h.zieht && std::fabs(h.kraft) > lasten + p.tKraft)
+        if (!mechanismus && h.zieht && std::fabs(h.kraft) > 5.0 * lasten + p.tKraft)
             p.Fehler(Art::Kraeftepaar, h.z, h.kraft, lasten,
-                     h.wer + " hält die Wand mit " + Zahl(h.kraft) + " kN/m, mehr als alle Lasten der Wand "
-                     "zusammen (" + Zahl(lasten) + " kN/m): ein Kräftepaar");
+                     h.wer + " hält die Wand mit " + Zahl(h.kraft) + " kN/m, mehr als das Fünffache aller "
+                     "Lasten der Wand zusammen (" + Zahl(lasten) + " kN/m): ein Kräftepaar");
     return p.u;
 }
 

@@ -23,10 +23,14 @@
 //    pulls is the user's question ("Negative Auflagerkraft zulässig ?") and no failure; the earth support
 //    always, with what it carries beside the beam (Abgeschnitten; a residue down to -0.1 kN/m, the earth
 //    support's own tolerance, counts as none);
-//  - has no force that pulls beyond all the wall's loads together (Zustandsurteil::Lasten): a support, the
-//    head, the rock or point at the foot or the earth support that pulls (the user's question), or a hinge's
-//    coupling force, beyond them holds the wall with another as a force couple, the two a lever apart that is
-//    short against the wall's (forces that push are what they hold, so less than the loads).
+//  - has no force that pulls beyond five times all the wall's loads together (Zustandsurteil::Lasten): a support,
+//    the head, the rock or point at the foot, the earth support or a spring of the bedding that pulls (the
+//    user's question, or the soil behind the wall), or a hinge's coupling force, beyond them holds the wall
+//    with another as a force couple, the two less than a fifth of the loads' lever apart (forces that push
+//    are what they hold);
+//  - has the springs of a bedding that push, with the soil in front in the fields, give no more below the
+//    excavation level than the whole passive resistance there (Erdwiderstandsfaktor times the design one);
+//  - moves, at no row, by more than the wall is long (a deflection of kilometres is no state but a mechanism).
 // Without actions (an empty list) the soil in front and the actions' resultant are not read.
 //
 // Units as the rows: depths m, w mm, phi mm/m, M kNm/m, Q kN/m, ordinates kN/m2. Signs as the solver's: a load
@@ -41,12 +45,15 @@
 //    together times the wall's length;
 //  - a foot fixed after Blum: its search stops within 2 mm of the zero of the moment, so the foot's moment
 //    may stay up to 2 % of the largest moment of the wall plus 0.5 kNm/m;
-//  - a force that must push: -0.01 kN/m (it prints as 0,00) less 1e-5 of the loads;
+//  - a force that must push: -0.02 kN/m (the shear's two values each up to 0.01 off) less 1e-4 of the loads;
 //  - the actions' resultant: 0.05 kN/m plus 0.5 % of the actions' magnitudes (the redistribution figures and
 //    the superposition build their diagrams in single precision on depths within 0.001 m);
-//  - a soil ordinate: 0.05 kN/m2 plus 0.2 % of the actions' and the passive's ordinates there, read at
-//    least 2 mm inside each field (the 1 mm on which diagrams meet);
-//  - a force couple: beyond the loads together by 0.02 kN/m plus 1e-5 of them.
+//  - a soil ordinate: 0.05 kN/m2 plus 0.2 % of the actions' and the passive's ordinates there and of the
+//    stage's largest ordinate, read at least 2 mm inside each field (the 1 mm on which diagrams meet); a field
+//    fails only where what its soil would give beyond that makes a force over the field beyond a force's
+//    tolerance (a residue of the diagrams' rounding makes none);
+//  - the springs that push: 1 % of the passive resistance plus a force's tolerance;
+//  - a force couple: beyond five times the loads together by 0.02 kN/m plus 1e-5 of them.
 #include <limits>
 #include <string>
 #include <vector>
@@ -106,6 +113,9 @@ struct Zustandsdaten {
     // additional stresses and the water pressure, kN/m): the actions over the wall must carry it. Not a number:
     // nothing to compare (a redistribution that changes the resultant).
     double Einwirkungsresultierende = std::numeric_limits<double>::quiet_NaN();
+    // The depth down to which the equilibrium table takes that resultant (m; a soldier pile wall's excavation
+    // level, below which its beam carries no earth pressure of the active kind). Not a number: the foot.
+    double zResultierende = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct Zustandsfehler {
@@ -122,20 +132,21 @@ struct Zustandsfehler {
         Erdauflager, // the earth support pulls
         Boden,       // the soil in front pulls, or gives more than its design passive resistance
         Kraeftepaar, // a force beyond all the wall's loads together
+        Verformung,  // the wall moves more than it is long
     };
     Art art = Art::KeineZahl;
     float z = 0.0f;      // where (m)
     float wert = 0.0f;   // the figure that fails
     float grenze = 0.0f; // the figure it must meet
     std::string text;    // in the user's words, with the figures (decimal commas)
+    std::string rat;     // what the user can change, a sentence of its own
 };
 
 struct Zustandsurteil {
     std::vector<Zustandsfehler> Fehler; // in the order of the rows, the force couple last
-    // All the wall's loads together (kN/m): the magnitudes of the actions and of the most the soil in front
-    // gives (Erdwiderstandsfaktor times the design passive) over the wall, or the magnitudes of the loads the
-    // rows' fields carry where they are more, and the wall loads' forces and their moments over the wall's
-    // length.
+    // All the wall's loads together (kN/m): the magnitudes of the actions over the wall (without actions, of
+    // the loads the rows' fields carry), and the wall loads' forces and their moments over the wall's length.
+    // The soil in front is none of them: it gives what the wall asks of it.
     double Lasten = 0.0;
     bool Zulaessig() const { return Fehler.empty(); }
 };

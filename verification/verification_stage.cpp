@@ -201,9 +201,12 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     // verified, and the run ends there (its figures stay in the report to show why).
     const Zustandsurteil zustand =
         mitErgebnis && bilanz.Geschlossen ? ZustandPruefen(StufenZustand(w)) : Zustandsurteil{};
+    // Nothing is asked about the forces of a stage the check of its state refuses: they are no result.
+    if (!zustand.Zulaessig()) N.NegAuflagerFlag = 0;
     if (bilanz.Geschlossen) PlotSatz("A", bloecke, w);
     if (mitErgebnis) {
-        Aufrufen(s.Einbindung, w, !bilanz.Geschlossen || !zustand.Zulaessig(), befunde); // 2
+        // (a line whose own check holds stays as it is where the check of the state refuses the stage)
+        Aufrufen(s.Einbindung, w, !bilanz.Geschlossen, befunde); // 2
         ZustandsgroessenDrucken(tabelle);                        // 3
         FussZeileDrucken(w, fuss, &befunde);                     // 4
         if (N.NegAuflagerFlag != 0) {
@@ -332,14 +335,16 @@ Zustandsdaten StufenZustand(const zormc::Wandloesung& w) {
     d.Abgeschnitten = P.Wandart == 1 ? St.AbgeschnDruck : 0.0f;
     // The actions' resultant of the equilibrium table (its additional stresses only where the stage has rows of
     // them), where no figure scales the earth pressure it redistributes or adds a pressure of its own (the own
-    // figure 6 down to the foot, figure 7 of the build method) and no at-rest reduction lessens it.
+    // figure 6 down to the foot, figure 7 of the build method) and no at-rest reduction lessens it. A soldier
+    // pile wall's resultants reach down to the excavation level, and its earth pressure there already holds
+    // the cut-off pressure its relief factor moves up (EahErd grown by it).
     const int figur = P.UmFigur % 20;
     const bool skaliert = (P.EFaktor != 1.0f && P.UmFigur != 0) || figur == 6 || figur == 7;
     const bool reduziert = P.Erddruckart == 2 && P.UmFigur != 0;
     if (!skaliert && !reduziert)
-        d.Einwirkungsresultierende = static_cast<double>(St.EahErd) +
-                                     (P.AnzZusatzSpannung > 0 ? St.EahZusatz : 0.0f) + St.Wh +
-                                     (P.Wandart == 1 ? St.AbgeschnUmlagern : 0.0f);
+        d.Einwirkungsresultierende =
+            static_cast<double>(St.EahErd) + (P.AnzZusatzSpannung > 0 ? St.EahZusatz : 0.0f) + St.Wh;
+    if (P.Wandart == 1) d.zResultierende = P.zAush;
     // The wall loads that act in the stage, as the beam carries them.
     const float g = P.TeilsicherheitenAn != 0 && P.gamQ != 0.0f ? P.gamQ : 1.0f;
     for (int a = 1; a <= Lauf.AnzLastLuft && a <= 10; ++a) {
@@ -353,19 +358,22 @@ Zustandsdaten StufenZustand(const zormc::Wandloesung& w) {
 }
 
 zor::Befund ZustandUnzulaessigMelden(const Zustandsurteil& u) {
-    std::string was;
+    // The first three violations and the count of the rest, each piece of advice once: the same words in the
+    // report, its box and the closing list.
+    std::string was, rat;
     for (std::size_t i = 0; i < u.Fehler.size() && i < 3; ++i)
         was += (i == 0 ? "" : "; ") + u.Fehler[i].text;
     if (u.Fehler.size() > 3) was += "; und " + std::to_string(u.Fehler.size() - 3) + " weitere";
-    std::string t = "Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
-                    ": der Zustand der Wand ist keiner, den sie annehmen kann: " + was +
-                    ". Der Aushubzustand ist nicht nachgewiesen; die Berechnung endet hier.";
+    for (const Zustandsfehler& f : u.Fehler)
+        if (!f.rat.empty() && rat.find(f.rat) == std::string::npos) rat += " " + f.rat;
+    const std::string grund = "der Zustand der Wand ist keiner, den sie annehmen kann: " + was + "." + rat;
+    const std::string t = "Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) + ": " +
+                          grund + " Der Aushubzustand ist nicht nachgewiesen; die Berechnung endet hier.";
     zorma::Leerzeilen();
     zorma::HinweisDrucken(zorma::Einzug(), "*** " + t);
     zorma::Leerzeilen();
     zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
-    return {P.LFNr, P.AushNr, "Zustand der Wand unzulässig",
-            (u.Fehler.empty() ? std::string() : u.Fehler.front().text) + "; Berechnung hier beendet", true};
+    return {P.LFNr, P.AushNr, "Zustand der Wand unzulässig", was + "." + rat + " Die Berechnung endet hier.", true};
 }
 
 void KeinGleichgewichtMelden(const std::string& grund) {

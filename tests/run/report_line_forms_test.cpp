@@ -184,6 +184,10 @@ TEST_F(WeiteFormen, SoldierPileEarthSupportOfBothShares) {
         for (int lc = 1; lc <= P.AnzLF; ++lc)
             for (int j = 1; j <= P.AnzLastErdLF[lc]; ++j)
                 P.ErdLastPv(lc, j) = 2000.0f;
+        // (the wall's stiffness in every layer a thousand times the example's, so that the wall moves less than
+        // it is long: one that moves more is no result)
+        for (int i = 1; i <= P.AnzErd; ++i)
+            P.SchichtEI[i] *= 1000.0f;
     });
     WeitUndErlaubt(b, " (deltap <> 0) + ");
 }
@@ -246,6 +250,10 @@ TEST_F(WeiteFormen, ShearStressOfAPileFarBeyondItsCapacity) {
         auto& P = zorm1::P;
         P.ABohl = 10.0f;
         P.ProfilName = "HEB300             25170    1678   149.1    0.2      5TBW";
+        // (the wall's stiffness in every layer a thousand times the example's, so that the wall moves less than
+        // it is long: one that moves more is no result)
+        for (int i = 1; i <= P.AnzErd; ++i)
+            P.SchichtEI[i] *= 1000.0f;
         for (int lc = 1; lc <= P.AnzLF; ++lc)
             for (int j = 1; j <= P.AnzLastErdLF[lc]; ++j)
                 P.ErdLastPv(lc, j) = 5000.0f;

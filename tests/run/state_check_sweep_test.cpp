@@ -13,9 +13,11 @@
 // run said; ZOR_ZUSTAND_DATEIEN=<folder> keeps each project file there (a case to run by hand).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@
 #include "tests/run/example_copy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/project_builder.h"
+#include "tests/support/kept_findings.h"
+#include "tests/support/text_file.h"
 #include "verification/state_check.h"
 #include "verification/verification_stage.h"
 
@@ -130,6 +134,7 @@ struct Stufenurteil {
     bool tabelle = true;     // the statics handed on a solution (no stage without equilibrium)
     float zFuss = 0.0f;      // the foot of its solution
     zormd::Zustandsurteil urteil;
+    bool erdwiderstandZieht = false; // the stage's passive diagram itself has an ordinate that pulls (> 0)
 };
 
 class ZustandSweep : public zortest::LaufTest {
@@ -146,9 +151,15 @@ protected:
             u.ausgang = a;
             u.tabelle = w.statik.KeinGleichgewicht.empty();
             u.zFuss = w.statik.Wand.zFuss;
+            // (the check's own refusal, which also leaves the stage without a result, is no reason it has none)
             for (std::size_t i = vorher; i < w.nachweis.Befunde.size(); ++i)
-                if (w.nachweis.Befunde[i].ohneErgebnis) u.mitErgebnis = false;
+                if (w.nachweis.Befunde[i].ohneErgebnis &&
+                    w.nachweis.Befunde[i].nachweis != "Zustand der Wand unzulässig")
+                    u.mitErgebnis = false;
             if (u.tabelle) u.urteil = zormd::ZustandPruefen(zormd::StufenZustand(w.statik.Wand));
+            const zor::Ordinatenliste& eph = w.statik.Wand.Erdwiderstand;
+            for (int k = 1; k <= eph.n; ++k)
+                u.erdwiderstandZieht = u.erdwiderstandZieht || eph.e[k] > 0.01f;
             urteile.push_back(u);
             return a;
         };
@@ -459,6 +470,376 @@ TEST_F(ZustandSweep, EveryVerifiedBeddedRockFootPassesTheCheck) {
                 }
     std::cout << gepruefte << " verified stages checked, " << abgelehnt << " stages refused by the check\n";
     EXPECT_GT(gepruefte, 0);
+}
+
+} // namespace
+
+namespace {
+
+// One option of the pages switched on a project (after it is read): false where it does not apply to it.
+struct Option {
+    std::string name;
+    std::function<bool()> setzen;
+};
+
+// Every stage of the project data.
+template <class F> void JedeStufe(F f) {
+    for (int s = 1; s <= P.AnzAush; ++s)
+        f(P.Aushubstufen[static_cast<std::size_t>(s)], s);
+}
+
+// The given foot of a stage switched to a foot mode that needs one: the example's, at least 3 m below the
+// excavation level.
+void FussSetzen(int modus) {
+    JedeStufe([modus](zorm1::Aushubstufe& t, int) {
+        t.Wandfuss = static_cast<float>(modus);
+        t.Einsp = 0.0f;
+        t.ZWandfuss = modus == 2 || modus == 3 ? std::max(t.ZWandfuss, t.zAush + 3.0f) : t.zAush;
+    });
+}
+
+// Pure earth pressure at rest with the reduction figure `figur` (0 none; 1 towards the foot, 2 towards the
+// excavation level, each from a third of the excavation level down to two thirds of it to half its value).
+void RuheSetzen(int figur) {
+    P.Erddruckart = 2;
+    P.RuheProz = 0.0f;
+    JedeStufe([figur](zorm1::Aushubstufe& t, int) {
+        t.UmFigur = static_cast<float>(figur);
+        t.UmZ1 = figur == 0 ? 0.0f : t.zAush / 3.0f;
+        t.UmZ2 = figur == 0 ? 0.0f : 2.0f * t.zAush / 3.0f;
+        t.EpsUml = figur == 0 ? 0.0f : 0.5f;
+    });
+}
+
+// The redistribution figure `figur` in every stage (active pressure), its knee points at a third and two
+// thirds of the excavation level, its factor 1.
+void FigurSetzen(int figur) {
+    P.Erddruckart = 1;
+    JedeStufe([figur](zorm1::Aushubstufe& t, int) {
+        t.UmFigur = static_cast<float>(figur);
+        t.UmZ1 = figur == 0 ? 0.0f : t.zAush / 3.0f;
+        t.UmZ2 = figur == 0 ? 0.0f : 2.0f * t.zAush / 3.0f;
+        t.EpsUml = figur == 4 || figur == 5 ? 0.5f : 0.0f;
+        t.EFaktor = 1.0f;
+    });
+}
+
+std::vector<Option> Optionen() {
+    std::vector<Option> o;
+    o.push_back({"wie gegeben", [] { return true; }});
+    for (float f : {1.0f, 0.5f, 0.25f})
+        o.push_back({"Entlastungs-Faktor " + std::to_string(f).substr(0, 4), [f] {
+                         if (P.Wandart != 1) return false;
+                         P.EntlastFaktor = f;
+                         return true;
+                     }});
+    for (int figur : {0, 1, 2})
+        o.push_back({"Erdruhedruck, Abminderungsfigur " + std::to_string(figur), [figur] {
+                         RuheSetzen(figur);
+                         return true;
+                     }});
+    o.push_back({"Erdruhedruckanteil 50 %", [] {
+                     P.Erddruckart = 1;
+                     P.RuheProz = 50.0f;
+                     return true;
+                 }});
+    for (bool u : {true, false})
+        o.push_back({u ? "Überlagerung" : "ohne Überlagerung", [u] {
+                         JedeStufe([u](zorm1::Aushubstufe&, int s) { P.kzUeb[static_cast<std::size_t>(s)] = u ? 1 : 0; });
+                         return true;
+                     }});
+    for (int figur : {0, 1, 2, 4, 5, 7, 8})
+        o.push_back({"Umlagerungsfigur " + std::to_string(figur), [figur] {
+                         FigurSetzen(figur);
+                         return true;
+                     }});
+    o.push_back({"Berme 1 m, Sohle 1 m tiefer auf 2 m", [] {
+                     JedeStufe([](zorm1::Aushubstufe& t, int) {
+                         t.StBx1 = -1.0f;
+                         t.StBx2 = -3.0f;
+                         t.StBH = 1.0f;
+                     });
+                     return true;
+                 }});
+    o.push_back({"Sohle geneigt ab der Wand, 1 m auf 3 m", [] {
+                     JedeStufe([](zorm1::Aushubstufe& t, int) {
+                         t.StBx1 = 0.0f;
+                         t.StBx2 = -3.0f;
+                         t.StBH = 1.0f;
+                     });
+                     return true;
+                 }});
+    o.push_back({"Bettung", [] {
+                     JedeStufe([](zorm1::Aushubstufe&, int s) {
+                         zortest::BettungSetzen(s, {{0.0f, 0.0f}, {5.0f, 50.0f}, {96.0f, 50.0f}});
+                     });
+                     return true;
+                 }});
+    for (int modus = 1; modus <= 4; ++modus)
+        o.push_back({"Fuß " + std::to_string(modus), [modus] {
+                         FussSetzen(modus);
+                         return true;
+                     }});
+    o.push_back({"Bohrpfähle mit Abstand unter Erdruhedruck, nach Blum", [] {
+                     P.Wandtyp = 5;
+                     P.Wandart = 1;
+                     if (P.BPfD <= 0.0f) P.BPfD = 0.6f;
+                     if (P.BPfAbstand <= 0.0f) P.BPfAbstand = 1.5f;
+                     P.BemessungEin = 0;
+                     RuheSetzen(0);
+                     FussSetzen(4);
+                     return true;
+                 }});
+    return o;
+}
+
+const char* const kAlleProjekte[] = {
+    "Bohrpfahlwand",          "Schlitzwand_Steife",        "Spundwand_Blum",          "Spundwand_verankert",
+    "Traegerbohlwand_Anker",  "Bohrpfahlwand_Kopflast",    "Neubau_Spundwand_von_Hand", "Schlitzwand_gesteift_GW",
+    "Spundwand_Einspannung",  "Spundwand_Federn",          "Spundwand_Fels_gebettet", "Spundwand_Gleitfuge",
+    "Spundwand_frei",         "Traegerbohlwand_verankert"};
+
+// Every example and every kept project with each option of the pages switched: no stage is refused by the
+// check of its state (a stage the statics gives a table and a valid result, whose state the check refuses),
+// but for one reason a scan of the stage's passive diagram confirms: where that diagram itself pulls (an
+// ordinate > 0: the passive by trial planes under a berm or a sloped floor over a weaker layer, whose limiting
+// plane loses cohesive length faster than its wedge grows), the superposed load makes the soil in front pull
+// and the check refuses the stage for it (Schlitzwand_gesteift_GW's stage 3 with the berm and with the sloped
+// floor: +40,22 kN/m2 at 13,00 m). Such a stage only counts.
+// ZOR_OPTIONEN_SWEEP=1 prints what each run said, ZOR_OPTIONEN_NUR=<text> runs only the cases whose name holds
+// it; ZOR_ZUSTAND_DATEIEN=<folder> keeps each project file there.
+TEST_F(ZustandSweep, NoOptionOfThePagesEndsARunAtTheCheckOfTheState) {
+    const bool ausgeben = std::getenv("ZOR_OPTIONEN_SWEEP") != nullptr;
+    const char* ordner = std::getenv("ZOR_ZUSTAND_DATEIEN");
+    const char* nur = std::getenv("ZOR_OPTIONEN_NUR");
+    int n = 0, gepruefte = 0, abgelehnt = 0, ziehend = 0;
+    for (const char* projekt : kAlleProjekte)
+        for (const Option& o : Optionen()) {
+            const std::string name = std::string(projekt) + ", " + o.name;
+            if (nur && name.find(nur) == std::string::npos) continue;
+            SCOPED_TRACE(name);
+            bool gilt = true;
+            const std::string datei = zortest::VarianteSchreiben(projekt, "O" + std::to_string(n + 1), [&] {
+                gilt = o.setzen();
+                P.GelaendebruchEin = 0;
+            });
+            if (!gilt) continue;
+            ASSERT_FALSE(datei.empty());
+            ++n;
+            if (ordner) std::filesystem::copy_file(datei, std::filesystem::path(ordner) / (name + ".zor"),
+                                                   std::filesystem::copy_options::overwrite_existing);
+            int ende = -1;
+            const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+            for (const Stufenurteil& u : urteile) {
+                const bool gesehen = u.tabelle && u.mitErgebnis;
+                gepruefte += gesehen && u.urteil.Zulaessig();
+                if (!gesehen || u.urteil.Zulaessig()) continue;
+                ++abgelehnt;
+                bool boden = true;
+                for (const zormd::Zustandsfehler& e : u.urteil.Fehler)
+                    boden = boden && e.art == zormd::Zustandsfehler::Art::Boden;
+                if (boden && u.erdwiderstandZieht) {
+                    ++ziehend;
+                    continue;
+                }
+                for (const zormd::Zustandsfehler& e : u.urteil.Fehler)
+                    ADD_FAILURE() << "Lastfall " << u.lf << ", Aushub " << u.aushub << ": " << e.text;
+            }
+            if (ausgeben) Ausgeben(name, urteile, ende);
+        }
+    std::cout << n << " runs, " << gepruefte << " stages that pass the check, " << abgelehnt
+              << " stages refused by it, " << ziehend << " of them where the passive diagram pulls\n";
+    EXPECT_GT(gepruefte, n);
+}
+
+} // namespace
+
+namespace {
+
+// A flat pit dug in 15 stages to `tiefe`, held by four anchors (each set once the excavation is 0.5 m below
+// it), on a free earth support (fixed after Blum while the wall stands free or its lowest anchor lies in the
+// lower 40 % of it), the earth pressure superposed with the passive first and then redistributed by figure 1
+// ("Erst eah mit eph überlagern"), under 8 load cases of surface loads of 10 to 45 kN/m2 (the even ones with
+// a strip of 20 kN/m2 2 to 6 m behind the wall besides): as many stages and load cases as a project holds. The
+// wall, its soil and its safety concept are those of the example `beispiel`.
+bool GrosseBaugrubeSchreiben(const std::string& beispiel, float tiefe, const std::string& datei) {
+    zortest::LaufUmgebungZuruecksetzen();
+    Zormg::FelderDimensionieren();
+    std::filesystem::path quelle = std::filesystem::path(ZOR_TEST_DATA) / beispiel;
+    if (!std::filesystem::exists(quelle)) quelle = std::filesystem::path(ZOR_EXAMPLES) / beispiel;
+    if (!zorm1::EingabeLesen(quelle.string())) return false;
+    P.GelaendebruchEin = 0;
+    P.AnzBoesch = 0;
+    for (int lc = 1; lc <= 8; ++lc) {
+        P.AnzLastLuftLF[lc] = 0;
+        P.AnzLastErdLF[lc] = 0;
+    }
+    for (int s = 1; s <= 15; ++s) {
+        P.FussGebettet[static_cast<std::size_t>(s)] = 0;
+        P.AnzFigur6Aush[static_cast<std::size_t>(s)] = 0;
+    }
+    P.AnzLF = 8;
+    for (int lc = 1; lc <= 8; ++lc) {
+        zortest::Flaechenlast(lc, 1, 10.0f + 5.0f * static_cast<float>(lc - 1), 0.0f, 999.0f);
+        if (lc % 2 == 0) zortest::Flaechenlast(lc, 2, 20.0f, 2.0f, 6.0f);
+    }
+    const std::array<float, 4> anker = {0.25f * tiefe, 0.45f * tiefe, 0.65f * tiefe, 0.82f * tiefe};
+    for (int s = 1; s <= 15; ++s) {
+        const float zA = tiefe * static_cast<float>(s) / 15.0f;
+        zortest::Stufe(static_cast<int16_t>(s), zA, 1);
+        zormcom::AushubLaden(static_cast<int16_t>(s));
+        P.ZWandfuss = zA;
+        int n = 0;
+        float tiefste = zA;
+        for (float z : anker)
+            if (z <= zA - 0.5f) {
+                P.ZAnker[static_cast<std::size_t>(++n)] = z;
+                tiefste = z;
+            }
+        P.AnzAnker = static_cast<int16_t>(n);
+        // (fixed after Blum while the wall stands free or its lowest anchor lies in the lower 40 % of it)
+        P.Wandfuss = tiefste <= 0.6f * zA ? 1 : 4;
+        P.UmFigur = n > 0 ? 1 : 0;
+        P.EFaktor = 1.0f;
+        zormcom::AushubSpeichern(static_cast<int16_t>(s));
+        P.UmZeit[static_cast<std::size_t>(s)] = 0;
+        P.kzUeb[static_cast<std::size_t>(s)] = 1;
+    }
+    P.AnzAush = 15;
+    zortest::StuetzenWaagerechtSetzen();
+    return zorm1::EingabeSchreiben(datei);
+}
+
+// The two large pits run through every stage of every load case, verified: the check of the state refuses none
+// of their 240 stage states, and the last stage the verification sees is load case 8, stage 15.
+TEST_F(ZustandSweep, TwoLargePitsRunToTheirLastLoadCaseAndStage) {
+    const bool ausgeben = std::getenv("ZOR_ZUSTAND_SWEEP") != nullptr;
+    for (const auto& [beispiel, tiefe] :
+         {std::pair{"Spundwand_verankert", 9.0f}, std::pair{"Schlitzwand_Steife", 12.0f}}) {
+        SCOPED_TRACE(beispiel);
+        const std::string datei = "G";
+        ASSERT_TRUE(GrosseBaugrubeSchreiben(beispiel, tiefe, datei));
+        int ende = -1;
+        const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+        if (ausgeben) Ausgeben(datei, urteile, ende);
+        EXPECT_EQ(ende, zorrun::kLaufFertig);
+        ASSERT_EQ(urteile.size(), 120u);
+        EXPECT_EQ(urteile.back().lf, 8);
+        EXPECT_EQ(urteile.back().aushub, 15);
+        for (const Stufenurteil& u : urteile) {
+            EXPECT_TRUE(u.tabelle && u.mitErgebnis) << "Lastfall " << u.lf << ", Aushub " << u.aushub;
+            for (const zormd::Zustandsfehler& e : u.urteil.Fehler)
+                ADD_FAILURE() << "Lastfall " << u.lf << ", Aushub " << u.aushub << ": " << e.text;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// States beyond what the soil, the rock and the loads can give, each not verified:
+//  - a free head dug to its bedded rock at 8 m: the loads 6 z take 512 kNm/m about the rock's hinge and
+//    nothing takes them; and two supports 1 mm apart just above the rock under a free head;
+//  - Spundwand_Fels_gebettet (dug to 3 m, actions 6 z: 36,75 kN/m down to the rock) with the rock at 3,50 m and
+//    a wall moment of -100 kNm/m at 1,50 m: about the rock the moment needs 100 / 0,25 = 400 kN/m from the
+//    0,5 m of soil behind the wall (its passive by Coulomb, Kp 3 of 18 z, about 88 kN/m there): no state
+//    exists; the springs pull by thousands against the rock, the head moves by kilometres (superposed), or
+//    five springs pull with 2,5 times 88 kN/m and the head moves 3,7 m (not superposed);
+//  - the anchored soldier pile walls fixed after Blum with the lowest anchor moved to 14,00 m, where it
+//    pulls by thousands against Blum's passive resistance under an earth pressure of about 110 kN/m: each
+//    ends not verified (without equilibrium, or refused as a force couple).
+TEST_F(ZustandSweep, AStateBeyondWhatTheSoilTheRockAndTheLoadsGiveIsNotVerified) {
+    const bool ausgeben = std::getenv("ZOR_ZUSTAND_SWEEP") != nullptr;
+    const auto rechnen = [&](const std::string& name, const std::string& datei) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(datei.empty());
+        if (const char* ordner = std::getenv("ZOR_ZUSTAND_DATEIEN"))
+            std::filesystem::copy_file(datei, std::filesystem::path(ordner) / datei,
+                                       std::filesystem::copy_options::overwrite_existing);
+        int ende = -1;
+        const std::vector<Stufenurteil> urteile = Rechnen(datei, ende);
+        if (ausgeben) Ausgeben(name, urteile, ende);
+        EXPECT_NE(ende, zorrun::kLaufFertig);
+        // the stage ends without equilibrium or refused by the check, and no stage before it is refused
+        ASSERT_FALSE(urteile.empty());
+        EXPECT_TRUE(!urteile.back().tabelle || !urteile.back().urteil.Zulaessig());
+        for (std::size_t i = 0; i + 1 < urteile.size(); ++i)
+            EXPECT_TRUE(urteile[i].urteil.Zulaessig());
+        if (urteile.back().urteil.Zulaessig()) return;
+        // The refusal's box and the report's closing section name the same violations and what to change in the
+        // same words; nothing is asked about the forces of the refused stage, and the earth support's line, whose
+        // own check holds, does not read "nicht nachgewiesen".
+        const zormd::Zustandsurteil& u = urteile.back().urteil;
+        const std::string erster = u.Fehler.front().text + (u.Fehler.size() > 1 ? "; " : ". ") + u.Fehler.front().rat;
+        int boxen = 0;
+        for (const auto& b : vb::headless::Log()) {
+            EXPECT_EQ(b.prompt.find("zulässig ?"), std::string::npos) << b.prompt;
+            boxen += b.prompt.find(erster) != std::string::npos;
+        }
+        EXPECT_EQ(boxen, 1);
+        const std::vector<std::string> bericht = zortest::Zeilen("LPTZW");
+        const zortest::Schlussabschnitt schluss = zortest::SchlussLesen(bericht);
+        ASSERT_EQ(schluss.befunde.size(), 1u);
+        EXPECT_NE(schluss.befunde[0].find(erster), std::string::npos) << schluss.befunde[0];
+        EXPECT_TRUE(schluss.fragen.empty());
+        for (const std::string& z : bericht) {
+            EXPECT_EQ(z.find("zulässig ?"), std::string::npos) << z;
+            if (z.find("Ed / Rd") != std::string::npos || z.find("eta' =") != std::string::npos) {
+                EXPECT_EQ(z.find("nicht nachgewiesen"), std::string::npos) << z;
+            }
+        }
+    };
+    {
+        Projekt p;
+        p.fuss = 3;
+        p.zAush = 8.0f;
+        p.zFuss = 8.0f;
+        p.gebettet = true;
+        rechnen("freier Kopf, bis zum gebetteten Fels ausgehoben", Schreiben(p, "K1") ? "K1" : "");
+        // Two supports 1 mm apart just above the rock, dug to 4 m, 20 kN/m at the free head towards the
+        // excavation: by hand no state with everything pushing (the rock's hinge needs 671,90 kNm/m); the
+        // reason names the support that holds the wall by its own level number.
+        p.zAush = 4.0f;
+        p.gebettet = false;
+        p.stuetzen = {7.996f, 7.997f};
+        p.wandlasten = {{-20.0f, 0.0f, 0.0f}};
+        rechnen("Stützen 1 mm auseinander über dem Fels", Schreiben(p, "K4") ? "K4" : "");
+        bool genannt = false;
+        for (const auto& b : vb::headless::Log())
+            genannt = genannt || b.prompt.find("in 7,997 m (Anker- bzw. Steifenlage 2)") != std::string::npos;
+        EXPECT_TRUE(genannt);
+    }
+    for (int art = 0; art < 2; ++art)
+        rechnen("Spundwand_Fels_gebettet, Wandmoment -100 in 1,50 m, Fels 3,50 m" +
+                    std::string(art == 1 ? " ohne Überlagerung" : ""),
+            zortest::VarianteSchreiben("Spundwand_Fels_gebettet", "K2", [art] {
+                for (int s = 1; s <= P.AnzAush; ++s) {
+                    zormcom::AushubLaden(static_cast<int16_t>(s));
+                    P.ZWandfuss = 3.5f;
+                    zormcom::AushubSpeichern(static_cast<int16_t>(s));
+                    P.kzUeb[static_cast<std::size_t>(s)] = art == 1 ? 0 : 1;
+                }
+                for (int lc = 1; lc <= P.AnzLF; ++lc) {
+                    const int j = ++P.AnzLastLuftLF[lc];
+                    P.LuftLastH(lc, j) = 0.0f;
+                    P.LuftLastM(lc, j) = -100.0f;
+                    P.LuftLastZ(lc, j) = 1.5f;
+                }
+            }));
+    for (const char* tbw : {"Traegerbohlwand_Anker", "Traegerbohlwand_verankert"})
+        rechnen(std::string(tbw) + ", nach Blum, unterste Stütze in 14,00 m",
+                zortest::VarianteSchreiben(tbw, "K3", [] {
+                    for (int s = 1; s <= P.AnzAush; ++s) {
+                        zormcom::AushubLaden(static_cast<int16_t>(s));
+                        P.Wandfuss = 4;
+                        P.ZWandfuss = P.zAush;
+                        P.Einsp = 0.0f;
+                        if (P.AnzAnker > 0) P.ZAnker[P.AnzAnker] = 14.0f;
+                        zormcom::AushubSpeichern(static_cast<int16_t>(s));
+                    }
+                    zortest::StuetzenWaagerechtSetzen();
+                }));
 }
 
 } // namespace

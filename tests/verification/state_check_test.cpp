@@ -177,7 +177,8 @@ TEST(Zustandspruefung, ClosedFormBeamsPassAlsoAtThePrintedDigits) {
         EXPECT_NEAR(b.Q, 105.0, 1e-9);
         const auto u = zormd::ZustandPruefen(BlumDaten(b));
         EXPECT_TRUE(u.Zulaessig()) << Texte(u);
-        EXPECT_NEAR(u.Lasten, 30.0 + 135.0, 1e-3);
+        // (the actions 10 over 3 m; the passive resistance is what the soil gives, no load of the wall)
+        EXPECT_NEAR(u.Lasten, 30.0, 1e-3);
         b.Gerundet();
         EXPECT_TRUE(zormd::ZustandPruefen(BlumDaten(b)).Zulaessig());
     }
@@ -219,7 +220,7 @@ TEST(Zustandspruefung, EachBrokenConditionFailsAlone) {
                           d.Einwirkungen = Ordinaten({{0.0f, 0.0f}, {6.0f, -60.0f}});
                       }});
     // The cantilever with the passive resistance 30 (z - 3) applied where its design value is 20 (z - 3).
-    faelle.push_back({"soil beyond its passive", Art::Boden, "möglich sind 0,00 bis", Blum(),
+    faelle.push_back({"soil beyond its passive", Art::Boden, "Erdwiderstand gibt dort nur", Blum(),
                       [](Zustandsdaten& d) {
                           d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, -60.0f}});
                       },
@@ -230,7 +231,7 @@ TEST(Zustandspruefung, EachBrokenConditionFailsAlone) {
         Zeilen b(0.0, 71.25);
         b.Felder(3.0, 0.0, 10.0).Felder(6.0, -45.0, 25.0).Ende();
         EXPECT_NEAR(b.M, 0.0, 1e-9);
-        faelle.push_back({"a share below 0 in the passive", Art::Boden, "möglich sind 0,00 bis", b,
+        faelle.push_back({"a share below 0 in the passive", Art::Boden, "an der Wand ziehen; er kann nur drücken", b,
                           [](Zustandsdaten& d) {
                               d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, -90.0f}});
                               d.zAush = 3.0f;
@@ -379,6 +380,89 @@ TEST(Zustandspruefung, WhatTheModelAllowsPasses) {
         EXPECT_TRUE(u.Zulaessig()) << Texte(u);
         d.Modellzustand = false;
         EXPECT_EQ(Arten(zormd::ZustandPruefen(d)), std::set<Art>{Art::Stuetze});
+    }
+}
+
+// A residue of the rows' load over the actions above the excavation level is judged by the force it makes
+// against the stage's loads. The simply supported wall under the triangle 10 f z (180 f kN/m, the largest
+// ordinate 60 f) carries q more over its top a metres; the head takes (360 f + q a (6 - a / 2)) / 6 so that the
+// rock's hinge has no moment. 0,11 kN/m2 over 0,2 m (0,022 kN/m) in a stage of 1 800 kN/m is a rounding of
+// the diagrams; 5 kN/m2 over 1 m there, or 1 kN/m2 over 1 m in a stage of 18 kN/m, is a load the wall
+// does not have.
+TEST(Zustandspruefung, AResidueAboveTheExcavationCountsByItsForceAgainstTheStagesLoads) {
+    struct Fall {
+        double f, q, a;
+        bool abgelehnt;
+    };
+    for (const Fall& c : {Fall{10.0, 0.11, 0.2, false}, Fall{10.0, 5.0, 1.0, true}, Fall{0.1, 1.0, 1.0, true},
+                          Fall{0.1, 0.11, 0.01, false}}) {
+        SCOPED_TRACE(std::to_string(c.f) + " / " + std::to_string(c.q) + " / " + std::to_string(c.a));
+        Zeilen b(0.0, (360.0 * c.f + c.q * c.a * (6.0 - c.a / 2.0)) / 6.0);
+        b.Feld(c.a, c.q, 10.0 * c.f * c.a).Felder(6.0, 0.0, 10.0 * c.f).Ende();
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        Zustandsdaten d = DreieckDaten(b, c.f);
+        d.Einwirkungsresultierende = 180.0 * c.f;
+        const auto u = zormd::ZustandPruefen(d);
+        EXPECT_EQ(!u.Zulaessig(), c.abgelehnt) << Texte(u);
+        if (c.abgelehnt) {
+            EXPECT_EQ(Arten(u), std::set<Art>{Art::Boden});
+            EXPECT_NE(Texte(u).find("über der Aushubsohle trägt die Wand bei z = "), std::string::npos) << Texte(u);
+        }
+    }
+}
+
+// The springs of a bedding and how far the wall moves. A cantilever under 10 kN/m2 over 0..3 m (30 kN/m at 1,5
+// m), free at its head and its foot at 6 m, held by two springs: about the head F1 4 + F2 5,5 = 45 with F1 + F2
+// = 30 gives F1 = 80 (pushing, at 4 m) and F2 = -50 (pulling, at 5,5 m). The soil in front gives at most its
+// passive 3 k over the 3 m below the excavation level, 1,5 k: k = 30 holds the 80 kN/m, k = 5 (22,5 kN/m) not.
+// The pull of 50 is less than five times the loads (150). Springs at 4,00 and 4,01 m (4 F1 + 4,01 F2 = 45: F1 = 7 530,
+// F2 = -7 500, in soil whose passive takes the push) pull with far more than five times the loads: a couple. A head
+// that moves 7 m on a wall 6 m long is no result; 5 m is (however large).
+TEST(Zustandspruefung, SpringsStayWithinTheSoilAndTheWallMovesLessThanItIsLong) {
+    const auto wand = [](double z1, double f1, double z2, double f2) {
+        Zeilen b(0.0, 0.0);
+        b.Felder(3.0, 10.0, 0.0).Felder(z1, 0.0, 0.0).Punkt(zormc::kPunkt, f1, 0.0, 1000.0f);
+        b.Felder(z2, 0.0, 0.0).Punkt(zormc::kPunkt, f2, 0.0, 1000.0f).Felder(6.0, 0.0, 0.0).Ende();
+        return b;
+    };
+    const auto daten = [](const Zeilen& b, double k) {
+        Zustandsdaten d;
+        d.wand = &b.w;
+        d.Einwirkungen = Ordinaten({{0.0f, 10.0f}, {3.0f, 10.0f}, {3.0f, 0.0f}, {6.0f, 0.0f}});
+        d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, static_cast<float>(-3.0 * k)}});
+        d.zAush = 3.0f;
+        d.Kopf = Kopfhalt::Frei;
+        d.Fuss = Fusshalt::Frei;
+        return d;
+    };
+    {
+        const Zeilen b = wand(4.0, 80.0, 5.5, -50.0);
+        EXPECT_NEAR(b.M, 0.0, 1e-9);
+        EXPECT_NEAR(b.Q, 0.0, 1e-9);
+        const auto u = zormd::ZustandPruefen(daten(b, 30.0));
+        EXPECT_TRUE(u.Zulaessig()) << Texte(u);
+        const auto v = zormd::ZustandPruefen(daten(b, 5.0));
+        EXPECT_EQ(Arten(v), std::set<Art>{Art::Boden}) << Texte(v);
+        EXPECT_NE(Texte(v).find("mit 80,00 kN/m; ihr Erdwiderstand gibt höchstens 22,50 kN/m"), std::string::npos)
+            << Texte(v);
+    }
+    {
+        const Zeilen b = wand(4.0, 7530.0, 4.01, -7500.0);
+        EXPECT_NEAR(b.M, 0.0, 1e-6);
+        EXPECT_NEAR(b.Q, 0.0, 1e-9);
+        const auto u = zormd::ZustandPruefen(daten(b, 1e4));
+        EXPECT_EQ(Arten(u), std::set<Art>{Art::Kraeftepaar}) << Texte(u);
+        EXPECT_NE(Texte(u).find("die Bettungsfeder in 4,01 m hält die Wand mit -7500,00 kN/m"), std::string::npos)
+            << Texte(u);
+    }
+    for (const float kopf : {5000.0f, -7000.0f}) {
+        Zeilen b = wand(4.0, 80.0, 5.5, -50.0);
+        b.w.Zeilen[1][zormc::kW] = kopf;
+        const auto u = zormd::ZustandPruefen(daten(b, 30.0));
+        EXPECT_EQ(u.Zulaessig(), kopf > 0.0f) << Texte(u);
+        if (kopf < 0.0f) {
+            EXPECT_NE(Texte(u).find("um -7000,00 mm, mehr als sie lang ist"), std::string::npos) << Texte(u);
+        }
     }
 }
 
