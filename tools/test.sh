@@ -33,16 +33,25 @@ CC=gcc CXX=g++ cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_
 # longest tests start first. No process of either outlives its time limit (ten minutes); the label's part fails
 # when no test carries the label or a display test is skipped (tools/test-label.sh, ZOR_ANZEIGE_PFLICHT=1: no
 # skip for want of Xvfb or of a display).
+#
+# The shares name every test that did not end (a crash, a process ended in mid-share, a test past its time
+# limit) and run the rest of its share after it; each unit executable runs a second time in another order
+# (--gtest_shuffle, the seed printed; in the GCC build only, ZOR_TEST_GEMISCHT=0 for the checked one), so
+# that a test that passes or fails by what an earlier test left shows. A skip fails the run unless
+# tests/expected_skips names it. Then every test ctest knows must have run in one of the two steps
+# (tools/test-steps.sh): a test in neither would never run.
 run_tests() { # <build folder>
-  local ctest_log status_shares=0 status_ctest=0 ctest_pid
+  local ctest_log names status_shares=0 status_ctest=0 status_steps=0 ctest_pid
   ctest_log="$(mktemp)"
+  names="$(mktemp)"
   bash "$root/tools/test-label.sh" "$1" '^eigener_befehl$' 2 >"$ctest_log" 2>&1 &
   ctest_pid=$!
-  bash "$root/tools/test-shares.sh" "$1/tests" "$tests_at_once" || status_shares=$?
+  bash "$root/tools/test-shares.sh" "$1/tests" "$tests_at_once" "$names" || status_shares=$?
   wait "$ctest_pid" || status_ctest=$?
   cat "$ctest_log"
-  rm -f "$ctest_log"
-  if [ "$status_shares" -ne 0 ] || [ "$status_ctest" -ne 0 ]; then
+  bash "$root/tools/test-steps.sh" "$1" "$names" '^eigener_befehl$' || status_steps=$?
+  rm -f "$ctest_log" "$names"
+  if [ "$status_shares" -ne 0 ] || [ "$status_ctest" -ne 0 ] || [ "$status_steps" -ne 0 ]; then
     exit 1
   fi
 }
@@ -62,7 +71,7 @@ cmake --build "$root/build/sanitize" -j "$jobs"
 # deeper allocation stack run the failing test again with a larger malloc_context_size).
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=3
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_tests "$root/build/sanitize"
+ZOR_TEST_GEMISCHT=0 run_tests "$root/build/sanitize"
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 # The project-file reader under libFuzzer for a minute, from the committed corpus and the example
