@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once as a normal build with GCC and once
 # with Clang, AddressSanitizer, UndefinedBehaviorSanitizer and the library's bounds assertions, so
-# that both compilers see every change; then fuzzes the project-file reader and the whole calculation
-# chain for a minute each. Every build treats a compiler warning as an error (ZOR_WERROR), so a new
+# that both compilers see every change, the GCC build's tests a second time in another order; then fuzzes
+# the project-file reader and the whole calculation chain for a minute each. The checked build compiles
+# every file of the program alone. Every build treats a compiler warning as an error (ZOR_WERROR), so a new
 # warning fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -60,9 +61,13 @@ cmake --build "$root/build/release" -j "$jobs"
 run_tests "$root/build/release"
 
 # The compiler is given on the command line as well, so that a folder configured earlier with
-# another compiler is configured anew.
+# another compiler is configured anew. This build compiles every file of the program's libraries alone
+# (ZOR_UNITY_BATCH=1; the tests' files stay in units): a file that misses an include compiles in a unit of
+# sixteen when a file before it includes the header, and fails here. The GCC build above is the program as
+# it is built, in units.
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOR_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_COMPILER=clang++ -DZOR_WERROR=ON "${launcher[@]}"
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_COMPILER=clang++ -DZOR_WERROR=ON -DZOR_UNITY_BATCH=1 \
+  "${launcher[@]}"
 cmake --build "$root/build/sanitize" -j "$jobs"
 # AddressSanitizer keeps the call stack of every allocation and release for its reports, by default thirty
 # frames deep: storing them was a fifth to a third of the checked tests' time at ten frames, and at three the
