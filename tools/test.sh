@@ -2,8 +2,8 @@
 # Installs what is missing, builds and runs every test: once as a normal build with GCC and once
 # with Clang, AddressSanitizer, UndefinedBehaviorSanitizer and the library's bounds assertions, so
 # that both compilers see every change, the GCC build's tests a second time in another order; then fuzzes
-# the project-file reader and the whole calculation chain for a minute each. The checked build compiles
-# every file of the program alone. Every build treats a compiler warning as an error (ZOR_WERROR), so a new
+# the project-file reader and the whole calculation chain for a minute each, from a build that compiles
+# every file alone. Every build treats a compiler warning as an error (ZOR_WERROR), so a new
 # warning fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -61,13 +61,9 @@ cmake --build "$root/build/release" -j "$jobs"
 run_tests "$root/build/release"
 
 # The compiler is given on the command line as well, so that a folder configured earlier with
-# another compiler is configured anew. This build compiles every file of the program's libraries alone
-# (ZOR_UNITY_BATCH=1; the tests' files stay in units): a file that misses an include compiles in a unit of
-# sixteen when a file before it includes the header, and fails here. The GCC build above is the program as
-# it is built, in units.
+# another compiler is configured anew.
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOR_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_COMPILER=clang++ -DZOR_WERROR=ON -DZOR_UNITY_BATCH=1 \
-  "${launcher[@]}"
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_COMPILER=clang++ -DZOR_WERROR=ON "${launcher[@]}"
 cmake --build "$root/build/sanitize" -j "$jobs"
 # AddressSanitizer keeps the call stack of every allocation and release for its reports, by default thirty
 # frames deep: storing them was a fifth to a third of the checked tests' time at ten frames, and at three the
@@ -83,8 +79,13 @@ unset ASAN_OPTIONS UBSAN_OPTIONS
 # projects; and the whole calculation chain (read, stages, verifications, design through the headless
 # run) for a minute from its committed corpus; both at once where there are two cores, one on each. New
 # inputs go to scratch folders, a crash leaves its input in build/fuzz/.
+# This build compiles every file alone (ZOR_UNITY_BATCH=1): a file that misses an include compiles in a unit
+# of sixteen when a file before it includes the header, and fails here. It is the cheapest place for it: the
+# libraries of the calculation file by file cost this build about five minutes of a core's time more; the
+# checked build's libraries, those of the windows too, would cost twelve (tools/test.sh on two cores would
+# take four to five minutes longer instead of two).
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" -DZOR_FUZZ=ON \
-  -DZOR_WITH_QT=OFF -DCMAKE_CXX_COMPILER=clang++ -DZOR_WERROR=ON "${launcher[@]}"
+  -DZOR_WITH_QT=OFF -DCMAKE_CXX_COMPILER=clang++ -DZOR_WERROR=ON -DZOR_UNITY_BATCH=1 "${launcher[@]}"
 cmake --build "$root/build/fuzz" -j "$jobs" --target fuzz_project_file fuzz_whole_chain
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
