@@ -1,5 +1,9 @@
 // Speed of the slip-circle search: circles per second of the whole search of one load case on the
-// anchored soldier-pile wall of the example projects (items = circles evaluated).
+// anchored soldier-pile wall of the example projects (items = circles evaluated). Every access of the search
+// to its tables of lines goes through the accessors of earthpressure/polylines.h: where they stand out of
+// line (as GCC leaves them in a unit of sixteen files unless they are marked to stand inline) the search is a
+// seventh slower than in a build that compiles each file alone (-DZOR_UNITY_BATCH=1), which this shows beside
+// the build of the program (the test Gleitkreis.DieZugriffeDerLinientafelStehenInline checks the libraries).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -124,6 +124,52 @@ function(zor_test_support)
     ZOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
+# zor_test_main()
+# The main of the unit test executables and the resets it runs before each test (tests/support/vor_jedem_test,
+# tests/support/run_reset.h), each an object library so that its registration is always linked:
+# zor_test_main for every executable, zor_test_reset_forms for those that link the windows (zor_forms),
+# zor_test_reset_request for those that link the calculation request (zor_request).
+function(zor_test_main)
+  set(_dir "${PROJECT_SOURCE_DIR}/tests/support/vor_jedem_test")
+  foreach(_part main forms request)
+    if(_part STREQUAL "main")
+      set(_name zor_test_main)
+      set(_src "${_dir}/test_main.cpp")
+      set(_lib zor_test_support GTest::gtest)
+    else()
+      set(_name zor_test_reset_${_part})
+      set(_src "${_dir}/${_part}.cpp")
+      set(_lib zor_test_support zor_${_part})
+    endif()
+    add_library(${_name} OBJECT "${_src}")
+    target_link_libraries(${_name} PRIVATE ${_lib})
+    zor_test_options(${_name})
+  endforeach()
+endfunction()
+
+# _zor_links(<out> <library> <targets...>): TRUE in <out> when one of <targets> is <library> or links it,
+# directly or through another library.
+function(_zor_links out library)
+  set(_open ${ARGN})
+  set(_seen)
+  set(${out} FALSE PARENT_SCOPE)
+  while(_open)
+    list(POP_FRONT _open _t)
+    if(_t STREQUAL library)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${_t} OR _t IN_LIST _seen)
+      continue()
+    endif()
+    list(APPEND _seen ${_t})
+    get_target_property(_l ${_t} INTERFACE_LINK_LIBRARIES)
+    if(_l)
+      list(APPEND _open ${_l})
+    endif()
+  endwhile()
+endfunction()
+
 # zor_tests(<target> <folder> [FIRST] [deps...])
 # One test executable per test folder; every .cpp directly in the folder belongs to it (in tests/support only
 # its tests), linked with the support library. FIRST: its tests start before the others in a parallel run (an
@@ -141,8 +187,14 @@ function(zor_tests target folder)
   endif()
   add_executable(${target} ${_src})
   zor_test_unity(${target})
-  target_link_libraries(${target} PRIVATE ${_deps} zor_test_support GTest::gtest GTest::gmock
-                                          GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${_deps} zor_test_support GTest::gtest GTest::gmock zor_test_main)
+  # before each test, besides the calculation's state, what the libraries it links keep
+  foreach(_part forms request)
+    _zor_links(_linked zor_${_part} ${_deps})
+    if(_linked)
+      target_link_libraries(${target} PRIVATE zor_test_reset_${_part})
+    endif()
+  endforeach()
   zor_test_options(${target})
   # GoogleTest's and the standard library's headers, the heaviest part of a test file to read: compiled once
   # for all executables.
@@ -167,5 +219,5 @@ function(zor_tests target folder)
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8" TIMEOUT 600
                ${_first}
-    DISCOVERY_MODE PRE_TEST)
+    DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endfunction()

@@ -23,19 +23,22 @@ public:
     // New bounds (-1 for none), every cell 0; the range handler stays.
     void Dimensionieren(int linienOben, int punkteOben);
 
-    float& operator()(int linie, int punkt) { return werte_[index(linie, punkt)]; }
-    float operator()(int linie, int punkt) const { return werte_[index(linie, punkt)]; }
+    // Always inline, as index() below and Zeile(): every access of the slip-circle search goes through here.
+    [[gnu::always_inline]] float& operator()(int linie, int punkt) { return werte_[index(linie, punkt)]; }
+    [[gnu::always_inline]] float operator()(int linie, int punkt) const { return werte_[index(linie, punkt)]; }
 
     // The points 0..PunkteOben() of one line, contiguous, for loops that check their bounds once.
-    float* Zeile(int linie) { return werte_.data() + index(linie, 0); }
-    const float* Zeile(int linie) const { return werte_.data() + index(linie, 0); }
+    [[gnu::always_inline]] float* Zeile(int linie) { return werte_.data() + index(linie, 0); }
+    [[gnu::always_inline]] const float* Zeile(int linie) const { return werte_.data() + index(linie, 0); }
 
     int LinienOben() const { return linienOben_; } // -1 while not made
     int PunkteOben() const { return punkteOben_; } // -1 while not made
 
 private:
-    // Inline: every access of the slip-circle search goes through here.
-    std::size_t index(int linie, int punkt) const {
+    // Every access of the slip-circle search goes through here: always inline, as the accessors above. In a
+    // unit of sixteen files GCC's size limits otherwise leave out-of-line copies of them, and a call at every
+    // access of the search (bench/slip_circle_bench.cpp: a seventh slower than each file compiled alone).
+    [[gnu::always_inline]] std::size_t index(int linie, int punkt) const {
         if (linie < 0 || linie > linienOben_ || punkt < 0 || punkt > punkteOben_) ausserhalb();
         return static_cast<std::size_t>(linie) * static_cast<std::size_t>(punkteOben_ + 1) +
                static_cast<std::size_t>(punkt);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once as a normal build with GCC and once
 # with Clang, AddressSanitizer, UndefinedBehaviorSanitizer and the library's bounds assertions, so
-# that both compilers see every change; then fuzzes the project-file reader and the whole calculation
-# chain for a minute each. Every build treats a compiler warning as an error (ZOR_WERROR), so a new
+# that both compilers see every change, the GCC build's tests a second time in another order; then fuzzes
+# the project-file reader and the whole calculation chain for a minute each, from a build that compiles
+# every file alone. Every build treats a compiler warning as an error (ZOR_WERROR), so a new
 # warning fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -33,16 +34,25 @@ CC=gcc CXX=g++ cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_
 # longest tests start first. No process of either outlives its time limit (ten minutes); the label's part fails
 # when no test carries the label or a display test is skipped (tools/test-label.sh, ZOR_ANZEIGE_PFLICHT=1: no
 # skip for want of Xvfb or of a display).
+#
+# The shares name every test that did not end (a crash, a process ended in mid-share, a test past its time
+# limit) and run the rest of its share after it; each unit executable runs a second time in another order
+# (--gtest_shuffle, the seed printed; in the GCC build only, ZOR_TEST_GEMISCHT=0 for the checked one), so
+# that a test that passes or fails by what an earlier test left shows. A skip fails the run unless
+# tests/expected_skips names it. Then every test ctest knows must have run in one of the two steps
+# (tools/test-steps.sh): a test in neither would never run.
 run_tests() { # <build folder>
-  local ctest_log status_shares=0 status_ctest=0 ctest_pid
+  local ctest_log names status_shares=0 status_ctest=0 status_steps=0 ctest_pid
   ctest_log="$(mktemp)"
+  names="$(mktemp)"
   bash "$root/tools/test-label.sh" "$1" '^eigener_befehl$' 2 >"$ctest_log" 2>&1 &
   ctest_pid=$!
-  bash "$root/tools/test-shares.sh" "$1/tests" "$tests_at_once" || status_shares=$?
+  bash "$root/tools/test-shares.sh" "$1/tests" "$tests_at_once" "$names" || status_shares=$?
   wait "$ctest_pid" || status_ctest=$?
   cat "$ctest_log"
-  rm -f "$ctest_log"
-  if [ "$status_shares" -ne 0 ] || [ "$status_ctest" -ne 0 ]; then
+  bash "$root/tools/test-steps.sh" "$1" "$names" '^eigener_befehl$' || status_steps=$?
+  rm -f "$ctest_log" "$names"
+  if [ "$status_shares" -ne 0 ] || [ "$status_ctest" -ne 0 ] || [ "$status_steps" -ne 0 ]; then
     exit 1
   fi
 }
@@ -62,15 +72,20 @@ cmake --build "$root/build/sanitize" -j "$jobs"
 # deeper allocation stack run the failing test again with a larger malloc_context_size).
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=3
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_tests "$root/build/sanitize"
+ZOR_TEST_GEMISCHT=0 run_tests "$root/build/sanitize"
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 # The project-file reader under libFuzzer for a minute, from the committed corpus and the example
 # projects; and the whole calculation chain (read, stages, verifications, design through the headless
 # run) for a minute from its committed corpus; both at once where there are two cores, one on each. New
 # inputs go to scratch folders, a crash leaves its input in build/fuzz/.
+# This build compiles every file alone (ZOR_UNITY_BATCH=1): a file that misses an include compiles in a unit
+# of sixteen when a file before it includes the header, and fails here. It is the cheapest place for it: the
+# libraries of the calculation file by file cost this build about five minutes of a core's time more; the
+# checked build's libraries, those of the windows too, would cost twelve (tools/test.sh on two cores would
+# take four to five minutes longer instead of two).
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" -DZOR_FUZZ=ON \
-  -DZOR_WITH_QT=OFF -DCMAKE_CXX_COMPILER=clang++ -DZOR_WERROR=ON "${launcher[@]}"
+  -DZOR_WITH_QT=OFF -DCMAKE_CXX_COMPILER=clang++ -DZOR_WERROR=ON -DZOR_UNITY_BATCH=1 "${launcher[@]}"
 cmake --build "$root/build/fuzz" -j "$jobs" --target fuzz_project_file fuzz_whole_chain
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

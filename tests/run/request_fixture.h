@@ -20,6 +20,7 @@
 #include "frame/stage_table.h"
 #include "platform/forms/headless.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/registry.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
@@ -44,6 +45,7 @@ class Anfrage : public ::testing::Test {
 protected:
     void SetUp() override {
         vb::headless::ResetForms();
+        vb::ClearRegistry(); // no window of an earlier test reached by its name
         vb::headless::Reset();
         vb::SetDecimalSeparator(',');
         ResetProjectData();

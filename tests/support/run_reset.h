@@ -16,4 +16,15 @@ namespace zortest {
 
 void RechenzustandZuruecksetzen();
 
+// Every test of the unit test executables starts from the same state, whichever tests ran before it in the
+// process and in whatever order: their main (tests/support/vor_jedem_test/test_main.cpp) resets, before each
+// test, what RechenzustandZuruecksetzen resets, the calculation's connections (its message sink and the slip
+// circle's progress observer) as they stood when the test environments had been set up, and what each
+// library the executable links keeps beside it: each of the files of tests/support/vor_jedem_test/ that the
+// executable links (the windows and their registry, the request's stages and window slots) registers here how
+// it remembers that state (once, after the environments' set-up) and how it gives it back (before each test).
+void VorJedemTest(void (*merken)(), void (*zuruecksetzen)());
+void ZustandMerken();        // after the environments' set-up
+void ZustandZuruecksetzen(); // before each test
+
 } // namespace zortest

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The test commands of the checked build (tools/test-shares.sh, tools/test-label.sh, tools/display-test.sh)
+# The test commands of the checked build (tools/test-shares.sh, tools/test-label.sh, tools/test-steps.sh,
+# tools/display-test.sh)
 # against stand-ins: a folder of stand-in test executables (bash scripts that list their tests and report
 # them as GoogleTest does), a stand-in ctest folder (a CTestTestfile.cmake of its own), and a PATH without
 # Xvfb. By hand: no test process outlives its time limit, though it ignores SIGTERM (each run ends within a
@@ -76,22 +77,26 @@ expect_no_leftovers() {
 
 # ---- tools/test-shares.sh
 
-# A stand-in test executable: lists two tests of the suite <name>; a share reports both as passed.
-passing_exe() { # <file> <suite>
-  cat >"$1" <<EOF
-#!/usr/bin/env bash
-if [ "\${1:-}" = --gtest_list_tests ]; then printf '$2.\n  Eins\n  Zwei\n'; exit 0; fi
-echo "[       OK ] $2.Eins (0 ms)"
-echo "[       OK ] $2.Zwei (0 ms)"
-EOF
-  chmod +x "$1"
-}
-
-# A stand-in that ignores SIGTERM and waits for ever, with a child that does the same: when listing its tests
-# (<when> = list) or when running them (<when> = run).
-stubborn_exe() { # <file> <when>
-  cat >"$1" <<'EOF'
-#!/usr/bin/env bash
+# A stand-in test executable: lists the tests given (<suite>.<name>=<what>, in this order) as GoogleTest does,
+# and runs those its --gtest_filter names (an exact list, as the shares give it) the way <what> says:
+#   ok        reports its end as passed
+#   fehler    reports it as failed (the process then ends with status 1)
+#   skip      reports it as skipped
+#   exit0     ends the process with status 0 without reporting its end
+#   absturz   crashes the process (SIGSEGV)
+#   gemischt  fails when the run shuffles its tests (--gtest_shuffle), else passes
+#   haengt    ignores SIGTERM and waits for ever, with a child that does the same
+# Every run appends its arguments to <file>.args. Its listing hangs the same way when STANDIN_LIST_HANGS=1
+# is set in the file, its run crashes before the first test when STANDIN_START_CRASHES=1.
+standin_exe() { # <file> <suite>.<name>=<what>...
+  local f="$1"
+  shift
+  {
+    echo '#!/usr/bin/env bash'
+    printf 'tests=(%s)\n' "$*"
+    echo 'STANDIN_LIST_HANGS=0 STANDIN_START_CRASHES=0'
+    cat <<'STANDIN'
+echo "$*" >>"$0.args"
 started() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $20}'; }
 hang() {
   trap '' TERM
@@ -100,44 +105,147 @@ hang() {
   echo "$! $(started $!)" >>"$ZOR_STANDIN_PIDS"
   wait
 }
-if [ "${1:-}" = --gtest_list_tests ]; then
-  [ "$WHEN" = list ] && hang
-  printf 'Stur.\n  Haengt\n'
-  exit 0
-fi
-hang
-EOF
-  sed -i "2i WHEN=$2" "$1"
-  chmod +x "$1"
+filter="" shuffle=0
+for a in "$@"; do
+  case "$a" in
+    --gtest_list_tests)
+      [ "$STANDIN_LIST_HANGS" = 1 ] && hang
+      suite=""
+      for t in "${tests[@]}"; do
+        n="${t%%=*}"
+        [ "${n%%.*}." = "$suite" ] || { suite="${n%%.*}."; echo "$suite"; }
+        echo "  ${n#*.}"
+      done
+      exit 0 ;;
+    --gtest_filter=*) filter=":${a#--gtest_filter=}:" ;;
+    --gtest_shuffle) shuffle=1 ;;
+  esac
+done
+[ "$STANDIN_START_CRASHES" = 1 ] && kill -SEGV $$
+status=0
+for t in "${tests[@]}"; do
+  n="${t%%=*}" what="${t#*=}"
+  [[ "$filter" == *":$n:"* ]] || continue
+  echo "[ RUN      ] $n"
+  case "$what" in
+    ok) echo "[       OK ] $n (0 ms)" ;;
+    fehler) echo "[  FAILED  ] $n (0 ms)"; status=1 ;;
+    skip) echo "[  SKIPPED ] $n (0 ms)" ;;
+    exit0) exit 0 ;;
+    absturz) kill -SEGV $$ ;;
+    gemischt)
+      if [ "$shuffle" = 1 ]; then echo "[  FAILED  ] $n (0 ms)"; status=1; else echo "[       OK ] $n (0 ms)"; fi ;;
+    haengt) hang ;;
+  esac
+done
+exit "$status"
+STANDIN
+  } >"$f"
+  chmod +x "$f"
 }
 
-shares() { # <folder>
-  run env ZOR_TEST_FRIST=2 ZOR_TEST_NACHFRIST=1 bash "$root/tools/test-shares.sh" "$1" 2
+shares() { # <folder> [variables...]
+  local d="$1"
+  shift
+  run env ZOR_TEST_FRIST=2 ZOR_TEST_NACHFRIST=1 "$@" bash "$root/tools/test-shares.sh" "$d" 2
 }
 
 d="$scratch/shares_pass"
 mkdir -p "$d"
-passing_exe "$d/test_eins" Eins
-passing_exe "$d/test_zwei" Zwei
-shares "$d"
+standin_exe "$d/test_eins" Eins.A=ok Eins.B=ok
+standin_exe "$d/test_zwei" Zwei.A=ok Zwei.B=ok
+shares "$d" ZOR_TEST_SAAT=4711
 expect_status "test-shares.sh, every test passes" 0
-expect_output "test-shares.sh, every test passes" "4 tests passed, 0 skipped, of 4"
+expect_output "test-shares.sh, every test passes" \
+  "4 tests passed, 0 skipped, 0 failed, 0 did not end, of 4, in their order"
+expect_output "test-shares.sh, every test passes" \
+  "4 tests passed, 0 skipped, 0 failed, 0 did not end, of 4, in another order (seed 4711)"
+# the second pass shuffles with the seed it prints
+grep -qE -- "^--gtest_filter=Eins\.[AB]:Eins\.[AB] --gtest_shuffle --gtest_random_seed=4711$" "$d/test_eins.args" ||
+  fail "test-shares.sh, the second pass: not run with --gtest_shuffle and the seed 4711: $(cat "$d/test_eins.args")"
 
-# a test that ignores SIGTERM: killed a second after its limit of two seconds
+# a test that fails only in another order fails the second pass, by its name
+d="$scratch/shares_order"
+mkdir -p "$d"
+standin_exe "$d/test_folge" Folge.A=ok Folge.B=gemischt
+shares "$d"
+expect_status "test-shares.sh, a test that fails only in another order" nonzero
+expect_output "test-shares.sh, a test that fails only in another order" "FAILED  Folge.B"
+expect_output "test-shares.sh, a test that fails only in another order" \
+  "2 tests passed, 0 skipped, 0 failed, 0 did not end, of 2, in their order"
+shares "$d" ZOR_TEST_GEMISCHT=0
+expect_status "test-shares.sh, ZOR_TEST_GEMISCHT=0: one pass in their order" 0
+
+# A test that ends its process with status 0 in mid-share, and one that crashes it: each named, and the
+# rest of the share runs after it (the last test passes, in both passes).
+for c in "exit0:ended its process with status 0 before reporting its end" "absturz:crashed its process (signal SEGV)"; do
+  what="${c%%:*}"
+  d="$scratch/shares_$what"
+  mkdir -p "$d"
+  standin_exe "$d/test_ende" Ende.A=ok "Ende.B=$what" Ende.C=ok
+  shares "$d"
+  expect_status "test-shares.sh, a test that does $what" nonzero
+  expect_output "test-shares.sh, a test that does $what" "FAILED  Ende.B: ${c#*:}"
+  expect_output "test-shares.sh, a test that does $what" \
+    "2 tests passed, 0 skipped, 0 failed, 1 did not end, of 3, in their order"
+  expect_output "test-shares.sh, a test that does $what" \
+    "2 tests passed, 0 skipped, 0 failed, 1 did not end, of 3, in another order"
+done
+
+# a process that crashes before its first test names every test of its share
+d="$scratch/shares_start"
+mkdir -p "$d"
+standin_exe "$d/test_start" Start.A=ok Start.B=ok
+sed -i 's/ STANDIN_START_CRASHES=0$/ STANDIN_START_CRASHES=1/' "$d/test_start"
+shares "$d" ZOR_TEST_GEMISCHT=0
+expect_status "test-shares.sh, a process that crashes at its start" nonzero
+expect_output "test-shares.sh, a process that crashes at its start" \
+  "FAILED  Start.A: did not run: its process ended with status 139"
+expect_output "test-shares.sh, a process that crashes at its start" "FAILED  Start.B: did not run"
+
+# a failing test fails the run by its name
+d="$scratch/shares_fail"
+mkdir -p "$d"
+standin_exe "$d/test_fehl" Fehl.A=fehler Fehl.B=ok
+shares "$d" ZOR_TEST_GEMISCHT=0
+expect_status "test-shares.sh, a failing test" nonzero
+expect_output "test-shares.sh, a failing test" "FAILED  Fehl.A"
+expect_output "test-shares.sh, a failing test" "1 tests passed, 0 skipped, 1 failed, 0 did not end, of 2"
+
+# a skip: reported; it fails the run unless the list of expected skips names it, with its reason
+d="$scratch/shares_skip"
+mkdir -p "$d"
+standin_exe "$d/test_skip" Skip.A=skip Skip.B=ok
+printf '# none\nAnders.* something else\n' >"$scratch/skips_none"
+printf 'Skip.A as root the folder is not read-only\n' >"$scratch/skips_a"
+printf 'Skip.* every test of the suite\n' >"$scratch/skips_all"
+shares "$d" ZOR_TEST_GEMISCHT=0 ZOR_TEST_AUSLASSUNGEN="$scratch/skips_none"
+expect_status "test-shares.sh, an unexpected skip" nonzero
+expect_output "test-shares.sh, an unexpected skip" "FAILED  Skip.A was skipped"
+expect_output "test-shares.sh, an unexpected skip" "1 tests passed, 1 skipped, 0 failed, 0 did not end, of 2"
+shares "$d" ZOR_TEST_GEMISCHT=0 ZOR_TEST_AUSLASSUNGEN="$scratch/skips_a"
+expect_status "test-shares.sh, an expected skip" 0
+expect_output "test-shares.sh, an expected skip" "skipped Skip.A (expected: as root the folder is not read-only)"
+shares "$d" ZOR_TEST_GEMISCHT=0 ZOR_TEST_AUSLASSUNGEN="$scratch/skips_all"
+expect_status "test-shares.sh, an expected skip by the suite's name" 0
+
+# a test that ignores SIGTERM: killed a second after its limit of two seconds, named
 d="$scratch/shares_stubborn"
 mkdir -p "$d"
-passing_exe "$d/test_eins" Eins
-stubborn_exe "$d/test_stur" run
-shares "$d"
+standin_exe "$d/test_eins" Eins.A=ok Eins.B=ok
+standin_exe "$d/test_stur" Stur.Haengt=haengt
+shares "$d" ZOR_TEST_GEMISCHT=0
 expect_status "test-shares.sh, a test that ignores SIGTERM" nonzero
-expect_output "test-shares.sh, a test that ignores SIGTERM" "FAILED  test_stur share 1 of 1 (killed"
+expect_output "test-shares.sh, a test that ignores SIGTERM" "FAILED  test_stur share 1 of 1"
+expect_output "test-shares.sh, a test that ignores SIGTERM" "FAILED  Stur.Haengt: killed"
 [ "$elapsed" -le 20 ] || fail "test-shares.sh, a test that ignores SIGTERM: the run took $elapsed s"
 expect_no_leftovers "test-shares.sh, a test that ignores SIGTERM"
 
 # an executable whose listing ignores SIGTERM and waits: killed as well
 d="$scratch/shares_list_stubborn"
 mkdir -p "$d"
-stubborn_exe "$d/test_stur" list
+standin_exe "$d/test_stur" Stur.Haengt=ok
+sed -i 's/^STANDIN_LIST_HANGS=0 /STANDIN_LIST_HANGS=1 /' "$d/test_stur"
 shares "$d"
 expect_status "test-shares.sh, a listing that ignores SIGTERM" nonzero
 expect_output "test-shares.sh, a listing that ignores SIGTERM" "FAILED  test_stur: its tests cannot be listed"
@@ -147,21 +255,39 @@ expect_no_leftovers "test-shares.sh, a listing that ignores SIGTERM"
 # an executable that cannot list its tests
 d="$scratch/shares_no_list"
 mkdir -p "$d"
-passing_exe "$d/test_eins" Eins
+standin_exe "$d/test_eins" Eins.A=ok
 printf '#!/usr/bin/env bash\necho "symbol lookup error" >&2\nexit 127\n' >"$d/test_kaputt"
 chmod +x "$d/test_kaputt"
 shares "$d"
 expect_status "test-shares.sh, an executable that cannot list its tests" nonzero
 expect_output "test-shares.sh, an executable that cannot list its tests" "FAILED  test_kaputt: its tests cannot be listed"
 
-# a share that ends well without reporting one of its tests (a test that ended the process)
-d="$scratch/shares_lost"
+# the names of the tests, for tools/test-steps.sh
+d="$scratch/shares_names"
 mkdir -p "$d"
-printf '#!/usr/bin/env bash\nif [ "${1:-}" = --gtest_list_tests ]; then printf "Weg.\\n  Eins\\n  Zwei\\n"; exit 0; fi\necho "[       OK ] Weg.Eins (0 ms)"\n' >"$d/test_weg"
-chmod +x "$d/test_weg"
-shares "$d"
-expect_status "test-shares.sh, a test that does not report its end" nonzero
-expect_output "test-shares.sh, a test that does not report its end" "FAILED  1 tests did not report their end"
+standin_exe "$d/test_eins" Eins.A=ok Eins.B=ok
+run env ZOR_TEST_GEMISCHT=0 bash "$root/tools/test-shares.sh" "$d" 2 "$scratch/names"
+[ "$(sort "$scratch/names" | paste -sd' ')" = "Eins.A Eins.B" ] ||
+  fail "test-shares.sh, the names of the tests: $(cat "$scratch/names" 2>/dev/null)"
+
+# ---- tools/test-steps.sh against a stand-in ctest folder: every registered test in a share or labelled
+
+steps() { # <case> <0 or nonzero> <names the shares ran, blank-separated> <tests as lines of CMake>...
+  local c="$1" want="$2" ran="$3" d="$scratch/steps_$((++steps_n))"
+  shift 3
+  mkdir -p "$d"
+  printf '%s\n' "$@" >"$d/CTestTestfile.cmake"
+  tr ' ' '\n' <<<"$ran" >"$d/names"
+  run bash "$root/tools/test-steps.sh" "$d" "$d/names" '^eigener_befehl$'
+  expect_status "test-steps.sh, $c" "$want"
+}
+steps_n=0
+steps "every test in a share or labelled" 0 "Eins.A Eins.B" 'add_test(Eins.A "true")' 'add_test(Eins.B "true")' \
+  'add_test(Eigen "true")' 'set_tests_properties(Eigen PROPERTIES LABELS eigener_befehl)'
+steps "a test neither in a share nor labelled" nonzero "Eins.A" 'add_test(Eins.A "true")' \
+  'add_test(Neu.X "true")' 'add_test(Eigen "true")' 'set_tests_properties(Eigen PROPERTIES LABELS anderes)'
+expect_output "test-steps.sh, a test neither in a share nor labelled" "2 registered tests run in no step"
+expect_output "test-steps.sh, a test neither in a share nor labelled" "  Neu.X"
 
 # ---- tools/test-label.sh
 
@@ -205,9 +331,9 @@ label "$d"
 expect_status "test-label.sh, ZOR_ANZEIGE_PFLICHT=1 reaches the tests" 0
 
 # a test without a time limit of its own that ignores SIGTERM: killed with its child at the run's limit
-stubborn_exe "$scratch/stur" run
+standin_exe "$scratch/stur" Stur.Haengt=haengt
 d="$scratch/label_stubborn"
-ctest_folder "$d" "add_test(stur \"$scratch/stur\")" 'set_tests_properties(stur PROPERTIES LABELS eigener_befehl)'
+ctest_folder "$d" "add_test(stur \"$scratch/stur\" --gtest_filter=Stur.Haengt)" 'set_tests_properties(stur PROPERTIES LABELS eigener_befehl)'
 label "$d"
 expect_status "test-label.sh, a test that ignores SIGTERM" nonzero
 [ "$elapsed" -le 20 ] || fail "test-label.sh, a test that ignores SIGTERM: the run took $elapsed s"

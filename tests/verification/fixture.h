@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "earthpressure/report_file.h"
+#include "frame/messages.h"
 #include "frame/project_data.h"
 #include "frame/run_state.h"
 #include "platform/runtime/vbfile.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         zorm1::ResetProjectData();
         zor::LaufZuruecksetzen();
+        zor::meldeprotokoll::Zuruecksetzen(); // no message of an earlier test
         vb::SetDecimalSeparator('.');
         P.GradZuRad = kGrad;
         P.LFNr = 1;

@@ -647,13 +647,14 @@ TEST_F(Kraftbilanz, AForceThatReachesNoSupportLeavesTheBalanceOpen) {
         if (a != std::string::npos) text += zeile.substr(a) + " ";
         EXPECT_LE(vb::Len(zeile), 80) << zeile;
     }
-    EXPECT_NE(text.find("*** Lastfall 1, Aushub 1: die Kräfte der Zustandsgrößen schließen nicht mit der "
-                        "Belastung. Horizontal: Kräfte 15.00 kN/m, Belastung 60.00 kN/m. Moment um den Wandfuß: "
-                        "Kräfte 0.00 kNm/m, Belastung 180.00 kNm/m."),
-              std::string::npos)
-        << text;
+    const std::string meldung = "Lastfall 1, Aushub 1: die Kräfte der Zustandsgrößen schließen nicht mit der "
+                                "Belastung. Horizontal: Kräfte 15.00 kN/m, Belastung 60.00 kN/m. Moment um den "
+                                "Wandfuß: Kräfte 0.00 kNm/m, Belastung 180.00 kNm/m.";
+    EXPECT_NE(text.find("*** " + meldung), std::string::npos) << text;
+    // this test's message (the message log starts empty in every test), with its figures
     ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
-    EXPECT_NE(zor::meldeprotokoll::Eintraege()[0].text.find("Lastfall 1, Aushub 1"), std::string::npos);
+    EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text.rfind(meldung, 0), 0u)
+        << zor::meldeprotokoll::Eintraege()[0].text;
 }
 
 // From the unsafe side: the strut and rock wall under 1000 kN/m2, whose strut takes 4500 kN/m by hand, with the
