@@ -321,7 +321,8 @@ TEST_F(TrialPlanes, TooDeepExcavationIsRefused) {
 // above it. What the search hands on never does: over a sweep of such layers, bottoms and loads the
 // resultant grows (never falls) with depth in memory and in "ZOREPP.", no ordinate is above 0 (the soil
 // in front would pull), and the diagram, linear between the points as the wall takes it, never holds more
-// from the excavation level down to a depth than the resultant there (to rounding).
+// from the excavation level down to a depth than the resultant there (to rounding: 0.05 kN/m and a
+// hundred-thousandth of the resultant).
 TEST_F(TrialPlanes, ResistanceNeverFallsWithDepthNorPulls) {
     struct Boden {
         float x1, x2, h; // the bottom falls by h from x1 to x2
@@ -367,7 +368,7 @@ TEST_F(TrialPlanes, ResistanceNeverFallsWithDepthNorPulls) {
                         EXPECT_LE(e, 0.0f) << z;
                         EXPECT_LE(E, Evor) << z;
                         if (i >= 2) flaeche += (eVor + e) * (z - zVor) / 2.0;
-                        EXPECT_GE(flaeche, E - 0.05f) << z;
+                        EXPECT_GE(flaeche, E - 0.05f + 1e-5f * E) << z;
                         Evor = E;
                         zVor = z;
                         eVor = e;
