@@ -53,6 +53,38 @@ void OrdinatenAusResultierenden(const float* z, const float* E, int n, float* e)
     }
 }
 
+void OrdinatenBegrenzen(const float* z, const float* E, int n, float* e) {
+    // Integral of the diagram from z(1) to z(k).
+    auto summe = [&](int k) {
+        float s = 0.0f;
+        for (int i = 2; i <= k; ++i)
+            s += (e[i - 1] + e[i]) * (z[i] - z[i - 1]) / 2.0f;
+        return s;
+    };
+    for (int i = 1; i <= n; ++i)
+        e[i] = std::min(e[i], 0.0f);
+    for (int k = 2; k <= n; ++k) {
+        // What the diagram down to z(k) holds beyond the resultant there (both are negative), where it is more
+        // than rounding (a hundredth of a kN/m; the report prints tenths), is taken back from the ordinate at
+        // z(k) and, where that reaches 0, from those above it in turn: each ordinate weighs with half the widths
+        // of the fields beside it that end at or above z(k). Taking back never makes the diagram hold more down
+        // to a depth above, so those stay within theirs.
+        float zuViel = E[k] - summe(k);
+        if (!(zuViel > 1e-5f * std::fabs(E[k]) + 0.01f)) continue;
+        for (int j = k; j >= 2 && zuViel > 0.0f; --j) {
+            const float gewicht = ((z[j] - z[j - 1]) + (j < k ? z[j + 1] - z[j] : 0.0f)) / 2.0f;
+            const float moeglich = -e[j] * gewicht;
+            if (zuViel >= moeglich) {
+                e[j] = 0.0f;
+                zuViel -= moeglich;
+            } else {
+                e[j] += zuViel / gewicht;
+                zuViel = 0.0f;
+            }
+        }
+    }
+}
+
 namespace {
 
 // KeilKraft with every access checked: for wedge indices that do not fit the line tables, whose range
@@ -480,13 +512,11 @@ void ResultierendeNieFallend(std::array<float, kGleitTiefen + 1>& E) {
 Erdwiderstandsliste Ausgeben() {
     auto& R = GleitErgebnis;
     ResultierendeNieFallend(R.E);
-    // Pressure ordinates from the resultants. The soil in front never pulls: an ordinate the differentiation
-    // leaves above 0 (the trapezoid of the last points after a level stretch of the resultants) becomes 0.
+    // Pressure ordinates from the resultants, none pulling and none holding more than the resultants.
     auto& L = zormcom::Lauf;
     std::array<float, kGleitTiefen + 1> e{};
     OrdinatenAusResultierenden(R.z.data(), R.E.data(), kGleitTiefen, e.data());
-    for (float& o : e)
-        o = std::min(o, 0.0f);
+    OrdinatenBegrenzen(R.z.data(), R.E.data(), kGleitTiefen, e.data());
     for (int i = 1; i <= kGleitTiefen; ++i) {
         L.Eph.z[i] = R.z[i];
         L.Eph.e[i] = e[i];

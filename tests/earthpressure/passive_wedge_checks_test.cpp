@@ -336,6 +336,18 @@ TEST_F(PassiveWedge, CohesiveLayerOverAWeakerOneUnderABermNeverLosesResistanceWi
             EXPECT_LE(zormb::GleitErgebnis.E[i], zormb::GleitErgebnis.E[i - 1]) << L.Eph.z[i];
         }
     }
+    // The diagram, linear between its points as the wall takes it, holds down to each depth no more than the
+    // reference's envelope there (differentiated as they come, the ordinates held 27.7 kN/m down to 1.2 m
+    // against 26.6).
+    double flaeche = 0.0;
+    std::size_t k = 0;
+    for (int i = 2; i <= zormb::kGleitTiefen && k < tiefen.size(); ++i) {
+        flaeche -= (L.Eph.e[i - 1] + L.Eph.e[i]) * (L.Eph.z[i] - L.Eph.z[i - 1]) / 2.0;
+        if (std::fabs(L.Eph.z[i] - (P.zAush + tiefen[k])) > 1e-4f) continue;
+        EXPECT_LE(flaeche, huelle[k] + 0.003 * huelle[k] + 0.1) << "t = " << tiefen[k];
+        ++k;
+    }
+    EXPECT_EQ(k, tiefen.size());
 }
 
 } // namespace

@@ -86,6 +86,30 @@ TEST_F(TrialPlanes, UniformStepsGiveCentralDifferences) {
     EXPECT_NEAR(e[6], -10.0f, 1e-3f); // 2 (E6 - E5) / 1 - e5 = 2 (-25 + 16) + 8
 }
 
+// The ordinates as the wall may take them, by hand on steps of 1 m (the diagram linear between the points):
+// - E = -z^2 with e = -2 z: the trapezoids hold -1, -4, -9, exactly the resultants: nothing changes;
+// - E = 0, -1, -1.5, -2, -5 with e = 0, -2, -2, +1, -4: +1 pulls and becomes 0. Down to 1 m the diagram holds
+//   -1 = E. Down to 2 m it holds -1 - 2 = -3 against -1.5: of the 1.5 too much, the ordinate at 2 m gives
+//   its whole 2 x 0.5 = 1 (it becomes 0), the one at 1 m the remaining 0.5 over its weight (1 + 1) / 2
+//   (-2 + 0.5 = -1.5); then -0.75 down to 1 m and -1.5 down to 2 m. Down to 3 m -1.5 >= -2 and down to 4 m
+//   -1.5 - 2 = -3.5 >= -5: holding less than the resultants, they stay.
+TEST_F(TrialPlanes, OrdinatesNeverHoldMoreThanTheResultants) {
+    struct Fall {
+        std::array<float, 6> E, e, soll;
+    };
+    const Fall faelle[] = {
+        {{0, 0, -1, -4, -9, -16}, {0, 0, -2, -4, -6, -8}, {0, 0, -2, -4, -6, -8}},
+        {{0, 0, -1, -1.5f, -2, -5}, {0, 0, -2, -2, 1, -4}, {0, 0, -1.5f, 0, 0, -4}},
+    };
+    const float z[6] = {0, 0, 1, 2, 3, 4};
+    for (const Fall& f : faelle) {
+        std::array<float, 6> e = f.e;
+        zormb::OrdinatenBegrenzen(z, f.E.data(), 5, e.data());
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_FLOAT_EQ(e[i], f.soll[i]) << "E(" << i << ") = " << f.E[i];
+    }
+}
+
 TEST_F(TrialPlanes, LoadedFlatBottomMatchesCoulomb) {
     // 10 kN/m2 from 50 m out up to the wall: at 2 m below the bottom the governing plane rises at
     // 30 degrees, E = (18 x 2 x 2 / 2 + 10 x 2) x 3 = -168 kN/m, e = (18 x 2 + 10) x 3 = -138 kN/m2.
@@ -295,8 +319,10 @@ TEST_F(TrialPlanes, TooDeepExcavationIsRefused) {
 // A cohesive layer over a weaker one under berms and slopes: the least plane of a point just below the
 // boundary runs near the wall in the weaker soil, and its resultant may come out below that of a point
 // above it. What the search hands on never does: over a sweep of such layers, bottoms and loads the
-// resultant grows (never falls) with depth in memory and in "ZOREPP.", and no ordinate is above 0 (the soil
-// in front would pull).
+// resultant grows (never falls) with depth in memory and in "ZOREPP.", no ordinate is above 0 (the soil
+// in front would pull), and the diagram, linear between the points as the wall takes it, never holds more
+// from the excavation level down to a depth than the resultant there (to rounding: 0.05 kN/m and a
+// hundred-thousandth of the resultant).
 TEST_F(TrialPlanes, ResistanceNeverFallsWithDepthNorPulls) {
     struct Boden {
         float x1, x2, h; // the bottom falls by h from x1 to x2
@@ -335,12 +361,17 @@ TEST_F(TrialPlanes, ResistanceNeverFallsWithDepthNorPulls) {
                     int16_t flag = 0, m = 0;
                     vb::Input(f, flag, m);
                     ASSERT_EQ(m, 39);
-                    float z = 0, e = 0, w = 0, E = 0, Evor = 0.0f;
+                    float z = 0, e = 0, w = 0, E = 0, Evor = 0.0f, zVor = 0.0f, eVor = 0.0f;
+                    double flaeche = 0.0;
                     for (int i = 0; i <= zormb::kGleitTiefen; ++i) {
                         vb::Input(f, z, e, w, E);
                         EXPECT_LE(e, 0.0f) << z;
                         EXPECT_LE(E, Evor) << z;
+                        if (i >= 2) flaeche += (eVor + e) * (z - zVor) / 2.0;
+                        EXPECT_GE(flaeche, E - 0.05f + 1e-5f * E) << z;
                         Evor = E;
+                        zVor = z;
+                        eVor = e;
                         if (i == 0) continue;
                         EXPECT_LE(zormcom::Lauf.Eph.e[i], 0.0f) << z;
                         EXPECT_NEAR(E, zormb::GleitErgebnis.E[i], 1e-5f * (1.0f - E)) << z;

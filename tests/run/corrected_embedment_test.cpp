@@ -438,10 +438,11 @@ TEST_F(Einbindung, TheKeptSoldierPileProjectsMeetTheirChecksStageByStage) {
         int zieht = 0;
         for (const std::string& z : bericht)
             if (Enthaelt(z, "---> Die Fußkraft der Bohlträger zieht (Ed < 0):")) ++zieht;
-        // gross: the piles' foot force pulls in 15 stages (their former utilisations -6,14, -1,68 ... -0,05; load
-        // case 8, stage 4 too since the feet are the least centimetres that hold, with -4,70 kN/m).
+        // gross: the piles' foot force pulls in 14 stages (their former utilisations -6,14, -1,68 ... -0,05; load
+        // case 8, stage 4 too since the feet are the least centimetres that hold, with -4,70 kN/m; load case 2,
+        // stage 4 no longer since the passive diagram holds no more than its resultants: Ed 0,13 kN/m).
         if (std::string(projekt) == "gross") {
-            EXPECT_EQ(zieht, 15);
+            EXPECT_EQ(zieht, 14);
         }
     }
 }

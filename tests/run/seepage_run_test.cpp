@@ -9,8 +9,7 @@
 // - The same wall with the water in front lowered 1 m below the excavation (8.50 m in stage 2; 13.00 m in
 //   stage 3, as it is) and the buoyant unit weight in front of the wall 3 kN/m3 in every layer: in stage 3 of
 //   load case 1 the unit weight swings between two values a good deal more than 0.05 apart, pass after pass.
-// - The large project in ground water: its stages that swing so are those kGrossGrundwasserNichtNachgewiesen
-//   names, which the other whole-run tests expect the run to name.
+// - The large project in ground water settles in every stage (tests/support/large_project.h).
 // Every stage, settled or not, prints the earth pressure of the pass it closes with, once: a settled stage that
 // of the pass after the one that settles, one that does not settle that of the last pass its bound allows.
 #include <gtest/gtest.h>
@@ -178,8 +177,7 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
                                                UnterstroemungVerstaerken);
          },
          "Lastfall 1, Aushub 3", ""},
-        {"gross_gw", [] { return zortest::ProjektSchreiben("gross_gw"); },
-         zortest::kGrossGrundwasserNichtNachgewiesen, zortest::kGrossGrundwasserDanach},
+        {"gross_gw", [] { return zortest::ProjektSchreiben("gross_gw"); }, "", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

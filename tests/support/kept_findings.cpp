@@ -7,11 +7,6 @@ Nichtnachweise KeptNichtnachweise(const std::string& projekt) {
         return {{"Lastfall 1, Aushub 1: vertikales Gleichgewicht, Summe V2(k) = "}};
     if (projekt == "Spundwand_Gleitfuge")
         return {{"Lastfall 1, Aushub 1: tiefe Gleitfuge, Anker 1,50 m: Ausn. = "}};
-    if (projekt == "gross_gw")
-        return {{"Lastfall 1, Aushub 14: Sickerströmung ohne Konvergenz",
-                 "Lastfall 1, Aushub 15: Auflager gesetzt nach Aushub 14 ohne Ergebnis",
-                 "Lastfall 2, Aushub 14: Sickerströmung ohne Konvergenz",
-                 "Lastfall 2, Aushub 15: Auflager gesetzt nach Aushub 14 ohne Ergebnis"}};
     return {};
 }
 

@@ -10,9 +10,6 @@
 //   Summe V2(k) = -26,73: a sum that fails, read rounded down).
 // - Spundwand_Gleitfuge: the anchor's length, fixed at 6.80 m, is too short for the deep slip plane under
 //   partial factors (utilisation 1.30 beyond table R's band of 1.03; the characteristic forces give 0.83).
-// - gross_gw: the seepage of stage 14 of the first two load cases does not settle
-//   (kGrossGrundwasserNichtNachgewiesen), and stage 15 of those load cases holds the support at 10.8 m set
-//   after it (kGrossGrundwasserDanach): four stages without a valid result.
 // (Schlitzwand_Figur8 and the heave of gross_gw's stages 7 to 14 were not met while the heave check weighed
 // the soil in front lightened by the gradient against the seepage force as well: utilisations of 1,32 and
 // 1,21 in Figur8's stage 3, 0,82 and 0,77 now.)
@@ -34,7 +31,7 @@ Nichtnachweise KeptNichtnachweise(const std::string& projekt);
 // the headless run then lists them in its last box, whatever its verdict (below the findings of a run not
 // verified, else in a box of their own).
 // - gross: supports whose force is not positive in stages 2 and 4 of several load cases.
-// - gross_gw: the same in stage 10 of every load case (the stages without a valid result ask nothing).
+// - gross_gw: the same in stage 10 of every load case.
 bool KeptRueckfragen(const std::string& projekt);
 
 // The closing section of a report (its last "ERGEBNIS der Berechnung"), read as a reader reads it: the

@@ -18,15 +18,10 @@
 
 namespace zortest {
 
-// The stages of the project in ground water whose seepage does not settle, as the run names them: in the first
-// two load cases the seepage of stage 14 (excavation at 11.0 m) swings between two states and never settles
-// (tests/run/seepage_run_test.cpp finds them by the settling criterion). Every other stage of both forms
-// settles. (What else the project in ground water does not verify: tests/support/kept_findings.h.)
-inline constexpr const char* kGrossGrundwasserNichtNachgewiesen =
-    "Lastfall 1, Aushub 14; Lastfall 2, Aushub 14";
-// Stage 15 of those load cases holds the support at 10.8 m, set after stage 14: the deflection it holds the
-// wall at is not determined, and the stage has no valid result either.
-inline constexpr const char* kGrossGrundwasserDanach = "Lastfall 1, Aushub 15; Lastfall 2, Aushub 15";
+// The seepage of every stage of both forms settles (tests/run/seepage_run_test.cpp judges it by the settling
+// criterion). That of stage 14 (excavation at 11.0 m) in the first two load cases swung between a foot at
+// 16.48 m and one at 22.85 m, pass after pass, while the passive diagram of trial planes held up to 14 kN/m
+// more than its resultants; it settles at 21.34 m.
 
 inline constexpr int kGrossSchichten = 12, kGrossBoeschungen = 8, kGrossAuflager = 7, kGrossStufen = 15,
                      kGrossLastfaelle = 8;
