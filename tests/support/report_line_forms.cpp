@@ -519,7 +519,7 @@ Folge Abtastung::Term(const Quelle& q, std::size_t ort, std::string t, int tiefe
     }
     // Blanks: the indent, tabs, runs of blanks; a rule of '-' has no form either.
     for (const char* b :
-         {"nullptr", "Einzug()", "zorma::Einzug()", "kEinzug", "kIndent", "Bericht.Einrueckung",
+         {"nullptr", "Einzug()", "zorma::Einzug()", "kBerichtEinzug", "zorma::kBerichtEinzug", "Bericht.Einrueckung",
           "zorma::Bericht.Einrueckung", "BS.Einzug", "zormd::BS.Einzug"})
         if (t == b) return {};
     for (const char* b : {"Spalte(", "zorma::Spalte(", "vb::Tab{", "Leerzeichen(", "zorma::Leerzeichen("})
