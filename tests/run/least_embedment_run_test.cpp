@@ -84,9 +84,12 @@ double Nach(const std::vector<std::string>& bericht, const std::string& anfang) 
 TEST_F(FreiesErdauflager, TheEmbedmentIsTheLeastCentimetreAtWhichTheEarthSupportHolds) {
     // The hand formula against the closed form of the statics' own test: t = 3.1838 m under 6 m, anchor 1.5.
     EXPECT_NEAR(Fusstiefe({6.0f, 1.5f}), 9.1838, 0.0005);
-    // Excavations and anchor levels whose feet fall on all sides of a centimetre.
-    const std::vector<Wand> waende = {{6.0f, 1.5f}, {5.0f, 1.0f}, {7.0f, 2.0f}, {6.0f, 0.5f}, {4.5f, 1.2f},
-                                      {8.0f, 2.5f}, {5.5f, 1.5f}, {6.5f, 1.0f}};
+    // Excavations and anchor levels whose feet fall on all sides of a centimetre; the last four within a
+    // millimetre above one (t = 2.5893, 3.5297, 3.8395, 3.0698 by the formula), where the last two trial feet
+    // of a search by 2 mm steps would enclose it.
+    const std::vector<Wand> waende = {{6.0f, 1.5f}, {5.0f, 1.0f}, {7.0f, 2.0f}, {6.0f, 0.5f},
+                                      {4.5f, 1.2f}, {8.0f, 2.5f}, {5.5f, 1.5f}, {6.5f, 1.0f},
+                                      {5.0f, 1.6f}, {6.5f, 1.1f}, {7.0f, 0.9f}, {6.0f, 2.1f}};
     for (const Wand& w : waende) {
         SCOPED_TRACE("H " + std::to_string(w.H) + ", anchor " + std::to_string(w.a));
         const auto bericht = Rechnen(w);
