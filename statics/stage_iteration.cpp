@@ -2368,8 +2368,9 @@ void StatikBerechnen(Statikstufe& stufe) {
     BlumSuche blum;
     // The fixed foot's shear at the trial foot the next step starts from (its force C: pushing where positive).
     float qAlt = 0.0f;
-    // The shallowest trial foot at which the residual changed its sign (0: none yet): the foot holds there, and
-    // no later step goes beyond it, so that the last two trial feet never enclose a centimetre not yet tried.
+    // The shallowest trial foot at which the residual changed its sign (0: none yet): the foot holds there,
+    // and no later step goes beyond it, so that the last two trial feet never enclose a centimetre not yet
+    // tried.
     float zHaelt = 0.0f;
     // The fixed foot's moment at the load zero point is positive (its residual starts below zero): the search
     // looks for Blum's foot below all the same, and where it finds none the foot is free (FreierFussMeldung).

@@ -1,13 +1,14 @@
 // The embedment an anchored wall on a free earth support reports is the least centimetre at which its earth
 // support holds, the centimetre above it failing.
 //
-// The project, by hand: sand (phi 30, gamma 18 kN/m3, no wall friction, no cohesion) with no load, Ka = 1/3,
-// Kp = 3, global safety 1.5, excavated to H, one horizontal anchor at a, the head free, the foot on a free earth
-// support, not superposed. Earth pressure 6 z down to the foot zF, design passive pressure 36 (z - H) below H:
-// the resistance of the embedment t = zF - H is Eph = 18 t^2. The earth support stands at the centroid of the
-// triangular passive pressure scaled as the statics places it, H + r t with r = (2/3) (0.6 / 0.6667); the beam
-// is statically determinate, and moments about the anchor give its force
-// Bh = (2 zF^3 - 3 a zF^2) / (H + r t - a). The foot holds where Bh <= Eph.
+// The project, by hand: sand (phi 30, gamma 18 kN/m3, no wall friction, no cohesion) with no load,
+// Ka = 1/3, Kp = 3, global safety 1.5, excavated to H, one horizontal anchor at a, the head free, the foot on
+// a free earth support, not superposed. Earth pressure 6 z down to the foot zF, design passive pressure
+// 36 (z - H) below H: the resistance of the embedment t = zF - H is Eph = 18 t^2. The earth support stands
+// at the centroid of the triangular passive pressure scaled as the statics places it, H + r t with
+// r = (2/3) (0.6 / 0.6667); the beam is statically determinate, and moments about the anchor give its force
+//     Bh = (2 zF^3 - 3 a zF^2) / (H + r t - a).
+// The foot holds where Bh <= Eph.
 #include <gtest/gtest.h>
 
 #include <cmath>
