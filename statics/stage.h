@@ -276,6 +276,14 @@ void StufendateienSchreiben(Statikstufe& stufe);
 // (stufe.keinGleichgewicht, St.AnzZeilen 0).
 void StatikBerechnen(Statikstufe& stufe);
 
+// The next step of a foot search from the trial foot z (m) by `schritt` (m), shortened so that it goes no
+// further than the shallowest foot `zHaelt` at which the search saw its residual change sign (0: none; the
+// foot holds there) and, for a step of a centimetre or less, no further than the next whole centimetre of the
+// embedment below zAush. So the last two trial feet, a change of sign between them, never enclose a whole
+// centimetre not tried: the foot found, up to its centimetre, is the least centimetre that holds (the one
+// above it failed). A step within 0.01 mm of its reach is kept as it is.
+float SchrittBisZentimeter(float z, float schritt, float zHaelt, float zAush);
+
 // One solution of the beam on the node markers `knoten` (statics/beam_nodes.h; a spring left out stands at
 // 0): false when nothing was solved (the solver's "STOP").
 using Balkenloesung = std::function<bool(const zor::Ordinatenliste& knoten)>;

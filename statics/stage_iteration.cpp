@@ -2380,6 +2380,17 @@ void BlumFussPruefen(Statikstufe& stufe) {
     St.AnzZeilen = 0;
 }
 
+float SchrittBisZentimeter(float z, float schritt, float zHaelt, float zAush) {
+    double bis = static_cast<double>(z) + schritt;
+    if (zHaelt > z) bis = std::min(bis, static_cast<double>(zHaelt));
+    if (schritt <= 0.0101f) {
+        const double t = static_cast<double>(z) - zAush;
+        bis = std::min(bis, zAush + (std::floor(t * 100.0 + 1e-3) + 1.0) / 100.0);
+    }
+    // what lies within a hundredth of a millimetre of the step is the step
+    return bis < static_cast<double>(z) + schritt - 1e-5 ? static_cast<float>(bis - z) : schritt;
+}
+
 void StatikBerechnen(Statikstufe& stufe) {
     auto& L = zormcom::Lauf;
     L.IterZustand = 0;
@@ -2390,6 +2401,10 @@ void StatikBerechnen(Statikstufe& stufe) {
     BlumSuche blum;
     // The fixed foot's shear at the trial foot the next step starts from (its force C: pushing where positive).
     float qAlt = 0.0f;
+    // The shallowest trial foot at which the residual changed its sign (0: none yet): the foot holds there,
+    // and no later step goes beyond it, so that the last two trial feet never enclose a centimetre not yet
+    // tried.
+    float zHaelt = 0.0f;
     // The fixed foot's moment at the load zero point is positive (its residual starts below zero): the search
     // looks for Blum's foot below all the same, and where it finds none the foot is free (FreierFussMeldung).
     bool lastnullpunktPositiv = false;
@@ -2402,6 +2417,7 @@ void StatikBerechnen(Statikstufe& stufe) {
         L.IterZustand = 3;
         // the free search starts afresh, as a search of its own
         St.KeineKonvergenz = 0;
+        zHaelt = 0.0f;
         St.FussRest = St.FussRestAlt = 0.0f;
         lastnullpunktPositiv = false;
     };
@@ -2571,6 +2587,7 @@ void StatikBerechnen(Statikstufe& stufe) {
                     continue;
                 }
                 if (umkehr && blum.regelVorUmkehr == 0.0f) blum.regelVorUmkehr = blum.regel;
+                if (null) zHaelt = zormcom::Lauf.zFuss;
                 zurueck = true;
                 St.FussRest = St.FussRestAlt;
                 zormcom::Lauf.zFuss -= St.FussSchritt;
@@ -2597,6 +2614,8 @@ void StatikBerechnen(Statikstufe& stufe) {
             St.FussRestAlt = St.FussRest;
             if (!zurueck) qAlt = QFussZ;
             if (P.Wandfuss == 4) St.FussSchritt = blum.Schritt(zormcom::Lauf.zFuss);
+            if (!(P.Wandfuss == 4 && blum.ueberSprung))
+                St.FussSchritt = SchrittBisZentimeter(zormcom::Lauf.zFuss, St.FussSchritt, zHaelt, P.zAush);
             L.IterZustand = 4;
         }
     }

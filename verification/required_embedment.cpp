@@ -24,6 +24,12 @@ void MindestRammtiefenzuschlag(zormc::Wandloesung& w) {
 
 namespace {
 
+// A length (m) up to the next centimetre; what lies within 0.1 mm above a centimetre is that centimetre (the
+// single's noise in a sum of steps).
+float AufZentimeter(float laenge) {
+    return static_cast<float>(std::ceil(static_cast<double>(laenge) * 100.0 - 0.01) / 100.0);
+}
+
 // Summe H1 of a soldier pile wall at its total embedment t + dt, the line that shows it (">= 0": the
 // horizontal equilibrium holds there; within the sum's tolerance with the band) and, when it is below that
 // or cannot be formed, the finding.
@@ -55,25 +61,31 @@ void SummeHGesamtZeile(const Wandwerte& w, const std::optional<float>& h, zor::B
 } // namespace
 
 bool ErforderlicheEinbindungDrucken(const Wandwerte& w, zor::Befunde* befunde) {
-    const float t = N.EinbindeTiefe;
-    const float dt = w.DeltaT;
+    // What the section tells the user to build is never short of what the foot search and the extra
+    // embedment need: each length up to its printed centimetre.
+    const float t = AufZentimeter(N.EinbindeTiefe);
+    const float dt = w.DeltaT != 0.0f ? AufZentimeter(w.DeltaT) : 0.0f;
     const float dtH = N.DtHGesucht && N.DtHBestimmbar ? N.DtH : 0.0f;
     ZeileDrucken("         *** ERFORDERLICHE EINBINDETIEFE:");
     ZeileDrucken("             ----------------------------");
     Drucken(Einzug(), "Rechn. Einbindetiefe  t =  ");
     ZahlDrucken(t, 5, 2);
-    ZeileDrucken(" m  ab Aushubsohle ");
+    // The foot solved lies less than a centimetre above: where its own figure reads less, the line says so.
+    if (zorma::ZahlText(t, 5, 2) != zorma::ZahlText(N.EinbindeTiefe, 5, 2))
+        ZeileDrucken(" m  ab Aushubsohle (aufgerundet)");
+    else
+        ZeileDrucken(" m  ab Aushubsohle ");
 
     const auto wandlaenge = [&] {
         Drucken(Einzug(), "Gesamte Wandlänge       =  ");
         ZahlDrucken(t + dt + P.zAush, 5, 2);
         ZeileDrucken(" m");
     };
-    if (dt != 0.0f) {
+    if (w.DeltaT != 0.0f) {
         Drucken(Einzug(), "Rammtiefenzuschlag   dt = ");
         ZahlDrucken(dt, 6, 2);
         Drucken(" m  ");
-        if (dtH == dt) {
+        if (dtH == w.DeltaT) {
             ZeileDrucken("wegen Summe H = 0 erford.");
         } else {
             ZeileDrucken("für Kraft C erforderlich");
@@ -91,7 +103,7 @@ bool ErforderlicheEinbindungDrucken(const Wandwerte& w, zor::Befunde* befunde) {
                     ZeileDrucken(Einzug(), "  (Erdseitige Böschungen, auch negative, wurden berücksichtigt)");
                 if (P.TeilsicherheitenAn == 1) {
                     Drucken(Einzug(), "                (min dt = ");
-                    ZahlDrucken(N.MinDt, 6, 2);
+                    ZahlDrucken(AufZentimeter(N.MinDt), 6, 2);
                     ZeileDrucken(" m  =0.1*t*Einspanngrad ab 20.2.2008)");
                 }
             }

@@ -173,8 +173,11 @@ TEST_F(BlumKragwand, BlumsFootIsFoundWhereverTheMomentFallsThroughZeroWithCPushi
         ++mitBlum;
         EXPECT_EQ(ende_, zorrun::kLaufFertig) << boxen_;
         EXPECT_EQ(boxen_, "");
-        // The search ends within 2 mm below the zero.
-        EXPECT_NEAR(BlumWert(bericht, "Rechn. Einbindetiefe  t ="), z - 4.0, 0.0075);
+        // The embedment printed is the least centimetre at or below the zero: the centimetre above it lies
+        // above the zero, where the foot's moment has not yet fallen through it.
+        const double t = BlumWert(bericht, "Rechn. Einbindetiefe  t =");
+        EXPECT_GE(4.0 + t, z - 1e-6) << t;
+        EXPECT_LT(4.0 + t - 0.01, z) << t;
         const CZeile c = KraftCZeile(zortest::Zustandstabelle(bericht, 1, 1));
         ASSERT_TRUE(c.da);
         // C changes by -M'' = 36 (z - 4) - 6 z kN/m per metre of foot, some 100: 0.3 kN/m over 3 mm.

@@ -222,8 +222,8 @@ protected:
 // N/mm2; the governing shear of the design with its local forces is that section, at stage 3's foot. Read
 // with the fixity of stage 2 (0 %), stage 3 would design for 143.9 kN/m; read with the last stage's (100 %)
 // for stage 2, its picture would halve its shear below the earth support and its wall would be 0.15 m longer,
-// as the extra embedment of a fixity asks (at least 0.1 t x fixity / 100: 0.20 m for stage 1 and 0.33 m for
-// stage 3).
+// as the extra embedment of a fixity asks (at least 0.1 t x fixity / 100 up to its centimetre: 0.21 m for
+// stage 1 (0.203) and 0.34 m for stage 3 (0.332)).
 TEST_F(Einspannung, EachStageDesignsItsShearWithTheFixityItsOwnFootReached) {
     const FussBoden b;
     double wAnker = NAN;
@@ -266,7 +266,9 @@ TEST_F(Einspannung, EachStageDesignsItsShearWithTheFixityItsOwnFootReached) {
             EXPECT_NEAR(Stufenzeile(s, "Gesamte Wandlänge")[0], h.zFuss, 0.006);
         } else {
             ASSERT_FALSE(mindestens.empty());
-            EXPECT_NEAR(mindestens[0], 0.1 * t, 0.006);
+            // the least centimetre not below it (the foot searched lies up to 2 mm below the hand's)
+            EXPECT_GE(mindestens[0], 0.1 * t - 1e-6);
+            EXPECT_LT(mindestens[0] - 0.01, 0.1 * t + 0.0003);
         }
     }
     // The steel check of the run with the largest shear force: "tau (ca) = 10 * Q / s / h = tau".
