@@ -1,9 +1,11 @@
 #include "graphics/drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "frame/project_data.h"
@@ -435,10 +437,49 @@ Kasten Spielraum(const Flaeche& z) {
     return r;
 }
 
+// The four corners of a label's cell (twips): its box, or the cell of a turned text.
+std::array<std::pair<double, double>, 4> Ecken(const Kasten& k) {
+    if (!k.gedreht) return {{{k.x1, k.y1}, {k.x2, k.y1}, {k.x2, k.y2}, {k.x1, k.y2}}};
+    std::array<std::pair<double, double>, 4> e;
+    std::size_t i = 0;
+    for (auto [u, v] : {std::pair{0.0, 0.0}, {k.breite, 0.0}, {k.breite, k.hoehe}, {0.0, k.hoehe}})
+        e[i++] = {k.x0 + u * k.cosA + v * k.sinA, k.y0 - u * k.sinA + v * k.cosA};
+    return e;
+}
+
+// How far two labels' cells overlap along the axis that parts them best (the axes of their edges): 0 or less
+// when they do not overlap.
+double Ueberdeckung(const Kasten& a, const Kasten& b) {
+    const auto ea = Ecken(a), eb = Ecken(b);
+    double kleinste = 1e300;
+    for (const auto* e : {&ea, &eb})
+        for (std::size_t i = 0; i < 2; ++i) {
+            double nx = -((*e)[i + 1].second - (*e)[i].second), ny = (*e)[i + 1].first - (*e)[i].first;
+            const double l = std::hypot(nx, ny);
+            if (!(l > 0)) continue;
+            nx /= l, ny /= l;
+            auto spanne = [&](const std::array<std::pair<double, double>, 4>& c) {
+                double lo = 1e300, hi = -1e300;
+                for (const auto& [x, y] : c)
+                    lo = std::min(lo, x * nx + y * ny), hi = std::max(hi, x * nx + y * ny);
+                return std::pair{lo, hi};
+            };
+            const auto [alo, ahi] = spanne(ea);
+            const auto [blo, bhi] = spanne(eb);
+            kleinste = std::min(kleinste, std::min(ahi, bhi) - std::max(alo, blo));
+        }
+    return kleinste;
+}
+
 // Whether a box lies on none of the labels so far; boxes that overlap by no more than spiel (twips) stand
 // free. luecke: the room (twips) a label keeps on its line to the labels beside it.
 bool Frei(const Kasten& k, double spiel, double luecke = 0) {
     for (const Kasten& b : Grafik().Beschriftungen) {
+        if (k.gedreht || b.gedreht) {
+            // a turned text: its cell, not the box around it
+            if (Ueberdeckung(k, b) > spiel) return false;
+            continue;
+        }
         const double x = std::min(k.x2, b.x2) - std::max(k.x1, b.x1),
                      y = std::min(k.y2, b.y2) - std::max(k.y1, b.y1);
         if (y > spiel && (x > spiel || (luecke > 0 && x > -luecke))) return false;
@@ -486,6 +527,10 @@ namespace {
 Kasten GedrehterKasten(double x, double y, double w, double h, int32_t winkel) {
     const double a = winkel / 10.0 * 3.14159265358979 / 180.0, c = std::cos(a), s = std::sin(a);
     Kasten k{1e300, 1e300, -1e300, -1e300, {}};
+    if (winkel % 3600 != 0) {
+        k.gedreht = true;
+        k.x0 = x, k.y0 = y, k.breite = w, k.hoehe = h, k.cosA = c, k.sinA = s;
+    }
     for (auto [u, v] : {std::pair{0.0, 0.0}, {w, 0.0}, {0.0, h}, {w, h}}) {
         const double px = x + u * c + v * s, py = y - u * s + v * c;
         k.x1 = std::min(k.x1, px), k.x2 = std::max(k.x2, px), k.y1 = std::min(k.y1, py),
@@ -977,10 +1022,22 @@ double ZeileBeschriften(Flaeche& z, const std::vector<std::pair<double, std::str
     return neu;
 }
 
+namespace {
+void TextGedrehtBeschriftenNach(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text,
+                                std::size_t stelle);
+} // namespace
+
 void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text) {
     if (text.find_first_not_of(' ') == std::string::npos) return;
+    TextGedrehtBeschriftenNach(z, winkel, x, zt, text, Stelle(z));
+}
+
+namespace {
+
+// TextGedrehtBeschriften for a label whose call came after `stelle` drawing calls.
+void TextGedrehtBeschriftenNach(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text,
+                                std::size_t stelle) {
     auto& g = Grafik();
-    const std::size_t stelle = Stelle(z);
     const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
     const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx);
     const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(text)) - ty);
@@ -1016,6 +1073,70 @@ void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const
     const float nx = static_cast<float>(z.FromTwipsX(bx)), nz = static_cast<float>(z.FromTwipsY(by));
     TextGedrehtFreihalten(z, winkel, nx, nz, text);
     z.PrintRotated(nx, nz, text, winkel);
+}
+
+} // namespace
+
+void TextGedrehtAnOrten(Flaeche& z, int32_t winkel, const std::vector<GedrehteFassung>& fassungen) {
+    auto& g = Grafik();
+    const std::size_t stelle = Stelle(z);
+    const Kasten r = Spielraum(z);
+    const double spiel = Spiel(z);
+    const double a = winkel / 10.0 * 3.14159265358979 / 180.0, quer[2] = {std::sin(a), std::cos(a)};
+    // the cost of a place: a label or a box over it counts more than every line there can be
+    constexpr std::size_t kLinien = 1000;
+    const GedrehteFassung* beste = nullptr;
+    std::size_t bester = 0, kosten = std::numeric_limits<std::size_t>::max();
+    // the lines of a form at a place: their corners (current units), one line's height apart
+    auto zeilen = [&](const GedrehteFassung& f, std::size_t i, auto&& je) {
+        const double h = z.TextHeight("A");
+        for (std::size_t n = 0; n < f.zeilen.size(); ++n)
+            je(f.zeilen[n], static_cast<float>(f.orte[i].first + static_cast<double>(n) * h * quer[0]),
+               static_cast<float>(f.orte[i].second + static_cast<double>(n) * h * quer[1]));
+    };
+    for (const GedrehteFassung& f : fassungen)
+        for (std::size_t i = 0; i < f.orte.size() && kosten > 0; ++i) {
+            std::size_t n = 0;
+            bool innen = true;
+            zeilen(f, i, [&](const std::string& t, float x, float zt) {
+                if (t.find_first_not_of(' ') == std::string::npos) return;
+                const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
+                const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(t)) - tx);
+                const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(t)) - ty);
+                const Kasten k = GedrehterKasten(tx, ty, w, h, winkel);
+                innen = innen && k.x1 >= r.x1 && k.x2 <= r.x2 && k.y1 >= r.y1 && k.y2 <= r.y2;
+                for (const Kasten& b : g.Beschriftungen)
+                    if (Ueberdeckung(k, b) > spiel) n += kLinien;
+                // a box filled over it hides it: worse than a label beside it on its line
+                n += g.hindernisse.Treffer({tx, ty, w, h, k.cosA, k.sinA}, stelle, true, spiel,
+                                           MarkenAbstand(z, t), 4 * kLinien);
+            });
+            if (innen && n < kosten) beste = &f, bester = i, kosten = n;
+        }
+    // every place beside its line lies on a label or under a box filled later (a legend over the line): the
+    // text moves to the nearest free place as other labels do, rather than be hidden
+    // (in its first form, from the first place of that form)
+    if (beste && kosten >= kLinien) {
+        const GedrehteFassung& f = fassungen.front();
+        const auto [x, zt] = f.orte.empty() ? beste->orte[bester] : f.orte.front();
+        TextGedrehtBeschriftenNach(z, winkel, x, zt, f.zeilen.front(), stelle);
+        return;
+    }
+    // none inside the frame: the first place of the first form with places, which the frame cuts
+    if (!beste)
+        for (const GedrehteFassung& f : fassungen)
+            if (!beste && !f.orte.empty()) beste = &f;
+    if (!beste) return;
+    zeilen(*beste, bester, [&](const std::string& t, float x, float zt) {
+        // a line wholly outside the frame is not printed (nothing of it would show)
+        const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
+        if (Aussen(GedrehterKasten(tx, ty, std::fabs(z.ToTwipsX(x + z.TextWidth(t)) - tx),
+                                   std::fabs(z.ToTwipsY(zt + z.TextHeight(t)) - ty), winkel),
+                   RahmenTwips(z)))
+            return;
+        TextGedrehtFreihalten(z, winkel, x, zt, t);
+        z.PrintRotated(x, zt, t, winkel);
+    });
 }
 
 std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, double breite, Bruch bis) {

@@ -63,6 +63,10 @@ struct Zustand {
     struct Kasten {
         double x1, y1, x2, y2;
         std::string text;
+        // a turned text: its cell (the corner it is turned about, its extent along and across the text and
+        // the turn, as Hindernisse::Zelle), of which (x1, y1)-(x2, y2) is the box around it
+        bool gedreht = false;
+        double x0 = 0, y0 = 0, breite = 0, hoehe = 0, cosA = 1, sinA = 0;
     };
     std::vector<Kasten> Beschriftungen;
     int weiteSuchen = 0; // labels of the picture in hand that looked for a place farther off
@@ -177,6 +181,22 @@ void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::strin
 // the nearest free place across and along its direction (as Beschriften moves a label), inside the frame.
 // One wholly outside the frame is not printed.
 void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text);
+// A text turned as TextGedreht turns it (graphics font) as the label of one line of the picture (an anchor's
+// force), in one of its forms: its lines (one below the other across the text) and their places (the turning
+// corner of the first line), in the order they are wanted. It takes the first place of the first form where
+// it stands free of the labels printed before and of the lines and boxes (as TextGedrehtBeschriften looks at
+// them), else of the next form; where none is free, the place of the fewest lines crossing it and of the
+// fewest labels and boxes over it (a label counts more than every line, a box filled over it more than a
+// label), the first of these; a line of it wholly outside the frame is not printed. It prefers lines
+// crossing it to going elsewhere (a label crossed by a thin line still reads as its line's, one moved off it
+// reads as another's); only where every place lies on a label or under a box filled later (a legend drawn
+// over its line) does its first form move from its first place as TextGedrehtBeschriften moves a text,
+// rather than be hidden. Nothing is printed without places.
+struct GedrehteFassung {
+    std::vector<std::string> zeilen;
+    std::vector<std::pair<float, float>> orte;
+};
+void TextGedrehtAnOrten(Flaeche& z, int32_t winkel, const std::vector<GedrehteFassung>& fassungen);
 // Keeps the place of a turned text free of the labels printed from now on, as TextGedreht does when it draws
 // the text (in the current font): a caption drawn after the labels around it claims its place first.
 void TextGedrehtFreihalten(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text);

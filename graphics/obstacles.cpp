@@ -3,12 +3,30 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace zorg {
 
 namespace {
 
 constexpr int kZellen = 64; // cells of the grid along each side of the device
+
+// Whether a turned cell reaches more than `rand` into a box whose box around the cell it reaches into (the
+// axes of the cell part them where its corner only passes near the box).
+bool ZelleReichtInKasten(const Hindernisse::Zelle& k, const Hindernisse::Fuellung& f, double rand) {
+    if (k.sinA == 0) return true;
+    const double ecken[4][2] = {{f.x1, f.y1}, {f.x2, f.y1}, {f.x2, f.y2}, {f.x1, f.y2}};
+    // along the text (u) and across it (w)
+    for (const auto& [au, aw, laenge] : {std::tuple{k.cosA, -k.sinA, k.breite}, {k.sinA, k.cosA, k.hoehe}}) {
+        double lo = 1e300, hi = -1e300;
+        for (const auto& e : ecken) {
+            const double v = (e[0] - k.x0) * au + (e[1] - k.y0) * aw;
+            lo = std::min(lo, v), hi = std::max(hi, v);
+        }
+        if (std::min(hi, laenge) - std::max(lo, 0.0) <= rand) return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -123,8 +141,8 @@ bool Hindernisse::Verdeckt(std::size_t linie, std::size_t stelle, double x1, dou
     return false;
 }
 
-bool Hindernisse::Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel,
-                       double markenAbstand) const {
+std::size_t Hindernisse::Treffer(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel,
+                                 double markenAbstand, std::size_t bis) const {
     // the box around the cell
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
     for (const auto& [u, w] : {std::pair{0.0, 0.0}, {k.breite, 0.0}, {0.0, k.hoehe}, {k.breite, k.hoehe}}) {
@@ -139,10 +157,11 @@ bool Hindernisse::Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, do
         const bool innen = f.x1 > spiel && f.y1 > spiel && f.x2 < breite_ - spiel && f.y2 < hoehe_ - spiel &&
                            std::min(f.x2 - f.x1, f.y2 - f.y1) > 2 * k.hoehe;
         const double rand = innen ? -abstand : spiel;
-        if (std::min(x2, f.x2) - std::max(x1, f.x1) > rand && std::min(y2, f.y2) - std::max(y1, f.y1) > rand)
-            return false;
+        if (std::min(x2, f.x2) - std::max(x1, f.x1) > rand && std::min(y2, f.y2) - std::max(y1, f.y1) > rand &&
+            ZelleReichtInKasten(k, f, rand))
+            return bis;
     }
-    if (zellen_.empty()) return true;
+    if (zellen_.empty()) return 0;
     auto spalte = [&](double x) {
         return std::clamp(static_cast<int>(std::floor((x - gx0_) / zelle_)), 0, spalten_ - 1);
     };
@@ -156,6 +175,8 @@ bool Hindernisse::Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, do
     };
     const double m = std::max(markenAbstand, 0.0);
     const int a = spalte(x1 - m), b = spalte(x2 + m), c = zeile(y1 - m), d = zeile(y2 + m);
+    // a line kept in several cells of the grid counts once
+    std::vector<std::size_t> gezaehlt;
     for (int zy = c; zy <= d; ++zy)
         for (int zx = a; zx <= b; ++zx)
             for (std::size_t i : zellen_[static_cast<std::size_t>(zy) * static_cast<std::size_t>(spalten_) +
@@ -166,10 +187,13 @@ bool Hindernisse::Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, do
                 const auto [u1, w1] = achsen(s.x1, s.y1);
                 const auto [u2, w2] = achsen(s.x2, s.y2);
                 if (StreckeDurchKasten(u1, w1, u2, w2, innen, innen, k.breite - innen, k.hoehe - innen) &&
-                    !(s.nr < stelle && Verdeckt(s.nr, stelle, x1, y1, x2, y2, spiel)))
-                    return false;
+                    !(s.nr < stelle && Verdeckt(s.nr, stelle, x1, y1, x2, y2, spiel)) &&
+                    std::find(gezaehlt.begin(), gezaehlt.end(), i) == gezaehlt.end()) {
+                    gezaehlt.push_back(i);
+                    if (gezaehlt.size() >= bis) return bis;
+                }
             }
-    return true;
+    return gezaehlt.size();
 }
 
 } // namespace zorg

@@ -60,7 +60,13 @@ public:
     // `markenAbstand` above 0 the lines of the marks of levels, wherever drawn, keep that much off the cell
     // besides their pen's half width (a label touching a mark would read as the level's label).
     bool Frei(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel,
-              double markenAbstand = 0) const;
+              double markenAbstand = 0) const {
+        return Treffer(k, stelle, durchsichtig, spiel, markenAbstand, 1) == 0;
+    }
+    // How many of the lines and boxes that Frei looks at keep the cell from standing clear, counted up to
+    // `bis` (a box that covers it counts as many as `bis`: nothing under it shows).
+    std::size_t Treffer(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel,
+                        double markenAbstand, std::size_t bis) const;
 
     const std::vector<Strich>& Striche() const { return striche_; }
 

@@ -2,6 +2,7 @@
 // slip plane through the anchor points, head load, wall and foot marks, the slip planes at the foot and
 // the legend with the sliding body and its force polygon.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -91,6 +92,78 @@ std::vector<std::pair<float, float>> Gelaendelinie() {
     }
     g.emplace_back(999.0f, g.back().second);
     return g;
+}
+
+// The ground behind the wall at x (m below the head): on the line of the slopes.
+float GelaendeBei(const std::vector<std::pair<float, float>>& g, float x) {
+    if (x <= g.front().first) return g.front().second;
+    for (std::size_t i = 1; i < g.size(); ++i)
+        if (x <= g[i].first)
+            return g[i].first > g[i - 1].first ? g[i - 1].second + (x - g[i - 1].first) /
+                                                                     (g[i].first - g[i - 1].first) *
+                                                                     (g[i].second - g[i - 1].second)
+                                                : g[i].second;
+    return g.back().second;
+}
+
+float AbstandZurStrecke(float px, float pz, const std::array<float, 4>& s) {
+    const float dx = s[2] - s[0], dz = s[3] - s[1], l2 = dx * dx + dz * dz;
+    const float t = l2 > 0 ? std::clamp(((px - s[0]) * dx + (pz - s[1]) * dz) / l2, 0.0f, 1.0f) : 0.0f;
+    return std::hypot(px - s[0] - t * dx, pz - s[1] - t * dz);
+}
+
+// The places of an anchor's force (the turning corners of its lines, `breiten` long and `zeile` high each, one
+// below the other, turned with the anchor at its inclination alpha), nearest the first: the place above the
+// anchor, 7u off its line where it passes 3u behind the wall, first; then along the anchor and nearer to it or
+// farther off, and below it. Only places beside this anchor: the text behind the wall and below the ground, at
+// most three lines' heights off the anchor's line and each of its lines nearer to it
+// than to any other anchor of the picture (`strecken`, each from 1 m in front of the wall to the end of its
+// grout body; `eigene` this one's).
+std::vector<std::pair<float, float>> AnkerkraftOrte(float za, float alpha, float d, float u,
+                                                    const std::vector<double>& breiten, double zeile,
+                                                    const std::vector<std::array<float, 4>>& strecken,
+                                                    std::size_t eigene,
+                                                    const std::vector<std::pair<float, float>>& gelaende) {
+    const float c = std::cos(alpha), sn = std::sin(alpha);
+    const float qx = 3 * u, qz = za + (3 * u + d) * std::tan(alpha); // on the line, 3u behind the wall
+    const float zf = static_cast<float>(zeile), hf = zf * static_cast<float>(breiten.size());
+    const float wf = static_cast<float>(*std::max_element(breiten.begin(), breiten.end()));
+    const float laenge = (strecken[eigene][2] - qx) / c; // along the line up to the end of the grout body
+    struct Ort {
+        float s, q, rang;
+    };
+    std::vector<Ort> orte;
+    const float schrittS = std::max(zf / 2, wf / 16), schrittQ = zf / 4;
+    for (int i = -4; schrittS * static_cast<float>(i) + wf <= laenge + wf / 2; ++i)
+        for (int k = -12; k <= 12; ++k) {
+            // the gap between the text and the line (7u first); above, the corner is the text's far edge
+            const float luecke = 7 * u + schrittQ * static_cast<float>(k);
+            if (luecke < 2 * u || luecke > std::max(7 * u, 3 * zf)) continue;
+            const float rang = 0.75f * static_cast<float>(std::abs(i)) + static_cast<float>(std::abs(k));
+            orte.push_back({schrittS * static_cast<float>(i), hf + luecke, rang});
+            orte.push_back({schrittS * static_cast<float>(i), -luecke, rang + 4});
+        }
+    std::stable_sort(orte.begin(), orte.end(), [](const Ort& a, const Ort& b) { return a.rang < b.rang; });
+    std::vector<std::pair<float, float>> r;
+    for (const Ort& o : orte) {
+        // the corner, and the text along the anchor (e) and from the corner across toward the line (-n)
+        const float x0 = qx + o.s * c + o.q * sn, z0 = qz + o.s * sn - o.q * c;
+        bool gut = true;
+        for (auto [a, b] : {std::pair{0.0f, 0.0f}, {wf, 0.0f}, {0.0f, hf}, {wf, hf}}) {
+            const float x = x0 + a * c - b * sn, zt = z0 + a * sn + b * c;
+            if (x < 0 || zt < GelaendeBei(gelaende, x)) gut = false;
+        }
+        // the middle of each line
+        for (std::size_t n = 0; gut && n < breiten.size(); ++n) {
+            const float a = static_cast<float>(breiten[n]) / 2, b = zf * (static_cast<float>(n) + 0.5f);
+            const float lx = x0 + a * c - b * sn, lz = z0 + a * sn + b * c;
+            const float eigen = AbstandZurStrecke(lx, lz, strecken[eigene]);
+            for (std::size_t j = 1; gut && j < strecken.size(); ++j) // (0 is no anchor)
+                if (j != eigene && AbstandZurStrecke(lx, lz, strecken[j]) <= eigen) gut = false;
+        }
+        if (gut) r.emplace_back(x0, z0);
+    }
+    return r;
 }
 
 std::vector<std::pair<float, float>> Sohllinie() {
@@ -363,6 +436,18 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         DruckeStatik(z, xL + 90 * u, -2.5 * z.TextHeight("A"),
                      std::string(teilsi ? "Sum(Ah)(d) = " : "Sum(Ah) = ") + vb::Format(sumAh, "#.0") +
                          " kN/m");
+    // every anchor's line, from 1 m in front of the wall to the end of its grout body: each force keeps
+    // nearer to its own anchor than to any other
+    std::vector<std::array<float, 4>> strecken(static_cast<size_t>(na) + 1, {0, 0, 0, 0});
+    for (int i = 1; i <= na; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const int j = AnkerZeileAufHoehe(s.AnkerPlotZ[k]);
+        const float al = P.GradZuRad * (j > 0 ? P.AnkerNeigungGrad[static_cast<size_t>(j)] : 0.0f);
+        const float ende = s.AnkerPlotLaenge[k] + std::min(1.2f * s.AnkerPlotLaenge[k], 2.5f);
+        strecken[k] = {-std::cos(al) - d, s.AnkerPlotZ[k] - std::sin(al), ende * std::cos(al) - d,
+                       s.AnkerPlotZ[k] + ende * std::sin(al)};
+    }
+    const auto gelaende = Gelaendelinie();
     for (int i = na; i >= 1; --i) {
         const size_t k = static_cast<size_t>(i);
         const float za = s.AnkerPlotZ[k], L = s.AnkerPlotLaenge[k], Ah = s.AnkerPlotAh[k];
@@ -383,10 +468,29 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
             const float A = Ah / c;
             std::string t = T(A, "#####0.0") + " kN/m ";
             if (a > 0) t += " * Abstand " + T(a, "0.00") + " m = " + T(a * A, "###.#") + " kN/Anker";
-            TextGedrehtBeschriften(z, static_cast<int32_t>(std::lround(-10.0f * neigung)),
-                                   static_cast<float>(3 * u + (h + 7 * u) * std::sin(alpha)),
-                                   static_cast<float>(za + (3 * u + d) * std::tan(alpha) - (h + 7 * u) * c),
-                                   t);
+            // beside its own anchor, never moved off it: in one line, or where that finds no free place, the
+            // force per metre above the product of its spacing, in two lines or in three
+            std::vector<GedrehteFassung> fassungen;
+            auto fassung = [&](std::vector<std::string> zeilen) {
+                std::vector<double> breiten;
+                for (const auto& l : zeilen)
+                    breiten.push_back(z.TextWidth(l));
+                fassungen.push_back(
+                    {std::move(zeilen), AnkerkraftOrte(za, alpha, d, u, breiten, h, strecken, k, gelaende)});
+            };
+            fassung({t});
+            if (a > 0) {
+                const std::string kraft = T(A, "#####0.0") + " kN/m", abstand = "* Abstand " + T(a, "0.00") + " m",
+                                  jeAnker = "= " + T(a * A, "###.#") + " kN/Anker";
+                fassung({kraft, abstand + " " + jeAnker});
+                fassung({kraft, abstand, jeAnker});
+            }
+            // no place beside it in any form: the place above it, 7u off its line 3u behind the wall
+            if (std::all_of(fassungen.begin(), fassungen.end(), [](const auto& f) { return f.orte.empty(); }))
+                fassungen.front().orte.emplace_back(
+                    static_cast<float>(3 * u + (h + 7 * u) * std::sin(alpha)),
+                    static_cast<float>(za + (3 * u + d) * std::tan(alpha) - (h + 7 * u) * c));
+            TextGedrehtAnOrten(z, static_cast<int32_t>(std::lround(-10.0f * neigung)), fassungen);
         }
         XA[k] = L * std::cos(alpha) - d;
         ZA[k] = za + L * std::sin(alpha);

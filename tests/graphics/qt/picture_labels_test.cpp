@@ -452,6 +452,12 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
             if (!danach &&
                 (verdeckt(k, nr) || (!k.durchsichtig && (z.drawStyle == vb::draw::vbDot || skalenZahl[n]))))
                 continue;
+            // an anchor's force stays beside its anchor: where no place there is free, a thin line of the
+            // picture (a slip plane, a level) may run through it; moved off it, it would read as another
+            // anchor's or stand in the air
+            if (k.sinA != 0 && z.kind == vb::draw::LineKind::Line && z.drawWidth <= 2 &&
+                (k.text.find("kN/") != std::string::npos || k.text.rfind("* Abstand ", 0) == 0))
+                continue;
             const double innen = t - std::max(1, static_cast<int>(z.drawWidth)) * pixel / 2;
             const Punkt a{z.tx1, z.ty1}, b{z.tx2, z.ty1}, c{z.tx2, z.ty2}, d{z.tx1, z.ty2};
             using Seite = std::pair<Punkt, Punkt>;
