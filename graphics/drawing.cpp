@@ -786,9 +786,11 @@ bool Sichtbar(const Flaeche& z, const std::string& text, double x, double& vor, 
 namespace {
 
 // Beschriften for a label whose call came after `stelle` drawing calls; its box reaches `darunter` twips
-// below its text (the room of a line drawn under it).
+// below its text (the room of a line drawn under it). aufZeile: a label that is not free at its place looks
+// along its row first (the steps to the side of the search, left before right) and leaves it only where the
+// row holds no free place.
 void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, bool fest,
-                     std::size_t stelle, double darunter = 0) {
+                     std::size_t stelle, double darunter = 0, bool aufZeile = false) {
     auto& g = Grafik();
     const double x = z.CurrentX(), y = z.CurrentY();
     const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(y);
@@ -828,14 +830,19 @@ void BeschriftenNach(Flaeche& z, const std::string& text, vb::draw::PrintEnd end
         // the nearest free place, to the side in steps of a sixteenth of its width (at least half its height)
         const double schritt = std::max(th / 2, w / 16);
         double dx = 0, dy = 0;
-        const bool gefunden = FreierPlatz(
-            schritt, th / 4,
-            [&](double ax, double ay) {
-                const double nx = x0 + ax, ny = y0 + ay;
-                if (nx < r.x1 || nx + w > r.x2 || ny < r.y1 || ny + h > r.y2) return false;
-                return frei(Kasten{nx, ny, nx + w, ny + h, text});
-            },
-            dx, dy);
+        auto platz = [&](double ax, double ay) {
+            const double nx = x0 + ax, ny = y0 + ay;
+            if (nx < r.x1 || nx + w > r.x2 || ny < r.y1 || ny + h > r.y2) return false;
+            return frei(Kasten{nx, ny, nx + w, ny + h, text});
+        };
+        bool gefunden = false;
+        for (int j = 1; aufZeile && y0 == ty && j <= 64 && !gefunden; ++j)
+            for (const double ax : {-j * schritt, j * schritt})
+                if (!gefunden && platz(ax, 0)) {
+                    dx = ax;
+                    gefunden = true;
+                }
+        if (!gefunden) gefunden = FreierPlatz(schritt, th / 4, platz, dx, dy);
         if (gefunden) best = {x0 + dx, y0 + dy, x0 + dx + w, y0 + dy + h, text};
     }
     g.Beschriftungen.push_back(best);
@@ -852,6 +859,14 @@ void Beschriften(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende, b
         return;
     }
     BeschriftenNach(z, text, ende, fest, Stelle(z));
+}
+
+void BeschriftenAufZeile(Flaeche& z, const std::string& text) {
+    if (text.find_first_not_of(' ') == std::string::npos) {
+        z.Print(text, vb::draw::PrintEnd::Stay);
+        return;
+    }
+    BeschriftenNach(z, text, vb::draw::PrintEnd::Stay, false, Stelle(z), 0, true);
 }
 
 void BeschriftenUnterstrichen(Flaeche& z, const std::string& text) {

@@ -246,6 +246,11 @@ void PufferDrucken(Flaeche& z);
 void Beschriften(Flaeche& z, const std::string& text, vb::draw::PrintEnd ende = vb::draw::PrintEnd::Stay,
                  bool fest = false);
 
+// Prints text at the pen as Beschriften does, a label that names something of its row (the force beside a
+// level's line): where it is not free at its place it moves along its row to the nearest free place, left
+// before right, and leaves the row only where the row holds none.
+void BeschriftenAufZeile(Flaeche& z, const std::string& text);
+
 // Prints text at the pen as Beschriften does, with a line under it one drawing unit below the text, as wide
 // as the text; the label keeps the line's room free as its own.
 void BeschriftenUnterstrichen(Flaeche& z, const std::string& text);

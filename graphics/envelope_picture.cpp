@@ -350,7 +350,9 @@ void UeberlagerungZeichnen(Flaeche& z, int16_t lf, int16_t alle, const zor::Befu
         if (!typ7 && g.AnkerMaxStufe[j] == 0) continue;
         const std::string ah =
             (teilsi ? "max.Ah(d) = " : "max.Ah = ") + vb::Trim(vb::Format(kraft, "#####0.0")) + " kN/m";
-        Drucken(z, mitte - z.TextWidth(ah), y - k * z.TextHeight(ah) / 2, ah);
+        z.SetCurrentX(mitte - z.TextWidth(ah));
+        z.SetCurrentY(y - k * z.TextHeight(ah) / 2);
+        BeschriftenAufZeile(z, ah); // on its level's line, beside its label
         const int16_t lfMax = ohne ? g.AnkerMaxLFAlle[j] : ab.AnkerMaxLF[j];
         const int16_t stufeMax = ohne ? g.AnkerMaxStufeAlle[j] : ab.AnkerMaxAushub[j];
         const std::string wo = typ7 ? "(Lastfall" + Nr(lfMax) + ", Aushub" + Nr(stufeMax) + ")"

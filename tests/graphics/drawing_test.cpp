@@ -355,6 +355,45 @@ TEST_F(GrafikTest, LabelsKeepClearOfAScaleAndOfACaptionStillToCome) {
     }
 }
 
+// A label that names something of its row (a force beside its level's line) moves along the row. Window and
+// metrics as above (a line and two characters 0.3386 m; a step up or down a quarter line, 0.0847 m, to the
+// side half a line, 0.1693 m; an overlap of a pixel, 0.0265 m, is allowed; beside a label on its line a
+// quarter line, 0.0847 m, stays free). "AB" at (0.9, 2), x 0.9 .. 1.2386, z 2 .. 2.3386, lies on a region
+// kept free at x 1 .. 1.12, z 1.9 .. 2.15, as a curve crossing the row. By hand:
+// - Beschriften: two steps down (top 2.1693 >= 2.15 - 0.0265; one step, 2.0847, is not), cost 0.5, is
+//   nearer than up (five steps) or to the side (two steps, cost 1.5): (0.9, 2.1693), off its row;
+// - BeschriftenAufZeile: one step left ends at 1.0693 and one right starts at 1.0693, both on the region; two
+//   steps left end at 0.9, 0.1 clear of it: (0.5614, 2);
+// - a region across the whole row: nowhere on the row, it moves as Beschriften moves it: (0.9, 2.1693).
+TEST_F(GrafikTest, ALabelOfARowMovesAlongItsRowAndLeavesItOnlyWhereTheRowIsFull) {
+    P.Massstab = 100;
+    const double zeile = 192.0 / 567;
+    const struct {
+        bool aufZeile;
+        float links, rechts;
+        double xErwartet, yErwartet;
+    } faelle[] = {
+        {false, 1.0f, 1.12f, 0.9, 2 + zeile / 2},
+        {true, 1.0f, 1.12f, 0.9 - zeile, 2},
+        {true, -100.0f, 100.0f, 0.9, 2 + zeile / 2},
+    };
+    for (const auto& f : faelle) {
+        ASSERT_TRUE(zorg::MassstabEinrichten(*fenster_)); // a new picture: no labels, no regions
+        zorg::Freihalten(*fenster_, f.links, 1.9f, f.rechts, 2.15f);
+        fenster_->ClearLog();
+        fenster_->SetCurrentX(0.9);
+        fenster_->SetCurrentY(2);
+        if (f.aufZeile)
+            zorg::BeschriftenAufZeile(*fenster_, "AB");
+        else
+            zorg::Beschriften(*fenster_, "AB");
+        const Record* r = Text("AB");
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->x1, f.xErwartet, 2e-3) << f.aufZeile << " " << f.links;
+        EXPECT_NEAR(r->y1, f.yErwartet, 2e-3) << f.aufZeile << " " << f.links;
+    }
+}
+
 // A row of a table moves as a whole. Window and metrics as above (a line 0.3386 m, half a line 0.1693 m, a
 // character 0.1693 m; one pixel, 0.0265 m, of overlap is allowed): the row "AB" at x 0, "CD" at x 1 and "XY"
 // at x 12 (outside the frame) at depth 2, a region kept free at x 0.5 .. 1.5 lies on "CD" alone. By hand:
