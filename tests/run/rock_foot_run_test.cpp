@@ -1739,3 +1739,122 @@ TEST_F(Felsfuss, AStrutJustAboveTheRockIsFoundWhereAStateWithEverythingPushingEx
 }
 
 } // namespace
+
+namespace {
+
+// The least and the most force the own beam on springs gives the support at z of an unbedded foot in the
+// soil: the soil in front below the excavation as springs that only push, each capped at the design passive
+// force of its length, the wall's foot (g's) either a point holding the wall both ways (the soil behind and
+// below the foot) or a spring like the others; constant moduli 5 ... 100 MN/m3 or growing from 0 at the
+// excavation to 20 or 100 at the foot.
+std::pair<double, double> FedernBereich(const Federfall& g, float z) {
+    double least = 1e30, most = -1e30;
+    for (double k : {5.0, 10.0, 20.0, 50.0, 100.0, -20.0, -100.0})
+        for (bool punkt : {true, false}) {
+            const double zA = g.boden.zA, zF = g.wand.zFuss;
+            const auto modul = [=](double t) { return k > 0.0 ? k : -k * (t - zA) / (zF - zA); };
+            zortest::EigenerBalken b = WandAlsBalken(g, 0.05, 0.0, punkt, modul, true);
+            if (punkt) b.knoten.back().nurDruck = false;
+            if (!b.Loesen()) continue;
+            const std::size_t i = zortest::KnotenBei(b, z);
+            least = std::min(least, b.Sprung(i) + b.knoten[i].kraft);
+            most = std::max(most, b.Sprung(i) + b.knoten[i].kraft);
+        }
+    return {least, most};
+}
+
+// A given foot in the soil, not bedded, at 8 m under two struts whose state has a strut pull (the passive
+// resistance applied whole): each strut is designed for the most it takes over the states the wall can take
+// (the soil in front between none and its design value, the wall hinged at its foot, where the force C of the
+// soil behind pushes), at least the least the spring models give it, and the note says so. Before, the maxima
+// took the state's forces: 16,13 / -139,81 (1,0 / 6,0) where the springs give at least 20,76 / 80,65, and
+// 10,24 / -273,74 (4,5 / 7,0) where they give 95,39 / 18,07.
+TEST_F(Felsfuss, AGivenFootWhoseStrutPullsDesignsEachStrutForAtLeastWhatSpringsGiveIt) {
+    for (const std::vector<float>& st : {std::vector<float>{1.0f, 6.0f}, {4.5f, 7.0f}}) {
+        Federfall f;
+        f.wand.stuetzen = st;
+        f.wand.fuss = 2;
+        SCOPED_TRACE(std::to_string(st.size()) + " Steifen, die unterste in " + std::to_string(st.back()));
+        const auto bericht = RechnenMit(f.wand);
+        ASSERT_FALSE(zortest::Zustandstabelle(bericht, 1, 1).empty());
+        const auto kraefte = zortest::Auflagerkraefte(bericht, 1, 1);
+        const auto maxima = Maxima(bericht);
+        bool zieht = false;
+        for (float z : st) {
+            const auto r = std::find_if(kraefte.begin(), kraefte.end(),
+                                        [z](const auto& p) { return std::fabs(p.first - z) < 0.006; });
+            ASSERT_NE(r, kraefte.end());
+            zieht = zieht || r->second < 0.0;
+            const double least = FedernBereich(f, z).first;
+            EXPECT_GE(MaximumBei(maxima, z), least - (0.01 * std::fabs(least) + 0.1)) << "designed, " << z;
+        }
+        EXPECT_TRUE(zieht);
+        EXPECT_TRUE(FelsBerichtEnthaelt(bericht, "mit dem Erdwiderstand vor dem Wandfuß zwischen null und seinem"));
+    }
+}
+
+// An unbedded foot under supports that is not the rock's (given, Blum's, free with the superposition),
+// against the own beam on springs of the sweeps above: the soil in front below the excavation as springs that
+// only push, each capped at the design passive force of its length, the wall's foot (as the report gives it)
+// either a point holding the wall both ways (the soil behind and below the foot) or a spring like the others;
+// constant moduli 5 ... 100 MN/m3 or growing from 0 at the excavation to 20 or 100 at the foot. A support is
+// to be designed for at least the least these spring models give it. An opt-in sweep (ZOR_FUSS_SWEEP) while
+// these feet still fall short: it prints each support's force in the state printed, in the maxima, and the
+// least and the most of the spring models, marks a support designed below that least ("ZU KLEIN") and counts
+// them.
+TEST_F(Felsfuss, UnbeddedFeetUnderSupportsAgainstABeamOnSprings) {
+    if (std::getenv("ZOR_FUSS_SWEEP") == nullptr) GTEST_SKIP() << "opt-in: ZOR_FUSS_SWEEP";
+    struct Modus {
+        const char* name;
+        int16_t fuss;
+        bool ueber;
+    };
+    const Modus modi[] = {{"Fuß gegeben", 2, true},
+                          {"Fuß gegeben, ohne Überlagerung", 2, false},
+                          {"Blum", 4, true},
+                          {"Blum, ohne Überlagerung", 4, false},
+                          {"frei, überlagert", 1, true},
+                          {"frei", 1, false}};
+    const std::vector<std::vector<float>> stuetzungen = {
+        {1.0f, 6.0f}, {4.5f, 7.0f}, {5.0f}, {1.0f, 4.5f, 7.0f}};
+    int unter = 0, verglichen = 0;
+    for (const Modus& m : modi)
+        for (const auto& st : stuetzungen) {
+            Federfall f;
+            f.wand.stuetzen = st;
+            f.wand.fuss = m.fuss;
+            f.wand.ueberlagert = m.ueber;
+            f.name = m.name + std::string(", Stützen");
+            for (float s : st)
+                f.name += " " + std::to_string(s);
+            const auto bericht = RechnenMit(f.wand);
+            const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
+            std::cout << f.name << ": ";
+            if (tabelle.empty()) {
+                std::cout << "kein Zustand: " << (boxen_.empty() ? std::string() : boxen_[0].prompt) << "\n";
+                continue;
+            }
+            Federfall g = f;
+            if (m.fuss != 2)
+                g.wand.zFuss = 3.0f + static_cast<float>(FelsWert(bericht, "Rechn. Einbindetiefe  t ="));
+            const auto kraefte = zortest::Auflagerkraefte(bericht, 1, 1);
+            const auto maxima = Maxima(bericht);
+            std::cout << "Fuß " << g.wand.zFuss << "\n";
+            for (std::size_t s = 0; s < st.size(); ++s) {
+                const auto [least, most] = FedernBereich(g, st[s]);
+                const auto r = std::find_if(kraefte.begin(), kraefte.end(), [&](const auto& p) {
+                    return std::fabs(p.first - st[s]) < 0.006;
+                });
+                const double F = MaximumBei(maxima, st[s]);
+                ++verglichen;
+                const bool kurz = F < least - (0.01 * std::fabs(least) + 0.1);
+                unter += kurz;
+                std::cout << "  Stütze " << st[s] << ": Zustand " << (r == kraefte.end() ? 0.0 : r->second)
+                          << ", Maxima " << F << ", Federn " << least << " .. " << most
+                          << (kurz ? "  ZU KLEIN" : "") << "\n";
+            }
+        }
+    std::cout << verglichen << " verglichen, " << unter << " unter den Federn\n";
+}
+
+} // namespace
