@@ -1279,16 +1279,25 @@ TEST_F(Felsfuss, EveryBeddedFootGivesItsSupportsAtLeastWhatABeamOnTheSameSprings
                                     schranke[s] = std::min(schranke[s], b.Sprung(i) + b.knoten[i].kraft);
                                 }
                             }
+                            // A refused stage keeps the state table its check refused (and asks nothing
+                            // about its forces): the run's end says whether it was verified. A refused free
+                            // foot prints no embedment, and the own beam ends at the excavation level. So a
+                            // free foot under a single strut at the excavation level (dug to 5 m): the earth
+                            // pressure above the strut turns the wall about it by 6 * 5^3 / 6 = 125 kNm/m,
+                            // and a free earth support at any depth u below it turns it back by at most
+                            // max(15 u^2 - 10 u^3) = 5 kNm/m (the net pressure 30 + 6 u - 36 u, the design
+                            // passive 54 u / 1.5): no state, rightly refused.
+                            const bool nachgewiesen = ende_ == zorrun::kLaufFertig && !tabelle.empty();
                             if (!zustand) {
                                 // no state with every support pushing: not verified, or a support that pulls
                                 // is the user's question
                                 ++ohneZustand;
-                                EXPECT_TRUE(tabelle.empty() ||
+                                EXPECT_TRUE(!nachgewiesen ||
                                             FelsBerichtEnthaelt(bericht, "Negative Auflagerkraft zulässig ?"))
                                     << "verified where the own beam has no state";
                                 continue;
                             }
-                            if (tabelle.empty()) {
+                            if (!nachgewiesen) {
                                 ADD_FAILURE() << "refused though the springs hold the wall: "
                                               << (boxen_.empty() ? std::string() : boxen_[0].prompt);
                                 continue;
