@@ -41,6 +41,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -1279,16 +1280,25 @@ TEST_F(Felsfuss, EveryBeddedFootGivesItsSupportsAtLeastWhatABeamOnTheSameSprings
                                     schranke[s] = std::min(schranke[s], b.Sprung(i) + b.knoten[i].kraft);
                                 }
                             }
+                            // A refused stage keeps the state table its check refused (and asks nothing
+                            // about its forces): the run's end says whether it was verified. A refused free
+                            // foot prints no embedment, and the own beam ends at the excavation level. So a
+                            // free foot under a single strut at the excavation level (dug to 5 m): the earth
+                            // pressure above the strut turns the wall about it by 6 * 5^3 / 6 = 125 kNm/m,
+                            // and a free earth support at any depth u below it turns it back by at most
+                            // max(15 u^2 - 10 u^3) = 5 kNm/m (the net pressure 30 + 6 u - 36 u, the design
+                            // passive 54 u / 1.5): no state, rightly refused.
+                            const bool nachgewiesen = ende_ == zorrun::kLaufFertig && !tabelle.empty();
                             if (!zustand) {
                                 // no state with every support pushing: not verified, or a support that pulls
                                 // is the user's question
                                 ++ohneZustand;
-                                EXPECT_TRUE(tabelle.empty() ||
+                                EXPECT_TRUE(!nachgewiesen ||
                                             FelsBerichtEnthaelt(bericht, "Negative Auflagerkraft zulässig ?"))
                                     << "verified where the own beam has no state";
                                 continue;
                             }
-                            if (tabelle.empty()) {
+                            if (!nachgewiesen) {
                                 ADD_FAILURE() << "refused though the springs hold the wall: "
                                               << (boxen_.empty() ? std::string() : boxen_[0].prompt);
                                 continue;
@@ -1321,6 +1331,66 @@ TEST_F(Felsfuss, EveryBeddedFootGivesItsSupportsAtLeastWhatABeamOnTheSameSprings
     std::cout << verglichen << " verglichen, " << ohneZustand << " ohne Federzustand, " << gefragt
               << " Stützen ziehen als Frage, wo die Federn sie ruhen lassen\n";
     EXPECT_GT(verglichen, 50);
+}
+
+// The two kept projects of a bedded foot hinged in rock at 8 m (sand e = 6 z, the modulus 0 at the excavation
+// level growing to 50 MN/m3 5 m below it). Spundwand_Fels_gebettet, free head, dug to 3 m: the springs in front
+// push, the wall on them and on the rock is the own beam on springs that only push (11.78 kN/m on the rock, its
+// springs 0.05 m apart); the rock pushes (12,04 kN/m in the report), nothing is asked. Spundwand_Fels_Steife, dug to 5 m, a strut at 5 m, 20 kN/m at the head
+// towards the excavation: the loads turn the wall about the strut by 125 + 20 * 4.995 = 224.9 kNm/m (the load a
+// hair below the head), the earth pressure below the strut back by 6 (8^3 / 3 - 5 * 8^2 / 2 - 5^3 / 3 + 5^3 / 2)
+// = 189; the foot moves towards the earth side, the springs stay idle, the rock pulls by 35.9 / 3 = 11.97 and
+// the strut takes 20 + 192 + 11.97 = 223.97: verified, the rock's pull the user's question.
+TEST_F(Felsfuss, TheKeptBeddedRockFeetPushOrAskAsTheirBeamsSay) {
+    const auto rechnen = [this](const std::string& name) {
+        zortest::LaufUmgebungZuruecksetzen();
+        std::filesystem::copy_file(std::filesystem::path(ZOR_TEST_DATA) / name, name,
+                                   std::filesystem::copy_options::overwrite_existing);
+        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+        ende_ = zorrun::ProjektRechnen(name);
+        boxen_ = vb::headless::Log();
+        std::ifstream f(name + ".AUS", std::ios::binary);
+        std::vector<std::string> bericht;
+        for (std::string z; std::getline(f, z);) {
+            if (!z.empty() && z.back() == '\r') z.pop_back();
+            bericht.push_back(vb::FromCp1252(z));
+        }
+        return bericht;
+    };
+    {
+        const auto bericht = rechnen("Spundwand_Fels_gebettet");
+        EXPECT_EQ(ende_, zorrun::kLaufFertig);
+        EXPECT_TRUE(boxen_.empty());
+        EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Negative Auflagerkraft zulässig ?"));
+        Federfall f;
+        f.wand.gebettet = true;
+        zortest::EigenerBalken b = WandAlsBalken(
+            f, 0.05, 0.0, true, [](double z) { return 50.0 * std::min((z - 3.0) / 5.0, 1.0); }, true);
+        // (the project does not limit its springs to the passive resistance)
+        for (auto& k : b.knoten)
+            k.grenze = std::numeric_limits<double>::infinity();
+        ASSERT_TRUE(b.Loesen());
+        const double fels = b.Sprung(b.knoten.size() - 1);
+        EXPECT_GT(fels, 10.0);
+        // the program's springs lumped at nodes 0.1 to 0.3 m apart, the own beam's 0.05 m
+        EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), fels, 0.5);
+    }
+    {
+        const auto bericht = rechnen("Spundwand_Fels_Steife");
+        EXPECT_EQ(ende_, zorrun::kLaufFertig);
+        const double fels = (125.0 + 20.0 * 4.995 - 189.0) / 3.0;
+        EXPECT_NEAR(FelsWert(bericht, "Felslager          Ah   ="), -fels, 0.006);
+        const auto kraefte = zortest::Auflagerkraefte(bericht, 1, 1);
+        ASSERT_EQ(kraefte.size(), 1u);
+        EXPECT_NEAR(kraefte[0].second, 212.0 + fels, 0.006);
+        for (const auto& [z, k] : Federkraefte(bericht))
+            EXPECT_EQ(k, 0.0) << z;
+        ASSERT_EQ(boxen_.size(), 1u);
+        EXPECT_NE(boxen_[0].prompt.find(
+                      "Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ? Felslager bei z = 8,00 m: -11,97 kN/m"),
+                  std::string::npos)
+            << boxen_[0].prompt;
+    }
 }
 
 } // namespace

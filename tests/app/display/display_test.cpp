@@ -1200,15 +1200,19 @@ TEST_F(Anzeige, ARunThatIsNotVerifiedSaysSoInABoxAndInTheTitlesOfItsStagesPictur
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
 }
 
-// A run that is verified and only asks: the sheet pile wall free at its head, its foot bedded and hinged in rock,
-// whose rock pulls beside the springs (tests/data/Spundwand_Fels_gebettet). The box after the calculation, in
+// A run that is verified and only asks: the sheet pile wall free at its head, dug to 5 m, a strut at 5 m, its
+// foot bedded and hinged in rock at 8 m, a load of 20 kN/m at its head towards the excavation
+// (tests/data/Spundwand_Fels_Steife). The earth pressure 6 z and the load turn the wall about the strut by
+// 125 + 20 * 4.995 = 224.9 kNm/m (the load a hair below the head), the earth pressure below the strut back by
+// 6 (8^3 / 3 - 5 * 8^2 / 2 - 5^3 / 3 + 5^3 / 2) = 189: the foot moves towards the earth side, the springs in
+// front stay idle, and the rock pulls by (224.9 - 189) / 3 = 11.97 kN/m. The box after the calculation, in
 // front of the windows, lists the question as the report's closing section does (the run without windows:
 // tests/run), under "Vom Anwender zu prüfen:", with load case, stage, the rock's level and force.
 TEST_F(Anzeige, ARunThatOnlyAsksShowsItsQuestionInABoxOnTheScreen) {
-    fs::copy_file(fs::path(ZOR_TEST_DATA) / "Spundwand_Fels_gebettet", arbeit / "Spundwand_Fels_gebettet");
+    fs::copy_file(fs::path(ZOR_TEST_DATA) / "Spundwand_Fels_Steife", arbeit / "Spundwand_Fels_Steife");
     Kamera kamera;
     Meldungen meldungen(kamera);
-    ASSERT_TRUE(BeispielOeffnen(kamera, meldungen, "Spundwand_Fels_gebettet"));
+    ASSERT_TRUE(BeispielOeffnen(kamera, meldungen, "Spundwand_Fels_Steife"));
     const std::size_t vorher = meldungen.texte.size();
     BilderAnsehen([&](frmZorG1* g) { return g && g->Visible() && !kamera.beschaeftigt && !MeldungOffen(); });
     meldungen.Ende();
@@ -1216,7 +1220,7 @@ TEST_F(Anzeige, ARunThatOnlyAsksShowsItsQuestionInABoxOnTheScreen) {
     const std::string box = meldungen.texte.back().toStdString();
     for (const char* zeile :
          {"Vom Anwender zu prüfen:",
-          "Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ? Felslager bei z = 8,00 m: -27,95 kN/m",
+          "Lastfall 1, Aushub 1: Negative Auflagerkraft zulässig ? Felslager bei z = 8,00 m: -11,97 kN/m",
           "Einzelheiten stehen im Bericht."})
         EXPECT_NE(box.find(zeile), std::string::npos) << zeile << "\n" << box;
     WegeFrei("the question");
