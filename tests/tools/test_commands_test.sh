@@ -15,7 +15,7 @@ display_exe="${2:-}"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 # what the checked build's environment may have set for the test around this one
-unset ZOR_ANZEIGE_PFLICHT ZOR_TEST_FRIST ZOR_TEST_NACHFRIST
+unset ZOR_ANZEIGE_PFLICHT ZOR_TEST_FRIST ZOR_TEST_NACHFRIST ZOR_TEST_GEMISCHT ZOR_TEST_SAAT ZOR_TEST_AUSLASSUNGEN
 failures=0
 
 fail() {
