@@ -1114,12 +1114,6 @@ std::vector<double> Haltekraefte() {
     return k;
 }
 
-// Whether a support (or the held head) of the solved rows pulls.
-bool StuetzeZieht() {
-    const std::vector<double> k = Haltekraefte();
-    return std::any_of(k.begin() + 1, k.end(), [](double x) { return x < -kKeinZug; });
-}
-
 // Who holds the wall with the j-th force of Haltekraefte: "das Felslager", "das Auflager am Wandkopf", "die
 // Stütze in 5,50 m (Anker- bzw. Steifenlage 2)".
 std::string HaltekraftName(std::size_t j) {
@@ -1191,30 +1185,20 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
 // a "***" line says that the support is designed for it, and where by more than three times, where that
 // state takes the passive resistance; a search that stopped at its bound of steps is named there too. False
 // when nothing was solved.
-//
-// nurHuelle: a foot in the soil, not bedded, under supports (the stage solved with the passive resistance as
-// its model applies it): the state stays as it is, and only the supports' largest forces over the states the
-// wall can take are sought as above, the wall hinged at its foot, where the soil behind holds it by a force C
-// that pushes it towards the excavation (or none, the wall there moving towards the excavation) in place of
-// the rock.
-bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand, bool ueberlagert,
-                    bool nurHuelle = false) {
+bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand, bool ueberlagert) {
+    stufe.lastenBetrag = LastenBetrag(einwirkungen);
     constexpr std::string_view kHinweis = "Der Erdwiderstand vor dem Felsfuß";
     constexpr std::string_view kHuelle = "in einem anderen Zustand, den die Wand";
     LoesungsHinweis(kHinweis, "");
     LoesungsHinweis(kHuelle, "");
     stufe.huelle.clear();
-    const Liste lastbildZustand = St.Lastbild;
-    if (!nurHuelle) {
-        stufe.lastenBetrag = LastenBetrag(einwirkungen);
-        stufe.erdwiderstandAnteil = ueberlagert ? 1.0f : 0.0f;
-    }
-    if (!ueberlagert && !nurHuelle) {
+    stufe.erdwiderstandAnteil = ueberlagert ? 1.0f : 0.0f;
+    if (!ueberlagert) {
         const std::vector<double> ausgang = Haltekraefte();
         if (*std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug) return true;
     }
     // From here on the soil in front is the one the function chose so that everything pushes.
-    stufe.erdwiderstandGesucht = !nurHuelle;
+    stufe.erdwiderstandGesucht = true;
     const float zF = zormcom::Lauf.zFuss;
     const std::array<int16_t, 3> fuss = St.FussBedingung;
     const Liste bettung = St.BettFeder;
@@ -1326,20 +1310,6 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 (mitFels ? s.WStueckeMitFels : s.WStueckeOhneFels) = std::move(ws);
             }
             e.Stuecke.push_back(std::move(s));
-        }
-        // A foot in the soil holds the wall by the force C of the soil behind it, which pushes the wall
-        // towards the excavation, and where C is idle the wall moves towards the excavation at the foot: the
-        // opposite of the rock's, so the foot's force and its deflection count with the other sign.
-        if (nurHuelle) {
-            const auto umkehren = [](std::vector<double>& v, std::size_t i) {
-                if (i < v.size()) v[i] = -v[i];
-            };
-            umkehren(e.MitFels, 0);
-            umkehren(e.WOhneFels, e.Frei.size());
-            for (Felsstuetzung::Stueck& s : e.Stuecke) {
-                umkehren(s.MitFels, 0);
-                umkehren(s.WOhneFels, e.Frei.size());
-            }
         }
         f = FelsfussMitStuetzen(e);
         return true;
@@ -1464,8 +1434,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             }
             t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " +
                  StuetzeText(h.z) + " erhält " + std::string(kHuelle) +
-                 (nurHuelle ? " mit dem Erdwiderstand vor dem Wandfuß zwischen null und "
-                            : " mit dem Erdwiderstand vor dem Felsfuß zwischen null und ") +
+                 " mit dem Erdwiderstand vor dem Felsfuß zwischen null und " +
                  "seinem Bemessungswert annehmen kann, bis zu " + HuellenKraftText(h.Groesst) +
                  " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) + " kN/m" + mehrfach +
                  "); bemessen wird sie dafür.";
@@ -1476,17 +1445,6 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                  "größten Kräften brach nach ihrer Höchstzahl an Schritten ab.";
         LoesungsHinweis(kHuelle, t);
     };
-    if (nurHuelle) {
-        // the largest forces, then the stage as its model solved it
-        if (!huelleBestimmen()) return false;
-        St.FussBedingung = fuss;
-        St.Lastbild = lastbildZustand;
-        St.BettFeder = bettung;
-        if (!Loesen(stufe)) return false;
-        huelleImZustand();
-        huelleMelden();
-        return true;
-    }
     // Where every support in force has to push and one cannot, the next that would pull is left idle too; a
     // chain that ends without a state leaves every support in force, as the search found it.
     const Felsstuetzung eAnfang = e;
@@ -2022,11 +1980,6 @@ bool Iteration(Statikstufe& stufe) {
             stufe.lastenBetrag =
                 LastenBetrag(ueberlagert ? Einwirkungen(ohneErdwiderstand, erdwiderstand) : ohneErdwiderstand);
         }
-        // A foot hinged at its given depth, not bedded, under supports, whose state has a support pull: each
-        // support is designed for the most it takes over the states the wall can take.
-        if (P.Wandfuss == 4 && St.GelenkFussModus == 1 && St.WandfussEingabe == 2 && St.BettungStufe == 0 &&
-            P.AnzAnker > 0 && St.FussBedingung[1] == 3 && St.FussBedingung[2] == 1 && StuetzeZieht())
-            return FelsfussLoesen(stufe, stufe.einwirkungen, erdwiderstand, ueberlagert, true);
         if (P.Wandfuss != 3 || St.BettungStufe != 0 || St.WandfussEingabe != 3) return true;
         const Liste einwirkungen =
             felsMitErdwiderstand ? Einwirkungen(ohneErdwiderstand, erdwiderstand) : ohneErdwiderstand;
