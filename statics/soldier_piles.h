@@ -10,6 +10,8 @@
 // Values that give no resistance (pile width, spacing or embedment not above 0) leave every result
 // 0 with a "***" note in St.Hinweise.
 
+#include <cstdint>
+
 namespace zormc {
 
 // For the current foot depth (t = zormcom::Lauf.zFuss - P.zAush): means over the embedment, earth-support
