@@ -251,8 +251,9 @@ float KnotenAufbauen(bool mitErdauflager) {
     return erdauflager;
 }
 
-bool BalkenGehalten() {
-    if (St.zGelenk != 0.0f) return true;
+bool BalkenGehalten(const zor::Ordinatenliste& knoten, const std::array<int16_t, 3>& kopf,
+                    const std::array<int16_t, 3>& fuss, float zFuss, float zGelenk) {
+    if (zGelenk != 0.0f) return true;
     std::vector<float> w;
     auto halten = [&](float z) {
         for (float v : w)
@@ -260,21 +261,24 @@ bool BalkenGehalten() {
         w.push_back(z);
     };
     bool phi = false;
-    for (int k = 1; k <= 2; ++k) {
-        if (St.KopfUnbekannte[static_cast<std::size_t>(k)] == 1) halten(0.0f);
-        if (St.KopfUnbekannte[static_cast<std::size_t>(k)] == 2) phi = true;
-        if (St.FussBedingung[static_cast<std::size_t>(k)] == 1) halten(zormcom::Lauf.zFuss);
-        if (St.FussBedingung[static_cast<std::size_t>(k)] == 2) phi = true;
+    for (std::size_t k = 1; k <= 2; ++k) {
+        if (kopf[k] == 1) halten(0.0f);
+        if (kopf[k] == 2) phi = true;
+        if (fuss[k] == 1) halten(zFuss);
+        if (fuss[k] == 2) phi = true;
     }
-    const zor::Ordinatenliste& kn = St.Knoten;
-    for (int i = 1; i <= kn.n; ++i) {
-        const float m = kn.e[i];
+    for (int i = 1; i <= knoten.n; ++i) {
+        const float m = knoten.e[i];
         if (m == 0.0f) continue;
         // A wall load is a negative whole number other than -1; everything else holds the wall.
         const bool last = m < 0.0f && m != -1.0f && m == std::floor(m);
-        if (!last) halten(kn.z[i]);
+        if (!last) halten(knoten.z[i]);
     }
     return w.size() >= 2 || (w.size() == 1 && phi);
+}
+
+bool BalkenGehalten() {
+    return BalkenGehalten(St.Knoten, St.KopfUnbekannte, St.FussBedingung, zormcom::Lauf.zFuss, St.zGelenk);
 }
 
 void LastbildAufbauen(zor::Ordinatenliste& lastbild, const zor::Ordinatenliste& summe,

@@ -4,6 +4,9 @@
 // Node markers (St.Knoten.e, the solver's encoding): 0 none; -1 support; -(10 * LFNr + j)
 // excavation-side wall load j of the current load case; any other value a spring stiffness in
 // MN/m2 per metre of wall.
+#include <array>
+#include <cstdint>
+
 #include "earthpressure/diagrams.h"
 
 namespace zormc {
@@ -34,6 +37,10 @@ float KnotenAufbauen(bool mitErdauflager = true);
 // springs, a held head or foot), or at one depth with its rotation held at the head or the foot. A beam
 // with a moment hinge counts as held (the solver decides about it).
 bool BalkenGehalten();
+// The same for the node grid `knoten`, the head and foot codes `kopf` and `fuss` (indices 1, 2), the foot
+// zFuss (m) and the moment hinge zGelenk (m; 0: none).
+bool BalkenGehalten(const zor::Ordinatenliste& knoten, const std::array<int16_t, 3>& kopf,
+                    const std::array<int16_t, 3>& fuss, float zFuss, float zGelenk);
 
 // Load diagram for pure earth pressure at rest: the earth-pressure sum minus the limited loads,
 // reduced by the at-rest reduction figure of the stage (P.UmFigur 0, 1 or 2 with P.UmZ1, P.UmZ2,

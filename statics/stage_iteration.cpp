@@ -30,6 +30,7 @@
 #include "statics/rock_foot.h"
 #include "statics/soldier_piles.h"
 #include "statics/stage.h"
+#include "statics/stage_beam_solution.h"
 #include "statics/state.h"
 #include "statics/vertical_stress.h"
 
@@ -898,41 +899,9 @@ bool IstFeder(float m) {
     return m > 0.0f;
 }
 
-// The deflection (mm) of the solved rows at the node depth z: the last row ending there (the rows carry their
-// depths summed from the fields, the nodes lie 0.001 m apart at least).
+// The deflection (mm) of the solved rows at the node depth z (DurchbiegungBeiKnoten).
 float DurchbiegungBeiStufe(float z) {
-    float w = 0.0f;
-    for (int i = 1; i < St.AnzZeilen; ++i) {
-        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
-        if (std::fabs(r[kTiefe] - z) < 0.0005f) w = r[kW];
-        if (r[kTiefe] > z + 0.0005f) break;
-    }
-    return w;
-}
-
-// The solved wall's deflections at the depths `tiefen` (ascending): a field holding a depth evaluated there
-// (FeldAuswerten) from the state at its top, a depth on a row's end that row's; 0 outside the rows.
-std::vector<double> DurchbiegungenBei(const std::vector<double>& tiefen) {
-    std::vector<double> w(tiefen.size(), 0.0);
-    std::size_t j = 0;
-    for (int i = 1; i < St.AnzZeilen && j < tiefen.size(); ++i) {
-        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
-        const bool feld = static_cast<int>(r[kArt]) == kFeld;
-        const double unten = r[kTiefe], oben = feld ? unten - r[kP1] : unten;
-        for (; j < tiefen.size() && tiefen[j] <= unten; ++j) {
-            if (!feld || tiefen[j] >= unten || tiefen[j] < oben) {
-                w[j] = r[kW];
-                continue;
-            }
-            std::array<double, 5> o{};
-            for (int k = 1; k <= 4; ++k)
-                o[static_cast<std::size_t>(k)] =
-                    St.ErgebnisTabelle[static_cast<std::size_t>(i - 1)][kW + k - 1];
-            w[j] = FeldAuswerten(r, o, static_cast<float>(tiefen[j] - oben)).Zustand[1];
-        }
-        if (static_cast<int>(r[kArt]) == kEnde) break;
-    }
-    return w;
+    return DurchbiegungBeiKnoten(StatikZeilen(), z);
 }
 
 // A wall without any support, its foot free on an earth support and not bedded, is a mechanism: it turns
@@ -1054,14 +1023,9 @@ const Ergebniszeile* Endzeile() {
     return nullptr;
 }
 
-// The reaction of a foot hinged in rock in the solved rows (kN/m; positive where the rock pushes the wall
-// towards the earth side): minus the shear of the end row. None where the foot's deflection is free (the rock
-// idle, or a support less than FussVersatz above the foot is the rock's point): the end row's shear is 0
-// there up to the solver's rounding, which is no force.
+// The reaction of a foot hinged in rock in the solved rows (Felslager of StatikZeilen).
 float Felslager() {
-    if (St.FussBedingung[2] != 1) return 0.0f;
-    const Ergebniszeile* e = Endzeile();
-    return e ? -(*e)[kQ] : 0.0f;
+    return Felslager(StatikZeilen());
 }
 
 // The actions on the wall of a stage whose load diagram holds the passive resistance Lauf.Eph as the
@@ -1088,59 +1052,26 @@ double Betrag(const Liste& l, float zF) {
     return s;
 }
 
-// The forces of the solved rows that hold the wall and may only push (positive where they hold it against the
-// excavation): the rock's (Felslager), each support row's in the order of the rows, and the head's where its
-// deflection is held. The node grid of a stage does not change with its loads, so two solutions of one stage
-// list the same forces in the same order.
-bool KopfGehalten() {
-    return St.KopfUnbekannte[1] == 1 || St.KopfUnbekannte[2] == 1;
-}
-
-// The support rows of the solved table below the head, in their order (the earth support's row is none).
-std::vector<int> StuetzenZeilen() {
-    std::vector<int> z;
-    for (int i = 1; i < St.AnzZeilen; ++i)
-        if (static_cast<int>(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kArt]) == kAuflager &&
-            i != St.ErdauflagerZeile)
-            z.push_back(i);
-    return z;
-}
-
+// What the solved rows of the statics give (statics/stage_beam_solution.h).
 std::vector<double> Haltekraefte() {
-    std::vector<double> k{Felslager()};
-    if (KopfGehalten()) k.push_back(St.ErgebnisTabelle[0][kQ]);
-    for (int i : StuetzenZeilen())
-        k.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kP1 + 3]);
-    return k;
+    return Haltekraefte(StatikZeilen());
 }
 
-// Who holds the wall with the j-th force of Haltekraefte: "das Felslager", "das Auflager am Wandkopf", "die
-// Stütze in 5,50 m (Anker- bzw. Steifenlage 2)".
-std::string HaltekraftName(std::size_t j) {
+// Who holds the wall with the j-th force of Haltekraefte of the rows `s`: "das Felslager", "das Auflager am
+// Wandkopf", "die Stütze in 5,50 m (Anker- bzw. Steifenlage 2)".
+std::string HaltekraftName(const Zeilensicht& s, std::size_t j) {
     if (j == 0) return "das Felslager";
-    const std::size_t kopf = KopfGehalten() ? 1 : 0;
+    const std::size_t kopf = KopfGehalten(s) ? 1 : 0;
     if (kopf == 1 && j == 1) return "das Auflager am Wandkopf";
-    const std::vector<int> zeilen = StuetzenZeilen();
+    const std::vector<int> zeilen = StuetzenZeilen(s);
     if (j - 1 - kopf < zeilen.size())
-        return "die Stütze " +
-               StuetzeText(St.ErgebnisTabelle[static_cast<std::size_t>(zeilen[j - 1 - kopf])][kTiefe]);
+        return "die Stütze " + StuetzeText(s.Zeilen[static_cast<std::size_t>(zeilen[j - 1 - kopf])][kTiefe]);
     return "die Stütze";
 }
 
-// The wall loads and moments of the solved rows (the point rows that are no spring) about the foot zF: their
-// force towards the excavation and their moment turning the wall to the excavation, as the beam carries them
-// (a wall load h adds h to the shear, a wall moment m adds m to the moment, against a load p of the diagram,
-// which takes p from the shear).
+// The wall loads and moments of the solved rows about the foot zF (WandlastenDerZeilen of StatikZeilen).
 Lastwirkung WandlastenDerZeilen(float zF) {
-    Lastwirkung w;
-    for (int i = 0; i < St.AnzZeilen; ++i) {
-        const auto& r = St.ErgebnisTabelle[static_cast<std::size_t>(i)];
-        if (static_cast<int>(r[kArt]) != kPunkt || r[kP1 + 4] != 0.0f) continue;
-        const double h = -static_cast<double>(r[kP1 + 3]);
-        w.Kraft += h;
-        w.Moment += h * (static_cast<double>(zF) - r[kTiefe]) - r[kP1 + 2];
-    }
-    return w;
+    return WandlastenDerZeilen(StatikZeilen(), zF);
 }
 
 // The magnitude of the wall's actions (kN/m): the load diagram `einwirkungen` above the foot and the wall's
@@ -1208,22 +1139,35 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     const int16_t anzAnker = P.AnzAnker, auflagerKopf = St.AnzAuflagerKopf;
     const auto zAnker = P.ZAnker;
     std::vector<float> frei;
-    const auto loesen = [&](Liste lastbild, bool mitFels) {
-        St.FussBedingung = fuss;
-        if (!mitFels) St.FussBedingung = {0, 3, 4};
-        int16_t n = 0;
-        for (int i = 1; i <= anzAnker && i <= 8; ++i)
-            if (std::find(frei.begin(), frei.end(), zAnker[i]) == frei.end()) P.ZAnker[++n] = zAnker[i];
-        P.AnzAnker = n;
-        St.AnzAuflagerKopf = static_cast<int16_t>(auflagerKopf - (anzAnker - n));
-        for (float z : frei)
-            TiefeEinfuegen(lastbild, z);
-        St.Lastbild = lastbild;
-        St.BettFeder = bettung;
-        const bool geloest = Loesen(stufe);
-        P.AnzAnker = anzAnker;
-        P.ZAnker = zAnker;
-        St.AnzAuflagerKopf = auflagerKopf;
+    // The stage's beam under the load diagram `lastbild` with the supports `frei` idle, the rock holding or
+    // idle.
+    const auto aufgabe = [&](const Liste& lastbild, bool mitFels) {
+        Balkenaufgabe a;
+        a.Lastbild = lastbild;
+        a.Bettung = bettung;
+        for (int i = 1; i <= anzAnker; ++i)
+            a.Stuetzen.push_back(zAnker[static_cast<std::size_t>(i)]);
+        a.Frei = frei;
+        a.AuflagerKopf = auflagerKopf;
+        a.Fuss = mitFels ? fuss : std::array<int16_t, 3>{0, 3, 4};
+        return a;
+    };
+    // The last solution of the beam, which the search reads.
+    Balkenergebnis zuletzt;
+    // A solution of the beam that is not the stage's; where there is none, the stage says why.
+    const auto loesen = [&](const Liste& lastbild, bool mitFels) {
+        zuletzt = StufenbalkenLoesen(stufe, aufgabe(lastbild, mitFels));
+        if (zuletzt.Status == zor::Laufstatus::Stop) St.StatikStatus = zor::Laufstatus::Stop;
+        if (!zuletzt.Geloest && !zuletzt.Grund.empty()) {
+            stufe.keinGleichgewicht = zuletzt.Grund;
+            St.AnzZeilen = 0;
+        }
+        return zuletzt.Geloest;
+    };
+    // The stage solved in a state that may be its own: the solution left as the stage's.
+    const auto setzen = [&](const Liste& lastbild, bool mitFels) {
+        const bool geloest = StufenbalkenSetzen(stufe, aufgabe(lastbild, mitFels));
+        zuletzt = StatikErgebnis(geloest);
         return geloest;
     };
     // The deflection an idle support kept from the stages before (0 where it kept none).
@@ -1238,8 +1182,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     const auto durchbiegungen = [&](bool mitFels) {
         std::vector<double> w;
         for (float z : frei)
-            w.push_back(DurchbiegungBeiStufe(z));
-        if (!mitFels) w.push_back(DurchbiegungBeiStufe(zF));
+            w.push_back(DurchbiegungBeiKnoten(zuletzt.Sicht(), z));
+        if (!mitFels) w.push_back(DurchbiegungBeiKnoten(zuletzt.Sicht(), zF));
         return w;
     };
     // The inputs of FelsfussMitStuetzen for the supports in force and its state.
@@ -1253,15 +1197,15 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         for (float z : frei)
             e.WGrenze.push_back(gehaltenBei(z) + kWegGleich);
         if (!loesen(einwirkungen, true)) return false;
-        e.MitFels = Haltekraefte();
+        e.MitFels = Haltekraefte(zuletzt.Sicht());
         e.WMitFels = durchbiegungen(true);
         e.Einwirkungen = WirkungAmFuss(einwirkungen, zF);
-        const Lastwirkung wandlasten = WandlastenDerZeilen(zF);
+        const Lastwirkung wandlasten = WandlastenDerZeilen(zuletzt.Sicht(), zF);
         e.Einwirkungen.Kraft += wandlasten.Kraft;
         e.Einwirkungen.Moment += wandlasten.Moment;
-        if (KopfGehalten()) e.Stuetzen.push_back(0.0f);
-        for (int i : StuetzenZeilen())
-            e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
+        if (KopfGehalten(zuletzt.Sicht())) e.Stuetzen.push_back(0.0f);
+        for (int i : StuetzenZeilen(zuletzt.Sicht()))
+            e.Stuetzen.push_back(zuletzt.Zeilen[static_cast<std::size_t>(i)][kTiefe]);
         // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment),
         // and the wall's deflection at their middles.
         const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
@@ -1270,20 +1214,17 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         std::vector<double> mitten;
         for (const auto& [a, b] : stuecke)
             mitten.push_back(0.5 * (static_cast<double>(a) + b));
-        e.WStueckeMitFels = DurchbiegungenBei(mitten);
+        e.WStueckeMitFels = DurchbiegungenBei(zuletzt.Sicht(), mitten);
         // Without the rock (where the rock holds the foot's deflection, not a support at the foot) the supports
         // and the head hold the wall where they are two, or one with a rotation held; never across a hinge.
         bool ohneFels = false;
-        if (fuss[2] == 1 && St.zGelenk == 0.0f) {
-            St.FussBedingung = {0, 3, 4};
-            ohneFels = BalkenGehalten();
-            St.FussBedingung = fuss;
-        }
+        if (fuss[2] == 1 && zuletzt.zGelenk == 0.0f)
+            ohneFels = BalkenGehalten(zuletzt.Knoten, zuletzt.Kopf, {0, 3, 4}, zF, zuletzt.zGelenk);
         if (ohneFels) {
             if (!loesen(einwirkungen, false)) return false;
-            e.OhneFels = Haltekraefte();
+            e.OhneFels = Haltekraefte(zuletzt.Sicht());
             e.WOhneFels = durchbiegungen(false);
-            e.WStueckeOhneFels = DurchbiegungenBei(mitten);
+            e.WStueckeOhneFels = DurchbiegungenBei(zuletzt.Sicht(), mitten);
         }
         for (const auto& [a, b] : stuecke) {
             Felsstuetzung::Stueck s;
@@ -1293,7 +1234,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             for (bool mitFels : {true, false}) {
                 if (!mitFels && !ohneFels) continue;
                 if (!loesen(last, mitFels)) return false;
-                std::vector<double> k = Haltekraefte();
+                std::vector<double> k = Haltekraefte(zuletzt.Sicht());
                 const std::vector<double>& ohne = mitFels ? e.MitFels : e.OhneFels;
                 for (std::size_t i = 0; i < k.size() && i < ohne.size(); ++i)
                     k[i] -= ohne[i];
@@ -1303,7 +1244,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 for (std::size_t j = 0; j < w.size() && j < w0.size(); ++j)
                     w[j] -= w0[j];
                 (mitFels ? s.WMitFels : s.WOhneFels) = std::move(w);
-                std::vector<double> ws = DurchbiegungenBei(mitten);
+                std::vector<double> ws = DurchbiegungenBei(zuletzt.Sicht(), mitten);
                 const std::vector<double>& ws0 = mitFels ? e.WStueckeMitFels : e.WStueckeOhneFels;
                 for (std::size_t j = 0; j < ws.size() && j < ws0.size(); ++j)
                     ws[j] -= ws0[j];
@@ -1320,7 +1261,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     // all) and the wall moves away from it: so the supports get the forces the wall puts on them, not the least
     // of the states in which every one of them pushes.
     using E = FelsMitStuetzen::Ergebnis;
-    const std::size_t kopf = KopfGehalten() ? 1 : 0;
+    const std::size_t kopf = KopfGehalten(zuletzt.Sicht()) ? 1 : 0;
     // The stage solved in the state the search found: the actions with the passive resistance it mobilises
     // (the pieces above the one it takes in part whole, that one in its share), the rock holding or idle.
     const auto imZustandLoesen = [&]() {
@@ -1332,12 +1273,12 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                              1);
         else if (!e.Stuecke.empty())
             last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, zF, zF, 1.0, 0.0), 1);
-        return loesen(last, f.FelsTraegt);
+        return setzen(last, f.FelsTraegt);
     };
     // True where the solved wall at the idle support's depth moves no further towards the excavation than the
     // deflection that support kept from the stages before: the wall moves away from it.
     const auto bewegtSichWeg = [&](float zi) {
-        return DurchbiegungBeiStufe(zi) <= gehaltenBei(zi) + static_cast<float>(kWegGleich);
+        return DurchbiegungBeiKnoten(zuletzt.Sicht(), zi) <= gehaltenBei(zi) + static_cast<float>(kWegGleich);
     };
     // The most each support takes over the states the wall can take: in the state's own configuration, with
     // every support in force (the rock holding and idle), and with each one idle on its own. The pieces of
@@ -1404,7 +1345,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     };
     // the forces of the state found, as its rows give them
     const auto huelleImZustand = [&]() {
-        const std::vector<double> k = Haltekraefte();
+        const std::vector<double> k = Haltekraefte(zuletzt.Sicht());
         for (Stuetzhuelle& h : huelle) {
             h.ImZustand = 0.0;
             for (std::size_t i = 1; i < k.size() && i - 1 < e.Stuetzen.size(); ++i)
@@ -1458,9 +1399,9 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             for (std::size_t i = 1 + kopf; i < f.Kraefte.size(); ++i)
                 if (f.Kraefte[i] < 0.01 && (j == 0 || f.Kraefte[i] < f.Kraefte[j])) j = i;
         }
-        const std::vector<int> zeilen = StuetzenZeilen();
+        const std::vector<int> zeilen = StuetzenZeilen(zuletzt.Sicht());
         if (j == 0 || j - 1 - kopf >= zeilen.size() || zeilen.size() + kopf < 2) break;
-        const float z = St.ErgebnisTabelle[static_cast<std::size_t>(zeilen[j - 1 - kopf])][kTiefe];
+        const float z = zuletzt.Zeilen[static_cast<std::size_t>(zeilen[j - 1 - kopf])][kTiefe];
         float zProjekt = 0.0f;
         for (int i = 1; i <= anzAnker && i <= 8; ++i)
             if (std::fabs(zAnker[i] - z) < 0.0005f) zProjekt = zAnker[i];
@@ -1490,7 +1431,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             }
             stufe.keinGleichgewicht.clear();
             // the rows of the supports in force again, for the names of the forces
-            if (!loesen(einwirkungen, true)) return false;
+            if (!setzen(einwirkungen, true)) return false;
             break;
         }
     }
@@ -1499,7 +1440,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         e = eAnfang;
         f = fAnfang;
         stufe.keinGleichgewicht.clear();
-        if (!loesen(einwirkungen, true)) return false;
+        if (!setzen(einwirkungen, true)) return false;
     }
     // Where every support has to pull or none can be left idle in the chain above (it leaves idle the one
     // that pulls least first, and another may be the one the wall moves away from), each support is tried
@@ -1523,7 +1464,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             frei.clear();
             e = eAnfang;
             f = fAnfang;
-            if (!loesen(einwirkungen, true)) return false;
+            if (!setzen(einwirkungen, true)) return false;
         }
     }
     const auto kNm = [](double m) { return Zahl2(static_cast<float>(m)) + " kNm/m"; };
@@ -1544,7 +1485,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 "Felslager höchstens " + kNm(f.MGroesst) + ". " + aendern;
         } else {
             const bool fels = f.Zieht == 0;
-            const std::string wer = HaltekraftName(f.Zieht);
+            const std::string wer = HaltekraftName(zuletzt.Sicht(), f.Zieht);
             t = NichtNachgewiesenKopf() + (fels ? "Das Felslager am Wandfuß in " + Zahl2(zF) + " m" : "D" + wer.substr(1)) +
                 " müsste mit " + Zahl2(static_cast<float>(f.Zug)) +
                 " kN/m ziehen: kein Ansatz des Erdwiderstands bis zu seinem Bemessungswert hält die Wand, ohne " +
@@ -1565,7 +1506,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     // are exact enough, then find it), so that the state solved is the one sought, within what the report
     // shows.
     for (int runde = 0; runde < 3; ++runde) {
-        const std::vector<double> k = Haltekraefte();
+        const std::vector<double> k = Haltekraefte(zuletzt.Sicht());
         if (k.size() != f.Kraefte.size()) break;
         bool abseits = false;
         for (std::size_t i = f.FelsTraegt ? 0 : 1; i < k.size(); ++i)
@@ -2119,6 +2060,107 @@ void CKraftZusatz(const Statikstufe& stufe) {
 }
 
 } // namespace
+
+namespace {
+
+// The project's supports for a solution of the beam: those of `a` in force (P.ZAnker, P.AnzAnker, at most 8),
+// the supports in force with the head one less for each idle one; put back as they were when it ends, also
+// when the solver throws.
+class StuetzenImEinsatz {
+public:
+    explicit StuetzenImEinsatz(const Balkenaufgabe& a) : zAnker_(P.ZAnker), anzAnker_(P.AnzAnker),
+                                                         auflagerKopf_(St.AnzAuflagerKopf) {
+        const int anz = static_cast<int>(a.Stuetzen.size());
+        int16_t n = 0;
+        for (int i = 1; i <= anz && i <= 8; ++i) {
+            const float z = a.Stuetzen[static_cast<std::size_t>(i - 1)];
+            if (std::find(a.Frei.begin(), a.Frei.end(), z) == a.Frei.end()) P.ZAnker[++n] = z;
+        }
+        P.AnzAnker = n;
+        St.AnzAuflagerKopf = static_cast<int16_t>(a.AuflagerKopf - (anz - n));
+    }
+    ~StuetzenImEinsatz() {
+        P.AnzAnker = anzAnker_;
+        P.ZAnker = zAnker_;
+        St.AnzAuflagerKopf = auflagerKopf_;
+    }
+    StuetzenImEinsatz(const StuetzenImEinsatz&) = delete;
+    StuetzenImEinsatz& operator=(const StuetzenImEinsatz&) = delete;
+
+private:
+    decltype(P.ZAnker) zAnker_;
+    int16_t anzAnker_, auflagerKopf_;
+};
+
+// What a solution of the beam changes of the statics' state and of the stage, put back when it ends (also
+// when the solver throws). The one place that keeps the statics' state around a solution of the beam that
+// is not the stage's (StufenbalkenLoesen).
+class StatikZustandSichern {
+public:
+    explicit StatikZustandSichern(Statikstufe& stufe)
+        : stufe_(stufe), fuss_(St.FussBedingung), lastbild_(St.Lastbild), bettung_(St.BettFeder),
+          knoten_(St.Knoten), wasserbild_(St.Wasserbild), anzZeilen_(St.AnzZeilen),
+          zeilen_(St.ErgebnisTabelle),
+          erdauflagerZeile_(St.ErdauflagerZeile), zeilenwerte_(St.Zeilenwerte), status_(St.StatikStatus),
+          zGelenk_(St.zGelenk), hinweise_(St.Hinweise.size()), abgehoben_(stufe.abgehoben),
+          keinGleichgewicht_(stufe.keinGleichgewicht), erdauflagerZieht_(stufe.erdauflagerZieht),
+          federnNichtFest_(stufe.federnNichtFest) {}
+    ~StatikZustandSichern() {
+        St.FussBedingung = fuss_;
+        St.Lastbild = lastbild_;
+        St.BettFeder = bettung_;
+        St.Knoten = knoten_;
+        St.Wasserbild = wasserbild_;
+        St.ErgebnisTabelle = zeilen_;
+        St.AnzZeilen = anzZeilen_;
+        St.ErdauflagerZeile = erdauflagerZeile_;
+        St.Zeilenwerte = zeilenwerte_;
+        St.StatikStatus = status_;
+        St.zGelenk = zGelenk_;
+        St.Hinweise.resize(hinweise_);
+        stufe_.abgehoben = abgehoben_;
+        stufe_.keinGleichgewicht = keinGleichgewicht_;
+        stufe_.erdauflagerZieht = erdauflagerZieht_;
+        stufe_.federnNichtFest = federnNichtFest_;
+    }
+    StatikZustandSichern(const StatikZustandSichern&) = delete;
+    StatikZustandSichern& operator=(const StatikZustandSichern&) = delete;
+
+private:
+    Statikstufe& stufe_;
+    std::array<int16_t, 3> fuss_;
+    Liste lastbild_, bettung_, knoten_, wasserbild_;
+    int16_t anzZeilen_;
+    decltype(St.ErgebnisTabelle) zeilen_;
+    int16_t erdauflagerZeile_;
+    std::array<float, 6> zeilenwerte_;
+    zor::Laufstatus status_;
+    float zGelenk_;
+    std::size_t hinweise_;
+    std::vector<Bodenreaktion> abgehoben_;
+    std::string keinGleichgewicht_;
+    bool erdauflagerZieht_, federnNichtFest_;
+};
+
+} // namespace
+
+bool StufenbalkenSetzen(Statikstufe& stufe, const Balkenaufgabe& a) {
+    const StuetzenImEinsatz stuetzen(a);
+    St.FussBedingung = a.Fuss;
+    Liste lastbild = a.Lastbild;
+    for (float z : a.Frei)
+        TiefeEinfuegen(lastbild, z);
+    St.Lastbild = lastbild;
+    St.BettFeder = a.Bettung;
+    return Loesen(stufe);
+}
+
+Balkenergebnis StufenbalkenLoesen(Statikstufe& stufe, const Balkenaufgabe& a) {
+    const StatikZustandSichern gesichert(stufe);
+    Balkenergebnis r = StatikErgebnis(StufenbalkenSetzen(stufe, a));
+    r.Grund = stufe.keinGleichgewicht;
+    return r;
+}
 
 bool FedernNurDruck(Statikstufe& stufe, zor::Ordinatenliste& knoten, const Balkenloesung& loesen,
                     const Knotendurchbiegung& durchbiegung, int maxLoesungen) {
