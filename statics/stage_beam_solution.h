@@ -78,7 +78,7 @@ struct Balkenaufgabe {
     // The supports in force including a hinged or fixed head with every support in force (St.AnzAuflagerKopf);
     // each idle support counts one less.
     int16_t AuflagerKopf = 0;
-    // The foot codes (indices 1, 2; 1 w, 2 phi, 3 M, 4 Q vanish): the rock holding the foot e.g. {0, 1, 3},
+    // The foot codes (indices 1, 2; 1 w, 2 phi, 3 M, 4 Q vanish): the rock holding the foot {0, 3, 1},
     // idle {0, 3, 4}.
     std::array<int16_t, 3> Fuss{};
 };
