@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "frame/project_data.h"
 #include "statics/beam_solver.h"
+
+using zorm1::P;
 
 namespace zormc {
 
@@ -85,6 +88,17 @@ Lastwirkung WandlastenDerZeilen(const Zeilensicht& s, float zF) {
         w.Moment += h * (static_cast<double>(zF) - r[kTiefe]) - r[kP1 + 2];
     }
     return w;
+}
+
+Balkenaufgabe StufenAufgabe(const zor::Ordinatenliste& lastbild, const std::array<int16_t, 3>& fuss) {
+    Balkenaufgabe a;
+    a.Lastbild = lastbild;
+    a.Bettung = St.BettFeder;
+    for (int i = 1; i <= P.AnzAnker; ++i)
+        a.Stuetzen.push_back(P.ZAnker[static_cast<std::size_t>(i)]);
+    a.AuflagerKopf = St.AnzAuflagerKopf;
+    a.Fuss = fuss;
+    return a;
 }
 
 Balkenergebnis StatikErgebnis(bool geloest) {

@@ -83,6 +83,10 @@ struct Balkenaufgabe {
     std::array<int16_t, 3> Fuss{};
 };
 
+// The stage's beam as it stands under the load diagram `lastbild` with the foot codes `fuss`: the project's
+// supports in force (P.ZAnker(1..AnzAnker), St.AnzAuflagerKopf), none idle, the bedding St.BettFeder.
+Balkenaufgabe StufenAufgabe(const zor::Ordinatenliste& lastbild, const std::array<int16_t, 3>& fuss);
+
 // The solution of a Balkenaufgabe.
 struct Balkenergebnis {
     bool Geloest = false;

@@ -1620,9 +1620,12 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
     // The wall's own loads and moments act at nodes of their own: the beam under the actions alone, held at
     // its foot, carries them where they act.
     const bool stuetze = P.AnzAnker > 0;
-    St.Lastbild = einwirkungen;
-    St.FussBedingung = {0, 2, static_cast<int16_t>(stuetze ? 4 : 1)};
-    if (!Loesen(stufe)) return false;
+    // The stage's beam under the load diagram `lastbild`, its foot held against rotation too.
+    const std::array<int16_t, 3> fuss{0, 2, static_cast<int16_t>(stuetze ? 4 : 1)};
+    const auto setzen = [&](const Liste& lastbild) {
+        return StufenbalkenSetzen(stufe, StufenAufgabe(lastbild, fuss));
+    };
+    if (!setzen(einwirkungen)) return false;
     Lastwirkung wirkung = WirkungAmFuss(einwirkungen, zF);
     const Lastwirkung wandlasten = WandlastenDerZeilen(zF);
     wirkung.Kraft += wandlasten.Kraft;
@@ -1677,9 +1680,8 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
         St.AnzZeilen = 0;
         return false;
     }
-    St.Lastbild = Verbinden(einwirkungen, f.Erdwiderstand, 1);
     stufe.erdwiderstandGesucht = true;
-    if (!Loesen(stufe)) return false;
+    if (!setzen(Verbinden(einwirkungen, f.Erdwiderstand, 1))) return false;
     // The node grid takes depths less than a millimetre apart for one (a support 1 mm above the foot and the
     // foot), and the load between them goes: the point gets that much less than the mobilisation aimed at,
     // and pulls where it was to push by less than the report shows. The passive resistance is then mobilised
@@ -1693,8 +1695,7 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
         const FreierKopf g = FreierKopfAmFuss(getragen, erdwiderstand, zF, eta);
         if (g.Art != E::Gehalten) break;
         f = g;
-        St.Lastbild = Verbinden(einwirkungen, f.Erdwiderstand, 1);
-        if (!Loesen(stufe)) return false;
+        if (!setzen(Verbinden(einwirkungen, f.Erdwiderstand, 1))) return false;
     }
     stufe.erdwiderstandAnteil = f.KraftGanz > 0.0 ? static_cast<float>(f.Kraft / f.KraftGanz) : 0.0f;
     const std::string angesetzt = f.Anteilig
