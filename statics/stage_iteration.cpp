@@ -2103,7 +2103,7 @@ public:
           knoten_(St.Knoten), wasserbild_(St.Wasserbild), anzZeilen_(St.AnzZeilen),
           zeilen_(St.ErgebnisTabelle),
           erdauflagerZeile_(St.ErdauflagerZeile), zeilenwerte_(St.Zeilenwerte), status_(St.StatikStatus),
-          zGelenk_(St.zGelenk), hinweise_(St.Hinweise.size()), abgehoben_(stufe.abgehoben),
+          zGelenk_(St.zGelenk), hinweise_(St.Hinweise), abgehoben_(stufe.abgehoben),
           keinGleichgewicht_(stufe.keinGleichgewicht), erdauflagerZieht_(stufe.erdauflagerZieht),
           federnNichtFest_(stufe.federnNichtFest) {}
     ~StatikZustandSichern() {
@@ -2118,7 +2118,7 @@ public:
         St.Zeilenwerte = zeilenwerte_;
         St.StatikStatus = status_;
         St.zGelenk = zGelenk_;
-        St.Hinweise.resize(hinweise_);
+        St.Hinweise = hinweise_;
         stufe_.abgehoben = abgehoben_;
         stufe_.keinGleichgewicht = keinGleichgewicht_;
         stufe_.erdauflagerZieht = erdauflagerZieht_;
@@ -2137,7 +2137,7 @@ private:
     std::array<float, 6> zeilenwerte_;
     zor::Laufstatus status_;
     float zGelenk_;
-    std::size_t hinweise_;
+    std::vector<std::string> hinweise_;
     std::vector<Bodenreaktion> abgehoben_;
     std::string keinGleichgewicht_;
     bool erdauflagerZieht_, federnNichtFest_;

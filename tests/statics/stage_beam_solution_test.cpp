@@ -142,6 +142,21 @@ TEST_F(Stufenbalken, TheDeflectionsAreThoseOfTheClosedFormBeam) {
     // at the nodes: the head, the strut, the excavation level and the foot
     for (float z : {0.0f, 2.0f, 4.0f, 6.0f})
         EXPECT_NEAR(DurchbiegungBeiKnoten(r.Sicht(), z), w(z), 1e-4) << z;
+
+    // The strut keeps 3 mm from the stage before: the beam is statically determinate, so its forces stay and
+    // the wall turns about the rock by 3 (6 - z) / 4 mm more.
+    P.AnzAnkerGesamt = 1;
+    senkungen_.z[1] = 2.0f;
+    senkungen_.w[1] = 3.0f;
+    const Balkenergebnis s = Loesen(Aufgabe({{0.0f, 10.0f}, {6.0f, 10.0f}}, {2.0f}, {}, kFelsHaelt));
+    ASSERT_TRUE(s.Geloest);
+    const std::vector<double> k = Haltekraefte(s.Sicht());
+    ASSERT_EQ(k.size(), 2u);
+    EXPECT_NEAR(k[0], 15.0, 1e-3);
+    EXPECT_NEAR(k[1], 45.0, 1e-3);
+    const std::vector<double> ds = DurchbiegungenBei(s.Sicht(), tiefen);
+    for (std::size_t i = 0; i < tiefen.size(); ++i)
+        EXPECT_NEAR(ds[i], w(tiefen[i]) + 3.0 * (6.0 - tiefen[i]) / 4.0, 1e-4) << tiefen[i];
 }
 
 // A wall load of 30 kN/m towards the excavation at 4 m (LuftH -30: a positive one pushes towards the earth
