@@ -112,8 +112,8 @@ Balkenergebnis StatikErgebnis(bool geloest);
 
 // Solves the beam `aufgabe` as the stage solves its own (the earth support and the springs that only push as
 // the stage's solution treats them), with the deflections the stage's supports kept from the stage before
-// (stufe.senkungen). Nothing of the project's supports (P.ZAnker, P.AnzAnker), of the statics' state (St) or
-// of `stufe` is left changed: this is the one place that sets them for a solution of the beam and puts them
+// (stufe.senkungen). Nothing of the project's supports (P.ZAnker, P.AnzAnker), of the statics' state (St, its
+// row table up to St.AnzZeilen) or of `stufe` is left changed: this is the one place that sets them for a solution of the beam and puts them
 // back, also when the solver throws. A Status Stop is the caller's to hand on (St.StatikStatus).
 Balkenergebnis StufenbalkenLoesen(Statikstufe& stufe, const Balkenaufgabe& aufgabe);
 

@@ -2101,7 +2101,7 @@ public:
     explicit StatikZustandSichern(Statikstufe& stufe)
         : stufe_(stufe), fuss_(St.FussBedingung), lastbild_(St.Lastbild), bettung_(St.BettFeder),
           knoten_(St.Knoten), wasserbild_(St.Wasserbild), anzZeilen_(St.AnzZeilen),
-          zeilen_(St.ErgebnisTabelle),
+          zeilen_(St.ErgebnisTabelle.begin(), St.ErgebnisTabelle.begin() + std::max<int>(St.AnzZeilen, 0)),
           erdauflagerZeile_(St.ErdauflagerZeile), zeilenwerte_(St.Zeilenwerte), status_(St.StatikStatus),
           zGelenk_(St.zGelenk), hinweise_(St.Hinweise), abgehoben_(stufe.abgehoben),
           keinGleichgewicht_(stufe.keinGleichgewicht), erdauflagerZieht_(stufe.erdauflagerZieht),
@@ -2112,7 +2112,7 @@ public:
         St.BettFeder = bettung_;
         St.Knoten = knoten_;
         St.Wasserbild = wasserbild_;
-        St.ErgebnisTabelle = zeilen_;
+        std::copy(zeilen_.begin(), zeilen_.end(), St.ErgebnisTabelle.begin());
         St.AnzZeilen = anzZeilen_;
         St.ErdauflagerZeile = erdauflagerZeile_;
         St.Zeilenwerte = zeilenwerte_;
@@ -2132,7 +2132,7 @@ private:
     std::array<int16_t, 3> fuss_;
     Liste lastbild_, bettung_, knoten_, wasserbild_;
     int16_t anzZeilen_;
-    decltype(St.ErgebnisTabelle) zeilen_;
+    std::vector<Ergebniszeile> zeilen_; // the rows 0..AnzZeilen - 1: those beyond hold no state
     int16_t erdauflagerZeile_;
     std::array<float, 6> zeilenwerte_;
     zor::Laufstatus status_;

@@ -199,7 +199,8 @@ TEST_F(Stufenbalken, TheProjectsSupportsAndTheStaticsStateStayAsTheyWere) {
         EXPECT_EQ(St.AnzAuflagerKopf, 2);
         EXPECT_EQ(St.FussBedingung, kFelsHaelt);
         EXPECT_EQ(St.AnzZeilen, vorher.AnzZeilen);
-        EXPECT_EQ(St.ErgebnisTabelle, vorher.ErgebnisTabelle);
+        for (int i = 0; i < vorher.AnzZeilen; ++i)
+            EXPECT_EQ(St.ErgebnisTabelle[static_cast<std::size_t>(i)], vorher.ErgebnisTabelle[static_cast<std::size_t>(i)]) << i;
         EXPECT_EQ(St.Lastbild.n, vorher.Lastbild.n);
         EXPECT_EQ(St.Lastbild.e, vorher.Lastbild.e);
         EXPECT_EQ(St.Knoten.z, vorher.Knoten.z);
