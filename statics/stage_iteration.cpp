@@ -1173,7 +1173,11 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
     std::string t;
     for (std::size_t i = 0; i < tiefen.size(); ++i) {
         t += i == 0 ? "" : i + 1 == tiefen.size() ? " und " : ", ";
-        t += tiefen[i] == 0.0f ? std::string("am Wandkopf") : StuetzeText(tiefen[i]);
+        // millimetres where the centimetres would not tell two supports apart
+        const bool gleich = std::any_of(tiefen.begin(), tiefen.end(), [&](float z) {
+            return z != tiefen[i] && Zahl2(z) == Zahl2(tiefen[i]);
+        });
+        t += tiefen[i] == 0.0f ? std::string("am Wandkopf") : StuetzeText(tiefen[i], gleich ? 3 : 2);
     }
     return t;
 }
