@@ -907,10 +907,23 @@ float DurchbiegungBeiStufe(float z) {
 // A wall without any support, its foot free on an earth support and not bedded, is a mechanism: it turns
 // about its foot's point, and only a fixity in the soil (Blum), a given foot that the soil in front holds, a
 // bedding or a support holds it. The stage has no equilibrium and says so, with what to change (where Blum
-// switched to the free foot, that Blum fails here).
+// switched to the free foot, that Blum fails here). A bedded foot without a spring (dug down to it, or no
+// modulus in front of it) turns the same way about its point, the rock's where it is hinged in rock: a
+// bedding does not help there, a deeper foot or a support does.
 void OhneStuetzungFeststellen(Statikstufe& stufe) {
     const std::string wand = "Die Wand ist ohne Anker und Steifen und ihr Kopf frei: ";
-    if (stufe.blumFrei)
+    if (St.BettungStufe == 1) {
+        const float zF = zormcom::Lauf.zFuss;
+        const bool ausgehoben = !(zF > P.zAush + 0.001f);
+        stufe.keinGleichgewicht =
+            KeinGleichgewichtKopf() + wand +
+            (P.Wandfuss == 3 ? "im Fels in " + Zahl2(zF) + " m drehbar gelagert"
+                             : "am Wandfuß in " + Zahl2(zF) + " m gelagert") +
+            " dreht sie sich um ihren Fuß, " +
+            (ausgehoben ? "und da bis zum Fuß ausgehoben ist, hält sie keine Bettung"
+                        : "und keine Feder der Bettung vor ihr hält sie") +
+            ". Den Wandfuß tiefer legen oder die Wand stützen (Anker oder Steife).";
+    } else if (stufe.blumFrei)
         stufe.keinGleichgewicht =
             KeinGleichgewichtKopf() +
             "Nach Blum (Fuß im Boden eingespannt) ist die Wand hier nicht zu berechnen: " +
@@ -1091,7 +1104,11 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
     std::string t;
     for (std::size_t i = 0; i < tiefen.size(); ++i) {
         t += i == 0 ? "" : i + 1 == tiefen.size() ? " und " : ", ";
-        t += tiefen[i] == 0.0f ? std::string("am Wandkopf") : StuetzeText(tiefen[i]);
+        // millimetres where the centimetres would not tell two supports apart
+        const bool gleich = std::any_of(tiefen.begin(), tiefen.end(), [&](float z) {
+            return z != tiefen[i] && Zahl2(z) == Zahl2(tiefen[i]);
+        });
+        t += tiefen[i] == 0.0f ? std::string("am Wandkopf") : StuetzeText(tiefen[i], gleich ? 3 : 2);
     }
     return t;
 }

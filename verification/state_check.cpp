@@ -22,6 +22,13 @@ std::string Zahl(double v) {
     return zorma::HinweisZahl(std::fabs(v) < 0.005 ? 0.0f : static_cast<float>(v), 2);
 }
 
+// A support's depth (m): to the centimetre, or to the millimetre where it lies between two (supports a
+// millimetre apart keep their own depths).
+std::string Tiefe(double z) {
+    const double cm = z * 100.0;
+    return std::fabs(cm - std::round(cm)) > 0.02 ? zorma::HinweisZahl(static_cast<float>(z), 3) : Zahl(z);
+}
+
 // The ordinate of a diagram at depth z, read on the segment below z (unten) or above it; 0 outside the diagram.
 double Ordinate(const Liste& l, double z, bool unten) {
     if (l.n < 1) return 0.0;
@@ -348,10 +355,10 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
                     p.Fehler(Art::Erdauflager, z, ed, 0.0,
                              "das Erdauflager in " + Zahl(z) + " m zieht mit " + Zahl(ed) + " kN/m");
             } else {
-                halte.push_back({z, dQ, "die Stütze in " + Zahl(z) + " m", dQ < 0.0});
+                halte.push_back({z, dQ, "die Stütze in " + Tiefe(z) + " m", dQ < 0.0});
                 if (dQ < -p.tDruecken && !d.Modellzustand)
                     p.Fehler(Art::Stuetze, z, dQ, 0.0,
-                             "die Stütze in " + Zahl(z) + " m zieht mit " + Zahl(dQ) +
+                             "die Stütze in " + Tiefe(z) + " m zieht mit " + Zahl(dQ) +
                                  " kN/m, wo der Erdwiderstand nach Bedarf angesetzt ist");
             }
             continue;
@@ -454,11 +461,24 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     // it whole, may make a support pull by some times the loads). A wall that moves more than it is long is a
     // mechanism: its forces are none of a couple.
     const bool mechanismus = !p.u.Fehler.empty() && p.u.Fehler.back().art == Art::Verformung;
-    for (const Haltekraft& h : halte)
-        if (!mechanismus && h.zieht && std::fabs(h.kraft) > 5.0 * lasten + p.tKraft)
-            p.Fehler(Art::Kraeftepaar, h.z, h.kraft, lasten,
-                     h.wer + " hält die Wand mit " + Zahl(h.kraft) + " kN/m, mehr als das Fünffache aller "
-                     "Lasten der Wand zusammen (" + Zahl(lasten) + " kN/m): ein Kräftepaar");
+    // The couple's other force is the largest of the opposite sign: where that is a support or the head, not
+    // the foot, the two stand too close together, and the advice says so.
+    for (const Haltekraft& h : halte) {
+        if (mechanismus || !h.zieht || !(std::fabs(h.kraft) > 5.0 * lasten + p.tKraft)) continue;
+        const Haltekraft* gegen = nullptr;
+        for (const Haltekraft& g : halte)
+            if (&g != &h && g.kraft * h.kraft < 0.0 && (!gegen || std::fabs(g.kraft) > std::fabs(gegen->kraft)))
+                gegen = &g;
+        std::string rat;
+        if (gegen && gegen->z < p.zF - 0.0005 && gegen->wer.rfind("die Bettungsfeder", 0) != 0)
+            rat = "Rücken Sie " + h.wer + " und " + gegen->wer + " auseinander oder lassen Sie eine der " +
+                  "beiden weg.";
+        p.Fehler(Art::Kraeftepaar, h.z, h.kraft, lasten,
+                 h.wer + " hält die Wand mit " + Zahl(h.kraft) + " kN/m, mehr als das Fünffache aller "
+                 "Lasten der Wand zusammen (" + Zahl(lasten) + " kN/m): ein Kräftepaar" +
+                     (gegen ? " (Gegenkraft: " + gegen->wer + " mit " + Zahl(gegen->kraft) + " kN/m)" : std::string()),
+                 rat);
+    }
     return p.u;
 }
 

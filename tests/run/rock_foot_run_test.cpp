@@ -1809,3 +1809,30 @@ TEST_F(Felsfuss, AStrutJustAboveTheRockIsFoundWhereAStateWithEverythingPushingEx
 }
 
 } // namespace
+
+namespace {
+
+// A free head over a rock foot dug down to the rock: nothing is in front of the wall, so it turns about its
+// hinge in the rock whether the foot is bedded or not, and a bedding cannot hold it. Both say so and offer a
+// deeper foot or a support, not a bedding; the bedded one is no wall "frei im Boden aufgelagert".
+TEST_F(Felsfuss, AFreeHeadDugToItsRockIsAMechanismBeddedOrNot) {
+    for (bool gebettet : {true, false}) {
+        SCOPED_TRACE(gebettet);
+        Wand v;
+        v.zAush = 8.0f;
+        v.gebettet = gebettet;
+        RechnenMit(v);
+        EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
+        ASSERT_EQ(boxen_.size(), 1u);
+        const std::string& grund = boxen_[0].prompt;
+        EXPECT_NE(grund.find("Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen."), std::string::npos);
+        EXPECT_NE(grund.find("8,00 m"), std::string::npos) << grund;
+        EXPECT_NE(grund.find("im Fels"), std::string::npos) << grund;
+        EXPECT_NE(grund.find("Den Wandfuß tiefer legen"), std::string::npos) << grund;
+        EXPECT_NE(grund.find("die Wand stützen (Anker oder Steife)"), std::string::npos) << grund;
+        EXPECT_EQ(grund.find("elastisch betten"), std::string::npos) << grund;
+        EXPECT_EQ(grund.find("frei im Boden"), std::string::npos) << grund;
+    }
+}
+
+} // namespace

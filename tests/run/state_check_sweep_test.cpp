@@ -809,6 +809,41 @@ TEST_F(ZustandSweep, AStateBeyondWhatTheSoilTheRockAndTheLoadsGiveIsNotVerified)
         for (const auto& b : vb::headless::Log())
             genannt = genannt || b.prompt.find("in 7,997 m (Anker- bzw. Steifenlage 2)") != std::string::npos;
         EXPECT_TRUE(genannt);
+        Projekt q;
+        // Three supports 1 mm apart 1 m above the foot, dug to 4 m: two of them take the wall's 155 to 192 kN/m
+        // of loads as a couple over 2 mm (tens of thousands of kN/m). Fixed after Blum (bedded or not) and
+        // with the foot given, the check refuses it as a couple of those two supports, names each by its own
+        // depth and advises to move them apart, not the support away from the foot. Over the rock, unbedded,
+        // the reason names the supports by their own depths too.
+        q.zAush = 4.0f;
+        q.stuetzen = {6.998f, 6.999f, 7.0f};
+        for (const auto& [fuss, geb] : std::vector<std::pair<int, bool>>{{4, true}, {4, false}, {2, false}, {3, false}}) {
+            SCOPED_TRACE(fuss);
+            q.fuss = fuss;
+            q.gebettet = geb;
+            int ende = -1;
+            const std::vector<Stufenurteil> urteile = Rechnen(Schreiben(q, "K5") ? "K5" : "", ende);
+            EXPECT_NE(ende, zorrun::kLaufFertig);
+            std::string boxen;
+            for (const auto& b : vb::headless::Log())
+                boxen += b.prompt;
+            if (fuss == 3) {
+                EXPECT_NE(boxen.find("in 6,998 m (Anker- bzw. Steifenlage 1) und in 7,000 m (Anker- bzw. "
+                                     "Steifenlage 3)"),
+                          std::string::npos)
+                    << boxen;
+                continue;
+            }
+            ASSERT_FALSE(urteile.empty());
+            const zormd::Zustandsurteil& u = urteile.back().urteil;
+            ASSERT_FALSE(u.Zulaessig());
+            EXPECT_EQ(u.Fehler.back().art, zormd::Zustandsfehler::Art::Kraeftepaar);
+            EXPECT_GT(std::fabs(u.Fehler.back().wert), 100.0 * u.Lasten);
+            EXPECT_NE(boxen.find("Rücken Sie die Stütze in 7,00 m und die Stütze in 6,998 m auseinander"),
+                      std::string::npos)
+                << boxen;
+            EXPECT_EQ(boxen.find("vom Wandfuß oder Felslager ab"), std::string::npos) << boxen;
+        }
     }
     for (int art = 0; art < 2; ++art)
         rechnen("Spundwand_Fels_gebettet, Wandmoment -100 in 1,50 m, Fels 3,50 m" +
