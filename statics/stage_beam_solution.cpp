@@ -90,6 +90,18 @@ Lastwirkung WandlastenDerZeilen(const Zeilensicht& s, float zF) {
     return w;
 }
 
+float Felslager() {
+    return Felslager(StatikZeilen());
+}
+
+std::vector<double> Haltekraefte() {
+    return Haltekraefte(StatikZeilen());
+}
+
+Lastwirkung WandlastenDerZeilen(float zF) {
+    return WandlastenDerZeilen(StatikZeilen(), zF);
+}
+
 Balkenaufgabe StufenAufgabe(const zor::Ordinatenliste& lastbild, const std::array<int16_t, 3>& fuss) {
     Balkenaufgabe a;
     a.Lastbild = lastbild;

@@ -64,6 +64,11 @@ std::vector<double> DurchbiegungenBei(const Zeilensicht& s, const std::vector<do
 // which takes p from the shear).
 Lastwirkung WandlastenDerZeilen(const Zeilensicht& s, float zF);
 
+// The same of the rows the statics solved last (StatikZeilen).
+float Felslager();
+std::vector<double> Haltekraefte();
+Lastwirkung WandlastenDerZeilen(float zF);
+
 // A beam of the current stage to solve: its loads, bedding, supports and foot condition. The rest of the
 // stage's wall comes from the run as the stage set it: the head codes St.KopfUnbekannte, the foot
 // zormcom::Lauf.zFuss, the excavation level, the layers and their stiffness, the wall loads of the load

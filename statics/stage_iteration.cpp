@@ -1036,11 +1036,6 @@ const Ergebniszeile* Endzeile() {
     return nullptr;
 }
 
-// The reaction of a foot hinged in rock in the solved rows (Felslager of StatikZeilen).
-float Felslager() {
-    return Felslager(StatikZeilen());
-}
-
 // The actions on the wall of a stage whose load diagram holds the passive resistance Lauf.Eph as the
 // superposition left it (`ohneErdwiderstand` without it): that diagram less the whole passive resistance
 // `erdwiderstand` (design ordinates, before any superposition).
@@ -1065,11 +1060,6 @@ double Betrag(const Liste& l, float zF) {
     return s;
 }
 
-// What the solved rows of the statics give (statics/stage_beam_solution.h).
-std::vector<double> Haltekraefte() {
-    return Haltekraefte(StatikZeilen());
-}
-
 // Who holds the wall with the j-th force of Haltekraefte of the rows `s`: "das Felslager", "das Auflager am
 // Wandkopf", "die Stütze in 5,50 m (Anker- bzw. Steifenlage 2)".
 std::string HaltekraftName(const Zeilensicht& s, std::size_t j) {
@@ -1080,11 +1070,6 @@ std::string HaltekraftName(const Zeilensicht& s, std::size_t j) {
     if (j - 1 - kopf < zeilen.size())
         return "die Stütze " + StuetzeText(s.Zeilen[static_cast<std::size_t>(zeilen[j - 1 - kopf])][kTiefe]);
     return "die Stütze";
-}
-
-// The wall loads and moments of the solved rows about the foot zF (WandlastenDerZeilen of StatikZeilen).
-Lastwirkung WandlastenDerZeilen(float zF) {
-    return WandlastenDerZeilen(StatikZeilen(), zF);
 }
 
 // The magnitude of the wall's actions (kN/m): the load diagram `einwirkungen` above the foot and the wall's
