@@ -41,7 +41,7 @@ std::vector<int> StuetzenZeilen(const Zeilensicht& s) {
 
 std::vector<double> Haltekraefte(const Zeilensicht& s) {
     std::vector<double> k{Felslager(s)};
-    if (KopfGehalten(s)) k.push_back(s.Zeilen.empty() ? 0.0f : s.Zeilen[0][kQ]);
+    if (KopfGehalten(s)) k.push_back(s.Zeilen.size() < 2 ? 0.0f : s.Zeilen[1][kQ]);
     for (int i : StuetzenZeilen(s))
         k.push_back(s.Zeilen[static_cast<std::size_t>(i)][kP1 + 3]);
     return k;

@@ -78,13 +78,16 @@ protected:
 //    strut 5: 67,5, the rock nothing;
 //  - the first with a second strut at 3,5 m idle: the same forces, the idle strut not among them;
 //  - rock at 6 m, struts at 2 and 4 m, the one at 2 m idle: 60 kN/m, strut 4: 60 * 3 / 2 = 90, rock -30
-//    (pulling: it is a force the solution gives, whether it may pull is the search's question).
+//    (pulling: it is a force the solution gives, whether it may pull is the search's question);
+//  - the head held (w = 0, M = 0), a strut at 3 m and the rock: a beam over two spans of 3 m under 10 kN/m2,
+//    ends 3 q l / 8 = 11,25, middle 10 q l / 8 = 37,5; the head's force after the rock's.
 TEST_F(Stufenbalken, TheForcesThatHoldTheWallAreThoseOfTheStatics) {
     struct Fall {
         std::string name;
         Balkenaufgabe aufgabe;
         std::vector<double> kraefte; // rock, then the supports in force from the head down
         std::vector<float> tiefen;   // the supports' rows
+        std::array<int16_t, 3> kopf{0, 3, 4};
     };
     const std::vector<Fall> faelle{
         {"Fels und Steife", Aufgabe({{0.0f, 10.0f}, {6.0f, 10.0f}}, {2.0f}, {}, kFelsHaelt), {15.0, 45.0}, {2.0f}},
@@ -94,9 +97,12 @@ TEST_F(Stufenbalken, TheForcesThatHoldTheWallAreThoseOfTheStatics) {
          {2.0f}},
         {"obere Steife frei", Aufgabe({{0.0f, 10.0f}, {6.0f, 10.0f}}, {2.0f, 4.0f}, {2.0f}, kFelsHaelt),
          {-30.0, 90.0}, {4.0f}},
+        {"Kopf gehalten, Steife und Fels", Aufgabe({{0.0f, 10.0f}, {6.0f, 10.0f}}, {3.0f}, {}, kFelsHaelt),
+         {11.25, 11.25, 37.5}, {3.0f}, {0, 3, 1}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        St.KopfUnbekannte = f.kopf;
         const Balkenergebnis r = Loesen(f.aufgabe);
         ASSERT_TRUE(r.Geloest);
         EXPECT_EQ(r.Grund, "");
