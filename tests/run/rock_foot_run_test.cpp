@@ -48,6 +48,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/project_data.h"
@@ -1832,6 +1833,35 @@ TEST_F(Felsfuss, AFreeHeadDugToItsRockIsAMechanismBeddedOrNot) {
         EXPECT_NE(grund.find("die Wand stützen (Anker oder Steife)"), std::string::npos) << grund;
         EXPECT_EQ(grund.find("elastisch betten"), std::string::npos) << grund;
         EXPECT_EQ(grund.find("frei im Boden"), std::string::npos) << grund;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The head hinged and held, a strut at 5 m, the rock at 8 m, dug to 3 m, and a wall load H towards the earth
+// side at 1 m. Without passive resistance the wall is a beam over two spans (0-5, 5-8 m) under 6 z and H; by
+// the flexibility method (the strut's force as the redundant: the simple beam's moments times the unit
+// load's, integrated) the head pulls with 6,69 / 21,49 / 36,29 kN/m for H = 30 / 50 / 70 (strut 118,51 /
+// 111,31 / 104,11, rock 50,18 / 52,18 / 54,18). The head's force is among those the rock foot's search keeps
+// pushing: it names the head that would pull and does not verify the stage.
+TEST_F(Felsfuss, AHeldHeadThatWouldPullIsTheRockFootsFinding) {
+    const std::pair<float, std::string> faelle[] = {{30.0f, "6,69"}, {50.0f, "21,49"}, {70.0f, "36,29"}};
+    for (const auto& [h, zug] : faelle) {
+        SCOPED_TRACE(h);
+        Wand v;
+        v.kopfGelenk = true;
+        v.stuetzen = {5.0f};
+        v.wandlasten = {{h, 0.0f, 1.0f}};
+        const auto bericht = RechnenMit(v);
+        EXPECT_EQ(ende_, zorrun::kLaufNichtFertig);
+        ASSERT_EQ(boxen_.size(), 1u);
+        EXPECT_NE(boxen_[0].prompt.find("Lastfall 1, Aushub 1: nicht nachgewiesen. Das Auflager am Wandkopf müsste "
+                                         "mit " + zug + " kN/m ziehen"),
+                  std::string::npos)
+            << boxen_[0].prompt;
+        EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Auflag.-"));
     }
 }
 
