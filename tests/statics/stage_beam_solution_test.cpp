@@ -14,6 +14,7 @@
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "frame/run_status.h"
+#include "platform/runtime/errors.h"
 #include "statics/beam_solver.h"
 #include "statics/stage.h"
 #include "statics/stage_beam_solution.h"
@@ -220,6 +221,16 @@ TEST_F(Stufenbalken, TheProjectsSupportsAndTheStaticsStateStayAsTheyWere) {
             EXPECT_TRUE(r.Geloest);
         }
     }
+    // a solver that throws (a layer without stiffness) leaves them as they were too
+    P.SchichtEI[1] = 0.0f;
+    EXPECT_THROW(Loesen(Aufgabe({{0.0f, 10.0f}, {6.0f, 10.0f}}, {2.0f, 4.0f}, {4.0f}, kFelsHaelt)), zor::CalcAbort);
+    EXPECT_EQ(P.AnzAnker, 2);
+    EXPECT_EQ(P.ZAnker, zAnker);
+    EXPECT_EQ(St.AnzAuflagerKopf, 2);
+    EXPECT_EQ(St.FussBedingung, kFelsHaelt);
+    EXPECT_EQ(St.AnzZeilen, vorher.AnzZeilen);
+    P.SchichtEI[1] = 50.0f;
+
     // made the stage's: the strut at 4 m alone with the rock idle, a mechanism, says why, with the foot codes
     // it was given
     EXPECT_FALSE(StufenbalkenSetzen(stufe_, Aufgabe({{0.0f, 10.0f}, {6.0f, 10.0f}}, {2.0f, 4.0f}, {2.0f}, kFelsFrei)));
