@@ -244,6 +244,11 @@ struct Statikstufe {
     float lastenBetrag = -1.0f;
     zor::Ordinatenliste erdwiderstand;    // the passive diagram cut at the foot, at the stage's close
     zor::Ordinatenliste einwirkungen;     // the actions of the last solution (Wandloesung::Einwirkungen)
+    // The passive resistance in front of the last solution before any superposition (design ordinates,
+    // negative), and whether the superposition applied it; the largest forces of a foot in the soil seek
+    // its shares once the foot is found.
+    zor::Ordinatenliste erdwiderstandVorUeberlagerung;
+    bool ueberlagert = false;
     bool erdwiderstandGesucht = false;    // its soil in front chosen by a search (Wandloesung)
     std::vector<Stuetzhuelle> huelle;     // the supports' largest forces (Wandloesung::Huelle)
 };

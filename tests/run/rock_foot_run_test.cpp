@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -1809,3 +1810,102 @@ TEST_F(Felsfuss, AStrutJustAboveTheRockIsFoundWhereAStateWithEverythingPushingEx
 }
 
 } // namespace
+
+namespace {
+
+// The least and the most force the own beam on springs gives the support at z of an unbedded foot in the
+// soil: the soil in front below the excavation as springs that only push, each capped at the design passive
+// force of its length, the wall's foot (g's) either a point holding the wall both ways (the soil behind and
+// below the foot) or a spring like the others; constant moduli 5 ... 100 MN/m3 or growing from 0 at the
+// excavation to 20 or 100 at the foot. Without any spring state {+inf, -inf}.
+std::pair<double, double> FedernBereich(const Federfall& g, float z) {
+    double least = std::numeric_limits<double>::infinity(), most = -least;
+    for (double k : {5.0, 10.0, 20.0, 50.0, 100.0, -20.0, -100.0})
+        for (bool punkt : {true, false}) {
+            const double zA = g.boden.zA, zF = g.wand.zFuss;
+            const auto modul = [=](double t) { return k > 0.0 ? k : -k * (t - zA) / (zF - zA); };
+            zortest::EigenerBalken b = WandAlsBalken(g, 0.05, 0.0, punkt, modul, true);
+            if (punkt) b.knoten.back().nurDruck = false;
+            if (!b.Loesen()) continue;
+            const std::size_t i = zortest::KnotenBei(b, z);
+            least = std::min(least, b.Sprung(i) + b.knoten[i].kraft);
+            most = std::max(most, b.Sprung(i) + b.knoten[i].kraft);
+        }
+    return {least, most};
+}
+
+// An unbedded foot in the soil under supports (given at 8 m, Blum's, free), with and without the
+// superposition, against the own beam on springs (FedernBereich; the wall down to the foot the report gives):
+// each support is designed (the maxima of the load case) for at least the least force the spring models give
+// it, within 1 % + 0.1 kN/m, or the stage is not verified.
+TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGiveIt) {
+    struct Modus {
+        const char* name;
+        int16_t fuss;
+    };
+    const Modus modi[] = {{"Fuß gegeben", 2}, {"Blum", 4}, {"frei", 1}};
+    const std::vector<std::vector<float>> stuetzungen = {{1.0f, 6.0f}, {4.5f, 7.0f}, {5.0f}, {1.0f, 4.5f, 7.0f}};
+    for (const Modus& m : modi)
+        for (bool ueber : {true, false})
+            for (const auto& st : stuetzungen) {
+                Federfall f;
+                f.wand.stuetzen = st;
+                f.wand.fuss = m.fuss;
+                f.wand.ueberlagert = ueber;
+                f.name = m.name + std::string(ueber ? ", überlagert" : "") + ", Stützen";
+                for (float s : st)
+                    f.name += " " + std::to_string(s);
+                SCOPED_TRACE(f.name);
+                const auto t0 = std::chrono::steady_clock::now();
+                const auto bericht = RechnenMit(f.wand);
+                std::cout << "[lauf " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << " s] ";
+                const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
+                const bool nachgewiesen = ende_ == zorrun::kLaufFertig && !tabelle.empty();
+                std::cout << f.name << ": ";
+                if (!nachgewiesen) {
+                    std::cout << "nicht nachgewiesen: " << (boxen_.empty() ? std::string() : boxen_[0].prompt) << "\n";
+                    continue;
+                }
+                Federfall g = f;
+                if (m.fuss != 2)
+                    g.wand.zFuss = 3.0f + static_cast<float>(FelsWert(bericht, "Rechn. Einbindetiefe  t ="));
+                const auto kraefte = zortest::Auflagerkraefte(bericht, 1, 1);
+                const auto maxima = Maxima(bericht);
+                std::cout << "Fuß " << g.wand.zFuss << "\n";
+                for (float z : st) {
+                    const auto t1 = std::chrono::steady_clock::now();
+                    const auto [least, most] = FedernBereich(g, z);
+                    std::cout << "[federn " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count() << " s] ";
+                    const auto r = std::find_if(kraefte.begin(), kraefte.end(),
+                                                [z](const auto& p) { return std::fabs(p.first - z) < 0.006; });
+                    const double F = MaximumBei(maxima, z);
+                    std::cout << "  Stütze " << z << ": Zustand " << (r == kraefte.end() ? 0.0 : r->second)
+                              << ", Maxima " << F << ", Federn " << least << " .. " << most << "\n";
+                    if (std::isfinite(least)) {
+                        EXPECT_GE(F, least - (0.01 * std::fabs(least) + 0.1)) << "the support at " << z;
+                    }
+                }
+            }
+}
+
+} // namespace
+namespace {
+TEST_F(Felsfuss, TmpFedern) {
+    Federfall g;
+    g.wand.stuetzen = {5.0f};
+    g.wand.fuss = 2;
+    for (double k : {5.0, 10.0, 20.0, 50.0, 100.0, -20.0, -100.0})
+        for (bool punkt : {true, false}) {
+            const double zA = g.boden.zA, zF = g.wand.zFuss;
+            const auto modul = [=](double t) { return k > 0.0 ? k : -k * (t - zA) / (zF - zA); };
+            zortest::EigenerBalken b = WandAlsBalken(g, 0.05, 0.0, punkt, modul, true);
+            if (punkt) b.knoten.back().nurDruck = false;
+            if (!b.Loesen()) { std::cout << k << " " << punkt << " kein\n"; continue; }
+            const std::size_t i = zortest::KnotenBei(b, 5.0);
+            double federn = 0.0;
+            for (std::size_t j = 0; j + 1 < b.knoten.size(); ++j) if (b.knoten[j].feder > 0) federn += b.Sprung(j);
+            std::cout << k << " " << punkt << " strut " << b.Sprung(i) << " foot " << b.Sprung(b.knoten.size() - 1)
+                      << " wfoot " << b.w.back() << " springs " << federn << "\n";
+        }
+}
+}
