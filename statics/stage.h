@@ -271,6 +271,11 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
 
 inline constexpr int kMaxSickerDurchlaeufe = 30;
 
+// Whether the stage in hand repeats its earth pressure and statics for the seepage after this pass: the flow
+// is on, it has not settled, and the passes have not reached their bound. A pass that is repeated is not the
+// stage's result.
+bool SickernGehtWeiter();
+
 // Writes what the trial foot levels of the stage left for "ZOREPP.", "zzzplotw" and "ZOREwid." + DateiEndung,
 // once (the passive list rounded as a reader of the file gets it); WandStatik calls it when the stage's statics
 // ends, however it ends.

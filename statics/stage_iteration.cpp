@@ -1287,7 +1287,9 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
         // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment),
         // and the wall's deflection at their middles.
-        const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
+        // (a foot in the soil, whose largest forces the search seeks once its foot is found: pieces of at most
+        // 10 cm, at most 40 of them)
+        const double laenge = nurHuelle ? std::max(0.25, (zF - P.zAush) / 12.0) : std::max(0.025, (zF - P.zAush) / 160.0);
         const std::vector<std::pair<float, float>> stuecke =
             Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge);
         std::vector<double> mitten;
@@ -1347,7 +1349,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             for (Felsstuetzung::Stueck& s : e.Stuecke)
                 umkehren(s.MitFels, s.WOhneFels);
         }
-        f = FelsfussMitStuetzen(e);
+        if (!nurHuelle) f = FelsfussMitStuetzen(e);
         return true;
     };
     if (!suchen()) {
@@ -2420,11 +2422,11 @@ bool TiefsteStuetzenZeile(float& z, float& kraft) {
 // serves the given foot (its own model) and Blum's foot: Blum's C acts at the foot where the clamped wall's
 // moment is zero, so the wall there is hinged with C; the free foot takes no force at its foot, its states
 // are the supports and the soil in front alone, where they make a stable beam. Once per stage, on the foot
-// found (the trial feet of the searches before it, a given foot's free and fixed searches among them, are
-// not the stage's). False where the stage ends here: nothing solved, or not verified
+// found (the trial feet of the searches before it, a given foot's free and fixed searches among them, and a
+// seepage pass that the next one repeats are not the stage's). False where the stage ends here: nothing solved, or not verified
 // (stufe.keinGleichgewicht).
 bool FussImBodenHuelle(Statikstufe& stufe) {
-    if (St.BettungStufe != 0 || NurAmFussGehalten()) return true;
+    if (SickernGehtWeiter() || St.BettungStufe != 0 || NurAmFussGehalten()) return true;
     if (P.AnzAnker <= 0 && !KopfGehalten()) return true;
     const bool teilEingespannt = P.Einsp > 0.0f && P.Einsp < 100.0f;
     const bool gegeben = P.Wandfuss == 4 && St.GelenkFussModus == 1 && St.ZFussVorgabe != 0.0f;
@@ -2512,6 +2514,10 @@ float SchrittBisZentimeter(float z, float schritt, float zHaelt, float zAush) {
     }
     // what lies within a hundredth of a millimetre of the step is the step
     return bis < static_cast<double>(z) + schritt - 1e-5 ? static_cast<float>(bis - z) : schritt;
+}
+
+bool SickernGehtWeiter() {
+    return zormcom::Lauf.kzStroem != 0 && zormb::B.SickerKonv == 0 && St.SickerDurchlaeufe < kMaxSickerDurchlaeufe;
 }
 
 void StatikBerechnen(Statikstufe& stufe) {

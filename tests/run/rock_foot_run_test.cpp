@@ -38,7 +38,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -1856,9 +1855,7 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
                 for (float s : st)
                     f.name += " " + std::to_string(s);
                 SCOPED_TRACE(f.name);
-                const auto t0 = std::chrono::steady_clock::now();
                 const auto bericht = RechnenMit(f.wand);
-                std::cout << "[lauf " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << " s] ";
                 const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
                 const bool nachgewiesen = ende_ == zorrun::kLaufFertig && !tabelle.empty();
                 std::cout << f.name << ": ";
@@ -1873,9 +1870,7 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
                 const auto maxima = Maxima(bericht);
                 std::cout << "Fuß " << g.wand.zFuss << "\n";
                 for (float z : st) {
-                    const auto t1 = std::chrono::steady_clock::now();
                     const auto [least, most] = FedernBereich(g, z);
-                    std::cout << "[federn " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count() << " s] ";
                     const auto r = std::find_if(kraefte.begin(), kraefte.end(),
                                                 [z](const auto& p) { return std::fabs(p.first - z) < 0.006; });
                     const double F = MaximumBei(maxima, z);
@@ -1889,23 +1884,3 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
 }
 
 } // namespace
-namespace {
-TEST_F(Felsfuss, TmpFedern) {
-    Federfall g;
-    g.wand.stuetzen = {5.0f};
-    g.wand.fuss = 2;
-    for (double k : {5.0, 10.0, 20.0, 50.0, 100.0, -20.0, -100.0})
-        for (bool punkt : {true, false}) {
-            const double zA = g.boden.zA, zF = g.wand.zFuss;
-            const auto modul = [=](double t) { return k > 0.0 ? k : -k * (t - zA) / (zF - zA); };
-            zortest::EigenerBalken b = WandAlsBalken(g, 0.05, 0.0, punkt, modul, true);
-            if (punkt) b.knoten.back().nurDruck = false;
-            if (!b.Loesen()) { std::cout << k << " " << punkt << " kein\n"; continue; }
-            const std::size_t i = zortest::KnotenBei(b, 5.0);
-            double federn = 0.0;
-            for (std::size_t j = 0; j + 1 < b.knoten.size(); ++j) if (b.knoten[j].feder > 0) federn += b.Sprung(j);
-            std::cout << k << " " << punkt << " strut " << b.Sprung(i) << " foot " << b.Sprung(b.knoten.size() - 1)
-                      << " wfoot " << b.w.back() << " springs " << federn << "\n";
-        }
-}
-}
