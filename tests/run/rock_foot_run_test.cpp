@@ -1884,3 +1884,61 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
 }
 
 } // namespace
+
+namespace {
+
+// A given foot in the soil at 8 m under a single strut (sand of the head comment, dug to 3 m, e = 6 z: 192
+// kN/m, 512 kNm/m about the foot). Strut at 5 m: the model's state (the passive resistance applied whole, the
+// foot hinged with C) has the strut pull 79,33 kN/m, and no state with C pushing lets it push; with C idle the
+// wall turns about the strut, and the actions turn it below the strut towards the excavation by 192 * 3 - 512
+// = 64 kNm/m, which the passive resistance 36 (z - 3) gives with the least force at the toe: 36 integral of
+// (z - 3)(z - 5) from u to 8 = 64, u = 7.8775, 18 (25 - (u - 3)^2) = 21.78 kN/m, the strut 192 - 21.78 =
+// 170.22 kN/m, the most of every state (in pieces a little less). The state printed stays, the strut is
+// designed for that, and a note says so. Strut at 1 m with 200 kN/m at the head towards the earth side (the
+// foot then the fixed one's, 6,95 m, above the given): about any foot zF above 14 m the actions turn the wall
+// towards the earth side (zF^3 - 200 zF), which C and the passive resistance only add to, and turning about
+// the strut the actions' resultant 3 zF^2 - 200 < 0 (zF < 8.16 m) leaves it pulling whatever the passive
+// resistance gives: no state, not verified.
+TEST_F(Felsfuss, AGivenFootInTheSoilWhoseStrutPullsIsDesignedForTheMostOfAStateOrNotVerified) {
+    const double u = [] {
+        double a = 7.0, b = 8.0;
+        const auto moment = [](double x) {
+            const auto g = [](double z) { return z * z * z / 3.0 - 4.0 * z * z + 15.0 * z; };
+            return 36.0 * (g(8.0) - g(x));
+        };
+        for (int i = 0; i < 100; ++i)
+            (moment(0.5 * (a + b)) > 64.0 ? a : b) = 0.5 * (a + b);
+        return 0.5 * (a + b);
+    }();
+    const double groesst = 192.0 - 18.0 * (25.0 - (u - 3.0) * (u - 3.0));
+    EXPECT_NEAR(groesst, 170.22, 0.005);
+    Wand v;
+    v.stuetzen = {5.0f};
+    v.fuss = 2;
+    auto bericht = RechnenMit(v);
+    EXPECT_EQ(ende_, zorrun::kLaufFertig);
+    const auto kraefte = zortest::Auflagerkraefte(bericht, 1, 1);
+    ASSERT_EQ(kraefte.size(), 1u);
+    EXPECT_LT(kraefte[0].second, -79.0);
+    const double F = MaximumBei(Maxima(bericht), 5.0);
+    EXPECT_LE(F, groesst + 0.01);
+    EXPECT_GE(F, 0.99 * groesst);
+    EXPECT_NE(Absatz(bericht, "*** Lastfall 1, Aushub 1: Die Stütze in 5,00 m")
+                  .find("erhält in einem anderen Zustand, den die Wand mit dem Erdwiderstand vor dem Wandfuß "
+                        "zwischen null und seinem Bemessungswert annehmen kann, bis zu "),
+              std::string::npos);
+
+    v.stuetzen = {1.0f};
+    v.wandlasten = {{200.0f, 0.0f, 0.0f}};
+    bericht = RechnenMit(v);
+    EXPECT_NE(ende_, zorrun::kLaufFertig);
+    ASSERT_FALSE(boxen_.empty());
+    EXPECT_NE(boxen_[0].prompt.find("Lastfall 1, Aushub 1: nicht nachgewiesen. Der Wandfuß in 6,95 m ist im "
+                                    "Boden drehbar gelagert (Ersatzkraft C) und die Wand in 1,00 m (Anker- "
+                                    "bzw. Steifenlage 1) gestützt; die Stütze in 1,00 m (Anker- bzw. "
+                                    "Steifenlage 1) müsste mit "),
+              std::string::npos)
+        << boxen_[0].prompt;
+}
+
+} // namespace
