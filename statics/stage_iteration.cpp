@@ -1391,14 +1391,17 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     std::vector<Stuetzhuelle> huelle;
     bool huelleAbgebrochen = false; // a search stopped at its bound of steps (its best state found taken)
     bool gesucht = false;           // a configuration was a beam whose states were sought
+    bool ungeprueft = false;        // and one whose states could not be sought
+    std::vector<Stuetzhuelle> huelleLocker; // the largest forces without the soil's movement condition
     const auto huelleBestimmen = [&]() {
         // the largest force g of the support at z in the configuration at hand, where it is the most so far
-        const auto aufnehmen = [&](float z, const Kraftgrenze& g, bool fels) {
-            auto h = std::find_if(huelle.begin(), huelle.end(),
+        const auto aufnehmen = [&](float z, const Kraftgrenze& g, bool fels,
+                                   std::vector<Stuetzhuelle>& in) {
+            auto h = std::find_if(in.begin(), in.end(),
                                   [z](const Stuetzhuelle& x) { return std::fabs(x.z - z) < 0.0005f; });
-            if (h == huelle.end()) {
-                huelle.push_back({});
-                h = huelle.end() - 1;
+            if (h == in.end()) {
+                in.push_back({});
+                h = in.end() - 1;
                 h->z = z;
                 h->Groesst = -1e300;
             }
@@ -1412,28 +1415,47 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         };
         const auto dazu = [&]() {
             for (bool fels : {true, false}) {
-                if (!fels && e.OhneFels.empty()) continue;
                 if (fels && boden == Bodenfuss::Frei) continue;
+                if (!fels && e.OhneFels.empty()) {
+                    // (a free foot's configuration that is no stable beam: its states are not sought)
+                    ungeprueft = ungeprueft || (boden == Bodenfuss::Frei && e.Stuetzen.size() == 1);
+                    continue;
+                }
                 gesucht = true;
                 const std::vector<Kraftgrenze> g = GroessteKraefte(e, fels);
+                bool erreicht = false;
                 for (std::size_t i = 1; i < g.size() && i - 1 < e.Stuetzen.size(); ++i) {
                     huelleAbgebrochen = huelleAbgebrochen || g[i].Abgebrochen;
-                    if (g[i].Erreichbar) aufnehmen(e.Stuetzen[i - 1], g[i], fels);
+                    if (g[i].Erreichbar) aufnehmen(e.Stuetzen[i - 1], g[i], fels, huelle);
+                    erreicht = erreicht || g[i].Erreichbar;
                 }
+                // Where the search finds no state with the soil in front only where the wall moves towards
+                // it, the states without that condition (the search for the pieces that may act is not
+                // exhaustive; the linear programme without it is): where they exist too, a stage whose state
+                // has a support pull is not refused, and where no other state is found, they are the supports'.
+                if (erreicht || !nurHuelle) continue;
+                Felsstuetzung locker = e;
+                locker.WStueckeMitFels.clear();
+                locker.WStueckeOhneFels.clear();
+                const std::vector<Kraftgrenze> h = GroessteKraefte(locker, fels);
+                for (std::size_t i = 1; i < h.size() && i - 1 < e.Stuetzen.size(); ++i)
+                    if (h[i].Erreichbar) aufnehmen(e.Stuetzen[i - 1], h[i], fels, huelleLocker);
             }
-            // A foot in the soil whose force C is idle (or a free foot) under a single point that holds the
-            // wall: the beam turns about that point (GroessteKraftUmPunkt), the supports left idle above it,
-            // from which the wall below it turning towards the excavation moves away.
-            if (nurHuelle && e.OhneFels.empty() && e.Stuetzen.size() == 1 && St.zGelenk == 0.0f &&
+            // A foot in the soil whose force C is idle under a single point that holds the wall: the beam turns
+            // about that point (GroessteKraftUmPunkt), the supports left idle above it, from which the wall
+            // below it turning towards the excavation moves away. (A free foot under a single support is no
+            // stable beam: its own state, the wall turning about the support with the passive resistance as
+            // the earth support takes it, is the one it has.)
+            if (boden == Bodenfuss::GelenkC && e.OhneFels.empty() && e.Stuetzen.size() == 1 &&
+                St.zGelenk == 0.0f &&
                 std::all_of(frei.begin(), frei.end(), [&e](float z) { return z < e.Stuetzen[0]; })) {
                 std::vector<std::pair<float, float>> stuecke;
                 for (const Felsstuetzung::Stueck& s : e.Stuecke)
                     stuecke.push_back({s.zOben, s.zUnten});
                 const Kraftgrenze g =
-                    GroessteKraftUmPunkt(e.Einwirkungen, e.Erdwiderstand, stuecke, e.Stuetzen[0], zF,
-                                         boden == Bodenfuss::GelenkC || !frei.empty());
+                    GroessteKraftUmPunkt(e.Einwirkungen, e.Erdwiderstand, stuecke, e.Stuetzen[0], zF, true);
                 gesucht = true;
-                if (g.Erreichbar) aufnehmen(e.Stuetzen[0], g, false);
+                if (g.Erreichbar) aufnehmen(e.Stuetzen[0], g, false, huelle);
             }
         };
         dazu();
@@ -1520,7 +1542,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         std::size_t j = 0;
         for (std::size_t i = 1; i < kraefteZustand.size(); ++i)
             if (kraefteZustand[i] < -kKeinZug && (j == 0 || kraefteZustand[i] < kraefteZustand[j])) j = i;
-        if (gesucht && huelle.empty() && j > 0) {
+        if (huelle.empty()) huelle = huelleLocker;
+        if (gesucht && !ungeprueft && huelle.empty() && j > 0) {
             if (!Loesen(stufe)) return false;
             std::vector<float> oberhalb;
             for (float z : e.Stuetzen)
@@ -1534,8 +1557,11 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 " und die Wand " + StuetzenText(oberhalb) + " gestützt; " + wer +
                 " müsste mit " + Zahl2(static_cast<float>(-kraefteZustand[j])) +
                 " kN/m ziehen, und kein Ansatz des Erdwiderstands vor dem Wandfuß zwischen null und seinem " +
-                "Bemessungswert hält die Wand, ohne dass eine Stütze zieht. Den Wandfuß tiefer legen, die " +
-                "Stützen anders anordnen oder den Fuß elastisch betten.";
+                "Bemessungswert hält die Wand, ohne dass eine Stütze zieht. " +
+                (boden == Bodenfuss::Frei ? "Den Wandfuß nach Blum einspannen oder vorgeben, die Stützen anders "
+                                            "anordnen oder den Fuß elastisch betten."
+                                          : "Den Wandfuß tiefer legen, die Stützen anders anordnen oder den Fuß "
+                                            "elastisch betten.");
             St.AnzZeilen = 0;
             return false;
         }
