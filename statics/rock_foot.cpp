@@ -84,8 +84,8 @@ Lastwirkung WirkungAmFuss(const Liste& diagramm, float zFuss) {
 }
 
 Kraftgrenze GroessteKraftUmPunkt(const Lastwirkung& einwirkungen, const Liste& erdwiderstand,
-                                 const std::vector<std::pair<float, float>>& stuecke, float zPunkt, float zFuss,
-                                 bool nurUnten) {
+                                 const std::vector<std::pair<float, float>>& stuecke, float zPunkt,
+                                 float zFuss, bool nurUnten) {
     Kraftgrenze r;
     r.Anteile.assign(stuecke.size(), 0.0);
     const double zP = zPunkt, zF = zFuss;
@@ -99,7 +99,8 @@ Kraftgrenze GroessteKraftUmPunkt(const Lastwirkung& einwirkungen, const Liste& e
     }
     std::vector<std::size_t> folge;
     for (std::size_t i = 0; i < teile.size(); ++i)
-        if (teile[i].first > 0.0 && (mNoetig > 0.0 ? teile[i].second > 0.0 : !nurUnten && teile[i].second < 0.0))
+        if (teile[i].first > 0.0 &&
+            (mNoetig > 0.0 ? teile[i].second > 0.0 : !nurUnten && teile[i].second < 0.0))
             folge.push_back(i);
     std::sort(folge.begin(), folge.end(), [&teile](std::size_t i, std::size_t j) {
         return std::fabs(teile[i].second) > std::fabs(teile[j].second);

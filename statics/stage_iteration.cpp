@@ -1194,12 +1194,12 @@ enum class Bodenfuss { Keiner, GelenkC, Frei };
 // its model solved it stays, and only the supports' largest forces over the states the wall can take are
 // sought as above. Bodenfuss::GelenkC: the wall hinged at its foot (M = 0, its deflection held), where the
 // soil behind and below the foot holds it by a force C that pushes it towards the excavation, or none, the
-// foot then moving towards the excavation: the rock's force and movement with the other sign. Bodenfuss::Frei:
-// no force at the foot at all; the supports and the soil in front alone hold the wall, where they make a
-// stable beam. Where the state has a support pull and no state the wall can take exists, the stage is not
-// verified and says why (stufe.keinGleichgewicht).
-bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand, bool ueberlagert,
-                    Bodenfuss boden) {
+// foot then moving towards the excavation: the rock's force and movement with the other sign.
+// Bodenfuss::Frei: no force at the foot at all; the supports and the soil in front alone hold the wall, where
+// they make a stable beam. Where the state has a support pull and no state the wall can take exists, the
+// stage is not verified and says why (stufe.keinGleichgewicht).
+bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand,
+                    bool ueberlagert, Bodenfuss boden) {
     const bool nurHuelle = boden != Bodenfuss::Keiner;
     if (!nurHuelle) stufe.lastenBetrag = LastenBetrag(einwirkungen);
     constexpr std::string_view kHinweis = "Der Erdwiderstand vor dem Felsfuß";
@@ -1287,9 +1287,10 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
         // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment),
         // and the wall's deflection at their middles.
-        // (a foot in the soil, whose largest forces the search seeks once its foot is found: pieces of at most
-        // 10 cm, at most 40 of them)
-        const double laenge = nurHuelle ? std::max(0.25, (zF - P.zAush) / 12.0) : std::max(0.025, (zF - P.zAush) / 160.0);
+        // (a foot in the soil, whose largest forces the search seeks once its foot is found: pieces of at
+        // most 10 cm, at most 40 of them)
+        const double laenge =
+            nurHuelle ? std::max(0.25, (zF - P.zAush) / 12.0) : std::max(0.025, (zF - P.zAush) / 160.0);
         const std::vector<std::pair<float, float>> stuecke =
             Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge);
         std::vector<double> mitten;
@@ -1395,8 +1396,7 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     std::vector<Stuetzhuelle> huelleLocker; // the largest forces without the soil's movement condition
     const auto huelleBestimmen = [&]() {
         // the largest force g of the support at z in the configuration at hand, where it is the most so far
-        const auto aufnehmen = [&](float z, const Kraftgrenze& g, bool fels,
-                                   std::vector<Stuetzhuelle>& in) {
+        const auto aufnehmen = [&](float z, const Kraftgrenze& g, bool fels, std::vector<Stuetzhuelle>& in) {
             auto h = std::find_if(in.begin(), in.end(),
                                   [z](const Stuetzhuelle& x) { return std::fabs(x.z - z) < 0.0005f; });
             if (h == in.end()) {
@@ -1432,7 +1432,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 // Where the search finds no state with the soil in front only where the wall moves towards
                 // it, the states without that condition (the search for the pieces that may act is not
                 // exhaustive; the linear programme without it is): where they exist too, a stage whose state
-                // has a support pull is not refused, and where no other state is found, they are the supports'.
+                // has a support pull is not refused, and where no other state is found, they are the
+                // supports'.
                 if (erreicht || !nurHuelle) continue;
                 Felsstuetzung locker = e;
                 locker.WStueckeMitFels.clear();
@@ -1441,11 +1442,11 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 for (std::size_t i = 1; i < h.size() && i - 1 < e.Stuetzen.size(); ++i)
                     if (h[i].Erreichbar) aufnehmen(e.Stuetzen[i - 1], h[i], fels, huelleLocker);
             }
-            // A foot in the soil whose force C is idle under a single point that holds the wall: the beam turns
-            // about that point (GroessteKraftUmPunkt), the supports left idle above it, from which the wall
-            // below it turning towards the excavation moves away. (A free foot under a single support is no
-            // stable beam: its own state, the wall turning about the support with the passive resistance as
-            // the earth support takes it, is the one it has.)
+            // A foot in the soil whose force C is idle under a single point that holds the wall: the beam
+            // turns about that point (GroessteKraftUmPunkt), the supports left idle above it, from which the
+            // wall below it turning towards the excavation moves away. (A free foot under a single support is
+            // no stable beam: its own state, the wall turning about the support with the passive resistance
+            // as the earth support takes it, is the one it has.)
             if (boden == Bodenfuss::GelenkC && e.OhneFels.empty() && e.Stuetzen.size() == 1 &&
                 St.zGelenk == 0.0f &&
                 std::all_of(frei.begin(), frei.end(), [&e](float z) { return z < e.Stuetzen[0]; })) {
@@ -1551,17 +1552,18 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             const std::string wer = HaltekraftName(j);
             stufe.keinGleichgewicht =
                 NichtNachgewiesenKopf() +
-                (boden == Bodenfuss::Frei ? "Der Wandfuß in " + Zahl2(zF) + " m ist frei im Boden aufgelagert"
-                                          : "Der Wandfuß in " + Zahl2(zF) +
-                                                " m ist im Boden drehbar gelagert (Ersatzkraft C)") +
-                " und die Wand " + StuetzenText(oberhalb) + " gestützt; " + wer +
-                " müsste mit " + Zahl2(static_cast<float>(-kraefteZustand[j])) +
+                (boden == Bodenfuss::Frei
+                     ? "Der Wandfuß in " + Zahl2(zF) + " m ist frei im Boden aufgelagert"
+                     : "Der Wandfuß in " + Zahl2(zF) + " m ist im Boden drehbar gelagert (Ersatzkraft C)") +
+                " und die Wand " + StuetzenText(oberhalb) + " gestützt; " + wer + " müsste mit " +
+                Zahl2(static_cast<float>(-kraefteZustand[j])) +
                 " kN/m ziehen, und kein Ansatz des Erdwiderstands vor dem Wandfuß zwischen null und seinem " +
                 "Bemessungswert hält die Wand, ohne dass eine Stütze zieht. " +
-                (boden == Bodenfuss::Frei ? "Den Wandfuß nach Blum einspannen oder vorgeben, die Stützen anders "
-                                            "anordnen oder den Fuß elastisch betten."
-                                          : "Den Wandfuß tiefer legen, die Stützen anders anordnen oder den Fuß "
-                                            "elastisch betten.");
+                (boden == Bodenfuss::Frei
+                     ? "Den Wandfuß nach Blum einspannen oder vorgeben, die Stützen anders "
+                       "anordnen oder den Fuß elastisch betten."
+                     : "Den Wandfuß tiefer legen, die Stützen anders anordnen oder den Fuß "
+                       "elastisch betten.");
             St.AnzZeilen = 0;
             return false;
         }
@@ -2449,14 +2451,15 @@ bool TiefsteStuetzenZeile(float& z, float& kraft) {
 // moment is zero, so the wall there is hinged with C; the free foot takes no force at its foot, its states
 // are the supports and the soil in front alone, where they make a stable beam. Once per stage, on the foot
 // found (the trial feet of the searches before it, a given foot's free and fixed searches among them, and a
-// seepage pass that the next one repeats are not the stage's). False where the stage ends here: nothing solved, or not verified
-// (stufe.keinGleichgewicht).
+// seepage pass that the next one repeats are not the stage's). False where the stage ends here: nothing
+// solved, or not verified (stufe.keinGleichgewicht).
 bool FussImBodenHuelle(Statikstufe& stufe) {
     if (SickernGehtWeiter() || St.BettungStufe != 0 || NurAmFussGehalten()) return true;
     if (P.AnzAnker <= 0 && !KopfGehalten()) return true;
     const bool teilEingespannt = P.Einsp > 0.0f && P.Einsp < 100.0f;
     const bool gegeben = P.Wandfuss == 4 && St.GelenkFussModus == 1 && St.ZFussVorgabe != 0.0f;
-    const bool blum = P.Wandfuss == 4 && St.GelenkFussModus == 0 && St.WandfussEingabe == 4 && !teilEingespannt;
+    const bool blum =
+        P.Wandfuss == 4 && St.GelenkFussModus == 0 && St.WandfussEingabe == 4 && !teilEingespannt;
     const bool frei = P.Wandfuss == 1 && (St.WandfussEingabe == 1 || stufe.blumFrei);
     if (!gegeben && !blum && !frei) return true;
     // a support at the foot holds it: no hinge of its own
@@ -2543,7 +2546,8 @@ float SchrittBisZentimeter(float z, float schritt, float zHaelt, float zAush) {
 }
 
 bool SickernGehtWeiter() {
-    return zormcom::Lauf.kzStroem != 0 && zormb::B.SickerKonv == 0 && St.SickerDurchlaeufe < kMaxSickerDurchlaeufe;
+    return zormcom::Lauf.kzStroem != 0 && zormb::B.SickerKonv == 0 &&
+           St.SickerDurchlaeufe < kMaxSickerDurchlaeufe;
 }
 
 void StatikBerechnen(Statikstufe& stufe) {

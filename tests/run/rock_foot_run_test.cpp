@@ -1843,7 +1843,8 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
         int16_t fuss;
     };
     const Modus modi[] = {{"Fuß gegeben", 2}, {"Blum", 4}, {"frei", 1}};
-    const std::vector<std::vector<float>> stuetzungen = {{1.0f, 6.0f}, {4.5f, 7.0f}, {5.0f}, {1.0f, 4.5f, 7.0f}};
+    const std::vector<std::vector<float>> stuetzungen = {
+        {1.0f, 6.0f}, {4.5f, 7.0f}, {5.0f}, {1.0f, 4.5f, 7.0f}};
     for (const Modus& m : modi)
         for (bool ueber : {true, false})
             for (const auto& st : stuetzungen) {
@@ -1860,7 +1861,8 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
                 const bool nachgewiesen = ende_ == zorrun::kLaufFertig && !tabelle.empty();
                 std::cout << f.name << ": ";
                 if (!nachgewiesen) {
-                    std::cout << "nicht nachgewiesen: " << (boxen_.empty() ? std::string() : boxen_[0].prompt) << "\n";
+                    std::cout << "nicht nachgewiesen: " << (boxen_.empty() ? std::string() : boxen_[0].prompt)
+                              << "\n";
                     continue;
                 }
                 Federfall g = f;
@@ -1871,8 +1873,9 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
                 std::cout << "Fuß " << g.wand.zFuss << "\n";
                 for (float z : st) {
                     const auto [least, most] = FedernBereich(g, z);
-                    const auto r = std::find_if(kraefte.begin(), kraefte.end(),
-                                                [z](const auto& p) { return std::fabs(p.first - z) < 0.006; });
+                    const auto r = std::find_if(kraefte.begin(), kraefte.end(), [z](const auto& p) {
+                        return std::fabs(p.first - z) < 0.006;
+                    });
                     const double F = MaximumBei(maxima, z);
                     std::cout << "  Stütze " << z << ": Zustand " << (r == kraefte.end() ? 0.0 : r->second)
                               << ", Maxima " << F << ", Federn " << least << " .. " << most << "\n";
@@ -1889,10 +1892,10 @@ namespace {
 
 // A given foot in the soil at 8 m under a single strut (sand of the head comment, dug to 3 m, e = 6 z: 192
 // kN/m, 512 kNm/m about the foot). Strut at 5 m: the model's state (the passive resistance applied whole, the
-// foot hinged with C) has the strut pull 79,33 kN/m, and no state with C pushing lets it push; with C idle the
-// wall turns about the strut, and the actions turn it below the strut towards the excavation by 192 * 3 - 512
-// = 64 kNm/m, which the passive resistance 36 (z - 3) gives with the least force at the toe: 36 integral of
-// (z - 3)(z - 5) from u to 8 = 64, u = 7.8775, 18 (25 - (u - 3)^2) = 21.78 kN/m, the strut 192 - 21.78 =
+// foot hinged with C) has the strut pull 79,33 kN/m, and no state with C pushing lets it push; with C idle
+// the wall turns about the strut, and the actions turn it below the strut towards the excavation by 192 * 3 -
+// 512 = 64 kNm/m, which the passive resistance 36 (z - 3) gives with the least force at the toe: 36 integral
+// of (z - 3)(z - 5) from u to 8 = 64, u = 7.8775, 18 (25 - (u - 3)^2) = 21.78 kN/m, the strut 192 - 21.78 =
 // 170.22 kN/m, the most of every state (in pieces a little less). The state printed stays, the strut is
 // designed for that, and a note says so. Strut at 1 m with 200 kN/m at the head towards the earth side (the
 // foot then the fixed one's, 6,95 m, above the given): about any foot zF above 14 m the actions turn the wall

@@ -192,11 +192,11 @@ double MomentUm(double a, double zF) {
 // the figure about the foot over its lever, the foot the rest. That force is the strut's in the table
 // ("Auflag.", never "Erdlag."), in Summe H1, and in the maxima and what the design receives where no other
 // state the wall can take gives it more. The most of those states, by hand: the soil in front giving nothing,
-// the strut takes the active pressure's moment about the foot over its lever, M / (5.5 - zs), where the foot's
-// C then pushes (the strut takes at least the active resultant); otherwise (the strut at 3.5 m) C is idle and
-// the wall turns about the strut, the passive resistance at the toe giving the active pressure's moment about
-// the strut with the least force, and the strut takes the active resultant less that force (in pieces of a
-// quarter metre a little less).
+// the strut takes the active pressure's moment about the foot over its lever, M / (5.5 - zs), where the
+// foot's C then pushes (the strut takes at least the active resultant); otherwise (the strut at 3.5 m) C is
+// idle and the wall turns about the strut, the passive resistance at the toe giving the active pressure's
+// moment about the strut with the least force, and the strut takes the active resultant less that force (in
+// pieces of a quarter metre a little less).
 TEST_F(StuetzeUnterAushub, AStrutAtOrBelowTheExcavationCarriesTheBeamsForceInEveryTable) {
     for (float zs : {3.5f, 4.5f, 5.3f}) {
         SCOPED_TRACE(zs);

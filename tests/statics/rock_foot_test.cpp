@@ -457,10 +457,22 @@ TEST(GroessteKraftUmPunkt, TheWallTurnsAboutItsPointWithTheLeastPassiveForceThat
         std::vector<double> anteile;
     };
     const Fall faelle[] = {
-        {"strut at 5 m", {192.0, 512.0}, 5.0f, true, true, 192.0 - 162.0 * 64.0 / 408.0, {0, 0, 0, 0, 64.0 / 408.0}},
+        {"strut at 5 m",
+         {192.0, 512.0},
+         5.0f,
+         true,
+         true,
+         192.0 - 162.0 * 64.0 / 408.0,
+         {0, 0, 0, 0, 64.0 / 408.0}},
         {"more moment than the pieces give", {192.0, 192.0 * 3.0 - 700.0}, 5.0f, true, false, 0.0, {}},
         {"the strut would pull", {-8.0, -1088.0}, 1.0f, true, false, 0.0, {}},
-        {"the pieces above the point", {100.0, 230.0}, 6.0f, false, true, 100.0 - 18.0 * 30.0 / 42.0, {30.0 / 42.0, 0, 0, 0, 0}},
+        {"the pieces above the point",
+         {100.0, 230.0},
+         6.0f,
+         false,
+         true,
+         100.0 - 18.0 * 30.0 / 42.0,
+         {30.0 / 42.0, 0, 0, 0, 0}},
         {"only below the point", {100.0, 230.0}, 6.0f, true, false, 0.0, {}},
     };
     for (const Fall& f : faelle) {
