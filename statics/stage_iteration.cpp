@@ -1318,6 +1318,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             const Liste last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, a, b, 0.0, 1.0), 1);
             for (bool mitFels : {true, false}) {
                 if (!mitFels && !ohneFels) continue;
+                // (a free foot's states are those without a force at its foot alone)
+                if (mitFels && boden == Bodenfuss::Frei) continue;
                 if (!loesen(last, mitFels)) return false;
                 std::vector<double> k = Haltekraefte();
                 const std::vector<double>& ohne = mitFels ? e.MitFels : e.OhneFels;
@@ -1393,7 +1395,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     bool huelleAbgebrochen = false; // a search stopped at its bound of steps (its best state found taken)
     bool gesucht = false;           // a configuration was a beam whose states were sought
     bool ungeprueft = false;        // and one whose states could not be sought
-    std::vector<Stuetzhuelle> huelleLocker; // the largest forces without the soil's movement condition
+    // the configurations (inputs, supports idle, C holding) in which the search found no state
+    std::vector<std::tuple<Felsstuetzung, std::vector<float>, bool>> ohneZustand;
     const auto huelleBestimmen = [&]() {
         // the largest force g of the support at z in the configuration at hand, where it is the most so far
         const auto aufnehmen = [&](float z, const Kraftgrenze& g, bool fels, std::vector<Stuetzhuelle>& in) {
@@ -1429,18 +1432,9 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                     if (g[i].Erreichbar) aufnehmen(e.Stuetzen[i - 1], g[i], fels, huelle);
                     erreicht = erreicht || g[i].Erreichbar;
                 }
-                // Where the search finds no state with the soil in front only where the wall moves towards
-                // it, the states without that condition (the search for the pieces that may act is not
-                // exhaustive; the linear programme without it is): where they exist too, a stage whose state
-                // has a support pull is not refused, and where no other state is found, they are the
-                // supports'.
-                if (erreicht || !nurHuelle) continue;
-                Felsstuetzung locker = e;
-                locker.WStueckeMitFels.clear();
-                locker.WStueckeOhneFels.clear();
-                const std::vector<Kraftgrenze> h = GroessteKraefte(locker, fels);
-                for (std::size_t i = 1; i < h.size() && i - 1 < e.Stuetzen.size(); ++i)
-                    if (h[i].Erreichbar) aufnehmen(e.Stuetzen[i - 1], h[i], fels, huelleLocker);
+                // (a configuration in which the search finds no state, for the states without the soil's
+                // movement condition below)
+                if (!erreicht && nurHuelle) ohneZustand.push_back({e, frei, fels});
             }
             // A foot in the soil whose force C is idle under a single point that holds the wall: the beam
             // turns about that point (GroessteKraftUmPunkt), the supports left idle above it, from which the
@@ -1482,6 +1476,22 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 continue;
             }
             dazu();
+        }
+        // Where the search finds no state with the soil in front only where the wall moves towards it in any
+        // configuration, the states without that condition (the search for the pieces that may act is not
+        // exhaustive; the linear programme without it is): where they exist, they are the supports', and a
+        // stage whose state has a support pull is not refused.
+        std::vector<Stuetzhuelle> huelleLocker;
+        for (std::size_t k = 0; huelle.empty() && k < ohneZustand.size(); ++k) {
+            const auto& [eOhne, freiOhne, fels] = ohneZustand[k];
+            e = eOhne;
+            frei = freiOhne;
+            e.WStueckeMitFels.clear();
+            e.WStueckeOhneFels.clear();
+            const std::vector<Kraftgrenze> h = GroessteKraefte(e, fels);
+            for (std::size_t i = 1; i < h.size() && i - 1 < e.Stuetzen.size(); ++i)
+                if (h[i].Erreichbar) aufnehmen(e.Stuetzen[i - 1], h[i], fels, huelleLocker);
+            if (k + 1 == ohneZustand.size()) huelle = huelleLocker;
         }
         frei = freiZustand;
         e = eZustand;
@@ -1543,7 +1553,6 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         std::size_t j = 0;
         for (std::size_t i = 1; i < kraefteZustand.size(); ++i)
             if (kraefteZustand[i] < -kKeinZug && (j == 0 || kraefteZustand[i] < kraefteZustand[j])) j = i;
-        if (huelle.empty()) huelle = huelleLocker;
         if (gesucht && !ungeprueft && huelle.empty() && j > 0) {
             if (!Loesen(stufe)) return false;
             std::vector<float> oberhalb;
