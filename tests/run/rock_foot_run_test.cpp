@@ -1836,7 +1836,10 @@ std::pair<double, double> FedernBereich(const Federfall& g, float z) {
 // An unbedded foot in the soil under supports (given at 8 m, Blum's, free), with and without the
 // superposition, against the own beam on springs (FedernBereich; the wall down to the foot the report gives):
 // each support is designed (the maxima of the load case) for at least the least force the spring models give
-// it, within 1 % + 0.1 kN/m, or the stage is not verified.
+// it, within 1 % + 0.1 kN/m, or the stage is not verified; a given foot (whose wall the springs know without
+// a run) is not refused where the springs hold the wall with every support pushing. The state printed may
+// have a support pull (the given foot under struts at 4,5 / 7,0 m: 10,24 / -273,74 kN/m, which the maxima
+// took before, where the springs give at least 95,39 / 18,07).
 TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGiveIt) {
     struct Modus {
         const char* name;
@@ -1845,6 +1848,7 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
     const Modus modi[] = {{"Fuß gegeben", 2}, {"Blum", 4}, {"frei", 1}};
     const std::vector<std::vector<float>> stuetzungen = {
         {1.0f, 6.0f}, {4.5f, 7.0f}, {5.0f}, {1.0f, 4.5f, 7.0f}};
+    int verglichen = 0;
     for (const Modus& m : modi)
         for (bool ueber : {true, false})
             for (const auto& st : stuetzungen) {
@@ -1863,6 +1867,11 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
                 if (!nachgewiesen) {
                     std::cout << "nicht nachgewiesen: " << (boxen_.empty() ? std::string() : boxen_[0].prompt)
                               << "\n";
+                    for (float z : st) {
+                        if (m.fuss == 2) {
+                            EXPECT_FALSE(std::isfinite(FedernBereich(f, z).first)) << "refused, the springs hold it";
+                        }
+                    }
                     continue;
                 }
                 Federfall g = f;
@@ -1880,10 +1889,12 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
                     std::cout << "  Stütze " << z << ": Zustand " << (r == kraefte.end() ? 0.0 : r->second)
                               << ", Maxima " << F << ", Federn " << least << " .. " << most << "\n";
                     if (std::isfinite(least)) {
+                        ++verglichen;
                         EXPECT_GE(F, least - (0.01 * std::fabs(least) + 0.1)) << "the support at " << z;
                     }
                 }
             }
+    EXPECT_GE(verglichen, 40);
 }
 
 } // namespace
