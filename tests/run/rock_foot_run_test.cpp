@@ -1869,7 +1869,8 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
                               << "\n";
                     for (float z : st) {
                         if (m.fuss == 2) {
-                            EXPECT_FALSE(std::isfinite(FedernBereich(f, z).first)) << "refused, the springs hold it";
+                            EXPECT_FALSE(std::isfinite(FedernBereich(f, z).first))
+                                << "refused, the springs hold it";
                         }
                     }
                     continue;
