@@ -1812,13 +1812,14 @@ TEST_F(Felsfuss, AStrutJustAboveTheRockIsFoundWhereAStateWithEverythingPushingEx
 
 namespace {
 
-// The least and the most force the own beam on springs gives the support at z of an unbedded foot in the
-// soil: the soil in front below the excavation as springs that only push, each capped at the design passive
-// force of its length, the wall's foot (g's) either a point holding the wall both ways (the soil behind and
-// below the foot) or a spring like the others; constant moduli 5 ... 100 MN/m3 or growing from 0 at the
-// excavation to 20 or 100 at the foot. Without any spring state {+inf, -inf}.
-std::pair<double, double> FedernBereich(const Federfall& g, float z) {
-    double least = std::numeric_limits<double>::infinity(), most = -least;
+// The least and the most force the own beam on springs gives each support of an unbedded foot in the soil
+// (g's, in their order): the soil in front below the excavation as springs that only push, each capped at the
+// design passive force of its length, the wall's foot either a point holding the wall both ways (the soil
+// behind and below the foot) or a spring like the others; constant moduli 5 ... 100 MN/m3 or growing from 0
+// at the excavation to 20 or 100 at the foot. Without any spring state {+inf, -inf}.
+std::vector<std::pair<double, double>> FedernBereich(const Federfall& g) {
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<std::pair<double, double>> r(g.wand.stuetzen.size(), {inf, -inf});
     for (double k : {5.0, 10.0, 20.0, 50.0, 100.0, -20.0, -100.0})
         for (bool punkt : {true, false}) {
             const double zA = g.boden.zA, zF = g.wand.zFuss;
@@ -1826,11 +1827,13 @@ std::pair<double, double> FedernBereich(const Federfall& g, float z) {
             zortest::EigenerBalken b = WandAlsBalken(g, 0.05, 0.0, punkt, modul, true);
             if (punkt) b.knoten.back().nurDruck = false;
             if (!b.Loesen()) continue;
-            const std::size_t i = zortest::KnotenBei(b, z);
-            least = std::min(least, b.Sprung(i) + b.knoten[i].kraft);
-            most = std::max(most, b.Sprung(i) + b.knoten[i].kraft);
+            for (std::size_t s = 0; s < r.size(); ++s) {
+                const std::size_t i = zortest::KnotenBei(b, g.wand.stuetzen[s]);
+                r[s].first = std::min(r[s].first, b.Sprung(i) + b.knoten[i].kraft);
+                r[s].second = std::max(r[s].second, b.Sprung(i) + b.knoten[i].kraft);
+            }
         }
-    return {least, most};
+    return r;
 }
 
 // An unbedded foot in the soil under supports (given at 8 m, Blum's, free), with and without the
@@ -1867,11 +1870,10 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
                 if (!nachgewiesen) {
                     std::cout << "nicht nachgewiesen: " << (boxen_.empty() ? std::string() : boxen_[0].prompt)
                               << "\n";
-                    for (float z : st) {
-                        if (m.fuss == 2) {
-                            EXPECT_FALSE(std::isfinite(FedernBereich(f, z).first))
-                                << "refused, the springs hold it";
-                        }
+                    // (the spring models hold the wall with every support pushing, or none of them)
+                    if (m.fuss == 2) {
+                        EXPECT_FALSE(std::isfinite(FedernBereich(f).front().first))
+                            << "refused, the springs hold it";
                     }
                     continue;
                 }
@@ -1881,8 +1883,10 @@ TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGive
                 const auto kraefte = zortest::Auflagerkraefte(bericht, 1, 1);
                 const auto maxima = Maxima(bericht);
                 std::cout << "Fuß " << g.wand.zFuss << "\n";
-                for (float z : st) {
-                    const auto [least, most] = FedernBereich(g, z);
+                const auto federn = FedernBereich(g);
+                for (std::size_t s = 0; s < st.size(); ++s) {
+                    const float z = st[s];
+                    const auto [least, most] = federn[s];
                     const auto r = std::find_if(kraefte.begin(), kraefte.end(), [z](const auto& p) {
                         return std::fabs(p.first - z) < 0.006;
                     });
