@@ -1287,8 +1287,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             e.Stuetzen.push_back(St.ErgebnisTabelle[static_cast<std::size_t>(i)][kTiefe]);
         // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment),
         // and the wall's deflection at their middles.
-        // (a foot in the soil, whose largest forces the search seeks once its foot is found: pieces of at
-        // most 10 cm, at most 40 of them)
+        // (a foot in the soil, whose largest forces are sought once its foot is found: pieces of at least
+        // 25 cm, at most 12 of them)
         const double laenge =
             nurHuelle ? std::max(0.25, (zF - P.zAush) / 12.0) : std::max(0.025, (zF - P.zAush) / 160.0);
         const std::vector<std::pair<float, float>> stuecke =
@@ -1420,8 +1420,10 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             for (bool fels : {true, false}) {
                 if (fels && boden == Bodenfuss::Frei) continue;
                 if (!fels && e.OhneFels.empty()) {
-                    // (a free foot's configuration that is no stable beam: its states are not sought)
-                    ungeprueft = ungeprueft || (boden == Bodenfuss::Frei && e.Stuetzen.size() == 1);
+                    // (without C the configuration is no stable beam: its states are not sought, but for a
+                    // single point below a hinged foot's idle C, the wall turning about it, below)
+                    ungeprueft = ungeprueft || boden == Bodenfuss::Frei || St.zGelenk != 0.0f ||
+                                 e.Stuetzen.size() != 1;
                     continue;
                 }
                 gesucht = true;
