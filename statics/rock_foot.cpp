@@ -83,6 +83,42 @@ Lastwirkung WirkungAmFuss(const Liste& diagramm, float zFuss) {
     return {k.kraft, k.moment};
 }
 
+Kraftgrenze GroessteKraftUmPunkt(const Lastwirkung& einwirkungen, const Liste& erdwiderstand,
+                                 const std::vector<std::pair<float, float>>& stuecke, float zPunkt,
+                                 float zFuss, bool nurUnten) {
+    Kraftgrenze r;
+    r.Anteile.assign(stuecke.size(), 0.0);
+    const double zP = zPunkt, zF = zFuss;
+    // the actions' moment about the point, positive turning the wall below it towards the excavation
+    const double mNoetig = einwirkungen.Kraft * (zF - zP) - einwirkungen.Moment;
+    // each piece's force and lever about the point (its centroid's depth less the point's)
+    std::vector<std::pair<double, double>> teile;
+    for (const auto& [a, b] : stuecke) {
+        const Kraftmoment k = Teil(erdwiderstand, a, b, zF, BetragFels);
+        teile.push_back({k.kraft, k.kraft > 0.0 ? (zF - k.moment / k.kraft) - zP : 0.0});
+    }
+    std::vector<std::size_t> folge;
+    for (std::size_t i = 0; i < teile.size(); ++i)
+        if (teile[i].first > 0.0 &&
+            (mNoetig > 0.0 ? teile[i].second > 0.0 : !nurUnten && teile[i].second < 0.0))
+            folge.push_back(i);
+    std::sort(folge.begin(), folge.end(), [&teile](std::size_t i, std::size_t j) {
+        return std::fabs(teile[i].second) > std::fabs(teile[j].second);
+    });
+    double rest = std::fabs(mNoetig), kraft = 0.0;
+    for (std::size_t i : folge) {
+        if (!(rest > kKeinMoment)) break;
+        const double m = teile[i].first * std::fabs(teile[i].second);
+        const double s = std::min(1.0, rest / m);
+        r.Anteile[i] = s;
+        kraft += s * teile[i].first;
+        rest -= s * m;
+    }
+    r.Kraft = einwirkungen.Kraft - kraft;
+    r.Erreichbar = !(rest > kKeinMoment) && r.Kraft > -kZiel;
+    return r;
+}
+
 Liste ErdwiderstandVonOben(const Liste& erdwiderstand, double zBis, double faktor) {
     Liste e;
     const auto dazu = [&e](double z, double w) { DruckAnhaengen(e, z, w); };

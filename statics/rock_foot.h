@@ -170,6 +170,22 @@ struct Kraftgrenze {
 inline constexpr double kWegGleich = 0.01;
 std::vector<Kraftgrenze> GroessteKraefte(const Felsstuetzung& eingabe, bool felsTraegt);
 
+// A wall held at one point zPunkt (a support, or the head at 0 whose deflection alone is held) and by nothing
+// at its foot zFuss (a foot in the soil whose force C is idle, or a free foot), not bedded: the beam alone
+// turns about the point, so statics alone gives its state, and it stands where the passive resistance in
+// front of it gives the moment of the actions about the point. The most the point takes (positive where it
+// pushes the wall towards the earth side) over such states: each piece (from, to) of the passive diagram
+// `erdwiderstand` (design ordinates, negative) with a share between none and whole, so that the point takes
+// the actions' resultant less the passive force, the least passive force that gives the moment needed: the
+// pieces farthest from the point first. The wall turns about the point, the pieces on the side it turns
+// towards the soil in front only (below the point where the actions turn the wall below it towards the
+// excavation); nurUnten: only the pieces below the point (a foot in the soil, whose C would take the foot
+// moving towards the earth side). Not Erreichbar where the pieces cannot give the moment, or the point would
+// have to pull.
+Kraftgrenze GroessteKraftUmPunkt(const Lastwirkung& einwirkungen, const zor::Ordinatenliste& erdwiderstand,
+                                 const std::vector<std::pair<float, float>>& stuecke, float zPunkt,
+                                 float zFuss, bool nurUnten);
+
 struct FelsMitStuetzen {
     enum class Ergebnis {
         Gehalten,           // the state found: the forces `Kraefte`, the passive resistance as applied

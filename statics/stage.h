@@ -244,6 +244,11 @@ struct Statikstufe {
     float lastenBetrag = -1.0f;
     zor::Ordinatenliste erdwiderstand;    // the passive diagram cut at the foot, at the stage's close
     zor::Ordinatenliste einwirkungen;     // the actions of the last solution (Wandloesung::Einwirkungen)
+    // The passive resistance in front of the last solution before any superposition (design ordinates,
+    // negative), and whether the superposition applied it; the largest forces of a foot in the soil seek
+    // its shares once the foot is found.
+    zor::Ordinatenliste erdwiderstandVorUeberlagerung;
+    bool ueberlagert = false;
     bool erdwiderstandGesucht = false;    // its soil in front chosen by a search (Wandloesung)
     std::vector<Stuetzhuelle> huelle;     // the supports' largest forces (Wandloesung::Huelle)
 };
@@ -265,6 +270,11 @@ Statikergebnis WandStatik(const zormcom::Eingabewerte& eingabe, const zormb::Erd
                           zor::Laufstatus& status);
 
 inline constexpr int kMaxSickerDurchlaeufe = 30;
+
+// Whether the stage in hand repeats its earth pressure and statics for the seepage after this pass: the flow
+// is on, it has not settled, and the passes have not reached their bound. A pass that is repeated is not the
+// stage's result.
+bool SickernGehtWeiter();
 
 // Writes what the trial foot levels of the stage left for "ZOREPP.", "zzzplotw" and "ZOREwid." + DateiEndung,
 // once (the passive list rounded as a reader of the file gets it); WandStatik calls it when the stage's statics

@@ -86,6 +86,9 @@ struct Balkenaufgabe {
     // The foot codes (indices 1, 2; 1 w, 2 phi, 3 M, 4 Q vanish): the rock holding the foot {0, 3, 1},
     // idle {0, 3, 4}.
     std::array<int16_t, 3> Fuss{};
+    // A free foot's beam without its earth support (the soil in front only as loads of the beam): solved as
+    // a foot whose soil is a load (the project's foot mode 4 while it is solved).
+    bool OhneErdauflager = false;
 };
 
 // The stage's beam as it stands under the load diagram `lastbild` with the foot codes `fuss`: the project's

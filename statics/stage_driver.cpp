@@ -383,7 +383,7 @@ zormcom::Sickerzustand StufenStatik(Statikstufe& stufe, zor::Laufstatus& status)
         B.GefaelleErd = B.GefaelleLuft = 0.0f;
     St.WasserwichteErd = (1.0f - B.GefaelleErd) * 10.0f;
     St.WasserwichteLuft = (1.0f - B.GefaelleLuft) * 10.0f;
-    if (zormcom::Lauf.kzStroem != 0 && B.SickerKonv == 0 && St.SickerDurchlaeufe < kMaxSickerDurchlaeufe) {
+    if (SickernGehtWeiter()) {
         ++St.SickerDurchlaeufe;
         // The state the pass before left, and the buoyant unit weights of stage a.
         B.SickerKonv = stufe.sicker.Konv;

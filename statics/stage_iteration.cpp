@@ -1098,6 +1098,10 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
     return t;
 }
 
+// What holds the foot of a wall whose supports' largest forces FelsfussLoesen seeks: the rock (Keiner: the
+// rock's own search), a hinge in the soil with the force C, or nothing (a free foot).
+enum class Bodenfuss { Keiner, GelenkC, Frei };
+
 // A foot hinged in rock under supports or a held head, not bedded: the wall is a beam on the supports and the
 // rock, and the passive resistance in front of it a load of that beam (FelsfussMitStuetzen). The soil in
 // front gives what the rock and the supports need to push, up to its design value, and no more, so that the
@@ -1118,22 +1122,37 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
 // a "***" line says that the support is designed for it, and where by more than three times, where that
 // state takes the passive resistance; a search that stopped at its bound of steps is named there too. False
 // when nothing was solved.
-bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand, bool ueberlagert) {
-    stufe.lastenBetrag = LastenBetrag(einwirkungen);
+//
+// A foot in the soil, not bedded, under supports (boden other than Keiner; FussImBodenHuelle): the stage as
+// its model solved it stays, and only the supports' largest forces over the states the wall can take are
+// sought as above. Bodenfuss::GelenkC: the wall hinged at its foot (M = 0, its deflection held), where the
+// soil behind and below the foot holds it by a force C that pushes it towards the excavation, or none, the
+// foot then moving towards the excavation: the rock's force and movement with the other sign.
+// Bodenfuss::Frei: no force at the foot at all; the supports and the soil in front alone hold the wall, where
+// they make a stable beam. Where the state has a support pull and no state the wall can take exists, the
+// stage is not verified and says why (stufe.keinGleichgewicht).
+bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& erdwiderstand,
+                    bool ueberlagert, Bodenfuss boden) {
+    const bool nurHuelle = boden != Bodenfuss::Keiner;
+    if (!nurHuelle) stufe.lastenBetrag = LastenBetrag(einwirkungen);
     constexpr std::string_view kHinweis = "Der Erdwiderstand vor dem Felsfuß";
     constexpr std::string_view kHuelle = "in einem anderen Zustand, den die Wand";
     LoesungsHinweis(kHinweis, "");
     LoesungsHinweis(kHuelle, "");
     stufe.huelle.clear();
-    stufe.erdwiderstandAnteil = ueberlagert ? 1.0f : 0.0f;
-    if (!ueberlagert) {
-        const std::vector<double> ausgang = Haltekraefte();
-        if (*std::min_element(ausgang.begin(), ausgang.end()) > -kKeinZug) return true;
+    // the state as the stage's model solved it
+    const std::array<int16_t, 3> fussZustand = St.FussBedingung;
+    const Liste lastbildZustand = St.Lastbild;
+    const std::vector<double> kraefteZustand = Haltekraefte();
+    if (!nurHuelle) stufe.erdwiderstandAnteil = ueberlagert ? 1.0f : 0.0f;
+    if (!ueberlagert && !nurHuelle) {
+        if (*std::min_element(kraefteZustand.begin(), kraefteZustand.end()) > -kKeinZug) return true;
     }
     // From here on the soil in front is the one the function chose so that everything pushes.
-    stufe.erdwiderstandGesucht = true;
+    stufe.erdwiderstandGesucht = !nurHuelle;
     const float zF = zormcom::Lauf.zFuss;
-    const std::array<int16_t, 3> fuss = St.FussBedingung;
+    // a foot in the soil turns about its hinge
+    const std::array<int16_t, 3> fuss = nurHuelle ? std::array<int16_t, 3>{0, 3, 1} : St.FussBedingung;
     const Liste bettung = St.BettFeder;
     // The supports of the project that a state leaves idle (their depths): a strut or an anchor that would
     // have to pull carries nothing, as the rock, and the wall moves away from it. The beam is then solved
@@ -1152,6 +1171,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
         a.Frei = frei;
         a.AuflagerKopf = auflagerKopf;
         a.Fuss = mitFels ? fuss : std::array<int16_t, 3>{0, 3, 4};
+        // (a free foot's beam without its earth support: the soil in front acts as the pieces' loads)
+        a.OhneErdauflager = boden == Bodenfuss::Frei;
         return a;
     };
     // The last solution of the beam, which the search reads.
@@ -1210,7 +1231,10 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             e.Stuetzen.push_back(zuletzt.Zeilen[static_cast<std::size_t>(i)][kTiefe]);
         // The passive resistance in pieces of at most 2.5 cm (at most 160 of them below a long embedment),
         // and the wall's deflection at their middles.
-        const double laenge = std::max(0.025, (zF - P.zAush) / 160.0);
+        // (a foot in the soil, whose largest forces are sought once its foot is found: pieces of at least
+        // 25 cm, at most 12 of them)
+        const double laenge =
+            nurHuelle ? std::max(0.25, (zF - P.zAush) / 12.0) : std::max(0.025, (zF - P.zAush) / 160.0);
         const std::vector<std::pair<float, float>> stuecke =
             Erdwiderstandsstuecke(erdwiderstand, zF, e.Stuetzen, laenge);
         std::vector<double> mitten;
@@ -1235,6 +1259,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             const Liste last = Verbinden(einwirkungen, Erdwiderstandsband(erdwiderstand, a, b, 0.0, 1.0), 1);
             for (bool mitFels : {true, false}) {
                 if (!mitFels && !ohneFels) continue;
+                // (a free foot's states are those without a force at its foot alone)
+                if (mitFels && boden == Bodenfuss::Frei) continue;
                 if (!loesen(last, mitFels)) return false;
                 std::vector<double> k = Haltekraefte(zuletzt.Sicht());
                 const std::vector<double>& ohne = mitFels ? e.MitFels : e.OhneFels;
@@ -1254,10 +1280,31 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             }
             e.Stuecke.push_back(std::move(s));
         }
-        f = FelsfussMitStuetzen(e);
+        // The force C of the soil behind a foot in the soil pushes the wall towards the excavation, and where
+        // C is idle the foot moves towards the excavation: the rock's force and movement with the other sign.
+        // A free foot takes no force and may move either way.
+        if (nurHuelle) {
+            const std::size_t i = e.Frei.size();
+            const auto umkehren = [boden, i](std::vector<double>& kraft, std::vector<double>& w) {
+                if (!kraft.empty()) kraft[0] = -kraft[0];
+                if (i < w.size()) w[i] = boden == Bodenfuss::Frei ? 0.0 : -w[i];
+            };
+            umkehren(e.MitFels, e.WOhneFels);
+            for (Felsstuetzung::Stueck& s : e.Stuecke)
+                umkehren(s.MitFels, s.WOhneFels);
+        }
+        if (!nurHuelle) f = FelsfussMitStuetzen(e);
         return true;
     };
-    if (!suchen()) return false;
+    if (!suchen()) {
+        if (!nurHuelle || St.StatikStatus == zor::Laufstatus::Stop) return false;
+        // the configuration is no beam: no largest forces; the state as solved
+        stufe.keinGleichgewicht.clear();
+        St.FussBedingung = fussZustand;
+        St.Lastbild = lastbildZustand;
+        St.BettFeder = bettung;
+        return Loesen(stufe);
+    }
     // A support that a state keeps pushing only by the passive resistance it mobilises, or that would have to
     // pull, is left idle where the others and the rock then hold the wall with less passive resistance (or at
     // all) and the wall moves away from it: so the supports get the forces the wall puts on them, not the least
@@ -1287,32 +1334,66 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     // each configuration are solved once; the largest forces are linear programmes over their shares.
     std::vector<Stuetzhuelle> huelle;
     bool huelleAbgebrochen = false; // a search stopped at its bound of steps (its best state found taken)
+    bool gesucht = false;           // a configuration was a beam whose states were sought
+    bool ungeprueft = false;        // and one whose states could not be sought
+    // the configurations (inputs, supports idle, C holding) in which the search found no state
+    std::vector<std::tuple<Felsstuetzung, std::vector<float>, bool>> ohneZustand;
     const auto huelleBestimmen = [&]() {
+        // the largest force g of the support at z in the configuration at hand, where it is the most so far
+        const auto aufnehmen = [&](float z, const Kraftgrenze& g, bool fels, std::vector<Stuetzhuelle>& in) {
+            auto h = std::find_if(in.begin(), in.end(),
+                                  [z](const Stuetzhuelle& x) { return std::fabs(x.z - z) < 0.0005f; });
+            if (h == in.end()) {
+                in.push_back({});
+                h = in.end() - 1;
+                h->z = z;
+                h->Groesst = -1e300;
+            }
+            if (!(g.Kraft > h->Groesst)) return;
+            h->Groesst = g.Kraft;
+            h->FelsTraegt = fels;
+            h->Frei = frei;
+            h->Anteile.clear();
+            for (std::size_t k = 0; k < e.Stuecke.size() && k < g.Anteile.size(); ++k)
+                h->Anteile.push_back({e.Stuecke[k].zOben, e.Stuecke[k].zUnten, g.Anteile[k]});
+        };
         const auto dazu = [&]() {
             for (bool fels : {true, false}) {
-                if (!fels && e.OhneFels.empty()) continue;
+                if (fels && boden == Bodenfuss::Frei) continue;
+                if (!fels && e.OhneFels.empty()) {
+                    // (without C the configuration is no stable beam: its states are not sought, but for a
+                    // single point below a hinged foot's idle C, the wall turning about it, below)
+                    ungeprueft = ungeprueft || boden == Bodenfuss::Frei || St.zGelenk != 0.0f ||
+                                 e.Stuetzen.size() != 1;
+                    continue;
+                }
+                gesucht = true;
                 const std::vector<Kraftgrenze> g = GroessteKraefte(e, fels);
+                bool erreicht = false;
                 for (std::size_t i = 1; i < g.size() && i - 1 < e.Stuetzen.size(); ++i) {
                     huelleAbgebrochen = huelleAbgebrochen || g[i].Abgebrochen;
-                    if (!g[i].Erreichbar) continue;
-                    const float z = e.Stuetzen[i - 1];
-                    auto h = std::find_if(huelle.begin(), huelle.end(), [z](const Stuetzhuelle& x) {
-                        return std::fabs(x.z - z) < 0.0005f;
-                    });
-                    if (h == huelle.end()) {
-                        huelle.push_back({});
-                        h = huelle.end() - 1;
-                        h->z = z;
-                        h->Groesst = -1e300;
-                    }
-                    if (!(g[i].Kraft > h->Groesst)) continue;
-                    h->Groesst = g[i].Kraft;
-                    h->FelsTraegt = fels;
-                    h->Frei = frei;
-                    h->Anteile.clear();
-                    for (std::size_t k = 0; k < e.Stuecke.size() && k < g[i].Anteile.size(); ++k)
-                        h->Anteile.push_back({e.Stuecke[k].zOben, e.Stuecke[k].zUnten, g[i].Anteile[k]});
+                    if (g[i].Erreichbar) aufnehmen(e.Stuetzen[i - 1], g[i], fels, huelle);
+                    erreicht = erreicht || g[i].Erreichbar;
                 }
+                // (a configuration in which the search finds no state, for the states without the soil's
+                // movement condition below)
+                if (!erreicht && nurHuelle) ohneZustand.push_back({e, frei, fels});
+            }
+            // A foot in the soil whose force C is idle under a single point that holds the wall: the beam
+            // turns about that point (GroessteKraftUmPunkt), the supports left idle above it, from which the
+            // wall below it turning towards the excavation moves away. (A free foot under a single support is
+            // no stable beam: its own state, the wall turning about the support with the passive resistance
+            // as the earth support takes it, is the one it has.)
+            if (boden == Bodenfuss::GelenkC && e.OhneFels.empty() && e.Stuetzen.size() == 1 &&
+                St.zGelenk == 0.0f &&
+                std::all_of(frei.begin(), frei.end(), [&e](float z) { return z < e.Stuetzen[0]; })) {
+                std::vector<std::pair<float, float>> stuecke;
+                for (const Felsstuetzung::Stueck& s : e.Stuecke)
+                    stuecke.push_back({s.zOben, s.zUnten});
+                const Kraftgrenze g =
+                    GroessteKraftUmPunkt(e.Einwirkungen, e.Erdwiderstand, stuecke, e.Stuetzen[0], zF, true);
+                gesucht = true;
+                if (g.Erreichbar) aufnehmen(e.Stuetzen[0], g, false, huelle);
             }
         };
         dazu();
@@ -1338,6 +1419,22 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                 continue;
             }
             dazu();
+        }
+        // Where the search finds no state with the soil in front only where the wall moves towards it in any
+        // configuration, the states without that condition (the search for the pieces that may act is not
+        // exhaustive; the linear programme without it is): where they exist, they are the supports', and a
+        // stage whose state has a support pull is not refused.
+        std::vector<Stuetzhuelle> huelleLocker;
+        for (std::size_t k = 0; huelle.empty() && k < ohneZustand.size(); ++k) {
+            const auto& [eOhne, freiOhne, fels] = ohneZustand[k];
+            e = eOhne;
+            frei = freiOhne;
+            e.WStueckeMitFels.clear();
+            e.WStueckeOhneFels.clear();
+            const std::vector<Kraftgrenze> h = GroessteKraefte(e, fels);
+            for (std::size_t i = 1; i < h.size() && i - 1 < e.Stuetzen.size(); ++i)
+                if (h[i].Erreichbar) aufnehmen(e.Stuetzen[i - 1], h[i], fels, huelleLocker);
+            if (k + 1 == ohneZustand.size()) huelle = huelleLocker;
         }
         frei = freiZustand;
         e = eZustand;
@@ -1377,7 +1474,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
             }
             t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " +
                  StuetzeText(h.z) + " erhält " + std::string(kHuelle) +
-                 " mit dem Erdwiderstand vor dem Felsfuß zwischen null und " +
+                 (nurHuelle ? " mit dem Erdwiderstand vor dem Wandfuß zwischen null und "
+                            : " mit dem Erdwiderstand vor dem Felsfuß zwischen null und ") +
                  "seinem Bemessungswert annehmen kann, bis zu " + HuellenKraftText(h.Groesst) +
                  " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) + " kN/m" + mehrfach +
                  "); bemessen wird sie dafür.";
@@ -1388,6 +1486,47 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                  "größten Kräften brach nach ihrer Höchstzahl an Schritten ab.";
         LoesungsHinweis(kHuelle, t);
     };
+    if (nurHuelle) {
+        if (!huelleBestimmen()) return false;
+        St.FussBedingung = fussZustand;
+        St.Lastbild = lastbildZustand;
+        St.BettFeder = bettung;
+        // Where the state has a support pull and the wall can take no state in which everything pushes, the
+        // stage is not verified.
+        std::size_t j = 0;
+        for (std::size_t i = 1; i < kraefteZustand.size(); ++i)
+            if (kraefteZustand[i] < -kKeinZug && (j == 0 || kraefteZustand[i] < kraefteZustand[j])) j = i;
+        if (gesucht && !ungeprueft && huelle.empty() && j > 0) {
+            if (!Loesen(stufe)) return false;
+            std::vector<float> oberhalb;
+            for (float z : e.Stuetzen)
+                if (z < zF) oberhalb.push_back(z);
+            const std::string wer = HaltekraftName(StatikZeilen(), j);
+            stufe.keinGleichgewicht =
+                NichtNachgewiesenKopf() +
+                (boden == Bodenfuss::Frei
+                     ? "Der Wandfuß in " + Zahl2(zF) + " m ist frei im Boden aufgelagert"
+                     : "Der Wandfuß in " + Zahl2(zF) + " m ist im Boden drehbar gelagert (Ersatzkraft C)") +
+                " und die Wand " + StuetzenText(oberhalb) + " gestützt; " + wer + " müsste mit " +
+                Zahl2(static_cast<float>(-kraefteZustand[j])) +
+                " kN/m ziehen, und kein Ansatz des Erdwiderstands vor dem Wandfuß zwischen null und seinem " +
+                "Bemessungswert hält die Wand, ohne dass eine Stütze zieht. " +
+                (boden == Bodenfuss::Frei
+                     ? "Den Wandfuß nach Blum einspannen oder vorgeben, die Stützen anders "
+                       "anordnen oder den Fuß elastisch betten."
+                     : "Den Wandfuß tiefer legen, die Stützen anders anordnen oder den Fuß "
+                       "elastisch betten.");
+            St.AnzZeilen = 0;
+            return false;
+        }
+        // the stage in its own state again, the one its forces are read from
+        const bool geloest = Loesen(stufe);
+        zuletzt = StatikErgebnis(geloest);
+        if (!geloest) return false;
+        huelleImZustand();
+        huelleMelden();
+        return true;
+    }
     // Where every support in force has to push and one cannot, the next that would pull is left idle too; a
     // chain that ends without a state leaves every support in force, as the search found it.
     const Felsstuetzung eAnfang = e;
@@ -1898,6 +2037,8 @@ bool Iteration(Statikstufe& stufe) {
         stufe.huelle.clear();
         // The passive resistance in front before any superposition, and the actions without it.
         const Liste erdwiderstand = ueberlagert ? ErdwiderstandBisZumFuss() : zormcom::Lauf.Eph;
+        stufe.erdwiderstandVorUeberlagerung = erdwiderstand;
+        stufe.ueberlagert = ueberlagert;
         // The actions: where a superposition left the passive resistance as its net part in Lauf.Eph, the
         // sum less the whole passive resistance; otherwise the load diagram without it.
         // (A soldier pile wall's Lauf.Eph holds the piles' share of the passive resistance, St.EpFaktor.)
@@ -1927,7 +2068,7 @@ bool Iteration(Statikstufe& stufe) {
         if (P.Wandfuss != 3 || St.BettungStufe != 0 || St.WandfussEingabe != 3) return true;
         const Liste einwirkungen =
             felsMitErdwiderstand ? Einwirkungen(ohneErdwiderstand, erdwiderstand) : ohneErdwiderstand;
-        return FelsfussLoesen(stufe, einwirkungen, erdwiderstand, felsMitErdwiderstand);
+        return FelsfussLoesen(stufe, einwirkungen, erdwiderstand, felsMitErdwiderstand, Bodenfuss::Keiner);
     }
 }
 
@@ -2149,6 +2290,13 @@ private:
 
 bool StufenbalkenSetzen(Statikstufe& stufe, const Balkenaufgabe& a) {
     const StuetzenImEinsatz stuetzen(a);
+    // a beam without the earth support of a free foot: solved as a foot whose soil is a load (P.Wandfuss 4),
+    // the project's foot mode put back as it was, also when the solver throws
+    struct Fussart {
+        int16_t wandfuss = P.Wandfuss;
+        ~Fussart() { P.Wandfuss = wandfuss; }
+    } const fussart;
+    if (a.OhneErdauflager) P.Wandfuss = 4;
     St.FussBedingung = a.Fuss;
     Liste lastbild = a.Lastbild;
     for (float z : a.Frei)
@@ -2359,6 +2507,31 @@ bool TiefsteStuetzenZeile(float& z, float& kraft) {
     return gefunden;
 }
 
+// A foot in the soil, not bedded, under supports or a held head, as the foot search ended on it: each
+// support is designed for at least the most it takes over the states the wall can take (FelsfussLoesen), also
+// where every force of the state solved pushes, for a state of the stage's model is one state of the wall,
+// not the one that gives each support the most; the state solved stays as it is. The hinge with the force C
+// serves the given foot (its own model) and Blum's foot: Blum's C acts at the foot where the clamped wall's
+// moment is zero, so the wall there is hinged with C; the free foot takes no force at its foot, its states
+// are the supports and the soil in front alone, where they make a stable beam. Once per stage, on the foot
+// found (the trial feet of the searches before it, a given foot's free and fixed searches among them, and a
+// seepage pass that the next one repeats are not the stage's). False where the stage ends here: nothing
+// solved, or not verified (stufe.keinGleichgewicht).
+bool FussImBodenHuelle(Statikstufe& stufe) {
+    if (SickernGehtWeiter() || St.BettungStufe != 0 || NurAmFussGehalten()) return true;
+    if (P.AnzAnker <= 0 && !KopfGehalten(StatikZeilen())) return true;
+    const bool teilEingespannt = P.Einsp > 0.0f && P.Einsp < 100.0f;
+    const bool gegeben = P.Wandfuss == 4 && St.GelenkFussModus == 1 && St.ZFussVorgabe != 0.0f;
+    const bool blum =
+        P.Wandfuss == 4 && St.GelenkFussModus == 0 && St.WandfussEingabe == 4 && !teilEingespannt;
+    const bool frei = P.Wandfuss == 1 && (St.WandfussEingabe == 1 || stufe.blumFrei);
+    if (!gegeben && !blum && !frei) return true;
+    // a support at the foot holds it: no hinge of its own
+    if (!frei && St.FussBedingung[2] != 1) return true;
+    return FelsfussLoesen(stufe, stufe.einwirkungen, stufe.erdwiderstandVorUeberlagerung, stufe.ueberlagert,
+                          frei ? Bodenfuss::Frei : Bodenfuss::GelenkC);
+}
+
 } // namespace
 
 namespace {
@@ -2434,6 +2607,11 @@ float SchrittBisZentimeter(float z, float schritt, float zHaelt, float zAush) {
     }
     // what lies within a hundredth of a millimetre of the step is the step
     return bis < static_cast<double>(z) + schritt - 1e-5 ? static_cast<float>(bis - z) : schritt;
+}
+
+bool SickernGehtWeiter() {
+    return zormcom::Lauf.kzStroem != 0 && zormb::B.SickerKonv == 0 &&
+           St.SickerDurchlaeufe < kMaxSickerDurchlaeufe;
 }
 
 void StatikBerechnen(Statikstufe& stufe) {
@@ -2675,6 +2853,7 @@ void StatikBerechnen(Statikstufe& stufe) {
         BlumOhneNullstelleFeststellen(stufe, blum.sprungUeberNull);
         return;
     }
+    if (!FussImBodenHuelle(stufe)) return;
     // Final block.
     CKraftZusatz(stufe);
     if (std::fabs(P.ZWasserErd - P.ZWasserLuft) >= 0.01f) Sickergefaelle();

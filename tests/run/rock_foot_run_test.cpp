@@ -1836,6 +1836,96 @@ TEST_F(Felsfuss, AFreeHeadDugToItsRockIsAMechanismBeddedOrNot) {
     }
 }
 
+// The least and the most force the own beam on springs gives each support of an unbedded foot in the soil
+// (g's, in their order): the soil in front below the excavation as springs that only push, each capped at the
+// design passive force of its length, the wall's foot either a point holding the wall both ways (the soil
+// behind and below the foot) or a spring like the others; constant moduli 5 ... 100 MN/m3 or growing from 0
+// at the excavation to 20 or 100 at the foot. Without any spring state {+inf, -inf}.
+std::vector<std::pair<double, double>> FedernBereich(const Federfall& g) {
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<std::pair<double, double>> r(g.wand.stuetzen.size(), {inf, -inf});
+    for (double k : {5.0, 10.0, 20.0, 50.0, 100.0, -20.0, -100.0})
+        for (bool punkt : {true, false}) {
+            const double zA = g.boden.zA, zF = g.wand.zFuss;
+            const auto modul = [=](double t) { return k > 0.0 ? k : -k * (t - zA) / (zF - zA); };
+            zortest::EigenerBalken b = WandAlsBalken(g, 0.05, 0.0, punkt, modul, true);
+            if (punkt) b.knoten.back().nurDruck = false;
+            if (!b.Loesen()) continue;
+            for (std::size_t s = 0; s < r.size(); ++s) {
+                const std::size_t i = zortest::KnotenBei(b, g.wand.stuetzen[s]);
+                r[s].first = std::min(r[s].first, b.Sprung(i) + b.knoten[i].kraft);
+                r[s].second = std::max(r[s].second, b.Sprung(i) + b.knoten[i].kraft);
+            }
+        }
+    return r;
+}
+
+// An unbedded foot in the soil under supports (given at 8 m, Blum's, free), with and without the
+// superposition, against the own beam on springs (FedernBereich; the wall down to the foot the report gives):
+// each support is designed (the maxima of the load case) for at least the least force the spring models give
+// it, within 1 % + 0.1 kN/m, or the stage is not verified; a given foot (whose wall the springs know without
+// a run) is not refused where the springs hold the wall with every support pushing. The state printed may
+// have a support pull (the given foot under struts at 4,5 / 7,0 m: 10,24 / -273,74 kN/m, which the maxima
+// took before, where the springs give at least 95,39 / 18,07).
+TEST_F(Felsfuss, UnbeddedFeetInTheSoilDesignEachSupportForAtLeastWhatSpringsGiveIt) {
+    struct Modus {
+        const char* name;
+        int16_t fuss;
+    };
+    const Modus modi[] = {{"Fuß gegeben", 2}, {"Blum", 4}, {"frei", 1}};
+    const std::vector<std::vector<float>> stuetzungen = {
+        {1.0f, 6.0f}, {4.5f, 7.0f}, {5.0f}, {1.0f, 4.5f, 7.0f}};
+    int verglichen = 0;
+    for (const Modus& m : modi)
+        for (bool ueber : {true, false})
+            for (const auto& st : stuetzungen) {
+                Federfall f;
+                f.wand.stuetzen = st;
+                f.wand.fuss = m.fuss;
+                f.wand.ueberlagert = ueber;
+                f.name = m.name + std::string(ueber ? ", überlagert" : "") + ", Stützen";
+                for (float s : st)
+                    f.name += " " + std::to_string(s);
+                SCOPED_TRACE(f.name);
+                const auto bericht = RechnenMit(f.wand);
+                const auto tabelle = zortest::Zustandstabelle(bericht, 1, 1);
+                const bool nachgewiesen = ende_ == zorrun::kLaufFertig && !tabelle.empty();
+                std::cout << f.name << ": ";
+                if (!nachgewiesen) {
+                    std::cout << "nicht nachgewiesen: " << (boxen_.empty() ? std::string() : boxen_[0].prompt)
+                              << "\n";
+                    // (the spring models hold the wall with every support pushing, or none of them)
+                    if (m.fuss == 2) {
+                        EXPECT_FALSE(std::isfinite(FedernBereich(f).front().first))
+                            << "refused, the springs hold it";
+                    }
+                    continue;
+                }
+                Federfall g = f;
+                if (m.fuss != 2)
+                    g.wand.zFuss = 3.0f + static_cast<float>(FelsWert(bericht, "Rechn. Einbindetiefe  t ="));
+                const auto kraefte = zortest::Auflagerkraefte(bericht, 1, 1);
+                const auto maxima = Maxima(bericht);
+                std::cout << "Fuß " << g.wand.zFuss << "\n";
+                const auto federn = FedernBereich(g);
+                for (std::size_t s = 0; s < st.size(); ++s) {
+                    const float z = st[s];
+                    const auto [least, most] = federn[s];
+                    const auto r = std::find_if(kraefte.begin(), kraefte.end(), [z](const auto& p) {
+                        return std::fabs(p.first - z) < 0.006;
+                    });
+                    const double F = MaximumBei(maxima, z);
+                    std::cout << "  Stütze " << z << ": Zustand " << (r == kraefte.end() ? 0.0 : r->second)
+                              << ", Maxima " << F << ", Federn " << least << " .. " << most << "\n";
+                    if (std::isfinite(least)) {
+                        ++verglichen;
+                        EXPECT_GE(F, least - (0.01 * std::fabs(least) + 0.1)) << "the support at " << z;
+                    }
+                }
+            }
+    EXPECT_GE(verglichen, 40);
+}
+
 } // namespace
 
 namespace {
@@ -1863,6 +1953,60 @@ TEST_F(Felsfuss, AHeldHeadThatWouldPullIsTheRockFootsFinding) {
             << boxen_[0].prompt;
         EXPECT_FALSE(FelsBerichtEnthaelt(bericht, "Auflag.-"));
     }
+}
+
+// A given foot in the soil at 8 m under a single strut (sand of the head comment, dug to 3 m, e = 6 z: 192
+// kN/m, 512 kNm/m about the foot). Strut at 5 m: the model's state (the passive resistance applied whole, the
+// foot hinged with C) has the strut pull 79,33 kN/m, and no state with C pushing lets it push; with C idle
+// the wall turns about the strut, and the actions turn it below the strut towards the excavation by 192 * 3 -
+// 512 = 64 kNm/m, which the passive resistance 36 (z - 3) gives with the least force at the toe: 36 integral
+// of (z - 3)(z - 5) from u to 8 = 64, u = 7.8775, 18 (25 - (u - 3)^2) = 21.78 kN/m, the strut 192 - 21.78 =
+// 170.22 kN/m, the most of every state (in pieces a little less). The state printed stays, the strut is
+// designed for that, and a note says so. Strut at 1 m with 200 kN/m at the head towards the earth side (the
+// foot then the fixed one's, 6,95 m, above the given): about any foot zF above 14 m the actions turn the wall
+// towards the earth side (zF^3 - 200 zF), which C and the passive resistance only add to, and turning about
+// the strut the actions' resultant 3 zF^2 - 200 < 0 (zF < 8.16 m) leaves it pulling whatever the passive
+// resistance gives: no state, not verified.
+TEST_F(Felsfuss, AGivenFootInTheSoilWhoseStrutPullsIsDesignedForTheMostOfAStateOrNotVerified) {
+    const double u = [] {
+        double a = 7.0, b = 8.0;
+        const auto moment = [](double x) {
+            const auto g = [](double z) { return z * z * z / 3.0 - 4.0 * z * z + 15.0 * z; };
+            return 36.0 * (g(8.0) - g(x));
+        };
+        for (int i = 0; i < 100; ++i)
+            (moment(0.5 * (a + b)) > 64.0 ? a : b) = 0.5 * (a + b);
+        return 0.5 * (a + b);
+    }();
+    const double groesst = 192.0 - 18.0 * (25.0 - (u - 3.0) * (u - 3.0));
+    EXPECT_NEAR(groesst, 170.22, 0.005);
+    Wand v;
+    v.stuetzen = {5.0f};
+    v.fuss = 2;
+    auto bericht = RechnenMit(v);
+    EXPECT_EQ(ende_, zorrun::kLaufFertig);
+    const auto kraefte = zortest::Auflagerkraefte(bericht, 1, 1);
+    ASSERT_EQ(kraefte.size(), 1u);
+    EXPECT_LT(kraefte[0].second, -79.0);
+    const double F = MaximumBei(Maxima(bericht), 5.0);
+    EXPECT_LE(F, groesst + 0.01);
+    EXPECT_GE(F, 0.99 * groesst);
+    EXPECT_NE(Absatz(bericht, "*** Lastfall 1, Aushub 1: Die Stütze in 5,00 m")
+                  .find("erhält in einem anderen Zustand, den die Wand mit dem Erdwiderstand vor dem Wandfuß "
+                        "zwischen null und seinem Bemessungswert annehmen kann, bis zu "),
+              std::string::npos);
+
+    v.stuetzen = {1.0f};
+    v.wandlasten = {{200.0f, 0.0f, 0.0f}};
+    bericht = RechnenMit(v);
+    EXPECT_NE(ende_, zorrun::kLaufFertig);
+    ASSERT_FALSE(boxen_.empty());
+    EXPECT_NE(boxen_[0].prompt.find("Lastfall 1, Aushub 1: nicht nachgewiesen. Der Wandfuß in 6,95 m ist im "
+                                    "Boden drehbar gelagert (Ersatzkraft C) und die Wand in 1,00 m (Anker- "
+                                    "bzw. Steifenlage 1) gestützt; die Stütze in 1,00 m (Anker- bzw. "
+                                    "Steifenlage 1) müsste mit "),
+              std::string::npos)
+        << boxen_[0].prompt;
 }
 
 } // namespace

@@ -167,6 +167,8 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
         std::function<std::string()> schreiben; // the project file
         std::string ungesetzt;                  // its stages that do not settle, as the run names them
         std::string danach; // the stages after them that hold a support set after them: without a result too
+        // a later stage whose statics refuses it, which ends the run there: the start of its message
+        std::string abgelehnt = "";
     };
     const Fall faelle[] = {
         {"Schlitzwand_gesteift_GW", [] { return zortest::BeispielKopieren("Schlitzwand_gesteift_GW"); }, "",
@@ -176,7 +178,14 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
              return zortest::VarianteSchreiben("Schlitzwand_gesteift_GW", "Schlitzwand_unterstroemt",
                                                UnterstroemungVerstaerken);
          },
-         "Lastfall 1, Aushub 3", ""},
+         "Lastfall 1, Aushub 3", "",
+         // The lowered water in front leaves the soil in front of stage 3 of load case 2 too weak: its state
+         // has the strut at 2 m pull 9,53 kN/m, and no share of the design passive resistance lets it push
+         // (with its foot at 27 m it would, but load case 1's seepage, which this case is about, settles).
+         "Lastfall 2, Aushub 3: nicht nachgewiesen. Der Wandfuß in 26,13 m ist im Boden drehbar gelagert "
+         "(Ersatzkraft C) und die Wand in 2,00 m (Anker- bzw. Steifenlage 1) und in 7,00 m (Anker- bzw. "
+         "Steifenlage 2) gestützt; die Stütze in 2,00 m (Anker- bzw. Steifenlage 1) müsste mit 9,53 kN/m "
+         "ziehen"},
         {"gross_gw", [] { return zortest::ProjektSchreiben("gross_gw"); }, "", ""},
     };
     for (const Fall& f : faelle) {
@@ -213,9 +222,17 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
             }
             liste += (liste.empty() ? "" : "; ") + zor::BefundOrt(b);
         }
-        EXPECT_EQ(ohneErgebnis, ungesetzt);
+        if (!f.abgelehnt.empty()) {
+            EXPECT_EQ(lauf.ausgang, zorrun::kLaufNichtFertig);
+            ASSERT_EQ(lauf.meldungen.size(), 1u);
+            EXPECT_EQ(lauf.meldungen[0].rfind(f.abgelehnt, 0), 0u) << lauf.meldungen[0];
+        } else {
+            EXPECT_EQ(ohneErgebnis, ungesetzt);
+        }
         EXPECT_EQ(danach, f.danach);
-        if (ungesetzt.empty()) {
+        if (!f.abgelehnt.empty()) {
+            // (the run ends at the stage refused: its message is the one above)
+        } else if (ungesetzt.empty()) {
             EXPECT_EQ(lauf.ausgang, zorrun::kLaufFertig);
             EXPECT_TRUE(lauf.meldungen.empty());
             EXPECT_EQ(lauf.bericht.find("Sickerströmung ist nach"), std::string::npos);

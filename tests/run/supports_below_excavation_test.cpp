@@ -190,7 +190,13 @@ double MomentUm(double a, double zF) {
 
 // With the foot at 5.5 m the wall is a beam on the strut and the hinged foot: the strut takes the moment of
 // the figure about the foot over its lever, the foot the rest. That force is the strut's in the table
-// ("Auflag.", never "Erdlag."), in the maxima, in Summe H1 and in what the design receives.
+// ("Auflag.", never "Erdlag."), in Summe H1, and in the maxima and what the design receives where no other
+// state the wall can take gives it more. The most of those states, by hand: the soil in front giving nothing,
+// the strut takes the active pressure's moment about the foot over its lever, M / (5.5 - zs), where the
+// foot's C then pushes (the strut takes at least the active resultant); otherwise (the strut at 3.5 m) C is
+// idle and the wall turns about the strut, the passive resistance at the toe giving the active pressure's
+// moment about the strut with the least force, and the strut takes the active resultant less that force (in
+// pieces of a quarter metre a little less).
 TEST_F(StuetzeUnterAushub, AStrutAtOrBelowTheExcavationCarriesTheBeamsForceInEveryTable) {
     for (float zs : {3.5f, 4.5f, 5.3f}) {
         SCOPED_TRACE(zs);
@@ -212,9 +218,23 @@ TEST_F(StuetzeUnterAushub, AStrutAtOrBelowTheExcavationCarriesTheBeamsForceInEve
             if (zeile.Findet(z, m)) maxima.push_back(StuetzenZahl(m[1]));
         }
         ASSERT_EQ(maxima.size(), 1u);
-        EXPECT_NEAR(maxima[0], S, 0.05);
-        EXPECT_NEAR(zormd::AB.AnkerAhMax[1], S, 0.05);
-        EXPECT_NEAR(zormd::BS.AnkerAhMax[1], S, 0.05);
+        const auto aktiv = [](double z) { return kKah * (kQ + kGamma * z); };
+        const auto passiv = [](double z) { return z > 3.5 ? kKph * kGamma * (z - 3.5) / 1.5 : 0.0; };
+        const double A = Integral(aktiv, 0.0, 5.5);
+        double groesst = Integral([&](double z) { return aktiv(z) * (5.5 - z); }, 0.0, 5.5) / (5.5 - zs);
+        if (groesst < A) {
+            const double m = Integral([&](double z) { return aktiv(z) * (z - zs); }, 0.0, 5.5);
+            double u0 = zs, u1 = 5.5;
+            for (int i = 0; i < 60; ++i) {
+                const double u = 0.5 * (u0 + u1);
+                (Integral([&](double z) { return passiv(z) * (z - zs); }, u, 5.5) > m ? u0 : u1) = u;
+            }
+            groesst = A - Integral(passiv, 0.5 * (u0 + u1), 5.5);
+        }
+        EXPECT_GT(groesst, S + 0.05);
+        EXPECT_NEAR(maxima[0], groesst, zs == 3.5f ? 0.1 : 0.05);
+        EXPECT_NEAR(zormd::AB.AnkerAhMax[1], maxima[0], 0.01);
+        EXPECT_NEAR(zormd::BS.AnkerAhMax[1], maxima[0], 0.01);
         // Summe H1 counts it.
         const auto h1 = Zeilen({"Anker u. Steifen   Ah   ="});
         ASSERT_EQ(h1.size(), 1u);
@@ -906,7 +926,7 @@ TEST_F(StuetzeUnterAushub, AFigureWhoseOnlySupportLiesBelowItGivesTheAnswerWitho
                     EXPECT_NE(m.find("die Stütze in 9,50 m hält die Wand mit -"), std::string::npos) << m;
                     EXPECT_NE(m.find("ein Kräftepaar"), std::string::npos) << m;
                 } else {
-                    // Through to its end (its slip circle finds no valid circle: not verified).
+                    // Through to its end (not verified).
                     EXPECT_TRUE(zortest::Durchgelaufen(r)) << m;
                 }
             }

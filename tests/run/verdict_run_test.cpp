@@ -70,14 +70,17 @@ void GrundbruchNichtSicher() {
         P.SchichtGammaAuftriebAush[i] = 3.0f;
     P.Aushubstufen[2].ZWasserLuft = 8.5f;
     P.Aushubstufen[3].ZWasserLuft = 13.0f;
+    P.Aushubstufen[3].ZWandfuss = 27.0f;
     frmLast0::LFLoesch(1);
 }
 
-// Residual head of the former EAU, E 115 (the model 2 of the heave check): hr = dh / (1 + (1 + dh / tx)^0.3333)
-// with the head difference dh = 13.0 - 3.0 = 10 m (water in the pit, behind the wall) and the seepage path in
-// front tx = zF - 13.0 below the pit's water; the utilisation 10 hr gamH / (gamGstb GBr), gamH 1.30, gamGstb
-// 0.95 (BS-T). The wall foot zF (total wall length of stage 3) and the soil's weight GBr above it, which the
-// seepage iteration gives, come from the report: zF = 26.13, GBr = 30.18, hr = 4.530, utilisation 2.054.
+// Residual head of the former EAU, E 115 (the model 2 of the heave check): hr = dh / (1 + (1 + dh /
+// tx)^0.3333) with the head difference dh = 13.0 - 3.0 = 10 m (water in the pit, behind the wall) and the
+// seepage path in front tx = zF - 13.0 below the pit's water; the utilisation 10 hr gamH / (gamGstb GBr),
+// gamH 1.30, gamGstb 0.95 (BS-T). The wall foot zF (total wall length of stage 3) and the soil's weight GBr
+// above it, which the seepage iteration gives, come from the report. The given foot of stage 3 at 27 m: at
+// 26,13 m (the foot the run took for the foot entered) the soil in front is too weak to let the strut at 2 m
+// push in any state (its state pulls 9,53 kN/m), and the statics refuses the stage before the heave check.
 double GrundbruchModell2(const Bericht& bericht) {
     const Bericht stufe = zortest::Zustandstabelle(bericht, 1, 3);
     const double zF = UrteilZahlNach(stufe, "Gesamte Wandlänge       =");

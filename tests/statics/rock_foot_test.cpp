@@ -29,6 +29,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "earthpressure/diagrams.h"
 #include "statics/rock_foot.h"
@@ -422,6 +423,72 @@ TEST(GroessteKraefte, ThePassiveResistanceActsOnlyWhereTheWallMovesTowardsTheSoi
         EXPECT_NEAR(g[1].Anteile[1], f.anteile[1], 1e-9);
         EXPECT_FALSE(g[1].Abgebrochen);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A wall held at one point and by nothing at its foot 8 m deep turns about that point: the most the point
+// takes is the actions' resultant less the least passive force that gives the actions' moment about the
+// point, the pieces farthest from it first. The passive diagram 36 (z - 3) over 3..8 m in pieces of 1 m; by
+// hand (moments about the point zP, the piece [a, b] gives 36 * integral of (z - 3)(z - zP) dz):
+// - strut at 5 m under e = 6 z (192 kN/m, 512 kNm/m about the foot): the actions turn the wall below the
+//   strut towards the excavation by 192 * 3 - 512 = 64; the piece 7..8 gives 162 kN/m and 36 * (169/3 - 60 +
+//   15) = 408 kNm/m, so 64/408 of it: 162 * 64/408 = 25.4118, the strut 192 - 25.4118 = 166.588;
+// - the same with 700 kNm/m to give: the pieces below the strut give at most 36 * 18 = 648, no state;
+// - strut at 1 m under e = 6 z and 200 kN/m at the head towards the earth side (-8 kN/m, -1088 kNm/m): 1032
+//   to give, 1032/1056 of the piece 7..8 (36 * (169/3 - 30 + 3) = 1056 about 1 m), 158.32 kN/m: the strut
+//   would pull 166.32, no state;
+// - a point at 6 m, the actions 100 kN/m with 230 kNm/m about the foot: they turn the wall below the point
+//   towards the earth side by 200 - 230 = -30, which the pieces above the point take, the farthest first:
+//   3..4 gives 18 kN/m at 3.6667 m, 42 kNm/m about 6 m, so 30/42 of it, 12.857 kN/m: the point 87.143; where
+//   only the pieces below the point may act (a foot in the soil), no state.
+TEST(GroessteKraftUmPunkt, TheWallTurnsAboutItsPointWithTheLeastPassiveForceThatGivesTheMoment) {
+    const Ordinatenliste erdwiderstand = Liste({{3.0f, 0.0f}, {8.0f, -180.0f}});
+    const std::vector<std::pair<float, float>> stuecke = {{3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}};
+    struct Fall {
+        const char* name;
+        zormc::Lastwirkung einwirkungen;
+        float zPunkt;
+        bool nurUnten;
+        bool erreichbar;
+        double kraft;
+        std::vector<double> anteile;
+    };
+    const Fall faelle[] = {
+        {"strut at 5 m",
+         {192.0, 512.0},
+         5.0f,
+         true,
+         true,
+         192.0 - 162.0 * 64.0 / 408.0,
+         {0, 0, 0, 0, 64.0 / 408.0}},
+        {"more moment than the pieces give", {192.0, 192.0 * 3.0 - 700.0}, 5.0f, true, false, 0.0, {}},
+        {"the strut would pull", {-8.0, -1088.0}, 1.0f, true, false, 0.0, {}},
+        {"the pieces above the point",
+         {100.0, 230.0},
+         6.0f,
+         false,
+         true,
+         100.0 - 18.0 * 30.0 / 42.0,
+         {30.0 / 42.0, 0, 0, 0, 0}},
+        {"only below the point", {100.0, 230.0}, 6.0f, true, false, 0.0, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const zormc::Kraftgrenze g =
+            zormc::GroessteKraftUmPunkt(f.einwirkungen, erdwiderstand, stuecke, f.zPunkt, 8.0f, f.nurUnten);
+        EXPECT_EQ(g.Erreichbar, f.erreichbar);
+        if (!f.erreichbar) continue;
+        EXPECT_NEAR(g.Kraft, f.kraft, 1e-3);
+        ASSERT_EQ(g.Anteile.size(), f.anteile.size());
+        for (std::size_t i = 0; i < f.anteile.size(); ++i)
+            EXPECT_NEAR(g.Anteile[i], f.anteile[i], 1e-5) << i;
+    }
+    // the strut at 1 m would pull by 166.32
+    EXPECT_NEAR(zormc::GroessteKraftUmPunkt({-8.0, -1088.0}, erdwiderstand, stuecke, 1.0f, 8.0f, true).Kraft,
+                -8.0 - 162.0 * 1032.0 / 1056.0, 1e-3);
 }
 
 } // namespace
