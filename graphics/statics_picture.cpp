@@ -305,6 +305,47 @@ double KrafteckRechtsZwischen(Flaeche& z, const PlotSatz& s, double ya, double y
     return rechts;
 }
 
+// How far the legend's box from (x1, oben) to (x2, unten) moves up (user units; 0: it stays at the frame's
+// lower right corner). Where it covers an anchor (its line from 1 m in front of the wall to the end of its
+// grout body, with the grout body's width), the anchor and the place of its force would be hidden: it goes to
+// the frame's upper right corner, below the scale along the top edge, where the air above the ground holds it
+// (a line's height h clear of the ground and of the blocks of the loads on it; the arrows of its sliding body
+// that reach down to `reicht` below its foot end above them) and it covers no anchor; where the air is too low
+// for that, as high as the scale lets it, its foot above the ground. Where it does not fit there, it stays.
+float LegendeHoch(float x1, float x2, float oben, float unten, float reicht,
+                  const std::vector<std::array<float, 4>>& strecken, int16_t lf, float u, float h) {
+    auto deckt = [&](float o, float un) {
+        for (std::size_t k = 1; k < strecken.size(); ++k) // (0 is no anchor)
+            if (StreckeDurchKasten(strecken[k][0], strecken[k][1], strecken[k][2], strecken[k][3], x1 - 3 * u,
+                                   o - 3 * u, x2 + 3 * u, un + 3 * u))
+                return true;
+        return false;
+    };
+    if (!deckt(oben, unten)) return 0;
+    // its top 24 units below the frame's (as its foot stands above the frame's foot), below the scale along
+    // the top edge and, where the box reaches over the wall, below the mark of the wall's thickness
+    const float d = P.DWand;
+    const float marke = x1 < 0.5f * d + 4 * u ? 52 * u : 0.0f;
+    const float hoch = oben - (Grafik().BildOben + std::max({24 * u, 10 * u + h, marke + h}));
+    if (!(hoch > 0)) return 0;
+    // the highest ground and load under the box
+    const auto g = Gelaendelinie();
+    float frei = std::min(GelaendeBei(g, x1), GelaendeBei(g, x2));
+    for (const auto& p : g)
+        if (p.first > x1 && p.first < x2) frei = std::min(frei, p.second);
+    const int l = std::clamp<int>(lf, 0, zorm1::MaxLastfaelle);
+    const int nErd = std::clamp<int>(P.AnzLastErdLF[static_cast<std::size_t>(l)], 0, 8);
+    for (int j = 1; j <= nErd; ++j)
+        if (P.ErdLastPv(l, j) > 0 && P.ErdLastXA(l, j) < x2 && P.ErdLastXE(l, j) > x1)
+            frei = std::min(frei, P.ErdLastZ(l, j) - 28 * u);
+    if (unten - hoch <= frei - h && reicht - hoch <= frei - 4 * u)
+        return deckt(oben - hoch, unten - hoch) ? 0 : hoch;
+    // too near the ground there: as high as the scale lets it, its foot above the ground
+    const float hoechst = oben - (Grafik().BildOben + std::max(10 * u, marke) + h);
+    if (unten - hoechst > frei - 2 * u || deckt(oben - hoechst, unten - hoechst)) return 0;
+    return hoechst;
+}
+
 } // namespace
 
 Krafteck KrafteckZeichnen(Flaeche& z, const PlotSatz& s, float x0, float y0) {
@@ -742,7 +783,8 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
     // The force polygon starts where the frame holds what reaches left of it, and in portrait, where it
     // stands beside the sliding body, with its labels right of the body's arrows; the values beside it follow
     // it.
-    const float x2 = xR - 24 * u, z2 = zB - 24 * u;
+    const float x2 = xR - 24 * u;
+    float z2 = zB - 24 * u;
     float zKette = s.KraftMax;
     for (int j : kette)
         zKette = std::min(zKette, ZA[static_cast<size_t>(j)]);
@@ -799,15 +841,18 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
     const float tiefer = quer ? std::max(0.0f, koerper.unten + 4 * u -
                                                    KrafteckOben(s, z1Spez + 200 * u, static_cast<float>(hl)))
                               : 0.0f;
-    const float z1 = z1Spez - tiefer;
+    float z1 = z1Spez - tiefer;
     for (Zeile& l : werte)
         l.dy += tiefer;
-    const float py = quer ? z1 + 200 * u + tiefer : z1 + 40 * u;
+    float py = quer ? z1 + 200 * u + tiefer : z1 + 40 * u;
     const float oben = std::min(koerper.oben - tiefer, KrafteckOben(s, py, static_cast<float>(hl)));
-    const float zr =
+    float zr =
         std::max(std::min(z1, oben - 10 * u - static_cast<float>(ueberschrift.size() * hl)), zT + u);
     // its foot a quarter of a line below the room of its labels
-    const float fuss = static_cast<float>(z2 + std::max<double>(0.0, innen - u));
+    float fuss = static_cast<float>(z2 + std::max<double>(0.0, innen - u));
+    // clear of the anchors: everything of the legend moves up together
+    const float hoch = LegendeHoch(x1, x2, zr, fuss, koerper.unten - tiefer, strecken, lf, u, h);
+    z2 -= hoch, z1 -= hoch, py -= hoch, zr -= hoch, fuss -= hoch;
     z.Line(x1, zr, x2, fuss, vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
     z.Line(x1, zr, x2, fuss, vb::draw::kNoColor, vb::draw::LineKind::Box);
     // the labels of the legend stay inside its frame

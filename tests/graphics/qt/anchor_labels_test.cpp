@@ -95,12 +95,15 @@ std::vector<Anker> AnkerDesBildes(const Messgeraet& g) {
         if (l == alle.size()) continue;
         k.a = {alle[l].tx1, alle[l].ty1};
         k.f = {alle[l].tx2, alle[l].ty2};
-        // on to the far end of its grout body: the thick line's end farthest from the wall up to the next
-        // anchor's text
+        // on along its axis to the far end of its grout body: the farthest reach along the anchor of the thick
+        // lines up to the next anchor's text (the grout body's outline lies off the axis on either side)
+        const double lx = k.a.x - k.f.x, ly = k.a.y - k.f.y, l0 = std::hypot(lx, ly);
+        double weit = l0;
         for (std::size_t m = l + 1; m < alle.size() && alle[m].op != vb::draw::RecordOp::Rotated; ++m)
             if (alle[m].op == vb::draw::RecordOp::Line && alle[m].drawWidth == 3)
                 for (const Pt p : {Pt{alle[m].tx1, alle[m].ty1}, Pt{alle[m].tx2, alle[m].ty2}})
-                    if (std::hypot(p.x - k.f.x, p.y - k.f.y) > std::hypot(k.a.x - k.f.x, k.a.y - k.f.y)) k.a = p;
+                    weit = std::max(weit, ((p.x - k.f.x) * lx + (p.y - k.f.y) * ly) / l0);
+        k.a = {k.f.x + weit * lx / l0, k.f.y + weit * ly / l0};
         v.push_back(k);
     }
     return v;
@@ -196,10 +199,7 @@ TEST_P(AnkerBeschriftung, EachAnchorsForceStandsBesideItsOwnAnchorBelowTheGround
                             verdeckt = p.x > b[0] && p.x < b[2] && p.y > b[1] && p.y < b[3] &&
                                        std::hypot(p.x - k.f.x, p.y - k.f.y) < 2 * laenge;
                         }
-                    if (verdeckt) {
-                        ++verdeckte;
-                        continue;
-                    }
+                    if (verdeckt) ++verdeckte;
                     const std::string ort = wo + g.name + " \"" + k.text + "\": ";
                     // beside its anchor: the text, whether in one line or in several (each line counted
                     // here), has a line at most three lines' heights off the anchor's line
@@ -251,6 +251,7 @@ TEST_P(AnkerBeschriftung, EachAnchorsForceStandsBesideItsOwnAnchorBelowTheGround
 INSTANTIATE_TEST_SUITE_P(
     Projekte, AnkerBeschriftung,
     ::testing::Values(Fall{"gross_15", [] { GrossMitNeigung(15.0f); }},
+                      Fall{"gross_30", [] { GrossMitNeigung(30.0f); }},
                       Fall{"Traegerbohlwand_Anker_30", [] {
                                ASSERT_TRUE(zorm1::EingabeLesen(ZOR_EXAMPLES "/Traegerbohlwand_Anker"));
                                Neigung(30.0f);
