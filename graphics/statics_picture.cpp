@@ -325,7 +325,7 @@ float LegendeHoch(float x1, float x2, float oben, float unten, float reicht,
     // its top 24 units below the frame's (as its foot stands above the frame's foot), below the scale along
     // the top edge and, where the box reaches over the wall, below the mark of the wall's thickness
     const float d = P.DWand;
-    const float marke = x1 < 0.5f * d + 4 * u ? 52 * u : 0.0f;
+    const float marke = x1 < 0.5f * d + 4 * u ? 52 * u : 0.0f; // (the mark reaches 51 units down)
     const float hoch = oben - (Grafik().BildOben + std::max({24 * u, 10 * u + h, marke + h}));
     if (!(hoch > 0)) return 0;
     // the highest ground and load under the box
@@ -341,7 +341,7 @@ float LegendeHoch(float x1, float x2, float oben, float unten, float reicht,
     if (unten - hoch <= frei - h && reicht - hoch <= frei - 4 * u)
         return deckt(oben - hoch, unten - hoch) ? 0 : hoch;
     // too near the ground there: as high as the scale lets it, its foot above the ground
-    const float hoechst = oben - (Grafik().BildOben + std::max(10 * u, marke) + h);
+    const float hoechst = oben - (Grafik().BildOben + std::max(10 * u + h, marke));
     if (unten - hoechst > frei - 2 * u || deckt(oben - hoechst, unten - hoechst)) return 0;
     return hoechst;
 }
