@@ -310,8 +310,9 @@ double KrafteckRechtsZwischen(Flaeche& z, const PlotSatz& s, double ya, double y
 // grout body, with the grout body's width), the anchor and the place of its force would be hidden: it goes to
 // the frame's upper right corner, below the scale along the top edge, where the air above the ground holds it
 // (a line's height h clear of the ground and of the blocks of the loads on it; the arrows of its sliding body
-// that reach down to `reicht` below its foot end above them) and it covers no anchor; where the air is too low
-// for that, as high as the scale lets it, its foot above the ground. Where it does not fit there, it stays.
+// that reach down to `reicht` below its foot end above them) and it covers no anchor; where the air is too
+// low for that, as high as the scale lets it, its foot above the ground. Where it does not fit there, it
+// stays.
 float LegendeHoch(float x1, float x2, float oben, float unten, float reicht,
                   const std::vector<std::array<float, 4>>& strecken, int16_t lf, float u, float h) {
     auto deckt = [&](float o, float un) {
@@ -846,8 +847,7 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         l.dy += tiefer;
     float py = quer ? z1 + 200 * u + tiefer : z1 + 40 * u;
     const float oben = std::min(koerper.oben - tiefer, KrafteckOben(s, py, static_cast<float>(hl)));
-    float zr =
-        std::max(std::min(z1, oben - 10 * u - static_cast<float>(ueberschrift.size() * hl)), zT + u);
+    float zr = std::max(std::min(z1, oben - 10 * u - static_cast<float>(ueberschrift.size() * hl)), zT + u);
     // its foot a quarter of a line below the room of its labels
     float fuss = static_cast<float>(z2 + std::max<double>(0.0, innen - u));
     // clear of the anchors: everything of the legend moves up together

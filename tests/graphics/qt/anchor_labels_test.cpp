@@ -3,10 +3,10 @@
 // ground behind the wall (never in the air above it), and in sight: no legend of the picture covers the force
 // or its anchor. Each project is calculated by the headless program and its statics pictures are drawn on the
 // window as it opens at a first start and on the printed page; the geometry is taken from the drawing calls:
-// the anchor is the thick line drawn right after its turned force text (from 1 m in front of the wall on along
-// its axis to the far end of its grout body), the text's cell is its recorded corner turned by its angle with
-// the extent Qt measures, a legend is a box filled inside the picture larger than a text's background, and the
-// ground is the line of the project's slopes behind the wall.
+// the anchor is the thick line drawn right after its turned force text (from 1 m in front of the wall on
+// along its axis to the far end of its grout body), the text's cell is its recorded corner turned by its
+// angle with the extent Qt measures, a legend is a box filled inside the picture larger than a text's
+// background, and the ground is the line of the project's slopes behind the wall.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -97,8 +97,9 @@ std::vector<Anker> AnkerDesBildes(const Messgeraet& g) {
         if (l == alle.size()) continue;
         k.a = {alle[l].tx1, alle[l].ty1};
         k.f = {alle[l].tx2, alle[l].ty2};
-        // on along its axis to the far end of its grout body: the farthest reach along the anchor of the thick
-        // lines up to the next anchor's text (the grout body's outline lies off the axis on either side)
+        // on along its axis to the far end of its grout body: the farthest reach along the anchor of the
+        // thick lines up to the next anchor's text (the grout body's outline lies off the axis on either
+        // side)
         const double lx = k.a.x - k.f.x, ly = k.a.y - k.f.y, l0 = std::hypot(lx, ly);
         double weit = l0;
         for (std::size_t m = l + 1; m < alle.size() && alle[m].op != vb::draw::RecordOp::Rotated; ++m)
@@ -192,10 +193,12 @@ TEST_P(AnkerBeschriftung, EachAnchorsForceStandsBesideItsOwnAnchorBelowTheGround
                     const Anker& k = alle[i];
                     ++anker;
                     const std::string ort = wo + g.name + " \"" + k.text + "\": ";
-                    // in sight: no legend covers its anchor (there would be no place beside it that shows) nor
-                    // the force itself
+                    // in sight: no legend covers its anchor (there would be no place beside it that shows)
+                    // nor the force itself
                     for (const auto& b : legenden) {
-                        auto drin = [&](Pt p) { return p.x > b[0] && p.x < b[2] && p.y > b[1] && p.y < b[3]; };
+                        auto drin = [&](Pt p) {
+                            return p.x > b[0] && p.x < b[2] && p.y > b[1] && p.y < b[3];
+                        };
                         bool verdeckt = false;
                         for (double t = 0; t <= 1.0 && !verdeckt; t += 1.0 / 64)
                             verdeckt = drin({k.f.x + t * (k.a.x - k.f.x), k.f.y + t * (k.a.y - k.f.y)});
@@ -250,14 +253,15 @@ TEST_P(AnkerBeschriftung, EachAnchorsForceStandsBesideItsOwnAnchorBelowTheGround
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " of " << anker << " anchor forces astray:" << liste;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Projekte, AnkerBeschriftung,
-    ::testing::Values(Fall{"gross_15", [] { GrossMitNeigung(15.0f, 2); }},
-                      Fall{"gross_30", [] { GrossMitNeigung(30.0f, 1); }},
-                      Fall{"Traegerbohlwand_Anker_30", [] {
-                               ASSERT_TRUE(zorm1::EingabeLesen(ZOR_EXAMPLES "/Traegerbohlwand_Anker"));
-                               Neigung(30.0f);
-                           }}),
-    [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Projekte, AnkerBeschriftung,
+                         ::testing::Values(Fall{"gross_15", [] { GrossMitNeigung(15.0f, 2); }},
+                                           Fall{"gross_30", [] { GrossMitNeigung(30.0f, 1); }},
+                                           Fall{"Traegerbohlwand_Anker_30",
+                                                [] {
+                                                    ASSERT_TRUE(zorm1::EingabeLesen(
+                                                        ZOR_EXAMPLES "/Traegerbohlwand_Anker"));
+                                                    Neigung(30.0f);
+                                                }}),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 } // namespace anker_beschriftung
