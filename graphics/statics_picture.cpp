@@ -326,7 +326,8 @@ float LegendeHoch(float x1, float x2, float oben, float unten, float reicht,
     // its top 24 units below the frame's (as its foot stands above the frame's foot), below the scale along
     // the top edge and, where the box reaches over the wall, below the mark of the wall's thickness
     const float d = P.DWand;
-    const float marke = x1 < 0.5f * d + 4 * u ? 52 * u : 0.0f; // (the mark reaches 51 units down)
+    // (the mark reaches from 1,5 d left of the wall's back face to 0,5 d right of it, 48 units down)
+    const float marke = x1 < std::max(0.5f * d, 3 * u) + 4 * u ? 52 * u : 0.0f;
     const float hoch = oben - (Grafik().BildOben + std::max({24 * u, 10 * u + h, marke + h}));
     if (!(hoch > 0)) return 0;
     // the highest ground and load under the box
@@ -339,8 +340,8 @@ float LegendeHoch(float x1, float x2, float oben, float unten, float reicht,
     for (int j = 1; j <= nErd; ++j)
         if (P.ErdLastPv(l, j) > 0 && P.ErdLastXA(l, j) < x2 && P.ErdLastXE(l, j) > x1)
             frei = std::min(frei, P.ErdLastZ(l, j) - 28 * u);
-    if (unten - hoch <= frei - h && reicht - hoch <= frei - 4 * u)
-        return deckt(oben - hoch, unten - hoch) ? 0 : hoch;
+    if (unten - hoch <= frei - h && reicht - hoch <= frei - 4 * u && !deckt(oben - hoch, unten - hoch))
+        return hoch;
     // too near the ground there: as high as the scale lets it, its foot above the ground
     const float hoechst = oben - (Grafik().BildOben + std::max(10 * u + h, marke));
     if (unten - hoechst > frei - 2 * u || deckt(oben - hoechst, unten - hoechst)) return 0;
