@@ -158,10 +158,14 @@ TEST_F(Statik, ALegendOverAnAnchorStandsInTheAirAboveTheGround) {
         float laenge;   // of the anchor (m)
         float gelaende; // the ground's level from 1 m behind the wall on (m below the head)
         bool oben;      // the legend in the air
+        int16_t quer;   // in landscape (its legend too tall for the air: it stands side by side there)
     };
-    for (const Fall& f : {Fall{9.0f, 0.0f, true}, Fall{1.0f, 0.0f, false}, Fall{9.0f, -5.5f, false}}) {
+    for (const Fall& f : {Fall{9.0f, 0.0f, true, 0}, Fall{1.0f, 0.0f, false, 0}, Fall{9.0f, -5.5f, false, 0},
+                          Fall{9.0f, 0.0f, true, 1}}) {
         SCOPED_TRACE(f.laenge);
         SCOPED_TRACE(f.gelaende);
+        SCOPED_TRACE(f.quer);
+        P.Querformat = f.quer;
         zorg::Grafik().plot.AnkerPlotLaenge = {0, f.laenge};
         P.AnzBoesch = 1;
         P.BoeschX1[1] = 0, P.BoeschZ1[1] = 0, P.BoeschX2[1] = 1, P.BoeschZ2[1] = f.gelaende;
