@@ -885,10 +885,10 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         return a;
     };
     // A landscape legend over an anchor that finds no room in the air above the ground: side by side (lower
-    // than it is wide) where that finds room there.
+    // than it is wide) where that covers no anchor at the corner or finds room in the air.
     Anordnung a = anordnen(P.Querformat != 0);
     if (a.quer && a.deckt && a.hoch == 0)
-        if (Anordnung b = anordnen(false); b.hoch > 0) a = std::move(b);
+        if (Anordnung b = anordnen(false); !b.deckt || b.hoch > 0) a = std::move(b);
     const bool quer = a.quer;
     const float x1 = a.x1, x2 = a.x2, z1 = a.z1, z2 = a.z2, py = a.py, zr = a.zr, fuss = a.fuss;
     const double innen = a.innen, kVersatz = a.kVersatz;

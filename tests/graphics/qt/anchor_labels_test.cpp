@@ -132,6 +132,7 @@ double Gelaende(double x) {
 struct Fall {
     const char* name;
     void (*aendern)();
+    int16_t quer = 0; // the pictures in landscape
 };
 void Neigung(float grad) {
     for (int a = 1; a <= P.AnzAnkerGesamt; ++a)
@@ -140,7 +141,8 @@ void Neigung(float grad) {
 // The large project (15 stages, 7 anchor levels 1.6 m apart) in its first load cases with its anchors at
 // their 15° and at 30° (its deepest stages with legends that would lie over the lowest anchors, and at 30°
 // anchors without spacing that find few places beside them free of other labels), and the anchored soldier
-// pile wall of the examples with its anchor at 30°.
+// pile wall of the examples with its anchor at 30°; at 30° in landscape too (a legend too tall for the air
+// above the ground).
 void GrossMitNeigung(float grad, int16_t lastfaelle) {
     P.GradZuRad = 3.141593f / 180.0f;
     P.TiefeUnendlich = 99.0f;
@@ -163,7 +165,7 @@ TEST_P(AnkerBeschriftung, EachAnchorsForceStandsBesideItsOwnAnchorBelowTheGround
     const bild_test::Lauf lauf = bild_test::Laufen(pfad);
     ASSERT_TRUE(lauf.ZuEnde()) << lauf.meldungen;
     ASSERT_TRUE(bild_test::ProjektLesenErsterStart(pfad));
-    P.Querformat = 0;
+    P.Querformat = fall.quer;
     P.H504Ein = 0;
     std::vector<Messgeraet> geraete;
     geraete.reserve(2);
@@ -253,15 +255,17 @@ TEST_P(AnkerBeschriftung, EachAnchorsForceStandsBesideItsOwnAnchorBelowTheGround
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " of " << anker << " anchor forces astray:" << liste;
 }
 
+void AnkerBeiDreissigGrad() {
+    ASSERT_TRUE(zorm1::EingabeLesen(ZOR_EXAMPLES "/Traegerbohlwand_Anker"));
+    Neigung(30.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Projekte, AnkerBeschriftung,
                          ::testing::Values(Fall{"gross_15", [] { GrossMitNeigung(15.0f, 2); }},
                                            Fall{"gross_30", [] { GrossMitNeigung(30.0f, 1); }},
-                                           Fall{"Traegerbohlwand_Anker_30",
-                                                [] {
-                                                    ASSERT_TRUE(zorm1::EingabeLesen(
-                                                        ZOR_EXAMPLES "/Traegerbohlwand_Anker"));
-                                                    Neigung(30.0f);
-                                                }}),
+                                           Fall{"gross_30_quer", [] { GrossMitNeigung(30.0f, 1); }, 1},
+                                           Fall{"Traegerbohlwand_Anker_30", AnkerBeiDreissigGrad},
+                                           Fall{"Traegerbohlwand_Anker_30_quer", AnkerBeiDreissigGrad, 1}),
                          [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 } // namespace anker_beschriftung
