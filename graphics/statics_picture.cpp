@@ -305,6 +305,54 @@ double KrafteckRechtsZwischen(Flaeche& z, const PlotSatz& s, double ya, double y
     return rechts;
 }
 
+// How far the legend's box from (x1, oben) to (x2, unten) moves up (user units; 0: it stays at the frame's
+// lower right corner). Where it covers an anchor (its line from 1 m in front of the wall to the end of its
+// grout body, with the grout body's width), the anchor and the place of its force would be hidden: it goes to
+// the frame's upper right corner, below the scale along the top edge, where the air above the ground holds it
+// (a line's height h clear of the ground and of the blocks of the loads on it; the arrows of its sliding body
+// that reach down to `reicht` below its foot end above them) and it covers no anchor; where the air is too
+// low for that, as high as the scale lets it, its foot above the ground. Where it does not fit there, it
+// stays.
+// Whether the legend's box from (x1, oben) to (x2, unten) covers an anchor (its line from 1 m in front of the
+// wall to the end of its grout body, with the grout body's width).
+bool LegendeDecktAnker(float x1, float x2, float oben, float unten,
+                       const std::vector<std::array<float, 4>>& strecken, float u) {
+    for (std::size_t k = 1; k < strecken.size(); ++k) // (0 is no anchor)
+        if (StreckeDurchKasten(strecken[k][0], strecken[k][1], strecken[k][2], strecken[k][3], x1 - 3 * u,
+                               oben - 3 * u, x2 + 3 * u, unten + 3 * u))
+            return true;
+    return false;
+}
+
+float LegendeHoch(float x1, float x2, float oben, float unten, float reicht,
+                  const std::vector<std::array<float, 4>>& strecken, int16_t lf, float u, float h) {
+    auto deckt = [&](float o, float un) { return LegendeDecktAnker(x1, x2, o, un, strecken, u); };
+    if (!deckt(oben, unten)) return 0;
+    // its top 24 units below the frame's (as its foot stands above the frame's foot), below the scale along
+    // the top edge and, where the box reaches over the wall, below the mark of the wall's thickness
+    const float d = P.DWand;
+    // (the mark reaches from 1,5 d left of the wall's back face to 0,5 d right of it, 48 units down)
+    const float marke = x1 < std::max(0.5f * d, 3 * u) + 4 * u ? 52 * u : 0.0f;
+    const float hoch = oben - (Grafik().BildOben + std::max({24 * u, 10 * u + h, marke + h}));
+    if (!(hoch > 0)) return 0;
+    // the highest ground and load under the box
+    const auto g = Gelaendelinie();
+    float frei = std::min(GelaendeBei(g, x1), GelaendeBei(g, x2));
+    for (const auto& p : g)
+        if (p.first > x1 && p.first < x2) frei = std::min(frei, p.second);
+    const int l = std::clamp<int>(lf, 0, zorm1::MaxLastfaelle);
+    const int nErd = std::clamp<int>(P.AnzLastErdLF[static_cast<std::size_t>(l)], 0, 8);
+    for (int j = 1; j <= nErd; ++j)
+        if (P.ErdLastPv(l, j) > 0 && P.ErdLastXA(l, j) < x2 && P.ErdLastXE(l, j) > x1)
+            frei = std::min(frei, P.ErdLastZ(l, j) - 28 * u);
+    if (unten - hoch <= frei - h && reicht - hoch <= frei - 4 * u && !deckt(oben - hoch, unten - hoch))
+        return hoch;
+    // too near the ground there: as high as the scale lets it, its foot above the ground
+    const float hoechst = oben - (Grafik().BildOben + std::max(10 * u + h, marke));
+    if (unten - hoechst > frei - 2 * u || deckt(oben - hoechst, unten - hoechst)) return 0;
+    return hoechst;
+}
+
 } // namespace
 
 Krafteck KrafteckZeichnen(Flaeche& z, const PlotSatz& s, float x0, float y0) {
@@ -685,7 +733,6 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
     // prints none)
     if (na < 1 || (s.Nachweise && !s.Nachweise->Gleitfuge)) return;
     SchriftKlein(z);
-    const bool quer = P.Querformat != 0;
     const double hl = z.TextHeight("A");
     // The lines of the legend at their places from its upper left corner: the heading with the safety below
     // it, the values and the notes. The safety with partial factors states the factors of the run that wrote
@@ -698,7 +745,7 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         double dx, dy;
         std::string text;
     };
-    std::vector<Zeile> ueberschrift, kopf, werte;
+    std::vector<Zeile> ueberschrift, kopf;
     const std::optional<zormd::Gleitfugenurteil> urteil =
         s.Nachweise ? s.Nachweise->Gleitfuge : std::optional<zormd::Gleitfugenurteil>{};
     // where the check has no figure, its words and its verdict
@@ -739,75 +786,113 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         l.dy = 8 * u + static_cast<double>(ueberschrift.size()) * hl;
         ueberschrift.push_back(l);
     }
-    // The force polygon starts where the frame holds what reaches left of it, and in portrait, where it
-    // stands beside the sliding body, with its labels right of the body's arrows; the values beside it follow
-    // it.
-    const float x2 = xR - 24 * u, z2 = zB - 24 * u;
-    float zKette = s.KraftMax;
-    for (int j : kette)
-        zKette = std::min(zKette, ZA[static_cast<size_t>(j)]);
-    const float z1Spez = quer ? z2 - 338 * u : z2 - 180 * u;
-    const Spanne koerper =
-        KoerperSpanne(s, quer ? 44 * u : 24 * u, z1Spez + 40 * u, xe, zKette, zG, ersatzwand, G, thetaGl[1]);
-    const auto [kLinks, kRechts] = KrafteckSpanne(z, s);
-    double kVersatz = std::max<double>(quer ? 44 * u : 180 * u, 4 * u - kLinks);
-    if (!quer) kVersatz = std::max<double>(kVersatz, koerper.rechts + 4 * u - kLinks);
-    {
-        // The anchor forces and Q at their places right of the polygon's start, and further right where the
-        // polygon or its labels take their rows there (a larger font, a longer vector): so that no pair has to
-        // move away from the polygon and stand beside another line of the legend.
-        const auto& w = s.GlfWert;
-        const double vy1 = quer ? 205 * u : 44 * u, vy2 = quer ? 246 * u : 84 * u;
-        const double p0 = quer ? 200 * u : 40 * u; // the polygon's start below the frame's upper part
-        const double vx = kVersatz + (quer ? 36 * u : 40 * u);
-        const double vx1 = std::max(vx, kVersatz + KrafteckRechtsZwischen(z, s, vy1 - p0, vy1 - p0 + 2 * hl) + 4 * u);
-        const double vx2 = std::max(vx, kVersatz + KrafteckRechtsZwischen(z, s, vy2 - p0, vy2 - p0 + 2 * hl) + 4 * u);
-        werte.push_back({vx1, vy1, "Ah = " + vb::Format(w[18], "##0.0") + " kN/m"});
-        werte.push_back({vx1, vy1 + hl, "Av = " + vb::Format(w[19], "##0.0") + " kN/m"});
-        werte.push_back({vx2, vy2, "Qh = " + vb::Format(w[16], "##0.0") + " kN/m"});
-        werte.push_back({vx2, vy2 + hl, "Qv = " + vb::Format(w[17], "##0.0") + " kN/m"});
-        const double gx = quer ? 24 * u : 160 * u, gy = quer ? 296 * u : 138 * u;
-        if (teilsi) {
-            werte.push_back({gx, gy, "gamGdk = " + vb::Format(s.GamMittelPlot, "0.000")});
-            werte.push_back({gx, gy + hl,
-                             vb::Format(s.GamMittelPlot, "0.000") + " * " +
-                                 vb::Format(s.GlfWert[18], "##0.0") + " = " +
-                                 vb::Format(s.GamMittelPlot * s.GlfWert[18], "##0.0") + " kN/m"});
-            werte.push_back({gx, gy + 2 * hl, "vgl. Sum(Ah)(d) links oben."});
-        } else if (P.RuheProz != 0) {
-            werte.push_back({gx, gy, "Ankerlängen, Ea, E1 wurden mit"});
-            werte.push_back({gx, gy + hl, "0 % Ruhedruck berechnet; hier"});
-            werte.push_back({gx, gy + 2 * hl, "ev. andere Kräfte als links oben."});
+    // The layout of the legend at its place: in landscape the sliding body above the force polygon, in
+    // portrait beside it.
+    struct Anordnung {
+        bool quer = false, deckt = false;
+        float x1 = 0, x2 = 0, z1 = 0, z2 = 0, py = 0, zr = 0, fuss = 0, hoch = 0;
+        double innen = 0, kVersatz = 0;
+        std::vector<Zeile> werte;
+    };
+    auto anordnen = [&](bool quer) {
+        // The force polygon starts where the frame holds what reaches left of it, and in portrait, where it
+        // stands beside the sliding body, with its labels right of the body's arrows; the values beside it
+        // follow it.
+        Anordnung a;
+        a.quer = quer;
+        const float x2 = xR - 24 * u;
+        float z2 = zB - 24 * u;
+        float zKette = s.KraftMax;
+        for (int j : kette)
+            zKette = std::min(zKette, ZA[static_cast<size_t>(j)]);
+        const float z1Spez = quer ? z2 - 338 * u : z2 - 180 * u;
+        const Spanne koerper = KoerperSpanne(s, quer ? 44 * u : 24 * u, z1Spez + 40 * u, xe, zKette, zG,
+                                             ersatzwand, G, thetaGl[1]);
+        const auto [kLinks, kRechts] = KrafteckSpanne(z, s);
+        double kVersatz = std::max<double>(quer ? 44 * u : 180 * u, 4 * u - kLinks);
+        if (!quer) kVersatz = std::max<double>(kVersatz, koerper.rechts + 4 * u - kLinks);
+        {
+            // The anchor forces and Q at their places right of the polygon's start, and further right where
+            // the polygon or its labels take their rows there (a larger font, a longer vector): so that no
+            // pair has to move away from the polygon and stand beside another line of the legend.
+            const auto& w = s.GlfWert;
+            const double vy1 = quer ? 205 * u : 44 * u, vy2 = quer ? 246 * u : 84 * u;
+            const double p0 = quer ? 200 * u : 40 * u; // the polygon's start below the frame's upper part
+            const double vx = kVersatz + (quer ? 36 * u : 40 * u);
+            const double vx1 =
+                std::max(vx, kVersatz + KrafteckRechtsZwischen(z, s, vy1 - p0, vy1 - p0 + 2 * hl) + 4 * u);
+            const double vx2 =
+                std::max(vx, kVersatz + KrafteckRechtsZwischen(z, s, vy2 - p0, vy2 - p0 + 2 * hl) + 4 * u);
+            a.werte.push_back({vx1, vy1, "Ah = " + vb::Format(w[18], "##0.0") + " kN/m"});
+            a.werte.push_back({vx1, vy1 + hl, "Av = " + vb::Format(w[19], "##0.0") + " kN/m"});
+            a.werte.push_back({vx2, vy2, "Qh = " + vb::Format(w[16], "##0.0") + " kN/m"});
+            a.werte.push_back({vx2, vy2 + hl, "Qv = " + vb::Format(w[17], "##0.0") + " kN/m"});
+            const double gx = quer ? 24 * u : 160 * u, gy = quer ? 296 * u : 138 * u;
+            if (teilsi) {
+                a.werte.push_back({gx, gy, "gamGdk = " + vb::Format(s.GamMittelPlot, "0.000")});
+                a.werte.push_back({gx, gy + hl,
+                                   vb::Format(s.GamMittelPlot, "0.000") + " * " +
+                                       vb::Format(s.GlfWert[18], "##0.0") + " = " +
+                                       vb::Format(s.GamMittelPlot * s.GlfWert[18], "##0.0") + " kN/m"});
+                a.werte.push_back({gx, gy + 2 * hl, "vgl. Sum(Ah)(d) links oben."});
+            } else if (P.RuheProz != 0) {
+                a.werte.push_back({gx, gy, "Ankerlängen, Ea, E1 wurden mit"});
+                a.werte.push_back({gx, gy + hl, "0 % Ruhedruck berechnet; hier"});
+                a.werte.push_back({gx, gy + 2 * hl, "ev. andere Kräfte als links oben."});
+            }
         }
-    }
-    // The frame at the lower right corner, widened to the left where a line would run past its right edge
-    // (a narrow landscape frame, a wide font): each line ends 4 units inside, and its labels keep a quarter
-    // of a line off the frame's sides and foot, as far as the picture allows.
-    const double innen = std::max<double>(u, hl / 4);
-    double breite = quer ? 160 * u : 300 * u;
-    for (const auto* liste : {&ueberschrift, &werte})
-        for (const Zeile& l : *liste)
-            breite = std::max(breite, l.dx + z.TextWidth(l.text) + std::max<double>(4 * u, 2 * innen));
-    // and the force polygon with its labels
-    breite = std::max(breite, kVersatz + kRechts + 4 * u);
-    const float x1 = std::max(xL, static_cast<float>(x2 - breite));
-    // The heading and the safety stand above the drawings: where the sliding body or the force polygon reach
-    // up into their lines, the frame grows upward by what the lines need (the drawings keep their places).
-    // In landscape the force polygon stands below the sliding body: where the body's arrows reach down into
-    // the polygon and its labels, the polygon and what stands below it move down by that and the frame grows
-    // upward by the same (everything above moves up).
-    const float tiefer = quer ? std::max(0.0f, koerper.unten + 4 * u -
-                                                   KrafteckOben(s, z1Spez + 200 * u, static_cast<float>(hl)))
-                              : 0.0f;
-    const float z1 = z1Spez - tiefer;
-    for (Zeile& l : werte)
-        l.dy += tiefer;
-    const float py = quer ? z1 + 200 * u + tiefer : z1 + 40 * u;
-    const float oben = std::min(koerper.oben - tiefer, KrafteckOben(s, py, static_cast<float>(hl)));
-    const float zr =
-        std::max(std::min(z1, oben - 10 * u - static_cast<float>(ueberschrift.size() * hl)), zT + u);
-    // its foot a quarter of a line below the room of its labels
-    const float fuss = static_cast<float>(z2 + std::max<double>(0.0, innen - u));
+        // The frame at the lower right corner, widened to the left where a line would run past its right edge
+        // (a narrow landscape frame, a wide font): each line ends 4 units inside, and its labels keep a
+        // quarter of a line off the frame's sides and foot, as far as the picture allows.
+        const double innen = std::max<double>(u, hl / 4);
+        double breite = quer ? 160 * u : 300 * u;
+        for (const auto* liste : {&ueberschrift, &a.werte})
+            for (const Zeile& l : *liste)
+                breite = std::max(breite, l.dx + z.TextWidth(l.text) + std::max<double>(4 * u, 2 * innen));
+        // and the force polygon with its labels
+        breite = std::max(breite, kVersatz + kRechts + 4 * u);
+        const float x1 = std::max(xL, static_cast<float>(x2 - breite));
+        // The heading and the safety stand above the drawings: where the sliding body or the force polygon
+        // reach up into their lines, the frame grows upward by what the lines need (the drawings keep their
+        // places). In landscape the force polygon stands below the sliding body: where the body's arrows
+        // reach down into the polygon and its labels, the polygon and what stands below it move down by that
+        // and the frame grows upward by the same (everything above moves up).
+        const float tiefer =
+            quer ? std::max(0.0f,
+                            koerper.unten + 4 * u - KrafteckOben(s, z1Spez + 200 * u, static_cast<float>(hl)))
+                 : 0.0f;
+        float z1 = z1Spez - tiefer;
+        for (Zeile& l : a.werte)
+            l.dy += tiefer;
+        float py = quer ? z1 + 200 * u + tiefer : z1 + 40 * u;
+        const float oben = std::min(koerper.oben - tiefer, KrafteckOben(s, py, static_cast<float>(hl)));
+        float zr =
+            std::max(std::min(z1, oben - 10 * u - static_cast<float>(ueberschrift.size() * hl)), zT + u);
+        // its foot a quarter of a line below the room of its labels
+        float fuss = static_cast<float>(z2 + std::max<double>(0.0, innen - u));
+        // clear of the anchors: everything of the legend moves up together
+        a.deckt = LegendeDecktAnker(x1, x2, zr, fuss, strecken, u);
+        a.hoch = a.deckt ? LegendeHoch(x1, x2, zr, fuss, koerper.unten - tiefer, strecken, lf, u, h) : 0.0f;
+        a.x1 = x1;
+        a.x2 = x2;
+        a.innen = innen;
+        a.kVersatz = kVersatz;
+        a.z2 = z2 - a.hoch;
+        a.z1 = z1 - a.hoch;
+        a.py = py - a.hoch;
+        a.zr = zr - a.hoch;
+        a.fuss = fuss - a.hoch;
+        return a;
+    };
+    // A landscape legend over an anchor that finds no room in the air above the ground: side by side (lower
+    // than it is wide) where that covers no anchor at the corner or finds room in the air.
+    Anordnung a = anordnen(P.Querformat != 0);
+    if (a.quer && a.deckt && a.hoch == 0)
+        if (Anordnung b = anordnen(false); !b.deckt || b.hoch > 0) a = std::move(b);
+    const bool quer = a.quer;
+    const float x1 = a.x1, x2 = a.x2, z1 = a.z1, z2 = a.z2, py = a.py, zr = a.zr, fuss = a.fuss;
+    const double innen = a.innen, kVersatz = a.kVersatz;
+    const std::vector<Zeile>& werte = a.werte;
     z.Line(x1, zr, x2, fuss, vb::draw::vbWhite, vb::draw::LineKind::FilledBox);
     z.Line(x1, zr, x2, fuss, vb::draw::kNoColor, vb::draw::LineKind::Box);
     // the labels of the legend stay inside its frame

@@ -143,6 +143,53 @@ TEST_F(Statik, ZeroDivisorsAndBadChainDigitsDrawNothingWrong) {
     }
 }
 
+// The legend of the sliding body stands at the frame's lower right corner; where it would lie over an anchor
+// (its line from 1 m in front of the wall to the end of its grout body), it stands in the air above the
+// ground at the upper right corner instead, where it covers none. Where the air holds no room for it (the
+// ground rising high behind the wall), it stays. Hand geometry: the anchor at 2 m, 20°, L = 9 m, its grout
+// body min(1,2 L; 2,5) = 2,5 m on beyond its anchor point; the ground level with the wall head (z = 0).
+TEST_F(Statik, ALegendOverAnAnchorStandsInTheAirAboveTheGround) {
+    const double a = 20 * 3.141593 / 180;
+    // a window of a portrait's shape, as the printed page
+    fenster_ = RecordingSurface::Screen(Px(150), Px(220));
+    fenster_->SetMeasure(Einfach);
+    zorg::MassstabEinrichten(*fenster_);
+    struct Fall {
+        float laenge;   // of the anchor (m)
+        float gelaende; // the ground's level from 1 m behind the wall on (m below the head)
+        bool oben;      // the legend in the air
+        int16_t quer;   // in landscape (its legend too tall for the air: it stands side by side there)
+    };
+    for (const Fall& f : {Fall{9.0f, 0.0f, true, 0}, Fall{1.0f, 0.0f, false, 0}, Fall{9.0f, -5.5f, false, 0},
+                          Fall{9.0f, 0.0f, true, 1}}) {
+        SCOPED_TRACE(f.laenge);
+        SCOPED_TRACE(f.gelaende);
+        SCOPED_TRACE(f.quer);
+        P.Querformat = f.quer;
+        zorg::Grafik().plot.AnkerPlotLaenge = {0, f.laenge};
+        P.AnzBoesch = 1;
+        P.BoeschX1[1] = 0, P.BoeschZ1[1] = 0, P.BoeschX2[1] = 1, P.BoeschZ2[1] = f.gelaende;
+        fenster_->ClearLog();
+        zorg::StatikZeichnen(*fenster_, 1, 1);
+        const Record* box = nullptr;
+        for (const auto& r : fenster_->Records())
+            if (r.op == RecordOp::Line && r.kind == vb::draw::LineKind::FilledBox) box = &r;
+        ASSERT_NE(box, nullptr);
+        const double x1 = std::min(box->x1, box->x2), x2 = std::max(box->x1, box->x2);
+        const double y1 = std::min(box->y1, box->y2), y2 = std::max(box->y1, box->y2);
+        const double ende = f.laenge + std::min(1.2 * f.laenge, 2.5);
+        const bool ueberAnker =
+            zorg::StreckeDurchKasten(-std::cos(a) - 0.5, 2 - std::sin(a), ende * std::cos(a) - 0.5,
+                                     2 + ende * std::sin(a), x1, y1, x2, y2);
+        if (f.oben) {
+            EXPECT_FALSE(ueberAnker);
+            EXPECT_LT(y2, std::min(0.0f, f.gelaende)); // in the air
+        } else {
+            EXPECT_GT(y2, 0.0); // at the lower right corner
+        }
+    }
+}
+
 // The computed foot's label stands below the foot's level line and its wedge (0.5 x the height of "3" deep)
 // and ends left of the wall's face (x = -d = -0.5 m), so that neither the passive slip plane coming down to
 // the foot from the left nor the C-force arrow right of the wall runs through it; nor does the line of the

@@ -1,10 +1,12 @@
 // The force written along each anchor of a statics picture stands beside its own anchor: at most three lines'
-// heights off the anchor's line, each of its lines nearer to its anchor than to any other anchor, and below the ground behind the wall (never in the air above
-// it). Each project is calculated by the headless program and its statics pictures are drawn on the window
-// as it opens at a first start and on the printed page; the geometry is taken from the drawing calls: the
-// anchor is the thick line drawn right after its turned force text (from 1 m in front of the wall on to the
-// far end of its grout body), the text's cell is its recorded corner turned by its angle with the extent Qt measures, and the
-// ground is the line of the project's slopes behind the wall.
+// heights off the anchor's line, each of its lines nearer to its anchor than to any other anchor, below the
+// ground behind the wall (never in the air above it), and in sight: no legend of the picture covers the force
+// or its anchor. Each project is calculated by the headless program and its statics pictures are drawn on the
+// window as it opens at a first start and on the printed page; the geometry is taken from the drawing calls:
+// the anchor is the thick line drawn right after its turned force text (from 1 m in front of the wall on
+// along its axis to the far end of its grout body), the text's cell is its recorded corner turned by its
+// angle with the extent Qt measures, a legend is a box filled inside the picture larger than a text's
+// background, and the ground is the line of the project's slopes behind the wall.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -95,12 +97,16 @@ std::vector<Anker> AnkerDesBildes(const Messgeraet& g) {
         if (l == alle.size()) continue;
         k.a = {alle[l].tx1, alle[l].ty1};
         k.f = {alle[l].tx2, alle[l].ty2};
-        // on to the far end of its grout body: the thick line's end farthest from the wall up to the next
-        // anchor's text
+        // on along its axis to the far end of its grout body: the farthest reach along the anchor of the
+        // thick lines up to the next anchor's text (the grout body's outline lies off the axis on either
+        // side)
+        const double lx = k.a.x - k.f.x, ly = k.a.y - k.f.y, l0 = std::hypot(lx, ly);
+        double weit = l0;
         for (std::size_t m = l + 1; m < alle.size() && alle[m].op != vb::draw::RecordOp::Rotated; ++m)
             if (alle[m].op == vb::draw::RecordOp::Line && alle[m].drawWidth == 3)
                 for (const Pt p : {Pt{alle[m].tx1, alle[m].ty1}, Pt{alle[m].tx2, alle[m].ty2}})
-                    if (std::hypot(p.x - k.f.x, p.y - k.f.y) > std::hypot(k.a.x - k.f.x, k.a.y - k.f.y)) k.a = p;
+                    weit = std::max(weit, ((p.x - k.f.x) * lx + (p.y - k.f.y) * ly) / l0);
+        k.a = {k.f.x + weit * lx / l0, k.f.y + weit * ly / l0};
         v.push_back(k);
     }
     return v;
@@ -126,20 +132,22 @@ double Gelaende(double x) {
 struct Fall {
     const char* name;
     void (*aendern)();
+    int16_t quer = 0; // the pictures in landscape
 };
 void Neigung(float grad) {
     for (int a = 1; a <= P.AnzAnkerGesamt; ++a)
         P.AnkerNeigungGrad[static_cast<std::size_t>(a)] = grad;
 }
-// The large project in its first two load cases (15 stages, 7 anchor levels 1.6 m apart) with its anchors at
-// their 15°, and the anchored soldier pile wall of the examples with its anchor at 30°. (The large project at
-// 30° still has four forces of anchors without spacing in its deepest stages that find no place beside their
-// anchors free of other labels and move off them: GrossMitNeigung(30) for a look.)
-void GrossMitNeigung(float grad) {
+// The large project (15 stages, 7 anchor levels 1.6 m apart) in its first load cases with its anchors at
+// their 15° and at 30° (its deepest stages with legends that would lie over the lowest anchors, and at 30°
+// anchors without spacing that find few places beside them free of other labels), and the anchored soldier
+// pile wall of the examples with its anchor at 30°; at 30° in landscape too (a legend too tall for the air
+// above the ground).
+void GrossMitNeigung(float grad, int16_t lastfaelle) {
     P.GradZuRad = 3.141593f / 180.0f;
     P.TiefeUnendlich = 99.0f;
     ASSERT_TRUE(zortest::GrossesProjekt(ZOR_TEST_DATA "/Traegerbohlwand_verankert"));
-    P.AnzLF = 2;
+    P.AnzLF = lastfaelle;
     Neigung(grad);
 }
 
@@ -157,13 +165,13 @@ TEST_P(AnkerBeschriftung, EachAnchorsForceStandsBesideItsOwnAnchorBelowTheGround
     const bild_test::Lauf lauf = bild_test::Laufen(pfad);
     ASSERT_TRUE(lauf.ZuEnde()) << lauf.meldungen;
     ASSERT_TRUE(bild_test::ProjektLesenErsterStart(pfad));
-    P.Querformat = 0;
+    P.Querformat = fall.quer;
     P.H504Ein = 0;
     std::vector<Messgeraet> geraete;
     geraete.reserve(2);
     geraete.emplace_back(RecordingSurface::Screen(886, 934), 96, "Fenster");
     geraete.emplace_back(RecordingSurface::Printer(), 600, "Druck");
-    int anker = 0, bilder = 0, verdeckte = 0;
+    int anker = 0, bilder = 0;
     std::vector<std::string> fehler;
     zorg::Bilderfolge folge(zorg::Bilderfolge::Anschluesse{
         [&](int16_t art, int16_t stufe, int16_t lf) {
@@ -186,21 +194,20 @@ TEST_P(AnkerBeschriftung, EachAnchorsForceStandsBesideItsOwnAnchorBelowTheGround
                 for (std::size_t i = 0; i < alle.size(); ++i) {
                     const Anker& k = alle[i];
                     ++anker;
-                    // an anchor a legend covers from less than the force's length off the wall has no place
-                    // beside it that shows: its force moves as other labels do (not held here)
-                    const double laenge = std::hypot(k.ecken[1].x - k.ecken[0].x, k.ecken[1].y - k.ecken[0].y);
-                    bool verdeckt = false;
-                    for (const auto& b : legenden)
-                        for (double t = 0; t <= 1.0 && !verdeckt; t += 1.0 / 64) {
-                            const Pt p{k.f.x + t * (k.a.x - k.f.x), k.f.y + t * (k.a.y - k.f.y)};
-                            verdeckt = p.x > b[0] && p.x < b[2] && p.y > b[1] && p.y < b[3] &&
-                                       std::hypot(p.x - k.f.x, p.y - k.f.y) < 2 * laenge;
-                        }
-                    if (verdeckt) {
-                        ++verdeckte;
-                        continue;
-                    }
                     const std::string ort = wo + g.name + " \"" + k.text + "\": ";
+                    // in sight: no legend covers its anchor (there would be no place beside it that shows)
+                    // nor the force itself
+                    for (const auto& b : legenden) {
+                        auto drin = [&](Pt p) {
+                            return p.x > b[0] && p.x < b[2] && p.y > b[1] && p.y < b[3];
+                        };
+                        bool verdeckt = false;
+                        for (double t = 0; t <= 1.0 && !verdeckt; t += 1.0 / 64)
+                            verdeckt = drin({k.f.x + t * (k.a.x - k.f.x), k.f.y + t * (k.a.y - k.f.y)});
+                        if (verdeckt) fehler.push_back(ort + "its anchor lies under a legend");
+                        if (std::any_of(std::begin(k.ecken), std::end(k.ecken), drin))
+                            fehler.push_back(ort + "under a legend");
+                    }
                     // beside its anchor: the text, whether in one line or in several (each line counted
                     // here), has a line at most three lines' heights off the anchor's line
                     const double eigen = AbstandZurStrecke(k.mitte, k.a, k.f);
@@ -240,21 +247,25 @@ TEST_P(AnkerBeschriftung, EachAnchorsForceStandsBesideItsOwnAnchorBelowTheGround
     folge.Laufen(P.AnzLF, std::min<int16_t>(P.AnzAush, zorm1::MaxAushub), zAush, {});
     vb::draw::SetPrinter(nullptr);
     vb::SetDecimalSeparator(0);
-    EXPECT_GT(anker, verdeckte);
-    std::printf("%s: %d anchor forces, %d of them on anchors under a legend\n", fall.name, anker, verdeckte);
+    EXPECT_GT(anker, 0);
+    std::printf("%s: %d anchor forces\n", fall.name, anker);
     std::string liste;
     for (const auto& e : fehler)
         liste += "\n  " + e;
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " of " << anker << " anchor forces astray:" << liste;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Projekte, AnkerBeschriftung,
-    ::testing::Values(Fall{"gross_15", [] { GrossMitNeigung(15.0f); }},
-                      Fall{"Traegerbohlwand_Anker_30", [] {
-                               ASSERT_TRUE(zorm1::EingabeLesen(ZOR_EXAMPLES "/Traegerbohlwand_Anker"));
-                               Neigung(30.0f);
-                           }}),
-    [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+void AnkerBeiDreissigGrad() {
+    ASSERT_TRUE(zorm1::EingabeLesen(ZOR_EXAMPLES "/Traegerbohlwand_Anker"));
+    Neigung(30.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projekte, AnkerBeschriftung,
+                         ::testing::Values(Fall{"gross_15", [] { GrossMitNeigung(15.0f, 2); }},
+                                           Fall{"gross_30", [] { GrossMitNeigung(30.0f, 1); }},
+                                           Fall{"gross_30_quer", [] { GrossMitNeigung(30.0f, 1); }, 1},
+                                           Fall{"Traegerbohlwand_Anker_30", AnkerBeiDreissigGrad},
+                                           Fall{"Traegerbohlwand_Anker_30_quer", AnkerBeiDreissigGrad, 1}),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 } // namespace anker_beschriftung
