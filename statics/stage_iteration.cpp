@@ -804,6 +804,23 @@ std::string HuellenKraftText(double groesst) {
     return Zahl2(zorma::Vergleichszahl(static_cast<float>(groesst), 2, zorma::Vergleichsseite::Groesser));
 }
 
+// Whether two different depths print alike to the centimetre: a text naming both gives them to the millimetre
+// (StuetzeText with 3 places).
+bool GleichGedruckt(float a, float b) {
+    return a != b && Zahl2(a) == Zahl2(b);
+}
+
+// What the note of a support's largest force says (FelsfussLoesen, FreierKopfLoesen): a sentence for the
+// support at `zText` (as StuetzeText names it with `stellen` places), the passive resistance `vor` what,
+// `mehrfach` where the force is more than three times the state's.
+constexpr std::string_view kHuelle = "in einem anderen Zustand, den die Wand";
+std::string HuellenSatz(const Stuetzhuelle& h, int stellen, std::string_view vor, const std::string& mehrfach) {
+    return "Die Stütze " + StuetzeText(h.z, stellen) + " erhält " + std::string(kHuelle) + " mit dem " +
+           "Erdwiderstand vor " + std::string(vor) + " zwischen null und seinem Bemessungswert annehmen kann, " +
+           "bis zu " + HuellenKraftText(h.Groesst) + " kN/m (im Zustand oben " +
+           Zahl2(static_cast<float>(h.ImZustand)) + " kN/m" + mehrfach + "); bemessen wird sie dafür.";
+}
+
 // A wall with supports whose beam can still move as a rigid body has no equilibrium: the stage is not
 // verified, and the reason names the one depth at which the wall is held and the moment about it that
 // nothing takes. (A free head held at its foot only, where the soil in front may take that moment, is
@@ -1090,9 +1107,8 @@ std::string StuetzenText(const std::vector<float>& tiefen) {
     for (std::size_t i = 0; i < tiefen.size(); ++i) {
         t += i == 0 ? "" : i + 1 == tiefen.size() ? " und " : ", ";
         // millimetres where the centimetres would not tell two supports apart
-        const bool gleich = std::any_of(tiefen.begin(), tiefen.end(), [&](float z) {
-            return z != tiefen[i] && Zahl2(z) == Zahl2(tiefen[i]);
-        });
+        const bool gleich =
+            std::any_of(tiefen.begin(), tiefen.end(), [&](float z) { return GleichGedruckt(z, tiefen[i]); });
         t += tiefen[i] == 0.0f ? std::string("am Wandkopf") : StuetzeText(tiefen[i], gleich ? 3 : 2);
     }
     return t;
@@ -1136,13 +1152,10 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     const bool nurHuelle = boden != Bodenfuss::Keiner;
     if (!nurHuelle) stufe.lastenBetrag = LastenBetrag(einwirkungen);
     constexpr std::string_view kHinweis = "Der Erdwiderstand vor dem Felsfuß";
-    constexpr std::string_view kHuelle = "in einem anderen Zustand, den die Wand";
     LoesungsHinweis(kHinweis, "");
     LoesungsHinweis(kHuelle, "");
     stufe.huelle.clear();
-    // the state as the stage's model solved it
-    const std::array<int16_t, 3> fussZustand = St.FussBedingung;
-    const Liste lastbildZustand = St.Lastbild;
+    // the forces of the state as the stage's model solved it
     const std::vector<double> kraefteZustand = Haltekraefte();
     if (!nurHuelle) stufe.erdwiderstandAnteil = ueberlagert ? 1.0f : 0.0f;
     if (!ueberlagert && !nurHuelle) {
@@ -1153,24 +1166,17 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     const float zF = zormcom::Lauf.zFuss;
     // a foot in the soil turns about its hinge
     const std::array<int16_t, 3> fuss = nurHuelle ? std::array<int16_t, 3>{0, 3, 1} : St.FussBedingung;
-    const Liste bettung = St.BettFeder;
     // The supports of the project that a state leaves idle (their depths): a strut or an anchor that would
     // have to pull carries nothing, as the rock, and the wall moves away from it. The beam is then solved
     // without them, their depths kept as nodes.
-    const int16_t anzAnker = P.AnzAnker, auflagerKopf = St.AnzAuflagerKopf;
+    const int16_t anzAnker = P.AnzAnker;
     const auto zAnker = P.ZAnker;
     std::vector<float> frei;
     // The stage's beam under the load diagram `lastbild` with the supports `frei` idle, the rock holding or
     // idle.
     const auto aufgabe = [&](const Liste& lastbild, bool mitFels) {
-        Balkenaufgabe a;
-        a.Lastbild = lastbild;
-        a.Bettung = bettung;
-        for (int i = 1; i <= anzAnker; ++i)
-            a.Stuetzen.push_back(zAnker[static_cast<std::size_t>(i)]);
+        Balkenaufgabe a = StufenAufgabe(lastbild, mitFels ? fuss : std::array<int16_t, 3>{0, 3, 4});
         a.Frei = frei;
-        a.AuflagerKopf = auflagerKopf;
-        a.Fuss = mitFels ? fuss : std::array<int16_t, 3>{0, 3, 4};
         // (a free foot's beam without its earth support: the soil in front acts as the pieces' loads)
         a.OhneErdauflager = boden == Bodenfuss::Frei;
         return a;
@@ -1298,11 +1304,9 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     };
     if (!suchen()) {
         if (!nurHuelle || St.StatikStatus == zor::Laufstatus::Stop) return false;
-        // the configuration is no beam: no largest forces; the state as solved
+        // the configuration is no beam: no largest forces; the state as solved (its rows again, which the
+        // failed solution cleared)
         stufe.keinGleichgewicht.clear();
-        St.FussBedingung = fussZustand;
-        St.Lastbild = lastbildZustand;
-        St.BettFeder = bettung;
         return Loesen(stufe);
     }
     // A support that a state keeps pushing only by the passive resistance it mobilises, or that would have to
@@ -1472,13 +1476,8 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
                                 : "Erdwiderstand zwischen " + Zahl2(von) + " und " + Zahl2(bis) + " m") +
                     " an";
             }
-            t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stütze " +
-                 StuetzeText(h.z) + " erhält " + std::string(kHuelle) +
-                 (nurHuelle ? " mit dem Erdwiderstand vor dem Wandfuß zwischen null und "
-                            : " mit dem Erdwiderstand vor dem Felsfuß zwischen null und ") +
-                 "seinem Bemessungswert annehmen kann, bis zu " + HuellenKraftText(h.Groesst) +
-                 " kN/m (im Zustand oben " + Zahl2(static_cast<float>(h.ImZustand)) + " kN/m" + mehrfach +
-                 "); bemessen wird sie dafür.";
+            t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") +
+                 HuellenSatz(h, 2, nurHuelle ? "dem Wandfuß" : "dem Felsfuß", mehrfach);
         }
         if (huelleAbgebrochen)
             t += std::string(t.empty() ? "*** " + StufenStelle() + ": " : " ") + "Die Stützen können " +
@@ -1488,9 +1487,6 @@ bool FelsfussLoesen(Statikstufe& stufe, const Liste& einwirkungen, const Liste& 
     };
     if (nurHuelle) {
         if (!huelleBestimmen()) return false;
-        St.FussBedingung = fussZustand;
-        St.Lastbild = lastbildZustand;
-        St.BettFeder = bettung;
         // Where the state has a support pull and the wall can take no state in which everything pushes, the
         // stage is not verified.
         std::size_t j = 0;
@@ -1752,7 +1748,6 @@ bool NurAmFussGehalten() {
 // stage is not verified and says with which; where it does not stand, the stage has no equilibrium
 // (stufe.keinGleichgewicht names the moments and what to change). False when nothing was solved.
 bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const Liste& erdwiderstand) {
-    constexpr std::string_view kHuelle = "in einem anderen Zustand, den die Wand";
     LoesungsHinweis(". Um diesen Punkt nimmt der Erdwiderstand", "");
     LoesungsHinweis(kHuelle, "");
     const float zF = zormcom::Lauf.zFuss;
@@ -1781,7 +1776,7 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
         const float zs = TiefsteStuetze();
         // millimetres where the centimetres would not tell the support from the foot
         wand = "Der Wandkopf ist frei und die Wand nur " +
-               StuetzeText(zs, zs != zF && Zahl2(zs) == Zahl2(zF) ? 3 : 2) + " gehalten, am Wandfuß" +
+               StuetzeText(zs, GleichGedruckt(zs, zF) ? 3 : 2) + " gehalten, am Wandfuß" +
                (zs != zF ? " in " + Zahl2(zF) + " m" : "");
         drueckend = "bei drückender Stütze";
         punkt = "die Stütze";
@@ -1861,13 +1856,8 @@ bool FreierKopfLoesen(Statikstufe& stufe, const Liste& ohneErdwiderstand, const 
         h.Groesst = f.PunktGroesst + (k.back() - f.Punktkraft);
         stufe.huelle = {h};
         if (h.Bemessen())
-            LoesungsHinweis(kHuelle, "*** " + StufenStelle() + ": Die Stütze " +
-                                         StuetzeText(h.z, h.z != zF && Zahl2(h.z) == Zahl2(zF) ? 3 : 2) +
-                                         " erhält " + std::string(kHuelle) +
-                                         " mit dem Erdwiderstand vor ihr zwischen null und seinem " +
-                                         "Bemessungswert annehmen kann, bis zu " +
-                                         HuellenKraftText(h.Groesst) + " kN/m (im Zustand oben " +
-                                         Zahl2(static_cast<float>(h.ImZustand)) + " kN/m); bemessen wird sie dafür.");
+            LoesungsHinweis(kHuelle, "*** " + StufenStelle() + ": " +
+                                         HuellenSatz(h, GleichGedruckt(h.z, zF) ? 3 : 2, "ihr", ""));
     }
     return true;
 }
@@ -2460,7 +2450,7 @@ void ErsatzkraftPruefen(Statikstufe& stufe) {
     std::string paar;
     if (zs > 0.0f && zF - zs < t)
         // millimetres where the centimetres would not tell the support from the foot
-        paar = "Die Stütze " + StuetzeText(zs, Zahl2(zs) == Zahl2(zF) ? 3 : 2) + " und der Wandfuß in " + Zahl2(zF) +
+        paar = "Die Stütze " + StuetzeText(zs, GleichGedruckt(zs, zF) ? 3 : 2) + " und der Wandfuß in " + Zahl2(zF) +
                " m bilden ein Kräftepaar: ";
     else
         paar = "Am Wandfuß in " + Zahl2(zF) + " m ";
@@ -2575,7 +2565,7 @@ void BlumFussPruefen(Statikstufe& stufe) {
     std::string t;
     if (zieht && stuetze && kraft < -kKeinZug && -kraft > lasten) {
         // millimetres where the centimetres would not tell the support from the foot
-        t = "Die Stütze " + StuetzeText(zs, Zahl2(zs) == Zahl2(zF) ? 3 : 2) + " und der Wandfuß in " + Zahl2(zF) +
+        t = "Die Stütze " + StuetzeText(zs, GleichGedruckt(zs, zF) ? 3 : 2) + " und der Wandfuß in " + Zahl2(zF) +
             " m bilden ein Kräftepaar: die Stütze müsste mit " + Zahl2(-kraft) +
             " kN/m ziehen und die Ersatzkraft C mit " + Zahl2(-Q) + " kN/m, mehr als alle Lasten der Wand zusammen (" +
             Zahl2(static_cast<float>(lasten)) + " kN/m). Die Stütze höher setzen oder den Wandfuß tiefer legen.";
