@@ -811,7 +811,7 @@ bool GleichGedruckt(float a, float b) {
 }
 
 // What the note of a support's largest force says (FelsfussLoesen, FreierKopfLoesen): a sentence for the
-// support at `zText` (as StuetzeText names it with `stellen` places), the passive resistance `vor` what,
+// support h (as StuetzeText names it with `stellen` places), the passive resistance in front of `vor`,
 // `mehrfach` where the force is more than three times the state's.
 constexpr std::string_view kHuelle = "in einem anderen Zustand, den die Wand";
 std::string HuellenSatz(const Stuetzhuelle& h, int stellen, std::string_view vor, const std::string& mehrfach) {
