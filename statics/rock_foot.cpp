@@ -463,10 +463,13 @@ std::vector<Kraftgrenze> GroessteKraefte(const Felsstuetzung& e, bool fels) {
     // The deflection at the middle of each piece: under the actions alone, and what each piece adds.
     const std::vector<double>& wStuecke = fels ? e.WStueckeMitFels : e.WStueckeOhneFels;
     const bool bewegung = K > 0 && wStuecke.size() == K;
+    const auto wStueckZuwachs = [&](std::size_t k, std::size_t j) {
+        return wert(fels ? e.Stuecke[k].WStueckeMitFels : e.Stuecke[k].WStueckeOhneFels, j);
+    };
     const auto wStueck = [&](const std::vector<double>& s, std::size_t j) {
         double w = wStuecke[j];
         for (std::size_t k = 0; k < K; ++k)
-            w += s[k] * wert(fels ? e.Stuecke[k].WStueckeMitFels : e.Stuecke[k].WStueckeOhneFels, j);
+            w += s[k] * wStueckZuwachs(k, j);
         return w;
     };
     // The programme for the pieces that may carry a share (traegt): the others none, these with the wall at
@@ -480,7 +483,7 @@ std::vector<Kraftgrenze> GroessteKraefte(const Felsstuetzung& e, bool fels) {
             }
             std::vector<double> zeile(K);
             for (std::size_t k = 0; k < K; ++k)
-                zeile[k] = -wert(fels ? e.Stuecke[k].WStueckeMitFels : e.Stuecke[k].WStueckeOhneFels, j);
+                zeile[k] = -wStueckZuwachs(k, j);
             q.A.push_back(std::move(zeile));
             q.b.push_back(wStuecke[j] + kWegGleich);
         }
