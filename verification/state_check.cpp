@@ -201,6 +201,7 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
         double z, kraft;
         std::string wer;
         bool zieht = false; // it holds the wall in the direction its holder cannot give
+        bool feder = false; // a spring of the bedding
     };
     std::vector<Haltekraft> halte;
 
@@ -424,7 +425,7 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     double druck = 0.0;
     for (const Feder& f : federn) {
         if (f.kraft < 0.0)
-            halte.push_back({f.z, f.kraft, "die Bettungsfeder in " + Zahl(f.z) + " m", true});
+            halte.push_back({f.z, f.kraft, "die Bettungsfeder in " + Zahl(f.z) + " m", true, true});
         else
             druck += f.kraft;
     }
@@ -470,7 +471,7 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
             if (&g != &h && g.kraft * h.kraft < 0.0 && (!gegen || std::fabs(g.kraft) > std::fabs(gegen->kraft)))
                 gegen = &g;
         std::string rat;
-        if (gegen && gegen->z < p.zF - 0.0005 && gegen->wer.rfind("die Bettungsfeder", 0) != 0)
+        if (gegen && gegen->z < p.zF - 0.0005 && !gegen->feder)
             rat = "Rücken Sie " + h.wer + " und " + gegen->wer + " auseinander oder lassen Sie eine der " +
                   "beiden weg.";
         p.Fehler(Art::Kraeftepaar, h.z, h.kraft, lasten,
