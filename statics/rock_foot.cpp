@@ -172,10 +172,10 @@ FreierKopf FreierKopfAmFuss(const Lastwirkung& einwirkungen, const Liste& erdwid
         return r;
     };
     if (r.MNoetig > ganz.moment) return nichtGehalten();
-    r.PunktGroesst = r.MNoetig > kKeinMoment
-                         ? A - obenBis(Nullstelle(oben, zF, [&](double z) { return obenBis(z).moment - r.MNoetig; }))
-                                   .kraft
-                         : A;
+    r.PunktGroesst =
+        r.MNoetig > kKeinMoment
+            ? A - obenBis(Nullstelle(oben, zF, [&](double z) { return obenBis(z).moment - r.MNoetig; })).kraft
+            : A;
     // In proportion.
     const double f = r.MNoetig > kKeinMoment && ganz.moment > 0.0 ? r.MNoetig / ganz.moment : 0.0;
     r.Punktkraft = A - f * ganz.kraft;
