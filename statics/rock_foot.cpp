@@ -172,10 +172,10 @@ FreierKopf FreierKopfAmFuss(const Lastwirkung& einwirkungen, const Liste& erdwid
         return r;
     };
     if (r.MNoetig > ganz.moment) return nichtGehalten();
-    r.PunktGroesst = r.MNoetig > kKeinMoment
-                         ? A - obenBis(Nullstelle(oben, zF, [&](double z) { return obenBis(z).moment - r.MNoetig; }))
-                                   .kraft
-                         : A;
+    r.PunktGroesst =
+        r.MNoetig > kKeinMoment
+            ? A - obenBis(Nullstelle(oben, zF, [&](double z) { return obenBis(z).moment - r.MNoetig; })).kraft
+            : A;
     // In proportion.
     const double f = r.MNoetig > kKeinMoment && ganz.moment > 0.0 ? r.MNoetig / ganz.moment : 0.0;
     r.Punktkraft = A - f * ganz.kraft;
@@ -463,10 +463,13 @@ std::vector<Kraftgrenze> GroessteKraefte(const Felsstuetzung& e, bool fels) {
     // The deflection at the middle of each piece: under the actions alone, and what each piece adds.
     const std::vector<double>& wStuecke = fels ? e.WStueckeMitFels : e.WStueckeOhneFels;
     const bool bewegung = K > 0 && wStuecke.size() == K;
+    const auto wStueckZuwachs = [&](std::size_t k, std::size_t j) {
+        return wert(fels ? e.Stuecke[k].WStueckeMitFels : e.Stuecke[k].WStueckeOhneFels, j);
+    };
     const auto wStueck = [&](const std::vector<double>& s, std::size_t j) {
         double w = wStuecke[j];
         for (std::size_t k = 0; k < K; ++k)
-            w += s[k] * wert(fels ? e.Stuecke[k].WStueckeMitFels : e.Stuecke[k].WStueckeOhneFels, j);
+            w += s[k] * wStueckZuwachs(k, j);
         return w;
     };
     // The programme for the pieces that may carry a share (traegt): the others none, these with the wall at
@@ -480,7 +483,7 @@ std::vector<Kraftgrenze> GroessteKraefte(const Felsstuetzung& e, bool fels) {
             }
             std::vector<double> zeile(K);
             for (std::size_t k = 0; k < K; ++k)
-                zeile[k] = -wert(fels ? e.Stuecke[k].WStueckeMitFels : e.Stuecke[k].WStueckeOhneFels, j);
+                zeile[k] = -wStueckZuwachs(k, j);
             q.A.push_back(std::move(zeile));
             q.b.push_back(wStuecke[j] + kWegGleich);
         }

@@ -615,6 +615,11 @@ Laengenstand LaengenSuche(float etaGl) {
 
 namespace {
 
+// The length (m) of a whole number of centimetres, as the user enters it.
+float LaengeAusZentimetern(long cm) {
+    return static_cast<float>(static_cast<double>(cm) / 100.0);
+}
+
 // From a length `ab` that does not meet a check: the lengths ab + 0.1 m, + 0.2 m, ... up to `bis` (each ab
 // plus a whole number of tenths, not summed step by step) until `erfuellt` holds, then the whole centimetres
 // above the last tenth that did not meet it, up to the first that does: that length (a whole number of
@@ -622,11 +627,10 @@ namespace {
 // centimetre less does not. A tenth that meets the check where no centimetre beside it does lets the tenths
 // go on from it. 0 when no length up to `bis` meets it.
 float KleinsteLaenge(float ab, float bis, const std::function<bool(float)>& erfuellt) {
-    // The whole centimetres above a length (as the user enters them), and the length of one of them.
+    // The whole centimetres above a length (as the user enters them).
     const auto cmUeber = [](float l) {
         return static_cast<long>(std::floor(static_cast<double>(l) * 100.0 + 1e-6)) + 1;
     };
-    const auto cmLaenge = [](long cm) { return static_cast<float>(static_cast<double>(cm) / 100.0); };
     float vorher = ab; // the longest length found not to meet the check
     for (int schritt = 1;; ++schritt) {
         const float laenge = ab + 0.1f * static_cast<float>(schritt);
@@ -636,7 +640,7 @@ float KleinsteLaenge(float ab, float bis, const std::function<bool(float)>& erfu
             continue;
         }
         for (long cm = cmUeber(vorher); cm <= cmUeber(laenge); ++cm) {
-            const float l = cmLaenge(cm);
+            const float l = LaengeAusZentimetern(cm);
             if (l > bis + 0.001f) return 0.0f;
             if (erfuellt(l)) return l;
         }
@@ -736,13 +740,10 @@ Laengenbedarf LaengeBestaetigt(int k, const Laengenbedarf& vorschlag, float ab, 
                                const Suchurteil& erfuellt) {
     if (!vorschlag.Gesucht() || !(vorschlag.laenge > 0.0f)) return vorschlag;
     const auto mit = [&](float laenge) { return MitLaengeErfuellt(k, laenge, beginn, erfuellt); };
-    // One centimetre less than a whole centimetre (as the user enters it).
-    const auto cmWeniger = [](float l) {
-        return static_cast<float>(static_cast<double>(std::lround(static_cast<double>(l) * 100.0) - 1) / 100.0);
-    };
     Laengenbedarf b = vorschlag;
     if (mit(b.laenge)) {
-        const float weniger = cmWeniger(b.laenge);
+        // one centimetre less than the whole centimetre proposed
+        const float weniger = LaengeAusZentimetern(std::lround(static_cast<double>(b.laenge) * 100.0) - 1);
         if (!(weniger > ab) || !mit(weniger)) return b;
         // Met already below the proposal: the least from the start, at most the proposal.
         const float l = KleinsteLaenge(ab, b.laenge, mit);

@@ -164,14 +164,16 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
             const double L = w.Wert(i, zormc::kP1), a = w.Wert(i, 5), b = a + w.Wert(i, 6);
             felder += zormc::Betragsflaeche(a, b, L);
         }
-    double lasten = d.Einwirkungen.n > 0 ? Betragsflaeche(d.Einwirkungen, p.zF) : (std::isfinite(felder) ? felder : 0.0);
+    double lasten =
+        d.Einwirkungen.n > 0 ? Betragsflaeche(d.Einwirkungen, p.zF) : (std::isfinite(felder) ? felder : 0.0);
     for (const Wandlast& l : d.Wandlasten)
         lasten += std::fabs(l.dQ) + std::fabs(l.dM) / p.lang;
     // The largest ordinate of the stage's actions and its passive resistance (kN/m2).
     double ordinate = 0.0;
     for (const Liste* l : {&d.Einwirkungen, &d.Erdwiderstand})
         for (int k = 1; k <= l->n; ++k)
-            if (l->z[k] <= p.zF + 0.002) ordinate = std::max(ordinate, std::fabs(static_cast<double>(l->e[k])));
+            if (l->z[k] <= p.zF + 0.002)
+                ordinate = std::max(ordinate, std::fabs(static_cast<double>(l->e[k])));
     p.u.Lasten = lasten;
     p.tKraft = 0.02 + 1e-5 * lasten;
     p.tMomentGrund = 0.02 + 1e-5 * lasten * p.lang;
@@ -201,6 +203,7 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
         double z, kraft;
         std::string wer;
         bool zieht = false; // it holds the wall in the direction its holder cannot give
+        bool feder = false; // a spring of the bedding
     };
     std::vector<Haltekraft> halte;
 
@@ -424,7 +427,7 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
     double druck = 0.0;
     for (const Feder& f : federn) {
         if (f.kraft < 0.0)
-            halte.push_back({f.z, f.kraft, "die Bettungsfeder in " + Zahl(f.z) + " m", true});
+            halte.push_back({f.z, f.kraft, "die Bettungsfeder in " + Zahl(f.z) + " m", true, true});
         else
             druck += f.kraft;
     }
@@ -467,16 +470,18 @@ Zustandsurteil ZustandPruefen(const Zustandsdaten& d) {
         if (mechanismus || !h.zieht || !(std::fabs(h.kraft) > 5.0 * lasten + p.tKraft)) continue;
         const Haltekraft* gegen = nullptr;
         for (const Haltekraft& g : halte)
-            if (&g != &h && g.kraft * h.kraft < 0.0 && (!gegen || std::fabs(g.kraft) > std::fabs(gegen->kraft)))
+            if (&g != &h && g.kraft * h.kraft < 0.0 &&
+                (!gegen || std::fabs(g.kraft) > std::fabs(gegen->kraft)))
                 gegen = &g;
         std::string rat;
-        if (gegen && gegen->z < p.zF - 0.0005 && gegen->wer.rfind("die Bettungsfeder", 0) != 0)
+        if (gegen && gegen->z < p.zF - 0.0005 && !gegen->feder)
             rat = "Rücken Sie " + h.wer + " und " + gegen->wer + " auseinander oder lassen Sie eine der " +
                   "beiden weg.";
         p.Fehler(Art::Kraeftepaar, h.z, h.kraft, lasten,
                  h.wer + " hält die Wand mit " + Zahl(h.kraft) + " kN/m, mehr als das Fünffache aller "
                  "Lasten der Wand zusammen (" + Zahl(lasten) + " kN/m): ein Kräftepaar" +
-                     (gegen ? " (Gegenkraft: " + gegen->wer + " mit " + Zahl(gegen->kraft) + " kN/m)" : std::string()),
+                     (gegen ? " (Gegenkraft: " + gegen->wer + " mit " + Zahl(gegen->kraft) + " kN/m)"
+                            : std::string()),
                  rat);
     }
     return p.u;

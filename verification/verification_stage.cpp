@@ -373,7 +373,8 @@ zor::Befund ZustandUnzulaessigMelden(const Zustandsurteil& u) {
     zorma::HinweisDrucken(zorma::Einzug(), "*** " + t);
     zorma::Leerzeilen();
     zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
-    return {P.LFNr, P.AushNr, "Zustand der Wand unzulässig", was + "." + rat + " Die Berechnung endet hier.", true};
+    return {P.LFNr, P.AushNr, "Zustand der Wand unzulässig", was + "." + rat + " Die Berechnung endet hier.",
+            true};
 }
 
 void KeinGleichgewichtMelden(const std::string& grund) {

@@ -466,4 +466,45 @@ TEST(Zustandspruefung, SpringsStayWithinTheSoilAndTheWallMovesLessThanItIsLong) 
     }
 }
 
+// The advice on a force couple. A cantilever under 10 kN/m2 over 0..3 m (30 kN/m at 1,5 m), free at its head,
+// hinged with C at its foot at 6 m, held by a spring pushing with 94 kN/m at 3,5 m and a row pulling with
+// 10 000 kN/m at 5,99 m: about the foot -30 * 4,5 + 94 * 2,5 - 10 000 * 0,01 = 0, and C = 30 - 94 + 10 000 =
+// 9 936 kN/m pulls, far beyond five times the loads (150 kN/m), against the row at 5,99 m. Where that row is a
+// support, the two are a couple a user can move apart; where it is a spring of the bedding (the soil behind the
+// wall), there is nothing to move, and the advice does not ask for it.
+TEST(Zustandspruefung, TheCoupleAdviceMovesSupportsApartButNoSpring) {
+    for (const bool stuetze : {true, false}) {
+        SCOPED_TRACE(stuetze ? "support" : "spring");
+        Zeilen b(0.0, 0.0);
+        b.Felder(3.0, 10.0, 0.0).Felder(3.5, 0.0, 0.0).Punkt(zormc::kPunkt, 94.0, 0.0, 1000.0f);
+        b.Felder(5.99, 0.0, 0.0).Punkt(stuetze ? zormc::kAuflager : zormc::kPunkt, -10000.0, 0.0,
+                                       stuetze ? 0.0f : 1000.0f);
+        b.Felder(6.0, 0.0, 0.0).Ende();
+        EXPECT_NEAR(b.M, 0.0, 1e-6);
+        EXPECT_NEAR(b.Q, -9936.0, 1e-6);
+        Zustandsdaten d;
+        d.wand = &b.w;
+        d.Einwirkungen = Ordinaten({{0.0f, 10.0f}, {3.0f, 10.0f}, {3.0f, 0.0f}, {6.0f, 0.0f}});
+        d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, -3.0e4f}});
+        d.zAush = 3.0f;
+        d.Kopf = Kopfhalt::Frei;
+        d.Fuss = Fusshalt::GelenkC;
+        const auto u = zormd::ZustandPruefen(d);
+        const std::string wer = stuetze ? "die Stütze in 5,99 m" : "die Bettungsfeder in 5,99 m";
+        EXPECT_NE(Texte(u).find("die Kraft C am Wandfuß in 6,00 m hält die Wand mit 9936,00 kN/m, mehr als das "
+                                "Fünffache aller Lasten der Wand zusammen (30,00 kN/m): ein Kräftepaar "
+                                "(Gegenkraft: " + wer + " mit -10000,00 kN/m)"),
+                  std::string::npos)
+            << Texte(u);
+        std::string rat;
+        for (const Zustandsfehler& f : u.Fehler)
+            rat += f.rat + "\n";
+        EXPECT_EQ(rat.find("Rücken Sie die Kraft C am Wandfuß in 6,00 m und " + wer + " auseinander") !=
+                      std::string::npos,
+                  stuetze)
+            << rat;
+        EXPECT_EQ(stuetze, rat.find("auseinander") != std::string::npos) << rat;
+    }
+}
+
 } // namespace
