@@ -16,13 +16,6 @@ namespace zormb {
 
 namespace {
 
-// Most layers the layer arrays can hold (the shortest have the entries 0..30, and the entry
-// below the last layer is used). The earth-pressure stage itself holds at most 12 layers (its
-// hand-over files and the excavation-side unit weights, entries 0..12); the substitute anchor
-// wall of the deep slip plane adds layers of its own, for which those weights are not needed.
-constexpr int kMaxSchichten = 29;
-constexpr int kMaxSchichtenAush = 12;
-
 template <typename A> void Verschieben(A& a, int von, int bis) {
     for (int k = bis; k >= von; --k)
         a[k + 1] = a[k];
@@ -48,29 +41,7 @@ void SchichtgrenzeEinfuegen(float z) {
 
     Verschieben(zormcom::Lauf.SchichtKote, i, n + 1);
     Verschieben(P.SchichtDicke, i, n);
-    Verschieben(P.SchichtPhi, i, n);
-    Verschieben(P.SchichtDeltaA, i, n);
-    Verschieben(P.SchichtDeltaP, i, n);
-    Verschieben(P.SchichtDeltaANeu, i, n);
-    Verschieben(P.SchichtDeltaPNeu, i, n);
-    Verschieben(P.SchichtGamma, i, n);
-    Verschieben(P.SchichtGammaAuftrieb, i, n);
-    Verschieben(P.SchichtGammaAush, i, std::min(n, kMaxSchichtenAush - 1));
-    Verschieben(P.SchichtGammaAuftriebAush, i, std::min(n, kMaxSchichtenAush - 1));
-    Verschieben(P.SchichtCa, i, n);
-    Verschieben(P.SchichtCp, i, n);
-    Verschieben(P.SchichtEI, i, n);
-    Verschieben(zormcom::Lauf.SchichtKaAnteil, i, n);
-    Verschieben(zormcom::Lauf.SchichtK0Anteil, i, n);
-    Verschieben(B.SchichtFeld3, i, n);
-    Verschieben(zormcom::Lauf.SchichtKagh, i, n);
-    Verschieben(zormcom::Lauf.SchichtKpgh, i, n);
-    Verschieben(zormcom::Lauf.SchichtKach, i, n);
-    Verschieben(zormcom::Lauf.SchichtKpch, i, n);
-    Verschieben(P.SchichtKaghVorgabe, i, n);
-    Verschieben(P.SchichtKpghVorgabe, i, n);
-    Verschieben(P.SchichtKachVorgabe, i, n);
-    Verschieben(P.SchichtKpchVorgabe, i, n);
+    SchichtlistenBesuchen(n, [i](auto& a, int letzte) { Verschieben(a, i, letzte); });
 
     P.AnzErd = static_cast<int16_t>(n + 1);
     zormcom::Lauf.SchichtKote[i + 1] = z;

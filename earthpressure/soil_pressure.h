@@ -2,10 +2,36 @@
 // Earth pressure from soil weight and cohesion: the extra layer boundary at the earth-side
 // water level, the vertical stress and active pressure of the layers, the minimum earth
 // pressure of cohesive soils and the soil's negative pressure taken up by limited loads.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
+#include "earthpressure/state.h"
+#include "frame/project_data.h"
+
 namespace zormb {
+
+// Most layers the layer arrays can hold (the shortest have the entries 0..30, and the entry below the last
+// layer is used), and the layers of the excavation-side unit weights (their entries 0..12).
+inline constexpr int kMaxSchichten = 29;
+inline constexpr int kMaxSchichtenAush = 12;
+
+// Every list of the layers that a new layer boundary (SchichtgrenzeEinfuegen) shifts by one entry, besides the
+// levels zormcom::Lauf.SchichtKote and the thicknesses P.SchichtDicke, which it sets anew: each handed to
+// f(list, last), `last` the last entry it shifts with n layers (the excavation-side unit weights to their own
+// bound). Whoever saves the layers to put them back after such a boundary saves these.
+template <class F> void SchichtlistenBesuchen(int n, F&& f) {
+    using zorm1::P;
+    auto& L = zormcom::Lauf;
+    const int aush = std::min(n, kMaxSchichtenAush - 1);
+    f(P.SchichtPhi, n), f(P.SchichtDeltaA, n), f(P.SchichtDeltaP, n), f(P.SchichtDeltaANeu, n);
+    f(P.SchichtDeltaPNeu, n), f(P.SchichtGamma, n), f(P.SchichtGammaAuftrieb, n);
+    f(P.SchichtGammaAush, aush), f(P.SchichtGammaAuftriebAush, aush), f(P.SchichtCa, n), f(P.SchichtCp, n);
+    f(P.SchichtEI, n), f(L.SchichtKaAnteil, n), f(L.SchichtK0Anteil, n), f(B.SchichtFeld3, n);
+    f(L.SchichtKagh, n), f(L.SchichtKpgh, n), f(L.SchichtKach, n), f(L.SchichtKpch, n);
+    f(P.SchichtKaghVorgabe, n), f(P.SchichtKpghVorgabe, n), f(P.SchichtKachVorgabe, n);
+    f(P.SchichtKpchVorgabe, n);
+}
 
 // Inserts a layer boundary at depth z (unless one lies within 1 mm): the layer containing z
 // is split into two with the same values. More layers than the arrays hold abandon the

@@ -26,17 +26,6 @@ namespace {
 using zorm1::P;
 constexpr float kViertelPi = 0.7853982f;
 
-// The lists of the layers that a new layer boundary (zormb::SchichtgrenzeEinfuegen) shifts besides those the
-// copy keeps one by one, each handed to f.
-template <class F> void SchichtlistenBesuchen(F&& f) {
-    auto& L = zormcom::Lauf;
-    f(P.SchichtDeltaA), f(P.SchichtDeltaP), f(P.SchichtDeltaANeu), f(P.SchichtDeltaPNeu);
-    f(P.SchichtGammaAush), f(P.SchichtGammaAuftriebAush), f(P.SchichtCp), f(P.SchichtEI);
-    f(P.SchichtKaghVorgabe), f(P.SchichtKpghVorgabe), f(P.SchichtKachVorgabe), f(P.SchichtKpchVorgabe);
-    f(L.SchichtKaAnteil), f(L.SchichtK0Anteil), f(L.SchichtKagh), f(L.SchichtKpgh), f(L.SchichtKach);
-    f(L.SchichtKpch), f(zormb::B.SchichtFeld3);
-}
-
 } // namespace
 
 void GleitfugeKopieSichern() {
@@ -45,10 +34,6 @@ void GleitfugeKopieSichern() {
     auto kopie = [](const auto& a, int k) { return std::vector<float>(a.begin(), a.begin() + k + 2); };
     GF.KKote = kopie(zormcom::Lauf.SchichtKote, n);
     GF.KDicke = kopie(P.SchichtDicke, std::min(n, 29));
-    GF.KPhi = kopie(P.SchichtPhi, n);
-    GF.KGamma = kopie(P.SchichtGamma, n);
-    GF.KGammaA = kopie(P.SchichtGammaAuftrieb, n);
-    GF.KCa = kopie(P.SchichtCa, n);
     GF.GlfAnzBoeschKopie = P.AnzBoesch;
     const int b = std::min<int>(P.AnzBoesch, 7);
     GF.KBX1 = kopie(P.BoeschX1, b);
@@ -65,7 +50,8 @@ void GleitfugeKopieSichern() {
     GF.KPh = kopie(L.ErdPh, l);
     GF.KZ = kopie(L.ErdZ, l);
     GF.KSchichtlisten.clear();
-    SchichtlistenBesuchen([](const auto& a) { GF.KSchichtlisten.emplace_back(a.begin(), a.end()); });
+    // every list a new layer boundary shifts
+    zormb::SchichtlistenBesuchen(P.AnzErd, [](const auto& a, int) { GF.KSchichtlisten.emplace_back(a.begin(), a.end()); });
 }
 
 void DatenZurueck() {
@@ -76,10 +62,6 @@ void DatenZurueck() {
     P.AnzErd = GF.GlfAnzErdKopie;
     zurueck(zormcom::Lauf.SchichtKote, GF.KKote);
     zurueck(P.SchichtDicke, GF.KDicke);
-    zurueck(P.SchichtPhi, GF.KPhi);
-    zurueck(P.SchichtGamma, GF.KGamma);
-    zurueck(P.SchichtGammaAuftrieb, GF.KGammaA);
-    zurueck(P.SchichtCa, GF.KCa);
     if (P.AnzErd + 1 < static_cast<int>(zormcom::Lauf.SchichtKote.size()))
         zormcom::Lauf.SchichtKote[P.AnzErd + 1] = 99.0f;
     P.AnzBoesch = GF.GlfAnzBoeschKopie;
@@ -96,7 +78,7 @@ void DatenZurueck() {
     zurueck(L.ErdPh, GF.KPh);
     zurueck(L.ErdZ, GF.KZ);
     std::size_t i = 0;
-    SchichtlistenBesuchen([&i, &zurueck](auto& a) {
+    zormb::SchichtlistenBesuchen(P.AnzErd, [&i, &zurueck](auto& a, int) {
         if (i < GF.KSchichtlisten.size()) zurueck(a, GF.KSchichtlisten[i]);
         ++i;
     });

@@ -53,10 +53,10 @@ struct Gleitfugenzustand {
 
     // ---- saved copy of the layer, slope and load tables
     int16_t GlfAnzErdKopie = 0, GlfAnzBoeschKopie = 0, GlfAnzLastKopie = 0;
-    std::vector<float> KKote, KDicke, KPhi, KGamma, KGammaA, KCa;
+    std::vector<float> KKote, KDicke;
     std::vector<float> KBX1, KBX2, KBZ1, KBZ2, KBGamma;
     std::vector<float> KXA, KXE, KPv, KPh, KZ;
-    // and whole, the other lists of the layers that a new layer boundary of an evaluation shifts (wall friction,
+    // and whole, every other list of the layers that a new layer boundary of an evaluation shifts (friction,
     // coefficients, their shares, the unit weights of the excavation side, ...), so that every evaluation
     // starts from the same layers whatever the evaluations before it
     std::vector<std::vector<float>> KSchichtlisten;
