@@ -1142,16 +1142,9 @@ void TextGedrehtAnOrten(Flaeche& z, int32_t winkel, const std::vector<GedrehteFa
         for (const GedrehteFassung& f : fassungen)
             if (!beste && !f.orte.empty()) beste = &f;
     if (!beste) return;
-    zeilen(*beste, bester, [&](const std::string& t, float x, float zt) {
-        // a line wholly outside the frame is not printed (nothing of it would show)
-        const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
-        if (Aussen(GedrehterKasten(tx, ty, std::fabs(z.ToTwipsX(x + z.TextWidth(t)) - tx),
-                                   std::fabs(z.ToTwipsY(zt + z.TextHeight(t)) - ty), winkel),
-                   RahmenTwips(z)))
-            return;
-        TextGedrehtFreihalten(z, winkel, x, zt, t);
-        z.PrintRotated(x, zt, t, winkel);
-    });
+    // (a line wholly outside the frame is not printed)
+    zeilen(*beste, bester,
+           [&](const std::string& t, float x, float zt) { TextGedreht(z, winkel, x, zt, t, 0); });
 }
 
 std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, double breite, Bruch bis) {
