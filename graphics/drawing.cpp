@@ -437,14 +437,21 @@ Kasten Spielraum(const Flaeche& z) {
     return r;
 }
 
+// The four corners, in turn round it, of the cell of a text w x h (twips) turned about its corner (x0, y0)
+// by the angle of cosine c and sine s.
+std::array<std::pair<double, double>, 4> ZellEcken(double x0, double y0, double w, double h, double c,
+                                                   double s) {
+    std::array<std::pair<double, double>, 4> e;
+    std::size_t i = 0;
+    for (auto [u, v] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}})
+        e[i++] = {x0 + u * c + v * s, y0 - u * s + v * c};
+    return e;
+}
+
 // The four corners of a label's cell (twips): its box, or the cell of a turned text.
 std::array<std::pair<double, double>, 4> Ecken(const Kasten& k) {
     if (!k.gedreht) return {{{k.x1, k.y1}, {k.x2, k.y1}, {k.x2, k.y2}, {k.x1, k.y2}}};
-    std::array<std::pair<double, double>, 4> e;
-    std::size_t i = 0;
-    for (auto [u, v] : {std::pair{0.0, 0.0}, {k.breite, 0.0}, {k.breite, k.hoehe}, {0.0, k.hoehe}})
-        e[i++] = {k.x0 + u * k.cosA + v * k.sinA, k.y0 - u * k.sinA + v * k.cosA};
-    return e;
+    return ZellEcken(k.x0, k.y0, k.breite, k.hoehe, k.cosA, k.sinA);
 }
 
 // How far two labels' cells overlap along the axis that parts them best (the axes of their edges): 0 or less
@@ -527,16 +534,21 @@ namespace {
 Kasten GedrehterKasten(double x, double y, double w, double h, int32_t winkel) {
     const double a = winkel / 10.0 * 3.14159265358979 / 180.0, c = std::cos(a), s = std::sin(a);
     Kasten k{1e300, 1e300, -1e300, -1e300, {}};
-    if (winkel % 3600 != 0) {
-        k.gedreht = true;
-        k.x0 = x, k.y0 = y, k.breite = w, k.hoehe = h, k.cosA = c, k.sinA = s;
-    }
-    for (auto [u, v] : {std::pair{0.0, 0.0}, {w, 0.0}, {0.0, h}, {w, h}}) {
-        const double px = x + u * c + v * s, py = y - u * s + v * c;
+    k.gedreht = winkel % 3600 != 0;
+    k.x0 = x, k.y0 = y, k.breite = w, k.hoehe = h, k.cosA = c, k.sinA = s;
+    for (const auto& [px, py] : ZellEcken(x, y, w, h, c, s)) {
         k.x1 = std::min(k.x1, px), k.x2 = std::max(k.x2, px), k.y1 = std::min(k.y1, py),
         k.y2 = std::max(k.y2, py);
     }
     return k;
+}
+
+// The box and cell (twips) of a text in the current font turned by winkel tenths of a degree about its corner
+// (x, zt) (current units).
+Kasten TextGedrehtKasten(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text) {
+    const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
+    return GedrehterKasten(tx, ty, std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx),
+                           std::fabs(z.ToTwipsY(zt + z.TextHeight(text)) - ty), winkel);
 }
 
 // Whether a box (twips) lies wholly outside the frame: nothing of it would show.
@@ -568,10 +580,7 @@ void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::strin
     }
     // a text that would lie wholly outside the frame is not printed (nothing of it would show)
     if (text.find_first_not_of(' ') != std::string::npos) {
-        const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
-        const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx);
-        const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(text)) - ty);
-        if (Aussen(GedrehterKasten(tx, ty, w, h, winkel), RahmenTwips(z))) {
+        if (Aussen(TextGedrehtKasten(z, winkel, x, zt, text), RahmenTwips(z))) {
             if (schrift == 1) z.SetFont(vorher);
             return;
         }
@@ -579,10 +588,7 @@ void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::strin
     // its place is kept free for the labels printed after it
     TextGedrehtFreihalten(z, winkel, x, zt, text);
     if (deckend && winkel % 900 == 0 && text.find_first_not_of(' ') != std::string::npos) {
-        const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
-        const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx);
-        const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(text)) - ty);
-        const Zustand::Kasten k = GedrehterKasten(tx, ty, w, h, winkel);
+        const Zustand::Kasten k = TextGedrehtKasten(z, winkel, x, zt, text);
         z.Line(z.FromTwipsX(k.x1), z.FromTwipsY(k.y1), z.FromTwipsX(k.x2), z.FromTwipsY(k.y2), z.BackColor(),
                vb::draw::LineKind::FilledBox);
     }
@@ -592,10 +598,7 @@ void TextGedreht(Flaeche& z, int32_t winkel, float x, float zt, const std::strin
 
 void TextGedrehtFreihalten(Flaeche& z, int32_t winkel, float x, float zt, const std::string& text) {
     if (text.find_first_not_of(' ') == std::string::npos) return;
-    const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
-    const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(text)) - tx);
-    const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(text)) - ty);
-    const Zustand::Kasten k = GedrehterKasten(tx, ty, w, h, winkel);
+    const Zustand::Kasten k = TextGedrehtKasten(z, winkel, x, zt, text);
     if (!Aussen(k, RahmenTwips(z))) Grafik().Beschriftungen.push_back(k);
 }
 
@@ -1115,16 +1118,13 @@ void TextGedrehtAnOrten(Flaeche& z, int32_t winkel, const std::vector<GedrehteFa
             bool innen = true;
             zeilen(f, i, [&](const std::string& t, float x, float zt) {
                 if (t.find_first_not_of(' ') == std::string::npos) return;
-                const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
-                const double w = std::fabs(z.ToTwipsX(x + z.TextWidth(t)) - tx);
-                const double h = std::fabs(z.ToTwipsY(zt + z.TextHeight(t)) - ty);
-                const Kasten k = GedrehterKasten(tx, ty, w, h, winkel);
+                const Kasten k = TextGedrehtKasten(z, winkel, x, zt, t);
                 innen = innen && k.x1 >= r.x1 && k.x2 <= r.x2 && k.y1 >= r.y1 && k.y2 <= r.y2;
                 for (const Kasten& b : g.Beschriftungen)
                     if (Ueberdeckung(k, b) > spiel) n += kLinien;
                 // a box filled over it hides it: worse than a label beside it on its line
-                n += g.hindernisse.Treffer({tx, ty, w, h, k.cosA, k.sinA}, stelle, true, spiel,
-                                           MarkenAbstand(z, t), 4 * kLinien);
+                n += g.hindernisse.Treffer({k.x0, k.y0, k.breite, k.hoehe, k.cosA, k.sinA}, stelle, true,
+                                           spiel, MarkenAbstand(z, t), 4 * kLinien);
             });
             if (innen && n < kosten) beste = &f, bester = i, kosten = n;
         }
@@ -1142,16 +1142,9 @@ void TextGedrehtAnOrten(Flaeche& z, int32_t winkel, const std::vector<GedrehteFa
         for (const GedrehteFassung& f : fassungen)
             if (!beste && !f.orte.empty()) beste = &f;
     if (!beste) return;
-    zeilen(*beste, bester, [&](const std::string& t, float x, float zt) {
-        // a line wholly outside the frame is not printed (nothing of it would show)
-        const double tx = z.ToTwipsX(x), ty = z.ToTwipsY(zt);
-        if (Aussen(GedrehterKasten(tx, ty, std::fabs(z.ToTwipsX(x + z.TextWidth(t)) - tx),
-                                   std::fabs(z.ToTwipsY(zt + z.TextHeight(t)) - ty), winkel),
-                   RahmenTwips(z)))
-            return;
-        TextGedrehtFreihalten(z, winkel, x, zt, t);
-        z.PrintRotated(x, zt, t, winkel);
-    });
+    // (a line wholly outside the frame is not printed)
+    zeilen(*beste, bester,
+           [&](const std::string& t, float x, float zt) { TextGedreht(z, winkel, x, zt, t, 0); });
 }
 
 std::vector<std::string> Umbrechen(const Flaeche& z, const std::string& t, double breite, Bruch bis) {

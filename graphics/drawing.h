@@ -63,8 +63,9 @@ struct Zustand {
     struct Kasten {
         double x1, y1, x2, y2;
         std::string text;
-        // a turned text: its cell (the corner it is turned about, its extent along and across the text and
-        // the turn, as Hindernisse::Zelle), of which (x1, y1)-(x2, y2) is the box around it
+        // the cell of a text placed as a turned one (the corner it is turned about, its extent along and
+        // across the text and the turn, as Hindernisse::Zelle), of which (x1, y1)-(x2, y2) is the box around
+        // it; gedreht where it is turned (only then does the cell differ from the box)
         bool gedreht = false;
         double x0 = 0, y0 = 0, breite = 0, hoehe = 0, cosA = 1, sinA = 0;
     };

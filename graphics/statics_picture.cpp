@@ -305,14 +305,6 @@ double KrafteckRechtsZwischen(Flaeche& z, const PlotSatz& s, double ya, double y
     return rechts;
 }
 
-// How far the legend's box from (x1, oben) to (x2, unten) moves up (user units; 0: it stays at the frame's
-// lower right corner). Where it covers an anchor (its line from 1 m in front of the wall to the end of its
-// grout body, with the grout body's width), the anchor and the place of its force would be hidden: it goes to
-// the frame's upper right corner, below the scale along the top edge, where the air above the ground holds it
-// (a line's height h clear of the ground and of the blocks of the loads on it; the arrows of its sliding body
-// that reach down to `reicht` below its foot end above them) and it covers no anchor; where the air is too
-// low for that, as high as the scale lets it, its foot above the ground. Where it does not fit there, it
-// stays.
 // Whether the legend's box from (x1, oben) to (x2, unten) covers an anchor (its line from 1 m in front of the
 // wall to the end of its grout body, with the grout body's width).
 bool LegendeDecktAnker(float x1, float x2, float oben, float unten,
@@ -324,10 +316,16 @@ bool LegendeDecktAnker(float x1, float x2, float oben, float unten,
     return false;
 }
 
+// How far the legend's box from (x1, oben) to (x2, unten), which covers an anchor (LegendeDecktAnker), moves
+// up (user units; 0: it stays at the frame's lower right corner). The anchor and the place of its force would
+// be hidden there: it goes to the frame's upper right corner, below the scale along the top edge, where the
+// air above the ground holds it (a line's height h clear of the ground and of the blocks of the loads on it;
+// the arrows of its sliding body that reach down to `reicht` below its foot end above them) and it covers no
+// anchor; where the air is too low for that, as high as the scale lets it, its foot above the ground. Where
+// it does not fit there, it stays.
 float LegendeHoch(float x1, float x2, float oben, float unten, float reicht,
                   const std::vector<std::array<float, 4>>& strecken, int16_t lf, float u, float h) {
     auto deckt = [&](float o, float un) { return LegendeDecktAnker(x1, x2, o, un, strecken, u); };
-    if (!deckt(oben, unten)) return 0;
     // its top 24 units below the frame's (as its foot stands above the frame's foot), below the scale along
     // the top edge and, where the box reaches over the wall, below the mark of the wall's thickness
     const float d = P.DWand;
