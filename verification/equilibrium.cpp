@@ -19,6 +19,7 @@
 #include "verification/state.h"
 #include "verification/vertical_equilibrium.h"
 #include "verification/wall_values.h"
+#include "verification/weissenbach.h"
 
 using zormcom::Lauf;
 
@@ -131,7 +132,7 @@ void ZusatzEinbindungSummeH(const Wandwerte& w, float fehlkraft) {
 // Summe H1; where the closed wall's earth support falls short with a sum within its tolerance (or none
 // missing), what is missing of either (the raw sum, the resistance short of the force in the earth).
 float FehlkraftSummeH(const Wandwerte& w) {
-    if (P.Wandart != 1) return 0.0f;
+    if (P.Wandart != 1 || P.Wandfuss == 3) return 0.0f;
     if (N.SummeH1 < 0.0f) return N.SummeH1;
     if (!GeschlosseneWandUnterschritten()) return 0.0f;
     const float f = std::min(w.SummeH1Roh, St.Eph - St.Bh);
@@ -145,16 +146,19 @@ zorma::Nachweiszahl SummeHZahl(const Wandwerte& w) {
     return z;
 }
 
-// What governs a negative sum (Summe H1 < 0), said below the table: the extra embedment of a soldier pile wall,
-// the rock bearing, the safety of the earth support of a bedded foot or of a free earth support, the moments of a
-// foot fixed in the soil (after Blum, or a given foot with its degree of fixity and the force C); only a given
-// foot that stands free (no bedding, no fixity, no force C) has nothing but the sum, which is then not met.
+// What governs a negative sum (Summe H1 < 0), said below the table: the rock bearing (of any wall: a rock
+// foot has no extra embedment), the extra embedment of a soldier pile wall, the safety of the earth support
+// of a bedded foot or of a free earth support, the moments of a foot fixed in the soil (after Blum, or a
+// given foot with its degree of fixity and the force C); only a given foot that stands free (no bedding, no
+// fixity, no force C) has nothing but the sum, which is then not met.
 void NegativeSumme(const Wandwerte& w, zor::Befunde* befunde) {
     const zorma::Nachweiszahl summe = SummeHZahl(w);
     if (summe.erfuellt) return;
     const bool eingespannt = P.Wandfuss == 4 || w.CKraft != 0.0f || w.EinspErg != 0.0f;
     const bool gebettet = St.BettungStufe == 1 || St.GebetteteKragwand != 0;
-    if (P.Wandart == 1) {
+    if (P.Wandfuss == 3) {
+        ZeileDrucken(Einzug(), "Summe H1 < 0: maßgebend ist das Felslager am Wandfuß.");
+    } else if (P.Wandart == 1) {
         if (N.DtHGesucht && N.DtHBestimmbar) {
             ZeileDrucken(Einzug(), "Summe H1 < 0: das Gleichgewicht stellt der Rammtiefenzuschlag");
             ZeileDrucken(Einzug(), "wegen Summe H her (s. ERFORDERLICHE EINBINDETIEFE).");
@@ -162,8 +166,6 @@ void NegativeSumme(const Wandwerte& w, zor::Befunde* befunde) {
             ZeileDrucken(Einzug(), "Summe H1 < 0: nicht erfüllt; der Rammtiefenzuschlag wegen Summe H");
             ZeileDrucken(Einzug(), "ist nicht bestimmbar (s. oben).");
         }
-    } else if (P.Wandfuss == 3) {
-        ZeileDrucken(Einzug(), "Summe H1 < 0: maßgebend ist das Felslager am Wandfuß.");
     } else if (gebettet || (P.Wandfuss == 1 && !eingespannt)) {
         ZeileDrucken(Einzug(), "Summe H1 < 0: maßgebend ist die Sicherheit des Erdauflagers (oben).");
     } else if (eingespannt) {
@@ -265,6 +267,10 @@ void Tabelle(const Wandwerte& w, zor::Befunde* befunde) {
         wert("Felslager          Ah   =  ", N.FelslagerKraft);
         ZeileBeenden();
     }
+    if (w.FelsAbgeschnitten != 0.0f) {
+        wert("abgeschn. Druck im Fels =  ", w.FelsAbgeschnitten);
+        ZeileDrucken("   Rest über dem Erdwiderstand");
+    }
     if (N.Hext != 0.0f) {
         wert("Äussere Horizontalkr.   =  ", N.Hext);
         ZeileBeenden();
@@ -312,6 +318,12 @@ zorma::Nachweiszahl SummeHPruefen(float summe) {
     // The band is the sum's own zeroing: a magnitude below 0.5 kN/m counts as 0, -0.5 itself does not.
     return zorma::Pruefen("Summe H1", summe, zorma::Forderung::Mindestens, 0.0f, 2, 0,
                           zorma::Toleranzband{-0.5f, false, "Toleranz"});
+}
+
+float FelsAbgeschnDruck(const zormc::Wandloesung& w) {
+    if (P.Wandart != 1 || P.Wandfuss != 3 || St.AbgeschnDruck <= 0.0f) return 0.0f;
+    const float frei = std::max(N.Rhd - PfahlFussKraft(w), 0.0f);
+    return std::max(St.AbgeschnDruck - frei, 0.0f);
 }
 
 float SummeHWert(const Wandwerte& w) {
@@ -390,8 +402,9 @@ void GleichgewichtBerechnen(Wandwerte& w) {
     FussPunktGleitfuge(w);
     N.Hext = AeussereHorizontalkraft();
     VertikalWerteBilden(w);
+    w.FelsAbgeschnitten = FelsAbgeschnDruck(w);
     float h = N.SummeNegKraefte - St.EahErd - St.AbgeschnDruck - St.EahZusatz - St.Wh + N.SummeAnkerAh +
-              w.CKraft + N.Hext + N.FelslagerKraft + N.Rhd;
+              w.CKraft + N.Hext + N.FelslagerKraft + w.FelsAbgeschnitten + N.Rhd;
     w.SummeH1Roh = h;
     if (std::fabs(h) < 0.5f) h = 0.0f;
     N.SummeH1 = h;

@@ -27,10 +27,18 @@ void FussPunktGleitfuge(const zormc::Wandloesung& w);
 // Hext: the excavation-side wall loads acting in the stage, times gamQ in the partial-factor mode.
 float AeussereHorizontalkraft();
 
+// The cut-off pressure of a soldier pile wall hinged in rock that the rock carries (kN/m): the soil in front
+// carries the earth pressure below the excavation level (St.AbgeschnDruck) as far as its design resistance
+// N.Rhd goes beside the piles' passive resistance the solution applies in front of them (PfahlFussKraft); the
+// piles hand the rest down to the rock they stand on. 0 on every other wall and foot.
+float FelsAbgeschnDruck(const zormc::Wandloesung& w);
+
 // The values of the section (driver slot 6) of the stage's values w (its C force, passive list and foot): the
 // foot point of the deep slip plane, Hext, the vertical working values (VertikalWerteBilden), N.SummeH1 (0
 // within 0.5 kN/m), for a soldier pile wall with a negative sum the diagram files of the stage and the extra
 // embedment N.DtH that closes it, merged into w.DeltaT (cleared below 0.01 m and for a foot hinged in rock).
+// A soldier pile wall hinged in rock counts the rock's share of the cut-off pressure (w.FelsAbgeschnitten)
+// among the forces of the sum and searches no extra embedment: its foot is the rock.
 void GleichgewichtBerechnen(Wandwerte& w);
 
 // Summe H1 against 0 as every line that judges it prints it (the table, the sum at the total embedment): at
@@ -50,10 +58,10 @@ float SummeHWert(const Wandwerte& w);
 std::optional<float> SummeHGesamt(const Wandwerte& w);
 
 // The report lines of the section from those values; changes nothing but befunde. A negative sum says below
-// the table which check governs it: for a soldier pile wall the extra embedment for Summe H, after Blum the
-// moments, for a foot hinged in rock the rock bearing, for a free or bedded foot the safety of the earth support
-// (each of them reports itself when it is not met); for a given foot of another wall the sum itself, which is
-// then not met: its finding goes to befunde, when given.
+// the table which check governs it: for a foot hinged in rock the rock bearing, for a soldier pile wall the
+// extra embedment for Summe H, after Blum the moments, for a free or bedded foot the safety of the earth
+// support (each of them reports itself when it is not met); for a given foot of another wall the sum itself,
+// which is then not met: its finding goes to befunde, when given.
 void GleichgewichtDrucken(const Wandwerte& w, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

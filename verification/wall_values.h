@@ -25,6 +25,9 @@ struct Wandwerte : zormc::Wandloesung {
     // The horizontal sum Summe H1 before the tolerance of 0.5 kN/m sets it to 0 (kN/m): where it was below 0, a
     // shortfall the tolerance accepts.
     float SummeH1Roh = 0.0f;
+    // A soldier pile wall hinged in rock: the cut-off pressure below the excavation level that the rock
+    // carries (kN/m), the part the soil in front cannot (FelsAbgeschnDruck); 0 on every other wall and foot.
+    float FelsAbgeschnitten = 0.0f;
     // The record of the earth support's check (EinbindungBerechnen, ErdauflagerNachweis): eta' in the global
     // concept, Ed / Rd with partial factors; none where it has no figure (no resistance, a foot hinged in
     // rock). Every line that prints the figure prints it from here: the safety block and the degree of

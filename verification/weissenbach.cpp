@@ -62,12 +62,20 @@ bool PfahlkraftZieht(float mFuss) {
     return mFuss <= -0.005f;
 }
 
+bool PfahlkraftNull(float mFuss) {
+    return !PfahlkraftZieht(mFuss) && mFuss < 0.005f;
+}
+
 namespace {
 
-// In place of the verdict where the piles' foot force pulls: what it means.
-void ZugZeilen() {
-    ZeileDrucken("        ---> Die Fußkraft der Bohlträger zieht (", Teilsicherheiten() ? "Ed" : "vorh.E",
-                 " < 0):");
+// In place of the verdict where the piles' foot force pulls, or (global: a safety without a finite figure) is
+// none: what it means.
+void OhneErdauflagerZeilen(bool zieht) {
+    const char* kraft = Teilsicherheiten() ? "Ed" : "vorh.E";
+    if (zieht)
+        ZeileDrucken("        ---> Die Fußkraft der Bohlträger zieht (", kraft, " < 0):");
+    else
+        ZeileDrucken("        ---> Die Fußkraft der Bohlträger ist null (", kraft, " = 0):");
     ZeileDrucken("             kein Erdauflager der Bohlträger erforderlich.");
 }
 
@@ -197,8 +205,8 @@ void Weissenbach(float zFuss, float mFuss, zor::Befunde* befunde) {
         Drucken(Einzug(), "                         vorh.E =");
         ZahlDrucken(mFuss, 7, 2);
         ZeileBeenden();
-        if (PfahlkraftZieht(mFuss)) {
-            ZugZeilen();
+        if (PfahlkraftZieht(mFuss) || PfahlkraftNull(mFuss)) {
+            OhneErdauflagerZeilen(PfahlkraftZieht(mFuss));
             return;
         }
         // Met within 2 % (1.02 eta' >= etaE): the line says so with the band's limit.
@@ -230,7 +238,7 @@ void Weissenbach(float zFuss, float mFuss, zor::Befunde* befunde) {
         ZahlDrucken(mFuss, 7, 2);
         ZeileBeenden();
         if (PfahlkraftZieht(mFuss)) {
-            ZugZeilen();
+            OhneErdauflagerZeilen(true);
             return;
         }
         Drucken("        ---> Ausnutzung (TBW) ...... Ed / Rd =");

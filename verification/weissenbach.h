@@ -12,10 +12,11 @@
 // of the piles' vertical to horizontal resistance EpvWand / EWidh, characteristic (divided by gamMittel with
 // partial factors); 0 when EWidh is 0. The friction can carry no more than the force that presses the faces,
 // whatever the safety of the resistance: the utilisation MFuss / EphPfahl would count the safety factor once
-// more. Weissenbach prints the block of the stage's foot zFuss into the open report (file 6) from those values
-// and changes nothing but befunde, when given, which gains the finding of the piles' earth support when it
-// fails. A pile force that pulls (MFuss < 0, a negative figure at the report's digits) loads no earth support
-// of the piles: in place of a safety or a utilisation the block says so (PfahlkraftZieht).
+// more. Weissenbach prints the block of the stage's foot zFuss into the open report (file 6) from those
+// values and changes nothing but befunde, when given, which gains the finding of the piles' earth support
+// when it fails. A pile force that pulls (MFuss < 0, a negative figure at the report's digits) loads no earth
+// support of the piles: in place of a safety or a utilisation the block says so (PfahlkraftZieht); so it does
+// in place of the safety of a force of 0 (PfahlkraftNull), which has no finite figure.
 #include "frame/findings.h"
 #include "statics/stage.h"
 
@@ -31,6 +32,9 @@ void WeissenbachWerte(float mFuss);
 
 // Whether the piles' foot force pulls: MFuss below 0 at the report's two decimals.
 bool PfahlkraftZieht(float mFuss);
+// Whether it is none: MFuss 0 at the report's two decimals. In the global concept its safety then has no
+// finite figure, and the block says so in place of one ("ist null (vorh.E = 0)"); a utilisation of 0 is one.
+bool PfahlkraftNull(float mFuss);
 void Weissenbach(float zFuss, float mFuss, zor::Befunde* befunde = nullptr);
 
 } // namespace zormd

@@ -331,12 +331,13 @@ TEST_F(Einbindung, SoldierPileBlock) {
     EXPECT_FLOAT_EQ(zormd::N.RdFuss, 240.0f);
 }
 
-// Soldier piles on a foot hinged in rock: the statics' foot force is the shear at the foot, the rock's reaction
-// (24.62 kN/m, the wall dug to its rock: 134.31 of earth pressure less 109.69 at the anchor). The rock
-// carries it; the piles' earth support carries only the passive the solution applies in front of them. Where
-// the solution applies none (the anchor and the rock hold the wall), the piles carry 0: eta' is the required
-// 2.00, met, with no finding. Where it applies a quarter of the piles' passive (EpFaktor 0.5 x Eph 80 = 40
-// kN/m, as the beam takes it): 10 kN/m, eta' = 40 / 10 x 2.0 = 8.00 (not 40 / 24.62 x 2.0 = 3.25).
+// Soldier piles on a foot hinged in rock: the statics' foot force is the shear at the foot, the rock's
+// reaction (24.62 kN/m, the wall dug to its rock: 134.31 of earth pressure less 109.69 at the
+// anchor). The rock carries it; the piles' earth support carries only the passive the solution applies in
+// front of them. Where the solution applies none (the anchor and the rock hold the wall), the piles carry 0:
+// their safety has no finite figure, and the block says so in its place (no eta' line), with no finding.
+// Where it applies a quarter of the piles' passive (EpFaktor 0.5 x Eph 80 = 40 kN/m, as the beam takes it):
+// 10 kN/m, eta' = 40 / 10 x 2.0 = 8.00 (not 40 / 24.62 x 2.0 = 3.25).
 TEST_F(Einbindung, SoldierPilesOnRockCarryNoForceTheRockCarries) {
     P.Wandart = 1;
     P.Wandfuss = 3;
@@ -351,7 +352,7 @@ TEST_F(Einbindung, SoldierPilesOnRockCarryNoForceTheRockCarries) {
         float anteil, kraft;
         const char* eta;
     };
-    for (const Fall& f : {Fall{0.0f, 0.0f, "   2.00 >= 2.00"}, Fall{0.25f, 10.0f, "   8.00 >= 2.00"}}) {
+    for (const Fall& f : {Fall{0.0f, 0.0f, ""}, Fall{0.25f, 10.0f, "   8.00 >= 2.00"}}) {
         SCOPED_TRACE(f.anteil);
         wand_.ErdwiderstandAnteil = f.anteil;
         zor::Befunde befunde;
@@ -362,7 +363,13 @@ TEST_F(Einbindung, SoldierPilesOnRockCarryNoForceTheRockCarries) {
         });
         EXPECT_FLOAT_EQ(zormd::N.EdFuss, f.kraft);
         EXPECT_TRUE(Enthaelt(z, std::string(38, ' ') + "vorh.E = " + (f.kraft == 0.0f ? "  0.00" : " 10.00")));
-        EXPECT_TRUE(Enthaelt(z, std::string("        ---> vorhandene Sicherheit      eta' =") + f.eta));
+        if (*f.eta) {
+            EXPECT_TRUE(Enthaelt(z, std::string("        ---> vorhandene Sicherheit      eta' =") + f.eta));
+        } else {
+            EXPECT_EQ(Anzahl(z, "eta' ="), 0);
+            EXPECT_TRUE(Enthaelt(z, "        ---> Die Fußkraft der Bohlträger ist null (vorh.E = 0):"));
+            EXPECT_TRUE(Enthaelt(z, "             kein Erdauflager der Bohlträger erforderlich."));
+        }
         EXPECT_TRUE(befunde.empty()) << zor::BefundZeilen(befunde);
     }
 }
@@ -425,10 +432,11 @@ TEST_F(WeissenbachTest, VerdictsAndMobilisedVerticalResistance) {
 }
 
 // Piles whose force is 0 or points away from the excavation have an unloaded earth support, no finding.
-// Global: a force of 0 (or a residue that reads -0.00) gives eta' as the required 1.50, met; with partial factors
-// the utilisation 0.00, never a negative one. A force that pulls at the report's digits (-20 kN/m) has no safety
-// and no utilisation: the block says that it pulls and that the piles need no earth support. A force of
-// 0.0001 kN/m is a load: eta' 148 / 0.0001 x 1.5 is large and met, Ed / Rd 0.0001 / 148 reads 0.00.
+// Global: a force that reads 0.00 (0, a residue of -0.00, or 0.0001 kN/m, whose eta' 148 / 0.0001 x 1.5 is no
+// figure the report could print) has a safety without a finite figure: the block says, in place of one, that
+// the force is none and that the piles need no earth support; with partial factors the utilisation 0.00,
+// never a negative one. A force that pulls at the report's digits (-20 kN/m) has no safety and no
+// utilisation: the block says that it pulls and that the piles need no earth support.
 TEST_F(WeissenbachTest, PilesWithoutAForceTowardTheExcavationMeetTheirCheck) {
     St.EWidh = 222.0f;
     St.EphPfahl = 148.0f;
@@ -443,17 +451,20 @@ TEST_F(WeissenbachTest, PilesWithoutAForceTowardTheExcavationMeetTheirCheck) {
                 zormd::Weissenbach(zFuss_, St.MFuss, &befunde);
             });
             EXPECT_TRUE(befunde.empty()) << zor::BefundZeilen(befunde);
-            const bool zieht = mfuss < -0.005f;
+            const bool zieht = mfuss < -0.005f, null = !zieht && teil == 0;
             EXPECT_EQ(Anzahl(z, "        ---> Die Fußkraft der Bohlträger zieht ("), zieht ? 1 : 0);
-            EXPECT_EQ(Anzahl(z, "             kein Erdauflager der Bohlträger erforderlich."), zieht ? 1 : 0);
+            EXPECT_EQ(Anzahl(z, "        ---> Die Fußkraft der Bohlträger ist null (vorh.E = 0):"),
+                      null ? 1 : 0);
+            EXPECT_EQ(Anzahl(z, "             kein Erdauflager der Bohlträger erforderlich."),
+                      zieht || null ? 1 : 0);
             if (zieht) {
                 EXPECT_TRUE(Enthaelt(z, teil ? "        ---> Die Fußkraft der Bohlträger zieht (Ed < 0):"
                                              : "        ---> Die Fußkraft der Bohlträger zieht (vorh.E < 0):"));
                 EXPECT_EQ(Anzahl(z, "eta' ="), 0);
                 EXPECT_EQ(Anzahl(z, "Ed / Rd ="), 0);
-            } else if (teil == 0 && mfuss <= 0.0f) {
-                EXPECT_TRUE(Enthaelt(z, "        ---> vorhandene Sicherheit      eta' =   1.50 >= 1.50"));
-            } else if (teil == 1) {
+            } else if (null) {
+                EXPECT_EQ(Anzahl(z, "eta' ="), 0);
+            } else {
                 EXPECT_TRUE(Enthaelt(z, "        ---> Ausnutzung (TBW) ...... Ed / Rd =   0.00"));
             }
             EXPECT_EQ(Anzahl(z, "Ed / Rd =  -"), 0);

@@ -238,6 +238,80 @@ TEST_F(Gleichgewicht, ASoldierPileWallShortWithinTheToleranceGetsItsCorrectedEmb
     EXPECT_EQ(Anzahl(z2, "Fehlbetrag"), 0);
 }
 
+// A soldier pile wall hinged in rock: the soil in front carries the pressure cut off below the excavation
+// level (30) as far as its design resistance (Rhd 20) goes beside the piles' passive resistance the solution
+// applies (its share times EpFaktor Eph: 0.5 x 0.4 x 20 = 4); the rest the piles hand down to the rock, a
+// line of the table of its own, and a term of the sum. Eah 100; the beam's supports and rock carry Eah less
+// what it applies. By hand:
+//   nothing applied:  A + R = 70 + 30, the rock's share 30 - 20 = 10, Summe H1 = -100 - 30 + 100 + 10 + 20 =
+//   0; 4 applied:        A + R = 66 + 30, the rock's share 30 - (20 - 4) = 14, Summe H1 = -130 + 96 + 14 + 20
+//   = 0; cut off only 15:  none (15 <= 16), Summe H1 = -100 - 15 + 96 + 20 = 1; a closed wall on rock, a
+//   soldier pile wall on its free earth support: none, Summe H1 = -130 + 100 + 20 = -10.
+// A sum that stays negative on a rock foot (the rock pulling with 20 in a bedded foot: -100 - 30 + 70 - 20 +
+// 10
+// + 20 = -50) is the rock's to govern, as on every wall: no extra embedment is sought or named for a foot
+// that is the rock (the passive list below the foot would give one), no finding.
+TEST_F(Gleichgewicht, ARockFootUnderSoldierPilesCarriesTheCutOffPressureTheSoilInFrontCannot) {
+    const std::string hinweis = E + "Hinweis 3: Bei Summe H1 >= 0 ist das horiz. Gleichgewicht erfüllt.";
+    struct Fall {
+        const char* name;
+        int16_t wandart, wandfuss;
+        float abgeschnitten, anteil, anker, fels;
+        float felsAnteil;                // the rock's share of the cut-off pressure
+        const char* summe;               // the sum's line
+        std::vector<std::string> danach; // the lines after "Hinweis 3"
+    };
+    const std::string fels = E + "Summe H1 < 0: maßgebend ist das Felslager am Wandfuß.";
+    const Fall faelle[] = {
+        {"nothing applied", 1, 3, 30.0f, 0.0f, 70.0f, 30.0f, 10.0f, "    0.00", {}},
+        {"4 applied", 1, 3, 30.0f, 0.5f, 66.0f, 30.0f, 14.0f, "    0.00", {}},
+        {"the soil in front suffices", 1, 3, 15.0f, 0.5f, 66.0f, 30.0f, 0.0f, "    1.00", {}},
+        {"closed wall on rock", 2, 3, 30.0f, 0.0f, 70.0f, 30.0f, 0.0f, "  -10.00", {fels}},
+        {"soldier piles on their earth support", 1, 1, 30.0f, 0.0f, 100.0f, 0.0f, 0.0f, "  -10.00", {}},
+        {"the rock pulls", 1, 3, 30.0f, 0.0f, 70.0f, -20.0f, 10.0f, "  -50.00", {fels}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        P.Wandart = f.wandart;
+        P.Wandfuss = f.wandfuss;
+        P.Etap = 1.0f;
+        wand_.DeltaT = 0.0f;
+        wand_.ErdwiderstandAnteil = f.anteil;
+        St.AbgeschnDruck = f.abgeschnitten;
+        St.Eph = 20.0f;
+        St.EpFaktor = 0.4f;
+        St.Bh = 0.0f; // the closed wall's earth support of the free foot holds
+        N().Rhd = 20.0f;
+        N().SummeAnkerAh = f.anker;
+        N().FelslagerKraft = f.fels;
+        zormcom::Lauf.DateiEndung = "11";
+        Liste(wand_.Eph, {{0.0f, 0.0f}, {8.0f, 0.0f}, {20.0f, -400.0f}});
+        Liste(St.ESumme, {{0.0f, 0.0f}, {20.0f, 0.0f}});
+        const auto z = Drucken();
+        EXPECT_FLOAT_EQ(zormd::FelsAbgeschnDruck(wand_), f.felsAnteil);
+        EXPECT_FLOAT_EQ(wand_.FelsAbgeschnitten, f.felsAnteil);
+        const std::string zeile = E + "abgeschn. Druck im Fels =  " + zorma::ZahlText(f.felsAnteil, 8, 2) +
+                                  "   Rest über dem Erdwiderstand";
+        EXPECT_EQ(Anzahl(z, zeile), f.felsAnteil != 0.0f ? 1 : 0);
+        EXPECT_EQ(Anzahl(z, "abgeschn. Druck im Fels"), f.felsAnteil != 0.0f ? 1 : 0);
+        EXPECT_TRUE(Enthaelt(z, E + "Summe              H1   =  " + f.summe));
+        const auto h = std::find(z.begin(), z.end(), hinweis);
+        ASSERT_NE(h, z.end());
+        if (f.wandart == 1 && f.wandfuss == 1) {
+            // (the soldier piles' own foot: their extra embedment closes the sum, as before)
+            EXPECT_TRUE(N().DtHGesucht);
+            continue;
+        }
+        EXPECT_EQ(std::vector<std::string>(h + 1, h + 1 + static_cast<std::ptrdiff_t>(f.danach.size())),
+                  f.danach);
+        EXPECT_TRUE((h + 1 + static_cast<std::ptrdiff_t>(f.danach.size()))->empty());
+        EXPECT_EQ(Anzahl(z, "Rammtiefenzuschlag"), 0);
+        EXPECT_FALSE(N().DtHGesucht);
+        EXPECT_EQ(wand_.DeltaT, 0.0f);
+        EXPECT_TRUE(befunde.empty());
+    }
+}
+
 // Mean shears -10 at 6.0 m and +5 at 6.5 m (the shear changes sign at the 6.5 m row):
 // zGLF = 6.0 + 0.5 x 10 / 15 = 6.333 m.
 TEST_F(Gleichgewicht, FootPointOfTheDeepSlipPlaneBetweenMeanShears) {
