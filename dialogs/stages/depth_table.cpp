@@ -151,15 +151,41 @@ void Tiefentabelle::Zeile99(int16_t i) {
     }
 }
 
+int16_t Tiefentabelle::LetzteMitWert() const {
+    int16_t r = 15;
+    while (r >= 1 && (art == Art::Bettung ? !(wert_(r) > 0.0f) : wert_(r) == 0.0f))
+        --r;
+    return r;
+}
+
+int16_t Tiefentabelle::Zeilen() const {
+    if (TabelleZu || art == Art::Erddruck || art == Art::Figur6) return Anzahl();
+    return LetzteMitWert();
+}
+
+vb::TextBox* Tiefentabelle::LeereZelle() const {
+    for (int16_t i = 1; i <= Zeilen(); ++i) {
+        if (Seite::OhneZahl(ebenen_(i))) return &ebenen_(i);
+        if (Seite::OhneZahl(werte_(i))) return &werte_(i);
+    }
+    return nullptr;
+}
+
+bool Tiefentabelle::FeldFehlt(const vb::Form& seite, const std::string& wo, std::string_view ebene,
+                              std::string_view wert) const {
+    vb::TextBox* z = LeereZelle();
+    if (!z) return false;
+    const bool istEbene = z->Index() >= 1 && &ebenen_(z->Index()) == z;
+    return Seite::Fehlt(*z, Seite::Ort(seite, wo, istEbene ? ebene : wert, "Zeile " + std::to_string(z->Index())));
+}
+
 void Tiefentabelle::Schliessen(bool an) {
     if (!an) {
         setzeAnzahl_(0);
         return;
     }
     if (TabelleZu || art == Art::Erddruck || art == Art::Figur6) return;
-    int16_t r = 15;
-    while (r >= 1 && (art == Art::Bettung ? !(wert_(r) > 0.0f) : wert_(r) == 0.0f))
-        --r;
+    const int16_t r = LetzteMitWert();
     switch (art) {
     case Art::Bettung:
         if (r >= 1) setzeAnzahl_(r);

@@ -55,7 +55,6 @@ TEST_F(Ankerseite, OkStoresTheTableTheSafetyAndTheSortedPairs) {
     Tippen("frmAnker1.text1(1)", "15");
     Tippen("frmAnker1.txtAnkAbstand(1)", "2.5");
     Tippen("frmAnker1.text1(6)", "0"); // level 2 a strut
-    vb::user::key(vb::vbKeyBack);
     Tippen("frmAnker1.text1(7)", "0");
     vb::user::focus("frmAnker1.txtEtaGl");
     EXPECT_FALSE(vb::headless::enabled("frmAnker1.txtAnkAbstand(2)"));

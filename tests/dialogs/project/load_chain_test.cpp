@@ -61,9 +61,10 @@ TEST_F(Lastseiten, WallLoadsAreStoredPackedWithTheirLevelsAndStageLists) {
     Tippen("frmLast1.txtz(2)", "-1");
     Tippen("frmLast1.Text1(8)", "2.5");
     Tippen("frmLast1.Text1(9)", "3.5");
-    // Row 3 stays empty (its M box never left); row 4 holds the third load, its level box empty.
+    // Row 3 stays empty (its M box never left); row 4 holds the third load, at the level 0.
     Tippen("frmLast1.txtH(4)", "-7,5");
     Tippen("frmLast1.txtM(4)", "1");
+    Tippen("frmLast1.txtz(4)", "0");
     vb::user::click("frmLast1.cmdOK");
 
     ASSERT_EQ(P.AnzLastLuftLF[1], 3);
@@ -109,8 +110,11 @@ TEST_F(Lastseiten, RepeatedStageNumbersAreStoredOnceInTheOrderEntered) {
 TEST_F(Lastseiten, ASecondOkStoresTheSameLoadsAgain) {
     vb::FormByName("frmLast1");
     vb::user::click("frmLast1.chkNL1");
-    Tippen("frmLast1.txtH(1)", "1");
-    Tippen("frmLast1.txtH(3)", "3");
+    for (const char* r : {"1", "3"}) {
+        Tippen(std::string("frmLast1.txtH(") + r + ")", r);
+        Tippen(std::string("frmLast1.txtM(") + r + ")", "0");
+        Tippen(std::string("frmLast1.txtz(") + r + ")", "1");
+    }
     vb::user::click("frmLast1.cmdOK");
     ASSERT_EQ(P.AnzLastLuftLF[1], 2);
     vb::user::activate("frmLast1");

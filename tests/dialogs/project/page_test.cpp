@@ -85,7 +85,7 @@ TEST_F(Seitenmuster, NumbersAreReadFromTheLeadingNumberAndWrittenInTheShortestFo
     } faelle[] = {
         {"1,5", 1.5f, "1.5", 0},   // the comma becomes a point
         {"1.2.3", 1.2f, "1.2", 0}, // reading stops at the second point
-        {"", 0.0f, "", 0},
+        {"", 7.0f, "", 0}, // no value: the field keeps its own
         {"2a", 2.0f, "2", 1},    // the letter is dropped with a beep
         {"3/4", 34.0f, "34", 1}, // so is the slash
         {"-.5", -0.5f, "-.5", 0},

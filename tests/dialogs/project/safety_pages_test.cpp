@@ -150,8 +150,7 @@ TEST_F(Sicherheitsseiten, OwnFactorsAreTakenAsTypedAndZeroOrNegativeOnesBecomeOn
         EXPECT_FALSE(vb::headless::enabled("frmBTeilSi.optLF123(4)"));
         EXPECT_TRUE(vb::headless::visible("frmBTeilSi.lblEigene(1)"));
     });
-    Tippen("frmBTeilSi.txtKotez1(26)", ""); // gamRe emptied
-    vb::script::key(vb::vbKeyBack);
+    Tippen("frmBTeilSi.txtKotez1(26)", "0"); // gamRe 0
     Tippen("frmBTeilSi.txtKotez1(17)", "-1.3"); // gamG negative
     Tippen("frmBTeilSi.txtKotez1(20)", "1,12"); // gamE0g with a comma
     Tippen("frmBTeilSi.txtKotez1(11)", "1.7");  // gamH

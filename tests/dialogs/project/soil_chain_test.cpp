@@ -2,6 +2,9 @@
 // from the layers page to the main window's stage topic.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "dialogs/project/frmBoden1.h"
 #include "dialogs/project/project_dialogs.h"
 #include "dialogs/project/soil_chain.h"
@@ -65,6 +68,9 @@ TEST_F(Bodenkette, SlopesStartWhereTheSlopeBeforeEndsAndRunToTheRight) {
     vb::user::focus("frmBoden3.txtBoesch(8)"); // start level of slope 2: the end level of slope 1
     EXPECT_EQ(vb::headless::text("frmBoden3.txtBoesch(8)"), "-2");
     EXPECT_EQ(P.BoeschZ1[2], -2.0f);
+    vb::user::type("-3");
+    Tippen("frmBoden3.txtBoesch(10)", "18");
+    Tippen("frmBoden3.txtBoesch(11)", "30");
     EXPECT_EQ(P.BoeschZ2[1], -2.0f);
     EXPECT_EQ(P.BoeschGamma[1], 20.0f); // 0 typed, the cell still shows it
     EXPECT_EQ(vb::headless::text("frmBoden3.txtBoesch(4)"), "0");
@@ -158,18 +164,20 @@ TEST_F(Bodenkette, TheChainRunsFromTheLayersOverTheExcavationSideToTheSlopes) {
     Tippen("frmBoden1.txtAnzErd", "1");
     vb::user::tab();
     vb::user::type("4");
-    Tippen("frmBoden1.txtDH(32)", "19");
-    Tippen("frmBoden1.txtDH(48)", "50");
+    // phi, wall friction, cohesion, unit weights, stiffness, passive cohesion and wall friction
+    const char* zeilen[] = {"30", "20", "0", "19", "11", "50", "0", "-20"};
+    for (int z = 1; z < 9; ++z)
+        Tippen("frmBoden1.txtDH(" + std::to_string(8 * z) + ")", zeilen[z - 1]);
     vb::user::click("frmBoden1.optSonderfall(1)");
     vb::user::click("frmBoden1.cmdOK");
     ASSERT_NE(vb::LoadedForm("frmBoden1a"), nullptr);
     EXPECT_EQ(P.SchichtGammaAush[1], 0.0f); // nothing copied
     EXPECT_FALSE(vb::headless::enabled("frmBoden1a.txtDH(1)"));
     Tippen("frmBoden1a.txtDH(0)", "17");
-    Tippen("frmBoden1a.txtDH(8)", "");
+    Tippen("frmBoden1a.txtDH(8)", "9");
     vb::user::click("frmBoden1a.cmdOK");
     EXPECT_EQ(P.SchichtGammaAush[1], 17.0f);
-    EXPECT_EQ(P.SchichtGammaAuftriebAush[1], 0.0f);
+    EXPECT_EQ(P.SchichtGammaAuftriebAush[1], 9.0f);
     ASSERT_NE(vb::LoadedForm("frmBoden2"), nullptr);
     vb::user::click("frmBoden2.cmdOK");
     ASSERT_NE(vb::LoadedForm("frmBoden3"), nullptr);

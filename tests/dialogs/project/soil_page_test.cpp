@@ -2,6 +2,9 @@
 // the layer checks of OK.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "dialogs/project/frmBoden1.h"
 #include "dialogs/project/project_dialogs.h"
 #include "frame/project_data.h"
@@ -138,7 +141,12 @@ TEST_F(Bodenseite, OkCopiesTheUnitWeightsToTheExcavationSideAndShowsTheCount) {
     Tippen("frmBoden1.txtDH(32)", "19");
     Tippen("frmBoden1.txtDH(33)", "20");
     Tippen("frmBoden1.txtDH(40)", "11");
+    Tippen("frmBoden1.txtDH(41)", "10");
     Tippen("frmBoden1.txtDH(48)", "50");
+    for (int s = 0; s < 2; ++s) // phi, wall friction, cohesion on both sides
+        for (auto [zeile, text] : {std::pair{1, "30"}, std::pair{2, "20"}, std::pair{3, "0"}, std::pair{7, "0"},
+                                   std::pair{8, "-20"}})
+            Tippen("frmBoden1.txtDH(" + std::to_string(8 * zeile + s) + ")", text);
     vb::user::click("frmBoden1.cmdOK");
     EXPECT_EQ(P.SchichtGammaAush[1], 19.0f);
     EXPECT_EQ(P.SchichtGammaAush[2], 20.0f);

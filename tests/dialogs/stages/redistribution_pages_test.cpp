@@ -182,6 +182,7 @@ TEST_F(Umlagerung, FigureSixWithoutTheRowsOfItsTableIsRefusedAtOk) {
     vb::user::focus("frmAushub3.txtZ6(3)");
     vb::user::tab();
     EXPECT_EQ(P.AnzFigur6Aush[1], 2);
+    Tippen("frmAushub3.txtEps6", "0");
     vb::user::click("frmAushub3.cmdOK");
     EXPECT_EQ(vb::headless::Log().size(), 1u);
     EXPECT_NE(vb::LoadedForm("frmAushub4"), nullptr);

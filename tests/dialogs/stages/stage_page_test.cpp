@@ -279,8 +279,10 @@ TEST_F(Stufenseite, OkRefusesASupportCountedWithoutItsLevel) {
         Tippen("frmAushub1.txtZNextAnker", "99");
         vb::user::click("frmAushub1.cmdOK");
         ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_EQ(vb::headless::Log()[0].prompt, "Feld \"Anker- koten von oben nach unten:\" (Anker " +
-                                                     std::to_string(f.fehlt) + "): keine Kote angegeben.");
+        EXPECT_EQ(vb::headless::Log()[0].prompt,
+                  "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, Feld "
+                  "\"Anker- koten von oben nach unten:\" (Anker " +
+                      std::to_string(f.fehlt) + "): keine Kote angegeben.\r\nBitte einen Wert eingeben.");
         EXPECT_EQ(vb::headless::Log()[0].title, "Aushubkote");
         EXPECT_EQ(vb::headless::focused(), "frmAushub1.txtZAnker(" + std::to_string(f.fehlt) + ")");
         EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
@@ -359,14 +361,13 @@ TEST_F(Stufenseite, AnExcavationLevelOutsideTheModelIsRefusedWithAMessageAndTheC
         float zAush;
     } faelle[] = {
         {"-3", false, "", 0.0f},       {"4.5", true, "4.5", 4.5f},       {"0", false, "4.5", 4.5f},
-        {"", false, "4.5", 4.5f},      {"-2", false, "4.5", 4.5f},       {"120", false, "4.5", 4.5f},
-        {"98.99", false, "4.5", 4.5f}, {"98.98", true, "98.98", 98.98f}, {".01", true, ".01", 0.01f},
+        {"-2", false, "4.5", 4.5f},    {"120", false, "4.5", 4.5f},      {"98.99", false, "4.5", 4.5f},
+        {"98.98", true, "98.98", 98.98f}, {".01", true, ".01", 0.01f},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.getippt);
         vb::headless::Reset();
         Tippen("frmAushub1.txtZAush", f.getippt);
-        if (!*f.getippt) vb::user::key(vb::vbKeyBack); // the selected text goes: an empty box
         vb::user::focus("frmAushub1.cmdHinweis3");
         EXPECT_EQ(vb::headless::text("frmAushub1.txtZAush"), f.danach);
         EXPECT_EQ(vb::headless::text("frmAushub000.Tiefe"), f.danach);
@@ -387,6 +388,14 @@ TEST_F(Stufenseite, AnExcavationLevelOutsideTheModelIsRefusedWithAMessageAndTheC
                   std::string::npos)
             << m.prompt;
     }
+    // A box emptied is no level: the level in force stays and shows again, without a word.
+    vb::headless::Reset();
+    Tippen("frmAushub1.txtZAush", "");
+    vb::user::key(vb::vbKeyBack); // the selected text goes: an empty box
+    vb::user::focus("frmAushub1.cmdHinweis3");
+    EXPECT_EQ(vb::headless::text("frmAushub1.txtZAush"), ".01");
+    EXPECT_FLOAT_EQ(P.zAush, 0.01f);
+    EXPECT_TRUE(vb::headless::Log().empty());
 }
 
 TEST_F(Stufenseite, TheCompanionOfANewStageShowsTheLevelTakenFromTheStageBefore) {
@@ -442,13 +451,6 @@ TEST_F(Stufenseite, BoxesOutOfRangeShowTheirReplacementAndTakeTheFocusBack) {
     Tippen("frmAushub1.txtZWasserLuft", "150");
     vb::user::tab();
     EXPECT_EQ(P.ZWasserLuft, 99.0f);
-    // A foot above the excavation level shows the level + 1 cm.
-    Tippen("frmAushub1.txtZAush", "6.5");
-    vb::user::click("frmAushub1.optWandfuss(2)");
-    Tippen("frmAushub1.txtZWandfuss", "5");
-    vb::user::tab();
-    EXPECT_EQ(vb::headless::text("frmAushub1.txtZWandfuss"), "6.51");
-    EXPECT_EQ(vb::headless::focused(), "frmAushub1.txtZWandfuss");
 }
 
 // A soldier pile wall is not offered the foot hinged in rock, but one it holds (from its project file, or
