@@ -1,5 +1,7 @@
 #include "dialogs/project/frmAnker1.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -289,9 +291,13 @@ void frmAnker1::Uebernehmen() {
         P.AnkerLmax[i] = Seite::WertOder(text1(int16_t(b + 3)), P.AnkerLmax[i]);
         P.AnkerAbstand[i] = Lesen(txtAnkAbstand(i));
     }
+    // A safety left empty beside its stage keeps the pair's value in that place.
+    const int16_t paare = std::clamp<int16_t>(P.AnzAnkerStufenPaare, 0, 15);
+    const auto werte = P.EtaAbwWert;
     P.AnzAnkerStufenPaare = 0;
     for (int16_t j = 1; j <= 15; ++j) {
-        const float s = Lesen(Text2(int16_t(j - 1))), e = Lesen(text1(int16_t(59 + j)));
+        const float s = Lesen(Text2(int16_t(j - 1)));
+        const float e = Seite::WertOder(text1(int16_t(59 + j)), j <= paare ? werte[static_cast<std::size_t>(j)] : 0.0f);
         if (s != 0.0f && e != 0.0f) {
             ++P.AnzAnkerStufenPaare;
             P.EtaAbwAushub[P.AnzAnkerStufenPaare] = s;

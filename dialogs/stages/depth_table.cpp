@@ -85,6 +85,9 @@ float Tiefentabelle::ZellenEbene(int16_t i) const {
 void Tiefentabelle::EbeneVerlassen(int16_t i) {
     vb::TextBox& z = ebenen_(i);
     if (i == 1) z.setText("0");
+    // A level left empty below the first row is no level (figure 6 ends its table there): the row keeps its
+    // stored level, and OK asks for one where the row belongs to the table.
+    if (i >= 2 && art != Art::Figur6 && Seite::OhneZahl(z)) return;
     auto v = Seite::ZahlLesen(z.Text());
     if (!v) {
         vb::Beep();
@@ -121,7 +124,9 @@ void Tiefentabelle::WertVerlassen(int16_t i) {
         return;
     }
     wert_(i) = *v;
-    if (art == Art::Bettung && i >= 2 && wert_(i) < 0.02f) {
+    // The least modulus below the first row, for a modulus typed (an empty cell is no value: 0, which ends
+    // the table where no row with a modulus follows, and is asked for where one does).
+    if (art == Art::Bettung && i >= 2 && wert_(i) < 0.02f && !Seite::OhneZahl(e)) {
         wert_(i) = 0.02f;
         e.setText(Seite::Zahl(wert_(i)));
     }

@@ -7,7 +7,9 @@
 // Rows are 1..15: there is no row 0 and no row 16 on any page. A count read from the project data is kept
 // inside 0..15 before it addresses a row, and a table that ends in row 15 gets no marker row behind it.
 // Levels and values are single precision; a cell left with a number beyond single precision beeps and shows
-// the stored value again, with the focus back.
+// the stored value again, with the focus back. A cell left empty is no value: a level below the first row
+// stays empty (figure 6 ends there), a value cell reads 0 (the closing drops such rows at the end of a table)
+// without the least modulus of the bedding put in; OK refuses an empty cell of a row it takes (FeldFehlt).
 #include <cstdint>
 #include <functional>
 #include <string>

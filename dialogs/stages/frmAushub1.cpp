@@ -294,7 +294,11 @@ void frmAushub1::txtAnzAnker_LostFocus() {
 }
 
 void frmAushub1::txtZNextAnker_LostFocus() {
-    if (P.ZNextAnker == 0.0f || P.ZNextAnker > 99.0f) Seite::Ersetzt(txtZNextAnker, "99");
+    // None (an empty box, 0) or beyond the model: no next support, stored as the box shows it at once.
+    if (P.ZNextAnker == 0.0f || P.ZNextAnker > 99.0f) {
+        P.ZNextAnker = kKeinAuflager;
+        Seite::Ersetzt(txtZNextAnker, "99");
+    }
     for (int16_t i = int16_t(Anker() + 1); i <= 8; ++i)
         P.ZAnker[i] = 0.0f;
 }
