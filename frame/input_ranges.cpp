@@ -509,8 +509,8 @@ std::optional<std::string> WandfussPruefen(int s) {
     if (p.ergebnis() && (fuss == 2 || fuss == 3) && t.ZWandfuss < t.zAush) {
         std::string zeile = *p.ergebnis();
         zeile.pop_back(); // the full stop
-        return zeile + ": der Wandfuß liegt über der Aushubsohle (\"" + std::string(kFeldAushub) + "\" = " +
-               Zahl(t.zAush) + " m).";
+        return zeile + ": der Wandfuß liegt über der Aushubsohle (\"" + std::string(kFeldAushub) +
+               "\" = " + Zahl(t.zAush) + " m).";
     }
     return p.ergebnis();
 }

@@ -78,8 +78,8 @@ std::string BerechnungNichtMoeglich(const std::string& zeile);
 // the line + "Bitte den Wert ändern.", lines ended by CR LF.
 std::string EingabeNichtUebernommen(const std::string& zeile);
 
-// Where a field stands, in the user's words, as the refusals name it: "Seite "<caption>", <wo>, Feld "<label>"
-// (<zeile>)" (wo and zeile left out when empty), for example
+// Where a field stands, in the user's words, as the refusals name it:
+// "Seite "<caption>", <wo>, Feld "<label>" (<zeile>)" (wo and zeile left out when empty), for example
 // "Seite "Bodenschichten", Schicht 1, Feld "gamma feucht (kN/m3)"".
 std::string FeldOrt(std::string_view seite, const std::string& wo, std::string_view feld,
                     const std::string& zeile = {});

@@ -249,8 +249,10 @@ void frmAuswahl::NummerUebernehmen(int16_t box) {
 
 bool frmAuswahl::NeuAnlegen(bool stufe, int16_t anzahl) {
     const std::string einzahl = stufe ? "Aushubzustand" : "Lastfall";
-    const std::string bisher =
-        std::to_string(anzahl) + " " + (anzahl == 1 ? einzahl : stufe ? "Aushubzustände" : "Lastfälle");
+    const std::string bisher = std::to_string(anzahl) + " " +
+                               (anzahl == 1 ? einzahl
+                                : stufe     ? "Aushubzustände"
+                                            : "Lastfälle");
     const std::string frage = "Das Projekt hat " + bisher + ".\r\nEinen neuen " + einzahl + " Nr. " +
                               std::to_string(anzahl + 1) + " anlegen?";
     return vb::MsgBox(frage, vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton1,

@@ -297,7 +297,8 @@ void frmAnker1::Uebernehmen() {
     P.AnzAnkerStufenPaare = 0;
     for (int16_t j = 1; j <= 15; ++j) {
         const float s = Lesen(Text2(int16_t(j - 1)));
-        const float e = Seite::WertOder(text1(int16_t(59 + j)), j <= paare ? werte[static_cast<std::size_t>(j)] : 0.0f);
+        const float e =
+            Seite::WertOder(text1(int16_t(59 + j)), j <= paare ? werte[static_cast<std::size_t>(j)] : 0.0f);
         if (s != 0.0f && e != 0.0f) {
             ++P.AnzAnkerStufenPaare;
             P.EtaAbwAushub[P.AnzAnkerStufenPaare] = s;

@@ -537,14 +537,17 @@ bool frmWand1::FeldFehlt() {
     auto fehlt = [this](vb::TextBox& box, const std::string& wo, std::string_view feld) {
         return Seite::Fehlt(box, Seite::Ort(*this, wo, feld));
     };
-    const std::string bohl = "Bohlträger", ueb = "Bohrpfahlwand überschitten", abst = "Bohrpfähle mit Abstand";
+    const std::string bohl = "Bohlträger", ueb = "Bohrpfahlwand überschitten",
+                      abst = "Bohrpfähle mit Abstand";
     // The boxes of the wall type chosen (the others are hidden or disabled), then the stiffness where OK
     // writes it into the layers, and the safety of the passive resistance under global safety.
     return fehlt(txtSchlitzW, {}, "Schlitzwand d(m) =") || fehlt(txtBpfW, ueb, "Pfahldurchmesser d (m)") ||
-           fehlt(txtBPFtang(0), abst, "Pfahldurchmesser d (m)") || fehlt(txtBPFtang(1), abst, "Achsabstand (m)") ||
-           fehlt(txtBBohl, bohl, "Breite (m)") || fehlt(txtABohl, bohl, "Achsabstand (m)") ||
-           fehlt(txtBBFuss, bohl, "Fußbreite Beton (m)") || fehlt(txtZBFuss, bohl, "Beton ab Kote z (m)") ||
-           ((P.DatenGelesen == 0 || chkEI.Value() == vb::vbChecked) && fehlt(txtEI, {}, "--> E*I (MNm2/m) =")) ||
+           fehlt(txtBPFtang(0), abst, "Pfahldurchmesser d (m)") ||
+           fehlt(txtBPFtang(1), abst, "Achsabstand (m)") || fehlt(txtBBohl, bohl, "Breite (m)") ||
+           fehlt(txtABohl, bohl, "Achsabstand (m)") || fehlt(txtBBFuss, bohl, "Fußbreite Beton (m)") ||
+           fehlt(txtZBFuss, bohl, "Beton ab Kote z (m)") ||
+           ((P.DatenGelesen == 0 || chkEI.Value() == vb::vbChecked) &&
+            fehlt(txtEI, {}, "--> E*I (MNm2/m) =")) ||
            fehlt(txtEtap, {}, "Sicherheitsbeiwert (i.a. 1.5) für eine geschlossene Wand, z.B. Spundwand.");
 }
 

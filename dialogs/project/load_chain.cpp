@@ -122,7 +122,8 @@ bool FeldFehlt(vb::Form& seite, const Lasttabelle& t) {
     for (int16_t i = 1; i <= kLastZeilen; ++i) {
         if (IstNull(t.erste(i)) && IstNull(t.zweite(i))) continue;
         for (std::size_t k = 0; k < t.spalten.size(); ++k)
-            if (Seite::Fehlt((*t.spalten[k])(i), Seite::Ort(seite, lf, t.namen[k], "Zeile " + std::to_string(i))))
+            if (Seite::Fehlt((*t.spalten[k])(i),
+                             Seite::Ort(seite, lf, t.namen[k], "Zeile " + std::to_string(i))))
                 return true;
     }
     return false;
@@ -331,7 +332,8 @@ frmLast2::frmLast2() : vb::Form("frmLast2") {
     Text1.MaxLength = 8;
     Text1.Move(120, 600, 1000, 285);
     // No head load typed is none.
-    Seite::Zahlbox(Text1, P.NKopf, [] { P.NKopfLF[P.LFNr] = P.NKopf; }, Seite::Leer::Null);
+    Seite::Zahlbox(
+        Text1, P.NKopf, [] { P.NKopfLF[P.LFNr] = P.NKopf; }, Seite::Leer::Null);
     Text1.GotFocus = [this] {
         Text1.setSelStart(0);
         Text1.setSelLength(4);

@@ -76,13 +76,15 @@ std::string Feldname(std::string_view beschriftung) {
     return o;
 }
 
-std::string Ort(const vb::Form& seite, const std::string& wo, std::string_view feld, const std::string& zeile) {
+std::string Ort(const vb::Form& seite, const std::string& wo, std::string_view feld,
+                const std::string& zeile) {
     return zorm1::FeldOrt(Feldname(seite.Caption()), wo, Feldname(feld), zeile);
 }
 
 bool Fehlt(vb::TextBox& box, const std::string& ort, std::string_view was) {
     if (!box.canTakeFocusNow() || box.Locked || !OhneZahl(box)) return false;
-    vb::MsgBox(zorm1::EingabeFehlt(ort, was), vb::vbOKOnly | vb::vbExclamation, Feldname(box.form().Caption()));
+    vb::MsgBox(zorm1::EingabeFehlt(ort, was), vb::vbOKOnly | vb::vbExclamation,
+               Feldname(box.form().Caption()));
     FokusZurueck(box);
     return true;
 }

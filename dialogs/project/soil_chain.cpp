@@ -288,8 +288,9 @@ void frmBoden2::cmdOK_Click() {
     const int16_t zeilenLabel[] = {6, 7};
     for (int16_t i = 1; i <= Schichten(); ++i)
         for (int16_t z = 4; z < 6; ++z)
-            if (Seite::Fehlt(txtResK(int16_t(8 * z + i - 1)),
-                             Seite::Ort(*this, "Schicht " + std::to_string(i), Label1(zeilenLabel[z - 4]).Caption())))
+            if (Seite::Fehlt(
+                    txtResK(int16_t(8 * z + i - 1)),
+                    Seite::Ort(*this, "Schicht " + std::to_string(i), Label1(zeilenLabel[z - 4]).Caption())))
                 return;
     cmdOK.setEnabled(false);
     BeiwerteUebernehmen();
@@ -362,7 +363,8 @@ frmBoden3::frmBoden3() : vb::Form("frmBoden3") {
     setClientSize(W, 5960);
 
     // No count is no slope, as the page shows a project without slopes.
-    Seite::Zahlbox(txtAnzBoesch, P.AnzBoesch, [this] { txtAnzBoesch_LostFocus(); }, Seite::Leer::Null);
+    Seite::Zahlbox(
+        txtAnzBoesch, P.AnzBoesch, [this] { txtAnzBoesch_LostFocus(); }, Seite::Leer::Null);
     txtBoesch.onGotFocus([this](int16_t i) { txtBoesch_GotFocus(i); });
     txtBoesch.onLostFocus([this](int16_t i) { txtBoesch_LostFocus(i); });
     cmdOK.Click = [this] { cmdOK_Click(); };
@@ -458,8 +460,9 @@ void frmBoden3::cmdOK_Click() {
     const int16_t n = std::clamp<int16_t>(P.AnzBoesch, 0, 8);
     for (int16_t b = 1; b <= n; ++b)
         for (int16_t z = 0; z < 6; ++z)
-            if (Seite::Fehlt(txtBoesch(int16_t(6 * (b - 1) + z)),
-                             Seite::Ort(*this, "Böschung " + std::to_string(b), Label3(int16_t(z + 1)).Caption())))
+            if (Seite::Fehlt(
+                    txtBoesch(int16_t(6 * (b - 1) + z)),
+                    Seite::Ort(*this, "Böschung " + std::to_string(b), Label3(int16_t(z + 1)).Caption())))
                 return;
     Seite::KetteEnde(3);
 }

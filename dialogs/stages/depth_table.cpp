@@ -181,7 +181,8 @@ bool Tiefentabelle::FeldFehlt(const vb::Form& seite, const std::string& wo, std:
     vb::TextBox* z = LeereZelle();
     if (!z) return false;
     const bool istEbene = z->Index() >= 1 && &ebenen_(z->Index()) == z;
-    return Seite::Fehlt(*z, Seite::Ort(seite, wo, istEbene ? ebene : wert, "Zeile " + std::to_string(z->Index())));
+    return Seite::Fehlt(
+        *z, Seite::Ort(seite, wo, istEbene ? ebene : wert, "Zeile " + std::to_string(z->Index())));
 }
 
 void Tiefentabelle::Schliessen(bool an) {

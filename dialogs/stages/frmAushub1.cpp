@@ -156,11 +156,13 @@ frmAushub1::frmAushub1() : vb::Form("frmAushub1") {
     Seite::Zahlbox(txtZAush, [this](const std::string&) { txtZAush_LostFocus(); });
     Seite::Zahlbox(txtAnzAnker, P.AnzAnker, [this] { txtAnzAnker_LostFocus(); });
     // No next support typed is none (99); no fixity typed is none (0 %).
-    Seite::Zahlbox(txtZNextAnker, P.ZNextAnker, [this] { txtZNextAnker_LostFocus(); }, Seite::Leer::Null);
+    Seite::Zahlbox(
+        txtZNextAnker, P.ZNextAnker, [this] { txtZNextAnker_LostFocus(); }, Seite::Leer::Null);
     Seite::Zahlbox(txtZWasserLuft, P.ZWasserLuft, [this] { txtZWasserLuft_LostFocus(); });
     Seite::Zahlbox(txtZWasserErd, P.ZWasserErd, [this] { txtZWasserErd_LostFocus(); });
     Seite::Zahlbox(txtZWandfuss, P.ZWandfuss); // a given foot is the user's, checked at OK
-    Seite::Zahlbox(txtEinsp, P.Einsp, [this] { txtEinsp_LostFocus(); }, Seite::Leer::Null);
+    Seite::Zahlbox(
+        txtEinsp, P.Einsp, [this] { txtEinsp_LostFocus(); }, Seite::Leer::Null);
     optWandfuss.onClick([this](int16_t i) { optWandfuss_Click(i); });
     cmdHinweis3.Click = [this] { cmdHinweis3_Click(); };
     cmdOK.Click = [this] { cmdOK_Click(); };

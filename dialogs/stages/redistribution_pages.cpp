@@ -55,7 +55,8 @@ bool KnickFehlt(vb::Form& seite, vb::ControlArray<vb::Label>& l, vb::TextBox& z1
                 vb::TextBox& eps) {
     vb::TextBox* boxen[] = {&z1, &z2, &eps};
     for (int16_t i = 0; i < 3; ++i)
-        if (Seite::Fehlt(*boxen[i], Seite::Ort(seite, Stufenseite::Stufenname(), l(i).Caption()))) return true;
+        if (Seite::Fehlt(*boxen[i], Seite::Ort(seite, Stufenseite::Stufenname(), l(i).Caption())))
+            return true;
     return false;
 }
 

@@ -250,13 +250,12 @@ inline Skript NeuesProjekt(bool wasser = true) {
     sk.in("frmLast1.txtz(1)", "1");
     sk.klick("frmLast1.cmdOK");
     sk.klick("frmLast2.chkNL2");
-    for (auto [box, text] : std::vector<std::pair<const char*, const char*>>{
-             {"txtpv(1)", "30"},
-             {"txtph(1)", "0"},
-             {"txtxA(1)", "6"},
-             {"txtxE(1)", "9"},
-             {"txtz(1)", "-2"},
-             {"txtProz(1)", "0"}})
+    for (auto [box, text] : std::vector<std::pair<const char*, const char*>>{{"txtpv(1)", "30"},
+                                                                             {"txtph(1)", "0"},
+                                                                             {"txtxA(1)", "6"},
+                                                                             {"txtxE(1)", "9"},
+                                                                             {"txtz(1)", "-2"},
+                                                                             {"txtProz(1)", "0"}})
         sk.in(std::string("frmLast2.") + box, text);
     sk.klick("frmLast2.cmdOK");
     sk.klick("frmLast4.cmdOK");

@@ -158,9 +158,9 @@ TEST_F(Ankerseite, AVerticalAnchorIsRefusedWithItsFieldAndRange) {
     }
 }
 
-// No empty box is a value: a level's inclination, its lengths where lengths are determined (a strut is 0 and 0,
-// typed) and the safety of a stage given by its number are refused at OK left empty, in the page's words, and
-// nothing is taken; closed by its close box, the page keeps each level's value for a box left empty. The
+// No empty box is a value: a level's inclination, its lengths where lengths are determined (a strut is 0 and
+// 0, typed) and the safety of a stage given by its number are refused at OK left empty, in the page's words,
+// and nothing is taken; closed by its close box, the page keeps each level's value for a box left empty. The
 // spacing left empty is none (no design).
 TEST_F(Ankerseite, OkRefusesABoxLeftEmptyAndTheCloseBoxKeepsTheLevelsValue) {
     const struct Fall {
@@ -194,8 +194,7 @@ TEST_F(Ankerseite, OkRefusesABoxLeftEmptyAndTheCloseBoxKeepsTheLevelsValue) {
         P.EtaAbwAushub[1] = 3.0f;
         P.EtaAbwWert[1] = 1.3f;
         vb::FormByName("frmAnker1");
-        vb::user::focus(std::string("frmAnker1.") + f.box);
-        vb::user::key(vb::vbKeyBack); // the selected text goes: an empty box
+        zortest::Leeren(std::string("frmAnker1.") + f.box);
         vb::user::click("frmAnker1.cmdOK");
         if (!f.meldung) {
             EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
@@ -203,8 +202,7 @@ TEST_F(Ankerseite, OkRefusesABoxLeftEmptyAndTheCloseBoxKeepsTheLevelsValue) {
             EXPECT_EQ(P.AnkerAbstand[1], 0.0f);
             continue;
         }
-        ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_NE(vb::headless::Log()[0].prompt.find(f.meldung), std::string::npos) << vb::headless::Log()[0].prompt;
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, "Ankerlängen"));
         EXPECT_EQ(vb::headless::focused(), std::string("frmAnker1.") + f.box);
         ASSERT_NE(vb::LoadedForm("frmAnker1"), nullptr);
         vb::user::close("frmAnker1"); // taken over as by OK, the empty box keeping its level's value

@@ -85,9 +85,9 @@ TEST_F(Bemessungsseite, SteelGradesGiveTheirAllowedStressesAndOkEndsTheChain) {
     EXPECT_EQ(vb::headless::focused(), "frmAuswahl.cmdStart");
 }
 
-// The influence widths and the axis distance of the reinforcement are values of a concrete wall's design: left
-// empty they are refused at OK in the page's words (the width no longer becomes 1 m silently, which for piles at
-// their spacing would design per metre instead of per pile), and nothing is stored.
+// The influence widths and the axis distance of the reinforcement are values of a concrete wall's design:
+// left empty they are refused at OK in the page's words (the width no longer becomes 1 m silently, which for
+// piles at their spacing would design per metre instead of per pile), and nothing is stored.
 TEST_F(Bemessungsseite, AConcreteWallsDesignValueLeftEmptyIsRefused) {
     const struct Fall {
         int16_t teil;
@@ -98,18 +98,14 @@ TEST_F(Bemessungsseite, AConcreteWallsDesignValueLeftEmptyIsRefused) {
                   {1, "txtEBreiteN", "Einflußbreite (m) : N"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.box);
-        vb::headless::ResetForms();
-        vb::headless::Reset();
-        zorm1::ResetProjectData();
-        vb::FormByName("frmAuswahl").Show();
+        zortest::NeuerFall();
         P.TeilsicherheitenAn = f.teil;
         P.Wandtyp = 6;
         P.BPfD = 0.9f;
         P.BPfAbstand = 2.5f;
         P.d1Rand = 8.0f;
         vb::FormByName("frmBemessung");
-        vb::user::focus(std::string("frmBemessung.") + f.box);
-        vb::user::key(vb::vbKeyBack); // the selected text goes: an empty box
+        zortest::Leeren(std::string("frmBemessung.") + f.box);
         vb::user::click("frmBemessung.cmdOK");
         ASSERT_EQ(vb::headless::Log().size(), 1u);
         EXPECT_EQ(vb::headless::Log()[0].prompt,

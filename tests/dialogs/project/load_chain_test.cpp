@@ -258,8 +258,8 @@ TEST_F(Lastseiten, AreaLoadsAreStoredWithTheirLimits) {
 }
 
 // A row that holds a load (its first two columns not both 0) takes no empty box as a value: OK refuses the
-// first one in the page's words, the focus on it, and stores nothing; a row without a load is no row, whatever
-// it leaves empty. The at-rest page refuses the share and the factor of a limited load left empty.
+// first one in the page's words, the focus on it, and stores nothing; a row without a load is no row,
+// whatever it leaves empty. The at-rest page refuses the share and the factor of a limited load left empty.
 TEST_F(Lastseiten, ARowHoldingALoadTakesNoEmptyBox) {
     struct Fall {
         const char* seite;
@@ -274,15 +274,27 @@ TEST_F(Lastseiten, ARowHoldingALoadTakesNoEmptyBox) {
         {"frmLast1", {{"txtH(1)", "0"}, {"txtM(1)", "5"}, {"txtz(1)", ""}}, "Feld \"Kote z (m)\" (Zeile 1)"},
         {"frmLast1", {{"txtH(1)", "10"}, {"txtM(1)", "0"}, {"txtz(1)", "2"}, {"txtz(2)", "3"}}, nullptr},
         {"frmLast2",
-         {{"txtpv(1)", "10"}, {"txtph(1)", "0"}, {"txtxA(1)", "0"}, {"txtxE(1)", ""}, {"txtz(1)", "0"},
+         {{"txtpv(1)", "10"},
+          {"txtph(1)", "0"},
+          {"txtxA(1)", "0"},
+          {"txtxE(1)", ""},
+          {"txtz(1)", "0"},
           {"txtProz(1)", "0"}},
          "Seite \"Last erdseitig\", Lastfall 1, Feld \"xE (m)\" (Zeile 1): kein Wert"},
         {"frmLast2",
-         {{"txtpv(1)", "10"}, {"txtph(1)", "0"}, {"txtxA(1)", "0"}, {"txtxE(1)", "999"}, {"txtz(1)", "0"},
+         {{"txtpv(1)", "10"},
+          {"txtph(1)", "0"},
+          {"txtxA(1)", "0"},
+          {"txtxE(1)", "999"},
+          {"txtz(1)", "0"},
           {"txtProz(1)", ""}},
          "Feld \"Dauerlast.%\" (Zeile 1): kein Wert"},
         {"frmLast2",
-         {{"txtpv(1)", "10"}, {"txtph(1)", ""}, {"txtxA(1)", "0"}, {"txtxE(1)", "999"}, {"txtz(1)", "0"},
+         {{"txtpv(1)", "10"},
+          {"txtph(1)", ""},
+          {"txtxA(1)", "0"},
+          {"txtxE(1)", "999"},
+          {"txtz(1)", "0"},
           {"txtProz(1)", "0"}},
          "Feld \"p (horiz.)\" (Zeile 1): kein Wert"},
     };
@@ -302,8 +314,7 @@ TEST_F(Lastseiten, ARowHoldingALoadTakesNoEmptyBox) {
             EXPECT_EQ(P.AnzLastLuftLF[1], 1);
             continue;
         }
-        ASSERT_EQ(Meldungen(), 1u);
-        EXPECT_NE(vb::headless::Log()[0].prompt.find(f.meldung), std::string::npos) << vb::headless::Log()[0].prompt;
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, vb::LoadedForm(f.seite)->Caption()));
         EXPECT_EQ(P.AnzLastLuftLF[1] + P.AnzLastErdLF[1], 0); // nothing stored
         EXPECT_TRUE(vb::headless::enabled(std::string(f.seite) + ".cmdOK"));
         EXPECT_FALSE(Geladen("frmLast2") && std::string(f.seite) == "frmLast1");
@@ -321,7 +332,8 @@ TEST_F(Lastseiten, ARowHoldingALoadTakesNoEmptyBox) {
     vb::user::key(vb::vbKeyBack);
     vb::user::click("frmLast3.cmdOK");
     ASSERT_EQ(Meldungen(), 1u);
-    EXPECT_NE(vb::headless::Log()[0].prompt.find("Seite \"% Ruhedruck\", Lastfall 1, Feld \"Ruhe %\" (Zeile 1): kein"),
+    EXPECT_NE(vb::headless::Log()[0].prompt.find(
+                  "Seite \"% Ruhedruck\", Lastfall 1, Feld \"Ruhe %\" (Zeile 1): kein"),
               std::string::npos)
         << vb::headless::Log()[0].prompt;
     EXPECT_EQ(P.ErdLastRuheProz(1, 1), 30);

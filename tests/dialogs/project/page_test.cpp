@@ -32,7 +32,8 @@ public:
         cmdOK.Move(120, 920, 1200, 400);
         Seite::Zahlbox(txtZahl, zahl, [] { ++danach; });
         Seite::Zahlbox(txtGanz, ganz, [] { ++danach; });
-        Seite::Zahlbox(txtKeine, keine, [] { ++danach; }, Seite::Leer::Null);
+        Seite::Zahlbox(
+            txtKeine, keine, [] { ++danach; }, Seite::Leer::Null);
     }
     void Form_Load() override {
         Seite::Oeffnen(*this, cmdOK, [this] {
@@ -92,9 +93,9 @@ TEST_F(Seitenmuster, NumbersAreReadFromTheLeadingNumberAndWrittenInTheShortestFo
     } faelle[] = {
         {"1,5", 1.5f, "1.5", 0},   // the comma becomes a point
         {"1.2.3", 1.2f, "1.2", 0}, // reading stops at the second point
-        {"", 7.0f, "", 0}, // no value: the field keeps its own
-        {"2a", 2.0f, "2", 1},    // the letter is dropped with a beep
-        {"3/4", 34.0f, "34", 1}, // so is the slash
+        {"", 7.0f, "", 0},         // no value: the field keeps its own
+        {"2a", 2.0f, "2", 1},      // the letter is dropped with a beep
+        {"3/4", 34.0f, "34", 1},   // so is the slash
         {"-.5", -0.5f, "-.5", 0},
         {"4000000000000000000000000000000000000000", 7.0f, "7", 1}, // beyond single precision: refused
     };
@@ -196,9 +197,9 @@ TEST_F(Seitenmuster, AnEmptyBoxIsNoValueUnlessItsFieldMeansNone) {
         int16_t ganz;
         int danach;
     } faelle[] = {
-        {"txtZahl", "", 7, 7, 7, 0},  {"txtZahl", "-", 7, 7, 7, 0}, {"txtZahl", ".", 7, 7, 7, 0},
-        {"txtGanz", "", 7, 7, 7, 0},  {"txtZahl", "-.0", 0, 7, 7, 1},
-        {"txtKeine", "", 7, 0, 7, 1}, {"txtKeine", "3", 7, 3, 7, 1},
+        {"txtZahl", "", 7, 7, 7, 0},   {"txtZahl", "-", 7, 7, 7, 0},   {"txtZahl", ".", 7, 7, 7, 0},
+        {"txtGanz", "", 7, 7, 7, 0},   {"txtZahl", "-.0", 0, 7, 7, 1}, {"txtKeine", "", 7, 0, 7, 1},
+        {"txtKeine", "3", 7, 3, 7, 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.box) + " \"" + f.text + "\"");
@@ -209,7 +210,7 @@ TEST_F(Seitenmuster, AnEmptyBoxIsNoValueUnlessItsFieldMeansNone) {
         vb::user::focus(std::string("frmProbe.") + f.box);
         frmProbe::danach = 0;
         vb::user::type(f.text);
-        if (!*f.text) vb::user::key(vb::vbKeyBack); // the selected text goes: an empty box
+        if (!*f.text) vb::user::key(vb::vbKeyBack);
         vb::user::focus("frmProbe.cmdOK");
         EXPECT_EQ(frmProbe::zahl, f.zahl);
         EXPECT_EQ(frmProbe::keine, f.keine);
@@ -224,16 +225,18 @@ TEST_F(Seitenmuster, AnEmptyBoxIsNoValueUnlessItsFieldMeansNone) {
 // page's words, the page's caption as the title and the focus back on the box; a box with a number, a
 // disabled, hidden or locked box is not.
 TEST_F(Seitenmuster, OkRefusesABoxLeftEmptyInThePagesWords) {
-    const std::string ort = Seite::Ort(vb::form<frmProbe>(), "Schicht 2", "  gamma feucht    (kN/m3) ", "Zeile 3");
+    const std::string ort =
+        Seite::Ort(vb::form<frmProbe>(), "Schicht 2", "  gamma feucht    (kN/m3) ", "Zeile 3");
     EXPECT_EQ(ort, "Seite \"Probe Seite\", Schicht 2, Feld \"gamma feucht (kN/m3)\" (Zeile 3)");
     const struct {
         const char* text;
         bool aus, versteckt, gesperrt;
         bool verweigert;
     } faelle[] = {
-        {"", false, false, false, true},   {"  ", false, false, false, true}, {"-.", false, false, false, true},
-        {"0", false, false, false, false}, {"x1", false, false, false, false}, {"", true, false, false, false},
-        {"", false, true, false, false},   {"", false, false, true, false},
+        {"", false, false, false, true},    {"  ", false, false, false, true},
+        {"-.", false, false, false, true},  {"0", false, false, false, false},
+        {"x1", false, false, false, false}, {"", true, false, false, false},
+        {"", false, true, false, false},    {"", false, false, true, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string("\"") + f.text + "\"");

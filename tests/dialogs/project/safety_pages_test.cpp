@@ -150,7 +150,7 @@ TEST_F(Sicherheitsseiten, OwnFactorsAreTakenAsTypedAndZeroOrNegativeOnesBecomeOn
         EXPECT_FALSE(vb::headless::enabled("frmBTeilSi.optLF123(4)"));
         EXPECT_TRUE(vb::headless::visible("frmBTeilSi.lblEigene(1)"));
     });
-    Tippen("frmBTeilSi.txtKotez1(26)", "0"); // gamRe 0
+    Tippen("frmBTeilSi.txtKotez1(26)", "0");    // gamRe 0
     Tippen("frmBTeilSi.txtKotez1(17)", "-1.3"); // gamG negative
     Tippen("frmBTeilSi.txtKotez1(20)", "1,12"); // gamE0g with a comma
     Tippen("frmBTeilSi.txtKotez1(11)", "1.7");  // gamH
@@ -185,9 +185,10 @@ TEST_F(Sicherheitsseiten, AnOwnFactorLeftEmptyIsRefusedAndThePageStays) {
     vb::script::call([] {
         ASSERT_EQ(vb::headless::Log().size(), 2u);
         for (const auto& m : vb::headless::Log())
-            EXPECT_EQ(m.prompt, "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"ZOR : Sicherheiten\", "
-                                "eigene Teil-Sicherheiten, Feld \"gamRe\": kein Wert angegeben.\r\nBitte einen "
-                                "Wert eingeben.");
+            EXPECT_EQ(m.prompt,
+                      "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"ZOR : Sicherheiten\", "
+                      "eigene Teil-Sicherheiten, Feld \"gamRe\": kein Wert angegeben.\r\nBitte einen "
+                      "Wert eingeben.");
         EXPECT_EQ(vb::headless::focused(), "frmBTeilSi.txtKotez1(26)");
         EXPECT_EQ(P.gamRe, 0.0f); // no working factor yet
     });

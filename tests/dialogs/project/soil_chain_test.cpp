@@ -85,8 +85,8 @@ TEST_F(Bodenkette, SlopesStartWhereTheSlopeBeforeEndsAndRunToTheRight) {
 // The pages after the layers take no empty box as a value: the excavation-side unit weights of every layer,
 // the changed wall friction angles while they are given per stage, and every value of a slope counted are
 // refused at OK left empty, in the page's words; a cell emptied keeps its field (a slope's unit weight does
-// not become the 20 that a 0 gives). Empty is none for a given coefficient (the calculated one holds), a stage
-// number of the friction list and the slope count.
+// not become the 20 that a 0 gives). Empty is none for a given coefficient (the calculated one holds), a
+// stage number of the friction list and the slope count.
 TEST_F(Bodenkette, OkRefusesABoxLeftEmptyWhereItIsAValue) {
     const struct Fall {
         const char* seite;
@@ -94,12 +94,15 @@ TEST_F(Bodenkette, OkRefusesABoxLeftEmptyWhereItIsAValue) {
         const char* meldung; // nullptr: taken
     } faelle[] = {
         {"frmBoden1a", "txtDH(9)",
-         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Für Sonderfälle:\", Schicht 2, Feld \"gamma "
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Für Sonderfälle:\", Schicht 2, Feld "
+         "\"gamma "
          "Auftrieb ( kN/m3)\": kein Wert angegeben.\r\nBitte einen Wert eingeben."},
-        {"frmBoden2", "txtResK(41)", "Seite \"Beiwerte gegeben\", Schicht 2, Feld \"Wandreib. delta p (°)\": kein"},
+        {"frmBoden2", "txtResK(41)",
+         "Seite \"Beiwerte gegeben\", Schicht 2, Feld \"Wandreib. delta p (°)\": kein"},
         {"frmBoden2", "txtResK(0)", nullptr},
         {"frmBoden2", "txtDeltaNeu(1)", nullptr},
-        {"frmBoden3", "txtBoesch(4)", "Seite \"Böschung erdseitig\", Böschung 1, Feld \"WIRKSAMES !!!! gamma (kN/m3)\""},
+        {"frmBoden3", "txtBoesch(4)",
+         "Seite \"Böschung erdseitig\", Böschung 1, Feld \"WIRKSAMES !!!! gamma (kN/m3)\""},
         {"frmBoden3", "txtBoesch(7)", "Böschung 2, Feld \"Ende x2 (m)\": kein Wert"},
         {"frmBoden3", "txtAnzBoesch", nullptr},
     };
@@ -128,19 +131,18 @@ TEST_F(Bodenkette, OkRefusesABoxLeftEmptyWhereItIsAValue) {
             P.BoeschPhi[i] = 32.5f;
         }
         vb::FormByName(f.seite);
-        vb::user::focus(std::string(f.seite) + "." + f.box);
-        vb::user::key(vb::vbKeyBack); // the selected text goes: an empty box
+        zortest::Leeren(std::string(f.seite) + "." + f.box);
         vb::user::focus(std::string(f.seite) + ".cmdOK");
         const auto vorher = std::make_unique<zorm1::ProjectData>(P);
         vb::user::click(std::string(f.seite) + ".cmdOK");
         if (!f.meldung) {
             EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
-            EXPECT_EQ(vb::LoadedForm(f.seite) == nullptr || !vb::headless::enabled(std::string(f.seite) + ".cmdOK"),
+            EXPECT_EQ(vb::LoadedForm(f.seite) == nullptr ||
+                          !vb::headless::enabled(std::string(f.seite) + ".cmdOK"),
                       true);
             continue;
         }
-        ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_NE(vb::headless::Log()[0].prompt.find(f.meldung), std::string::npos) << vb::headless::Log()[0].prompt;
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, vb::LoadedForm(f.seite)->Caption()));
         EXPECT_EQ(vb::headless::focused(), std::string(f.seite) + "." + f.box);
         EXPECT_TRUE(P == *vorher);
         EXPECT_EQ(P.BoeschGamma[1], 18.0f);

@@ -152,17 +152,15 @@ TEST_F(Wandseite, OkRefusesTheSectionLeftEmptyAndTakesAnEmptyOptionalInputAsNone
         {4, "txtBpfW", "Bohrpfahlwand überschitten, Feld \"Pfahldurchmesser d (m)\": kein Wert"},
         {6, "txtBPFtang(1)", "Bohrpfähle mit Abstand, Feld \"Achsabstand (m)\": kein Wert"},
         {3, "txtEI", "Feld \"--> E*I (MNm2/m) =\": kein Wert"},
-        {2, "txtEtap", "Feld \"Sicherheitsbeiwert (i.a. 1.5) für eine geschlossene Wand, z.B. Spundwand.\": kein"},
+        {2, "txtEtap",
+         "Feld \"Sicherheitsbeiwert (i.a. 1.5) für eine geschlossene Wand, z.B. Spundwand.\": kein"},
         {1, "txtEntLastFaktor", nullptr},
         {3, "txtGamwand", nullptr},
         {3, "txtZnull", nullptr},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.box);
-        vb::headless::ResetForms();
-        vb::headless::Reset();
-        zorm1::ResetProjectData();
-        vb::FormByName("frmAuswahl").Show();
+        zortest::NeuerFall();
         P.Wandtyp = f.typ;
         P.DWand = P.BPfD = P.BPfDUeb = 0.9f;
         P.BPfAbstand = 1.5f;
@@ -174,8 +172,7 @@ TEST_F(Wandseite, OkRefusesTheSectionLeftEmptyAndTakesAnEmptyOptionalInputAsNone
         P.KoteOKWand = 102.0f;
         vb::FormByName("frmWand1");
         const std::string box = std::string("frmWand1.") + f.box;
-        vb::user::focus(box);
-        vb::user::key(vb::vbKeyBack); // the selected text goes: an empty box
+        zortest::Leeren(box);
         const auto vorher = std::make_unique<zorm1::ProjectData>(P);
         vb::user::click("frmWand1.cmdOK");
         if (!f.meldung) {
@@ -187,9 +184,7 @@ TEST_F(Wandseite, OkRefusesTheSectionLeftEmptyAndTakesAnEmptyOptionalInputAsNone
                       0.0f);
             continue;
         }
-        ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_NE(vb::headless::Log()[0].prompt.find(f.meldung), std::string::npos) << vb::headless::Log()[0].prompt;
-        EXPECT_EQ(vb::headless::Log()[0].title, "Wandtyp");
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, "Wandtyp"));
         EXPECT_EQ(vb::headless::focused(), box);
         EXPECT_TRUE(P == *vorher); // nothing stored
         EXPECT_TRUE(vb::headless::enabled("frmWand1.cmdOK"));

@@ -112,10 +112,10 @@ TEST_F(Bettungsseite, LoadRowsAreCorrectedOnLeavingAndRowsWithoutLoadDroppedAtOk
     }
 }
 
-// What OK reads takes no empty box as a value: the slope's three boxes while it is ticked, every box of a load
-// row (up to the first row without positions) and the rows of the bedding table are refused left empty, in the
-// page's words, nothing stored. A position or level left empty stays empty when left (no 0 and no excavation
-// level put in).
+// What OK reads takes no empty box as a value: the slope's three boxes while it is ticked, every box of a
+// load row (up to the first row without positions) and the rows of the bedding table are refused left empty,
+// in the page's words, nothing stored. A position or level left empty stays empty when left (no 0 and no
+// excavation level put in).
 TEST_F(Bettungsseite, OkRefusesABoxItReadsLeftEmpty) {
     const struct Fall {
         const char* schalter;
@@ -123,18 +123,31 @@ TEST_F(Bettungsseite, OkRefusesABoxItReadsLeftEmpty) {
         const char* leer;    // the box left empty
         const char* meldung; // the field named
     } faelle[] = {
-        {"chkFussGeboescht", {{"txtStBx1", "-1"}, {"txtStBH", "2"}}, "txtStBx2",
-         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Wandfuß gebettet...\", Aushubzustand 1, Feld "
+        {"chkFussGeboescht",
+         {{"txtStBx1", "-1"}, {"txtStBH", "2"}},
+         "txtStBx2",
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Wandfuß gebettet...\", Aushubzustand 1, "
+         "Feld "
          "\"Aushubsohle abgeböscht ? x2(m) < 0\": kein Wert angegeben.\r\nBitte einen Wert eingeben."},
-        {"chkLastenSohle", {{"txtSox1(1)", "-1"}, {"txtSox2(1)", "-3"}, {"txtSoq(1)", "10"}}, "txtSoz(1)",
+        {"chkLastenSohle",
+         {{"txtSox1(1)", "-1"}, {"txtSox2(1)", "-3"}, {"txtSoq(1)", "10"}},
+         "txtSoz(1)",
          "Feld \"Lasten auf der Aushubseite ? Kote z(m)\" (Zeile 1): kein Wert"},
-        {"chkLastenSohle", {{"txtSox1(1)", "-1"}, {"txtSox2(1)", "-3"}, {"txtSoz(1)", "5"}}, "txtSoq(1)",
+        {"chkLastenSohle",
+         {{"txtSox1(1)", "-1"}, {"txtSox2(1)", "-3"}, {"txtSoz(1)", "5"}},
+         "txtSoq(1)",
          "Feld \"Lasten auf der Aushubseite ? q (kN/m2)\" (Zeile 1): kein Wert"},
-        {"chkLastenSohle", {{"txtSox2(1)", "-3"}, {"txtSoq(1)", "10"}, {"txtSoz(1)", "5"}}, "txtSox1(1)",
+        {"chkLastenSohle",
+         {{"txtSox2(1)", "-3"}, {"txtSoq(1)", "10"}, {"txtSoz(1)", "5"}},
+         "txtSox1(1)",
          "Feld \"Lasten auf der Aushubseite ? von x1(m)\" (Zeile 1): kein Wert"},
-        {"chkFussGebettet", {{"txtTBett(1)", "0"}, {"txtCBett(1)", "5"}, {"txtTBett(2)", "2"}}, "txtCBett(2)",
+        {"chkFussGebettet",
+         {{"txtTBett(1)", "0"}, {"txtCBett(1)", "5"}, {"txtTBett(2)", "2"}},
+         "txtCBett(2)",
          nullptr}, // emptied at the end of a table not ended: no row
-        {"chkFussGebettet", {{"txtTBett(1)", "0"}, {"txtCBett(1)", "5"}, {"txtCBett(2)", "8"}}, "txtTBett(2)",
+        {"chkFussGebettet",
+         {{"txtTBett(1)", "0"}, {"txtCBett(1)", "5"}, {"txtCBett(2)", "8"}},
+         "txtTBett(2)",
          "Feld \"t(m) ab Aush.\" (Zeile 2): kein Wert"},
     };
     for (const Fall& f : faelle) {
@@ -147,8 +160,7 @@ TEST_F(Bettungsseite, OkRefusesABoxItReadsLeftEmpty) {
         vb::user::click(std::string("frmAushub1b.") + f.schalter);
         for (auto [box, text] : f.eingaben)
             In(box, text);
-        vb::user::focus(std::string("frmAushub1b.") + f.leer);
-        vb::user::key(vb::vbKeyBack);
+        zortest::Leeren(std::string("frmAushub1b.") + f.leer);
         vb::user::focus("frmAushub1b.cmdOK");
         EXPECT_EQ(Text(f.leer), ""); // nothing put in
         const auto stufe = P.Aushubstufen[1];
@@ -158,8 +170,7 @@ TEST_F(Bettungsseite, OkRefusesABoxItReadsLeftEmpty) {
             EXPECT_EQ(P.BettAnz[1], 1);
             continue;
         }
-        ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_NE(vb::headless::Log()[0].prompt.find(f.meldung), std::string::npos) << vb::headless::Log()[0].prompt;
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, "Wandfuß gebettet..."));
         EXPECT_EQ(vb::headless::focused(), std::string("frmAushub1b.") + f.leer);
         EXPECT_TRUE(P.Aushubstufen[1] == stufe); // nothing stored
         EXPECT_EQ(vb::LoadedForm("frmAushub2"), nullptr);

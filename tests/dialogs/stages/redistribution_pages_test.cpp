@@ -145,14 +145,12 @@ TEST_F(Umlagerung, AKneePointOrFactorLeftEmptyIsRefused) {
         P.EFaktor = 1.0f;
         Oeffnen(f.seite, 6, {1.0f});
         const std::string box = std::string(f.seite) + "." + f.box;
-        vb::user::focus(box);
-        vb::user::key(vb::vbKeyBack); // the selected text goes: an empty box
+        zortest::Leeren(box);
         vb::user::focus(std::string(f.seite) + ".cmdOK");
         EXPECT_EQ(vb::headless::text(box), "");
         const auto stufe = P.Aushubstufen[1];
         vb::user::click(std::string(f.seite) + ".cmdOK");
-        ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_NE(vb::headless::Log()[0].prompt.find(f.meldung), std::string::npos) << vb::headless::Log()[0].prompt;
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, vb::LoadedForm(f.seite)->Caption()));
         EXPECT_EQ(vb::headless::focused(), box);
         EXPECT_TRUE(P.Aushubstufen[1] == stufe); // nothing stored
         EXPECT_EQ(vb::LoadedForm("frmAushub4"), nullptr);

@@ -128,22 +128,22 @@ TEST_F(Stufenseite, OkKeepsSupportsBelowTheHeadAndAboveTheBottomAndTheFootBelowT
     }
 }
 
-// A given foot is the user's level: one above the excavation level (a rock foot at 5 m in a pit dug to 6 m) is
-// never moved below it in silence. The box keeps what was typed and OK refuses it with the calculation's words,
-// storing nothing; a foot at the excavation level or below it is taken as typed. A searched foot starts 1 cm
-// below the excavation level, also when the level was deepened after the foot mode was chosen.
+// A given foot is the user's level: one above the excavation level (a rock foot at 5 m in a pit dug to 6 m)
+// is never moved below it in silence. The box keeps what was typed and OK refuses it with the calculation's
+// words, storing nothing; a foot at the excavation level or below it is taken as typed. A searched foot
+// starts 1 cm below the excavation level, also when the level was deepened after the foot mode was chosen.
 TEST_F(Stufenseite, AGivenFootAboveTheExcavationLevelIsRefusedNeverMoved) {
     const struct Fall {
         int16_t fuss;
-        const char* zWandfuss;  // typed for modes 2 and 3
+        const char* zWandfuss;   // typed for modes 2 and 3
         const char* zAushVorher; // typed before the foot (nullptr: none)
         float fussDanach;        // 0: refused
         const char* meldung;
     } faelle[] = {
         {3, "5", nullptr, 0.0f,
-         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, Feld \"zF Kote "
-         "UK Wand (m)\" = 5 m; zulässig 6 bis 98,99 m: der Wandfuß liegt über der Aushubsohle (\"zS Kote "
-         "Aushubsohle (m)\" = 6 m).\r\nBitte den Wert ändern."},
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, "
+         "Feld \"zF Kote UK Wand (m)\" = 5 m; zulässig 6 bis 98,99 m: der Wandfuß liegt über der "
+         "Aushubsohle (\"zS Kote Aushubsohle (m)\" = 6 m).\r\nBitte den Wert ändern."},
         {2, "5.99", nullptr, 0.0f, "\"zF Kote UK Wand (m)\" = 5,99 m; zulässig 6 bis 98,99 m: der Wandfuß"},
         {3, "5", "4", 0.0f, "= 5 m; zulässig 6 bis"}, // the pit deepened below the foot given before
         {3, "6", nullptr, 6.0f, nullptr},
@@ -175,9 +175,7 @@ TEST_F(Stufenseite, AGivenFootAboveTheExcavationLevelIsRefusedNeverMoved) {
             EXPECT_NE(vb::LoadedForm("frmAushub1b"), nullptr);
             continue;
         }
-        ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_NE(vb::headless::Log()[0].prompt.find(f.meldung), std::string::npos) << vb::headless::Log()[0].prompt;
-        EXPECT_EQ(vb::headless::Log()[0].title, "Aushubkote");
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, "Aushubkote"));
         EXPECT_EQ(P.Aushubstufen[1], zorm1::Aushubstufe{}); // nothing stored
         EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
         EXPECT_TRUE(vb::headless::enabled("frmAushub1.cmdOK"));
@@ -194,7 +192,8 @@ TEST_F(Stufenseite, ABoxLeftEmptyIsRefusedOrMeansNone) {
         const char* meldung; // the field named; nullptr: taken
     } faelle[] = {
         {"txtZAush", 1, "Feld \"zS Kote Aushubsohle (m)\": kein Wert angegeben."},
-        {"txtAnzAnker", 1, "Feld \"Anzahl der in diesem Aushub wirksamen Anker / Steifen ( <= 8 )\": kein Wert"},
+        {"txtAnzAnker", 1,
+         "Feld \"Anzahl der in diesem Aushub wirksamen Anker / Steifen ( <= 8 )\": kein Wert"},
         {"txtZAnker(1)", 1, "Feld \"Anker- koten von oben nach unten:\" (Anker 1): keine Kote angegeben."},
         {"txtZWasserLuft", 1, "Feld \"Wasserkote luftseitig (m)\": kein Wert angegeben."},
         {"txtZWasserErd", 1, "Feld \"Wasserkote erdseitig (m)\": kein Wert angegeben."},
@@ -213,8 +212,8 @@ TEST_F(Stufenseite, ABoxLeftEmptyIsRefusedOrMeansNone) {
         vb::user::click("frmAushub1.optWandfuss(" + std::to_string(f.fuss) + ")");
         const std::string box = std::string("frmAushub1.") + f.box;
         const std::vector<std::pair<const char*, const char*>> eingaben = {
-            {"txtZAush", "6"},       {"txtAnzAnker", "1"},     {"txtZAnker(1)", "2"}, {"txtZWasserLuft", "99"},
-            {"txtZWasserErd", "4"}, {"txtZNextAnker", "3"},   {"txtEinsp", "50"},    {"txtZWandfuss", "9"}};
+            {"txtZAush", "6"},      {"txtAnzAnker", "1"},   {"txtZAnker(1)", "2"}, {"txtZWasserLuft", "99"},
+            {"txtZWasserErd", "4"}, {"txtZNextAnker", "3"}, {"txtEinsp", "50"},    {"txtZWandfuss", "9"}};
         for (auto [b, text] : eingaben) {
             if (b == std::string(f.box) || (f.fuss == 1 && b == std::string("txtZWandfuss"))) continue;
             if (f.fuss != 1 && b == std::string("txtEinsp")) continue;
@@ -222,7 +221,7 @@ TEST_F(Stufenseite, ABoxLeftEmptyIsRefusedOrMeansNone) {
         }
         if (std::string(f.box) != "txtZAush") {
             Tippen(box, "");
-            vb::user::key(vb::vbKeyBack); // the selected text goes: an empty box
+            vb::user::key(vb::vbKeyBack);
         }
         vb::user::click("frmAushub1.cmdOK");
         if (!f.meldung) {
@@ -234,9 +233,10 @@ TEST_F(Stufenseite, ABoxLeftEmptyIsRefusedOrMeansNone) {
         }
         ASSERT_EQ(vb::headless::Log().size(), 1u);
         const std::string& m = vb::headless::Log()[0].prompt;
-        EXPECT_EQ(m.rfind("Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, ",
-                          0),
-                  0u)
+        EXPECT_EQ(
+            m.rfind("Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, ",
+                    0),
+            0u)
             << m;
         EXPECT_NE(m.find(f.meldung), std::string::npos) << m;
         EXPECT_EQ(vb::headless::focused(), box);
@@ -400,10 +400,11 @@ TEST_F(Stufenseite, OkRefusesASupportCountedWithoutItsLevel) {
         Tippen("frmAushub1.txtZNextAnker", "99");
         vb::user::click("frmAushub1.cmdOK");
         ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_EQ(vb::headless::Log()[0].prompt,
-                  "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, Feld "
-                  "\"Anker- koten von oben nach unten:\" (Anker " +
-                      std::to_string(f.fehlt) + "): keine Kote angegeben.\r\nBitte einen Wert eingeben.");
+        EXPECT_EQ(
+            vb::headless::Log()[0].prompt,
+            "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, Feld "
+            "\"Anker- koten von oben nach unten:\" (Anker " +
+                std::to_string(f.fehlt) + "): keine Kote angegeben.\r\nBitte einen Wert eingeben.");
         EXPECT_EQ(vb::headless::Log()[0].title, "Aushubkote");
         EXPECT_EQ(vb::headless::focused(), "frmAushub1.txtZAnker(" + std::to_string(f.fehlt) + ")");
         EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
@@ -481,8 +482,8 @@ TEST_F(Stufenseite, AnExcavationLevelOutsideTheModelIsRefusedWithAMessageAndTheC
         const char* danach; // box and companion (the companion in the number text of the pages)
         float zAush;
     } faelle[] = {
-        {"-3", false, "", 0.0f},       {"4.5", true, "4.5", 4.5f},       {"0", false, "4.5", 4.5f},
-        {"-2", false, "4.5", 4.5f},    {"120", false, "4.5", 4.5f},      {"98.99", false, "4.5", 4.5f},
+        {"-3", false, "", 0.0f},          {"4.5", true, "4.5", 4.5f},  {"0", false, "4.5", 4.5f},
+        {"-2", false, "4.5", 4.5f},       {"120", false, "4.5", 4.5f}, {"98.99", false, "4.5", 4.5f},
         {"98.98", true, "98.98", 98.98f}, {".01", true, ".01", 0.01f},
     };
     for (const Fall& f : faelle) {
@@ -512,7 +513,7 @@ TEST_F(Stufenseite, AnExcavationLevelOutsideTheModelIsRefusedWithAMessageAndTheC
     // A box emptied is no level: the level in force stays and shows again, without a word.
     vb::headless::Reset();
     Tippen("frmAushub1.txtZAush", "");
-    vb::user::key(vb::vbKeyBack); // the selected text goes: an empty box
+    vb::user::key(vb::vbKeyBack);
     vb::user::focus("frmAushub1.cmdHinweis3");
     EXPECT_EQ(vb::headless::text("frmAushub1.txtZAush"), ".01");
     EXPECT_FLOAT_EQ(P.zAush, 0.01f);
