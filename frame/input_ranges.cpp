@@ -117,6 +117,7 @@ constexpr std::string_view kSeiteErdwiderstand = "Erdwiderstand gegeben";
 // The field of the stage page that holds the support levels, and the foot level's.
 constexpr std::string_view kFeldAnkerkoten = "Anker- koten von oben nach unten:";
 constexpr std::string_view kFeldWandfuss = "zF Kote UK Wand (m)";
+constexpr std::string_view kFeldAushub = "zS Kote Aushubsohle (m)";
 
 std::string Einheit(const Bereich& b) {
     return *b.einheit ? std::string(" ") + b.einheit : std::string();
@@ -497,6 +498,23 @@ void Lasten(Pruefung& p) {
 
 } // namespace
 
+std::optional<std::string> WandfussPruefen(int s) {
+    if (s < 1 || s > MaxAushub) return std::nullopt;
+    Pruefung p;
+    const zorm1::Aushubstufe& t = StufeVon(s);
+    const std::string ort = Seite(kSeiteAushub, Stufe(s), kFeldWandfuss);
+    p.wert(t.ZWandfuss, Bereich{t.zAush, 98.99f, "m"}, ort);
+    // The foot the user gave above the excavation level: said with the level it must not lie above.
+    const int fuss = StufenZahl(t.Wandfuss);
+    if (p.ergebnis() && (fuss == 2 || fuss == 3) && t.ZWandfuss < t.zAush) {
+        std::string zeile = *p.ergebnis();
+        zeile.pop_back(); // the full stop
+        return zeile + ": der Wandfuß liegt über der Aushubsohle (\"" + std::string(kFeldAushub) +
+               "\" = " + Zahl(t.zAush) + " m).";
+    }
+    return p.ergebnis();
+}
+
 std::optional<std::string> AuflagerPruefen(int s) {
     if (s < 1 || s > MaxAushub) return std::nullopt;
     Pruefung p;
@@ -539,8 +557,8 @@ void Aushubtabelle(Pruefung& p, int s) {
     p.code(StufenZahl(t.Wandfuss), {1, 2, 3, 4}, aushub("Erdauflager, Wandfuß:"));
     // The wall reaches at least down to the excavation level, as the stage page keeps it, and its foot stays
     // above the model's depth of 99 m, below which the calculation places one more point.
-    p.wert(t.zAush, Bereich{0.01f, 98.98f, "m"}, aushub("zS Kote Aushubsohle (m)"));
-    p.wert(t.ZWandfuss, Bereich{t.zAush, 98.99f, "m"}, aushub(kFeldWandfuss));
+    p.wert(t.zAush, Bereich{0.01f, 98.98f, "m"}, aushub(kFeldAushub));
+    if (auto f = WandfussPruefen(s)) p.text(*f);
     if (auto f = UmlagerungsfigurPruefen(s)) p.text(*f);
     // The knee points of the block figures lie between the wall head and the excavation level, as their
     // page keeps them (a knee below it ends in more common points than any diagram holds); for the other
@@ -871,6 +889,16 @@ std::string BerechnungNichtMoeglich(const std::string& zeile) {
 
 std::string EingabeNichtUebernommen(const std::string& zeile) {
     return "Die Eingabe kann so nicht übernommen werden:\r\n" + zeile + "\r\nBitte den Wert ändern.";
+}
+
+std::string FeldOrt(std::string_view seite, const std::string& wo, std::string_view feld,
+                    const std::string& zeile) {
+    return Seite(seite, wo, feld, zeile);
+}
+
+std::string EingabeFehlt(const std::string& ort, std::string_view was) {
+    return "Die Eingabe kann so nicht übernommen werden:\r\n" + ort + ": " + std::string(was) +
+           " angegeben.\r\nBitte einen Wert eingeben.";
 }
 
 std::string ZahlMitKomma(float v) {

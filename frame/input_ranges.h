@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zorm1 {
 
@@ -58,6 +59,13 @@ std::optional<std::string> EigeneFigurPruefen(int s, int figur);
 // (the foot is known only there).
 std::optional<std::string> AuflagerPruefen(int s);
 
+// The wall foot of stage s (1..15) as the stage page stores it: a given foot (`Wandfuss` 2, or 3 in rock) at
+// the excavation level or below it and above the model's depth (98,99 m); a foot above the excavation level
+// is refused naming the excavation level's field and level, never moved below it. A searched foot
+// (`Wandfuss` 1 or 4) starts 1 cm below the excavation level: its level is the page's, not the user's.
+// Returns the line as EingabeBereichePruefen does.
+std::optional<std::string> WandfussPruefen(int s);
+
 // The inclination of anchor or strut level i (1..13): inside -89.9 to 89.9 degrees (a vertical one carries
 // no horizontal force). The anchor page refuses its OK with it, as the calculation does.
 std::optional<std::string> AnkerNeigungPruefen(int i);
@@ -69,6 +77,17 @@ std::string BerechnungNichtMoeglich(const std::string& zeile);
 // The refusal of a page's OK, which starts no calculation: "Die Eingabe kann so nicht übernommen werden:" +
 // the line + "Bitte den Wert ändern.", lines ended by CR LF.
 std::string EingabeNichtUebernommen(const std::string& zeile);
+
+// Where a field stands, in the user's words, as the refusals name it:
+// "Seite "<caption>", <wo>, Feld "<label>" (<zeile>)" (wo and zeile left out when empty), for example
+// "Seite "Bodenschichten", Schicht 1, Feld "gamma feucht (kN/m3)"".
+std::string FeldOrt(std::string_view seite, const std::string& wo, std::string_view feld,
+                    const std::string& zeile = {});
+
+// The refusal of a page's OK for a field left without a number: "Die Eingabe kann so nicht übernommen
+// werden:" + the place + ": " + `was` + " angegeben." + "Bitte einen Wert eingeben.", lines ended by CR LF;
+// `was` is "kein Wert", or what the field holds ("keine Kote").
+std::string EingabeFehlt(const std::string& ort, std::string_view was = "kein Wert");
 
 // A value as the refusals print it: the runtime's shortest text of a single (at most 7 digits, an exponent
 // beyond them) with a decimal comma and the zero before it ("0,01", "-1,5", "3,4E+38"); "keine Zahl",

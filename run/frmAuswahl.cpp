@@ -224,10 +224,19 @@ void frmAuswahl::NummerUebernehmen(int16_t box) {
     int16_t& nr = stufe ? P.AushNr : P.LFNr;
     int16_t& anz = stufe ? P.AnzAush : P.AnzLF;
     const int16_t grenze = stufe ? kMaxStufen : kMaxLastfaelle;
-    nr = Nummer(txtAushub(box).Text());
-    if (nr > anz) {
-        nr = static_cast<int16_t>(anz + 1); // one new stage or load case at the end
+    const int16_t getippt = Nummer(txtAushub(box).Text());
+    if (getippt > anz && anz < grenze) {
+        // A number above the count makes one new stage or load case at the end, when the user says so;
+        // otherwise the box shows the current one again and nothing opens.
+        if (!NeuAnlegen(stufe, anz)) {
+            txtAushub(box).setText(std::to_string(nr));
+            Fokus(txtAushub(box));
+            return;
+        }
+        nr = static_cast<int16_t>(anz + 1);
         anz = nr;
+    } else {
+        nr = getippt;
     }
     if (nr > grenze) {
         nr = grenze;
@@ -236,6 +245,18 @@ void frmAuswahl::NummerUebernehmen(int16_t box) {
     txtAushub(box - 1).setText(std::to_string(anz));
     txtAushub(box).setText(std::to_string(nr));
     stufe ? Aushub() : Lasten();
+}
+
+bool frmAuswahl::NeuAnlegen(bool stufe, int16_t anzahl) {
+    const std::string einzahl = stufe ? "Aushubzustand" : "Lastfall";
+    const std::string bisher = std::to_string(anzahl) + " " +
+                               (anzahl == 1 ? einzahl
+                                : stufe     ? "Aushubzustände"
+                                            : "Lastfälle");
+    const std::string frage = "Das Projekt hat " + bisher + ".\r\nEinen neuen " + einzahl + " Nr. " +
+                              std::to_string(anzahl + 1) + " anlegen?";
+    return vb::MsgBox(frage, vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton1,
+                      stufe ? kNeueStufe : kNeuerLastfall) == vb::vbYes;
 }
 
 void frmAuswahl::cmdOK_Click() {

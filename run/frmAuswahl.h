@@ -83,8 +83,18 @@ public:
     // it counts as above any count (32767), below it as 0.
     static int16_t Nummer(const std::string& text);
 
+    // A number above the count (below the limits of 15 stages and 8 load cases) makes one new stage or load
+    // case at the end, numbered count + 1, only when the user says so: the box titled kNeueStufe or
+    // kNeuerLastfall asks "Das Projekt hat 3 Aushubzustände. Einen neuen Aushubzustand Nr. 4 anlegen?" with
+    // "Ja" (the default) and "Nein"; "Nein" makes none, the box shows the current number again with the
+    // focus back and no page opens.
+    static constexpr const char* kNeueStufe = "Neuer Aushubzustand";
+    static constexpr const char* kNeuerLastfall = "Neuer Lastfall";
+
 private:
     void Fokus(vb::Control& c);
     // A new number for stage (box 1) or load case (box 3), then the chain opened.
     void NummerUebernehmen(int16_t box);
+    // The question whether a new stage (else load case) after the `anzahl` there are is made: true for "Ja".
+    static bool NeuAnlegen(bool stufe, int16_t anzahl);
 };

@@ -1,5 +1,8 @@
 #include "dialogs/project/design_page.h"
 
+#include <string>
+#include <utility>
+
 #include "design/steel_profile.h"
 #include "dialogs/project/frmBemessung.h"
 #include "dialogs/project/page.h"
@@ -29,8 +32,9 @@ void Handler(frmBemessung& f) {
         StahlSpannungenZeigen();
     });
     f.optEta.onClick([s](int16_t) { P.EtaBSt500 = s->optEta(0).Value() ? 1.75f : 1.50f; });
-    Seite::Zahlbox(f.txtAsMmin, P.AsMmin);
-    Seite::Zahlbox(f.txtAsQmin, P.AsQmin);
+    // No minimum reinforcement typed is none.
+    Seite::Zahlbox(f.txtAsMmin, P.AsMmin, {}, Seite::Leer::Null);
+    Seite::Zahlbox(f.txtAsQmin, P.AsQmin, {}, Seite::Leer::Null);
     Seite::Zahlbox(f.txtEBreiteM, P.EBreiteM);
     Seite::Zahlbox(f.txtEBreiteN, P.EBreiteN);
     Seite::Zahlbox(f.txtd1, P.d1Rand);
@@ -45,6 +49,11 @@ void Handler(frmBemessung& f) {
     };
     f.cmdOK.Click = [s] {
         frmBemessung& f = *s;
+        // The influence widths and the axis distance of the reinforcement are values of the design.
+        const std::string wo = "Bohrpfähle / Schlitzwand";
+        for (auto [box, label] : {std::pair{&f.txtEBreiteM, &f.Label2}, std::pair{&f.txtEBreiteN, &f.Label7},
+                                  std::pair{&f.txtd1, &f.Label3}})
+            if (Seite::Fehlt(*box, Seite::Ort(f, wo, label->Caption()))) return;
         f.cmdOK.setEnabled(false);
         if (const auto d1 = Seite::ZahlLesen(f.txtd1.Text())) P.d1Rand = *d1;
         const auto em = Seite::ZahlLesen(f.txtEBreiteM.Text());

@@ -1,6 +1,9 @@
 #include "dialogs/project/frmAnker1.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <span>
+#include <string>
 
 #include "dialogs/project/page.h"
 #include "earthpressure/diagrams.h"
@@ -39,7 +42,8 @@ frmAnker1::frmAnker1() : vb::Form("frmAnker1") {
             Seite::Tastenfilter(t);
         }
         txtAnkAbstand.add(i, &fraTabelle).Move(120 + 1250 * 4, 170 + 340 * i, 1150, 285);
-        Seite::Zahlbox(txtAnkAbstand(i), P.AnkerAbstand[i]);
+        // No spacing typed is none: the anchor is not designed.
+        Seite::Zahlbox(txtAnkAbstand(i), P.AnkerAbstand[i], {}, Seite::Leer::Null);
     }
     text1.onLostFocus([this](int16_t idx) {
         if (idx >= 60 || idx % 4 < 2) return;
@@ -83,11 +87,13 @@ frmAnker1::frmAnker1() : vb::Form("frmAnker1") {
     lblText.add(4, &fraStahl).setCaption("Streckgrenze");
     lblText(4).Move(120, 1120, 1600, 240);
     txtStreck.Move(1800, 1090, 900, 285);
-    Seite::Zahlbox(txtStreck, P.AnkerStahlStreck, [this] { Seite::FokusZurueck(txtFliess); });
+    // The own anchor steel: none given while its boxes are empty.
+    Seite::Zahlbox(
+        txtStreck, P.AnkerStahlStreck, [this] { Seite::FokusZurueck(txtFliess); }, Seite::Leer::Null);
     lblText.add(5, &fraStahl).setCaption("Zugfestigkeit");
     lblText(5).Move(120, 1470, 1600, 240);
     txtFliess.Move(1800, 1440, 900, 285);
-    Seite::Zahlbox(txtFliess, P.AnkerStahlFliess);
+    Seite::Zahlbox(txtFliess, P.AnkerStahlFliess, {}, Seite::Leer::Null);
     lblText.add(6).setCaption("Anker :  lmin > 0 , lmax > 0   Steifen :lmin = 0 , lmax = 0 ");
     lblText(6).Move(120, 6700, 6600, 240);
     lblText.add(7).setCaption("Horizontaler  Ankerabstand :");
@@ -237,8 +243,27 @@ void frmAnker1::Text2_LostFocus(int16_t j) {
     }
 }
 
+bool frmAnker1::FeldFehlt() {
+    for (int16_t i = 1; i <= Anzahl(); ++i) {
+        const std::string zeile =
+            "Zeile " + std::to_string(i) + ", z = " + zorm1::ZahlMitKomma(P.ZAuflager[i]) + " m";
+        // The inclination always; the lengths where they are asked for (their boxes are enabled then).
+        for (int16_t k = 1; k <= 3; ++k)
+            if (Seite::Fehlt(text1(int16_t(4 * (i - 1) + k)), Seite::Ort(*this, zeile, lblKopf(k).Caption())))
+                return true;
+    }
+    // A stage of its own safety needs that safety.
+    for (int16_t j = 0; j < 15; ++j)
+        if (Lesen(Text2(j)) != 0.0f &&
+            Seite::Fehlt(text1(int16_t(60 + j)),
+                         Seite::Ort(*this, "Zeile " + std::to_string(j + 1), "Abweich. Sicherh.: etagl.")))
+            return true;
+    return false;
+}
+
 void frmAnker1::cmdOK_Click() {
     if (ok_) return;
+    if (FeldFehlt()) return;
     Uebernehmen();
     // A vertical anchor carries no horizontal force: the page stays until its inclination is one the
     // calculation takes.
@@ -260,14 +285,20 @@ void frmAnker1::Uebernehmen() {
     const int16_t n = Anzahl();
     for (int16_t i = 1; i <= n; ++i) {
         const int16_t b = int16_t(4 * (i - 1));
-        P.AnkerNeigungGrad[i] = Lesen(text1(int16_t(b + 1)));
-        P.AnkerLmin[i] = Lesen(text1(int16_t(b + 2)));
-        P.AnkerLmax[i] = Lesen(text1(int16_t(b + 3)));
+        // A box left empty is no value: the level keeps what it had (the close box takes the page over).
+        P.AnkerNeigungGrad[i] = Seite::WertOder(text1(int16_t(b + 1)), P.AnkerNeigungGrad[i]);
+        P.AnkerLmin[i] = Seite::WertOder(text1(int16_t(b + 2)), P.AnkerLmin[i]);
+        P.AnkerLmax[i] = Seite::WertOder(text1(int16_t(b + 3)), P.AnkerLmax[i]);
         P.AnkerAbstand[i] = Lesen(txtAnkAbstand(i));
     }
+    // A safety left empty beside its stage keeps the pair's value in that place.
+    const int16_t paare = std::clamp<int16_t>(P.AnzAnkerStufenPaare, 0, 15);
+    const auto werte = P.EtaAbwWert;
     P.AnzAnkerStufenPaare = 0;
     for (int16_t j = 1; j <= 15; ++j) {
-        const float s = Lesen(Text2(int16_t(j - 1))), e = Lesen(text1(int16_t(59 + j)));
+        const float s = Lesen(Text2(int16_t(j - 1)));
+        const float e =
+            Seite::WertOder(text1(int16_t(59 + j)), j <= paare ? werte[static_cast<std::size_t>(j)] : 0.0f);
         if (s != 0.0f && e != 0.0f) {
             ++P.AnzAnkerStufenPaare;
             P.EtaAbwAushub[P.AnzAnkerStufenPaare] = s;

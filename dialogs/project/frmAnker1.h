@@ -2,6 +2,12 @@
 // The anchors and struts page "Ankerlängen" (frmAnker1): one row per support level of the project with its
 // inclination, anchor lengths and spacing; the safety of the anchor lengths, deviating safeties per stage,
 // the mode of the length check and the anchor steel.
+//
+// OK refuses a box left empty in the page's words before it takes anything: a level's inclination, its
+// lengths where lengths are determined (a strut is 0 and 0, typed), and the safety of a deviating stage given
+// by its number. Empty is none for the spacing (no design), the own anchor steel and a pair's stage number;
+// the safety of the anchor lengths left empty is 1,5. A box left empty keeps its level's value when the
+// page is closed otherwise than by OK.
 #include <vector>
 
 #include "platform/forms/forms.h"
@@ -47,6 +53,8 @@ public:
 
 private:
     void Uebernehmen(); // the table, the pairs and the steel into the project data
+    // The first box left empty that OK takes, refused (Seite::Fehlt); false when every one holds a number.
+    bool FeldFehlt();
     bool ok_ = false;
     int16_t Anzahl() const;
 };

@@ -53,12 +53,16 @@ frmAusgabe::frmAusgabe() : vb::Form("frmAusgabe") {
     setClientSize(W, 5400);
 
     Check1.onClick([this](int16_t i) { Check1_Click(i); });
-    Seite::Zahlbox(txtzMGelenk, P.zMGelenk, [this] {
-        if (P.zMGelenk <= 0.0f) {
-            P.zMGelenk = 0.0f;
-            txtzMGelenk.setText(Seite::ZahlMitBlank(P.zMGelenk));
-        }
-    });
+    // No hinge level typed is no hinge (0).
+    Seite::Zahlbox(
+        txtzMGelenk, P.zMGelenk,
+        [this] {
+            if (P.zMGelenk <= 0.0f) {
+                P.zMGelenk = 0.0f;
+                txtzMGelenk.setText(Seite::ZahlMitBlank(P.zMGelenk));
+            }
+        },
+        Seite::Leer::Null);
     cmdHinweis.Click = [] {
         const std::string n = "\r\n";
         vb::MsgBox("Wenn Sie mit z <> 0 ein Gelenk eingeben, können Sie der " + n +

@@ -349,6 +349,7 @@ void frmBTeilSi::txtAnpassFaktor_LostFocus() {
 
 void frmBTeilSi::txtKotez1_LostFocus(int16_t Index) {
     vb::TextBox& b = txtKotez1(Index);
+    if (Seite::OhneZahl(b)) return; // no factor typed: OK asks for one
     const auto v = Seite::ZahlLesen(b.Text());
     // An own factor must be positive: 0, a negative number or one beyond single precision becomes 1.00.
     if (!v || *v <= 0.0f) b.setText("1.00");
@@ -356,6 +357,12 @@ void frmBTeilSi::txtKotez1_LostFocus(int16_t Index) {
 }
 
 void frmBTeilSi::cmdOK_Click() {
+    // Own factors are values, each of them: one left empty is refused, the page stays.
+    if (optTeilSi(2).Value())
+        for (const Zeile& z : kTeilSiZeilen)
+            if (z.eigen && Seite::Fehlt(txtKotez1(int16_t(z.box + 1)),
+                                        Seite::Ort(*this, "eigene Teil-Sicherheiten", z.symbol)))
+                return;
     ok_ = true;
     P.UntergrundGuenstig = optUntergrund(0).Value() ? 1 : 0;
     P.TeilsicherheitenAn = optTeilSi(0).Value() ? 0 : 1;
@@ -381,9 +388,13 @@ void frmBTeilSi::cmdOK_Click() {
     if (global) Bemessung::SpannungenSetzen();
 }
 
-void frmBTeilSi::Form_QueryUnload(int16_t& /*Cancel*/, int16_t UnloadMode) {
-    // The close box confirms the page as it stands: the calculation needs the working factors.
-    if (UnloadMode == vb::vbFormControlMenu && !ok_) cmdOK_Click();
+void frmBTeilSi::Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) {
+    // The close box confirms the page as it stands: the calculation needs the working factors. A page its OK
+    // refuses (an own factor left empty) stays open.
+    if (UnloadMode == vb::vbFormControlMenu && !ok_) {
+        cmdOK_Click();
+        if (!ok_) Cancel = 1;
+    }
 }
 
 // ------------------------------------------------------------------------------------------ frmBTeilSi2

@@ -3,7 +3,8 @@
 // cases (frmBTeilSi2). The start dialog shows both modally, one after the other (the second only with
 // partial factors), before the main window opens. Their OK sets the working partial factors through
 // dialogs/project/safety_factors.h; closing a page by its close box acts as its OK, so the working factors
-// always exist once the page has been shown.
+// always exist once the page has been shown. An own partial factor left empty is refused at OK in the page's
+// words (the close box too keeps the page open then); an empty adaption factor is none (1,00).
 #include "platform/forms/forms.h"
 
 class frmBTeilSi : public vb::Form {

@@ -1,6 +1,8 @@
 #include "dialogs/project/frmBoden1.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "dialogs/project/page.h"
 #include "frame/input_ranges.h"
@@ -329,7 +331,10 @@ void frmBoden1::txtDH_LostFocus(int16_t Index) {
     if (Index < 0 || Index > 71) return;
     vb::TextBox& t = txtDH(Index);
     const auto v = Seite::ZahlLesen(t.Text());
-    float& feld = Feld(int16_t(Index / 8), int16_t(Index % 8 + 1));
+    const int16_t zeile = int16_t(Index / 8);
+    float& feld = Feld(zeile, int16_t(Index % 8 + 1));
+    // An empty cell is no value, except the stiffness, where it means none (a layer the wall may not reach).
+    if (zeile != 6 && Seite::OhneZahl(t)) return;
     if (!v) {
         vb::Beep();
         t.setText(Seite::Zahl(feld));
@@ -371,7 +376,25 @@ void frmBoden1::optSonderfall_Click(int16_t Index) {
     }
 }
 
+bool frmBoden1::FeldFehlt() {
+    for (auto [box, label] : {std::pair{&txtDeltaZF, &lblDeltaBlum}, std::pair{&txtPhiCaq, &lblPhiCaq},
+                              std::pair{&txtRuheProz, &lblRuheProz}, std::pair{&txtMinEah, &lblMinEah},
+                              std::pair{&txtAnzErd, &lblAnzErd}})
+        if (Seite::Fehlt(*box, Seite::Ort(*this, {}, label->Caption()))) return true;
+    const int16_t n = P.AnzErd > MaxSchichten ? MaxSchichten : P.AnzErd;
+    for (int16_t s = 1; s <= n; ++s)
+        for (int16_t z = 0; z < Zeilen; ++z) {
+            // The stiffness may be none; the last layer reaches the model's depth whatever its thickness.
+            if (z == 6 || (z == 0 && s == n)) continue;
+            if (Seite::Fehlt(txtDH(int16_t(8 * z + s - 1)),
+                             Seite::Ort(*this, "Schicht " + std::to_string(s), lblZeile(z).Caption())))
+                return true;
+        }
+    return false;
+}
+
 void frmBoden1::cmdOK_Click() {
+    if (FeldFehlt()) return;
     SchichtenPruefen();
     // A value the calculation would refuse is refused here, with the calculation's words.
     if (const auto fehler = zorm1::BodenschichtenPruefen()) {

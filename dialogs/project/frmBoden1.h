@@ -3,6 +3,9 @@
 // wall in a grid of nine property rows by eight layer columns (txtDH, index 8 x row + layer - 1), the layer
 // count and four soil options of the whole project.
 //
+// OK refuses a field left empty (no number in its box) in the page's words, before anything else: the four
+// options, the layer count and every cell of the layers 1..AnzErd but the stiffness (none where it is left
+// empty) and the last layer's thickness (the model's depth). A cell left empty keeps the value it had.
 // OK refuses values the calculation would refuse (frame/input_ranges.h, BodenschichtenPruefen: the same
 // ranges, a unit weight above 50 kN/m3, no stiffness in a layer the wall reaches, ...) with its message and
 // stays. The boxes write the project as they are left; a page unloaded with values it would refuse (its close
@@ -65,6 +68,8 @@ public:
     static void SchichtenPruefen();
 
 private:
+    // The first field left empty, refused (Seite::Fehlt); false when every field holds a number.
+    bool FeldFehlt();
     // The values of the project the page shows, as it opened or as its last OK took them.
     struct Werte {
         int16_t AnzErd = 0;

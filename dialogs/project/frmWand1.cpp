@@ -1,5 +1,8 @@
 #include "dialogs/project/frmWand1.h"
 
+#include <string>
+#include <string_view>
+
 #include "dialogs/project/frmBemessung.h"
 #include "dialogs/project/frmProfile.h"
 #include "dialogs/project/page.h"
@@ -173,13 +176,17 @@ frmWand1::frmWand1() : vb::Form("frmWand1") {
     Seite::Zahlbox(txtABohl, P.ABohl, [this] {
         if (P.ABohl > 0.0f) EIStahl();
     });
-    Seite::Zahlbox(txtDwand, P.DWand, [this] {
-        dicke_ = P.DWand;
-        if (P.DWand == 0.0f) {
-            P.ProfilName.clear();
-            EIStahl();
-        }
-    });
+    // The optional inputs ("Wahlfreie Eingaben:") and the relief factor: an empty box is none (0).
+    Seite::Zahlbox(
+        txtDwand, P.DWand,
+        [this] {
+            dicke_ = P.DWand;
+            if (P.DWand == 0.0f) {
+                P.ProfilName.clear();
+                EIStahl();
+            }
+        },
+        Seite::Leer::Null);
     Seite::Zahlbox(txtSchlitzW, [this](const std::string&) { SchlitzwandVerlassen(); });
     Seite::Zahlbox(txtBpfW, [this](const std::string&) {
         BpfUeberschnittRechnen();
@@ -207,20 +214,23 @@ frmWand1::frmWand1() : vb::Form("frmWand1") {
             sel();
         };
     }
-    Seite::Zahlbox(txtEntLastFaktor, P.EntlastFaktor, [this] {
-        float f = P.EntlastFaktor;
-        if (f < 0.0f) f = 0.0f;
-        if (f > 1.0f) f = 1.0f;
-        P.EntlastFaktor = vb::Int(100.0f * f + 0.5f) / 100.0f;
-        txtEntLastFaktor.setText(Seite::ZahlMitBlank(P.EntlastFaktor));
-    });
+    Seite::Zahlbox(
+        txtEntLastFaktor, P.EntlastFaktor,
+        [this] {
+            float f = P.EntlastFaktor;
+            if (f < 0.0f) f = 0.0f;
+            if (f > 1.0f) f = 1.0f;
+            P.EntlastFaktor = vb::Int(100.0f * f + 0.5f) / 100.0f;
+            txtEntLastFaktor.setText(Seite::ZahlMitBlank(P.EntlastFaktor));
+        },
+        Seite::Leer::Null);
     Seite::Zahlbox(txtBBFuss, P.BBFuss);
     Seite::Zahlbox(txtBBohl, P.BBohl);
     Seite::Zahlbox(txtEI, P.EIWand);
     Seite::Zahlbox(txtEtap, P.Etap);
-    Seite::Zahlbox(txtGamwand, P.GamWand);
+    Seite::Zahlbox(txtGamwand, P.GamWand, {}, Seite::Leer::Null);
     Seite::Zahlbox(txtZBFuss, P.ZBFuss);
-    Seite::Zahlbox(txtZnull, P.KoteOKWand);
+    Seite::Zahlbox(txtZnull, P.KoteOKWand, {}, Seite::Leer::Null);
     optErddruck.onClick([](int16_t i) { P.Erddruckart = i; });
     optErddruck.onLostFocus([](int16_t i) {
         P.Erddruckart = i;
@@ -335,6 +345,7 @@ void frmWand1::WahlWerteZeigen(float d, float gamma) {
 }
 
 void frmWand1::BpfUeberschnittRechnen() {
+    if (Seite::OhneZahl(txtBpfW)) return; // no diameter typed: the values stay, OK asks for one
     const auto d = Seite::ZahlLesen(txtBpfW.Text());
     if (!d) {
         vb::Beep();
@@ -362,6 +373,7 @@ void frmWand1::BpfAbstandRechnen() {
 }
 
 void frmWand1::SchlitzwandVerlassen() {
+    if (Seite::OhneZahl(txtSchlitzW)) return; // no thickness typed: the values stay, OK asks for one
     const auto d = Seite::ZahlLesen(txtSchlitzW.Text());
     if (!d) {
         vb::Beep();
@@ -414,15 +426,15 @@ void frmWand1::optWandTyp_Click(int16_t i) {
     // brought the page up (a profile chosen while the page was closed).
     if (!laedt_) vb::UnloadByName("frmProfile");
     if (i == 1) {
-        if (const auto a = Seite::ZahlLesen(txtABohl.Text())) P.ABohl = *a;
+        if (const auto a = Seite::Eingabe(txtABohl)) P.ABohl = *a;
         EIStahl();
     } else if (i == 2) {
         EIStahl();
     } else if (i == 3) {
         if (txtSchlitzW.canTakeFocusNow()) txtSchlitzW.SetFocus();
     } else if (i == 5 || i == 6) {
-        if (const auto d = Seite::ZahlLesen(txtBPFtang(0).Text())) P.BPfD = *d;
-        if (const auto a = Seite::ZahlLesen(txtBPFtang(1).Text())) P.BPfAbstand = *a;
+        if (const auto d = Seite::Eingabe(txtBPFtang(0))) P.BPfD = *d;
+        if (const auto a = Seite::Eingabe(txtBPFtang(1))) P.BPfAbstand = *a;
         BpfAbstandRechnen();
     }
     Wand::TBWKennung();
@@ -521,7 +533,26 @@ void frmWand1::Form_Activate() {
     cmdOK.setEnabled(true);
 }
 
+bool frmWand1::FeldFehlt() {
+    auto fehlt = [this](vb::TextBox& box, const std::string& wo, std::string_view feld) {
+        return Seite::Fehlt(box, Seite::Ort(*this, wo, feld));
+    };
+    const std::string bohl = "Bohlträger", ueb = "Bohrpfahlwand überschitten",
+                      abst = "Bohrpfähle mit Abstand";
+    // The boxes of the wall type chosen (the others are hidden or disabled), then the stiffness where OK
+    // writes it into the layers, and the safety of the passive resistance under global safety.
+    return fehlt(txtSchlitzW, {}, "Schlitzwand d(m) =") || fehlt(txtBpfW, ueb, "Pfahldurchmesser d (m)") ||
+           fehlt(txtBPFtang(0), abst, "Pfahldurchmesser d (m)") ||
+           fehlt(txtBPFtang(1), abst, "Achsabstand (m)") || fehlt(txtBBohl, bohl, "Breite (m)") ||
+           fehlt(txtABohl, bohl, "Achsabstand (m)") || fehlt(txtBBFuss, bohl, "Fußbreite Beton (m)") ||
+           fehlt(txtZBFuss, bohl, "Beton ab Kote z (m)") ||
+           ((P.DatenGelesen == 0 || chkEI.Value() == vb::vbChecked) &&
+            fehlt(txtEI, {}, "--> E*I (MNm2/m) =")) ||
+           fehlt(txtEtap, {}, "Sicherheitsbeiwert (i.a. 1.5) für eine geschlossene Wand, z.B. Spundwand.");
+}
+
 void frmWand1::cmdOK_Click() {
+    if (FeldFehlt()) return;
     cmdOK.setEnabled(false);
     auto bleiben = [this](vb::Control& c) {
         cmdOK.setEnabled(true);
@@ -531,7 +562,7 @@ void frmWand1::cmdOK_Click() {
     P.kzStroemEin = P.kzStroem;
     P.kzHydGrBrEin = P.kzHydGrBr;
     if (P.DatenGelesen == 0) Haken(chkEI, true);
-    if (const auto ei = Seite::ZahlLesen(txtEI.Text())) P.EIWand = *ei;
+    if (const auto ei = Seite::Eingabe(txtEI)) P.EIWand = *ei;
     if (chkEI.Value() == vb::vbChecked)
         for (int l = 1; l <= 8; ++l)
             P.SchichtEI[l] = P.EIWand;

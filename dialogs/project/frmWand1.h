@@ -2,6 +2,12 @@
 // The wall page "Wandtyp" (frmWand1): wall type and section, concrete grade, E*I, self-weight, earth
 // pressure, wall head, passive safety (global safety) and the options of bedding and seepage. Its OK ends
 // its own chain and leads to the soil layers.
+//
+// OK refuses a box left empty in the page's words before it stores anything: the section of the wall type
+// chosen (the diaphragm wall's thickness, the pile diameter and spacing, the soldier piles' width, spacing,
+// toe width and concreting level), the stiffness E*I where OK writes it into the layers, and the passive
+// safety under global safety. The optional inputs (thickness, unit weight, head elevation) and the relief
+// factor are none (0) when left empty.
 #include "platform/forms/forms.h"
 
 class frmWand1 : public vb::Form {
@@ -76,6 +82,8 @@ public:
 
 private:
     void SchlitzwandVerlassen();
+    // The first box left empty that OK takes, refused (Seite::Fehlt); false when every one holds a number.
+    bool FeldFehlt();
     float dicke_ = 0;                                     // the working thickness
     bool laedt_ = false; // inside Form_Load: the wall type shown from the data is no new choice
     float alterD_ = 0, alterAbstand_ = 0, alterDUeb_ = 0; // noted on focus

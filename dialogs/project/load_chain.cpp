@@ -1,8 +1,10 @@
 #include "dialogs/project/load_chain.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/project/page.h"
@@ -59,6 +61,7 @@ void LastfallKopf(vb::Label& l, vb::TextBox& t) {
 struct Lasttabelle {
     std::vector<vb::ControlArray<vb::TextBox>*> spalten;
     vb::ControlArray<vb::TextBox>& zellen;
+    std::vector<const char*> namen; // the columns as the refusals name them
 
     vb::TextBox& erste(int16_t i) const { return (*spalten[0])(i); }
     vb::TextBox& zweite(int16_t i) const { return (*spalten[1])(i); }
@@ -111,6 +114,21 @@ vb::TextBox* Unlesbar(const Lasttabelle& t) {
     return nullptr;
 }
 
+// The first box of a row holding a load (its first or second column not 0) left without a number, refused
+// in the page's words (Seite::Fehlt); false when every such box holds one. A row whose two first columns are
+// empty or 0 holds no load; the stage cells are no entry when empty.
+bool FeldFehlt(vb::Form& seite, const Lasttabelle& t) {
+    const std::string lf = "Lastfall " + std::to_string(P.LFNr);
+    for (int16_t i = 1; i <= kLastZeilen; ++i) {
+        if (IstNull(t.erste(i)) && IstNull(t.zweite(i))) continue;
+        for (std::size_t k = 0; k < t.spalten.size(); ++k)
+            if (Seite::Fehlt((*t.spalten[k])(i),
+                             Seite::Ort(seite, lf, t.namen[k], "Zeile " + std::to_string(i))))
+                return true;
+    }
+    return false;
+}
+
 // Leaving stage cell k with the value 0: the later cells of its row move one place to the left; the focus
 // then goes to the first box of the next row (none after row 8) when the cell stayed empty, else back to
 // the cell.
@@ -157,11 +175,13 @@ void RestLeeren(const Lasttabelle& t, int16_t n) {
 }
 
 Lasttabelle Wandlasten(frmLast1& f) {
-    return {{&f.txtH, &f.txtM, &f.txtz}, f.Text1};
+    return {{&f.txtH, &f.txtM, &f.txtz}, f.Text1, {"H (kN/m)", "M (kNm/m)", "Kote z (m)"}};
 }
 
 Lasttabelle Flaechenlasten(frmLast2& f) {
-    return {{&f.txtpv, &f.txtph, &f.txtxA, &f.txtxE, &f.txtProz, &f.txtz}, f.txtwi};
+    return {{&f.txtpv, &f.txtph, &f.txtxA, &f.txtxE, &f.txtProz, &f.txtz},
+            f.txtwi,
+            {"p (vert.)", "p (horiz.)", "xA (m)", "xE (m)", "Dauerlast.%", "Kote z (m)"}};
 }
 
 void Zahlen(vb::ControlArray<vb::Label>& a, vb::Control* in, float x, float y, float dy) {
@@ -276,6 +296,7 @@ void frmLast1::cmdOK_Click() {
     } else {
         // Nothing is stored while one box holds a number that cannot be stored.
         if (vb::TextBox* falsch = Unlesbar(Wandlasten(*this))) return VerweigertFeld(*falsch);
+        if (FeldFehlt(*this, Wandlasten(*this))) return;
         int16_t n = 0;
         for (int16_t i = 1; i <= kLastZeilen; ++i) {
             const float h = Wert(txtH(i)), m = Wert(txtM(i));
@@ -310,7 +331,9 @@ frmLast2::frmLast2() : vb::Form("frmLast2") {
     lblNKopf.Move(120, 320, 2000, 240);
     Text1.MaxLength = 8;
     Text1.Move(120, 600, 1000, 285);
-    Seite::Zahlbox(Text1, P.NKopf, [] { P.NKopfLF[P.LFNr] = P.NKopf; });
+    // No head load typed is none.
+    Seite::Zahlbox(
+        Text1, P.NKopf, [] { P.NKopfLF[P.LFNr] = P.NKopf; }, Seite::Leer::Null);
     Text1.GotFocus = [this] {
         Text1.setSelStart(0);
         Text1.setSelLength(4);
@@ -472,6 +495,7 @@ void frmLast2::cmdOK_Click() {
         P.AnzLastErdLF[lf] = 0;
     } else {
         if (vb::TextBox* falsch = Unlesbar(Flaechenlasten(*this))) return VerweigertFeld(*falsch);
+        if (FeldFehlt(*this, Flaechenlasten(*this))) return;
         for (int16_t i = 1; i <= kLastZeilen; ++i) {
             const float pv = Wert(txtpv(i)), ph = Wert(txtph(i)), xA = Wert(txtxA(i));
             float xE = Wert(txtxE(i)), proz = Wert(txtProz(i)), z = Wert(txtz(i));
@@ -613,6 +637,11 @@ void frmLast3::cmdOK_Click() {
         if (!p || *p < -32768.5f) return VerweigertFeld(txtpv(i));
         if (!Seite::ZahlLesen(txtph(i).Text())) return VerweigertFeld(txtph(i));
     }
+    // The share and the factor of a limited load are values: neither is taken from an empty box.
+    const std::string lfText = "Lastfall " + std::to_string(lf);
+    for (int16_t i = 1; i <= n; ++i)
+        for (auto [box, name] : {std::pair{&txtpv(i), "Ruhe %"}, std::pair{&txtph(i), "Faktor (1.0)"}})
+            if (Seite::Fehlt(*box, Seite::Ort(*this, lfText, name, "Zeile " + std::to_string(i)))) return;
     for (int16_t i = 1; i <= n; ++i) {
         if (!txtpv(i).Enabled()) continue;
         float p = Wert(txtpv(i));

@@ -1,8 +1,10 @@
 #include "dialogs/project/page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "frame/input_ranges.h"
 #include "frame/project_data.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -46,6 +48,47 @@ std::optional<int16_t> GanzzahlLesen(std::string_view text) {
     }
 }
 
+bool OhneZahl(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool OhneZahl(const vb::TextBox& box) {
+    return OhneZahl(box.Text());
+}
+
+float WertOder(const vb::TextBox& box, float bisher) {
+    return OhneZahl(box) ? bisher : Wert(box);
+}
+
+std::optional<float> Eingabe(const vb::TextBox& box) {
+    if (OhneZahl(box)) return std::nullopt;
+    return ZahlLesen(box.Text());
+}
+
+std::string Feldname(std::string_view beschriftung) {
+    std::string o;
+    for (char c : beschriftung) {
+        if (c == ' ' && (o.empty() || o.back() == ' ')) continue;
+        o += c;
+    }
+    while (!o.empty() && o.back() == ' ')
+        o.pop_back();
+    return o;
+}
+
+std::string Ort(const vb::Form& seite, const std::string& wo, std::string_view feld,
+                const std::string& zeile) {
+    return zorm1::FeldOrt(Feldname(seite.Caption()), wo, Feldname(feld), zeile);
+}
+
+bool Fehlt(vb::TextBox& box, const std::string& ort, std::string_view was) {
+    if (!box.canTakeFocusNow() || box.Locked || !OhneZahl(box)) return false;
+    vb::MsgBox(zorm1::EingabeFehlt(ort, was), vb::vbOKOnly | vb::vbExclamation,
+               Feldname(box.form().Caption()));
+    FokusZurueck(box);
+    return true;
+}
+
 void Markieren(vb::TextBox& box) {
     box.setSelStart(0);
     box.setSelLength(vb::Len(box.Text()));
@@ -85,11 +128,12 @@ void Tastenfilter(vb::TextBox& box) {
     Grundhandler(box);
 }
 
-void Zahlbox(vb::TextBox& box, float& feld, std::function<void()> danach) {
+void Zahlbox(vb::TextBox& box, float& feld, std::function<void()> danach, Leer leer) {
     Grundhandler(box);
     vb::TextBox* b = &box;
     float* f = &feld;
-    box.LostFocus = [b, f, danach] {
+    box.LostFocus = [b, f, danach, leer] {
+        if (leer == Leer::KeinWert && OhneZahl(*b)) return;
         const auto v = ZahlLesen(b->Text());
         if (!v) return Verweigert(*b, Zahl(*f));
         *f = *v;
@@ -97,11 +141,12 @@ void Zahlbox(vb::TextBox& box, float& feld, std::function<void()> danach) {
     };
 }
 
-void Zahlbox(vb::TextBox& box, int16_t& feld, std::function<void()> danach) {
+void Zahlbox(vb::TextBox& box, int16_t& feld, std::function<void()> danach, Leer leer) {
     Grundhandler(box);
     vb::TextBox* b = &box;
     int16_t* f = &feld;
-    box.LostFocus = [b, f, danach] {
+    box.LostFocus = [b, f, danach, leer] {
+        if (leer == Leer::KeinWert && OhneZahl(*b)) return;
         const auto v = GanzzahlLesen(b->Text());
         if (!v) return Verweigert(*b, vb::StrPlain(*f));
         *f = *v;

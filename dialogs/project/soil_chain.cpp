@@ -1,5 +1,9 @@
 #include "dialogs/project/soil_chain.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "dialogs/project/page.h"
 #include "frame/project_data.h"
 #include "platform/forms/msgbox.h"
@@ -69,6 +73,11 @@ void frmBoden1a::Form_Load() {
 }
 
 void frmBoden1a::cmdOK_Click() {
+    for (int16_t i = 1; i <= Schichten(); ++i)
+        for (auto [r, label] : {std::pair{0, &lblGammaf}, std::pair{1, &lblGammaa}})
+            if (Seite::Fehlt(txtDH(int16_t(8 * r + i - 1)),
+                             Seite::Ort(*this, "Schicht " + std::to_string(i), label->Caption())))
+                return;
     Seite::AuswahlNummer(4, P.AnzErd);
     cmdOK.setEnabled(false);
     Seite::Weiter("frmBoden2");
@@ -120,7 +129,8 @@ frmBoden2::frmBoden2() : vb::Form("frmBoden2") {
             vb::TextBox& t = txtResK.add(i, &Frame2);
             t.MaxLength = 6;
             t.Move(2700 + 860 * s, 490 + 330 * z + 100 * (z >= 4), 800, 285);
-            Seite::Zahlbox(t, Feld(z, int16_t(s + 1)));
+            // A coefficient left empty is none given (the calculated one holds); an angle is a value.
+            Seite::Zahlbox(t, Feld(z, int16_t(s + 1)), {}, z < 4 ? Seite::Leer::Null : Seite::Leer::KeinWert);
         }
     }
     Label2.setCaption("Diese Wandreibungswinkel gelten für Aushub Nr.:  ");
@@ -129,7 +139,7 @@ frmBoden2::frmBoden2() : vb::Form("frmBoden2") {
         vb::TextBox& t = txtDeltaNeu.add(i, &Frame2);
         t.MaxLength = 2;
         t.Move(4400 + 520 * i, 2610, 460, 285);
-        Seite::Zahlbox(t, P.DeltaNeuAushub[i + 1]);
+        Seite::Zahlbox(t, P.DeltaNeuAushub[i + 1], {}, Seite::Leer::Null); // empty: no stage
     }
     fraAnmerkungen.setCaption("Anmerkungen: ");
     fraAnmerkungen.Move(120, 4180, W - 240, 1800);
@@ -274,6 +284,14 @@ void frmBoden2::BeiwerteUebernehmen() {
 }
 
 void frmBoden2::cmdOK_Click() {
+    // The changed wall friction angles, while they are given per stage, are values in every layer.
+    const int16_t zeilenLabel[] = {6, 7};
+    for (int16_t i = 1; i <= Schichten(); ++i)
+        for (int16_t z = 4; z < 6; ++z)
+            if (Seite::Fehlt(
+                    txtResK(int16_t(8 * z + i - 1)),
+                    Seite::Ort(*this, "Schicht " + std::to_string(i), Label1(zeilenLabel[z - 4]).Caption())))
+                return;
     cmdOK.setEnabled(false);
     BeiwerteUebernehmen();
     Seite::Weiter("frmBoden3");
@@ -344,7 +362,9 @@ frmBoden3::frmBoden3() : vb::Form("frmBoden3") {
     cmdOK.Move(W - 1920, 5360, 1800, 500);
     setClientSize(W, 5960);
 
-    Seite::Zahlbox(txtAnzBoesch, P.AnzBoesch, [this] { txtAnzBoesch_LostFocus(); });
+    // No count is no slope, as the page shows a project without slopes.
+    Seite::Zahlbox(
+        txtAnzBoesch, P.AnzBoesch, [this] { txtAnzBoesch_LostFocus(); }, Seite::Leer::Null);
     txtBoesch.onGotFocus([this](int16_t i) { txtBoesch_GotFocus(i); });
     txtBoesch.onLostFocus([this](int16_t i) { txtBoesch_LostFocus(i); });
     cmdOK.Click = [this] { cmdOK_Click(); };
@@ -406,6 +426,7 @@ void frmBoden3::txtBoesch_LostFocus(int16_t Index) {
     auto wert = [](const vb::TextBox& b) { return Seite::ZahlLesen(b.Text()).value_or(0.0f); };
     const auto v = Seite::ZahlLesen(t.Text());
     const int16_t b = int16_t(Index / 6 + 1), z = int16_t(Index % 6);
+    if (Seite::OhneZahl(t)) return; // no value: the field keeps its own, OK refuses the cell
     if (!v) {
         vb::Beep();
         t.setText(Seite::Zahl(Feld(z, b)));
@@ -436,5 +457,12 @@ void frmBoden3::txtBoesch_LostFocus(int16_t Index) {
 }
 
 void frmBoden3::cmdOK_Click() {
+    const int16_t n = std::clamp<int16_t>(P.AnzBoesch, 0, 8);
+    for (int16_t b = 1; b <= n; ++b)
+        for (int16_t z = 0; z < 6; ++z)
+            if (Seite::Fehlt(
+                    txtBoesch(int16_t(6 * (b - 1) + z)),
+                    Seite::Ort(*this, "Böschung " + std::to_string(b), Label3(int16_t(z + 1)).Caption())))
+                return;
     Seite::KetteEnde(3);
 }

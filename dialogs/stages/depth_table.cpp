@@ -85,6 +85,9 @@ float Tiefentabelle::ZellenEbene(int16_t i) const {
 void Tiefentabelle::EbeneVerlassen(int16_t i) {
     vb::TextBox& z = ebenen_(i);
     if (i == 1) z.setText("0");
+    // A level left empty below the first row is no level (figure 6 ends its table there): the row keeps its
+    // stored level, and OK asks for one where the row belongs to the table.
+    if (i >= 2 && art != Art::Figur6 && Seite::OhneZahl(z)) return;
     auto v = Seite::ZahlLesen(z.Text());
     if (!v) {
         vb::Beep();
@@ -121,7 +124,9 @@ void Tiefentabelle::WertVerlassen(int16_t i) {
         return;
     }
     wert_(i) = *v;
-    if (art == Art::Bettung && i >= 2 && wert_(i) < 0.02f) {
+    // The least modulus below the first row, for a modulus typed (an empty cell is no value: 0, which ends
+    // the table where no row with a modulus follows, and is asked for where one does).
+    if (art == Art::Bettung && i >= 2 && wert_(i) < 0.02f && !Seite::OhneZahl(e)) {
         wert_(i) = 0.02f;
         e.setText(Seite::Zahl(wert_(i)));
     }
@@ -151,15 +156,42 @@ void Tiefentabelle::Zeile99(int16_t i) {
     }
 }
 
+int16_t Tiefentabelle::LetzteMitWert() const {
+    int16_t r = 15;
+    while (r >= 1 && (art == Art::Bettung ? !(wert_(r) > 0.0f) : wert_(r) == 0.0f))
+        --r;
+    return r;
+}
+
+int16_t Tiefentabelle::Zeilen() const {
+    if (TabelleZu || art == Art::Erddruck || art == Art::Figur6) return Anzahl();
+    return LetzteMitWert();
+}
+
+vb::TextBox* Tiefentabelle::LeereZelle() const {
+    for (int16_t i = 1; i <= Zeilen(); ++i) {
+        if (Seite::OhneZahl(ebenen_(i))) return &ebenen_(i);
+        if (Seite::OhneZahl(werte_(i))) return &werte_(i);
+    }
+    return nullptr;
+}
+
+bool Tiefentabelle::FeldFehlt(const vb::Form& seite, const std::string& wo, std::string_view ebene,
+                              std::string_view wert) const {
+    vb::TextBox* z = LeereZelle();
+    if (!z) return false;
+    const bool istEbene = z->Index() >= 1 && &ebenen_(z->Index()) == z;
+    return Seite::Fehlt(
+        *z, Seite::Ort(seite, wo, istEbene ? ebene : wert, "Zeile " + std::to_string(z->Index())));
+}
+
 void Tiefentabelle::Schliessen(bool an) {
     if (!an) {
         setzeAnzahl_(0);
         return;
     }
     if (TabelleZu || art == Art::Erddruck || art == Art::Figur6) return;
-    int16_t r = 15;
-    while (r >= 1 && (art == Art::Bettung ? !(wert_(r) > 0.0f) : wert_(r) == 0.0f))
-        --r;
+    const int16_t r = LetzteMitWert();
     switch (art) {
     case Art::Bettung:
         if (r >= 1) setzeAnzahl_(r);

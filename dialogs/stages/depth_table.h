@@ -7,9 +7,13 @@
 // Rows are 1..15: there is no row 0 and no row 16 on any page. A count read from the project data is kept
 // inside 0..15 before it addresses a row, and a table that ends in row 15 gets no marker row behind it.
 // Levels and values are single precision; a cell left with a number beyond single precision beeps and shows
-// the stored value again, with the focus back.
+// the stored value again, with the focus back. A cell left empty is no value: a level below the first row
+// stays empty (figure 6 ends there), a value cell reads 0 (the closing drops such rows at the end of a table)
+// without the least modulus of the bedding put in; OK refuses an empty cell of a row it takes (FeldFehlt).
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/forms/forms.h"
 
@@ -62,7 +66,22 @@ public:
     // The level of row i as its cell reads (0 for an empty or unreadable cell).
     float ZellenEbene(int16_t i) const;
 
+    // The rows of the user that OK takes with the switch on: the count the end test or the filling left
+    // (TabelleZu, and always on frmAushub2 and frmAushub3), else the rows up to the last one whose value is
+    // not 0 (on frmAushub1b above 0), as the closing finds them, without the closing row it adds. Rows
+    // behind them are no rows, also when their cells were emptied.
+    int16_t Zeilen() const;
+    // The first cell of those rows left without a number (its level cell before its value cell), else
+    // nullptr: an empty cell is no value, and OK refuses it (FeldFehlt).
+    vb::TextBox* LeereZelle() const;
+    // OK's check of the rows it takes: the first cell left empty refused in the page's words (Seite::Fehlt),
+    // `wo` the stage, the columns named `ebene` and `wert`, the row "Zeile i". True when one was refused.
+    bool FeldFehlt(const vb::Form& seite, const std::string& wo, std::string_view ebene,
+                   std::string_view wert) const;
+
 private:
+    // The last row (1..15) whose value is not 0 (bedding: above 0); 0 when there is none.
+    int16_t LetzteMitWert() const;
     bool IstTiefe() const { return art == Art::Bettung || art == Art::Erdwiderstand; }
     float Fuss() const; // the wall foot of a depth table: 99 - zAush
     vb::Frame& rahmen_;

@@ -30,11 +30,6 @@ constexpr float kAushubUnten = 98.98f;
 constexpr float kKeinWasser = 99.0f;
 constexpr float kKeinAuflager = 99.0f;
 
-// A level box without a digit in it ("", " ", "-", "."): no level typed.
-bool KeineZahl(const std::string& text) {
-    return std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The level in force as the page's box shows it: empty while the stage has none yet.
 std::string AushubText() {
     return P.zAush == 0.0f ? std::string() : Seite::Zahl(P.zAush);
@@ -160,11 +155,14 @@ frmAushub1::frmAushub1() : vb::Form("frmAushub1") {
 
     Seite::Zahlbox(txtZAush, [this](const std::string&) { txtZAush_LostFocus(); });
     Seite::Zahlbox(txtAnzAnker, P.AnzAnker, [this] { txtAnzAnker_LostFocus(); });
-    Seite::Zahlbox(txtZNextAnker, P.ZNextAnker, [this] { txtZNextAnker_LostFocus(); });
+    // No next support typed is none (99); no fixity typed is none (0 %).
+    Seite::Zahlbox(
+        txtZNextAnker, P.ZNextAnker, [this] { txtZNextAnker_LostFocus(); }, Seite::Leer::Null);
     Seite::Zahlbox(txtZWasserLuft, P.ZWasserLuft, [this] { txtZWasserLuft_LostFocus(); });
     Seite::Zahlbox(txtZWasserErd, P.ZWasserErd, [this] { txtZWasserErd_LostFocus(); });
-    Seite::Zahlbox(txtZWandfuss, P.ZWandfuss, [this] { txtZWandfuss_LostFocus(); });
-    Seite::Zahlbox(txtEinsp, P.Einsp, [this] { txtEinsp_LostFocus(); });
+    Seite::Zahlbox(txtZWandfuss, P.ZWandfuss); // a given foot is the user's, checked at OK
+    Seite::Zahlbox(
+        txtEinsp, P.Einsp, [this] { txtEinsp_LostFocus(); }, Seite::Leer::Null);
     optWandfuss.onClick([this](int16_t i) { optWandfuss_Click(i); });
     cmdHinweis3.Click = [this] { cmdHinweis3_Click(); };
     cmdOK.Click = [this] { cmdOK_Click(); };
@@ -254,6 +252,11 @@ void frmAushub1::optWandfuss_Click(int16_t Index) {
 }
 
 void frmAushub1::txtZAush_LostFocus() {
+    // No level typed: the level in force stays, shown again (a new stage has none, and OK asks for one).
+    if (Seite::OhneZahl(txtZAush)) {
+        txtZAush.setText(AushubText());
+        return;
+    }
     const auto v = Seite::ZahlLesen(txtZAush.Text());
     if (v && *v >= kAushubOben && *v <= kAushubUnten) {
         P.zAush = *v;
@@ -293,7 +296,11 @@ void frmAushub1::txtAnzAnker_LostFocus() {
 }
 
 void frmAushub1::txtZNextAnker_LostFocus() {
-    if (P.ZNextAnker == 0.0f || P.ZNextAnker > 99.0f) Seite::Ersetzt(txtZNextAnker, "99");
+    // None (an empty box, 0) or beyond the model: no next support, stored as the box shows it at once.
+    if (P.ZNextAnker == 0.0f || P.ZNextAnker > 99.0f) {
+        P.ZNextAnker = kKeinAuflager;
+        Seite::Ersetzt(txtZNextAnker, "99");
+    }
     for (int16_t i = int16_t(Anker() + 1); i <= 8; ++i)
         P.ZAnker[i] = 0.0f;
 }
@@ -313,27 +320,29 @@ void frmAushub1::txtZWasserErd_LostFocus() {
     P.ZWasserErdAush[Stufe()] = P.ZWasserErd;
 }
 
-void frmAushub1::txtZWandfuss_LostFocus() {
-    if (P.ZWandfuss < P.zAush) Seite::Ersetzt(txtZWandfuss, Seite::Zahl(P.zAush + 0.01f));
-}
-
 void frmAushub1::txtEinsp_LostFocus() {
     if (P.Einsp > 100.0f) Seite::Ersetzt(txtEinsp, "100");
+}
+
+bool frmAushub1::FeldFehlt() {
+    const std::string az = Stufenseite::Stufenname();
+    auto fehlt = [&](vb::TextBox& box, const vb::Label& label, const std::string& zeile = {},
+                     std::string_view was = "kein Wert") {
+        return Seite::Fehlt(box, Seite::Ort(*this, az, label.Caption(), zeile), was);
+    };
+    if (fehlt(txtZAush, lblZAush) || fehlt(txtAnzAnker, lblAnzAnker)) return true;
+    // A support counted without its level is an input missing, not a level at the wall head.
+    for (int16_t i = 1; i <= Anker(); ++i)
+        if (fehlt(txtZAnker(i), lblZAnker, "Anker " + std::to_string(i), "keine Kote")) return true;
+    return fehlt(txtZWasserLuft, lblZWasserLuft) || fehlt(txtZWasserErd, lblZWasserErd) ||
+           fehlt(txtZWandfuss, lblZWandfuss);
 }
 
 void frmAushub1::cmdOK_Click() {
     const int16_t s = Stufe();
     const int16_t n = Anker();
-    // A support counted without its level is an input missing, not a level at the wall head: refused with
-    // the support named, nothing stored.
-    for (int16_t i = 1; i <= n; ++i)
-        if (KeineZahl(txtZAnker(i).Text())) {
-            vb::MsgBox("Feld \"Anker- koten von oben nach unten:\" (Anker " + std::to_string(i) +
-                           "): keine Kote angegeben.",
-                       vb::vbOKOnly | vb::vbExclamation, "Aushubkote");
-            Seite::FokusZurueck(txtZAnker(i));
-            return;
-        }
+    // A field left empty is refused in the page's words, nothing stored.
+    if (FeldFehlt()) return;
     // The project as it stands before OK: a level refused below goes back out with every correction and the
     // stage stored, so that the stage table, the support list and the bedding keep what they held; the boxes
     // keep what was typed.
@@ -353,16 +362,21 @@ void frmAushub1::cmdOK_Click() {
         P.ZAuflager[i] = P.ZAnker[i];
     if (P.ZNextAnker < 99.0f) P.ZAuflager[n + 1] = P.ZNextAnker;
     P.AnzAuflagerStufe = int16_t(n + 1);
-    // A foot above the excavation level goes 1 cm below it; a foot at the excavation level (a wall dug down to
-    // its rock) stays, as the calculation's input check admits it and the statics computes it.
-    if (P.ZWandfuss < P.zAush) P.ZWandfuss = P.zAush + 0.01f;
+    // A searched foot starts 1 cm below the excavation level, wherever the level went since the foot mode was
+    // chosen. A given foot is the user's: one above the excavation level is refused below, never moved; one
+    // at the excavation level (a wall dug down to its rock) stays, as the calculation's input check admits it
+    // and the statics computes it.
+    const bool fussGegeben = P.Wandfuss == 2 || P.Wandfuss == 3;
+    if (!fussGegeben && P.ZWandfuss < P.zAush) P.ZWandfuss = P.zAush + 0.01f;
     // The earth-side box edits both the stage's level and its per-stage copy: the copy is the level the box
     // shows, also when the box was never left.
     P.ZWasserErdAush[s] = P.ZWasserErd;
     zormcom::AushubSpeichern(P.AushNr);
-    // A level the calculation refuses (below the given wall foot, within a centimetre of the 99 that means no
-    // support) is refused here with its message.
-    if (const auto fehler = zorm1::AuflagerPruefen(P.AushNr)) {
+    // A level the calculation refuses (a given foot above the excavation level, a support below the given
+    // wall foot, within a centimetre of the 99 that means no support) is refused here with its message.
+    auto fehler = zorm1::WandfussPruefen(P.AushNr);
+    if (!fehler) fehler = zorm1::AuflagerPruefen(P.AushNr);
+    if (fehler) {
         P = *vorher;
         vb::MsgBox(zorm1::EingabeNichtUebernommen(*fehler), vb::vbExclamation, "Aushubkote");
         return;

@@ -12,16 +12,19 @@
 // confirmed stage before it (a new project's first stage) from no ground water on either side (99) and no
 // next support (99). The water levels and the next support are shown as they are in force also while the
 // stage has no excavation level yet and its other boxes stay empty: OK never stores a level the user did
-// not see (an empty box would read as water at the wall head). OK first refuses a support counted without
-// its level (its box empty, or without a digit): "Auflager i: keine Tiefe angegeben", the focus on that box,
-// nothing stored. Then it corrects the levels (a support at least 0.01 m deep, a support at the excavation
-// level moved 3 mm up, the foot at least 1 cm below the excavation level), writes the support list of the
-// stage (ZAuflager, AnzAuflagerStufe) and the earth-side level's per-stage copy (ZWasserErdAush), stores the
-// stage (AushubSpeichern) and opens the bedding page frmAushub1b; a level the calculation would refuse (below
-// the given foot, deeper than 98.99 m, a next support within a centimetre of the 99 that means none) is said
-// with the calculation's message instead (the range it names ends at a given foot), nothing of it is stored
-// (the stage table, the support list and the bedding keep what they held) and the page stays: closed then by
-// its close box, the stage keeps what it held before.
+// not see (an empty box would read as water at the wall head). OK first refuses a field left empty (no digit
+// in its box) in the page's words, the focus on that box, nothing stored: the excavation level, the count of
+// supports, a support counted ("... (Anker i): keine Kote angegeben."), the water levels and a given foot's
+// level; an empty next support is none (99), an empty fixity none (0 %). Then it corrects the levels (a
+// support at least 0.01 m deep, a support at the excavation level moved 3 mm up, a searched foot 1 cm below
+// the excavation level), writes the support list of the stage (ZAuflager, AnzAuflagerStufe) and the
+// earth-side level's per-stage copy (ZWasserErdAush), stores the stage (AushubSpeichern) and opens the
+// bedding page frmAushub1b; a level the calculation would refuse (a given foot above the excavation level,
+// a support below the given foot, deeper than 98.99 m, a next support within a centimetre of the 99 that
+// means none) is said with the calculation's message instead (the range it names ends at a given foot),
+// nothing of it is stored (the stage table, the support list and the bedding keep what they held) and the
+// page stays: closed then by its close box, the stage keeps what it held before. A given foot is never
+// moved: the box keeps the level typed, also above the excavation level, until OK says so.
 //
 // The count of supports is kept inside 0..8: a count above 8 shows "8" (stored when the box is left again),
 // a count below 0 becomes 0; no count addresses a level box outside 1..8.
@@ -82,11 +85,12 @@ public:
     void txtZNextAnker_LostFocus();
     void txtZWasserLuft_LostFocus();
     void txtZWasserErd_LostFocus();
-    void txtZWandfuss_LostFocus();
     void txtEinsp_LostFocus();
     void cmdOK_Click();
     void cmdHinweis3_Click();
 
 private:
     void AnkerboxenFreigeben();
+    // The first field left empty, refused (Seite::Fehlt); false when every field the page takes is given.
+    bool FeldFehlt();
 };

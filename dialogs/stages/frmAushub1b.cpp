@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "dialogs/project/page.h"
 #include "dialogs/stages/stage_page.h"
@@ -203,9 +204,10 @@ void frmAushub1b::check() {
 }
 
 void frmAushub1b::Boeschung() {
-    P.StBx1 = Wert(txtStBx1);
-    P.StBx2 = Wert(txtStBx2);
-    P.StBH = Wert(txtStBH);
+    // A box left empty is no value: its field stays as it was (OK asks for the value).
+    P.StBx1 = Seite::WertOder(txtStBx1, P.StBx1);
+    P.StBx2 = Seite::WertOder(txtStBx2, P.StBx2);
+    P.StBH = Seite::WertOder(txtStBH, P.StBH);
     if (P.StBx1 > 0.0f) {
         txtStBx1.setText("0");
         P.StBx1 = 0.0f;
@@ -226,11 +228,11 @@ void frmAushub1b::Boeschung() {
 }
 
 void frmAushub1b::txtSox1_LostFocus(int16_t i) {
-    txtSox1(i).setText(Negativ(Wert(txtSox1(i))));
+    if (!Seite::OhneZahl(txtSox1(i))) txtSox1(i).setText(Negativ(Wert(txtSox1(i))));
 }
 
 void frmAushub1b::txtSox2_LostFocus(int16_t i) {
-    txtSox2(i).setText(Negativ(Wert(txtSox2(i))));
+    if (!Seite::OhneZahl(txtSox2(i))) txtSox2(i).setText(Negativ(Wert(txtSox2(i))));
     if (Wert(txtSox1(i)) != 0.0f || Wert(txtSox2(i)) != 0.0f) return;
     // A row without positions is deleted: the rows below move up, the last row is emptied.
     vb::ControlArray<vb::TextBox>* spalten[] = {&txtSox1, &txtSox2, &txtSoq, &txtSoz};
@@ -249,7 +251,7 @@ void frmAushub1b::txtSox2_LostFocus(int16_t i) {
 }
 
 void frmAushub1b::txtSoz_LostFocus(int16_t i) {
-    if (Wert(txtSoz(i)) < P.zAush) txtSoz(i).setText(Seite::Zahl(P.zAush));
+    if (!Seite::OhneZahl(txtSoz(i)) && Wert(txtSoz(i)) < P.zAush) txtSoz(i).setText(Seite::Zahl(P.zAush));
     const float x1 = Wert(txtSox1(i)), x2 = Wert(txtSox2(i));
     if (x1 < x2) {
         const std::string t = txtSox1(i).Text();
@@ -264,8 +266,31 @@ void frmAushub1b::cmdOK_GotFocus() {
     if (chkLastenSohle.Value() == vb::vbChecked) Frame5.setEnabled(true);
 }
 
+bool frmAushub1b::FeldFehlt() {
+    const std::string az = Stufenseite::Stufenname();
+    if (chkFussGebettet.Value() == vb::vbChecked && P.Wandfuss != 4 &&
+        tabelle.FeldFehlt(*this, az, "t(m) ab Aush.", "Horiz. Bettung (MN/m3) des Wandfußes:"))
+        return true;
+    for (auto [box, feld] : {std::pair{&txtStBx1, "Aushubsohle abgeböscht ? x1(m) <= 0"},
+                             std::pair{&txtStBx2, "Aushubsohle abgeböscht ? x2(m) < 0"},
+                             std::pair{&txtStBH, "Aushubsohle abgeböscht ? Tiefe(m) > 0"}})
+        if (Seite::Fehlt(*box, Seite::Ort(*this, az, feld))) return true;
+    // The load rows OK reads: up to the first row without positions.
+    for (int16_t i = 1; i <= 8; ++i) {
+        if (Wert(txtSox1(i)) == 0.0f && Wert(txtSox2(i)) == 0.0f) break;
+        for (auto [box, feld] : {std::pair{&txtSox1(i), "Lasten auf der Aushubseite ? von x1(m)"},
+                                 std::pair{&txtSox2(i), "Lasten auf der Aushubseite ? bis x2(m)"},
+                                 std::pair{&txtSoq(i), "Lasten auf der Aushubseite ? q (kN/m2)"},
+                                 std::pair{&txtSoz(i), "Lasten auf der Aushubseite ? Kote z(m)"}})
+            if (Seite::Fehlt(*box, Seite::Ort(*this, az, feld, "Zeile " + std::to_string(i)))) return true;
+    }
+    return false;
+}
+
 void frmAushub1b::cmdOK_Click() {
     const int16_t s = Stufe();
+    // A field left empty is refused in the page's words, nothing stored.
+    if (FeldFehlt()) return;
     // 1. The bedding table closed.
     tabelle.Schliessen(chkFussGebettet.Value() == vb::vbChecked && P.Wandfuss != 4);
     // 2., 3. The slope.

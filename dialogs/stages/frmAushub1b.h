@@ -5,7 +5,8 @@
 // OK closes the bedding table, fixes the bedding flag, reads the load rows (rows with load 0 dropped), stores
 // the stage and opens frmAushub2. A cantilever with a free head and no bedding keeps the foot chosen for it
 // where the statics calculates it; a free foot, which nothing holds there, is fixed after Blum when the user
-// says so, and otherwise the page stays open.
+// says so, and otherwise the page stays open. Before all that OK refuses a box it reads left empty (a
+// position left empty stays empty, none is put in): nothing is stored, the page stays.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,6 +54,10 @@ public:
     void cmdOK_Click();
     // The foot of the current stage fixed after Blum: superposed, searched from 1 cm below the excavation level.
     void BlumFuss();
+    // OK's check of what it reads: the rows of the bedding table, the slope and the load rows (up to the
+    // first row without positions) while their boxes are ticked; the first box left empty refused in the
+    // page's words (Seite::Fehlt). True when one was refused.
+    bool FeldFehlt();
     // Stage s as stored, without a support in force: a free foot searched on its earth support (`Wandfuss` 1,
     // whatever its partial fixity) under a free head (`WandKopf` 1), not bedded, is held by nothing (the wall
     // turns about its foot; the statics finds no equilibrium for it). What the page says then, in its words;

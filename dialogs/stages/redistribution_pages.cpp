@@ -1,6 +1,7 @@
 #include "dialogs/stages/redistribution_pages.h"
 
 #include <algorithm>
+#include <string>
 
 #include "dialogs/project/page.h"
 #include "dialogs/stages/stage_page.h"
@@ -24,18 +25,22 @@ bool IstFigur(int16_t k) {
     return k == 0 || k == 1 || k == 2 || (k >= 4 && k <= 8);
 }
 
-// The knee-point boxes of figures 4 and 5 (and of the at-rest reduction): they correct their text only.
+// The knee-point boxes of figures 4 and 5 (and of the at-rest reduction): they correct their text only; an
+// empty box stays empty (OK asks for its value).
 void KnickZ1(vb::TextBox& z1) {
+    if (Seite::OhneZahl(z1)) return;
     const float v = Wert(z1);
     if (v <= 0.01f) z1.setText("0.01");
     if (v > P.zAush) z1.setText(Seite::Zahl(P.zAush));
 }
 void KnickZ2(const vb::TextBox& z1, vb::TextBox& z2) {
+    if (Seite::OhneZahl(z2)) return;
     const float v = Wert(z2);
     if (v > P.zAush) z2.setText(Seite::Zahl(P.zAush));
     if (Wert(z1) > v) z2.setText(z1.Text());
 }
 void KnickEps(vb::TextBox& eps) {
+    if (Seite::OhneZahl(eps)) return;
     eps.setText(Seite::ZahlMitBlank(std::clamp(Wert(eps), 0.0f, 1.0f)));
 }
 
@@ -43,6 +48,16 @@ void Knickpunkte(vb::TextBox& z1, vb::TextBox& z2, vb::TextBox& eps) {
     Seite::Zahlbox(z1, [&z1](const std::string&) { KnickZ1(z1); });
     Seite::Zahlbox(z2, [&z1, &z2](const std::string&) { KnickZ2(z1, z2); });
     Seite::Zahlbox(eps, [&eps](const std::string&) { KnickEps(eps); });
+}
+
+// OK's check of the three knee-point boxes, where they are asked for: the first one left empty refused.
+bool KnickFehlt(vb::Form& seite, vb::ControlArray<vb::Label>& l, vb::TextBox& z1, vb::TextBox& z2,
+                vb::TextBox& eps) {
+    vb::TextBox* boxen[] = {&z1, &z2, &eps};
+    for (int16_t i = 0; i < 3; ++i)
+        if (Seite::Fehlt(*boxen[i], Seite::Ort(seite, Stufenseite::Stufenname(), l(i).Caption())))
+            return true;
+    return false;
 }
 
 void KnickLabels(vb::ControlArray<vb::Label>& l, vb::Frame& f, vb::TextBox& z1, vb::TextBox& z2,
@@ -292,9 +307,19 @@ void frmAushub3::txtFigureps_LostFocus() {
 }
 
 void frmAushub3::txtEps6_LostFocus() {
+    if (Seite::OhneZahl(txtEps6)) return;
     const float v = std::clamp(Wert(txtEps6), 0.0f, 1.0f);
     txtEps6.setText(Seite::ZahlMitBlank(v));
     P.EpsFuss6Aush[Stufe()] = v;
+}
+
+bool frmAushub3::FeldFehlt() {
+    const std::string az = Stufenseite::Stufenname();
+    if (Seite::Fehlt(txtEFaktor, Seite::Ort(*this, az, lblEFaktor.Caption()))) return true;
+    if (KnickFehlt(*this, Label7, txtKotez1, txtKotez2, txtFigureps)) return true;
+    return Seite::Fehlt(txtzESum, Seite::Ort(*this, az, "Figur 6: Kote ze1")) ||
+           tabelle.FeldFehlt(*this, az, "Figur 6: Kote z(m)", "Figur 6: Verhältniswert") ||
+           Seite::Fehlt(txtEps6, Seite::Ort(*this, az, "Figur 6: eps am Wandfuß"));
 }
 
 void frmAushub3::cmdOK_Click() {
@@ -314,6 +339,8 @@ void frmAushub3::cmdOK_Click() {
         vb::MsgBox(zorm1::EingabeNichtUebernommen(*fehler), vb::vbExclamation, "Umlagerungsfigur");
         return;
     }
+    // The boxes of the figure chosen are values: one left empty is refused, the page stays.
+    if (FeldFehlt()) return;
     P.EFaktor = Wert(txtEFaktor);
     if (P.EFaktor < 0.1f) P.EFaktor = 1.0f;
     P.UmZ1 = Wert(txtKotez1);
@@ -419,6 +446,8 @@ void frmAushub3b::check(int16_t index) {
 
 void frmAushub3b::cmdOK_Click() {
     const int16_t s = Stufe();
+    // "Eigaben z1, z2, eps erford. !!": the knee points of a reduction figure are values.
+    if (P.UmFigur != 0 && KnickFehlt(*this, Label7, txtKotez1, txtKotez2, txtFigureps)) return;
     if (P.UmFigur != 0) {
         P.UmZ1 = Wert(txtKotez1);
         P.UmZ2 = Wert(txtKotez2);

@@ -4,6 +4,9 @@
 // EAB rules (8), the reduction of the earth pressure at rest (frmAushub3b, "Reduktionsfigur") that takes its
 // place with pure earth pressure at rest, and the superposition with the passive resistance (frmAushub4,
 // "Überlagerung"), which follows frmAushub3 for every wall type but 1 and 5.
+//
+// A box of the figure chosen left empty is no value: the knee points and the foot ratio keep it empty when
+// they are left (no 0,01 or 0 put in), and OK refuses it in the page's words.
 #include <cstdint>
 
 #include "dialogs/stages/depth_table.h"
@@ -55,6 +58,12 @@ public:
     // flag kzUeb: figure 0 gives 0, figure 6 gives 1 (superposed) or 2, figures 7 and 8 give 3 or 4; the
     // figures 1, 2, 4 and 5 keep theirs. Touches no control.
     static void kzUmlagern();
+
+private:
+    // OK's check of the boxes of the figure chosen (its factor, the knee points of figures 4 and 5, the
+    // level ze1, the rows and the foot ratio of figure 6): the first one left empty refused in the page's
+    // words (Seite::Fehlt). True when one was refused.
+    bool FeldFehlt();
 };
 
 class frmAushub3b : public vb::Form {

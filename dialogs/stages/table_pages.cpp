@@ -13,6 +13,7 @@
 #include "platform/runtime/vbnum.h"
 
 using Stufenseite::Stufe;
+using Stufenseite::Stufenname;
 using zorm1::P;
 
 namespace {
@@ -141,7 +142,8 @@ void frmAushub2::Form_Load() {
 }
 
 void frmAushub2::Form_Unload(int16_t& /*Cancel*/) {
-    if (ebenen_.empty() || !zorm1::VorgabeErddruckPruefen(stufe_)) return;
+    const bool leer = An() && tabelle.LeereZelle();
+    if (ebenen_.empty() || (!leer && !zorm1::VorgabeErddruckPruefen(stufe_))) return;
     for (int16_t i = 0; i <= 15; ++i)
         P.ZEahGeg(stufe_, i) = ebenen_[static_cast<std::size_t>(i)];
     for (int16_t i = 0; i <= 30; ++i)
@@ -149,6 +151,7 @@ void frmAushub2::Form_Unload(int16_t& /*Cancel*/) {
 }
 
 void frmAushub2::cmdOK_Click() {
+    if (An() && tabelle.FeldFehlt(*this, Stufenname(), "Kote z(m)", "eah(kN/m2)")) return;
     tabelle.Schliessen(An());
     // A ticked table that was never ended keeps the count its filling left; a list that does not reach
     // the wall foot cannot be calculated and is refused here, as the calculation refuses it.
@@ -193,6 +196,7 @@ void frmAushub6::check() {
 
 void frmAushub6::cmdOK_Click() {
     const int16_t s = Stufe();
+    if (An() && tabelle.FeldFehlt(*this, Stufenname(), "Kote z(m)", "kN/m2")) return;
     tabelle.Schliessen(An());
     if (!An()) {
         P.kzWasserenthAush[s] = 0;
@@ -232,6 +236,7 @@ frmAushub7::frmAushub7()
 }
 
 void frmAushub7::cmdOK_Click() {
+    if (An() && tabelle.FeldFehlt(*this, Stufenname(), "Kote z(m)", "Faktor")) return;
     tabelle.Schliessen(An());
     zormcom::AushubSpeichern(P.AushNr);
     cmdOK.setEnabled(false);
@@ -255,6 +260,7 @@ frmAushub8::frmAushub8()
 }
 
 void frmAushub8::cmdOK_Click() {
+    if (An() && tabelle.FeldFehlt(*this, Stufenname(), "t(m) ab Aush.", "eph")) return;
     tabelle.Schliessen(An());
     zormcom::AushubSpeichern(P.AushNr);
     cmdOK.setEnabled(false);

@@ -85,7 +85,7 @@ protected:
     void Start() {
         vb::qtforms::Uninstall();
         vb::headless::ResetForms();
-        vb::qtforms::Install(false); // message boxes stay headless: none may come, and nothing blocks
+        vb::qtforms::Install(false); // message boxes stay headless: only the questions come, nothing blocks
         vb::ClearRegistry();
         vb::headless::Reset();
         // nothing an earlier test of this program left in memory (the header texts of a project it read)
@@ -104,7 +104,7 @@ TEST_F(NeuesProjektQt, TheSameScriptGivesTheHandWrittenFileAndEveryPageIsPhotogr
     vb::form<frmTitel>();
     QtAblauf eingabe(neuprojekt::NeuesProjekt().schritte);
     eingabe.alle();
-    EXPECT_TRUE(vb::headless::Log().empty());
+    EXPECT_EQ(neuprojekt::Titel(vb::headless::Log()), neuprojekt::Fragen());
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
     EXPECT_EQ(vb::ReadFileBytes("projekte/Neubau_Spundwand"), vonHand);
     const std::set<std::string> seiten = {

@@ -232,7 +232,8 @@ const Grenzfall kGrenzen[] = {
     {"Wandfuss", [](float v) { P.Aushubstufen[1].Wandfuss = 2, P.Aushubstufen[1].ZWandfuss = v; }, 99.0f,
      "Seite \"Aushubkote\", Aushubzustand 1, Feld \"zF Kote UK Wand (m)\" = 99 m; zulässig 3,5 bis 98,99 m."},
     {"Wandfuss", [](float v) { P.Aushubstufen[1].Wandfuss = 2, P.Aushubstufen[1].ZWandfuss = v; }, 3.49f,
-     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"zF Kote UK Wand (m)\" = 3,49 m; zulässig 3,5 bis 98,99 m."},
+     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"zF Kote UK Wand (m)\" = 3,49 m; zulässig 3,5 bis 98,99 m: der "
+     "Wandfuß liegt über der Aushubsohle (\"zS Kote Aushubsohle (m)\" = 3,5 m)."},
     {"Bettungsmodul", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettC(1, 1) = v; }, 0.0f,
      nullptr},
     {"Bettungsmodul", [](float v) { P.FussGebettet[1] = 1, P.BettAnz[1] = 1, P.BettC(1, 1) = v; }, -1.0f,

@@ -183,6 +183,7 @@ inline void Lastfall(Skript& sk, int nummer, const std::vector<std::vector<const
             sk.in("frmLast2.txtxA" + r, lasten[j].xA);
             sk.in("frmLast2.txtxE" + r, lasten[j].xE);
             sk.in("frmLast2.txtz" + r, lasten[j].z);
+            sk.in("frmLast2.txtProz" + r, "0"); // no permanent share
         }
     }
     sk.klick("frmLast2.cmdOK");

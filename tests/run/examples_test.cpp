@@ -164,7 +164,7 @@ TEST_F(Seiteneingabe, EveryExampleIsWhatThePagesWriteWhenItIsEnteredThroughThem)
         Start();
         vb::form<frmTitel>();
         neuprojekt::HeadlessAusfuehren(e.skript().schritte);
-        for (const auto& m : vb::headless::Log())
+        for (const auto& m : neuprojekt::OhneFragen(vb::headless::Log()))
             ADD_FAILURE() << "message: " << m.prompt;
         EXPECT_EQ(vb::headless::focused().rfind("frmAuswahl.", 0), 0u) << vb::headless::focused(); // back home
         EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);

@@ -117,30 +117,61 @@ TEST_F(Hauptfenster, TheCountsAreDisplaysThatTakeNoTyping) {
     EXPECT_TRUE(Geladen().empty());
 }
 
-TEST_F(Hauptfenster, ATypedNumberAboveTheCountMakesOneNewStageOrLoadCaseWithinTheLimits) {
+// A number above the count makes one new stage or load case at the end, numbered count + 1, when the user
+// says so: the window asks, in the count's words, with "Ja" (the default) and "Nein". "Nein" makes none: the
+// box shows the current number again, the focus back on it, and no page opens. A number within the count, or
+// one above it when the limit of 15 stages or 8 load cases is reached, asks nothing.
+TEST_F(Hauptfenster, ATypedNumberAboveTheCountMakesOneNewStageOrLoadCaseOnlyWhenTheUserSaysSo) {
     struct Fall {
         int16_t box, anzahl;
         const char* getippt;
+        int antwort; // 0: no question expected
         int16_t nr, anzahlDanach;
-        const char* seite;
+        const char* seite; // nullptr: none opens
+        const char* frage;
     };
     const Fall faelle[] = {
-        {1, 3, "9", 4, 4, "frmAushub1"},     {1, 15, "16", 15, 15, "frmAushub1"},
-        {3, 8, "9", 8, 8, "frmLast1"},       {1, 3, "2", 2, 3, "frmAushub1"},
-        {1, 3, "0", 1, 3, "frmAushub1"},     {3, 2, "99999", 3, 3, "frmLast1"}, // beyond 16 bits: above
-        {1, 3, "40000", 4, 4, "frmAushub1"}, {3, 2, "-70000", 1, 2, "frmLast1"}};
+        {1, 3, "9", vb::vbYes, 4, 4, "frmAushub1",
+         "Das Projekt hat 3 Aushubzustände.\r\nEinen neuen Aushubzustand Nr. 4 anlegen?"},
+        {1, 3, "9", vb::vbNo, 2, 3, nullptr, "Das Projekt hat 3 Aushubzustände."},
+        {3, 1, "2", vb::vbYes, 2, 2, "frmLast1",
+         "Das Projekt hat 1 Lastfall.\r\nEinen neuen Lastfall Nr. 2 anlegen?"},
+        {3, 1, "5", vb::vbNo, 2, 1, nullptr, "Einen neuen Lastfall Nr. 2 anlegen?"},
+        {1, 15, "16", 0, 15, 15, "frmAushub1", nullptr},
+        {3, 8, "9", 0, 8, 8, "frmLast1", nullptr},
+        {1, 3, "2", 0, 2, 3, "frmAushub1", nullptr},
+        {1, 3, "0", 0, 1, 3, "frmAushub1", nullptr},
+        {3, 2, "99999", vb::vbYes, 3, 3, "frmLast1", "Einen neuen Lastfall Nr. 3 anlegen?"}, // beyond 16 bits
+        {1, 3, "40000", vb::vbYes, 4, 4, "frmAushub1", "Einen neuen Aushubzustand Nr. 4 anlegen?"},
+        {3, 2, "-70000", 0, 1, 2, "frmLast1", nullptr}};
     for (const Fall& c : faelle) {
-        SCOPED_TRACE(c.getippt);
+        SCOPED_TRACE(std::string(c.getippt) + " " + std::to_string(c.antwort));
         vb::headless::ResetForms();
+        vb::headless::Reset();
         Protokoll().clear();
         (c.box == 1 ? P.AnzAush : P.AnzLF) = c.anzahl;
-        P.AushNr = P.LFNr = 1;
+        P.AushNr = P.LFNr = 2;
         auto& f = Fenster();
+        if (c.antwort) vb::headless::QueueAnswer(c.antwort);
         NummerTippen(c.box, c.getippt);
         EXPECT_EQ(c.box == 1 ? P.AushNr : P.LFNr, c.nr);
         EXPECT_EQ(c.box == 1 ? P.AnzAush : P.AnzLF, c.anzahlDanach);
         EXPECT_EQ(f.txtAushub(c.box - 1).Text(), std::to_string(c.anzahlDanach));
-        EXPECT_EQ(Geladen(), std::vector<std::string>({c.seite}));
+        EXPECT_EQ(Geladen(), c.seite ? std::vector<std::string>({c.seite}) : std::vector<std::string>{});
+        if (!c.frage) {
+            EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
+            continue;
+        }
+        ASSERT_EQ(vb::headless::Log().size(), 1u);
+        const auto& m = vb::headless::Log()[0];
+        EXPECT_NE(m.prompt.find(c.frage), std::string::npos) << m.prompt;
+        EXPECT_EQ(m.title, c.box == 1 ? frmAuswahl::kNeueStufe : frmAuswahl::kNeuerLastfall);
+        EXPECT_EQ(m.buttons, vb::vbYesNo | vb::vbQuestion);
+        EXPECT_EQ(vb::headless::DefaultAnswer(m.buttons), vb::vbYes);
+        if (c.antwort == vb::vbNo) {
+            EXPECT_EQ(f.txtAushub(c.box).Text(), "2"); // the current number again
+            EXPECT_EQ(vb::headless::focused(), "frmAuswahl.txtAushub(" + std::to_string(c.box) + ")");
+        }
     }
 }
 

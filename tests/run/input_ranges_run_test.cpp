@@ -198,7 +198,8 @@ const Fall kFaelle[] = {
      "Seite \"Wandtyp\", Feld \"Dicke d der Wand (m)\" = 3,4E+38 m; zulässig 0 bis 10 m."},
     {"FootAboveTheExcavation", "Spundwand_frei",
      [] { P.Aushubstufen[1].Wandfuss = 2, P.Aushubstufen[1].ZWandfuss = 1.0f; }, 1,
-     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"zF Kote UK Wand (m)\" = 1 m; zulässig 3,5 bis 98,99 m."},
+     "Seite \"Aushubkote\", Aushubzustand 1, Feld \"zF Kote UK Wand (m)\" = 1 m; zulässig 3,5 bis 98,99 m: der "
+     "Wandfuß liegt über der Aushubsohle (\"zS Kote Aushubsohle (m)\" = 3,5 m)."},
     // The section design of the piles finds no strain state: the strain that is no number is not printed.
     // The design follows the last load case: the message says so, not a load case the project lacks.
     {"DesignWithoutStrainState", "Bohrpfahlwand", [] { P.EBreiteM = 5000.0f; }, 1,

@@ -15,6 +15,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/forms/headless.h"
+#include "platform/forms/msgbox.h"
 
 namespace neuprojekt {
 
@@ -230,11 +231,13 @@ inline Skript NeuesProjekt(bool wasser = true) {
                                                                              {"txtxA(1)", "4"},
                                                                              {"txtxE(1)", "999"},
                                                                              {"txtz(1)", "-2"},
+                                                                             {"txtProz(1)", "0"},
                                                                              {"txtpv(2)", "20"},
                                                                              {"txtph(2)", "0"},
                                                                              {"txtxA(2)", "5"},
                                                                              {"txtxE(2)", "7"},
-                                                                             {"txtz(2)", "-2"}})
+                                                                             {"txtz(2)", "-2"},
+                                                                             {"txtProz(2)", "0"}})
         sk.in(std::string("frmLast2.") + box, text);
     sk.klick("frmLast2.cmdOK");
     sk.klick("frmLast4.cmdOK");
@@ -247,8 +250,12 @@ inline Skript NeuesProjekt(bool wasser = true) {
     sk.in("frmLast1.txtz(1)", "1");
     sk.klick("frmLast1.cmdOK");
     sk.klick("frmLast2.chkNL2");
-    for (auto [box, text] : std::vector<std::pair<const char*, const char*>>{
-             {"txtpv(1)", "30"}, {"txtph(1)", "0"}, {"txtxA(1)", "6"}, {"txtxE(1)", "9"}, {"txtz(1)", "-2"}})
+    for (auto [box, text] : std::vector<std::pair<const char*, const char*>>{{"txtpv(1)", "30"},
+                                                                             {"txtph(1)", "0"},
+                                                                             {"txtxA(1)", "6"},
+                                                                             {"txtxE(1)", "9"},
+                                                                             {"txtz(1)", "-2"},
+                                                                             {"txtProz(1)", "0"}})
         sk.in(std::string("frmLast2.") + box, text);
     sk.klick("frmLast2.cmdOK");
     sk.klick("frmLast4.cmdOK");
@@ -272,6 +279,30 @@ inline Skript NeuesProjekt(bool wasser = true) {
     sk.klick("frmBemessung.optStahlSorte(2)");
     sk.klick("frmBemessung.cmdOK");
     return sk;
+}
+
+// The boxes the input shows on its way, by their titles: whether the stages 2 and 3 and the load case 2,
+// typed above their counts, are made (each answered with its default "Ja"); no other box.
+inline std::vector<std::string> Fragen() {
+    return {"Neuer Aushubzustand", "Neuer Aushubzustand", "Neuer Lastfall"};
+}
+
+// The titles of the boxes shown.
+inline std::vector<std::string> Titel(const std::vector<vb::MsgBoxRecord>& boxen) {
+    std::vector<std::string> t;
+    for (const vb::MsgBoxRecord& b : boxen)
+        t.push_back(b.title);
+    return t;
+}
+
+// The boxes shown but the questions whether a stage or load case typed above its count is made, answered
+// "Ja" (the scripts type the next number to enter the next one).
+inline std::vector<vb::MsgBoxRecord> OhneFragen(const std::vector<vb::MsgBoxRecord>& boxen) {
+    std::vector<vb::MsgBoxRecord> rest;
+    for (const vb::MsgBoxRecord& b : boxen)
+        if (!((b.title == "Neuer Aushubzustand" || b.title == "Neuer Lastfall") && b.answer == vb::vbYes))
+            rest.push_back(b);
+    return rest;
 }
 
 // The project read back through the start dialog: "Daten einlesen", the folder and the name typed, OK,

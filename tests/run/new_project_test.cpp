@@ -102,7 +102,7 @@ protected:
 TEST_F(NeuesProjekt, EnteredThroughThePagesItIsTheHandWrittenFileAndCalculates) {
     vb::form<frmTitel>();
     neuprojekt::HeadlessAusfuehren(neuprojekt::NeuesProjekt().schritte);
-    EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log().front().prompt;
+    EXPECT_EQ(neuprojekt::Titel(vb::headless::Log()), neuprojekt::Fragen());
     EXPECT_EQ(vb::headless::focused(), "frmAuswahl.cmdStart"); // the output chain ends at the start button
     auto& a = vb::form<frmAuswahl>();
     EXPECT_EQ(a.txtAushub(0).Text(), "3");
@@ -132,7 +132,7 @@ TEST_F(NeuesProjekt, EnteredThroughThePagesItIsTheHandWrittenFileAndCalculates) 
 TEST_F(NeuesProjekt, EnteredWithoutTypingTheWaterLevelsItHasNoGroundWater) {
     vb::form<frmTitel>();
     neuprojekt::HeadlessAusfuehren(neuprojekt::NeuesProjekt(false).schritte);
-    EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log().front().prompt;
+    EXPECT_EQ(neuprojekt::Titel(vb::headless::Log()), neuprojekt::Fragen());
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
     const std::string vonHand = vb::ReadFileBytes(kVonHand.string());
     EXPECT_EQ(vb::ReadFileBytes(Datei().string()), vonHand);

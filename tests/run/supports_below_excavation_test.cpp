@@ -697,7 +697,7 @@ TEST_F(PlatteUeberDieSeite, ASlabTypedAtTheExcavationLevelIsABeamOnTheAnchorAndT
     WandNochmals(sk);
     vb::form<frmTitel>();
     neuprojekt::HeadlessAusfuehren(sk.schritte);
-    for (const auto& m : vb::headless::Log())
+    for (const auto& m : neuprojekt::OhneFragen(vb::headless::Log()))
         ADD_FAILURE() << "message: " << m.prompt;
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
     const std::string datei = (projekt / "Platte").string();

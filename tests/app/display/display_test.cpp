@@ -598,7 +598,9 @@ TEST_F(Anzeige, EveryWindowOfANewProjectAndItsCalculationIsDrawnOnTheScreenWithI
     };
     vb::FormByName("frmZOR0");
     skript.alle();
-    EXPECT_EQ(meldungen.gesehen, (std::vector<std::string>{"Datei bereits vorhanden"}));
+    // the questions before the stages 2 and 3 and the load case 2, typed above their counts, answered "Ja"
+    EXPECT_EQ(meldungen.gesehen, (std::vector<std::string>{"Datei bereits vorhanden", "Neuer Aushubzustand",
+                                                           "Neuer Aushubzustand", "Neuer Lastfall"}));
     kamera.Fenster("frmAuswahl");
 
     // The calculation: the report window and the graphics window with its picture sequence, inside the

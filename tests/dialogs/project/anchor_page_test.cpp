@@ -2,6 +2,8 @@
 // the safety pairs and the two modes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dialogs/project/frmAnker1.h"
 #include "dialogs/project/project_dialogs.h"
 #include "frame/project_data.h"
@@ -55,7 +57,6 @@ TEST_F(Ankerseite, OkStoresTheTableTheSafetyAndTheSortedPairs) {
     Tippen("frmAnker1.text1(1)", "15");
     Tippen("frmAnker1.txtAnkAbstand(1)", "2.5");
     Tippen("frmAnker1.text1(6)", "0"); // level 2 a strut
-    vb::user::key(vb::vbKeyBack);
     Tippen("frmAnker1.text1(7)", "0");
     vb::user::focus("frmAnker1.txtEtaGl");
     EXPECT_FALSE(vb::headless::enabled("frmAnker1.txtAnkAbstand(2)"));
@@ -154,6 +155,62 @@ TEST_F(Ankerseite, AVerticalAnchorIsRefusedWithItsFieldAndRange) {
         vb::user::click("frmAnker1.cmdOK");
         EXPECT_EQ(vb::LoadedForm("frmAnker1"), nullptr) << neigung;
         EXPECT_EQ(P.AnkerNeigungGrad[2], 89.9f);
+    }
+}
+
+// No empty box is a value: a level's inclination, its lengths where lengths are determined (a strut is 0 and
+// 0, typed) and the safety of a stage given by its number are refused at OK left empty, in the page's words,
+// and nothing is taken; closed by its close box, the page keeps each level's value for a box left empty. The
+// spacing left empty is none (no design).
+TEST_F(Ankerseite, OkRefusesABoxLeftEmptyAndTheCloseBoxKeepsTheLevelsValue) {
+    const struct Fall {
+        const char* box;
+        const char* meldung; // nullptr: taken
+    } faelle[] = {
+        {"text1(5)",
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Ankerlängen\", Zeile 2, z = 4,5 m, Feld "
+         "\"Neigung (°)\": kein Wert angegeben.\r\nBitte einen Wert eingeben."},
+        {"text1(2)", "Zeile 1, z = 2 m, Feld \"lmin (m)\": kein Wert"},
+        {"text1(7)", "Zeile 2, z = 4,5 m, Feld \"lmax (m)\": kein Wert"},
+        {"text1(60)", "Seite \"Ankerlängen\", Zeile 1, Feld \"Abweich. Sicherh.: etagl.\": kein Wert"},
+        {"txtAnkAbstand(1)", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.box);
+        zortest::SeitenGrundlage::TearDown();
+        SetUp();
+        Stufe(1, {2.0f, 4.5f});
+        P.AnzAnkerGesamt = 2;
+        P.ZAuflager[1] = 2.0f;
+        P.ZAuflager[2] = 4.5f;
+        P.AnkerLaengen = 1;
+        for (int i = 1; i <= 2; ++i) {
+            P.AnkerNeigungGrad[i] = 20.0f;
+            P.AnkerLmin[i] = 8.0f;
+            P.AnkerLmax[i] = 16.0f;
+            P.AnkerAbstand[i] = 2.5f;
+        }
+        P.AnzAnkerStufenPaare = 1;
+        P.EtaAbwAushub[1] = 3.0f;
+        P.EtaAbwWert[1] = 1.3f;
+        vb::FormByName("frmAnker1");
+        zortest::Leeren(std::string("frmAnker1.") + f.box);
+        vb::user::click("frmAnker1.cmdOK");
+        if (!f.meldung) {
+            EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
+            EXPECT_EQ(vb::LoadedForm("frmAnker1"), nullptr);
+            EXPECT_EQ(P.AnkerAbstand[1], 0.0f);
+            continue;
+        }
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, "Ankerlängen"));
+        EXPECT_EQ(vb::headless::focused(), std::string("frmAnker1.") + f.box);
+        ASSERT_NE(vb::LoadedForm("frmAnker1"), nullptr);
+        vb::user::close("frmAnker1"); // taken over as by OK, the empty box keeping its level's value
+        EXPECT_EQ(P.AnkerNeigungGrad[2], 20.0f);
+        EXPECT_EQ(P.AnkerLmin[1], 8.0f);
+        EXPECT_EQ(P.AnkerLmax[2], 16.0f);
+        EXPECT_EQ(P.AnzAnkerStufenPaare, 1);
+        EXPECT_EQ(P.EtaAbwWert[1], 1.3f);
     }
 }
 

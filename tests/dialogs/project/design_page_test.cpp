@@ -2,6 +2,8 @@
 // hand, the allowed steel stresses of the grades and the stored steel safety.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dialogs/project/design_page.h"
 #include "dialogs/project/frmBemessung.h"
 #include "dialogs/project/project_dialogs.h"
@@ -81,6 +83,43 @@ TEST_F(Bemessungsseite, SteelGradesGiveTheirAllowedStressesAndOkEndsTheChain) {
     // steel wall had none (the wall page's default widths leave a steel wall at 0).
     EXPECT_EQ(P.EBreiteN, 1.0f);
     EXPECT_EQ(vb::headless::focused(), "frmAuswahl.cmdStart");
+}
+
+// The influence widths and the axis distance of the reinforcement are values of a concrete wall's design:
+// left empty they are refused at OK in the page's words (the width no longer becomes 1 m silently, which for
+// piles at their spacing would design per metre instead of per pile), and nothing is stored.
+TEST_F(Bemessungsseite, AConcreteWallsDesignValueLeftEmptyIsRefused) {
+    const struct Fall {
+        int16_t teil;
+        const char* box;
+        const char* feld;
+    } faelle[] = {{0, "txtd1", "d1(cm) = c + Bü + ds/2"},
+                  {0, "txtEBreiteM", "Einflußbreite (m) : M, Q"},
+                  {1, "txtEBreiteN", "Einflußbreite (m) : N"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.box);
+        zortest::NeuerFall();
+        P.TeilsicherheitenAn = f.teil;
+        P.Wandtyp = 6;
+        P.BPfD = 0.9f;
+        P.BPfAbstand = 2.5f;
+        P.d1Rand = 8.0f;
+        vb::FormByName("frmBemessung");
+        zortest::Leeren(std::string("frmBemessung.") + f.box);
+        vb::user::click("frmBemessung.cmdOK");
+        ASSERT_EQ(vb::headless::Log().size(), 1u);
+        EXPECT_EQ(vb::headless::Log()[0].prompt,
+                  std::string("Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Spannungsnachweis / "
+                              "Bemessung\", Bohrpfähle / Schlitzwand, Feld \"") +
+                      f.feld + "\": kein Wert angegeben.\r\nBitte einen Wert eingeben.");
+        EXPECT_NE(vb::LoadedForm("frmBemessung"), nullptr);
+        EXPECT_EQ(P.EBreiteM, 2.5f); // the spacing of the piles, kept
+        EXPECT_EQ(P.d1Rand, 8.0f);
+        vb::user::focus(std::string("frmBemessung.") + f.box);
+        vb::user::type("2");
+        vb::user::click("frmBemessung.cmdOK");
+        EXPECT_EQ(vb::LoadedForm("frmBemessung"), nullptr);
+    }
 }
 
 TEST_F(Bemessungsseite, ASteelWallUnderPartialFactorsCountsTheNormalForce) {

@@ -3,6 +3,9 @@
 // the stage and load-case number boxes and its two buttons), and the fixture of the page tests.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "dialogs/project/project_dialogs.h"
 #include "frame/project_data.h"
 #include "platform/forms/headless.h"
@@ -30,6 +33,32 @@ public:
     }
     static void Register() { vb::RegisterForm<AuswahlStandIn>("frmAuswahl"); }
 };
+
+// One case of a page test begun afresh: no window loaded, no message box seen, the project data reset and
+// the stand-in of the main window shown.
+inline void NeuerFall() {
+    vb::headless::ResetForms();
+    vb::headless::Reset();
+    zorm1::ResetProjectData();
+    vb::FormByName("frmAuswahl").Show();
+}
+
+// A box emptied as a user empties it: the focus onto it, which selects its text, then Backspace.
+inline void Leeren(const std::string& box) {
+    vb::user::focus(box);
+    vb::user::key(vb::vbKeyBack);
+}
+
+// Exactly one message box was shown, titled `titel`, and its text holds `teil`.
+inline ::testing::AssertionResult EineMeldung(std::string_view teil, std::string_view titel) {
+    const auto& log = vb::headless::Log();
+    if (log.size() != 1) return ::testing::AssertionFailure() << log.size() << " message boxes";
+    if (log[0].prompt.find(teil) == std::string::npos)
+        return ::testing::AssertionFailure() << "the message reads: " << log[0].prompt;
+    if (log[0].title != titel)
+        return ::testing::AssertionFailure() << "the message is titled " << log[0].title;
+    return ::testing::AssertionSuccess();
+}
 
 // A page test: fresh forms, boxes and project data and every project page registered with the stand-in of
 // the main window; everything cleared again afterwards.

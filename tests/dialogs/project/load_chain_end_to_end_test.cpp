@@ -102,6 +102,8 @@ TEST_F(LastfaelleDurchDieSeiten, EnteredAsAUserDoesTheyGiveTheFileOfTheProjectBu
     Tippen("frmLast2.txtph(1)", "0");
     Tippen("frmLast2.txtxA(1)", "0");
     Tippen("frmLast2.txtxE(1)", "999");
+    Tippen("frmLast2.txtz(1)", "0");
+    Tippen("frmLast2.txtProz(1)", "0");
     Tippen("frmLast2.txtpv(2)", "20");
     Tippen("frmLast2.txtph(2)", "5");
     Tippen("frmLast2.txtxA(2)", "1");
@@ -124,9 +126,11 @@ TEST_F(LastfaelleDurchDieSeiten, EnteredAsAUserDoesTheyGiveTheFileOfTheProjectBu
     vb::user::click("frmLast1.cmdOK");
     vb::user::click("frmLast2.chkNL2");
     Tippen("frmLast2.txtpv(1)", "30");
-    Tippen("frmLast2.txtph(1)", "");
+    Tippen("frmLast2.txtph(1)", "0");
     Tippen("frmLast2.txtxA(1)", "2");
     Tippen("frmLast2.txtxE(1)", "5");
+    Tippen("frmLast2.txtz(1)", "0");
+    Tippen("frmLast2.txtProz(1)", "0");
     vb::user::click("frmLast2.cmdOK");
     Tippen("frmLast3.txtpv(1)", "40");
     Tippen("frmLast3.txtph(1)", "2");

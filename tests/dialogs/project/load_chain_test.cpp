@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/project/load_chain.h"
@@ -61,9 +62,10 @@ TEST_F(Lastseiten, WallLoadsAreStoredPackedWithTheirLevelsAndStageLists) {
     Tippen("frmLast1.txtz(2)", "-1");
     Tippen("frmLast1.Text1(8)", "2.5");
     Tippen("frmLast1.Text1(9)", "3.5");
-    // Row 3 stays empty (its M box never left); row 4 holds the third load, its level box empty.
+    // Row 3 stays empty (its M box never left); row 4 holds the third load, at the level 0.
     Tippen("frmLast1.txtH(4)", "-7,5");
     Tippen("frmLast1.txtM(4)", "1");
+    Tippen("frmLast1.txtz(4)", "0");
     vb::user::click("frmLast1.cmdOK");
 
     ASSERT_EQ(P.AnzLastLuftLF[1], 3);
@@ -109,8 +111,11 @@ TEST_F(Lastseiten, RepeatedStageNumbersAreStoredOnceInTheOrderEntered) {
 TEST_F(Lastseiten, ASecondOkStoresTheSameLoadsAgain) {
     vb::FormByName("frmLast1");
     vb::user::click("frmLast1.chkNL1");
-    Tippen("frmLast1.txtH(1)", "1");
-    Tippen("frmLast1.txtH(3)", "3");
+    for (const char* r : {"1", "3"}) {
+        Tippen(std::string("frmLast1.txtH(") + r + ")", r);
+        Tippen(std::string("frmLast1.txtM(") + r + ")", "0");
+        Tippen(std::string("frmLast1.txtz(") + r + ")", "1");
+    }
     vb::user::click("frmLast1.cmdOK");
     ASSERT_EQ(P.AnzLastLuftLF[1], 2);
     vb::user::activate("frmLast1");
@@ -250,6 +255,89 @@ TEST_F(Lastseiten, AreaLoadsAreStoredWithTheirLimits) {
     EXPECT_EQ(P.ErdLastPh(1, 5), 10.0f);
     EXPECT_EQ(P.BegrenzteLast, 1);
     EXPECT_EQ(Meldungen(), 0u);
+}
+
+// A row that holds a load (its first two columns not both 0) takes no empty box as a value: OK refuses the
+// first one in the page's words, the focus on it, and stores nothing; a row without a load is no row,
+// whatever it leaves empty. The at-rest page refuses the share and the factor of a limited load left empty.
+TEST_F(Lastseiten, ARowHoldingALoadTakesNoEmptyBox) {
+    struct Fall {
+        const char* seite;
+        std::vector<std::pair<const char*, const char*>> eingaben; // row 1 unless named otherwise
+        const char* meldung;                                       // nullptr: taken
+    };
+    const Fall faelle[] = {
+        {"frmLast1",
+         {{"txtH(1)", "10"}, {"txtM(1)", ""}, {"txtz(1)", "2"}},
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Last luftseitig\", Lastfall 1, Feld \"M "
+         "(kNm/m)\" (Zeile 1): kein Wert angegeben.\r\nBitte einen Wert eingeben."},
+        {"frmLast1", {{"txtH(1)", "0"}, {"txtM(1)", "5"}, {"txtz(1)", ""}}, "Feld \"Kote z (m)\" (Zeile 1)"},
+        {"frmLast1", {{"txtH(1)", "10"}, {"txtM(1)", "0"}, {"txtz(1)", "2"}, {"txtz(2)", "3"}}, nullptr},
+        {"frmLast2",
+         {{"txtpv(1)", "10"},
+          {"txtph(1)", "0"},
+          {"txtxA(1)", "0"},
+          {"txtxE(1)", ""},
+          {"txtz(1)", "0"},
+          {"txtProz(1)", "0"}},
+         "Seite \"Last erdseitig\", Lastfall 1, Feld \"xE (m)\" (Zeile 1): kein Wert"},
+        {"frmLast2",
+         {{"txtpv(1)", "10"},
+          {"txtph(1)", "0"},
+          {"txtxA(1)", "0"},
+          {"txtxE(1)", "999"},
+          {"txtz(1)", "0"},
+          {"txtProz(1)", ""}},
+         "Feld \"Dauerlast.%\" (Zeile 1): kein Wert"},
+        {"frmLast2",
+         {{"txtpv(1)", "10"},
+          {"txtph(1)", ""},
+          {"txtxA(1)", "0"},
+          {"txtxE(1)", "999"},
+          {"txtz(1)", "0"},
+          {"txtProz(1)", "0"}},
+         "Feld \"p (horiz.)\" (Zeile 1): kein Wert"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.seite) + " " + (f.meldung ? f.meldung : "taken"));
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        P.AnzLastLuftLF[1] = P.AnzLastErdLF[1] = 0;
+        vb::FormByName("frmAuswahl").Show();
+        vb::FormByName(f.seite);
+        vb::user::click(std::string(f.seite) + (std::string(f.seite) == "frmLast1" ? ".chkNL1" : ".chkNL2"));
+        for (auto [box, text] : f.eingaben)
+            Tippen(std::string(f.seite) + "." + box, text);
+        vb::user::click(std::string(f.seite) + ".cmdOK");
+        if (!f.meldung) {
+            EXPECT_EQ(Meldungen(), 0u);
+            EXPECT_EQ(P.AnzLastLuftLF[1], 1);
+            continue;
+        }
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, vb::LoadedForm(f.seite)->Caption()));
+        EXPECT_EQ(P.AnzLastLuftLF[1] + P.AnzLastErdLF[1], 0); // nothing stored
+        EXPECT_TRUE(vb::headless::enabled(std::string(f.seite) + ".cmdOK"));
+        EXPECT_FALSE(Geladen("frmLast2") && std::string(f.seite) == "frmLast1");
+    }
+
+    // The at-rest share of a limited load.
+    vb::headless::ResetForms();
+    vb::headless::Reset();
+    P.RuheProz = 20;
+    P.BegrenzteLast = 1;
+    Flaechenlast(1, 10, 0, 0, 5, 0);
+    P.ErdLastRuheProz(1, 1) = 30;
+    vb::FormByName("frmLast3");
+    Tippen("frmLast3.txtpv(1)", "");
+    vb::user::key(vb::vbKeyBack);
+    vb::user::click("frmLast3.cmdOK");
+    ASSERT_EQ(Meldungen(), 1u);
+    EXPECT_NE(vb::headless::Log()[0].prompt.find(
+                  "Seite \"% Ruhedruck\", Lastfall 1, Feld \"Ruhe %\" (Zeile 1): kein"),
+              std::string::npos)
+        << vb::headless::Log()[0].prompt;
+    EXPECT_EQ(P.ErdLastRuheProz(1, 1), 30);
+    EXPECT_FALSE(Geladen("frmLast4"));
 }
 
 TEST_F(Lastseiten, TheAreaLoadTableMovesItsRowsAndRefusesNumbersAsTheWallLoadTableDoes) {

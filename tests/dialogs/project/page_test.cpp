@@ -2,6 +2,8 @@
 // opening a page and the end of a chain. A tiny page of two boxes stands for every page.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dialogs/project/page.h"
 #include "frame/project_data.h"
 #include "platform/forms/headless.h"
@@ -17,15 +19,21 @@ class frmProbe : public vb::Form {
 public:
     vb::TextBox txtZahl{*this, "txtZahl"};
     vb::TextBox txtGanz{*this, "txtGanz"};
+    vb::TextBox txtKeine{*this, "txtKeine"}; // a field whose empty means none
     vb::CommandButton cmdOK{*this, "cmdOK"};
-    static inline float zahl = 0;
+    static inline float zahl = 0, keine = 0;
     static inline int16_t ganz = 0;
+    static inline int danach = 0; // runs of the boxes' own step after the number was stored
     frmProbe() : vb::Form("frmProbe") {
+        setCaption("Probe   Seite ");
         txtZahl.Move(120, 120, 1200, 300);
         txtGanz.Move(120, 520, 1200, 300);
+        txtKeine.Move(1500, 120, 1200, 300);
         cmdOK.Move(120, 920, 1200, 400);
-        Seite::Zahlbox(txtZahl, zahl);
-        Seite::Zahlbox(txtGanz, ganz);
+        Seite::Zahlbox(txtZahl, zahl, [] { ++danach; });
+        Seite::Zahlbox(txtGanz, ganz, [] { ++danach; });
+        Seite::Zahlbox(
+            txtKeine, keine, [] { ++danach; }, Seite::Leer::Null);
     }
     void Form_Load() override {
         Seite::Oeffnen(*this, cmdOK, [this] {
@@ -85,9 +93,9 @@ TEST_F(Seitenmuster, NumbersAreReadFromTheLeadingNumberAndWrittenInTheShortestFo
     } faelle[] = {
         {"1,5", 1.5f, "1.5", 0},   // the comma becomes a point
         {"1.2.3", 1.2f, "1.2", 0}, // reading stops at the second point
-        {"", 0.0f, "", 0},
-        {"2a", 2.0f, "2", 1},    // the letter is dropped with a beep
-        {"3/4", 34.0f, "34", 1}, // so is the slash
+        {"", 7.0f, "", 0},         // no value: the field keeps its own
+        {"2a", 2.0f, "2", 1},      // the letter is dropped with a beep
+        {"3/4", 34.0f, "34", 1},   // so is the slash
         {"-.5", -0.5f, "-.5", 0},
         {"4000000000000000000000000000000000000000", 7.0f, "7", 1}, // beyond single precision: refused
     };
@@ -177,6 +185,82 @@ TEST_F(Seitenmuster, TheEndOfAChainUnloadsThePagesAndFocusesTheNextTopicOfTheMai
     Seite::KetteEnde(0);
     EXPECT_EQ(vb::headless::focused(), "frmAuswahl.cmdStart");
     EXPECT_EQ(vb::headless::PointerMoves().back().control, "frmAuswahl.cmdStart");
+}
+
+// A box left empty (no digit in it) is no value: the field keeps its own and the box's own step does not run;
+// only a field whose empty means none takes 0.
+TEST_F(Seitenmuster, AnEmptyBoxIsNoValueUnlessItsFieldMeansNone) {
+    const struct {
+        const char* box;
+        const char* text;
+        float zahl, keine;
+        int16_t ganz;
+        int danach;
+    } faelle[] = {
+        {"txtZahl", "", 7, 7, 7, 0},   {"txtZahl", "-", 7, 7, 7, 0},   {"txtZahl", ".", 7, 7, 7, 0},
+        {"txtGanz", "", 7, 7, 7, 0},   {"txtZahl", "-.0", 0, 7, 7, 1}, {"txtKeine", "", 7, 0, 7, 1},
+        {"txtKeine", "3", 7, 3, 7, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.box) + " \"" + f.text + "\"");
+        vb::headless::ResetForms();
+        frmProbe::zahl = frmProbe::keine = 7;
+        frmProbe::ganz = 7;
+        vb::form<frmProbe>().txtKeine.setText("7");
+        vb::user::focus(std::string("frmProbe.") + f.box);
+        frmProbe::danach = 0;
+        vb::user::type(f.text);
+        if (!*f.text) vb::user::key(vb::vbKeyBack);
+        vb::user::focus("frmProbe.cmdOK");
+        EXPECT_EQ(frmProbe::zahl, f.zahl);
+        EXPECT_EQ(frmProbe::keine, f.keine);
+        EXPECT_EQ(frmProbe::ganz, f.ganz);
+        EXPECT_EQ(frmProbe::danach, f.danach);
+        EXPECT_EQ(vb::headless::BeepCount(), 0);
+        EXPECT_TRUE(vb::headless::Log().empty());
+    }
+}
+
+// OK's check of a field left empty: a box the user can type into now that holds no digit is refused with the
+// page's words, the page's caption as the title and the focus back on the box; a box with a number, a
+// disabled, hidden or locked box is not.
+TEST_F(Seitenmuster, OkRefusesABoxLeftEmptyInThePagesWords) {
+    const std::string ort =
+        Seite::Ort(vb::form<frmProbe>(), "Schicht 2", "  gamma feucht    (kN/m3) ", "Zeile 3");
+    EXPECT_EQ(ort, "Seite \"Probe Seite\", Schicht 2, Feld \"gamma feucht (kN/m3)\" (Zeile 3)");
+    const struct {
+        const char* text;
+        bool aus, versteckt, gesperrt;
+        bool verweigert;
+    } faelle[] = {
+        {"", false, false, false, true},    {"  ", false, false, false, true},
+        {"-.", false, false, false, true},  {"0", false, false, false, false},
+        {"x1", false, false, false, false}, {"", true, false, false, false},
+        {"", false, true, false, false},    {"", false, false, true, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string("\"") + f.text + "\"");
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        auto& box = vb::form<frmProbe>().txtZahl;
+        box.setText(f.text);
+        box.setEnabled(!f.aus);
+        box.setVisible(!f.versteckt);
+        box.Locked = f.gesperrt;
+        vb::user::focus("frmProbe.cmdOK");
+        EXPECT_EQ(Seite::Fehlt(box, ort, "keine Kote"), f.verweigert);
+        if (!f.verweigert) {
+            EXPECT_TRUE(vb::headless::Log().empty());
+            continue;
+        }
+        ASSERT_EQ(vb::headless::Log().size(), 1u);
+        EXPECT_EQ(vb::headless::Log()[0].prompt,
+                  "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Probe Seite\", Schicht 2, Feld "
+                  "\"gamma feucht (kN/m3)\" (Zeile 3): keine Kote angegeben.\r\nBitte einen Wert eingeben.");
+        EXPECT_EQ(vb::headless::Log()[0].title, "Probe Seite");
+        EXPECT_EQ(vb::headless::Log()[0].buttons, vb::vbOKOnly | vb::vbExclamation);
+        EXPECT_EQ(vb::headless::focused(), "frmProbe.txtZahl");
+    }
 }
 
 TEST_F(Seitenmuster, HelpBoxesJoinTheirLinesWithLineBreaks) {

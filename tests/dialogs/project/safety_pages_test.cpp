@@ -150,8 +150,7 @@ TEST_F(Sicherheitsseiten, OwnFactorsAreTakenAsTypedAndZeroOrNegativeOnesBecomeOn
         EXPECT_FALSE(vb::headless::enabled("frmBTeilSi.optLF123(4)"));
         EXPECT_TRUE(vb::headless::visible("frmBTeilSi.lblEigene(1)"));
     });
-    Tippen("frmBTeilSi.txtKotez1(26)", ""); // gamRe emptied
-    vb::script::key(vb::vbKeyBack);
+    Tippen("frmBTeilSi.txtKotez1(26)", "0");    // gamRe 0
     Tippen("frmBTeilSi.txtKotez1(17)", "-1.3"); // gamG negative
     Tippen("frmBTeilSi.txtKotez1(20)", "1,12"); // gamE0g with a comma
     Tippen("frmBTeilSi.txtKotez1(11)", "1.7");  // gamH
@@ -167,6 +166,37 @@ TEST_F(Sicherheitsseiten, OwnFactorsAreTakenAsTypedAndZeroOrNegativeOnesBecomeOn
     EXPECT_EQ(P.gamE0gEig, 1.12f);
     EXPECT_EQ(P.gamH, 1.7f); // the own value whatever the subsoil
     EXPECT_EQ(P.gamQ, 1.3f); // untouched box: the text it showed
+}
+
+// An own partial factor left empty is no value: it stays empty when left (no "1.00" put in), OK refuses it in
+// the page's words and the page stays; its close box, which confirms the page, keeps it open too, so that no
+// working factor is set from a box nobody filled. Given, OK goes on.
+TEST_F(Sicherheitsseiten, AnOwnFactorLeftEmptyIsRefusedAndThePageStays) {
+    P.TeilsicherheitenAn = 1;
+    vb::script::click("frmBTeilSi.optTeilSi(2)");
+    Tippen("frmBTeilSi.txtKotez1(26)", "1.3"); // gamRe
+    vb::script::key(vb::vbKeyBack);
+    vb::script::key(vb::vbKeyBack);
+    vb::script::key(vb::vbKeyBack);
+    vb::script::focus("frmBTeilSi.txtKotez1(23)");
+    vb::script::call([] { EXPECT_EQ(vb::headless::text("frmBTeilSi.txtKotez1(26)"), ""); });
+    vb::script::click("frmBTeilSi.cmdOK");
+    vb::script::close("frmBTeilSi");
+    vb::script::call([] {
+        ASSERT_EQ(vb::headless::Log().size(), 2u);
+        for (const auto& m : vb::headless::Log())
+            EXPECT_EQ(m.prompt,
+                      "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"ZOR : Sicherheiten\", "
+                      "eigene Teil-Sicherheiten, Feld \"gamRe\": kein Wert angegeben.\r\nBitte einen "
+                      "Wert eingeben.");
+        EXPECT_EQ(vb::headless::focused(), "frmBTeilSi.txtKotez1(26)");
+        EXPECT_EQ(P.gamRe, 0.0f); // no working factor yet
+    });
+    Tippen("frmBTeilSi.txtKotez1(26)", "1.25");
+    vb::script::click("frmBTeilSi.cmdOK");
+    Zeigen("frmBTeilSi");
+    EXPECT_EQ(vb::LoadedForm("frmBTeilSi"), nullptr);
+    EXPECT_EQ(P.gamRe, 1.25f);
 }
 
 TEST_F(Sicherheitsseiten, TheAdaptionFactorOutsideItsRangeBecomesOne) {

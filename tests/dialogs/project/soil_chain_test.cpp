@@ -2,6 +2,10 @@
 // from the layers page to the main window's stage topic.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "dialogs/project/frmBoden1.h"
 #include "dialogs/project/project_dialogs.h"
 #include "dialogs/project/soil_chain.h"
@@ -65,6 +69,9 @@ TEST_F(Bodenkette, SlopesStartWhereTheSlopeBeforeEndsAndRunToTheRight) {
     vb::user::focus("frmBoden3.txtBoesch(8)"); // start level of slope 2: the end level of slope 1
     EXPECT_EQ(vb::headless::text("frmBoden3.txtBoesch(8)"), "-2");
     EXPECT_EQ(P.BoeschZ1[2], -2.0f);
+    vb::user::type("-3");
+    Tippen("frmBoden3.txtBoesch(10)", "18");
+    Tippen("frmBoden3.txtBoesch(11)", "30");
     EXPECT_EQ(P.BoeschZ2[1], -2.0f);
     EXPECT_EQ(P.BoeschGamma[1], 20.0f); // 0 typed, the cell still shows it
     EXPECT_EQ(vb::headless::text("frmBoden3.txtBoesch(4)"), "0");
@@ -73,6 +80,74 @@ TEST_F(Bodenkette, SlopesStartWhereTheSlopeBeforeEndsAndRunToTheRight) {
     vb::user::click("frmBoden3.cmdOK");
     EXPECT_EQ(vb::LoadedForm("frmBoden3"), nullptr);
     EXPECT_EQ(vb::headless::focused(), "frmAuswahl.optAuswahl(3)");
+}
+
+// The pages after the layers take no empty box as a value: the excavation-side unit weights of every layer,
+// the changed wall friction angles while they are given per stage, and every value of a slope counted are
+// refused at OK left empty, in the page's words; a cell emptied keeps its field (a slope's unit weight does
+// not become the 20 that a 0 gives). Empty is none for a given coefficient (the calculated one holds), a
+// stage number of the friction list and the slope count.
+TEST_F(Bodenkette, OkRefusesABoxLeftEmptyWhereItIsAValue) {
+    const struct Fall {
+        const char* seite;
+        const char* box;
+        const char* meldung; // nullptr: taken
+    } faelle[] = {
+        {"frmBoden1a", "txtDH(9)",
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Für Sonderfälle:\", Schicht 2, Feld "
+         "\"gamma "
+         "Auftrieb ( kN/m3)\": kein Wert angegeben.\r\nBitte einen Wert eingeben."},
+        {"frmBoden2", "txtResK(41)",
+         "Seite \"Beiwerte gegeben\", Schicht 2, Feld \"Wandreib. delta p (°)\": kein"},
+        {"frmBoden2", "txtResK(0)", nullptr},
+        {"frmBoden2", "txtDeltaNeu(1)", nullptr},
+        {"frmBoden3", "txtBoesch(4)",
+         "Seite \"Böschung erdseitig\", Böschung 1, Feld \"WIRKSAMES !!!! gamma (kN/m3)\""},
+        {"frmBoden3", "txtBoesch(7)", "Böschung 2, Feld \"Ende x2 (m)\": kein Wert"},
+        {"frmBoden3", "txtAnzBoesch", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.box);
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        vb::FormByName("frmAuswahl").Show();
+        P.DatenGelesen = -1;
+        P.AnzErd = 2;
+        P.BeiwerteGegeben = P.WandreibungStufen = 1;
+        P.DeltaNeuAushub[1] = 2;
+        P.DeltaNeuAushub[2] = 3;
+        P.AnzBoesch = 2;
+        for (int16_t i = 1; i <= 2; ++i) {
+            P.SchichtGammaAush[i] = 19.0f;
+            P.SchichtGammaAuftriebAush[i] = 10.0f;
+            P.SchichtKaghVorgabe[i] = 0.3f;
+            P.SchichtDeltaANeu[i] = 15.0f;
+            P.SchichtDeltaPNeu[i] = -10.0f;
+            P.BoeschX1[i] = 4.0f * (i - 1);
+            P.BoeschX2[i] = 4.0f * i - 1.0f;
+            P.BoeschZ1[i] = -1.0f * (i - 1);
+            P.BoeschZ2[i] = -1.0f * i;
+            P.BoeschGamma[i] = 18.0f;
+            P.BoeschPhi[i] = 32.5f;
+        }
+        vb::FormByName(f.seite);
+        zortest::Leeren(std::string(f.seite) + "." + f.box);
+        vb::user::focus(std::string(f.seite) + ".cmdOK");
+        const auto vorher = std::make_unique<zorm1::ProjectData>(P);
+        vb::user::click(std::string(f.seite) + ".cmdOK");
+        if (!f.meldung) {
+            EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
+            EXPECT_EQ(vb::LoadedForm(f.seite) == nullptr ||
+                          !vb::headless::enabled(std::string(f.seite) + ".cmdOK"),
+                      true);
+            continue;
+        }
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, vb::LoadedForm(f.seite)->Caption()));
+        EXPECT_EQ(vb::headless::focused(), std::string(f.seite) + "." + f.box);
+        EXPECT_TRUE(P == *vorher);
+        EXPECT_EQ(P.BoeschGamma[1], 18.0f);
+        EXPECT_NE(vb::LoadedForm(f.seite), nullptr);
+    }
 }
 
 TEST_F(Bodenkette, ANegativeSlopeCountCountsAsNone) {
@@ -158,18 +233,20 @@ TEST_F(Bodenkette, TheChainRunsFromTheLayersOverTheExcavationSideToTheSlopes) {
     Tippen("frmBoden1.txtAnzErd", "1");
     vb::user::tab();
     vb::user::type("4");
-    Tippen("frmBoden1.txtDH(32)", "19");
-    Tippen("frmBoden1.txtDH(48)", "50");
+    // phi, wall friction, cohesion, unit weights, stiffness, passive cohesion and wall friction
+    const char* zeilen[] = {"30", "20", "0", "19", "11", "50", "0", "-20"};
+    for (int z = 1; z < 9; ++z)
+        Tippen("frmBoden1.txtDH(" + std::to_string(8 * z) + ")", zeilen[z - 1]);
     vb::user::click("frmBoden1.optSonderfall(1)");
     vb::user::click("frmBoden1.cmdOK");
     ASSERT_NE(vb::LoadedForm("frmBoden1a"), nullptr);
     EXPECT_EQ(P.SchichtGammaAush[1], 0.0f); // nothing copied
     EXPECT_FALSE(vb::headless::enabled("frmBoden1a.txtDH(1)"));
     Tippen("frmBoden1a.txtDH(0)", "17");
-    Tippen("frmBoden1a.txtDH(8)", "");
+    Tippen("frmBoden1a.txtDH(8)", "9");
     vb::user::click("frmBoden1a.cmdOK");
     EXPECT_EQ(P.SchichtGammaAush[1], 17.0f);
-    EXPECT_EQ(P.SchichtGammaAuftriebAush[1], 0.0f);
+    EXPECT_EQ(P.SchichtGammaAuftriebAush[1], 9.0f);
     ASSERT_NE(vb::LoadedForm("frmBoden2"), nullptr);
     vb::user::click("frmBoden2.cmdOK");
     ASSERT_NE(vb::LoadedForm("frmBoden3"), nullptr);

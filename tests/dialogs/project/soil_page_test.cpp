@@ -2,6 +2,10 @@
 // the layer checks of OK.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "dialogs/project/frmBoden1.h"
 #include "dialogs/project/project_dialogs.h"
 #include "frame/project_data.h"
@@ -138,7 +142,12 @@ TEST_F(Bodenseite, OkCopiesTheUnitWeightsToTheExcavationSideAndShowsTheCount) {
     Tippen("frmBoden1.txtDH(32)", "19");
     Tippen("frmBoden1.txtDH(33)", "20");
     Tippen("frmBoden1.txtDH(40)", "11");
+    Tippen("frmBoden1.txtDH(41)", "10");
     Tippen("frmBoden1.txtDH(48)", "50");
+    for (int s = 0; s < 2; ++s) // phi, wall friction, cohesion on both sides
+        for (auto [zeile, text] : {std::pair{1, "30"}, std::pair{2, "20"}, std::pair{3, "0"},
+                                   std::pair{7, "0"}, std::pair{8, "-20"}})
+            Tippen("frmBoden1.txtDH(" + std::to_string(8 * zeile + s) + ")", text);
     vb::user::click("frmBoden1.cmdOK");
     EXPECT_EQ(P.SchichtGammaAush[1], 19.0f);
     EXPECT_EQ(P.SchichtGammaAush[2], 20.0f);
@@ -187,6 +196,20 @@ void ZweiSchichtenOeffnen() {
     vb::FormByName("frmBoden1");
 }
 
+// OK clicked. Without `meldung` the page takes its values and goes on: true. With it the page refuses them
+// with that message and stays for the value: false.
+bool OkNimmt(const char* meldung) {
+    vb::user::click("frmBoden1.cmdOK");
+    if (!meldung) {
+        EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
+        EXPECT_FALSE(vb::headless::enabled("frmBoden1.cmdOK")); // OK has gone on
+        return true;
+    }
+    EXPECT_TRUE(zortest::EineMeldung(meldung, "Bodenschichten"));
+    EXPECT_TRUE(vb::headless::enabled("frmBoden1.cmdOK"));
+    return false;
+}
+
 // OK takes what the calculation takes and refuses, with the calculation's range, what it refuses: a unit
 // weight above 50 kN/m3, no stiffness in a layer the wall reaches (layer 1 always; layer 2 when it begins
 // above the excavation level of 3 m), an at-rest share below 0 %. A layer below the excavation may have no
@@ -218,16 +241,77 @@ TEST_F(Bodenseite, OkRefusesWhatTheCalculationRefusesWithTheRangeItAllows) {
         // a stiffness cell entered while it shows 0 takes the cell above: the 0 is typed once it holds focus
         Tippen(std::string("frmBoden1.") + f.box, f.text);
         vb::user::tab();
-        vb::user::click("frmBoden1.cmdOK");
-        if (!f.meldung) {
-            EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
-            EXPECT_FALSE(vb::headless::enabled("frmBoden1.cmdOK")); // OK has gone on
-            continue;
+        if (OkNimmt(f.meldung)) continue;
+    }
+}
+
+// No empty box is a value. An emptied box leaves the project as it was (the project is never calculated with
+// a unit weight of 0 that nobody typed), and OK refuses it in the page's words, the focus on it, going
+// nowhere; closed then, the page leaves the project as it opened. Every cell of the layers counts but the
+// stiffness (left empty it is none, for a layer below what the wall reaches) and the last layer's thickness
+// (the model's depth); so do the four options and the layer count.
+TEST_F(Bodenseite, AnEmptyBoxIsRefusedAtOkInThePagesWordsAndNeverTakenAsZero) {
+    const struct Fall {
+        const char* box;
+        const char* dicke1;  // thickness of layer 1: 2 m (layer 2 begins above the excavation of 3 m) or 4 m
+        const char* meldung; // nullptr: taken
+    } faelle[] = {
+        {"txtDH(32)", "2",
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Bodenschichten\", Schicht 1, Feld \"gamma "
+         "feucht (kN/m3)\": kein Wert angegeben.\r\nBitte einen Wert eingeben."},
+        {"txtDH(0)", "2", "Schicht 1, Feld \"Schichthöhe (m)\": kein Wert"},
+        {"txtDH(1)", "2", nullptr}, // the last layer reaches the model's depth
+        {"txtDH(9)", "2", "Schicht 2, Feld \"Innere Reibung (°)\": kein Wert"},
+        {"txtDH(16)", "2", "Schicht 1, Feld \"Wandreib. aktiv (+) (°)\": kein Wert"},
+        {"txtDH(25)", "2", "Schicht 2, Feld \"Kohäsion aktiv (kN/m2)\": kein Wert"},
+        {"txtDH(41)", "2", "Schicht 2, Feld \"gamma Auftrieb ( kN/m3)\": kein Wert"},
+        {"txtDH(56)", "2", "Schicht 1, Feld \"Kohäsion passiv (kN/m2)\": kein Wert"},
+        {"txtDH(65)", "2", "Schicht 2, Feld \"Wandreib. passiv (--) (°)\": kein Wert"},
+        {"txtDH(49)", "4", nullptr}, // no stiffness in a layer the wall need not reach
+        {"txtDH(49)", "2", "Schicht 2, Feld \"Wand E*I/m (MNm2/m)\" = 0 MNm2/m; zulässig 0,01 bis"},
+        {"txtDeltaZF", "2",
+         "Feld \"(°) Reibungswinkel Aktivseite am Wandfuß für C-Kraft bei Einspannung nach Blum "
+         "( + , - ).\": kein"},
+        {"txtPhiCaq", "2",
+         "Feld \"(°) Berechnung des Erdwiderstandes nach Caquot-Kérisel bei phi GRÖSSER als "
+         "angegeben.\": kein Wert"},
+        {"txtRuheProz", "2",
+         "Feld \"(%) Ruhedruck-Anteil aus Bodengewicht + großflächigen Lasten. (%)\": kein"},
+        {"txtMinEah", "2",
+         "Feld \"Mindest-Erdruckbeiwert bei bindigen Böden (0.20 ; 0.15 ; siehe EAB, EB4 ).\""},
+        {"txtAnzErd", "2",
+         "Seite \"Bodenschichten\", Feld \"Anzahl der Erdschichten ( 1 .... 8)\": kein Wert"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.box) + ", layer 1 " + f.dicke1 + " m");
+        ZweiSchichtenOeffnen();
+        // every cell of both layers given, as a read project shows them
+        for (int s = 0; s < 2; ++s)
+            for (auto [zeile, text] :
+                 {std::pair{2, "20"}, std::pair{3, "0"}, std::pair{7, "5"}, std::pair{8, "-20"}})
+                Tippen("frmBoden1.txtDH(" + std::to_string(8 * zeile + s) + ")", text);
+        Tippen("frmBoden1.txtDH(0)", f.dicke1);
+        vb::user::tab();
+        const auto vorher = std::make_unique<zorm1::ProjectData>(P);
+        const std::string box = std::string("frmBoden1.") + f.box;
+        zortest::Leeren(box);
+        vb::user::focus("frmBoden1.cmdHinweis");
+        const bool steifigkeit = std::string(f.box) == "txtDH(49)"; // empty is none: 0
+        if (!steifigkeit) {
+            EXPECT_TRUE(P == *vorher); // the emptied box took nothing
         }
-        ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_NE(vb::headless::Log()[0].prompt.find(f.meldung), std::string::npos) << vb::headless::Log()[0].prompt;
-        EXPECT_EQ(vb::headless::Log()[0].title, "Bodenschichten");
-        EXPECT_TRUE(vb::headless::enabled("frmBoden1.cmdOK")); // the page stays for the value to change
+        if (OkNimmt(f.meldung)) continue;
+        if (!steifigkeit) {
+            EXPECT_EQ(vb::headless::focused(), box);
+            EXPECT_TRUE(P == *vorher);
+        }
+        vb::user::close("frmBoden1");
+        if (steifigkeit) {
+            EXPECT_EQ(P.SchichtEI[2], 50.0f); // a refused page gives back the values it opened with
+        } else {
+            EXPECT_TRUE(P == *vorher);
+        }
+        EXPECT_EQ(P.SchichtGamma[1], 18.0f);
     }
 }
 

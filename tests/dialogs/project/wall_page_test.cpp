@@ -3,6 +3,9 @@
 // MN/m2) and DIN 1045-1 Table 9 (C25/30 26700 MN/m2).
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "design/state.h"
 #include "dialogs/project/frmWand1.h"
 #include "dialogs/project/project_dialogs.h"
@@ -129,6 +132,62 @@ TEST_F(Wandseite, OkOfASoldierPileWallNeedsWidthAndSpacingAndLimitsTheToe) {
         EXPECT_EQ(vb::LoadedForm("frmWand1"), nullptr);
         EXPECT_EQ(vb::headless::focused(), "frmAuswahl.optAuswahl(2)");
         EXPECT_EQ(P.Aushubstufen[0].Wandfuss, 3.0f); // the current stage stored
+    }
+}
+
+// OK takes no empty box as a value: the section of the wall type chosen, the stiffness it writes into the
+// layers and the passive safety (global safety) are refused left empty, in the page's words, and nothing is
+// stored; the optional inputs and the relief factor left empty are none (0).
+TEST_F(Wandseite, OkRefusesTheSectionLeftEmptyAndTakesAnEmptyOptionalInputAsNone) {
+    const struct Fall {
+        int16_t typ;
+        const char* box;
+        const char* meldung; // nullptr: taken
+    } faelle[] = {
+        {1, "txtBBohl", "Seite \"Wandtyp\", Bohlträger, Feld \"Breite (m)\": kein Wert angegeben."},
+        {1, "txtABohl", "Bohlträger, Feld \"Achsabstand (m)\": kein Wert"},
+        {1, "txtBBFuss", "Bohlträger, Feld \"Fußbreite Beton (m)\": kein Wert"},
+        {1, "txtZBFuss", "Bohlträger, Feld \"Beton ab Kote z (m)\": kein Wert"},
+        {3, "txtSchlitzW", "Seite \"Wandtyp\", Feld \"Schlitzwand d(m) =\": kein Wert"},
+        {4, "txtBpfW", "Bohrpfahlwand überschitten, Feld \"Pfahldurchmesser d (m)\": kein Wert"},
+        {6, "txtBPFtang(1)", "Bohrpfähle mit Abstand, Feld \"Achsabstand (m)\": kein Wert"},
+        {3, "txtEI", "Feld \"--> E*I (MNm2/m) =\": kein Wert"},
+        {2, "txtEtap",
+         "Feld \"Sicherheitsbeiwert (i.a. 1.5) für eine geschlossene Wand, z.B. Spundwand.\": kein"},
+        {1, "txtEntLastFaktor", nullptr},
+        {3, "txtGamwand", nullptr},
+        {3, "txtZnull", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.box);
+        zortest::NeuerFall();
+        P.Wandtyp = f.typ;
+        P.DWand = P.BPfD = P.BPfDUeb = 0.9f;
+        P.BPfAbstand = 1.5f;
+        P.BBohl = 0.3f;
+        P.ABohl = 2.5f;
+        P.BBFuss = 0.6f;
+        P.ZBFuss = 6.5f;
+        P.EntlastFaktor = 0.5f;
+        P.KoteOKWand = 102.0f;
+        vb::FormByName("frmWand1");
+        const std::string box = std::string("frmWand1.") + f.box;
+        zortest::Leeren(box);
+        const auto vorher = std::make_unique<zorm1::ProjectData>(P);
+        vb::user::click("frmWand1.cmdOK");
+        if (!f.meldung) {
+            EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
+            EXPECT_EQ(vb::LoadedForm("frmWand1"), nullptr);
+            EXPECT_EQ(std::string(f.box) == "txtGamwand" ? P.GamWand
+                      : std::string(f.box) == "txtZnull" ? P.KoteOKWand
+                                                         : P.EntlastFaktor,
+                      0.0f);
+            continue;
+        }
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, "Wandtyp"));
+        EXPECT_EQ(vb::headless::focused(), box);
+        EXPECT_TRUE(P == *vorher); // nothing stored
+        EXPECT_TRUE(vb::headless::enabled("frmWand1.cmdOK"));
     }
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/stages/frmAushub1.h"
 #include "dialogs/stages/frmAushub1b.h"
@@ -107,6 +109,71 @@ TEST_F(Bettungsseite, LoadRowsAreCorrectedOnLeavingAndRowsWithoutLoadDroppedAtOk
         EXPECT_EQ(P.Aushubstufen[1].AnzSohlLast, f.anzahl);
         for (std::size_t i = 0; i < f.danach.size(); ++i)
             EXPECT_EQ(P.Aushubstufen[1].SohlLastQ[i + 1], f.danach[i]) << i;
+    }
+}
+
+// What OK reads takes no empty box as a value: the slope's three boxes while it is ticked, every box of a
+// load row (up to the first row without positions) and the rows of the bedding table are refused left empty,
+// in the page's words, nothing stored. A position or level left empty stays empty when left (no 0 and no
+// excavation level put in).
+TEST_F(Bettungsseite, OkRefusesABoxItReadsLeftEmpty) {
+    const struct Fall {
+        const char* schalter;
+        std::vector<std::pair<const char*, const char*>> eingaben;
+        const char* leer;    // the box left empty
+        const char* meldung; // the field named
+    } faelle[] = {
+        {"chkFussGeboescht",
+         {{"txtStBx1", "-1"}, {"txtStBH", "2"}},
+         "txtStBx2",
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Wandfuß gebettet...\", Aushubzustand 1, "
+         "Feld "
+         "\"Aushubsohle abgeböscht ? x2(m) < 0\": kein Wert angegeben.\r\nBitte einen Wert eingeben."},
+        {"chkLastenSohle",
+         {{"txtSox1(1)", "-1"}, {"txtSox2(1)", "-3"}, {"txtSoq(1)", "10"}},
+         "txtSoz(1)",
+         "Feld \"Lasten auf der Aushubseite ? Kote z(m)\" (Zeile 1): kein Wert"},
+        {"chkLastenSohle",
+         {{"txtSox1(1)", "-1"}, {"txtSox2(1)", "-3"}, {"txtSoz(1)", "5"}},
+         "txtSoq(1)",
+         "Feld \"Lasten auf der Aushubseite ? q (kN/m2)\" (Zeile 1): kein Wert"},
+        {"chkLastenSohle",
+         {{"txtSox2(1)", "-3"}, {"txtSoq(1)", "10"}, {"txtSoz(1)", "5"}},
+         "txtSox1(1)",
+         "Feld \"Lasten auf der Aushubseite ? von x1(m)\" (Zeile 1): kein Wert"},
+        {"chkFussGebettet",
+         {{"txtTBett(1)", "0"}, {"txtCBett(1)", "5"}, {"txtTBett(2)", "2"}},
+         "txtCBett(2)",
+         nullptr}, // emptied at the end of a table not ended: no row
+        {"chkFussGebettet",
+         {{"txtTBett(1)", "0"}, {"txtCBett(1)", "5"}, {"txtCBett(2)", "8"}},
+         "txtTBett(2)",
+         "Feld \"t(m) ab Aush.\" (Zeile 2): kein Wert"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.leer);
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        P.AnzSohlLast = 0;
+        P.BettAnz[1] = 0;
+        Oeffnen();
+        vb::user::click(std::string("frmAushub1b.") + f.schalter);
+        for (auto [box, text] : f.eingaben)
+            In(box, text);
+        zortest::Leeren(std::string("frmAushub1b.") + f.leer);
+        vb::user::focus("frmAushub1b.cmdOK");
+        EXPECT_EQ(Text(f.leer), ""); // nothing put in
+        const auto stufe = P.Aushubstufen[1];
+        Ok();
+        if (!f.meldung) {
+            EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
+            EXPECT_EQ(P.BettAnz[1], 1);
+            continue;
+        }
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, "Wandfuß gebettet..."));
+        EXPECT_EQ(vb::headless::focused(), std::string("frmAushub1b.") + f.leer);
+        EXPECT_TRUE(P.Aushubstufen[1] == stufe); // nothing stored
+        EXPECT_EQ(vb::LoadedForm("frmAushub2"), nullptr);
     }
 }
 

@@ -2,6 +2,10 @@
 // filling from the stage before, the packing into the stage table, and the end of the stage chain.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "dialogs/stages/table_pages.h"
 #include "frame/stage_table.h"
 #include "stage_fixture.h"
@@ -31,6 +35,17 @@ protected:
         return vb::headless::text(seite_ + "." + spalte + "(" + std::to_string(i) + ")");
     }
     static Tabellenseite& Seite() { return dynamic_cast<Tabellenseite&>(*vb::LoadedForm(seite_)); }
+    // Page `seite` of stage 1 opened afresh, every table empty, its switch ticked.
+    static void LeerOeffnen(const std::string& seite, const char* schalter) {
+        vb::headless::ResetForms();
+        P.EahGeg.fill(0);
+        P.EphGeg.fill(0);
+        P.ZusSpannung.fill(0);
+        P.EVerFaktor.fill(0);
+        P.AnzErddruckFaktor = P.AnzZusatzSpannung = 0;
+        Oeffnen(seite);
+        Schalter(schalter);
+    }
     // The given earth pressure of stage 1 with two rows: 10 kN/m2 at 0 and 20 kN/m2 at the level z2.
     static void ZweiZeilen(float z2) {
         P.EahGeg(1, 0) = 2;
@@ -125,14 +140,7 @@ TEST_F(Tiefentabellen, ATableNotEndedIsClosedAtOkByItsLastRowWithAValue) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.seite) + " " + std::to_string(f.anzahl));
-        vb::headless::ResetForms();
-        P.EahGeg.fill(0);
-        P.EphGeg.fill(0);
-        P.ZusSpannung.fill(0);
-        P.EVerFaktor.fill(0);
-        P.AnzErddruckFaktor = P.AnzZusatzSpannung = 0;
-        Oeffnen(f.seite);
-        Schalter(f.schalter);
+        LeerOeffnen(f.seite, f.schalter);
         for (std::size_t i = 0; i < f.zeilen.size(); ++i)
             Zeile(int(i + 1), f.zeilen[i].first, f.zeilen[i].second);
         Ok();
@@ -208,6 +216,61 @@ TEST_F(Tiefentabellen, AGivenEarthPressureClosedAfterARefusalKeepsTheListItOpene
         EXPECT_EQ(P.EahGeg(1, 0), reicht ? 3.0f : 2.0f);
         EXPECT_EQ(P.ZEahGeg(1, 2), reicht ? 3.5f : 99.0f);
         EXPECT_EQ(P.EahGeg(1, 2), reicht ? 25.0f : 20.0f);
+    }
+}
+
+// No empty cell of the rows a table takes is a value: a value emptied between rows (its field reads 0) or a
+// level never typed is refused at OK in the page's words and nothing is stored; a value emptied at the end of
+// a table not ended is no row and goes as a 0 does. The given earth pressure closed after such a refusal
+// gives the stage back the list it opened with.
+TEST_F(Tiefentabellen, ACellLeftEmptyInARowTheTableTakesIsRefused) {
+    const struct {
+        const char* seite;
+        const char* schalter;
+        std::vector<std::pair<const char*, const char*>> zeilen; // a level nullptr: the cell never entered
+        const char* meldung;                                     // nullptr: taken
+    } faelle[] = {
+        {"frmAushub6",
+         "chkZSp",
+         {{"0", "10"}, {"2", ""}, {"4", "25"}},
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Zusatzspannungen\", Aushubzustand 1, Feld "
+         "\"kN/m2\" (Zeile 2): kein Wert angegeben.\r\nBitte einen Wert eingeben."},
+        {"frmAushub8",
+         "chkEphgegeben",
+         {{"0", "-40"}, {nullptr, "-90"}},
+         "Seite \"Erdwiderstand gegeben\", Aushubzustand 1, Feld \"t(m) ab Aush.\" (Zeile 2): kein Wert"},
+        {"frmAushub2",
+         "chkEahgegeben",
+         {{"0", "10"}, {"5", ""}, {"99", "30"}},
+         "Seite \"Erddruck gegeben\", Aushubzustand 1, Feld \"eah(kN/m2)\" (Zeile 2): kein Wert"},
+        {"frmAushub7", "chkRedF", {{"0", "1"}, {"5", ""}}, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.seite);
+        vb::headless::Reset();
+        LeerOeffnen(f.seite, f.schalter);
+        for (std::size_t i = 0; i < f.zeilen.size(); ++i) {
+            const std::string r = "(" + std::to_string(i + 1) + ")";
+            if (f.zeilen[i].first) Tippen(seite_ + ".txtZZSp" + r, f.zeilen[i].first);
+            Tippen(seite_ + ".txtEZSp" + r, f.zeilen[i].second);
+        }
+        Verlassen();
+        const auto stufe = P.Aushubstufen[1];
+        Ok();
+        if (!f.meldung) {
+            EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
+            EXPECT_EQ(P.AnzErddruckFaktor, 2); // (0; 1) and the closing row (99; 1)
+            EXPECT_FLOAT_EQ(P.EVerFaktor[2], 1.0f);
+            continue;
+        }
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, vb::LoadedForm(f.seite)->Caption()));
+        EXPECT_TRUE(P.Aushubstufen[1] == stufe); // nothing stored
+        EXPECT_TRUE(vb::headless::enabled(seite_ + ".cmdOK"));
+        vb::user::close(f.seite);
+        if (std::string(f.seite) == "frmAushub2") {
+            EXPECT_EQ(P.EahGeg(1, 0), 0.0f); // the list it opened with: none
+            EXPECT_EQ(P.EahGeg(1, 3), 0.0f);
+        }
     }
 }
 

@@ -116,6 +116,48 @@ TEST_F(Umlagerung, TheBoxesOfThePageKeepTheirRanges) {
     EXPECT_FLOAT_EQ(P.EpsUml, 0.5f);
 }
 
+// The boxes of the figure chosen take no empty box as a value: the knee points of figures 4 and 5 (and of the
+// at-rest reduction: "Eigaben z1, z2, eps erford. !!") stay empty when left, with no 0,01 or 0 put in, and OK
+// refuses them in the page's words, storing nothing; so does the factor on the redistributed pressure.
+TEST_F(Umlagerung, AKneePointOrFactorLeftEmptyIsRefused) {
+    const struct Fall {
+        const char* seite;
+        int16_t figur;
+        const char* box;
+        const char* meldung;
+    } faelle[] = {
+        {"frmAushub3", 4, "txtKotez1",
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Umlagerungsfigur\", Aushubzustand 1, Feld "
+         "\"Kote z1\": kein Wert angegeben.\r\nBitte einen Wert eingeben."},
+        {"frmAushub3", 5, "txtFigureps", "Feld \"eps ( 0 ....1 )\": kein Wert"},
+        {"frmAushub3", 2, "txtEFaktor", "Feld \"Faktor (i.a. 1.0) für umgelagerten Erddruck\": kein Wert"},
+        {"frmAushub3b", 1, "txtKotez2", "Seite \"Reduktionsfigur\", Aushubzustand 1, Feld \"Kote z2\": kein"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.box);
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        P.Erddruckart = std::string(f.seite) == "frmAushub3b" ? 2 : 1;
+        P.UmFigur = f.figur;
+        P.UmZ1 = 1.0f;
+        P.UmZ2 = 3.0f;
+        P.EpsUml = 0.5f;
+        P.EFaktor = 1.0f;
+        Oeffnen(f.seite, 6, {1.0f});
+        const std::string box = std::string(f.seite) + "." + f.box;
+        zortest::Leeren(box);
+        vb::user::focus(std::string(f.seite) + ".cmdOK");
+        EXPECT_EQ(vb::headless::text(box), "");
+        const auto stufe = P.Aushubstufen[1];
+        vb::user::click(std::string(f.seite) + ".cmdOK");
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, vb::LoadedForm(f.seite)->Caption()));
+        EXPECT_EQ(vb::headless::focused(), box);
+        EXPECT_TRUE(P.Aushubstufen[1] == stufe); // nothing stored
+        EXPECT_EQ(vb::LoadedForm("frmAushub4"), nullptr);
+        EXPECT_EQ(vb::LoadedForm("frmAushub6"), nullptr);
+    }
+}
+
 TEST_F(Umlagerung, FigureSixEndsAtAnEmptyLevelAndOtherFiguresDropIt) {
     P.kzUeb[1] = 0;
     Oeffnen("frmAushub3", 6, {1.0f});
@@ -182,6 +224,7 @@ TEST_F(Umlagerung, FigureSixWithoutTheRowsOfItsTableIsRefusedAtOk) {
     vb::user::focus("frmAushub3.txtZ6(3)");
     vb::user::tab();
     EXPECT_EQ(P.AnzFigur6Aush[1], 2);
+    Tippen("frmAushub3.txtEps6", "0");
     vb::user::click("frmAushub3.cmdOK");
     EXPECT_EQ(vb::headless::Log().size(), 1u);
     EXPECT_NE(vb::LoadedForm("frmAushub4"), nullptr);

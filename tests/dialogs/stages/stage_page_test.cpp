@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/stages/frmAushub1.h"
 #include "stage_fixture.h"
@@ -122,6 +125,124 @@ TEST_F(Stufenseite, OkKeepsSupportsBelowTheHeadAndAboveTheBottomAndTheFootBelowT
         EXPECT_EQ(P.AnzAuflagerStufe, int16_t(f.anker.size() + 1));
         EXPECT_NE(vb::LoadedForm("frmAushub1b"), nullptr);
         EXPECT_FALSE(vb::headless::enabled("frmAushub1.cmdOK"));
+    }
+}
+
+// A given foot is the user's level: one above the excavation level (a rock foot at 5 m in a pit dug to 6 m)
+// is never moved below it in silence. The box keeps what was typed and OK refuses it with the calculation's
+// words, storing nothing; a foot at the excavation level or below it is taken as typed. A searched foot
+// starts 1 cm below the excavation level, also when the level was deepened after the foot mode was chosen.
+TEST_F(Stufenseite, AGivenFootAboveTheExcavationLevelIsRefusedNeverMoved) {
+    const struct Fall {
+        int16_t fuss;
+        const char* zWandfuss;   // typed for modes 2 and 3
+        const char* zAushVorher; // typed before the foot (nullptr: none)
+        float fussDanach;        // 0: refused
+        const char* meldung;
+    } faelle[] = {
+        {3, "5", nullptr, 0.0f,
+         "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, "
+         "Feld \"zF Kote UK Wand (m)\" = 5 m; zulässig 6 bis 98,99 m: der Wandfuß liegt über der "
+         "Aushubsohle (\"zS Kote Aushubsohle (m)\" = 6 m).\r\nBitte den Wert ändern."},
+        {2, "5.99", nullptr, 0.0f, "\"zF Kote UK Wand (m)\" = 5,99 m; zulässig 6 bis 98,99 m: der Wandfuß"},
+        {3, "5", "4", 0.0f, "= 5 m; zulässig 6 bis"}, // the pit deepened below the foot given before
+        {3, "6", nullptr, 6.0f, nullptr},
+        {2, "7", nullptr, 7.0f, nullptr},
+        {1, nullptr, "4", 6.01f, nullptr}, // the searched foot follows the excavation level
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.fuss) + " " + (f.zWandfuss ? f.zWandfuss : "-"));
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        P.Aushubstufen.fill(zorm1::Aushubstufe{});
+        Aktuell(1, 1);
+        vb::FormByName("frmAushub1");
+        Tippen("frmAushub1.txtAnzAnker", "1");
+        Tippen("frmAushub1.txtZAnker(1)", "2");
+        if (f.zAushVorher) Tippen("frmAushub1.txtZAush", f.zAushVorher);
+        vb::user::click("frmAushub1.optWandfuss(" + std::to_string(f.fuss) + ")");
+        if (f.zWandfuss) {
+            Tippen("frmAushub1.txtZWandfuss", f.zWandfuss);
+            vb::user::tab();
+            EXPECT_EQ(vb::headless::text("frmAushub1.txtZWandfuss"), f.zWandfuss); // kept as typed
+            EXPECT_NE(vb::headless::focused(), "frmAushub1.txtZWandfuss");
+        }
+        Tippen("frmAushub1.txtZAush", "6");
+        vb::user::click("frmAushub1.cmdOK");
+        if (!f.meldung) {
+            EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
+            EXPECT_FLOAT_EQ(P.Aushubstufen[1].ZWandfuss, f.fussDanach);
+            EXPECT_NE(vb::LoadedForm("frmAushub1b"), nullptr);
+            continue;
+        }
+        ASSERT_TRUE(zortest::EineMeldung(f.meldung, "Aushubkote"));
+        EXPECT_EQ(P.Aushubstufen[1], zorm1::Aushubstufe{}); // nothing stored
+        EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
+        EXPECT_TRUE(vb::headless::enabled("frmAushub1.cmdOK"));
+    }
+}
+
+// Every box OK takes is refused left empty, in the page's words (page, stage, field), nothing stored and the
+// focus on it: the level of a new stage, the count of supports, a support counted, both water levels and a
+// given foot. Two boxes whose empty means none are taken: no next support (99) and no fixity (0 %).
+TEST_F(Stufenseite, ABoxLeftEmptyIsRefusedOrMeansNone) {
+    const struct Fall {
+        const char* box;
+        int16_t fuss;
+        const char* meldung; // the field named; nullptr: taken
+    } faelle[] = {
+        {"txtZAush", 1, "Feld \"zS Kote Aushubsohle (m)\": kein Wert angegeben."},
+        {"txtAnzAnker", 1,
+         "Feld \"Anzahl der in diesem Aushub wirksamen Anker / Steifen ( <= 8 )\": kein Wert"},
+        {"txtZAnker(1)", 1, "Feld \"Anker- koten von oben nach unten:\" (Anker 1): keine Kote angegeben."},
+        {"txtZWasserLuft", 1, "Feld \"Wasserkote luftseitig (m)\": kein Wert angegeben."},
+        {"txtZWasserErd", 1, "Feld \"Wasserkote erdseitig (m)\": kein Wert angegeben."},
+        {"txtZWandfuss", 3, "Feld \"zF Kote UK Wand (m)\": kein Wert angegeben."},
+        {"txtZNextAnker", 1, nullptr},
+        {"txtEinsp", 1, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.box);
+        vb::headless::ResetForms();
+        vb::headless::Reset();
+        P.Aushubstufen.fill(zorm1::Aushubstufe{});
+        P.ZWasserErdAush[1] = 0.0f;
+        Aktuell(1, 1); // a new stage: its level box is empty until a level is typed
+        vb::FormByName("frmAushub1");
+        vb::user::click("frmAushub1.optWandfuss(" + std::to_string(f.fuss) + ")");
+        const std::string box = std::string("frmAushub1.") + f.box;
+        const std::vector<std::pair<const char*, const char*>> eingaben = {
+            {"txtZAush", "6"},      {"txtAnzAnker", "1"},   {"txtZAnker(1)", "2"}, {"txtZWasserLuft", "99"},
+            {"txtZWasserErd", "4"}, {"txtZNextAnker", "3"}, {"txtEinsp", "50"},    {"txtZWandfuss", "9"}};
+        for (auto [b, text] : eingaben) {
+            if (b == std::string(f.box) || (f.fuss == 1 && b == std::string("txtZWandfuss"))) continue;
+            if (f.fuss != 1 && b == std::string("txtEinsp")) continue;
+            Tippen(std::string("frmAushub1.") + b, text);
+        }
+        if (std::string(f.box) != "txtZAush") {
+            Tippen(box, "");
+            vb::user::key(vb::vbKeyBack);
+        }
+        vb::user::click("frmAushub1.cmdOK");
+        if (!f.meldung) {
+            EXPECT_TRUE(vb::headless::Log().empty()) << vb::headless::Log()[0].prompt;
+            EXPECT_NE(vb::LoadedForm("frmAushub1b"), nullptr);
+            EXPECT_EQ(P.Aushubstufen[1].ZNextAnker, std::string(f.box) == "txtZNextAnker" ? 99.0f : 3.0f);
+            EXPECT_EQ(P.Aushubstufen[1].Einsp, std::string(f.box) == "txtEinsp" ? 0.0f : 50.0f);
+            continue;
+        }
+        ASSERT_EQ(vb::headless::Log().size(), 1u);
+        const std::string& m = vb::headless::Log()[0].prompt;
+        EXPECT_EQ(
+            m.rfind("Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, ",
+                    0),
+            0u)
+            << m;
+        EXPECT_NE(m.find(f.meldung), std::string::npos) << m;
+        EXPECT_EQ(vb::headless::focused(), box);
+        EXPECT_EQ(P.Aushubstufen[1], zorm1::Aushubstufe{}); // nothing stored
+        EXPECT_EQ(P.ZWasserErdAush[1], std::string(f.box) == "txtZWasserErd" ? 0.0f : 4.0f);
+        EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
     }
 }
 
@@ -279,8 +400,11 @@ TEST_F(Stufenseite, OkRefusesASupportCountedWithoutItsLevel) {
         Tippen("frmAushub1.txtZNextAnker", "99");
         vb::user::click("frmAushub1.cmdOK");
         ASSERT_EQ(vb::headless::Log().size(), 1u);
-        EXPECT_EQ(vb::headless::Log()[0].prompt, "Feld \"Anker- koten von oben nach unten:\" (Anker " +
-                                                     std::to_string(f.fehlt) + "): keine Kote angegeben.");
+        EXPECT_EQ(
+            vb::headless::Log()[0].prompt,
+            "Die Eingabe kann so nicht übernommen werden:\r\nSeite \"Aushubkote\", Aushubzustand 1, Feld "
+            "\"Anker- koten von oben nach unten:\" (Anker " +
+                std::to_string(f.fehlt) + "): keine Kote angegeben.\r\nBitte einen Wert eingeben.");
         EXPECT_EQ(vb::headless::Log()[0].title, "Aushubkote");
         EXPECT_EQ(vb::headless::focused(), "frmAushub1.txtZAnker(" + std::to_string(f.fehlt) + ")");
         EXPECT_EQ(vb::LoadedForm("frmAushub1b"), nullptr);
@@ -358,15 +482,14 @@ TEST_F(Stufenseite, AnExcavationLevelOutsideTheModelIsRefusedWithAMessageAndTheC
         const char* danach; // box and companion (the companion in the number text of the pages)
         float zAush;
     } faelle[] = {
-        {"-3", false, "", 0.0f},       {"4.5", true, "4.5", 4.5f},       {"0", false, "4.5", 4.5f},
-        {"", false, "4.5", 4.5f},      {"-2", false, "4.5", 4.5f},       {"120", false, "4.5", 4.5f},
-        {"98.99", false, "4.5", 4.5f}, {"98.98", true, "98.98", 98.98f}, {".01", true, ".01", 0.01f},
+        {"-3", false, "", 0.0f},          {"4.5", true, "4.5", 4.5f},  {"0", false, "4.5", 4.5f},
+        {"-2", false, "4.5", 4.5f},       {"120", false, "4.5", 4.5f}, {"98.99", false, "4.5", 4.5f},
+        {"98.98", true, "98.98", 98.98f}, {".01", true, ".01", 0.01f},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.getippt);
         vb::headless::Reset();
         Tippen("frmAushub1.txtZAush", f.getippt);
-        if (!*f.getippt) vb::user::key(vb::vbKeyBack); // the selected text goes: an empty box
         vb::user::focus("frmAushub1.cmdHinweis3");
         EXPECT_EQ(vb::headless::text("frmAushub1.txtZAush"), f.danach);
         EXPECT_EQ(vb::headless::text("frmAushub000.Tiefe"), f.danach);
@@ -387,6 +510,14 @@ TEST_F(Stufenseite, AnExcavationLevelOutsideTheModelIsRefusedWithAMessageAndTheC
                   std::string::npos)
             << m.prompt;
     }
+    // A box emptied is no level: the level in force stays and shows again, without a word.
+    vb::headless::Reset();
+    Tippen("frmAushub1.txtZAush", "");
+    vb::user::key(vb::vbKeyBack);
+    vb::user::focus("frmAushub1.cmdHinweis3");
+    EXPECT_EQ(vb::headless::text("frmAushub1.txtZAush"), ".01");
+    EXPECT_FLOAT_EQ(P.zAush, 0.01f);
+    EXPECT_TRUE(vb::headless::Log().empty());
 }
 
 TEST_F(Stufenseite, TheCompanionOfANewStageShowsTheLevelTakenFromTheStageBefore) {
@@ -442,13 +573,6 @@ TEST_F(Stufenseite, BoxesOutOfRangeShowTheirReplacementAndTakeTheFocusBack) {
     Tippen("frmAushub1.txtZWasserLuft", "150");
     vb::user::tab();
     EXPECT_EQ(P.ZWasserLuft, 99.0f);
-    // A foot above the excavation level shows the level + 1 cm.
-    Tippen("frmAushub1.txtZAush", "6.5");
-    vb::user::click("frmAushub1.optWandfuss(2)");
-    Tippen("frmAushub1.txtZWandfuss", "5");
-    vb::user::tab();
-    EXPECT_EQ(vb::headless::text("frmAushub1.txtZWandfuss"), "6.51");
-    EXPECT_EQ(vb::headless::focused(), "frmAushub1.txtZWandfuss");
 }
 
 // A soldier pile wall is not offered the foot hinged in rock, but one it holds (from its project file, or

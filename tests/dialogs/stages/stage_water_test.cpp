@@ -140,6 +140,7 @@ TEST_F(Wasserstand, ANewStageAfterAStageNeverConfirmedOpensAsAFirstStage) {
     EXPECT_EQ(Text("txtZWasserErd"), "99");
     EXPECT_EQ(Text("txtZNextAnker"), "99");
     Tippen("frmAushub1.txtZAush", "2");
+    Tippen("frmAushub1.txtAnzAnker", "0");
     vb::user::click("frmAushub1.cmdOK");
     EXPECT_EQ(P.Aushubstufen[2].Wandfuss, 1.0f);
     EXPECT_EQ(P.Aushubstufen[2].ZWasserLuft, 99.0f);
