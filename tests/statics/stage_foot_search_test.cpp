@@ -577,6 +577,35 @@ TEST(BlumFuss, ACRowWithAMomentOrAPullingCIsNotVerified) {
     zor::LaufZuruecksetzen();
 }
 
+// The extra embedment of a C force longer than the embedment it is added to stops the stage; its message
+// names both as the section of the required embedment would: up to their centimetres. By hand: dt 2.273 reads
+// 2,28 (not 2,27), t = 6 - 4.006 = 1.994 reads 2,00 (not 1,99).
+TEST(BlumFuss, AnExtraEmbedmentLongerThanTheEmbedmentIsNamedUpToItsCentimetre) {
+    zorm1::ResetProjectData();
+    zor::LaufZuruecksetzen();
+    P.LFNr = 1;
+    P.AushNr = 2;
+    P.Wandfuss = 4;
+    P.zAush = 4.006f;
+    zormcom::Lauf.zFuss = 6.0f;
+    St.CKraft = -30.0f;
+    St.CKraftDt = 2.273f;
+    St.DeltaTBestimmbar = 1;
+    const zormcom::Eingabewerte eingabe;
+    const zormb::Erddruckergebnis erddruck;
+    const zormcom::Sickerzustand sicker;
+    const zormc::Auflagersenkungen senkungen;
+    zormc::Statikstufe stufe{eingabe, erddruck, sicker, senkungen};
+    zormc::ErsatzkraftPruefen(stufe);
+    EXPECT_EQ(
+        stufe.keinGleichgewicht,
+        "*** Lastfall 1, Aushub 2: nicht nachgewiesen. Am Wandfuß in 6,00 m die Ersatzkraft C = -30,00 kN/m "
+        "bräuchte einen Rammtiefenzuschlag dt = 2,28 m, länger als die Einbindetiefe t = 2,00 m, der er "
+        "zugeschlagen wird. Den Wandfuß tiefer legen oder die Stütze höher setzen.");
+    zorm1::ResetProjectData();
+    zor::LaufZuruecksetzen();
+}
+
 } // namespace
 
 namespace {
