@@ -67,7 +67,12 @@ void Druckstrebe(zor::Befunde* befunde) {
     } else {
         const float r = VEd == 0.0f ? 0.0f : VEd / BW.VRdmax;
         const auto z = zorma::Pruefen("VEd / VRdmax", r, zorma::Forderung::Hoechstens, 1.0f, 2, 2);
-        ZeileDrucken(v1 + vb::Format(z.gedruckt, "0.00") + (z.erfuellt ? " <= 1,00" : " UNZULÄSSIG"));
+        // its limit with the report's separator
+        if (z.erfuellt)
+            ZeileDrucken(v1 + vb::Format(z.gedruckt, "0.00") +
+                         " <= " + zorma::HinweisZahl(z.anforderungGedruckt, 2));
+        else
+            ZeileDrucken(v1 + vb::Format(z.gedruckt, "0.00") + " UNZULÄSSIG");
         if (!z.erfuellt) befund(z.Befund());
         if (static_cast<double>(r) > 1.01)
             ZeileDrucken("           *** Die Querkrafttragfähigkeit der Druckstrebe ist überschritten.");

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "earthpressure/handover_a.h"
 #include "earthpressure/input_echo.h"
@@ -120,16 +121,19 @@ void Aushubzustand(int16_t s) {
     ZahlDrucken(s, 2, 0);
     ZeileBeenden();
     ZeileDrucken(i, "----------------");
+    // each level to the millimetre where it would read as another level of the wall
+    const std::vector<float> koten = ProjektKoten();
+    const auto kote = [&koten](float z, int16_t breite) { Drucken(KotenText(z, breite, koten)); };
     Drucken(i, std::to_string(P.AnzAnker), " Anker z=");
     const int anker = std::min<int>(P.AnzAnker, 8);
     for (int k = 1; k <= anker; ++k)
-        ZahlDrucken(P.ZAnker[k], k == 1 ? 6 : 7, 2);
+        kote(P.ZAnker[k], k == 1 ? 6 : 7);
     ZeileBeenden();
     Drucken(Leerzeichen(21), "z=");
-    ZahlDrucken(P.zAush, 6, 2);
+    kote(P.zAush, 6);
     ZeileDrucken("  Aushub-Kote ( horizontale Sohle ) ");
     Drucken(Leerzeichen(21), "z=");
-    ZahlDrucken(P.ZNextAnker, 6, 2);
+    kote(P.ZNextAnker, 6);
     ZeileDrucken("  Kote des nach diesem Aushub zu setzenden Ankers");
     Drucken(Leerzeichen(21), "z=");
     ZahlDrucken(P.ZWasserLuft, 6, 2);
@@ -257,7 +261,7 @@ void Aushubzustand(int16_t s) {
     }
     if (P.Wandfuss == 2 || P.Wandfuss == 3) {
         Drucken(i, "UK Wand vorgegeben        :  z = ");
-        ZahlDrucken(P.ZWandfuss, 5, 2);
+        kote(P.ZWandfuss, 5);
         if (P.Wandfuss == 2)
             ZeileDrucken("; endgültige Kote s. u.");
         else
@@ -585,9 +589,9 @@ void AnkerVertikal() {
     ZeileDrucken(i, "-Kote  -Neigung");
     ZeileDrucken(i, " z(m)  (Altgr.)");
     ZeileDrucken(i, "---------------");
+    const std::vector<float> koten = ProjektKoten(); // a level to the millimetre where it reads as another
     for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
-        Drucken(i);
-        ZahlDrucken(P.ZAuflager[k], 5, 2);
+        Drucken(KotenFeld(i, P.ZAuflager[k], 5, KotenStellen(P.ZAuflager[k], koten)));
         ZahlDrucken(P.AnkerNeigungGrad[k], 10, 2);
         ZeileBeenden();
     }
@@ -634,8 +638,9 @@ void TiefeGleitfuge() {
     ZeileDrucken(i, "-Kote  -Neigung     -Länge (m)     Horizontal-");
     ZeileDrucken(i, " z(m)  (Altgr.)    lmin     lmax   abstand (m)");
     ZeileDrucken(i, "----------------------------------------------");
+    const std::vector<float> koten = ProjektKoten(); // a level to the millimetre where it reads as another
     for (int k = 1; k <= P.AnzAnkerGesamt; ++k) {
-        ZahlDrucken(P.ZAuflager[k], 18, 2);
+        Drucken(KotenText(P.ZAuflager[k], 18, koten));
         ZahlDrucken(P.AnkerNeigungGrad[k], 9, 2);
         ZahlDrucken(P.AnkerLmin[k], 9, 2);
         ZahlDrucken(P.AnkerLmax[k], 9, 2);

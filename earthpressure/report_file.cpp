@@ -293,6 +293,47 @@ std::string HinweisZahl(float wert, int stellen) {
     return vb::Trim(ZahlText(wert, 1, static_cast<int16_t>(std::clamp(stellen, 0, 6))));
 }
 
+bool GleichGedruckt(float a, float b) {
+    return a != b && HinweisZahl(a, 2) == HinweisZahl(b, 2) && HinweisZahl(a, 3) != HinweisZahl(b, 3);
+}
+
+int KotenStellen(float z, const std::vector<float>& koten) {
+    return std::any_of(koten.begin(), koten.end(), [z](float k) { return GleichGedruckt(z, k); }) ? 3 : 2;
+}
+
+std::string KotenText(float z, int16_t breite, const std::vector<float>& koten) {
+    return ZahlText(z, breite, static_cast<int16_t>(KotenStellen(z, koten)));
+}
+
+std::vector<float> ProjektKoten() {
+    std::vector<float> koten;
+    for (int k = 1; k <= P.AnzAnkerGesamt && k < static_cast<int>(P.ZAuflager.size()); ++k)
+        koten.push_back(P.ZAuflager[k]);
+    for (int s = 1; s <= P.AnzAush && s < static_cast<int>(P.Aushubstufen.size()); ++s) {
+        const zorm1::Aushubstufe& a = P.Aushubstufen[s];
+        koten.push_back(a.zAush);
+        if (a.Wandfuss == 2.0f || a.Wandfuss == 3.0f) koten.push_back(a.ZWandfuss);
+    }
+    return koten;
+}
+
+std::string KotenFeld(const std::string& vor, float z, int16_t breite, int stellen) {
+    const std::string zahl = ZahlText(z, breite, static_cast<int16_t>(stellen));
+    const std::size_t zuviel = zahl.size() > static_cast<std::size_t>(breite) ? zahl.size() - breite : 0;
+    std::size_t blanks = 0;
+    while (blanks < zuviel && blanks < vor.size() && vor[vor.size() - 1 - blanks] == ' ')
+        ++blanks;
+    return vor.substr(0, vor.size() - blanks) + zahl;
+}
+
+float AufZentimeter(float laenge) {
+    return static_cast<float>(std::ceil(static_cast<double>(laenge) * 100.0 - 0.01) / 100.0);
+}
+
+bool Aufgerundet(float laenge) {
+    return HinweisZahl(AufZentimeter(laenge), 2) != HinweisZahl(laenge, 2);
+}
+
 std::string Befundwert(float wert, int stellen) {
     // kVoll: the number as it is, without trailing zeros (a limit such as 218 or 239,8).
     if (stellen != kVoll) return HinweisZahl(wert, stellen);

@@ -125,6 +125,31 @@ std::vector<std::string> HinweisZeilen(const std::string& einzug, const std::str
 void HinweisDrucken(const std::string& einzug, const std::string& text);
 // A number in a notice: `stellen` decimals, the report's decimal separator, no padding ("12,50").
 std::string HinweisZahl(float wert, int stellen);
+
+// ---- Levels and lengths as the report names them.
+// Whether two levels (m) print alike to the centimetre but not to the millimetre (7,999 and 8,00): a text or
+// a table naming both gives them to the millimetre, so that each reads as its own.
+bool GleichGedruckt(float a, float b);
+// The decimals of level z among the levels `koten` a text or a table names beside it: 3 where it prints alike
+// to one of them at centimetres (GleichGedruckt), else 2.
+int KotenStellen(float z, const std::vector<float>& koten);
+// The levels of the wall that the report names beside each other wherever they stand: every support level of
+// the project (P.ZAuflager) and each stage's excavation level and given foot (given or in rock), so that a
+// level reads alike in every table (a strut a millimetre above the rock 7,999 beside the rock's 8,000).
+std::vector<float> ProjektKoten();
+// Level z in a field of `breite` characters (ZahlText) with the decimals KotenStellen gives it among `koten`.
+std::string KotenText(float z, int16_t breite, const std::vector<float>& koten);
+// Level z with `stellen` decimals in a table's field of `breite` characters behind `vor` (the blanks before
+// the field, the indent): where its digits outgrow the field, they take the last blank of `vor`, so that the
+// column ends where its other rows end.
+std::string KotenFeld(const std::string& vor, float z, int16_t breite, int stellen);
+// A length (m) up to the next centimetre, as the report names what to build (an embedment, an extra
+// embedment): never short of what the calculation needs. What lies within 0.1 mm above a centimetre is that
+// centimetre (the single's noise in a sum of steps).
+float AufZentimeter(float laenge);
+// Whether that centimetre reads higher than the length itself printed to the centimetre (0,273 reads 0,28
+// against 0,27): the report then says "(aufgerundet)" beside it.
+bool Aufgerundet(float laenge);
 // The figure of a check not met against its requirement, as the box that ends a run quotes it, with the digits
 // and the separator of the report: Befundzahl("eta'", 1.41f, 2, "<", 1.5f, 2) is "eta' = 1,41 < 1,50". The
 // caller hands the numbers as the report prints them (Vergleich), so that the quote reads as the line.

@@ -806,9 +806,7 @@ std::string HuellenKraftText(double groesst) {
 
 // Whether two different depths print alike to the centimetre: a text naming both gives them to the millimetre
 // (StuetzeText with 3 places).
-bool GleichGedruckt(float a, float b) {
-    return a != b && Zahl2(a) == Zahl2(b);
-}
+using zorma::GleichGedruckt;
 
 // What the note of a support's largest force says (FelsfussLoesen, FreierKopfLoesen): a sentence for the
 // support h (as StuetzeText names it with `stellen` places), the passive resistance in front of `vor`,
@@ -2446,6 +2444,7 @@ void ErsatzkraftPruefen(Statikstufe& stufe) {
     if (std::fabs(St.CKraft) < 0.5f) return;
     const float zF = zormcom::Lauf.zFuss, t = zF - P.zAush, dt = St.CKraftDt;
     if (!(dt > t)) return;
+    // (t and dt named as the section of the required embedment names them: up to their centimetre)
     const float zs = TiefsteStuetze();
     std::string paar;
     if (zs > 0.0f && zF - zs < t)
@@ -2454,10 +2453,11 @@ void ErsatzkraftPruefen(Statikstufe& stufe) {
                " m bilden ein Kräftepaar: ";
     else
         paar = "Am Wandfuß in " + Zahl2(zF) + " m ";
-    stufe.keinGleichgewicht = NichtNachgewiesenKopf() + paar + "die Ersatzkraft C = " + Zahl2(St.CKraft) +
-                              " kN/m bräuchte einen Rammtiefenzuschlag dt = " + Zahl2(dt) +
-                              " m, länger als die Einbindetiefe t = " + Zahl2(t) +
-                              " m, der er zugeschlagen wird. Den Wandfuß tiefer legen oder die Stütze höher setzen.";
+    stufe.keinGleichgewicht =
+        NichtNachgewiesenKopf() + paar + "die Ersatzkraft C = " + Zahl2(St.CKraft) +
+        " kN/m bräuchte einen Rammtiefenzuschlag dt = " + Zahl2(zorma::AufZentimeter(dt)) +
+        " m, länger als die Einbindetiefe t = " + Zahl2(zorma::AufZentimeter(t)) +
+        " m, der er zugeschlagen wird. Den Wandfuß tiefer legen oder die Stütze höher setzen.";
     St.AnzZeilen = 0;
 }
 

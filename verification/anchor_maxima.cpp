@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "earthpressure/report_file.h"
 #include "frame/project_data.h"
@@ -31,11 +32,11 @@ void KopfAnker() {
 bool Zeilen(const Werte& kraft, const Werte& laenge, float f) {
     bool anker = false;
     const int n = P.AnzAnkerGesamt < kMaxAnkerSlots ? P.AnzAnkerGesamt : kMaxAnkerSlots;
+    const std::vector<float> koten = zorma::ProjektKoten(); // to the millimetre where it reads as another
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const float F = f * kraft[k];
-        Drucken(Einzug());
-        ZahlDrucken(P.ZAuflager[k], 5, 2);
+        Drucken(zorma::KotenFeld(Einzug(), P.ZAuflager[k], 5, zorma::KotenStellen(P.ZAuflager[k], koten)));
         // The book's start value: no stage with a valid result reached the level (each of them lacks one).
         if (kraft[k] <= kKeineAnkerkraft) {
             ZeileDrucken("   kein Aushub mit gültigem Ergebnis");

@@ -249,7 +249,7 @@ void ErdauflagerSicherheit(const Wandwerte& w, bool bilanzOffen, zor::Befunde* b
         if (z) {
             ZahlDrucken(z->gedruckt, 6, 2);
             if (!z->erfuellt) {
-                ZeileDrucken("  >  1.00 UNZULÄSSIG!");
+                ZeileDrucken("  >  ", zorma::HinweisZahl(z->anforderungGedruckt, 2), " UNZULÄSSIG!");
                 ZeileDrucken(Spalte(52), z->Bandtext()); // the band it failed, below: the line is full
                 HinweisKorrigiert();
                 Befund(nicht, "Erdauflager", z->Befund());

@@ -1,6 +1,7 @@
 #include "verification/heave.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "earthpressure/check_figure.h"
@@ -29,6 +30,12 @@ void Modellwert(const Grundbruchwerte& w, int m, int k, int16_t breite) {
 }
 
 } // namespace
+
+int16_t Ziffernstellen(float v) {
+    const double b = std::fabs(static_cast<double>(v));
+    if (!(b > 0.0) || b >= 0.1 || !std::isfinite(b)) return 2;
+    return static_cast<int16_t>(std::min(6.0, 1.0 - std::floor(std::log10(b))));
+}
 
 zorma::Nachweiszahl GrundbruchZahl(const Grundbruchwerte& w, int m, int k) {
     const float v = w.Wert[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(k)];
@@ -64,7 +71,7 @@ Grundbruchwerte HydraulischerGrundbruchBerechnen(const zormc::Wandloesung& wand)
     // lower.
     zormc::Grundbruchtabelle t;
     const Grundbruchwerte ohne = GrundbruchwerteAus(t, wand);
-    if (ohne.OhneStroemungNachOben()) return ohne;
+    if (ohne.WasserUnterFuss || ohne.WasserLuftNichtTiefer) return ohne; // (the levels alone say so)
     t = zormc::HydraulischerGrundbruch(ohne.zFussNachweis, kGrundbruchVertiefung, wand.SohlSpannung);
     return GrundbruchwerteAus(t, wand);
 }
@@ -90,6 +97,12 @@ Grundbruchwerte GrundbruchwerteAus(const zormc::Grundbruchtabelle& t, const zorm
     w.hr = t.hF - t.hWu;
     w.GBr = t.GBr;
     w.Stroemungskraft = t.Stroemungskraft;
+    if (!(w.hr > 0.0f)) {
+        w.OhneStroemungskraft = true;
+        w.Schritte = 0;
+        w.KeinSichererSchritt = false;
+        return w;
+    }
     for (int m = 1; m <= 3; ++m)
         for (int k = 0; k <= w.Schritte; ++k) {
             const float v = t.Tab[static_cast<std::size_t>((m - 1) * (kGrundbruchSchritte + 1) + k)];
@@ -145,10 +158,11 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
     }
     ZeileDrucken(Einzug(), "------------------------------------------------------------- ");
     if (!teil) {
-        ZeileDrucken(Einzug(), "  eta >= 1.50  erforderliche Sicherheit");
+        // the requirement with the report's separator, as every figure of the check
+        ZeileDrucken(Einzug(), "  eta >= ", zorma::HinweisZahl(1.5f, 2), "  erforderliche Sicherheit");
         ZeileDrucken(Einzug(), "  -------------------------------------");
     } else {
-        Drucken(Einzug(), "Ausn. <= 1.00  nach GZ HYD  mit gamGstb = ");
+        Drucken(Einzug(), "Ausn. <= ", zorma::HinweisZahl(1.0f, 2), "  nach GZ HYD  mit gamGstb = ");
         ZahlDrucken(w.gamGstb, 4, 2);
         Drucken(" und gamH = ");
         ZahlDrucken(w.gamH, 4, 2);
@@ -168,11 +182,7 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
         // would read as failed beneath the requirement).
         // The words follow the levels: equal only where they are equal. Levels apart by less than the
         // centimetre print with millimetres, so that the figures differ as the words say.
-        const int stellen =
-            w.ZWasserErd != w.ZWasserLuft &&
-                    zorma::HinweisZahl(w.ZWasserErd, 2) == zorma::HinweisZahl(w.ZWasserLuft, 2)
-                ? 3
-                : 2;
+        const int stellen = zorma::GleichGedruckt(w.ZWasserErd, w.ZWasserLuft) ? 3 : 2;
         const auto z = [stellen](float v) { return zorma::HinweisZahl(v, stellen); };
         if (w.ZWasserErd > w.ZWasserLuft && stellen == 3) {
             ZeileDrucken(Einzug(), "---> Das Wasser steht luftseitig (Wasserkote z = ", z(w.ZWasserLuft),
@@ -194,22 +204,37 @@ void HydraulischerGrundbruchDrucken(const Grundbruchwerte& w, zor::Befunde* befu
         Leerzeilen(2);
         return;
     }
+    if (w.OhneStroemungskraft) {
+        // The heads say why: no figure is formed from a head that does not drive water up.
+        ZeileDrucken(Einzug(), "---> Potentialhöhe über dem Wandfuß hF = ", zorma::HinweisZahl(w.hF, 2),
+                     " m, nicht höher als");
+        ZeileDrucken(Einzug(), "---> die Wasserhöhe luftseitig hWu = ", zorma::HinweisZahl(w.hWu, 2),
+                     " m: keine Strömungskraft.");
+        ZeileDrucken(Einzug(), "---> Es ist keine Strömung nach oben vorhanden: kein Grundbruch.");
+        Leerzeilen(2);
+        return;
+    }
 
     if (w.NichtErfuellt) GrundbruchBefund(w, befunde);
     Drucken(Einzug(), "  1)   =");
     Modellwert(w, 1, 0, 5);
     ZeileDrucken("  hydr. Druckhöhe nach EAU:2004, E115, Bild E115-3");
-    const auto wert = [](const char* text, float v, const char* rest) {
+    // The figures the ratio of model 1 is formed from (hr, GBr, WStr) print to their digits: a small one with
+    // the decimals that show two of them, never as 0,00 beside a ratio formed from it.
+    const auto wert = [](const char* text, float v, const char* rest, bool ziffern = false) {
         Drucken(Spalte(25), text);
-        ZahlDrucken(v, 6, 2);
+        if (const int16_t stellen = ziffern ? Ziffernstellen(v) : int16_t{2}; stellen > 2)
+            zorma::SpaltenzahlDrucken(v, 6, stellen); // (a blank before a number that fills the field)
+        else
+            ZahlDrucken(v, 6, 2);
         ZeileDrucken(rest);
     };
     ZeileDrucken(Spalte(25), "        ( Baumgart-Davidenkoff ) ab 11.2005");
     wert("    hF  = ", w.hF, " m = Potentialhöhe über dem Wandfuß lufts.");
     wert("    hWu = ", w.hWu, " m = Wasserhöhe über dem Wandfuß lufts.");
-    wert("    hr  = ", w.hr, " m = hF - hWu für die Strömungskraft");
-    wert("    GBr = ", w.GBr, " kN/m2 Eigenlast des Bodens ab Wandfuß");
-    wert("    WStr= ", w.Stroemungskraft, " kN/m2 Strömungskraft = hr * 10");
+    wert("    hr  = ", w.hr, " m = hF - hWu für die Strömungskraft", true);
+    wert("    GBr = ", w.GBr, " kN/m2 Eigenlast des Bodens ab Wandfuß", true);
+    wert("    WStr= ", w.Stroemungskraft, " kN/m2 Strömungskraft = hr * 10", true);
     Drucken(Spalte(25), teil ? "    WStr / GBr * gamH / gamGstb = " : "    GBr / WStr = ");
     Modellwert(w, 1, 0, 4);
     ZeileDrucken(teil ? " = Ausnutzung" : " = vorh. Sicherheit eta");

@@ -36,6 +36,12 @@ struct Grundbruchwerte {
     // (With the water in front lower and above the foot, the water behind stands above the foot too: the
     // flow rises in front, and the wall foot is checked.)
     bool WasserLuftNichtTiefer = false;
+    // Otherwise the potential head above the wall foot does not stand above the water in front (hr = hF - hWu
+    // <= 0: the water in front stands at the foot, or the foot at the excavation level): no water rises
+    // through the soil in front, there is no seepage force (the statics forms its figures from a least head
+    // of 0.01 m, which is no flow), and so no heave. The section prints the heads, says so and prints no
+    // figure; Wert stays 0.
+    bool OhneStroemungskraft = false;
     int16_t kzStroem = 0;         // seepage pressure on the weights considered (1)
     float GefaelleLuft = 0.0f;    // gradient applied to the excavation-side unit weights
     float gamGstb = 0.0f;         // partial factor of stabilising permanent actions
@@ -56,8 +62,10 @@ struct Grundbruchwerte {
     // not determinable, never an infinite utilisation).
     std::array<std::array<float, kGrundbruchSchritte + 1>, 3> Wert{};
 
-    // No water flows upward around the wall foot (one of the two cases above): no heave, no figure.
-    bool OhneStroemungNachOben() const { return WasserUnterFuss || WasserLuftNichtTiefer; }
+    // No water flows upward around the wall foot (one of the three cases above): no heave, no figure.
+    bool OhneStroemungNachOben() const {
+        return WasserUnterFuss || WasserLuftNichtTiefer || OhneStroemungskraft;
+    }
 };
 
 // The record of model m (1..3) at step k (0..Schritte) of w: a safety of at least 1.50, or a utilisation of
@@ -72,6 +80,10 @@ std::optional<zorma::Nachweiszahl> GrundbruchModellZahl(const Grundbruchwerte& w
 // The records of the wall foot's three models and the verdict of the check, as the section prints them; none
 // where the section prints no figure (no upward flow).
 std::optional<Grundbruchurteil> GrundbruchUrteil(const Grundbruchwerte& w);
+
+// The decimals of a figure the ratio of model 1 is formed from (hr, GBr, WStr): 2, or for a figure below 0.1
+// those that show two of its digits (0.0004 reads 0,00040), at most 6.
+int16_t Ziffernstellen(float v);
 
 // The column steps of the deeper-foot table for n steps: 1..n when n <= 8, else n c / 8 for
 // c = 1..8, halves to the even integer.

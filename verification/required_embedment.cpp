@@ -24,11 +24,7 @@ void MindestRammtiefenzuschlag(zormc::Wandloesung& w) {
 
 namespace {
 
-// A length (m) up to the next centimetre; what lies within 0.1 mm above a centimetre is that centimetre (the
-// single's noise in a sum of steps).
-float AufZentimeter(float laenge) {
-    return static_cast<float>(std::ceil(static_cast<double>(laenge) * 100.0 - 0.01) / 100.0);
-}
+using zorma::AufZentimeter;
 
 // Summe H1 of a soldier pile wall at its total embedment t + dt, the line that shows it (">= 0": the
 // horizontal equilibrium holds there; within the sum's tolerance with the band) and, when it is below that
@@ -71,7 +67,7 @@ bool ErforderlicheEinbindungDrucken(const Wandwerte& w, zor::Befunde* befunde) {
     Drucken(Einzug(), "Rechn. Einbindetiefe  t =  ");
     ZahlDrucken(t, 5, 2);
     // The foot solved lies less than a centimetre above: where its own figure reads less, the line says so.
-    if (zorma::ZahlText(t, 5, 2) != zorma::ZahlText(N.EinbindeTiefe, 5, 2))
+    if (zorma::Aufgerundet(N.EinbindeTiefe))
         ZeileDrucken(" m  ab Aushubsohle (aufgerundet)");
     else
         ZeileDrucken(" m  ab Aushubsohle ");
@@ -82,13 +78,16 @@ bool ErforderlicheEinbindungDrucken(const Wandwerte& w, zor::Befunde* befunde) {
         ZeileDrucken(" m");
     };
     if (w.DeltaT != 0.0f) {
+        // (the figures of dt and min dt end with their unit in column 47)
         Drucken(Einzug(), "Rammtiefenzuschlag   dt = ");
         ZahlDrucken(dt, 6, 2);
         Drucken(" m  ");
         if (dtH == w.DeltaT) {
             ZeileDrucken("wegen Summe H = 0 erford.");
+            AufgerundetDarunter(w.DeltaT, 47);
         } else {
             ZeileDrucken("für Kraft C erforderlich");
+            AufgerundetDarunter(w.DeltaT, 47);
             if (P.Wandart == 1) {
                 ZeileDrucken(Einzug(), "  (bei Trägerbohlw.  dt =   0.20 *  t; Weißenbach Baugruben T. 3)");
                 if (P.AnzBoesch > 0)
@@ -105,6 +104,8 @@ bool ErforderlicheEinbindungDrucken(const Wandwerte& w, zor::Befunde* befunde) {
                     Drucken(Einzug(), "                (min dt = ");
                     ZahlDrucken(AufZentimeter(N.MinDt), 6, 2);
                     ZeileDrucken(" m  =0.1*t*Einspanngrad ab 20.2.2008)");
+                    // (the minimum that is dt said so above)
+                    if (N.MinDt != w.DeltaT) AufgerundetDarunter(N.MinDt, 47);
                 }
             }
         }

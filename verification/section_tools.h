@@ -39,6 +39,13 @@ inline void Befund(zor::Befunde* befunde, std::string nachweis, std::string wert
     if (befunde) befunde->push_back({P.LFNr, P.AushNr, std::move(nachweis), std::move(wert), ohneErgebnis});
 }
 
+// "(aufgerundet)" on a line of its own beneath a length of the line before that the report names up to its
+// centimetre (zorma::AufZentimeter) where that reads higher than the length itself (zorma::Aufgerundet); its
+// end under the end of the length's unit, column `ende` (the lines of such lengths have no room left for it).
+inline void AufgerundetDarunter(float laenge, int ende) {
+    if (zorma::Aufgerundet(laenge)) ZeileDrucken(zorma::Spalte(ende - 12), "(aufgerundet)");
+}
+
 // Area of the diagram L from its top down to depth z (kN/m for a pressure diagram in kN/m2).
 inline float Flaeche(const zor::Ordinatenliste& L, float z) {
     float f = 0.0f, e = 0.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "earthpressure/check_figure.h"
 #include "earthpressure/report_file.h"
@@ -111,7 +112,9 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befun
                      "  gamQ = ", vb::Format(P.gamQ1C, "##0.00"), " (ung.)");
         ZeileDrucken(Spalte(48), "gamPhi = ", vb::Format(zormcom::Vorgaben.gamPhiWirk, "##0.00"),
                      "  gamC = ", vb::Format(zormcom::Vorgaben.gamCWirk, "##0.00"));
-        ZeileDrucken(E, "Lastfall   Aushub    M ( x , z )      Radius     Ed/Rd <!= 1.00");
+        // the limit with the report's separator, as every verdict's
+        ZeileDrucken(
+            E, "Lastfall   Aushub    M ( x , z )      Radius     Ed/Rd <!= ", zorma::HinweisZahl(1.0f, 2));
         ZeileDrucken(E, std::string(63, '-'));
     }
     bool letzterAbbruch = false;
@@ -191,8 +194,9 @@ void GleitkreisTabelleDrucken(const Gleitkreisergebnisse& g, zor::Befunde* befun
         ZeileDrucken(E, "  Kote   Anker-  (kN/m in Anker-Richtung)");
         ZeileDrucken(E, "   (m)   -Kraft ");
         ZeileDrucken(E, "  -------------");
+        const std::vector<float> koten = zorma::ProjektKoten(); // to the millimetre where it reads as another
         for (int j = 1; j <= P.AnzAnkerGesamt && j <= kMaxAnkerSlots; ++j)
-            ZeileDrucken(E, Rechts(vb::Format(P.ZAuflager[j], "##0.00"), 6), "   ",
+            ZeileDrucken(E, zorma::KotenText(P.ZAuflager[j], 6, koten), "   ",
                          Rechts(vb::Format(N.AnkerKraft[j], "###0.0"), 6), "   ");
     }
     Leerzeilen(2);

@@ -12,6 +12,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/vbfile.h"
 #include "platform/runtime/vbnum.h"
+#include "platform/runtime/vbstring.h"
 #include "statics/beam_solver.h"
 #include "statics/state.h"
 #include "verification/section_tools.h"
@@ -64,14 +65,15 @@ void Aushubkote(Zustandstabelle& t) {
     N.AushubkoteGedruckt = 1;
 }
 
-// The row of a record: z, load, w, M, Q; the star behind w (record 1) or M (record 2).
-void ZwischenZeile(const std::array<float, 5>& r, bool sternBeiW) {
+// The row of a record behind its level `kote` (the indent and z as the table prints it): z, load, w, M, Q;
+// the star behind w (record 1) or M (record 2).
+void ZwischenZeile(const std::string& kote, const std::array<float, 5>& r, bool sternBeiW) {
     if (sternBeiW)
-        zorma::ZeileDrucken(Einzug(), ZahlText(r[0], 5, 2), Folgezahl(r[1], 10, 2), Folgezahl(r[2], 10, 2), "*",
-                            Folgezahl(r[3], 9, 2), Folgezahl(r[4], 10, 2));
+        zorma::ZeileDrucken(kote, Folgezahl(r[1], 10, 2), Folgezahl(r[2], 10, 2), "*", Folgezahl(r[3], 9, 2),
+                            Folgezahl(r[4], 10, 2));
     else
-        zorma::ZeileDrucken(Einzug(), ZahlText(r[0], 5, 2), Folgezahl(r[1], 10, 2), Folgezahl(r[2], 10, 2),
-                            Folgezahl(r[3], 10, 2), "*", Folgezahl(r[4], 9, 2));
+        zorma::ZeileDrucken(kote, Folgezahl(r[1], 10, 2), Folgezahl(r[2], 10, 2), Folgezahl(r[3], 10, 2), "*",
+                            Folgezahl(r[4], 9, 2));
 }
 
 // The zero-shear row of the current field, when the table shows it (not below the excavation level of a
@@ -173,7 +175,12 @@ void KraftZeile(const zormc::Wandloesung& w, int i, int art, Zustandstabelle& t)
         // A support of the project is a support wherever it stands, and only its force is a support's: the
         // earth support, springs and loads near a support's level stay what they are.
         const bool stuetze = art == zormc::kAuflager && k == 0.0f && i != w.ErdauflagerZeile;
-        if (stuetze) AnkerkraftZuordnen(f, z);
+        // the level of a support of the project is its own (the beam's row may stand a few millimetres off)
+        float kote = z0;
+        if (stuetze) {
+            AnkerkraftZuordnen(f, z);
+            if (const int s = NaechsteStuetze(z0); s > 0) kote = P.ZAuflager[s];
+        }
         int8_t zusatz = Tabellenzeile::kEnde;
         if (k == 0.0f) {
             if (art == zormc::kGelenk) {
@@ -186,7 +193,7 @@ void KraftZeile(const zormc::Wandloesung& w, int i, int art, Zustandstabelle& t)
             }
             if ((zusatz == Tabellenzeile::kAuflager || zusatz == Tabellenzeile::kErdlager) && !(dQ > 0.0f))
                 N.NegAuflagerFlag = 1;
-            Zeile(t, Tabellenzeile::Kraft, {m, q, dQ, 0.0f, z0}, zusatz, dQ > 0.0f);
+            Zeile(t, Tabellenzeile::Kraft, {m, q, dQ, 0.0f, kote}, zusatz, dQ > 0.0f);
         } else {
             Zeile(t, Tabellenzeile::Kraft, {m, q, dQ, k, z0}, Tabellenzeile::kFeder, dQ > 0.0f);
             if (dQ < 0.0f && St.GebetteteKragwand == 0) N.SummeNegKraefte += dQ;
@@ -199,6 +206,18 @@ void KraftZeile(const zormc::Wandloesung& w, int i, int art, Zustandstabelle& t)
                 N.zMaxFederPressung = z0;
             }
         }
+    }
+    // A wall moment alone (no force): the moment jumps at its level. The end row of the field above shows the
+    // moment above the jump; this row at the same level the moment below it (a force row shows its moment
+    // below its jump beside the force).
+    if (dQ == 0.0f && art == zormc::kPunkt && k == 0.0f && std::fabs(m - w.Wert(i - 1, zormc::kM)) >= 0.01f) {
+        float last = 0.0f;
+        for (int j = i - 1; j >= 1; --j)
+            if (w.Art(j) == zormc::kFeld) {
+                last = w.Wert(j, 5) + w.Wert(j, 6);
+                break;
+            }
+        Zeile(t, Tabellenzeile::Momentsprung, {z0, last, w.Wert(i, zormc::kW), m, q});
     }
     if (art == zormc::kPunkt || art == zormc::kAuflager) Extrema(m);
 }
@@ -301,13 +320,18 @@ void KotenRaster(const zormc::Wandloesung& w) {
     N.AnzKoten = static_cast<int16_t>(k.size() - 1);
 }
 
-void AnkerkraftZuordnen(float& F, float& z) {
-    // The nearest support within 5 mm, so that two supports closer than 10 mm keep their own forces.
+int NaechsteStuetze(float z) {
+    // The nearest within 5 mm, so that two supports closer than 10 mm keep their own forces.
     int naechste = 0;
     for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k)
         if (std::fabs(P.ZAuflager[k] - z) < 0.005f &&
             (naechste == 0 || std::fabs(P.ZAuflager[k] - z) < std::fabs(P.ZAuflager[naechste] - z)))
             naechste = k;
+    return naechste;
+}
+
+void AnkerkraftZuordnen(float& F, float& z) {
+    const int naechste = NaechsteStuetze(z);
     for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k) {
         if (k == naechste) {
             const float neigung = P.AnkerNeigungGrad[k] * P.GradZuRad;
@@ -328,6 +352,7 @@ Zustandstabelle ZustandsgroessenBerechnen(const zormc::Wandloesung& w) {
     N.AushubkoteGedruckt = 0;
 
     Zustandstabelle t;
+    if (P.Wandfuss == 2 || P.Wandfuss == 3) t.zFussGegeben = P.ZWandfuss;
     const int zeilen = w.Letzte();
     for (int i = 1; i <= zeilen; ++i) {
         const int art = w.Art(i);
@@ -358,13 +383,23 @@ Zustandstabelle ZustandsgroessenBerechnen(const zormc::Wandloesung& w) {
 
 void ZustandsgroessenDrucken(const Zustandstabelle& t) {
     Ueberschrift();
+    // Each row with figures at its own level: two that would print alike at centimetres (a support a
+    // millimetre above the rock at the given foot, the next support's row a millimetre below a node) to the
+    // millimetre. (The excavation level's mark stands at its level beside the rows, as ever.)
+    std::vector<float> koten;
+    if (t.zFussGegeben) koten.push_back(*t.zFussGegeben);
+    for (const Tabellenzeile& r : t.Zeilen)
+        if (r.art != Tabellenzeile::Kraft && r.art != Tabellenzeile::Aushubkote) koten.push_back(r.w[0]);
     for (const Tabellenzeile& r : t.Zeilen) {
         const auto& w = r.w;
         const char* vorzeichen = r.plus ? "+" : "-";
+        const int stellen = r.art == Tabellenzeile::Aushubkote ? 2 : zorma::KotenStellen(w[0], koten);
+        const std::string kote =
+            r.art == Tabellenzeile::Kraft ? "" : zorma::KotenFeld(Einzug(), w[0], 5, stellen);
         switch (r.art) {
         case Tabellenzeile::Kopf:
-            zorma::Drucken(Einzug(), ZahlText(w[0], 5, 2), Folgezahl(w[1], 10, 2), Folgezahl(w[2], 10, 2),
-                           Folgezahl(w[3], 10, 2), Folgezahl(w[4], 10, 2));
+            zorma::Drucken(kote, Folgezahl(w[1], 10, 2), Folgezahl(w[2], 10, 2), Folgezahl(w[3], 10, 2),
+                           Folgezahl(w[4], 10, 2));
             if (r.zusatz != 0) zorma::Drucken(Folgezahl(w[4], 10, 2), " Auflag.", vorzeichen);
             zorma::ZeileBeenden();
             break;
@@ -390,20 +425,21 @@ void ZustandsgroessenDrucken(const Zustandstabelle& t) {
             }
             break;
         case Tabellenzeile::Lastsprung:
-            zorma::ZeileDrucken(Einzug(), ZahlText(w[0], 5, 2), Folgezahl(w[1], 10, 2));
+            zorma::ZeileDrucken(kote, Folgezahl(w[1], 10, 2));
             break;
         case Tabellenzeile::Zwischen1:
-            ZwischenZeile(w, true);
+            ZwischenZeile(kote, w, true);
             break;
         case Tabellenzeile::Zwischen2:
-            ZwischenZeile(w, false);
+            ZwischenZeile(kote, w, false);
             break;
         case Tabellenzeile::Aushubkote:
-            zorma::ZeileDrucken(Einzug(), ZahlText(w[0], 5, 2), "  Aushubkote");
+            zorma::ZeileDrucken(kote, "  Aushubkote");
             break;
         case Tabellenzeile::Feldende:
-            zorma::ZeileDrucken(Einzug(), ZahlText(w[0], 5, 2), Folgezahl(w[1], 10, 2), Folgezahl(w[2], 10, 2),
-                                Folgezahl(w[3], 10, 2), Folgezahl(w[4], 10, 2));
+        case Tabellenzeile::Momentsprung:
+            zorma::ZeileDrucken(kote, Folgezahl(w[1], 10, 2), Folgezahl(w[2], 10, 2), Folgezahl(w[3], 10, 2),
+                                Folgezahl(w[4], 10, 2));
             break;
         }
     }
@@ -457,16 +493,20 @@ void FussZeileDrucken(const zormc::Wandloesung& w, const Fusszeile& f, zor::Befu
                             ";  ev. Cohäsion ber.");
         zorma::ZeileDrucken(Einzug(), " sigmaC = ", ZahlText(c.SigV, 5, 2),
                             " kN/m2 Vertikalspannung erdseitig am Wandfuß");
+        std::string formel;
         if (P.TeilsicherheitenAn == 0) {
             zorma::ZeileDrucken(Einzug(), " eta = ", ZahlText(c.Etap, 5, 2), " Sicherheit");
-            zorma::Drucken(Einzug(), " dt = Abs(C) * eta / (2 * sigmaC * kpghC * cos(deltaC)) = ");
+            formel = " dt = Abs(C) * eta / (2 * sigmaC * kpghC * cos(deltaC)) = ";
         } else {
             zorma::ZeileDrucken(Einzug(), " gamRe = ", ZahlText(c.Etap, 5, 2),
                                 " Teilsicherheit Erdwiderstand");
             zorma::ZeileDrucken(Einzug(), " C(d), alles andere hier bei dt sind (k)-Werte");
-            zorma::Drucken(Einzug(), " dt = Abs(C) * gamRe / (2 * sigmaC * kpghC * cos(deltaC)) = ");
+            formel = " dt = Abs(C) * gamRe / (2 * sigmaC * kpghC * cos(deltaC)) = ";
         }
-        zorma::ZeileDrucken(ZahlText(c.Dt, 5, 2), " m");
+        // The extra embedment as the section below names it: up to its centimetre.
+        const std::string zeile = Einzug() + formel + ZahlText(zorma::AufZentimeter(c.Dt), 5, 2) + " m";
+        zorma::ZeileDrucken(zeile);
+        AufgerundetDarunter(c.Dt, static_cast<int>(vb::Len(zeile)));
         zorma::ZeileDrucken(Einzug(), " maßgeb. Rammtiefenzuschlag s. unten: erf. Einbindetiefe.");
         zorma::Leerzeilen();
     }
@@ -487,6 +527,9 @@ void FussZeileDrucken(const zormc::Wandloesung& w, const Fusszeile& f, zor::Befu
 zor::Rueckfragen NegativeAuflagerkraefte(const Zustandstabelle& t, int16_t lastfall, int16_t aushub) {
     using zorma::HinweisZahl;
     zor::Rueckfragen fragen;
+    // each support by its own level, as the report's other tables name it
+    const std::vector<float> koten = zorma::ProjektKoten();
+    const auto kote = [&koten](float z) { return HinweisZahl(z, zorma::KotenStellen(z, koten)); };
     const auto frage = [&](const std::string& wo, float kraft) {
         fragen.push_back({lastfall, aushub, "Negative Auflagerkraft zulässig ?",
                           wo + ": " + HinweisZahl(kraft, 2) + " kN/m"});
@@ -496,9 +539,9 @@ zor::Rueckfragen NegativeAuflagerkraefte(const Zustandstabelle& t, int16_t lastf
         if (r.art == Tabellenzeile::Kopf && r.zusatz != 0)
             frage("Auflager am Wandkopf", r.w[4]);
         else if (r.art == Tabellenzeile::Kraft && r.zusatz == Tabellenzeile::kAuflager)
-            frage("Auflager bei z = " + HinweisZahl(r.w[4], 2) + " m", r.w[2]);
+            frage("Auflager bei z = " + kote(r.w[4]) + " m", r.w[2]);
         else if (r.art == Tabellenzeile::Kraft && r.zusatz == Tabellenzeile::kErdlager)
-            frage("Erdauflager bei z = " + HinweisZahl(r.w[4], 2) + " m", r.w[2]);
+            frage("Erdauflager bei z = " + kote(r.w[4]) + " m", r.w[2]);
     }
     return fragen;
 }

@@ -8,6 +8,7 @@
 // zormd::N (verification/state.h).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "earthpressure/handover_a.h"
@@ -28,13 +29,17 @@ void KotenRaster(const zormc::Wandloesung& w);
 // One line of the state-quantity table (values in the units above).
 struct Tabellenzeile {
     enum Art : int8_t {
-        Kopf,       // head row: z, load, w, M, Q; with a supported head (zusatz 1) Q again as its force
-        Kraft,      // force row: M, Q, the jump dQ, a spring's constant (MN/m3) in w[3], the depth z
+        Kopf,  // head row: z, load, w, M, Q; with a supported head (zusatz 1) Q again as its force
+        Kraft, // force row: M, Q, the jump dQ, a spring's constant (MN/m3) in w[3], the depth z (a support
+               // of the project: its own level)
         Lastsprung, // load jump between two fields: z, load
         Zwischen1,  // next-support row inside a field: z, load, w, M, Q (star behind w)
         Zwischen2,  // zero-shear row inside a field: z, load, w, M, Q (star behind M)
         Aushubkote, // the excavation level: z
-        Feldende    // end of a field: z, load, w, M, Q
+        Feldende,   // end of a field: z, load, w, M, Q
+        // below the jump of the moment at a wall moment's level (the row above it, the end of the field
+        // before, shows the moment above the jump): z, load, w, M, Q
+        Momentsprung
     };
     // What a force row says of its force: nothing, a moment hinge, a support, an earth support, a spring.
     static constexpr int8_t kEnde = 0, kGelenk = 1, kAuflager = 2, kErdlager = 3, kFeder = 4;
@@ -45,6 +50,7 @@ struct Tabellenzeile {
 };
 struct Zustandstabelle {
     std::vector<Tabellenzeile> Zeilen;
+    std::optional<float> zFussGegeben; // the stage's given foot (given, or in rock), a level of the table (m)
 };
 
 // The rows of the table with the extra rows inside fields (the next support, zero shear) and the force
@@ -62,6 +68,9 @@ void ZustandsgroessenDrucken(const Zustandstabelle& t);
 // the sums gain it; with none that near, nothing. The table gives it the force of every support row but the
 // earth support's; a spring, a wall load or the earth support near a support's level is no support's force.
 void AnkerkraftZuordnen(float& F, float& z);
+// The support of the project (1..P.AnzAnkerGesamt) nearest to the depth z within 5 mm, the one
+// AnkerkraftZuordnen gives a force at z; 0 when none is that near.
+int NaechsteStuetze(float z);
 
 // The foot line of the table: shear Q (kN/m) and moment M (kNm/m) of the last row before the end of the
 // beam; the line is printed when floor(100 Q) is not 0.

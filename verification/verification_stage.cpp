@@ -287,11 +287,7 @@ void HuelleUebernehmen(const zormc::Wandloesung& w) {
     for (const zormc::Stuetzhuelle& h : w.Huelle) {
         if (!h.Bemessen()) continue;
         // the nearest support within 5 mm, as the state table assigns the forces
-        int naechste = 0;
-        for (int k = 1; k <= P.AnzAnkerGesamt && k <= kMaxAnkerSlots; ++k)
-            if (std::fabs(P.ZAuflager[k] - h.z) < 0.005f &&
-                (naechste == 0 || std::fabs(P.ZAuflager[k] - h.z) < std::fabs(P.ZAuflager[naechste] - h.z)))
-                naechste = k;
+        const int naechste = NaechsteStuetze(h.z);
         if (naechste > 0)
             N.AnkerAh[static_cast<std::size_t>(naechste)] =
                 std::max(N.AnkerAh[static_cast<std::size_t>(naechste)], static_cast<float>(h.Groesst));

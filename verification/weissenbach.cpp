@@ -247,7 +247,7 @@ void Weissenbach(float zFuss, float mFuss, zor::Befunde* befunde) {
                                       zorma::Toleranzband{1.02f, true, "2 % Toleranz"});
         ZahlDrucken(z.gedruckt, 7, 2);
         if (!z.erfuellt) {
-            ZeileDrucken("  > 1.00 UNZULÄSSIG!");
+            ZeileDrucken("  > ", zorma::HinweisZahl(z.anforderungGedruckt, 2), " UNZULÄSSIG!");
             Drucken(Spalte(52), z.Bandtext()); // the band it failed, below: the line is full
             Befund(befunde, "Erdauflager der Bohlträger", z.Befund());
         } else if (z.durchBand) {

@@ -352,6 +352,13 @@ TEST_F(SchnitteTest, StrutLineAndVRdCLine) {
         EXPECT_EQ(z.back(), std::string(15, ' ') +
                                 "AsBü = 10 * VEd / ((500/1,15) * z * cot(theta)); Formel 75 DIN 1045-1");
     }
+    // Under an English locale the limit takes the report's point as the figure does (it once read "1.00 <=
+    // 1,00").
+    vb::SetDecimalSeparator('.');
+    BS.BemQuerkraft = 50.0f;
+    zormd::BW.VRdmax = 100.0f;
+    EXPECT_TRUE(Zeilen(zormd::BemessungErgebnis).at(1).ends_with("  =  0.50 <= 1.00"));
+    vb::SetDecimalSeparator(0);
     // W1 at column 32; W2 when VRdC is above 0.99 VEd; without VEd only W1.
     const std::string w2 = std::string(31, ' ') + "VRdC auf 0.999 * VEd reduziert wegen cot(theta)";
     float vrdc = 0.0999f, ved = 100.0f;

@@ -652,6 +652,30 @@ TEST_F(Echo, StageOptionsOfAClosedWall) {
     EXPECT_EQ(P.kzUeb[2], 1);
 }
 
+// A strut a millimetre above the rock (11.999 and 12.00 m) would read "12,00" as the rock does: both print to
+// the millimetre wherever the echo lists them (the stage's supports and its given foot, the list of the
+// supports' inclinations); the excavation level and a strut a centimetre off keep their centimetres.
+TEST_F(Echo, ALevelThatWouldReadAsAnotherPrintsToTheMillimetre) {
+    BeispielProjekt();
+    P.AnzAush = 2;
+    Stufe(2, 6.0f, 3);
+    P.ZWandfuss = 12.0f;
+    P.AnzAnker = 2;
+    P.ZAnker[1] = 2.01f;
+    P.ZAnker[2] = 11.999f;
+    zormcom::AushubSpeichern(2);
+    P.AnzAnkerGesamt = 2;
+    P.ZAuflager[1] = 2.01f;
+    P.ZAuflager[2] = 11.999f;
+    zorma::EingabeAuswerten();
+    EXPECT_TRUE(Enthaelt(Rand13 + "2 Anker z=  2,01 11,999"));
+    EXPECT_TRUE(Enthaelt(std::string(21, ' ') + "z=  6,00  Aushub-Kote ( horizontale Sohle ) "));
+    EXPECT_TRUE(Enthaelt(Rand13 + "UK Wand vorgegeben        :  z = 12,000"));
+    const auto a = Abschnitt("FÜR DEN VERTIKALANTEIL", "LASTFALL");
+    EXPECT_NE(std::find(a.begin(), a.end(), std::string(12, ' ') + "11,999      0,00"), a.end());
+    EXPECT_NE(std::find(a.begin(), a.end(), Rand13 + " 2,01      0,00"), a.end());
+}
+
 TEST_F(Echo, OwnRedistributionFigureOfAClosedWall) {
     BeispielProjekt();
     P.WandKopf = 2; // held: the stage without supports may redistribute

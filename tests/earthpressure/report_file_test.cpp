@@ -101,6 +101,78 @@ TEST_F(BerichtDatei, ANumberOfATableRowNeverRunsIntoTheFieldBeforeIt) {
     EXPECT_EQ(vb::ReadFileBytes("zahl.txt"), "     115,65 3358118,00");
 }
 
+// A length the report names what to build by: up to its centimetre, a single's noise of less than 0.1 mm
+// above a centimetre being that centimetre; "(aufgerundet)" where that reads higher than the length to the
+// nearest centimetre. By hand: 0.273 is 0.28 against 0.27; 0.2768 is 0.28 either way; 0.27 (the single
+// 0.27000001), 0.27005 and 0.2701 (0.1 mm above) are 0.27; 0.2702 is 0.28; 3.004 is 3.01 against 3.00; 0.343
+// is 0.35 against 0.34.
+TEST(Zentimeter, ALengthReadsUpToItsCentimetreAndSaysWhereThatIsHigher) {
+    const struct Fall {
+        float laenge;
+        const char* auf;
+        bool aufgerundet;
+    } faelle[] = {
+        {0.273f, "0,28", true},    {0.2768f, "0,28", false}, {0.27f, "0,27", false},
+        {0.27005f, "0,27", false}, {0.2701f, "0,27", false}, {0.2702f, "0,28", true},
+        {3.004f, "3,01", true},    {0.343f, "0,35", true},   {0.0f, "0,00", false},
+    };
+    vb::SetDecimalSeparator(',');
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.laenge);
+        EXPECT_EQ(zorma::HinweisZahl(zorma::AufZentimeter(f.laenge), 2), f.auf);
+        EXPECT_EQ(zorma::Aufgerundet(f.laenge), f.aufgerundet);
+    }
+    vb::SetDecimalSeparator(0);
+}
+
+// Two levels that print alike at centimetres but not at millimetres are told apart (7.999 and 8.00: a strut
+// a millimetre above the rock); a level is never told apart from itself, nor from one less than half a
+// millimetre off (the single's noise), nor from one a centimetre away. A level told apart prints three
+// decimals in its field, taking the blank before the field where the digits outgrow it, so that the column
+// ends where it ends.
+TEST(Koten, ALevelThatWouldReadAsAnotherPrintsToTheMillimetre) {
+    const struct Fall {
+        float a, b;
+        bool gleich;
+    } faelle[] = {
+        {7.999f, 8.0f, true}, {8.0f, 7.999f, true},   {2.004f, 2.0f, true},   {8.0f, 8.0f, false},
+        {7.99f, 8.0f, false}, {8.0f, 8.0002f, false}, {11.999f, 12.0f, true}, {7.996f, 8.0f, true},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(zorma::GleichGedruckt(f.a, f.b), f.gleich) << f.a << " " << f.b;
+    EXPECT_EQ(zorma::KotenStellen(7.999f, {2.0f, 8.0f}), 3);
+    EXPECT_EQ(zorma::KotenStellen(7.999f, {2.0f, 7.999f}), 2);
+    EXPECT_EQ(zorma::KotenStellen(7.999f, {}), 2);
+    vb::SetDecimalSeparator(',');
+    const std::string vor(13, ' ');
+    EXPECT_EQ(zorma::KotenFeld(vor, 8.0f, 5, 2), vor + " 8,00");
+    EXPECT_EQ(zorma::KotenFeld(vor, 7.999f, 5, 3), vor + "7,999");
+    EXPECT_EQ(zorma::KotenFeld(vor, 11.999f, 5, 3), std::string(12, ' ') + "11,999");
+    EXPECT_EQ(zorma::KotenText(7.999f, 7, {8.0f}), "  7,999");
+    EXPECT_EQ(zorma::KotenText(8.0f, 7, {8.0f, 2.0f}), "   8,00");
+    vb::SetDecimalSeparator(0);
+}
+
+// The levels of the wall the report names beside each other: the project's supports, every stage's excavation
+// level and its given foot (given or in rock), not a searched foot's start value.
+TEST_F(BerichtDatei, TheLevelsOfTheWallAreItsSupportsExcavationLevelsAndGivenFeet) {
+    P.AnzAnkerGesamt = 2;
+    P.ZAuflager[1] = 5.0f;
+    P.ZAuflager[2] = 7.999f;
+    P.AnzAush = 3;
+    P.Aushubstufen[1].zAush = 4.0f;
+    P.Aushubstufen[1].Wandfuss = 3.0f;
+    P.Aushubstufen[1].ZWandfuss = 8.0f;
+    P.Aushubstufen[2].zAush = 6.0f;
+    P.Aushubstufen[2].Wandfuss = 1.0f;
+    P.Aushubstufen[2].ZWandfuss = 6.0f;
+    P.Aushubstufen[3].zAush = 7.0f;
+    P.Aushubstufen[3].Wandfuss = 2.0f;
+    P.Aushubstufen[3].ZWandfuss = 12.0f;
+    P.Aushubstufen[4].zAush = 9.0f; // no stage of the project
+    EXPECT_EQ(zorma::ProjektKoten(), (std::vector<float>{5.0f, 7.999f, 4.0f, 8.0f, 6.0f, 7.0f, 12.0f}));
+}
+
 // A number beside a comparison sign: the smaller side of a strict sign rounded down to its decimals, the
 // larger side up, from the shortest decimal form of the single. By hand: 1.4999 is 1.49 below and 1.50 above;
 // 1.5 stays 1.50 on both sides; the single next below 1.5f (1.49999988, which Format prints as 1.50) is

@@ -150,9 +150,10 @@ TEST_F(Ruhedruck, TwoStrutsSetTogetherAreHeldWhereTheWallStoodAndEachStageWarnsO
         EXPECT_GT(gesetzt[7.4f], 1.0); // 3.54 and 4.58 mm
         // ... as stage 2 prints it in its row of the next support level (the deflection with its star).
         bool gedruckt = false;
+        // (its level to the millimetre where a row of the beam a millimetre off would read alike)
         for (const auto& zeile : zortest::Zustandstabelle(bericht, lf, 2))
-            if (zeile.rfind(std::string(13, ' ') + " 7,00", 0) == 0 && zeile.size() > 38 &&
-                zeile[38] == '*') {
+            if (zeile.size() > 38 && zeile[38] == '*' &&
+                std::fabs(zortest::Berichtszahl(zeile.substr(12, 6)) - 7.0) < 0.0005) {
                 gedruckt = true;
                 EXPECT_NEAR(zortest::Berichtszahl(zeile.substr(28, 10)), gesetzt[7.0f], 0.006) << zeile;
             }

@@ -554,24 +554,26 @@ TEST_F(KragwandStrebeAmFuss, AStrutACentimetreAboveTheRockFootTakesWhatTheRockNe
 // Now a strut less than a centimetre above a rock foot takes the foot's shear as at the foot itself, as the
 // free head held at its foot does: one point, one answer, the strut's force and the least moment those of
 // the strut at the foot within the millimetres. (The foot at 7 m: at 10 m the strut 1 mm above and the foot
-// happened to be told apart before.)
+// happened to be told apart before.) The question about the strut names it by its own level, to the
+// millimetre beside the rock's 7,00.
 TEST_F(KragwandStrebeAmFuss, ABeddedRockFootWithTheStrutAMillimetreAboveIsTheStrutAtTheFoot) {
-    const auto kraft = [this] {
-        const auto i = boxen_.find("Auflager bei z = 7,00 m: ");
+    const auto kraft = [this](const std::string& kote) {
+        const std::string frage = "Auflager bei z = " + kote + " m: ";
+        const auto i = boxen_.find(frage);
         if (i == std::string::npos) return std::nan("");
-        const auto a = i + std::string("Auflager bei z = 7,00 m: ").size();
+        const auto a = i + frage.size();
         return zortest::Berichtszahl(boxen_.substr(a, boxen_.find(" kN/m", a) - a));
     };
     Rechnen(3, 7.0f, 7.0f, true);
-    const double mFuss = Wert("min M(d) ="), sFuss = kraft();
+    const double mFuss = Wert("min M(d) ="), sFuss = kraft("7,00");
     ASSERT_FALSE(std::isnan(mFuss)) << boxen_;
     ASSERT_FALSE(std::isnan(sFuss)) << boxen_;
-    for (const float zs : {6.999f, 6.997f}) {
+    for (const auto& [zs, kote] : {std::pair{6.999f, "6,999"}, std::pair{6.997f, "6,997"}}) {
         SCOPED_TRACE(zs);
         Rechnen(3, zs, 7.0f, true);
         EXPECT_EQ(boxen_.find("NENNERDETERMINANTE"), std::string::npos) << boxen_;
         EXPECT_NEAR(Wert("min M(d) ="), mFuss, 0.002 * std::fabs(mFuss)) << boxen_;
-        EXPECT_NEAR(kraft(), sFuss, 0.002 * std::fabs(sFuss)) << boxen_;
+        EXPECT_NEAR(kraft(kote), sFuss, 0.002 * std::fabs(sFuss)) << boxen_;
     }
 }
 

@@ -488,6 +488,18 @@ TEST_F(VerankertBlumWandmoment, AnchoredWallUnderAWallMomentOfTheOtherSign) {
 
 namespace {
 
+// What a check of the statics `pruefen` finds of the stage in P, St and the run's state (a stage without
+// input of its own): the reason it has no equilibrium, "" for none.
+std::string KeinGleichgewicht(void (*pruefen)(zormc::Statikstufe&)) {
+    const zormcom::Eingabewerte eingabe;
+    const zormb::Erddruckergebnis erddruck;
+    const zormcom::Sickerzustand sicker;
+    const zormc::Auflagersenkungen senkungen;
+    zormc::Statikstufe stufe{eingabe, erddruck, sicker, senkungen};
+    pruefen(stufe);
+    return stufe.keinGleichgewicht;
+}
+
 // The C row of a stage whose last pass is Blum's (foot mode 4, not bedded), on solved rows written by hand: a
 // wall of 6 m under 10 kN/m2 (60 kN/m of loads), its foot at 6 m with the shear Q and the moment M, and where
 // given a support 3 mm above the foot with its force. C = -Q pushes where Q >= 0; a C row with a moment beyond
@@ -563,16 +575,34 @@ TEST(BlumFuss, ACRowWithAMomentOrAPullingCIsNotVerified) {
         for (std::size_t i = 0; i < z.size(); ++i)
             St.ErgebnisTabelle[i] = z[i];
         St.AnzZeilen = static_cast<int16_t>(z.size());
-        const zormcom::Eingabewerte eingabe;
-        const zormb::Erddruckergebnis erddruck;
-        const zormcom::Sickerzustand sicker;
-        const zormc::Auflagersenkungen senkungen;
-        zormc::Statikstufe stufe{eingabe, erddruck, sicker, senkungen};
-        zormc::BlumFussPruefen(stufe);
         const std::string kopf = "*** Lastfall 1, Aushub 2: nicht nachgewiesen. ";
-        EXPECT_EQ(stufe.keinGleichgewicht, std::string(f.grund).empty() ? "" : kopf + f.grund);
+        EXPECT_EQ(KeinGleichgewicht(zormc::BlumFussPruefen),
+                  std::string(f.grund).empty() ? "" : kopf + f.grund);
         EXPECT_EQ(St.AnzZeilen, std::string(f.grund).empty() ? static_cast<int16_t>(z.size()) : 0);
     }
+    zorm1::ResetProjectData();
+    zor::LaufZuruecksetzen();
+}
+
+// The extra embedment of a C force longer than the embedment it is added to stops the stage; its message
+// names both as the section of the required embedment would: up to their centimetres. By hand: dt 2.273 reads
+// 2,28 (not 2,27), t = 6 - 4.006 = 1.994 reads 2,00 (not 1,99).
+TEST(BlumFuss, AnExtraEmbedmentLongerThanTheEmbedmentIsNamedUpToItsCentimetre) {
+    zorm1::ResetProjectData();
+    zor::LaufZuruecksetzen();
+    P.LFNr = 1;
+    P.AushNr = 2;
+    P.Wandfuss = 4;
+    P.zAush = 4.006f;
+    zormcom::Lauf.zFuss = 6.0f;
+    St.CKraft = -30.0f;
+    St.CKraftDt = 2.273f;
+    St.DeltaTBestimmbar = 1;
+    EXPECT_EQ(
+        KeinGleichgewicht(zormc::ErsatzkraftPruefen),
+        "*** Lastfall 1, Aushub 2: nicht nachgewiesen. Am Wandfuß in 6,00 m die Ersatzkraft C = -30,00 kN/m "
+        "bräuchte einen Rammtiefenzuschlag dt = 2,28 m, länger als die Einbindetiefe t = 2,00 m, der er "
+        "zugeschlagen wird. Den Wandfuß tiefer legen oder die Stütze höher setzen.");
     zorm1::ResetProjectData();
     zor::LaufZuruecksetzen();
 }

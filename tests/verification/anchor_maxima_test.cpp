@@ -95,6 +95,19 @@ TEST_F(Maxima, LoadCaseTablesByHand) {
     EXPECT_EQ(z[25], E + " 4.00     180.30            Anker    15.00      10.00     186.66");
 }
 
+// A level that would read as another level of the wall, the anchor at 4.00 m a millimetre above a stage's
+// foot in rock at 4.001 m, prints to the millimetre in its row, in its column; the anchor at 1.50 m as ever.
+TEST_F(Maxima, ALevelThatWouldReadAsAnotherPrintsToTheMillimetre) {
+    Lastfall1();
+    P.AnzAush = 1;
+    P.Aushubstufen[1].Wandfuss = 3.0f;
+    P.Aushubstufen[1].ZWandfuss = 4.001f;
+    zormd::AnkerMaximaLastfall(buch);
+    const auto z = Zeilen();
+    EXPECT_EQ(Mit(z, E + " 1.50      85.20            Anker").size(), 1u);
+    EXPECT_EQ(Mit(z, E + "4.000     140.70            Anker").size(), 1u);
+}
+
 // Over both load cases 95.00 and 180.30; with the factor 1.15 (BS-T, partial factors) the factor
 // rows 1.15 x 180.3 = 207.35 (single precision) and 214.66, and the factor line.
 TEST_F(Maxima, OverallTableAndTheFactorRows) {

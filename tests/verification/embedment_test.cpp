@@ -94,6 +94,12 @@ TEST_F(Einbindung, UtilisationToleranceIsOnePointZeroTwo) {
         // A soldier pile wall that fails as a closed wall is closed by its extra embedment: no finding here.
         EXPECT_EQ(Befunde(), std::vector<std::string>{}) << f.bh;
     }
+    // Under a German locale the limit beside the verdict takes the report's comma as its figure does (it once
+    // read "1,03  >  1.00").
+    vb::SetDecimalSeparator(',');
+    St.Bh = 309.0f;
+    EXPECT_TRUE(Enthaelt(Drucken(), "        ---> Ausnutzung ............ Ed / Rd =   1,03  >  1,00 UNZULÄSSIG!"));
+    vb::SetDecimalSeparator('.');
     // The piles that fail: 100 / 90 = 1.111, printed rounded up to its side.
     St.EphPfahl = 90.0f;
     Drucken();
@@ -580,6 +586,10 @@ TEST_F(WeissenbachTest, ZeroPileResistance) {
     EXPECT_EQ(zormd::N.BvTBW, 0.0f);
     EXPECT_TRUE(Enthaelt(z, "        ---> Ausnutzung (TBW) ...... Ed / Rd =   2.00  > 1.00 UNZULÄSSIG!"));
     EXPECT_EQ(Anzahl(z, "lichter Druckwandabstand"), 0);
+    // the limit with the report's separator, as the figure
+    vb::SetDecimalSeparator(',');
+    EXPECT_TRUE(Enthaelt(Drucken(), "        ---> Ausnutzung (TBW) ...... Ed / Rd =   2,00  > 1,00 UNZULÄSSIG!"));
+    vb::SetDecimalSeparator('.');
     EXPECT_TRUE(Enthaelt(z, std::string(26, ' ') + "( ... =     0.00 kN/m nicht zutreffend )"));
 }
 

@@ -306,6 +306,67 @@ TEST_F(Grundbruch, GlobalSafetyByHand) {
 }
 
 // Global: the row stops before the first value above 1.53; the header shows every column.
+// The figures the ratio of model 1 is formed from print to their digits: with the water in front a hair above
+// the foot the residual head is 0.0004 m (hF 0.0104 over hWu 0.0100), the seepage force 10 x 0.0004 = 0.004
+// kN/m2, the soil's weight 14.15 kN/m2, eta = 14.15 / 0.004 = 3537.5: hr reads 0.00040 and WStr 0.0040 (two
+// digits each, a blank before a number that fills or outgrows its field), never 0.00 beside a ratio of
+// thousands; figures of 0.1 and more keep two decimals.
+TEST_F(Grundbruch, TheFiguresOfTheRatioPrintToTheirDigits) {
+    t_.GBr = 14.15f;
+    t_.hF = 0.0104f;
+    t_.hWu = 0.01f;
+    t_.Stroemungskraft = 0.004f;
+    Tab(1, 0) = 3537.5f;
+    const auto z = Drucken();
+    const std::string s(24, ' ');
+    for (const std::string& zeile : {s + "    hr  =  0.00040 m = hF - hWu für die Strömungskraft",
+                                     s + "    GBr =  14.15 kN/m2 Eigenlast des Bodens ab Wandfuß",
+                                     s + "    WStr=  0.0040 kN/m2 Strömungskraft = hr * 10",
+                                     s + "    GBr / WStr = 3537.50 = vorh. Sicherheit eta"})
+        EXPECT_TRUE(Enthaelt(z, zeile)) << zeile;
+    const struct Fall {
+        float v;
+        int16_t stellen;
+    } faelle[] = {{0.0004f, 5}, {0.004f, 4}, {0.05f, 3}, {0.0996f, 3}, {0.1f, 2}, {38.28f, 2}, {0.0f, 2},
+                  {-0.004f, 4}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(zormd::Ziffernstellen(f.v), f.stellen) << f.v;
+}
+
+// Where the potential head above the foot does not stand above the water in front (hr = hF - hWu <= 0), no
+// water rises through the soil in front: there is no seepage force, and the ratios the statics forms from its
+// least head of 0.01 m are none. The section gives the heads and says so, prints no figure and finds nothing,
+// whatever the table holds. By hand, the water in front at the foot (10 m; behind at 5 m): tx = 0, so hF =
+// hWx = 0 and hr = 0.
+TEST_F(Grundbruch, NoSeepageForceWhereThePotentialHeadStandsNoHigherThanTheWaterInFront) {
+    t_.hF = 4.0f;
+    t_.hWu = 4.0f;
+    Tab(1, 0) = Tab(2, 0) = Tab(3, 0) = 0.5f;
+    const auto w = zormd::GrundbruchwerteAus(t_, wand_);
+    EXPECT_TRUE(w.OhneStroemungskraft);
+    EXPECT_FALSE(zormd::GrundbruchUrteil(w).has_value());
+    const auto z = Drucken();
+    for (const std::string& zeile : {E + "---> Potentialhöhe über dem Wandfuß hF = 4.00 m, nicht höher als",
+                                     E + "---> die Wasserhöhe luftseitig hWu = 4.00 m: keine Strömungskraft.",
+                                     E + "---> Es ist keine Strömung nach oben vorhanden: kein Grundbruch."})
+        EXPECT_TRUE(Enthaelt(z, zeile)) << zeile;
+    for (const char* figur : {"1)   =", "WStr", "dz(m)"})
+        EXPECT_EQ(Anzahl(z, figur), 0) << figur;
+    EXPECT_EQ(Befunde(), std::vector<std::string>{});
+
+    P.zAush = 4.0f;
+    P.ZWasserErd = 5.0f;
+    P.ZWasserLuft = 10.0f;
+    auto& l = wand_.SohlSpannung;
+    l.n = 2;
+    l.z[1] = 0.0f, l.z[2] = 99.0f;
+    l.e[1] = 0.0f, l.e[2] = 990.0f;
+    const auto b = zormd::HydraulischerGrundbruchBerechnen(wand_);
+    EXPECT_TRUE(b.OhneStroemungskraft);
+    EXPECT_FALSE(b.WasserUnterFuss || b.WasserLuftNichtTiefer);
+    EXPECT_EQ(b.hr, 0.0f);
+}
+
 TEST_F(Grundbruch, DeeperFootRowsStopAtTheThreshold) {
     t_.Schritte = 4;
     const float v[] = {1.20f, 1.35f, 1.51f, 1.58f};
@@ -340,6 +401,14 @@ TEST_F(Grundbruch, PartialFactorsShowUtilisations) {
     EXPECT_TRUE(Enthaelt(z, E + "  2)   = n.b.  hydr. Druckh. n. Schulze/Kastner; EAU alt, E115"));
     EXPECT_TRUE(Enthaelt(z, E + "  1)   = 1.00  "));
     EXPECT_TRUE(Enthaelt(z, E + "  3)   = 0.96  "));
+    // The requirement with the report's separator, as its figures (under a German locale it once read "Ausn.
+    // <= 1.00 ... gamGstb = 0,95"); so the global one.
+    vb::SetDecimalSeparator(',');
+    EXPECT_TRUE(Enthaelt(Drucken(), E + "Ausn. <= 1,00  nach GZ HYD  mit gamGstb = 0,95 und gamH = 1,30"));
+    P.TeilsicherheitenAn = 0;
+    EXPECT_TRUE(Enthaelt(Drucken(), E + "  eta >= 1,50  erforderliche Sicherheit"));
+    vb::SetDecimalSeparator('.');
+    P.TeilsicherheitenAn = 1;
     // The table keeps its safeties; the utilisations are the section's values.
     EXPECT_FLOAT_EQ(Tab(1, 0), 1.25f);
     EXPECT_EQ(Tab(2, 0), 0.0f);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "frame/project_data.h"
 #include "statics/stage.h"
@@ -185,6 +187,94 @@ TEST_F(Einbindetiefe, MinimumOfThePartialFactorMode) {
     wand_.DeltaT = 0.0f;
     zormd::MindestRammtiefenzuschlag(wand_);
     EXPECT_EQ(wand_.DeltaT, 0.0f);
+}
+
+// Each length of the section is read up to its centimetre, once, with "(aufgerundet)" beneath a figure that
+// reads higher than the length formed (its end under the figure's "m", column 47 for dt and min dt); the
+// total embedment and the wall length are the sums of the printed figures (zA 5 m). By hand, a closed wall:
+//  - global, t 3.00, dt 0.273 from the C force: dt 0.28 against 0.27, noted; total 3.28, wall 8.28;
+//  - dt 0.2768: 0.28 either way, no note; dt 0.27 (a single's noise): 0.27;
+//  - t 3.004 and dt 0.273: t 3.01 (aufgerundet) and dt 0.28, total 3.29 (not 3.28 from 3.277), wall 8.29;
+//  - partial factors, t 3.43, full fixity, no C force: min dt 0.343 is dt, 0.35 against 0.34, noted once
+//    (beneath dt; the minimum line shows the same figure); total 3.78;
+//  - half fixity, the C force's dt 0.40: min dt 0.1715 reads 0.18 against 0.17, noted beneath it, dt not.
+TEST_F(Einbindetiefe, EachLengthReadsUpToItsCentimetreOnceWithItsNote) {
+    P.Wandart = 2;
+    const std::string auf = std::string(34, ' ') + "(aufgerundet)";
+    const struct Fall {
+        int16_t teil;
+        float t, dt, einsp;
+        std::vector<std::string> zeilen; // from the line of t on, up to the wall length
+    } faelle[] = {
+        {0,
+         3.0f,
+         0.273f,
+         0.0f,
+         {E + "Rechn. Einbindetiefe  t =   3.00 m  ab Aushubsohle ",
+          E + "Rammtiefenzuschlag   dt =   0.28 m  für Kraft C erforderlich", auf,
+          E + "  (Sicherheitsbeiwert   =   1.50    in dt enthalten ab 23.9.01)",
+          E + "Gesamte Einbindetiefe   =   3.28 m  ab Aushubsohle",
+          E + "Gesamte Wandlänge       =   8.28 m"}},
+        {0,
+         3.0f,
+         0.2768f,
+         0.0f,
+         {E + "Rechn. Einbindetiefe  t =   3.00 m  ab Aushubsohle ",
+          E + "Rammtiefenzuschlag   dt =   0.28 m  für Kraft C erforderlich",
+          E + "  (Sicherheitsbeiwert   =   1.50    in dt enthalten ab 23.9.01)",
+          E + "Gesamte Einbindetiefe   =   3.28 m  ab Aushubsohle",
+          E + "Gesamte Wandlänge       =   8.28 m"}},
+        {0,
+         3.0f,
+         0.27f,
+         0.0f,
+         {E + "Rechn. Einbindetiefe  t =   3.00 m  ab Aushubsohle ",
+          E + "Rammtiefenzuschlag   dt =   0.27 m  für Kraft C erforderlich",
+          E + "  (Sicherheitsbeiwert   =   1.50    in dt enthalten ab 23.9.01)",
+          E + "Gesamte Einbindetiefe   =   3.27 m  ab Aushubsohle",
+          E + "Gesamte Wandlänge       =   8.27 m"}},
+        {0,
+         3.004f,
+         0.273f,
+         0.0f,
+         {E + "Rechn. Einbindetiefe  t =   3.01 m  ab Aushubsohle (aufgerundet)",
+          E + "Rammtiefenzuschlag   dt =   0.28 m  für Kraft C erforderlich", auf,
+          E + "  (Sicherheitsbeiwert   =   1.50    in dt enthalten ab 23.9.01)",
+          E + "Gesamte Einbindetiefe   =   3.29 m  ab Aushubsohle",
+          E + "Gesamte Wandlänge       =   8.29 m"}},
+        {1,
+         3.43f,
+         0.0f,
+         100.0f,
+         {E + "Rechn. Einbindetiefe  t =   3.43 m  ab Aushubsohle ",
+          E + "Rammtiefenzuschlag   dt =   0.35 m  für Kraft C erforderlich", auf,
+          E + "                (min dt =   0.35 m  =0.1*t*Einspanngrad ab 20.2.2008)",
+          E + "Gesamte Einbindetiefe   =   3.78 m  ab Aushubsohle",
+          E + "Gesamte Wandlänge       =   8.78 m"}},
+        {1,
+         3.43f,
+         0.4f,
+         50.0f,
+         {E + "Rechn. Einbindetiefe  t =   3.43 m  ab Aushubsohle ",
+          E + "Rammtiefenzuschlag   dt =   0.40 m  für Kraft C erforderlich",
+          E + "                (min dt =   0.18 m  =0.1*t*Einspanngrad ab 20.2.2008)", auf,
+          E + "Gesamte Einbindetiefe   =   3.83 m  ab Aushubsohle",
+          E + "Gesamte Wandlänge       =   8.83 m"}},
+    };
+    P.Etap = 1.5f;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.t) + " " + std::to_string(f.dt));
+        P.TeilsicherheitenAn = f.teil;
+        zormd::N.EinbindeTiefe = f.t;
+        wand_.zFuss = P.zAush + f.t;
+        wand_.DeltaT = f.dt;
+        wand_.EinspErg = f.einsp;
+        zormd::MindestRammtiefenzuschlag(wand_);
+        const auto z = Drucken();
+        ASSERT_GE(z.size(), 2 + f.zeilen.size());
+        EXPECT_EQ(std::vector<std::string>(z.begin() + 2, z.begin() + 2 + static_cast<long>(f.zeilen.size())),
+                  f.zeilen);
+    }
 }
 
 // Without dt: a foot 0.02 m above the load zero point stops the run after three lines; 0.005 m does not.

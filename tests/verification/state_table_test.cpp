@@ -1,7 +1,10 @@
 // State-quantity table, force rows, foot line and bedding table against beams solved by hand.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "earthpressure/handover_a.h"
@@ -192,6 +195,79 @@ TEST_F(Zustandstabelle, ASupportJumpBelowOneHundredthIsNoForceAndANegativeSuppor
     zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
     EXPECT_TRUE(Mit(Zeilen(), "Negative Auflagerkraft").empty());
     EXPECT_TRUE(zormd::NegativeAuflagerkraefte(positiv, 2, 3).empty());
+}
+
+// A wall moment M0 = 100 kNm/m at a = 2 m of a 4 m beam on supports at the head and the foot, no other load:
+// the supports hold the couple with M0 / L = 25 kN/m each, the shear -25 all along; the moment -25 z above a
+// and -25 z + 100 below it: -50 above the jump, +50 below it, 0 at the foot. The table shows both rows at 2
+// m, the moment above the jump and below it, and its extremes both. A moment that changes by less than 0.01
+// (the digits of the table) adds no row; a wall load that is a force too shows its moment below the jump in
+// its force row.
+TEST_F(Zustandstabelle, AWallMomentsJumpShowsTwoRowsAtItsLevel) {
+    const auto balken = [this](float m0, float h) {
+        wand_.Zeilen.assign(1, zormc::Ergebniszeile{});
+        Zeile(1, 0.0f, {}, {0, 0, 0, -25.0f});
+        Zeile(2, 2.0f, {2.0f, 50, 0, 0, 0}, {0, 0, -50.0f, -25.0f});
+        Zeile(3, 2.0f, {h, m0, 0, 0, 0}, {0, 0, -50.0f + m0, -25.0f + h});
+        Zeile(2, 4.0f, {2.0f, 50, 0, 0, 0}, {0, 0, 0.0f, -25.0f + h});
+        Zeile(5, 4.0f, {}, {});
+    };
+    P.zAush = 3.0f;
+    balken(100.0f, 0.0f);
+    zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+    auto z = Mit(Zeilen(), "     2.00 ");
+    EXPECT_EQ(z, (std::vector<std::string>{"              2.00      0.00      0.00    -50.00    -25.00",
+                                           "              2.00      0.00      0.00     50.00    -25.00"}));
+    EXPECT_EQ(N.MaxMoment, 50.0f);
+    EXPECT_EQ(N.MinMoment, -50.0f);
+    for (const auto& [m0, h, zeilen] : {std::tuple{0.009f, 0.0f, 1u}, std::tuple{100.0f, 10.0f, 1u}}) {
+        SCOPED_TRACE(m0);
+        N = zormd::Nachweiszustand{};
+        vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
+        balken(m0, h);
+        zormd::ZustandsgroessenDrucken(zormd::ZustandsgroessenBerechnen(wand_));
+        z = Zeilen();
+        EXPECT_EQ(Mit(z, "     2.00 ").size(), zeilen);
+        if (h != 0.0f) {
+            EXPECT_EQ(Mit(z, std::string(35, ' ') + "    50.00    -15.00     10.00").size(), 1u);
+        }
+    }
+}
+
+// Each row at its own level: a support a millimetre above the rock (its row at 7.999, the given foot at 8.00)
+// prints both levels to the millimetre, and so does the row 4 mm below a node (the next support's row
+// at 2.004 beside the field's end at 2.00); rows a centimetre apart and the excavation level's mark keep
+// centimetres. The question about the support names it by its own level (the project's 7.996, 3 mm off its
+// row), to the millimetre beside the rock, to the centimetre where no level of the wall reads alike.
+TEST_F(Zustandstabelle, EachRowPrintsItsOwnLevelToTheMillimetreWhereItWouldReadAsAnother) {
+    P.zAush = 2.0f;
+    P.Wandfuss = 3;
+    P.ZWandfuss = 8.0f;
+    P.ZNextAnker = 2.004f;
+    P.AnzAnkerGesamt = 1;
+    P.ZAuflager[1] = 7.996f;
+    P.AnzAush = 1;
+    P.Aushubstufen[1].Wandfuss = 3.0f;
+    P.Aushubstufen[1].ZWandfuss = 8.0f;
+    P.Aushubstufen[1].zAush = 2.0f;
+    Zeile(1, 0.0f, {}, {0, 0, 0, 0});
+    Zeile(2, 2.0f, {2.0f, 50, 0, 0, 0}, {0, 0, 0, 0});
+    Zeile(2, 7.999f, {5.999f, 50, 0, 0, 0}, {0, 0, 0, 0});
+    Zeile(4, 7.999f, {}, {0, 0, 0, -5.0f});
+    Zeile(2, 8.0f, {0.001f, 50, 0, 0, 0}, {0, 0, 0, -5.0f});
+    Zeile(5, 8.0f, {}, {});
+    const auto t = zormd::ZustandsgroessenBerechnen(wand_);
+    zormd::ZustandsgroessenDrucken(t);
+    const auto z = Zeilen();
+    const std::string e(13, ' ');
+    for (const std::string& zeile : {e + " 0.00      0.00", e + "2.000      0.00", e + "2.004      0.00",
+                                     e + " 2.00  Aushubkote", e + "7.999      0.00", e + "8.000      0.00"})
+        EXPECT_EQ(Mit(z, zeile).size(), 1u) << zeile;
+    vb::SetDecimalSeparator(',');
+    EXPECT_EQ(zormd::NegativeAuflagerkraefte(t, 1, 1).at(0).wert, "Auflager bei z = 7,996 m: -5,00 kN/m");
+    P.AnzAush = 0;
+    EXPECT_EQ(zormd::NegativeAuflagerkraefte(t, 1, 1).at(0).wert, "Auflager bei z = 8,00 m: -5,00 kN/m");
+    vb::SetDecimalSeparator('.');
 }
 
 // A held head whose force is not positive is asked about as well, once, with its force; an earth support
@@ -410,6 +486,46 @@ TEST_F(Zustandstabelle, TheCForceBlockStandsOnlyWithAnExtraEmbedmentOfThisStage)
     EXPECT_EQ(Mit(z, "Rammtiefenzuschlag für C-Kraft").size(), 1u);
     EXPECT_EQ(Mit(z, " phiC = 30.00°; deltaC = -20.00°; kpghC =  5.50;  ev. Cohäsion ber.").size(), 1u);
     EXPECT_EQ(Mit(z, " dt = Abs(C) * eta / (2 * sigmaC * kpghC * cos(deltaC)) =  0.42 m").size(), 1u);
+}
+
+// The C force's extra embedment reads as the section of the required embedment reads it: up to its
+// centimetre,
+// "(aufgerundet)" beneath where that is higher than the formula's figure, its end under the "m" (the line
+// ends in column 78 under global safety, 80 with partial factors). 0.273: 0.28 against 0.27, noted; 0.2768:
+// 0.28 either way; 0.42: as it is.
+TEST_F(Zustandstabelle, TheCForcesExtraEmbedmentReadsUpToItsCentimetreWithItsNote) {
+    P.Wandfuss = 4;
+    Zeile(1, 0.0f, {}, {0, 0, 0, 0});
+    Zeile(4, 3.0f, {}, {0, 0, 0, -40.0f});
+    Zeile(5, 3.0f, {}, {});
+    const struct Fall {
+        int16_t teil;
+        float dt;
+        const char* zahl;
+        bool notiz;
+    } faelle[] = {{0, 0.273f, " 0.28 m", true},
+                  {0, 0.2768f, " 0.28 m", false},
+                  {0, 0.42f, " 0.42 m", false},
+                  {1, 0.273f, " 0.28 m", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.teil) + " " + std::to_string(f.dt));
+        vb::Close(zorma::kBerichtDateiNr);
+        vb::Open("LPTZW", vb::OpenMode::Output, zorma::kBerichtDateiNr);
+        P.TeilsicherheitenAn = f.teil;
+        wand_.CZuschlag = {f.dt, 30.0f * kGrad, -20.0f * kGrad, 5.5f, 120.0f, 1.5f};
+        zormd::FussZeileDrucken(wand_, zormd::FussZeileBerechnen(wand_));
+        const auto z = Zeilen();
+        const std::string formel = f.teil ? " dt = Abs(C) * gamRe / (2 * sigmaC * kpghC * cos(deltaC)) = "
+                                          : " dt = Abs(C) * eta / (2 * sigmaC * kpghC * cos(deltaC)) = ";
+        const auto l = std::find(z.begin(), z.end(), std::string(13, ' ') + formel + f.zahl);
+        ASSERT_NE(l, z.end());
+        ASSERT_LT(l + 1, z.end());
+        const std::size_t ende = f.teil ? 80 : 78;
+        EXPECT_EQ(vb::Len(*l), static_cast<int32_t>(ende));
+        EXPECT_EQ(*(l + 1), f.notiz ? std::string(ende - 13, ' ') + "(aufgerundet)"
+                                    : std::string(13, ' ') +
+                                          " maßgeb. Rammtiefenzuschlag s. unten: erf. Einbindetiefe.");
+    }
 }
 
 TEST(Quadratisch, RootsLinearCaseAndARadicandBelowZero) {
