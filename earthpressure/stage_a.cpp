@@ -98,8 +98,9 @@ zormcom::Eingabewerte EingabeAuswerten() {
 
     // 3. The input as entered (angles in degrees) into the working copy.
     vb::CloseAll();
-    if (!zorm1::ArbeitskopieSchreiben("WEXASAVE."))
-        throw zor::CalcAbort("Die Arbeitskopie \"WEXASAVE\" der Eingabe konnte nicht geschrieben werden.");
+    if (std::string grund; !zorm1::ArbeitskopieSchreiben("WEXASAVE.", &grund))
+        throw zor::CalcAbort("Die Arbeitskopie \"WEXASAVE\" der Eingabe konnte nicht geschrieben werden" +
+                             (grund.empty() ? std::string(".") : ": " + grund));
     werte.Kopf = ArbeitskopieKopf();
 
     // 4. Name of the project file for an outside slip-circle program.

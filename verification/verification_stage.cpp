@@ -175,7 +175,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     Aufrufen(s.Erdwiderstand, w); // 1
     if (!keinGleichgewicht.empty()) {
         // The wall of this stage has no equilibrium: the reason, and the run ends here.
-        KeinGleichgewichtMelden(keinGleichgewicht);
+        befunde.push_back(KeinGleichgewichtMelden(keinGleichgewicht));
         return Nachweisausgang::NichtNachgewiesen;
     }
     // The table and its balance first, so that no verdict of the stage reads as met beside forces that do
@@ -221,7 +221,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
         OhneErgebnisMelden(ohneErgebnis, w.FussOhneKonvergenz && St.BettungStufe == 0);
     }
     if (!bilanz.Geschlossen) {
-        KraftbilanzMelden(bilanz);
+        befunde.push_back(zor::Abbruchbefund(P.LFNr, P.AushNr, KraftbilanzMelden(bilanz)));
         return Nachweisausgang::NichtNachgewiesen;
     }
     if (!zustand.Zulaessig()) {
@@ -377,13 +377,14 @@ zor::Befund ZustandUnzulaessigMelden(const Zustandsurteil& u) {
             true};
 }
 
-void KeinGleichgewichtMelden(const std::string& grund) {
+zor::Befund KeinGleichgewichtMelden(const std::string& grund) {
     std::string t = grund + " Die Berechnung endet hier.";
     zorma::Leerzeilen();
     zorma::HinweisDrucken(zorma::Einzug(), t);
     zorma::Leerzeilen();
     if (t.rfind("*** ", 0) == 0) t.erase(0, 4);
     zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
+    return zor::Abbruchbefund(P.LFNr, P.AushNr, t);
 }
 void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis) {
     GleichgewichtBerechnen(w);
