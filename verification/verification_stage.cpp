@@ -332,6 +332,9 @@ Zustandsdaten StufenZustand(const zormc::Wandloesung& w) {
     d.FelsZugFrage = wf == 3 && gebettet;
     d.Modellzustand = !w.ErdwiderstandGesucht;
     d.Erdwiderstandsfaktor = std::max(1.0f, P.Etap);
+    for (int k = 1; k <= Lauf.AnzEphGegeben && k <= 15; ++k)
+        d.Vorgabe.push_back(
+            {k, Lauf.EphGegAktZ[static_cast<std::size_t>(k)], Lauf.EphGegAktE[static_cast<std::size_t>(k)]});
     d.Abgeschnitten = P.Wandart == 1 ? St.AbgeschnDruck : 0.0f;
     // The actions' resultant of the equilibrium table (its additional stresses only where the stage has rows of
     // them), where no figure scales the earth pressure it redistributes or adds a pressure of its own (the own

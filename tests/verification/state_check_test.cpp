@@ -383,6 +383,37 @@ TEST(Zustandspruefung, WhatTheModelAllowsPasses) {
     }
 }
 
+// The soil in front that would pull because the passive resistance the user gave pulls: excavated to 3 m
+// under the triangle 10 z, the rows carry 15 (z - 3) more than the actions below (the head 71.25 so that the
+// rock's hinge has no moment), where the given passive diagram reads 15 (z - 3) too, from its row 1 (t = 0, e
+// = 0) to its row 2 at 6 m (entered 58.5, divided by eta_p 1.3: 45). The failure names row 2, its depth and
+// its ordinate as entered, once for the whole stretch, and asks for it pushing; without the given points the
+// same state fails as the soil in front that cannot pull, with the advice on superposition and bedding.
+TEST(Zustandspruefung, ASoilThatPullsBecauseAGivenPassivePointPullsNamesThatPoint) {
+    Zeilen b(0.0, 71.25);
+    b.Felder(3.0, 0.0, 10.0).Felder(6.0, -45.0, 25.0).Ende();
+    EXPECT_NEAR(b.M, 0.0, 1e-9);
+    Zustandsdaten d = DreieckDaten(b);
+    d.zAush = 3.0f;
+    d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {2.999f, 0.0f}, {3.0f, 0.0f}, {6.0f, 45.0f}});
+    const auto ohne = zormd::ZustandPruefen(d);
+    ASSERT_FALSE(ohne.Fehler.empty());
+    EXPECT_EQ(Arten(ohne), std::set<Art>{Art::Boden}) << Texte(ohne);
+    EXPECT_NE(Texte(ohne).find("an der Wand ziehen; er kann nur drücken"), std::string::npos) << Texte(ohne);
+    EXPECT_EQ(ohne.Fehler[0].rat,
+              "Rechnen Sie ohne Überlagerung, mit elastischer Bettung oder mit einem anderen "
+              "Wandfuß.");
+    d.Vorgabe = {{1, 3.0f, 0.0f}, {2, 6.0f, 58.5f}};
+    const auto mit = zormd::ZustandPruefen(d);
+    ASSERT_EQ(mit.Fehler.size(), 1u) << Texte(mit);
+    EXPECT_EQ(mit.Fehler[0].art, Art::Boden);
+    EXPECT_EQ(mit.Fehler[0].text,
+              "der vorgegebene Erdwiderstand zieht: Zeile 2 der Seite \"Erdwiderstand "
+              "gegeben\" (t = 3,00 m ab Aushubsohle, z = 6,00 m) gibt eph = 58,50 kN/m2; der "
+              "Boden vor der Wand kann nur drücken");
+    EXPECT_EQ(mit.Fehler[0].rat, "Geben Sie den Erdwiderstand dort drückend (negativ) ein.");
+}
+
 // A residue of the rows' load over the actions above the excavation level is judged by the force it makes
 // against the stage's loads. The simply supported wall under the triangle 10 f z (180 f kN/m, the largest
 // ordinate 60 f) carries q more over its top a metres; the head takes (360 f + q a (6 - a / 2)) / 6 so that the
