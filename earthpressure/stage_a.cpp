@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "earthpressure/coefficients.h"
 #include "earthpressure/curved_passive.h"
@@ -200,7 +201,11 @@ zormcom::Eingabewerte EingabeAuswerten() {
     vb::FileGuard bericht(kBerichtDateiNr);
     BerichtAnlegen();
     EchoAllgemeinWandBoden();
-    EchoAushubLastenAnker();
+    {
+        Echourteil urteil = EchoAushubLastenAnker();
+        werte.Befunde = std::move(urteil.Befunde);
+        werte.Rueckfragen = std::move(urteil.Rueckfragen);
+    }
 
     // Given coefficients replace the computed ones; a given 0 keeps the computed value. The
     // given kagh is the resulting coefficient, so its at-rest share has no separate base.
