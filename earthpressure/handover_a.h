@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "earthpressure/state.h"
+#include "frame/findings.h"
 #include "frame/project_data.h"
 
 namespace zormcom {
@@ -137,6 +138,10 @@ struct Eingabewerte {
     Sickerzustand Sicker;
     Eingabekopf Kopf;
     Ankerlagendatei Ankerlagen;
+    // What the echo of the input does not verify (a stage's sloped bottom that its soil does not hold) and
+    // what it leaves to the user: the first findings and questions of the run.
+    zor::Befunde Befunde;
+    zor::Rueckfragen Rueckfragen;
 };
 
 // Loads load case lc into the current-load-case values: H, M, pv and ph are cleared first (wall loads 1..10,

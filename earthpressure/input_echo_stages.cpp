@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "earthpressure/check_figure.h"
+#include "earthpressure/floor_slope.h"
 #include "earthpressure/handover_a.h"
 #include "earthpressure/input_echo.h"
 #include "earthpressure/report_file.h"
@@ -84,10 +86,14 @@ const char* FigurText() {
     return "";
 }
 
-// The bottom of stage s falls from x1 to x2 (StBH, StBx1, StBx2 loaded): where it falls more steeply than the
-// least friction angle of the layers it cuts, the passive of the stage takes the slope as entered, but nothing
-// shows that the slope itself stands. A notice says so (the calculation goes on).
-void SohleSteilerAlsReibung(int16_t s) {
+// The bottom of stage s falls from x1 to x2 by StBH (StBH, StBx1, StBx2 loaded). Where it falls more steeply
+// than the least friction angle of the layers it cuts, only their cohesion holds it: down to the limiting
+// height of the plane wedges through its face (floor_slope.h), with the design values of the soil in front
+// (friction and cohesion divided by their partial factors, or by the safety of a slope under global safety)
+// and the larger of its unit weights. A slope deeper than that is not verified, and the notice says what to
+// change; one within it is verified only as far as a plane wedge goes, and the notice and the question to the
+// user say what is left to check. The calculation goes on either way.
+void SohleSteilerAlsReibung(int16_t s, Echourteil& urteil) {
     const float oben = std::min(P.zAush, P.zAush + P.StBH), unten = std::max(P.zAush, P.zAush + P.StBH);
     const int n = std::clamp<int>(P.AnzErd, 0, 99);
     float phi = -1.0f;
@@ -98,18 +104,74 @@ void SohleSteilerAlsReibung(int16_t s) {
     }
     if (phi < 0.0f || P.GradZuRad <= 0.0f) return;
     const double breite = std::fabs(static_cast<double>(P.StBx1) - static_cast<double>(P.StBx2));
-    const float neigung = static_cast<float>(std::atan2(std::fabs(static_cast<double>(P.StBH)), breite));
-    const float neigungGrad = neigung / P.GradZuRad, phiGrad = phi / P.GradZuRad;
+    const double beta = std::atan2(std::fabs(static_cast<double>(P.StBH)), breite);
+    const float neigungGrad = static_cast<float>(beta) / P.GradZuRad, phiGrad = phi / P.GradZuRad;
     if (!(neigungGrad > phiGrad)) return;
-    HinweisDrucken(Bericht.Einrueckung,
-                   "*** Aushub " + std::to_string(s) + ": die Sohle fällt mit " + HinweisZahl(neigungGrad, 1) +
-                       "° steiler ab als der Reibungswinkel phi = " + HinweisZahl(phiGrad, 1) +
-                       "° des Bodens darin; ihre Standsicherheit ist nicht nachgewiesen. Eine flachere "
-                       "Abböschung (x2 weiter vor der Wand) vermeidet das.");
+
+    // The soil of the slope below its crest, with its design values.
+    // (the run's factors, which the design situation may raise; without them the project's)
+    float gamPhi = 1.0f, gamC = 1.0f;
+    if (Teilsicherheiten()) {
+        const auto faktor = [](float lauf, float projekt) {
+            return lauf > 0.0f ? lauf : std::max(1.0f, projekt);
+        };
+        gamPhi = faktor(zormcom::Vorgaben.gamPhiWirk, P.gamPhi);
+        gamC = faktor(zormcom::Vorgaben.gamCWirk, P.gamC);
+    } else {
+        gamPhi = gamC = GelaendeErfSicherheit(P.Erddruckart, P.RuheProz);
+    }
+    std::vector<Boeschungsschicht> boden;
+    for (int k = 1; k <= n; ++k) {
+        const auto ik = static_cast<std::size_t>(k);
+        const float von = zormcom::Lauf.SchichtKote[ik], bis = zormcom::Lauf.SchichtKote[ik + 1];
+        if (!(bis > oben)) continue;
+        const float vorn = k <= zorm1::MaxSchichtenDatei ? P.SchichtGammaAush[k] : 0.0f;
+        boden.push_back({std::max(0.0, static_cast<double>(von) - oben), static_cast<double>(bis) - oben,
+                         std::atan(std::tan(static_cast<double>(P.SchichtPhi[k])) / gamPhi),
+                         static_cast<double>(P.SchichtCp[k]) / gamC,
+                         static_cast<double>(std::max(P.SchichtGamma[k], vorn))});
+    }
+    const double tiefe = unten - oben;
+    const double grenze = Grenzhoehe(beta, boden, 100.0);
+    // (the depth against its limit with digits that agree with the verdict, rounded to the unsafe side where
+    // it fails)
+    const Nachweiszahl z = Pruefen("Tiefe", static_cast<float>(tiefe), Forderung::Hoechstens,
+                                   static_cast<float>(std::min(grenze, 1.0e6)), 2, 2);
+    const Nachweiszahl winkel = Pruefen("Neigung", neigungGrad, Forderung::Hoechstens, phiGrad, 1, 1);
+    const std::string phiText = Befundwert(winkel.anforderungGedruckt, 1) + "°";
+    const std::string steiler = winkel.Zahl() + "° steiler als phi = " + phiText;
+    const std::string grenzText = Befundwert(z.anforderungGedruckt, 2) + " m";
+    std::string text = "*** Aushub " + std::to_string(s) + ": die Sohle fällt mit " + winkel.Zahl() +
+                       "° steiler ab als der Reibungswinkel phi = " + phiText + " des Bodens darin, " +
+                       z.Zahl() + " m tief. ";
+    const std::string keil = "nach Culmann (ebene Gleitkeile durch ihre Böschung, mit den Bemessungswerten "
+                             "von phi und c des Bodens vor der Wand)";
+    const std::string flacher = "Flacher als " + phiText + " abböschen (x2 weiter vor der Wand)";
+    if (z.erfuellt) {
+        const std::string bis = grenze < kKeineGrenze ? "bis " + grenzText + " Tiefe" : "in jeder Tiefe";
+        text +=
+            "Ihre Kohäsion hält sie " + keil + " " + bis +
+            ". Vom Anwender zu prüfen: Wasser in der Böschung, Lasten auf der Sohle und andere Bruchformen "
+            "als der ebene Gleitkeil.";
+        urteil.Rueckfragen.push_back({0, s, "Standsicherheit der Sohlböschung ?",
+                                      steiler + ", " + z.Zahl() + " m tief, nach Culmann " + bis +
+                                          " gehalten; Wasser, Sohllasten und andere Bruchformen prüfen"});
+    } else {
+        if (grenze > 0.0)
+            text += "Ihre Kohäsion hält sie " + keil + " nur bis " + grenzText +
+                    " Tiefe: ihre Standsicherheit ist nicht nachgewiesen. " + flacher + " oder höchstens " +
+                    grenzText + " tief abböschen.";
+        else
+            text += "Ohne Kohäsion hält der Boden sie in keiner Tiefe: ihre Standsicherheit ist nicht "
+                    "nachgewiesen. " +
+                    flacher + ".";
+        urteil.Befunde.push_back({0, s, "Sohlböschung, " + steiler, z.Befund(" m Grenzhöhe"), false});
+    }
+    HinweisDrucken(Bericht.Einrueckung, text);
     Leerzeilen();
 }
 
-void Aushubzustand(int16_t s) {
+void Aushubzustand(int16_t s, Echourteil& urteil) {
     const std::string& i = Bericht.Einrueckung;
     auto& lauf = zormcom::Lauf;
     const bool teil = Teilsicherheiten();
@@ -153,7 +215,7 @@ void Aushubzustand(int16_t s) {
         ZahlDrucken(P.StBH, 6, 2);
         ZeileBeenden();
         Leerzeilen();
-        SohleSteilerAlsReibung(s);
+        SohleSteilerAlsReibung(s, urteil);
     }
     if (P.AnzSohlLast > 0) {
         ZeileDrucken(i, "Ständige Last auf der Aushubsohle:");
@@ -653,8 +715,9 @@ void TiefeGleitfuge() {
 
 } // namespace
 
-void EchoAushubLastenAnker() {
+Echourteil EchoAushubLastenAnker() {
     const std::string& i = Bericht.Einrueckung;
+    Echourteil urteil;
     ZeileDrucken(i, "AUSHUBZUSTÄNDE  (für alle Lastfälle gleich)");
     ZeileDrucken(i, "-------------------------------------------");
     Leerzeilen();
@@ -664,7 +727,7 @@ void EchoAushubLastenAnker() {
     if (figur6) Figur6Erlaeuterung();
 
     for (int16_t s = 1; s <= P.AnzAush; ++s)
-        Aushubzustand(s);
+        Aushubzustand(s, urteil);
 
     Leerzeilen(2);
     bool gebettet = false;
@@ -676,6 +739,7 @@ void EchoAushubLastenAnker() {
 
     if (P.AnzAnkerGesamt >= 1 && P.AnkerLaengen != 1) AnkerVertikal();
     if (P.AnkerLaengen != 0 && P.AnzAnkerGesamt >= 1) TiefeGleitfuge();
+    return urteil;
 }
 
 } // namespace zorma

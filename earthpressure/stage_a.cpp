@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "earthpressure/coefficients.h"
 #include "earthpressure/curved_passive.h"
@@ -98,8 +99,9 @@ zormcom::Eingabewerte EingabeAuswerten() {
 
     // 3. The input as entered (angles in degrees) into the working copy.
     vb::CloseAll();
-    if (!zorm1::ArbeitskopieSchreiben("WEXASAVE."))
-        throw zor::CalcAbort("Die Arbeitskopie \"WEXASAVE\" der Eingabe konnte nicht geschrieben werden.");
+    if (std::string grund; !zorm1::ArbeitskopieSchreiben("WEXASAVE.", &grund))
+        throw zor::CalcAbort("Die Arbeitskopie \"WEXASAVE\" der Eingabe konnte nicht geschrieben werden" +
+                             (grund.empty() ? std::string(".") : ": " + grund));
     werte.Kopf = ArbeitskopieKopf();
 
     // 4. Name of the project file for an outside slip-circle program.
@@ -199,7 +201,11 @@ zormcom::Eingabewerte EingabeAuswerten() {
     vb::FileGuard bericht(kBerichtDateiNr);
     BerichtAnlegen();
     EchoAllgemeinWandBoden();
-    EchoAushubLastenAnker();
+    {
+        Echourteil urteil = EchoAushubLastenAnker();
+        werte.Befunde = std::move(urteil.Befunde);
+        werte.Rueckfragen = std::move(urteil.Rueckfragen);
+    }
 
     // Given coefficients replace the computed ones; a given 0 keeps the computed value. The
     // given kagh is the resulting coefficient, so its at-rest share has no separate base.

@@ -3,7 +3,7 @@
 namespace zor {
 
 std::string BefundOrt(const Befund& b) {
-    if (b.lastfall <= 0) return "";
+    if (b.lastfall <= 0) return b.aushub > 0 ? "Aushub " + std::to_string(b.aushub) : "";
     std::string ort = "Lastfall " + std::to_string(b.lastfall);
     if (b.aushub > 0) ort += ", Aushub " + std::to_string(b.aushub);
     return ort;
@@ -14,6 +14,14 @@ std::string BefundText(const Befund& b) {
     std::string zeile = ort.empty() ? b.nachweis : ort + ": " + b.nachweis;
     if (!b.wert.empty()) zeile += ", " + b.wert;
     return zeile;
+}
+
+Befund Abbruchbefund(int16_t lastfall, int16_t aushub, const std::string& meldung) {
+    Befund b{lastfall, aushub, meldung, "", true};
+    if (b.nachweis.rfind("*** ", 0) == 0) b.nachweis.erase(0, 4);
+    const std::string ort = BefundOrt(b) + ": ";
+    if (b.nachweis.rfind(ort, 0) == 0) b.nachweis.erase(0, ort.size());
+    return b;
 }
 
 std::string BefundZeilen(const Befunde& befunde, std::size_t zeilen) {

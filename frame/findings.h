@@ -4,9 +4,9 @@
 // ("nicht nachgewiesen" as soon as the list holds anything) and into the box that tells the user, and the
 // graphics window marks or leaves out the pictures it names.
 //
-// A finding belongs to a load case and a stage, to a load case as a whole (its slip circle, its anchor maxima:
-// aushub 0) or to the whole run (the design of the section and of the anchors over all load cases: lastfall 0
-// and aushub 0).
+// A finding belongs to a load case and a stage, to a load case as a whole (its slip circle, its anchor
+// maxima: aushub 0), to a stage in every load case (its sloped bottom: lastfall 0) or to the whole run (the
+// design of the section and of the anchors over all load cases: lastfall 0 and aushub 0).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,7 +16,7 @@ namespace zor {
 
 struct Befund {
     int16_t lastfall = 0; // 1..AnzLF; 0: every load case
-    int16_t aushub = 0;   // 1..AnzAush; 0: the load case as a whole
+    int16_t aushub = 0;   // 1..AnzAush; 0: the load case (or the run) as a whole
     // The check as the engineer names it ("hydraulischer Grundbruch", "Erdauflager", "Druckstrebe").
     std::string nachweis;
     // Its figure against the required one ("Ausn. 2,05 > 1,00", "eta = 1,39 < 1,50"); empty where the check
@@ -32,12 +32,18 @@ struct Befund {
 
 using Befunde = std::vector<Befund>;
 
-// "Lastfall 1, Aushub 3", "Lastfall 2" or "" (the whole run): where a finding belongs.
+// "Lastfall 1, Aushub 3", "Lastfall 2", "Aushub 3" (every load case) or "" (the whole run): where a finding
+// belongs.
 std::string BefundOrt(const Befund& b);
 
 // A finding as one line says it: "Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 2,05 > 1,00" (its
 // place, the check, its figure where it has one).
 std::string BefundText(const Befund& b);
+
+// The finding of a stage that ends the run, as the message that said so reads ("Lastfall 1, Aushub 2: kein
+// Gleichgewicht, nicht nachgewiesen. ... Die Berechnung endet hier."): its text (BefundText) is the message,
+// a leading "*** " dropped; marked as a stage without a valid result.
+Befund Abbruchbefund(int16_t lastfall, int16_t aushub, const std::string& meldung);
 
 // One line of the box per finding ("Lastfall 1, Aushub 3: hydraulischer Grundbruch, Ausn. 2,05 > 1,00"), in
 // the order found, at most zeilen of them; beyond that a last line "… und N weitere". Lines end with "\r\n"

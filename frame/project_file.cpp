@@ -177,7 +177,7 @@ void NichtGespeichert(const std::string& text) {
     zor::Melden(text, vb::vbOKOnly | vb::vbExclamation, "Speichern nicht möglich");
 }
 
-bool Schreiben(const std::string& dateiName, bool arbeitskopie) {
+bool Schreiben(const std::string& dateiName, bool arbeitskopie, std::string* warum = nullptr) {
     // The file as the messages name it: a trailing "." is no part of a file's name ("WEXASAVE." is the file
     // "WEXASAVE").
     const std::string gezeigt = vb::CleanName(dateiName);
@@ -216,6 +216,7 @@ bool Schreiben(const std::string& dateiName, bool arbeitskopie) {
         return false;
     } catch (const std::exception& e) {
         const std::string grund = zor::SchreibfehlerText(e);
+        if (warum) *warum = grund;
         NichtGespeichert("Die Datei   " + gezeigt + "   konnte nicht gespeichert werden" +
                          (grund.empty() ? " !" : ":\r\r" + grund) +
                          "\r\rDie bisherige Datei bleibt unverändert.");
@@ -385,8 +386,8 @@ bool EingabeSchreiben(const std::string& dateiName) {
     return Schreiben(dateiName, false);
 }
 
-bool ArbeitskopieSchreiben(const std::string& dateiName) {
-    return Schreiben(dateiName, true);
+bool ArbeitskopieSchreiben(const std::string& dateiName, std::string* grund) {
+    return Schreiben(dateiName, true, grund);
 }
 
 bool EingabeLesen(const std::string& dateiName) {

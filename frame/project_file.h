@@ -69,8 +69,9 @@ std::string ProjektBelegtMeldung(const std::string& dateiName);
 // The message when no lock can be had.
 std::string ProjektUngesperrtMeldung(const std::string& dateiName);
 // The same for the working copy of a run ("WEXASAVE" in the working folder), which the user does not keep:
-// replaced by the rename as well, but not flushed to the disk.
-bool ArbeitskopieSchreiben(const std::string& dateiName);
+// replaced by the rename as well, but not flushed to the disk. Where the file system refused it, `grund`
+// (when given) receives why in the user's words (frame/messages.h, SchreibfehlerText; "" where it has none).
+bool ArbeitskopieSchreiben(const std::string& dateiName, std::string* grund = nullptr);
 
 // Reads the named project file into the project data. A file that ends at one of the points where an early
 // end is allowed counts as read. On success DatenGelesen becomes -1, the header texts the file holds become

@@ -1,5 +1,6 @@
 #include "frame/report_copy.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -72,6 +73,17 @@ private:
 };
 } // namespace
 
+namespace {
+// A file (not a folder) under the name.
+bool Vorhanden(const std::string& name) {
+    try {
+        return vb::FileExists(name);
+    } catch (...) {
+        return false;
+    }
+}
+} // namespace
+
 std::string KopieName(const std::string& dateiPfad, const std::string& dateiName) {
     return dateiPfad + vb::CleanName(vb::Trim(dateiName)) + ".AUS";
 }
@@ -85,20 +97,34 @@ std::string BerichtDerBerechnung() {
     }
 }
 
-KopieErgebnis DruckDateiKopieren(std::string* grund) {
+KopieErgebnis DruckDateiKopieren(std::string* grund, const Berichtsschluss* schluss) {
     KopieDatei = KopieName(zorm1::P.DateiPfad, zorm1::P.DateiName);
+    const bool nachtrag = schluss && schluss->Fehlt();
+    bool bericht = false;
     try {
-        if (!vb::FileExists(kBericht)) return KopieErgebnis::BerichtFehlt;
-        if (vb::FileLen(kBericht) < 1) return KopieErgebnis::BerichtLeer;
+        if (!vb::FileExists(kBericht) && !nachtrag) return KopieErgebnis::BerichtFehlt;
+        bericht = vb::FileExists(kBericht) && vb::FileLen(kBericht) >= 1;
+        if (!bericht && !nachtrag) return KopieErgebnis::BerichtLeer;
     } catch (...) {
-        return KopieErgebnis::BerichtFehlt;
+        if (!nachtrag) return KopieErgebnis::BerichtFehlt;
     }
     try {
         vb::SaveReplacing(KopieDatei, [&](const std::string& temp) {
             vb::FileGuard ziel(temp, vb::OpenMode::Output);
             MitCrLf kopie(ziel.nr());
-            vb::ReadFilePieces(kBericht, kStueck, [&](std::string_view stueck) { kopie.Schreiben(stueck); });
+            // the report, up to where its missing end belongs
+            std::uintmax_t rest = nachtrag ? schluss->laenge : UINTMAX_MAX;
+            if (bericht)
+                vb::ReadFilePieces(kBericht, kStueck, [&](std::string_view stueck) {
+                    const std::size_t n =
+                        static_cast<std::size_t>(std::min<std::uintmax_t>(stueck.size(), rest));
+                    rest -= n;
+                    if (n > 0) kopie.Schreiben(stueck.substr(0, n));
+                });
             kopie.Schliessen();
+            if (nachtrag)
+                for (const std::string& zeile : schluss->zeilen)
+                    vb::Print(ziel.nr(), zeile);
             ziel.Close();
         });
     } catch (const std::exception& e) {
@@ -116,22 +142,21 @@ std::string KopieMeldung(KopieErgebnis e, const std::string& grund) {
     case KopieErgebnis::Ok:
         return {};
     case KopieErgebnis::BerichtFehlt:
-    case KopieErgebnis::BerichtLeer:
-        return std::string("Die Ausgabe-Datei LPTZW der Berechnung ") +
-               (e == KopieErgebnis::BerichtFehlt ? "fehlt." : "ist leer.") + "\r\nNach\r\n" + KopieDatei +
-               "\r\nwurde nichts kopiert.";
+    case KopieErgebnis::BerichtLeer: {
+        std::string text = std::string("Die Ausgabe-Datei LPTZW der Berechnung ") +
+                           (e == KopieErgebnis::BerichtFehlt ? "fehlt." : "ist leer.") + "\r\nNach\r\n" +
+                           KopieDatei + "\r\nwurde nichts kopiert.";
+        if (Vorhanden(KopieDatei))
+            text += "\r\nDie Datei dort ist der Bericht einer früheren Berechnung, nicht dieser.";
+        return text;
+    }
     case KopieErgebnis::Schreibfehler:
     case KopieErgebnis::DatentraegerVoll: {
         std::string text = "Die Ausgabe konnte nicht nach"
                            "\r\n" +
                            KopieDatei + "\r\nkopiert werden" + (grund.empty() ? "." : ":\r\n" + grund);
         // what stands under the copy's name now: only a file of an earlier run is one that "stays"
-        bool datei = false;
-        try {
-            datei = vb::FileExists(KopieDatei);
-        } catch (...) {
-        }
-        if (datei)
+        if (Vorhanden(KopieDatei))
             text +=
                 "\r\nDie bisherige Datei bleibt erhalten; sie enthält nicht den Bericht dieser Berechnung.";
         return text;

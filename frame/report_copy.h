@@ -4,7 +4,9 @@
 // keeps. The report window shows and prints the run's own report, never the copy: whatever happened to the
 // copy (not written, written over or removed since), what the window shows and prints is what was computed.
 // Window-free, so the headless run and the report window share it.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Anzeigen {
 
@@ -37,13 +39,23 @@ enum class KopieErgebnis {
 // ("Baugrube-7.0" and "Baugrube-7.5" would both have "Baugrube-7.AUS" by the name up to its first ".").
 std::string KopieName(const std::string& dateiPfad, const std::string& dateiName);
 
+// The end of a report that its run could not write into "LPTZW" (its working folder full): how much of the
+// report stands before it (bytes; what lies beyond, a closing cut short, is no part of it) and its lines. The
+// copy beside the project takes the report up to there and then these lines, so that it ends as the run did.
+struct Berichtsschluss {
+    std::uintmax_t laenge = 0;
+    std::vector<std::string> zeilen; // empty: the report holds its end
+    bool Fehlt() const { return !zeilen.empty(); }
+};
+
 // KopieDatei := KopieName of the project file (P.DateiPfad and P.DateiName, the file read or the save place
 // chosen); the full name the project file holds (P.GanzerNameOhneExt, which the report's head prints) is
 // never a name to write. Then the lines of "LPTZW" (current folder) are written to it, each ended by CR LF,
 // through a temporary file in the same folder that replaces the old copy by a rename. Shows nothing; never
 // throws. When the copy cannot be written, `grund` (where given) receives why (frame/messages.h,
-// SchreibfehlerText).
-KopieErgebnis DruckDateiKopieren(std::string* grund = nullptr);
+// SchreibfehlerText). A report whose end is missing (`schluss` given and Fehlt) is copied up to its length
+// and ended with its lines; missing or empty, the copy holds those lines alone.
+KopieErgebnis DruckDateiKopieren(std::string* grund = nullptr, const Berichtsschluss* schluss = nullptr);
 
 // Whether the copy could not be written (Schreibfehler, DatentraegerVoll): the previous copy stays beside the
 // project file, and the outcome of the run says so.
@@ -53,7 +65,8 @@ inline bool NichtGeschrieben(KopieErgebnis e) {
 
 // The message for a copy not written ("" for Ok), naming the files, with the reason DruckDateiKopieren gave,
 // and saying what now stands under the copy's name: a file of an earlier run, which stays ("Die bisherige
-// Datei bleibt erhalten"), or nothing of that kind (a folder, which the reason names, or no file at all).
+// Datei bleibt erhalten"; where nothing was copied, that it is an earlier calculation's report), or nothing
+// of that kind (a folder, which the reason names, or no file at all).
 std::string KopieMeldung(KopieErgebnis e, const std::string& grund = {});
 
 } // namespace Anzeigen

@@ -1,6 +1,7 @@
 #include "report/frmAnzeigen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frame/project_data.h"
 #include "frame/report_copy.h"
@@ -96,17 +97,24 @@ frmAnzeigen::frmAnzeigen() : vb::Form("frmAnzeigen") {
     Text1.onLostFocus([this](int16_t i) { Text1_LostFocus(i); });
 }
 
+frmAnzeigen::frmAnzeigen(Anzeigen::Berichtsschluss schluss) : frmAnzeigen() {
+    schluss_ = std::move(schluss);
+}
+
 void frmAnzeigen::Form_Load() {
     auto& P = zorm1::P;
     if (P.HintergrundFarbe != 0) {
         Text2.setBackColor(P.HintergrundFarbe);
         Text2.setForeColor(P.VordergrundFarbe);
     }
-    // The copy beside the project file is the engineer's; the window shows and prints the run's own report.
+    // The copy beside the project file is the engineer's; the window shows and prints the run's own report,
+    // or, where that lacks its closing section, the copy that ends with it.
     std::string grund;
-    const auto kopie = Anzeigen::DruckDateiKopieren(&grund);
+    const auto kopie = Anzeigen::DruckDateiKopieren(&grund, &schluss_);
     kopieGeschrieben_ = !Anzeigen::NichtGeschrieben(kopie);
-    Anzeigen::DruckDatei = Anzeigen::BerichtDerBerechnung();
+    Anzeigen::DruckDatei = schluss_.Fehlt() && kopie == Anzeigen::KopieErgebnis::Ok
+                               ? Anzeigen::KopieDatei
+                               : Anzeigen::BerichtDerBerechnung();
     if (kopie != Anzeigen::KopieErgebnis::Ok)
         vb::MsgBox(Anzeigen::KopieMeldung(kopie, grund) + "\r\n\r\n" +
                        (Anzeigen::DruckDatei.empty()

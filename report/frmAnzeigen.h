@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/report_copy.h"
 #include "platform/forms/forms.h"
 
 class frmAnzeigen : public vb::Form {
@@ -42,6 +43,10 @@ public:
     vb::Menu mnuDrucken{*this, "mnuDrucken"};
 
     frmAnzeigen();
+    // Loaded after a run whose report lacks its closing section (its folder full): the copy beside the
+    // project ends with it (Anzeigen::DruckDateiKopieren), and the window shows that copy, the run's whole
+    // report.
+    explicit frmAnzeigen(Anzeigen::Berichtsschluss schluss);
     void Form_Load() override;
     void Form_Resize() override;
     void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
@@ -68,6 +73,7 @@ private:
     void Drucken();
     bool kopieGeschrieben_ = false;
     int32_t laenge_ = 0;
+    Anzeigen::Berichtsschluss schluss_;
 };
 
 namespace Anzeigen {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -285,7 +286,9 @@ void OhneBemessung(Vorbereitung& v) {
 
 Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordner, zor::Meldungen& meldungen,
                          const std::function<void()>& nachgeben, zor::Befunde* befunde,
-                         zor::Rueckfragen* fragen, std::size_t boxZeilen) {
+                         zor::Rueckfragen* fragen, std::size_t boxZeilen,
+                         Anzeigen::Berichtsschluss* schluss) {
+    if (schluss) *schluss = {};
     MerkendeMeldungen gemerkt(meldungen);
     const Rechenumgebung umgebung(ordner, gemerkt);
 
@@ -342,33 +345,52 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
     for (const zor::Befund& b : fruehesEnde)
         if (std::find(lauf.begin(), lauf.end(), b) == lauf.end()) alle.push_back(b);
     alle.insert(alle.end(), lauf.begin(), lauf.end());
+    // Where the report cannot take it (its folder full), the closing section goes to the report's copy beside
+    // the project: the report up to where it began, then its lines, so that the copy never ends with an
+    // earlier run's verdict or without one.
+    std::uintmax_t laenge = 0;
     try {
         vb::CloseAll(); // a run that ended early leaves its report open
+        if (vb::FileExists("LPTZW")) laenge = static_cast<std::uintmax_t>(vb::FileLen("LPTZW"));
         SchlussSchreiben(ausgang, alle, fragenLauf,
                          ausgang == Anfrageausgang::Abgebrochen ? gemerkt.Letzte() : std::string());
     } catch (const vb::ScriptExhausted&) {
         throw;
     } catch (const std::exception& e) {
         vb::CloseAllQuietly();
-        if (ausgang == Anfrageausgang::Abgebrochen) return ausgang; // the user has been told why already
-        const std::string grund = zor::SchreibfehlerText(e);
-        zor::Melden("Die Berechnung wurde abgebrochen:\r\n\r\nDas Ergebnis konnte nicht in den Bericht "
-                    "geschrieben werden:\r\n" +
-                        (grund.empty() ? std::string(e.what()) : grund),
-                    vb::vbExclamation);
+        if (ausgang != Anfrageausgang::Abgebrochen) {
+            const std::string grund = zor::SchreibfehlerText(e);
+            zor::Melden("Die Berechnung wurde abgebrochen:\r\n\r\nDas Ergebnis konnte nicht in den Bericht "
+                        "geschrieben werden:\r\n" +
+                            (grund.empty() ? std::string(e.what()) : grund),
+                        vb::vbExclamation);
+        }
+        // (the user has been told why it was abandoned: the last message)
+        if (schluss)
+            *schluss = {laenge,
+                        SchlussZeilen(Anfrageausgang::Abgebrochen, alle, fragenLauf, gemerkt.Letzte())};
         return Anfrageausgang::Abgebrochen;
     }
-    // The box that ends the calculation: what the last run did not verify, and the questions its report leaves
-    // to the user, which also a run without findings tells in a box (one abandoned has told its cause).
+    // The box that ends the calculation: the findings of the closing section, and the questions the report of
+    // the last run leaves to the user, which also a run without findings tells in a box (one abandoned has
+    // told its cause). A run that ended early at a stage has told why; the box lists its findings where there
+    // are more than that stage's, or where the stage's end told none (the wall foot above the load zero
+    // point).
     const std::string rueckfragen = RueckfragenKasten(fragenLauf, boxZeilen);
-    const std::string schluss = "\r\nEinzelheiten stehen im Bericht.";
-    if (ausgang == Anfrageausgang::Unvollstaendig)
-        zor::Melden("Die Berechnung ist durchgelaufen, aber nicht nachgewiesen:\r\n\r\n" +
-                        zor::BefundZeilen(lauf, boxZeilen) +
-                        (rueckfragen.empty() ? "" : "\r\n" + rueckfragen) + schluss,
+    const std::string einzelheiten = "\r\nEinzelheiten stehen im Bericht.";
+    const auto liste = [&](const char* kopf) {
+        zor::Melden(std::string(kopf) + "\r\n\r\n" + zor::BefundZeilen(alle, boxZeilen) +
+                        (rueckfragen.empty() ? "" : "\r\n" + rueckfragen) + einzelheiten,
                     vb::vbExclamation);
+    };
+    const bool vorzeitig =
+        ausgang == Anfrageausgang::NichtNachgewiesen || ausgang == Anfrageausgang::WandfussOberhalb;
+    if (ausgang == Anfrageausgang::Unvollstaendig)
+        liste("Die Berechnung ist durchgelaufen, aber nicht nachgewiesen:");
+    else if (vorzeitig && (alle.size() > 1 || ausgang == Anfrageausgang::WandfussOberhalb))
+        liste("Die Berechnung endete vorzeitig und ist nicht nachgewiesen:");
     else if (!rueckfragen.empty() && ausgang != Anfrageausgang::Abgebrochen)
-        zor::Melden(rueckfragen + schluss, vb::vbInformation);
+        zor::Melden(rueckfragen + einzelheiten, vb::vbInformation);
     return ausgang;
 }
 

@@ -37,16 +37,23 @@
 // point ends the run there. Every stage is a call through the slots of run_stages.h.
 //
 // The verdict. Every check that the report of a run prints as not met is a finding (frame/findings.h), made
-// by the stage that prints the verdict (the verifications of a stage, the slip circle's table and the design
-// at the end of the run) in the order of the report; a stage without a valid result is one too. A run that
+// by the stage that prints the verdict (the echo of stage a for a sloped bottom its soil does not hold, the
+// verifications of a stage, the slip circle's table and the design at the end of the run) in the order of the
+// report; a stage without a valid result is one too. A run that
 // goes through to its end with a finding ends "nicht nachgewiesen" (Laufausgang::Unvollstaendig), and so does
 // the calculation when its last run does: the box lists the findings with load case, stage, the check and its
 // figure against the required one (boxZeilen lines, "… und N weitere" beyond them). A run without one ends as
-// "Ende". A run that ends early names the stage where it ended among its findings ("kein Gleichgewicht" or the
-// wall foot above the load zero point, each without a valid result). The question the report leaves to the
-// user ("Negative Auflagerkraft zulässig ?") is no finding: a run that only asks stays verified. The box of a
-// run not verified lists the questions of the last run below its findings; a calculation otherwise (verified,
-// or ended early at a stage, whose message has been shown) that asks any tells them in a box of its own. Each
+// "Ende". A run that ends early names the stage where it ended among its findings, each without a valid
+// result: in the words of the message that said why (zor::Abbruchbefund; the stand-ins' stages, which tell
+// nothing: "kein Gleichgewicht" or "nicht nachgewiesen, Berechnung hier beendet"), or the wall foot above the
+// load zero point. A calculation that ends early so with more findings than that stage's (those of the stages
+// before it, or of an earlier run that ended at the wall-foot check), or at the wall-foot check, which no
+// message tells, ends with a box that lists them all ("Die Berechnung endete vorzeitig und ist nicht
+// nachgewiesen:"), as the closing section does. The questions the report leaves to the user ("Negative
+// Auflagerkraft zulässig ?", "Standsicherheit der Sohlböschung ?") are no findings: a run that only asks
+// stays verified. The box of a run not verified lists the questions of the last run below its findings; a
+// calculation otherwise (verified, or ended early at a stage, whose message has been shown) that asks any
+// tells them in a box of its own. Each
 // question is a line where there are boxZeilen of them at most; more are counted and said to stand at the end
 // of the report (report_verdict.h: RueckfragenKasten). An abandoned calculation tells none.
 //
@@ -69,6 +76,7 @@
 #include "earthpressure/state.h"
 #include "frame/findings.h"
 #include "frame/messages.h"
+#include "frame/report_copy.h"
 #include "frame/project_data.h"
 #include "frame/run_status.h"
 #include "verification/deep_slip_section.h"
@@ -142,10 +150,13 @@ inline constexpr std::size_t kBoxBefunde = 8;
 // nachgeben, when given, is called before each run (the request's yield to the window system). befunde, when
 // given, receives what the last run did not verify (frame/findings.h), for the pictures; fragen the questions
 // its report leaves to the user. The box that ends the calculation names boxZeilen findings and boxZeilen
-// questions at most (SIZE_MAX: every one).
+// questions at most (SIZE_MAX: every one). schluss, when given, receives the closing section where the
+// report could not take it (its folder full: the outcome is then Abgebrochen, with why), for its copy beside
+// the project (frame/report_copy.h), and nothing missing otherwise.
 Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordner, zor::Meldungen& meldungen,
                          const std::function<void()>& nachgeben = {}, zor::Befunde* befunde = nullptr,
-                         zor::Rueckfragen* fragen = nullptr, std::size_t boxZeilen = kBoxBefunde);
+                         zor::Rueckfragen* fragen = nullptr, std::size_t boxZeilen = kBoxBefunde,
+                         Anzeigen::Berichtsschluss* schluss = nullptr);
 
 // On the project data in place. Moves every wall load of every load case that lies less than 0.005 m from a
 // support level of any stage (the eight support levels ZAnker of every stage, as the anchor page lists them)

@@ -65,14 +65,15 @@ int ProjektRechnen(const std::string& projektDatei) {
     DListe::Aktualisieren(P.GanzerName);
     // Its output lists every finding and every question the report leaves to the user, as the end of the
     // report does.
+    Anzeigen::Berichtsschluss schluss;
     const Anfrageausgang ausgang = Berechnen(v.plan, {}, zor::AngeschlosseneMeldungen(), {}, nullptr, nullptr,
-                                             std::numeric_limits<std::size_t>::max());
+                                             std::numeric_limits<std::size_t>::max(), &schluss);
     // What the request and the report window do after the runs: the slip-circle input and the report's copy
     // beside the project; after an abandoned run the report alone, which ends with why.
     const bool abgebrochen = ausgang == Anfrageausgang::Abgebrochen;
     const bool gleitkreis = abgebrochen || GleitkreisEingabeNebenProjekt(P.GanzerName);
     std::string grund;
-    const Anzeigen::KopieErgebnis kopie = Anzeigen::DruckDateiKopieren(&grund);
+    const Anzeigen::KopieErgebnis kopie = Anzeigen::DruckDateiKopieren(&grund, &schluss);
     if (kopie != Anzeigen::KopieErgebnis::Ok)
         zor::Melden(Anzeigen::KopieMeldung(kopie, grund), vb::vbExclamation);
     if (abgebrochen) return kLaufNichtFertig;

@@ -7,7 +7,8 @@
 // says so and ends with kOrdnerBelegt before it touches a file. Messages go to the connected sink
 // (frame/messages.h); the tool of the tests connects MeldungenAufStderr. The current folder is the working
 // folder of the run; the report copy and the slip-circle input ".gl1"/".gl2" are written beside the project
-// file read (after an abandoned run the report copy alone, which ends with why).
+// file read (after an abandoned run the report copy alone, which ends with why, also where the working folder
+// could not take that end).
 #include <string>
 #include <string_view>
 

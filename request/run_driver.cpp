@@ -225,8 +225,10 @@ Anfrageausgang Anfrage() {
 
     // 14.-17. The runs; the project as saved in step 12 comes back after the last.
     zor::Befunde befunde;
-    const Anfrageausgang ausgang =
-        Berechnen(v.plan, {}, zor::AngeschlosseneMeldungen(), [&F] { AufrufLauf(F.Nachgeben); }, &befunde);
+    Anzeigen::Berichtsschluss schluss;
+    const Anfrageausgang ausgang = Berechnen(
+        v.plan, {}, zor::AngeschlosseneMeldungen(), [&F] { AufrufLauf(F.Nachgeben); }, &befunde, nullptr,
+        kBoxBefunde, &schluss);
     P = gesichert;
     const bool abgebrochen = ausgang == Anfrageausgang::Abgebrochen;
     // The project as saved counts as read (the pages no longer offer the defaults of a new project), and the
@@ -246,7 +248,7 @@ Anfrageausgang Anfrage() {
     Freigeben();
     rechnet = false;
     AufrufLauf(F.EndeFokus);
-    const bool bericht = !F.BerichtFensterZeigen || F.BerichtFensterZeigen();
+    const bool bericht = !F.BerichtFensterZeigen || F.BerichtFensterZeigen(schluss);
     // A run that ended at a stage not verified has pictures of the stages before it only; the report says why.
     if (ausgang != Anfrageausgang::NichtNachgewiesen && !abgebrochen) AufrufLauf(F.GrafikFensterLaden, befunde);
     return MitKopien(ausgang, gleitkreis && bericht);

@@ -17,7 +17,9 @@
 //
 // Failures: a run that cannot go on is abandoned (calculation.h): its report ends with why, and the report
 // window shows it and copies it beside the project file as after every run, so that the copy there says how
-// the last run of the project saved ended (never the verdict of an earlier run); no slip-circle input is
+// the last run of the project saved ended (never the verdict of an earlier run; where the working folder is
+// full and the report cannot take its end, the window gets that end, the copy ends with it and the window
+// shows the copy); no slip-circle input is
 // copied and no pictures are shown. Pointer and buttons are restored, and the project data are those saved
 // before the runs; the project file is not touched after that save. A failed save ends the request before
 // any run.

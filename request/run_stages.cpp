@@ -28,6 +28,11 @@ Laufstufen Standard() {
     s.EingabeAuswerten = [](Stufenwerte& w) {
         w.eingabe = zorma::EingabeAuswerten();
         w.sicker = w.eingabe.Sicker;
+        // the report's first findings and questions: those of the echo of the input
+        w.nachweis.Befunde.insert(w.nachweis.Befunde.begin(), w.eingabe.Befunde.begin(),
+                                  w.eingabe.Befunde.end());
+        w.nachweis.Rueckfragen.insert(w.nachweis.Rueckfragen.begin(), w.eingabe.Rueckfragen.begin(),
+                                      w.eingabe.Rueckfragen.end());
     };
     s.ErddruckBerechnen = [](Stufenwerte& w) { w.erddruck = zormb::ErddruckBerechnen(w.eingabe, w.sicker); };
     s.WandStatik = [](Stufenwerte& w, zor::Laufstatus& status) {

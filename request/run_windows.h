@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/findings.h"
+#include "frame/report_copy.h"
 
 namespace zorrun {
 
@@ -33,9 +34,10 @@ struct Fensteraufrufe {
     // window while it prints), and the request then makes no run.
     std::function<bool()> ErgebnisFensterEntladen;
     // After a run: the report window shown (not modal); loading it copies the report beside the project file
-    // as ".AUS". False when that copy could not be written (Anzeigen::NichtGeschrieben; the window has said
-    // so).
-    std::function<bool()> BerichtFensterZeigen;
+    // as ".AUS", with the closing section the report could not take where one is missing (the copy is then
+    // the run's whole report, and the window shows it). False when that copy could not be written
+    // (Anzeigen::NichtGeschrieben; the window has said so).
+    std::function<bool(const Anzeigen::Berichtsschluss&)> BerichtFensterZeigen;
     // After a run: the graphics window loaded, which runs the picture sequence; what the run did not verify
     // decides which pictures are marked "nicht nachgewiesen" and which stages show no result.
     std::function<void(const zor::Befunde&)> GrafikFensterLaden;

@@ -1,5 +1,7 @@
 #include "run/connect_windows.h"
 
+#include <memory>
+
 #include "platform/forms/forms.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -52,8 +54,8 @@ Fensteraufrufe Standard() {
     f.ProfilListeLaden = [] { Laden("frmProfile"); };
     f.MaskenEntladen = zorm1::MaskenEntladen;
     f.ErgebnisFensterEntladen = [] { return vb::Unload<frmAnzeigen>() && vb::UnloadByName("frmZorG1"); };
-    f.BerichtFensterZeigen = [] {
-        auto& bericht = vb::form<frmAnzeigen>();
+    f.BerichtFensterZeigen = [](const Anzeigen::Berichtsschluss& schluss) {
+        auto& bericht = vb::Load(std::make_unique<frmAnzeigen>(schluss));
         bericht.Show();
         HauptfensterErreichbar(); // the report window opened over the main window
         return bericht.KopieGeschrieben();

@@ -114,6 +114,10 @@ struct Wandloesung {
     // superposition) that the solution mobilises, 0..1: as applied where it is a load of the beam, the springs'
     // pushing forces of a bedded foot. Negative: not known (another foot mode).
     float ErdwiderstandAnteil = -1.0f;
+    // The passive resistance in front was superposed with the earth pressure (the load diagram below the load
+    // zero point is its net part): a stage of a closed wall whose superposition is switched on and that no
+    // bedding under a support or a rock foot keeps from it.
+    bool Ueberlagert = false;
     // A foot hinged in rock under supports, not bedded: each support's force in the state found and the most
     // it takes in a state the wall can take (empty for any other foot).
     std::vector<Stuetzhuelle> Huelle;

@@ -179,6 +179,7 @@ Wandloesung Loesung(const Statikstufe& stufe) {
     w.Erdwiderstand = stufe.erdwiderstand;
     w.Einwirkungen = stufe.einwirkungen;
     w.ErdwiderstandGesucht = stufe.erdwiderstandGesucht;
+    w.Ueberlagert = stufe.ueberlagert;
     w.Huelle = stufe.huelle;
     if (P.Wandfuss == 3) w.ErdwiderstandAnteil = std::clamp(stufe.erdwiderstandAnteil, 0.0f, 1.0f);
     w.SohlSpannung = St.SohlSpannung;

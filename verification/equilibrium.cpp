@@ -420,9 +420,9 @@ void GleichgewichtBerechnen(Wandwerte& w) {
 }
 
 void GleichgewichtDrucken(const Wandwerte& w, zor::Befunde* befunde) {
-    // (a bedded stage is not superposed: its springs are the soil in front)
-    if (P.Wandart != 1 && zormcom::Lauf.kzUebAkt != 0 && St.BettungStufe == 0 &&
-        w.zFuss - 0.001f > St.ZRuhedruckFuss && P.Erddruckart == 1) {
+    // Where the statics superposed the stage (a bedded cantilever too; not a bedded stage under a support or
+    // on rock, whose springs are the soil in front).
+    if (w.Ueberlagert && w.zFuss - 0.001f > St.ZRuhedruckFuss && P.Erddruckart == 1) {
         ZeileDrucken(Einzug(), "Beginn des verbleibenden Erdwiderstandes");
         Drucken(Einzug(), "nach der Überlagerung mit dem Erddruck:   z =  ");
         ZahlDrucken(St.ZRuhedruckFuss, 8, 2);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "earthpressure/check_figure.h"
+#include "earthpressure/floor_slope.h"
 #include "earthpressure/report_file.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
@@ -45,8 +46,7 @@ Gleitkreisergebnisse GleitkreisErgebnisse(const std::vector<Zormg::Kreisergebnis
 }
 
 float GleitkreisErfSicherheit(int16_t erddruckart, float ruheProz) {
-    const float ruhe = erddruckart == 2 ? 1.0f : std::clamp(ruheProz, 0.0f, 100.0f) / 100.0f;
-    return 1.3f + 0.1f * ruhe;
+    return zorma::GelaendeErfSicherheit(erddruckart, ruheProz);
 }
 
 Gleitkreisurteil GleitkreisUrteil(float eta, int16_t status, bool teil, float erf) {

@@ -95,6 +95,7 @@ struct Pruefer {
     Zustandsurteil u;
     double zF = 0.0, lang = 1.0;
     double tKraft = 0.02, tMomentGrund = 0.02, tDruecken = 0.01;
+    std::vector<int> genannt{}; // the rows of given passive points a failure has named
 
     double W(int i, int spalte) const { return w.Wert(i, spalte); }
     void Fehler(Art art, double z, double wert, double grenze, std::string text, std::string rat = "") {
@@ -126,9 +127,26 @@ struct Pruefer {
     std::string Bei(double z) const { return "bei z = " + Zahl(z) + " m"; }
     // The soil in front would have to give `boden` = `last` - `aktion` (kN/m2, positive towards the
     // excavation: it pulls) where it gives between none and `passiv` (negative); above the excavation level
-    // there is none, and the wall carries `last` where its actions are `aktion`.
+    // there is none, and the wall carries `last` where its actions are `aktion`. Where the passive diagram
+    // pulls there because of a point the user gave that pulls, the failure is that point's (named once).
     void BodenFehler(double z, double last, double aktion, double passiv, double zAush) {
         const double boden = last - aktion;
+        if (z >= zAush - 0.001 && boden > 0.0 && Ordinate(d.Erdwiderstand, z, true) > 0.0) {
+            const Vorgabepunkt* punkt = nullptr;
+            for (const Vorgabepunkt& v : d.Vorgabe)
+                if (v.e > 0.0f && (!punkt || std::fabs(v.z - z) < std::fabs(punkt->z - z))) punkt = &v;
+            if (punkt) {
+                if (std::find(genannt.begin(), genannt.end(), punkt->zeile) != genannt.end()) return;
+                genannt.push_back(punkt->zeile);
+                Fehler(Art::Boden, z, -boden, -passiv,
+                       "der vorgegebene Erdwiderstand zieht: Zeile " + std::to_string(punkt->zeile) +
+                           " der Seite \"Erdwiderstand gegeben\" (t = " + Zahl(punkt->z - zAush) +
+                           " m ab Aushubsohle, z = " + Zahl(punkt->z) + " m) gibt eph = " + Zahl(punkt->e) +
+                           " kN/m2; der Boden vor der Wand kann nur drücken",
+                       "Geben Sie den Erdwiderstand dort drückend (negativ) ein.");
+                return;
+            }
+        }
         std::string t;
         if (z < zAush - 0.001)
             t = "über der Aushubsohle trägt die Wand " + Bei(z) + " " + Zahl(last) + " kN/m2, Erd- und "

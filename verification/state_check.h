@@ -4,18 +4,20 @@
 // Q), the load case's actions without the soil in front, the design passive resistance and the wall loads.
 // A state the wall can take:
 //  - is a state at all: every figure of the rows is a number (finite);
-//  - carries every load of the load case: the actions over the wall sum to the resultant the equilibrium table
+//  - carries every load of the load case: the actions over the wall sum to the resultant the equilibrium
+//  table
 //    states (Einwirkungsresultierende), where it is given;
 //  - is in equilibrium with every load: along each field the shear falls by the field's load and the moment
-//    follows the shear and the load (the rows' own fields, integrated here); at a point row the shear jumps by
-//    the row's force only and the moment jumps only where a wall moment of the load case acts; every point
+//    follows the shear and the load (the rows' own fields, integrated here); at a point row the shear jumps
+//    by the row's force only and the moment jumps only where a wall moment of the load case acts; every point
 //    row that is no support, spring or hinge is a wall load of the load case (its force and its moment, at
 //    its depth or where the node builder moved it, up to 0.105 m), and every wall load of the load case on
 //    the wall is such a row;
 //  - takes the load of each field as the actions plus the soil in front, the soil in front between none and
 //    its design passive resistance: soil = field load - actions lies in [passive, 0] (ordinates negative
 //    towards the earth side; above the passive diagram, and above the excavation level, the passive is 0, so
-//    there the field carries the actions exactly);
+//    there the field carries the actions exactly); where it would pull because a passive point the user gave
+//    pulls (a positive ordinate), the failure names that point (once) and asks for it pushing;
 //  - is held as its head and its foot hold it: a free head has neither moment nor shear, a hinged head no
 //    moment, a head fixed but displaceable no shear; the foot gives only what its mode can (Fusshalt);
 //  - has every force that holds it pushing: a support (and the held head) towards the earth side, unless the
@@ -23,19 +25,21 @@
 //    pulls is the user's question ("Negative Auflagerkraft zulässig ?") and no failure; the earth support
 //    always, with what it carries beside the beam (Abgeschnitten; a residue down to -0.1 kN/m, the earth
 //    support's own tolerance, counts as none);
-//  - has no force that pulls beyond five times all the wall's loads together (Zustandsurteil::Lasten): a support,
+//  - has no force that pulls beyond five times all the wall's loads together (Zustandsurteil::Lasten): a
+//  support,
 //    the head, the rock or point at the foot, the earth support or a spring of the bedding that pulls (the
 //    user's question, or the soil behind the wall), or a hinge's coupling force, beyond them holds the wall
 //    with another as a force couple, the two less than a fifth of the loads' lever apart (forces that push
 //    are what they hold);
 //  - has the springs of a bedding that push, with the soil in front in the fields, give no more below the
 //    excavation level than the whole passive resistance there (Erdwiderstandsfaktor times the design one);
-//  - moves, at no row, by more than the wall is long (a deflection of kilometres is no state but a mechanism).
+//  - moves, at no row, by more than the wall is long (a deflection of kilometres is no state but a
+//  mechanism).
 // Without actions (an empty list) the soil in front and the actions' resultant are not read.
 //
-// Units as the rows: depths m, w mm, phi mm/m, M kNm/m, Q kN/m, ordinates kN/m2. Signs as the solver's: a load
-// ordinate positive towards the excavation takes from the shear (dQ/dz = -p, dM/dz = Q); a force that holds
-// the wall towards the earth side adds to the shear (a support's "+").
+// Units as the rows: depths m, w mm, phi mm/m, M kNm/m, Q kN/m, ordinates kN/m2. Signs as the solver's: a
+// load ordinate positive towards the excavation takes from the shear (dQ/dz = -p, dM/dz = Q); a force that
+// holds the wall towards the earth side adds to the shear (a support's "+").
 //
 // Tolerances, relative to the loads, so that a sound state never fails. The rows are single precision and the
 // table drops a moment or a shear below 0.01 (statics/stage.h); the diagrams are single precision and meet on
@@ -49,9 +53,9 @@
 //  - the actions' resultant: 0.05 kN/m plus 0.5 % of the actions' magnitudes (the redistribution figures and
 //    the superposition build their diagrams in single precision on depths within 0.001 m);
 //  - a soil ordinate: 0.05 kN/m2 plus 0.2 % of the actions' and the passive's ordinates there and of the
-//    stage's largest ordinate, read at least 2 mm inside each field (the 1 mm on which diagrams meet); a field
-//    fails only where what its soil would give beyond that makes a force over the field beyond a force's
-//    tolerance (a residue of the diagrams' rounding makes none);
+//    stage's largest ordinate, read at least 2 mm inside each field (the 1 mm on which diagrams meet); a
+//    field fails only where what its soil would give beyond that makes a force over the field beyond a
+//    force's tolerance (a residue of the diagrams' rounding makes none);
 //  - the springs that push: 1 % of the passive resistance plus a force's tolerance;
 //  - a force couple: beyond five times the loads together by 0.02 kN/m plus 1e-5 of them.
 #include <limits>
@@ -90,6 +94,13 @@ struct Wandlast {
     float z = 0.0f, dQ = 0.0f, dM = 0.0f;
 };
 
+// A passive point the user gave for the stage (the page "Erdwiderstand gegeben"): its row on the page, its
+// depth (m) and its ordinate as entered (kN/m2; negative where it pushes, as the page asks).
+struct Vorgabepunkt {
+    int zeile = 0;
+    float z = 0.0f, e = 0.0f;
+};
+
 struct Zustandsdaten {
     const zormc::Wandloesung* wand = nullptr; // the rows as the table prints them
     // The actions: every load of the load case on the wall but the soil in front (earth and water pressure,
@@ -99,6 +110,9 @@ struct Zustandsdaten {
     // The design passive resistance in front (negative ordinates; 0 outside the diagram).
     zor::Ordinatenliste Erdwiderstand;
     std::vector<Wandlast> Wandlasten; // the wall loads of the load case that act on the wall (z <= foot)
+    // The passive points the user gave for the stage (none where the stage's passive resistance is computed):
+    // where the soil in front would pull because a point the user gave pulls, the failure names that point.
+    std::vector<Vorgabepunkt> Vorgabe;
     Kopfhalt Kopf = Kopfhalt::Frei;
     Fusshalt Fuss = Fusshalt::Frei;
     float zAush = 0.0f; // the excavation level: no soil in front above it

@@ -633,8 +633,8 @@ Kraftbilanz KraftbilanzPruefen(const zormc::Wandloesung& w, const Fusszeile& f) 
     return b;
 }
 
-void KraftbilanzMelden(const Kraftbilanz& b) {
-    if (b.Geschlossen) return;
+std::string KraftbilanzMelden(const Kraftbilanz& b) {
+    if (b.Geschlossen) return "";
     using zorma::HinweisZahl;
     std::string t = "Lastfall " + std::to_string(P.LFNr) + ", Aushub " + std::to_string(P.AushNr) +
                     ": die Kräfte der Zustandsgrößen schließen nicht mit der Belastung.";
@@ -649,6 +649,7 @@ void KraftbilanzMelden(const Kraftbilanz& b) {
     zorma::HinweisDrucken(Einzug(), "*** " + t);
     Leerzeilen();
     zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
+    return t;
 }
 
 Bettungstabelle BettungsTabelle(const zormc::Bettungsdatei& b) {

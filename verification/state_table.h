@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "earthpressure/handover_a.h"
@@ -113,8 +114,8 @@ struct Kraftbilanz {
 // FussZeileBerechnen, called in that order, against the rows of the beam w.
 Kraftbilanz KraftbilanzPruefen(const zormc::Wandloesung& w, const Fusszeile& f);
 // When the balance is open: the "***" lines that name load case, stage and what does not close, and the
-// same as a message to the user. Nothing otherwise.
-void KraftbilanzMelden(const Kraftbilanz& b);
+// same as a message to the user, which it returns. Nothing otherwise ("").
+std::string KraftbilanzMelden(const Kraftbilanz& b);
 
 // The bedding table of the stage (rows 1..: depth, given and reduced modulus; row 0 unused), when the statics
 // reduced a spring (Da false otherwise): the table's foot level, and the last row reduced by more than 0.01.

@@ -175,7 +175,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
     Aufrufen(s.Erdwiderstand, w); // 1
     if (!keinGleichgewicht.empty()) {
         // The wall of this stage has no equilibrium: the reason, and the run ends here.
-        KeinGleichgewichtMelden(keinGleichgewicht);
+        befunde.push_back(KeinGleichgewichtMelden(keinGleichgewicht));
         return Nachweisausgang::NichtNachgewiesen;
     }
     // The table and its balance first, so that no verdict of the stage reads as met beside forces that do
@@ -221,7 +221,7 @@ Nachweisausgang Nachweise(const zormcom::Eingabewerte& eingabe, const zormb::Erd
         OhneErgebnisMelden(ohneErgebnis, w.FussOhneKonvergenz && St.BettungStufe == 0);
     }
     if (!bilanz.Geschlossen) {
-        KraftbilanzMelden(bilanz);
+        befunde.push_back(zor::Abbruchbefund(P.LFNr, P.AushNr, KraftbilanzMelden(bilanz)));
         return Nachweisausgang::NichtNachgewiesen;
     }
     if (!zustand.Zulaessig()) {
@@ -328,6 +328,9 @@ Zustandsdaten StufenZustand(const zormc::Wandloesung& w) {
     d.FelsZugFrage = wf == 3 && gebettet;
     d.Modellzustand = !w.ErdwiderstandGesucht;
     d.Erdwiderstandsfaktor = std::max(1.0f, P.Etap);
+    for (int k = 1; k <= Lauf.AnzEphGegeben && k <= 15; ++k)
+        d.Vorgabe.push_back(
+            {k, Lauf.EphGegAktZ[static_cast<std::size_t>(k)], Lauf.EphGegAktE[static_cast<std::size_t>(k)]});
     d.Abgeschnitten = P.Wandart == 1 ? St.AbgeschnDruck : 0.0f;
     // The actions' resultant of the equilibrium table (its additional stresses only where the stage has rows of
     // them), where no figure scales the earth pressure it redistributes or adds a pressure of its own (the own
@@ -373,13 +376,14 @@ zor::Befund ZustandUnzulaessigMelden(const Zustandsurteil& u) {
             true};
 }
 
-void KeinGleichgewichtMelden(const std::string& grund) {
+zor::Befund KeinGleichgewichtMelden(const std::string& grund) {
     std::string t = grund + " Die Berechnung endet hier.";
     zorma::Leerzeilen();
     zorma::HinweisDrucken(zorma::Einzug(), t);
     zorma::Leerzeilen();
     if (t.rfind("*** ", 0) == 0) t.erase(0, 4);
     zor::Melden(t, vb::vbOKOnly | vb::vbExclamation);
+    return zor::Abbruchbefund(P.LFNr, P.AushNr, t);
 }
 void GleichgewichtAbschnitt(Wandwerte& w, zor::Befunde& befunde, bool mitErgebnis) {
     GleichgewichtBerechnen(w);

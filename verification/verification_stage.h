@@ -11,10 +11,10 @@
 // stage). It answers whether the run goes on (Unvollstaendig: it goes on, but the stage is not verified, and
 // its findings say why): WandfussOberhalb when the required-embedment section finds the wall foot above the
 // load zero point (after that section); NichtNachgewiesen, with the reason in the report and as a message
-// naming load case and stage, when the statics found no equilibrium for the stage (keinGleichgewicht, its
-// reason, after section 1), or when the forces of the state-quantity table do not close with the load (after
-// the table; its verdicts then read "nicht nachgewiesen"). The run (request/calculation.h) steps the stages
-// and load cases and ends the run.
+// naming load case and stage (its finding reads as that message), when the statics found no equilibrium for
+// the stage (keinGleichgewicht, its reason, after section 1), or when the forces of the state-quantity table
+// do not close with the load (after the table; its verdicts then read "nicht nachgewiesen"). The run
+// (request/calculation.h) steps the stages and load cases and ends the run.
 //
 // What the stage does not verify goes to stand.Befunde (frame/findings.h), one finding per check that the
 // report prints as not met, in the order of the report: the earth support (of the piles too), a negative
@@ -129,8 +129,9 @@ Wandwerte NachweiseVorbereiten(const zormcom::Eingabewerte& eingabe, const zormc
 void ErdwiderstandAbschnitt(const Wandwerte& w);
 // prints what EinbindungBerechnen computed
 void EinbindungAbschnitt(const Wandwerte& w, bool bilanzOffen, zor::Befunde& befunde);
-// The stage without equilibrium: the statics' reason in the report and as a message; the run ends there.
-void KeinGleichgewichtMelden(const std::string& grund);
+// The stage without equilibrium: the statics' reason in the report and as a message; the run ends there. Its
+// finding reads as the message (zor::Abbruchbefund).
+zor::Befund KeinGleichgewichtMelden(const std::string& grund);
 // What the check of the state (verification/state_check.h) reads of the stage in hand (its values loaded,
 // NachweiseVorbereiten): the rows, actions and passive resistance of the statics' solution w, the head and
 // the foot as the stage's mode holds them, the wall loads of the load case that act in it (gamQ with partial

@@ -1,6 +1,7 @@
 // The echo of the input in the report: whole reports of example projects compared line by
 // line with reports checked by hand, and single sections that depend on one switch.
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "earthpressure/stage_a.h"
@@ -284,23 +285,51 @@ TEST_F(Echo, StageOptionsThatPrintNothing) {
 
 // A bottom falling more steeply than the friction angle of the soil it cuts gets a notice after its slope
 // lines, with the slope's angle and the least friction angle of the layers between the excavation level and
-// the foot of the slope (sand phi 30 down to 3 m, clay phi 22,5 below): 1 m over 2 m is atan(1/2) = 26,6°,
-// 2 m over 2 m 45°.
-TEST_F(Echo, ABottomSteeperThanItsSoilsFrictionGetsANotice) {
+// the foot of the slope (sand phi 30, c 0 down to 3 m, clay phi 22,5, c 10, gamma 19 below): 1 m over 2 m is
+// atan(1/2) = 26,6 deg, 2 m over 2 m 45 deg. Only the clay's cohesion holds it, up to Culmann's limiting
+// height with the design values; under global safety (the project's) phi and c divided by 1,3:
+//     phi_d = atan(tan 22,5 / 1,3) = atan(0,31863) = 17,6732 deg, c_d = 10 / 1,3 = 7,6923 kN/m2,
+//     H = 4 c_d / gamma * sin 45 cos phi_d / (1 - cos(45 - phi_d)) = 1,61943 * 0,70711 * 0,95280 / 0,11160
+//       = 9,7768 m;
+// under partial factors of 1,25: phi_d = atan(0,33137) = 18,3337 deg, c_d = 8, H = 1,68421 * 0,70711 *
+// 0,94924 / 0,10636 = 10,6282 m. A slope 1 mm within its limiting height is verified and left to the user to
+// check (the notice says what); 1 mm beyond it, or in the sand without cohesion at any depth, it is a finding
+// of the stage, and the notice says what to change. The clay cut into two layers at 6 m, the same soil, holds
+// as high.
+TEST_F(Echo, ABottomSteeperThanItsSoilsFrictionStandsAsHighAsItsCohesionHoldsIt) {
     struct Fall {
         float zAush, x1, x2, h;
+        bool teil;               // partial factors of 1,25 (else global safety)
+        bool geteilt;            // the clay in two layers, from 3 and from 6 m
         std::string winkel, phi; // empty: no notice
+        double grenze;           // by hand (above); 0: none (no cohesion)
     };
+    const float hg = 9.7768f, ht = 10.6282f;
     const Fall faelle[] = {
-        {4.0f, -1.0f, -3.0f, 1.0f, "26,6", "22,5"}, // in the clay
-        {4.0f, -1.0f, -4.0f, 1.0f, "", ""},         // 18,4° in the clay
-        {1.0f, -1.0f, -3.0f, 1.0f, "", ""},         // 26,6° in the sand
-        {2.0f, 0.0f, -2.0f, 2.0f, "45,0", "22,5"},  // from the sand into the clay
+        {4.0f, -1.0f, -3.0f, 1.0f, false, false, "26,6", "22,5", -1.0}, // in the clay, far within
+        {4.0f, -1.0f, -4.0f, 1.0f, false, false, "", "", 0.0},          // 18,4 deg in the clay
+        {1.0f, -1.0f, -3.0f, 1.0f, false, false, "", "", 0.0},          // 26,6 deg in the sand
+        {2.0f, 0.0f, -2.0f, 2.0f, false, false, "45,0", "22,5", 0.0},   // from the sand into the clay
+        {4.0f, 0.0f, -(hg - 0.001f), hg - 0.001f, false, false, "45,0", "22,5", 9.7768},
+        {4.0f, 0.0f, -(hg + 0.001f), hg + 0.001f, false, false, "45,0", "22,5", 9.7768},
+        {4.0f, 0.0f, -(hg - 0.001f), hg - 0.001f, false, true, "45,0", "22,5", 9.7768},
+        {4.0f, 0.0f, -(hg + 0.001f), hg + 0.001f, false, true, "45,0", "22,5", 9.7768},
+        {4.0f, 0.0f, -(ht - 0.001f), ht - 0.001f, true, false, "45,0", "22,5", 10.6282},
+        {4.0f, 0.0f, -(ht + 0.001f), ht + 0.001f, true, false, "45,0", "22,5", 10.6282},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.zAush << " " << f.x1 << " " << f.x2 << " " << f.h);
+        SCOPED_TRACE(testing::Message()
+                     << f.zAush << " " << f.x1 << " " << f.x2 << " " << f.h << " " << f.teil << f.geteilt);
         ResetProjectData();
         BeispielProjekt();
+        if (f.geteilt)
+            zortest::Bodenschichten({{3.0f, 30.0f, 18.0f, 10.0f, 20.0f, -15.0f, 0.0f, 0.0f},
+                                     {3.0f, 22.5f, 19.0f, 9.0f, 15.0f, -11.25f, 10.0f, 10.0f},
+                                     {5.0f, 22.5f, 19.0f, 9.0f, 15.0f, -11.25f, 10.0f, 10.0f}});
+        if (f.teil) {
+            P.TeilsicherheitenAn = 1;
+            P.gamPhi = P.gamC = 1.25f;
+        }
         Stufe(1, f.zAush);
         zormcom::AushubLaden(1);
         P.StBx1 = f.x1;
@@ -308,7 +337,7 @@ TEST_F(Echo, ABottomSteeperThanItsSoilsFrictionGetsANotice) {
         P.StBH = f.h;
         zormcom::AushubSpeichern(1);
         fs::remove(Datei("LPTZW"));
-        zorma::EingabeAuswerten();
+        const zormcom::Eingabewerte e = zorma::EingabeAuswerten();
         const auto a = Abschnitt("Abböschung der Aushubsohle:", "AUSHUBZUSTAND");
         std::string hinweis;
         bool drin = false;
@@ -320,12 +349,65 @@ TEST_F(Echo, ABottomSteeperThanItsSoilsFrictionGetsANotice) {
         }
         if (f.winkel.empty()) {
             EXPECT_EQ(hinweis, "");
+            EXPECT_TRUE(e.Befunde.empty());
+            EXPECT_TRUE(e.Rueckfragen.empty());
             continue;
         }
-        EXPECT_EQ(hinweis, "*** Aushub 1: die Sohle fällt mit " + f.winkel +
-                               "° steiler ab als der Reibungswinkel phi = " + f.phi +
-                               "° des Bodens darin; ihre Standsicherheit ist nicht nachgewiesen. Eine "
-                               "flachere Abböschung (x2 weiter vor der Wand) vermeidet das. ");
+        const std::string tief = vb::Format(f.h, "0.00");
+        const std::string kopf = "*** Aushub 1: die Sohle fällt mit " + f.winkel +
+                                 "° steiler ab als der Reibungswinkel phi = " + f.phi +
+                                 "° des Bodens darin, " + tief + " m tief. ";
+        const std::string keil =
+            "Ihre Kohäsion hält sie nach Culmann (ebene Gleitkeile durch ihre Böschung, mit den "
+            "Bemessungswerten von phi und c des Bodens vor der Wand) ";
+        const std::string flacher = "Flacher als " + f.phi + "° abböschen (x2 weiter vor der Wand)";
+        if (f.grenze == 0.0) {
+            EXPECT_EQ(hinweis,
+                      kopf +
+                          "Ohne Kohäsion hält der Boden sie in keiner Tiefe: ihre Standsicherheit ist "
+                          "nicht nachgewiesen. " +
+                          flacher + ". ");
+            ASSERT_EQ(e.Befunde.size(), 1u);
+            EXPECT_EQ(zor::BefundText(e.Befunde[0]), "Aushub 1: Sohlböschung, 45,0° steiler als phi = 22,5°, "
+                                                     "Tiefe = " +
+                                                         tief + " > 0,00 m Grenzhöhe");
+            EXPECT_TRUE(e.Rueckfragen.empty());
+            continue;
+        }
+        if (f.grenze < 0.0 || f.h < f.grenze) {
+            // verified as far as a plane wedge goes: the limit beside it, the rest left to the user
+            EXPECT_EQ(hinweis.rfind(kopf + keil + "bis ", 0), 0u) << hinweis;
+            if (f.grenze > 0.0) {
+                EXPECT_EQ(hinweis,
+                          kopf + keil + "bis " + vb::Format(static_cast<float>(f.grenze), "0.00") +
+                              " m Tiefe. Vom Anwender zu prüfen: Wasser in der Böschung, Lasten auf der "
+                              "Sohle und andere Bruchformen als der ebene Gleitkeil. ");
+            }
+            EXPECT_TRUE(e.Befunde.empty());
+            ASSERT_EQ(e.Rueckfragen.size(), 1u);
+            EXPECT_EQ(zor::RueckfrageText(e.Rueckfragen[0])
+                          .rfind("Aushub 1: Standsicherheit der Sohlböschung ? " + f.winkel +
+                                     "° steiler als phi = " + f.phi + "°, " + tief +
+                                     " m tief, nach Culmann bis ",
+                                 0),
+                      0u)
+                << zor::RueckfrageText(e.Rueckfragen[0]);
+            continue;
+        }
+        // 1 mm beyond: the depth rounded up against the limit rounded down, so that they read apart
+        const std::string grenze =
+            vb::Format(static_cast<float>(std::floor(f.grenze * 100.0) / 100.0), "0.00");
+        const std::string tiefe = vb::Format(static_cast<float>(std::ceil(f.h * 100.0) / 100.0), "0.00");
+        EXPECT_EQ(tiefe, tief);
+        EXPECT_EQ(hinweis, kopf + keil + "nur bis " + grenze +
+                               " m Tiefe: ihre Standsicherheit ist nicht nachgewiesen. " + flacher +
+                               " oder höchstens " + grenze + " m tief abböschen. ");
+        ASSERT_EQ(e.Befunde.size(), 1u);
+        EXPECT_EQ(zor::BefundText(e.Befunde[0]),
+                  "Aushub 1: Sohlböschung, 45,0° steiler als phi = 22,5°, Tiefe = " + tiefe + " > " + grenze +
+                      " m Grenzhöhe");
+        EXPECT_FALSE(e.Befunde[0].ohneErgebnis);
+        EXPECT_TRUE(e.Rueckfragen.empty());
     }
 }
 

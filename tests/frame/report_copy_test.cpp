@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -219,14 +220,60 @@ TEST_F(Berichtskopie, AFailedCopyLeavesThePreviousReport) {
     vb::WriteFileBytes("LPTZW", "");
     EXPECT_EQ(Anzeigen::DruckDateiKopieren(), KopieErgebnis::BerichtLeer);
     EXPECT_EQ(vb::ReadFileBytes(kopie), "alt\r\n");
+    // the copy there is an earlier run's, and the message says so
+    EXPECT_EQ(
+        Anzeigen::KopieMeldung(KopieErgebnis::BerichtLeer),
+        "Die Ausgabe-Datei LPTZW der Berechnung ist leer.\r\nNach\r\n" + kopie +
+            "\r\nwurde nichts kopiert.\r\nDie Datei dort ist der Bericht einer früheren Berechnung, nicht "
+            "dieser.");
+    fs::remove(kopie);
     EXPECT_EQ(Anzeigen::KopieMeldung(KopieErgebnis::BerichtLeer),
               "Die Ausgabe-Datei LPTZW der Berechnung ist leer.\r\nNach\r\n" + kopie +
                   "\r\nwurde nichts kopiert.");
+    vb::WriteFileBytes(kopie, "alt\r\n");
     // a project in a folder that is gone: the copy cannot be written
     vb::WriteFileBytes("LPTZW", "neu\r\n");
     P.DateiPfad = (dir_ / "fehlt").string() + "/";
     EXPECT_EQ(Anzeigen::DruckDateiKopieren(), KopieErgebnis::Schreibfehler);
     EXPECT_FALSE(fs::exists(dir_ / "fehlt"));
+}
+
+// A report whose run could not write its end into it (the working folder full): the copy takes the report up
+// to where that end began (a piece of it cut short is dropped) and then its lines, each ended by CR LF; a
+// report that is missing or empty gives a copy of those lines alone. Without such an end the copy is the
+// report.
+TEST_F(Berichtskopie, AReportWithoutItsEndGetsItInItsCopy) {
+    P.DateiName = "Projekt";
+    const std::string kopie = (dir_ / "projekte" / "Projekt.AUS").string();
+    vb::WriteFileBytes(kopie, "alt\r\n");
+    const struct Fall {
+        const char* name;
+        std::optional<std::string> bericht; // none: no report
+        std::uintmax_t laenge;              // where its end began
+        std::string erwartet;
+    } faelle[] = {
+        {"cut short in its end", "Zeile 1\r\nERGEBNIS d", 9,
+         "Zeile 1\r\n\r\nERGEBNIS\r\nnicht nachgewiesen:\r\n"},
+        {"cut short in a line", "Zeile 1\r\nZe", 11,
+         "Zeile 1\r\nZe\r\n\r\nERGEBNIS\r\nnicht nachgewiesen:\r\n"},
+        {"empty", "", 0, "\r\nERGEBNIS\r\nnicht nachgewiesen:\r\n"},
+        {"missing", std::nullopt, 0, "\r\nERGEBNIS\r\nnicht nachgewiesen:\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove("LPTZW");
+        if (f.bericht) vb::WriteFileBytes("LPTZW", *f.bericht);
+        const Anzeigen::Berichtsschluss schluss{f.laenge, {"", "ERGEBNIS", "nicht nachgewiesen:"}};
+        EXPECT_EQ(Anzeigen::DruckDateiKopieren(nullptr, &schluss), KopieErgebnis::Ok);
+        EXPECT_EQ(vb::ReadFileBytes(kopie), f.erwartet);
+    }
+    // a report with its end: copied whole
+    vb::WriteFileBytes("LPTZW", "Zeile 1\r\nERGEBNIS d");
+    EXPECT_EQ(Anzeigen::DruckDateiKopieren(nullptr, nullptr), KopieErgebnis::Ok);
+    EXPECT_EQ(vb::ReadFileBytes(kopie), "Zeile 1\r\nERGEBNIS d\r\n");
+    const Anzeigen::Berichtsschluss ohne;
+    EXPECT_EQ(Anzeigen::DruckDateiKopieren(nullptr, &ohne), KopieErgebnis::Ok);
+    EXPECT_EQ(vb::ReadFileBytes(kopie), "Zeile 1\r\nERGEBNIS d\r\n");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "print_fixture.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/draw/fonts.h"
 #include "report/frmAnzeigen.h"
@@ -99,10 +100,11 @@ TEST_F(Fenster, WithoutTheRunsReportNoEarlierCopyIsShownOrPrintedAsItsReport) {
     vb::WriteFileBytes(kopie, "alter Bericht\r\n");
     auto& a = Anzeige();
     ASSERT_EQ(vb::headless::Log().size(), 1u);
-    EXPECT_EQ(vb::headless::Log()[0].prompt,
-              "Die Ausgabe-Datei LPTZW der Berechnung fehlt.\r\nNach\r\n" + kopie +
-                  "\r\nwurde nichts kopiert.\r\n\r\nEin aktueller Bericht kann "
-                  "nicht angezeigt werden.");
+    EXPECT_EQ(
+        vb::headless::Log()[0].prompt,
+        "Die Ausgabe-Datei LPTZW der Berechnung fehlt.\r\nNach\r\n" + kopie +
+            "\r\nwurde nichts kopiert.\r\nDie Datei dort ist der Bericht einer früheren Berechnung, nicht "
+            "dieser.\r\n\r\nEin aktueller Bericht kann nicht angezeigt werden.");
     EXPECT_EQ(a.Text2.Text(), "");
     EXPECT_EQ(a.Laenge(), 0);
     user::menu("frmAnzeigen.mnuDrucken");
@@ -110,6 +112,28 @@ TEST_F(Fenster, WithoutTheRunsReportNoEarlierCopyIsShownOrPrintedAsItsReport) {
     EXPECT_EQ(vb::headless::Log()[1].prompt, "Es gibt keinen aktuellen Bericht; es wird nichts gedruckt.");
     EXPECT_EQ(Gedruckt("alter Bericht"), nullptr);
     EXPECT_EQ(vb::ReadFileBytes(kopie), "alter Bericht\r\n");
+}
+
+// A run whose report could not take its closing section (the working folder full): the window is loaded with
+// that end, the copy beside the project ends with it, and the window shows and prints the copy, the run's
+// whole report, without a message. The report "LPTZW" holds the run's lines and a closing cut short.
+TEST_F(Fenster, AReportWithoutItsEndIsShownFromItsCopyThatEndsWithIt) {
+    const std::string kopie = (dir_ / "Projekt.AUS").string();
+    vb::WriteFileBytes(kopie, "alter Bericht\r\n             nachgewiesen\r\n");
+    vb::WriteFileBytes("LPTZW", "neuer Bericht\r\n             ERGEB");
+    Anzeigen::Berichtsschluss schluss{
+        15, {"             ERGEBNIS der Berechnung", "             nicht nachgewiesen:"}};
+    auto& a = vb::Load(std::make_unique<frmAnzeigen>(schluss));
+    a.Show();
+    EXPECT_TRUE(vb::headless::Log().empty());
+    EXPECT_TRUE(a.KopieGeschrieben());
+    const std::string ganz =
+        "neuer Bericht\r\n             ERGEBNIS der Berechnung\r\n             nicht nachgewiesen:\r\n";
+    EXPECT_EQ(vb::ReadFileBytes(kopie), ganz);
+    EXPECT_EQ(a.Text2.Text(), ganz);
+    user::menu("frmAnzeigen.mnuDrucken");
+    EXPECT_NE(Gedruckt("nicht nachgewiesen:"), nullptr);
+    EXPECT_EQ(Gedruckt("alter Bericht"), nullptr);
 }
 
 // A copy beside the project file that cannot be written (a folder stands under its name): the window says

@@ -33,6 +33,7 @@
 #include "request/run_stages.h"
 #include "slipcircle/state.h"
 #include "tests/support/environment.h"
+#include "tests/support/kept_findings.h"
 #include "tests/support/run_reset.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/text_file.h"
@@ -332,12 +333,20 @@ void NurDatentraegerVoll(const fs::path& ordner, std::set<std::string>& volle, b
 // come one step further before the disk is full (the working copy, the hand-over files, the report, the
 // result files of every stage, the slip circle). At each the run ends with the program's message that the
 // disk is full, naming the working folder and a file; it never throws, and the project file keeps its bytes.
-// With enough room the run is complete.
+// With enough room the run is complete. The project's folder has room: the report's copy beside the project,
+// where an earlier run left one ending "nachgewiesen", ends with the run's own closing section, which says
+// why it was abandoned (once; where the report got no further than its start, that section alone), whether or
+// not the report in the working folder could take it.
 TEST_F(OhneFenster, AFullWorkingFolderIsToldAsAFullDiskAtEverySizeARunPassesThrough) {
     const std::string projekt = Projekt("Traegerbohlwand_Anker", "P");
     const std::string inhalt = vb::ReadFileBytes(projekt);
+    const std::string kopie = projekt + ".AUS";
+    ASSERT_EQ(zorrun::ProjektRechnen(projekt), zorrun::kLaufFertig) << Meldungen();
+    ASSERT_EQ(zortest::SchlussLesen(zortest::Zeilen(kopie)).urteil, "nachgewiesen");
+    Leeren(arbeit_);
     std::set<std::string> volleDateien;
     bool fertig = false;
+    int ohneSchlussImBericht = 0;
     for (unsigned kb = 4; kb <= 1024 && !fertig; kb += 4) {
         SCOPED_TRACE(std::to_string(kb) + " KB");
         fs::current_path(basis_.path());
@@ -352,11 +361,27 @@ TEST_F(OhneFenster, AFullWorkingFolderIsToldAsAFullDiskAtEverySizeARunPassesThro
             EXPECT_EQ(zor::meldeprotokoll::Eintraege().size(), 0u) << Meldungen();
         } else {
             NurDatentraegerVoll(arbeit_, volleDateien);
+            const std::vector<std::string> zeilen = zortest::Zeilen(kopie);
+            const zortest::Schlussabschnitt schluss = zortest::SchlussLesen(zeilen);
+            EXPECT_EQ(schluss.urteil, "nicht nachgewiesen:");
+            ASSERT_FALSE(schluss.befunde.empty());
+            const std::string& grund = schluss.befunde.back();
+            EXPECT_EQ(grund.rfind("Die Berechnung wurde abgebrochen: ", 0), 0u) << grund;
+            EXPECT_NE(
+                grund.find("Der Datenträger ist voll: Im Ordner " + arbeit_.string() + " ist kein Platz"),
+                std::string::npos)
+                << grund;
+            const std::string text = vb::ReadTextFile(kopie);
+            EXPECT_EQ(text.find("ERGEBNIS der Berechnung"), text.rfind("ERGEBNIS der Berechnung"));
+            if (zortest::SchlussLesen(zortest::Zeilen(arbeit_ / "LPTZW")).urteil.empty())
+                ++ohneSchlussImBericht;
         }
         EXPECT_TRUE(vb::ReadFileBytes(projekt) == inhalt);
         fs::current_path(basis_.path());
     }
     EXPECT_TRUE(fertig);
+    // (many of the sizes left the report in the working folder without its closing section)
+    EXPECT_GE(ohneSchlussImBericht, 5);
     // The disk ran full in many places of the run, the report among them.
     EXPECT_GE(volleDateien.size(), 10u);
     EXPECT_TRUE(volleDateien.count("LPTZW"));

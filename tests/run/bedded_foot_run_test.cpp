@@ -355,3 +355,37 @@ TEST_F(GebetteterFuss, TheRunTakesBackTheSpringsItLeftOutWhereTheWallPressesAgai
 }
 
 } // namespace
+
+namespace {
+
+// The cantilever of Spundwand_frei on its bedded foot given at 8.5 m: with the stage's superposition switched
+// on the statics superposes it (a bedded cantilever has no support the superposition would rob), and the
+// equilibrium section says where the remaining passive resistance begins, at the load zero point below the
+// excavation level (3.5 m) and above the foot; switched off, nothing is superposed and the line is not there.
+TEST_F(GebetteterFuss, ASuperposedBeddedCantileverSaysWhereTheRemainingResistanceBegins) {
+    for (const int16_t ueb : {int16_t{1}, int16_t{0}}) {
+        SCOPED_TRACE(ueb);
+        const std::string v = zortest::VarianteSchreiben("Spundwand_frei", "P2", [ueb] {
+            zortest::GebettetSetzen();
+            P.kzUeb[1] = ueb;
+        });
+        ASSERT_FALSE(v.empty());
+        zortest::LaufUmgebungZuruecksetzen();
+        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+        EXPECT_EQ(zorrun::ProjektRechnen(v), zorrun::kLaufFertig);
+        const std::vector<std::string> bericht = zortest::Zeilen("P2.AUS");
+        std::size_t i = 0;
+        while (i < bericht.size() &&
+               bericht[i].find("Beginn des verbleibenden Erdwiderstandes") == std::string::npos)
+            ++i;
+        ASSERT_EQ(i < bericht.size(), ueb == 1);
+        if (ueb == 0) continue;
+        const std::string& z = bericht[i + 1];
+        ASSERT_EQ(z.rfind("             nach der Überlagerung mit dem Erddruck:   z =  ", 0), 0u) << z;
+        const float nullpunkt = Wert(z);
+        EXPECT_GT(nullpunkt, 3.5f);
+        EXPECT_LT(nullpunkt, 8.5f);
+    }
+}
+
+} // namespace

@@ -122,9 +122,9 @@ protected:
             fenster.push_back("ErgebnisFensterEntladen");
             return true;
         };
-        f.BerichtFensterZeigen = [this] {
+        f.BerichtFensterZeigen = [this](const Anzeigen::Berichtsschluss& schluss) {
             fenster.push_back("BerichtFensterZeigen");
-            return !Anzeigen::NichtGeschrieben(Anzeigen::DruckDateiKopieren());
+            return !Anzeigen::NichtGeschrieben(Anzeigen::DruckDateiKopieren(nullptr, &schluss));
         };
         f.GrafikFolgeBeenden = [this] {
             fenster.push_back("GrafikFolgeBeenden");

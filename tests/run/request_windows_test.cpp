@@ -63,9 +63,9 @@ TEST_F(AnfrageFenster, DuringARunTheMainWindowIsLockedAndAfterItTheReportWindowS
     };
     std::string fokusVorBericht;
     auto zeigen = zorrun::Fenster().BerichtFensterZeigen;
-    zorrun::Fenster().BerichtFensterZeigen = [&] {
+    zorrun::Fenster().BerichtFensterZeigen = [&](const Anzeigen::Berichtsschluss& schluss) {
         fokusVorBericht = vb::headless::focused();
-        return zeigen();
+        return zeigen(schluss);
     };
     EXPECT_EQ(zorrun::cmdStart_Click(), zorrun::Anfrageausgang::Fertig);
     EXPECT_TRUE(gesperrt);

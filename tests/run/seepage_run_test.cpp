@@ -223,9 +223,18 @@ TEST_F(Sickerung, AStageWhoseSeepageDoesNotSettleIsNotVerified) {
             liste += (liste.empty() ? "" : "; ") + zor::BefundOrt(b);
         }
         if (!f.abgelehnt.empty()) {
+            // the message of the stage refused, then the box that lists the findings before it with its own
             EXPECT_EQ(lauf.ausgang, zorrun::kLaufNichtFertig);
-            ASSERT_EQ(lauf.meldungen.size(), 1u);
+            ASSERT_EQ(lauf.meldungen.size(), 2u);
             EXPECT_EQ(lauf.meldungen[0].rfind(f.abgelehnt, 0), 0u) << lauf.meldungen[0];
+            EXPECT_EQ(
+                lauf.meldungen[1].rfind("Die Berechnung endete vorzeitig und ist nicht nachgewiesen:", 0), 0u)
+                << lauf.meldungen[1];
+            // (the stage whose seepage did not settle, and the stage refused with the words of its message)
+            EXPECT_NE(lauf.meldungen[1].find("\r\n\r\n" + f.ungesetzt +
+                                             ": Sickerströmung ohne Konvergenz\r\n" + f.abgelehnt),
+                      std::string::npos)
+                << lauf.meldungen[1];
         } else {
             EXPECT_EQ(ohneErgebnis, ungesetzt);
         }

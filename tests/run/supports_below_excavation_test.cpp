@@ -269,11 +269,10 @@ TEST_F(StuetzeUnterAushub, AStrutAtTheGivenFootLeavesTheWallWithoutEquilibrium) 
         "(nach Blum). Die Berechnung endet hier.";
     EXPECT_EQ(Meldungen(), grund + "\n");
     EXPECT_EQ(Zeilen({"*** Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen."}).size(), 1u);
-    // the report, which ends at that stage, says so in its verdict
+    // the report, which ends at that stage, says so in its verdict, in the words of the message
     const zortest::Schlussabschnitt schluss = zortest::SchlussLesen(bericht_);
     EXPECT_EQ(schluss.urteil, "nicht nachgewiesen:");
-    EXPECT_EQ(schluss.befunde,
-              std::vector<std::string>{"Lastfall 1, Aushub 1: kein Gleichgewicht, Berechnung hier beendet"});
+    EXPECT_EQ(schluss.befunde, std::vector<std::string>{grund});
     EXPECT_TRUE(Zeilen({"Gesamte Wandl"}).empty());
     EXPECT_TRUE(Zeilen({"Rammtiefenzuschlag für C-Kraft ("}).empty());
     EXPECT_TRUE(Zeilen({"Rammtiefenzuschlag   dt"}).empty());
@@ -833,8 +832,10 @@ TEST_F(StuetzeUnterAushub, AWallHeldAtItsFootWhoseSafetyIsShortSaysSo) {
         EXPECT_NEAR(StuetzenZahl(z[2]), f.groesst, 0.015);
         EXPECT_EQ(z[3], f.sicherheit);
         EXPECT_TRUE(Zeilen({"kein Gleichgewicht"}).empty());
-        // the report's closing section says the same: not verified, not without equilibrium
-        EXPECT_EQ(Zeilen({"Lastfall 1, Aushub 1: nicht nachgewiesen, Berechnung hier beendet"}).size(), 1u);
+        // the report's closing section says the same, in the words of the message: not verified, not without
+        // equilibrium
+        EXPECT_EQ(zortest::SchlussLesen(bericht_).befunde,
+                  std::vector<std::string>{m.substr(0, m.size() - 1)});
         EXPECT_TRUE(Zeilen({"ZUSTANDS-GR"}).empty());
     }
 }

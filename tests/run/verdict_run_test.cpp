@@ -242,6 +242,9 @@ TEST_P(Urteil, EveryCheckNotMetIsNamedInTheBoxAndARunThatMeetsEveryCheckEndsComp
         EXPECT_TRUE(zortest::OhneRueckfragen().empty());
         EXPECT_EQ(schluss.urteil, "nachgewiesen");
         EXPECT_TRUE(schluss.befunde.empty());
+        // no line above the verdict says otherwise
+        for (const std::string& z : bericht)
+            EXPECT_EQ(z.find("nicht nachgewiesen"), std::string::npos) << z;
         return;
     }
     EXPECT_EQ(ende, zorrun::kLaufNichtFertig);
@@ -289,5 +292,108 @@ INSTANTIATE_TEST_SUITE_P(Projekte, Urteil, ::testing::ValuesIn(kUrteilFaelle),
                                  n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return n;
                          });
+
+} // namespace
+
+namespace {
+
+// The cantilever of Spundwand_Blum (excavated to 4 m, fixed after Blum) with its passive resistance given by
+// the user: 0 at the excavation level, a pulling 30 kN/m2 in row 2 at t = 1 m (z = 5 m; the page asks for
+// negative values and takes either sign) and -5000 kN/m2 in row 3 at t = 95 m. The wall cannot take a soil in
+// front that pulls: the run ends at the stage, and the message, the report and the closing section name the
+// row the user gave, not a depth where the pull shows, and ask for it pushing, not for another model.
+class VorgegebenerErdwiderstand : public zortest::LaufTest {};
+
+TEST_F(VorgegebenerErdwiderstand, APointThatPullsIsNamedWithItsRow) {
+    const std::string datei = zortest::VarianteSchreiben("Spundwand_Blum", "V1", [] {
+        P.EphGeg(1, 0) = 3.0f;
+        P.TEphGeg(1, 1) = 0.0f;
+        P.EphGeg(1, 1) = 0.0f;
+        P.TEphGeg(1, 2) = 1.0f;
+        P.EphGeg(1, 2) = 30.0f;
+        P.TEphGeg(1, 3) = 95.0f;
+        P.EphGeg(1, 3) = -5000.0f;
+    });
+    ASSERT_FALSE(datei.empty());
+    zortest::LaufUmgebungZuruecksetzen();
+    umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+    EXPECT_EQ(zorrun::ProjektRechnen(datei), zorrun::kLaufNichtFertig);
+    const std::string punkt =
+        "der vorgegebene Erdwiderstand zieht: Zeile 2 der Seite \"Erdwiderstand gegeben\" (t = "
+        "1,00 m ab Aushubsohle, z = 5,00 m) gibt eph = 30,00 kN/m2; der Boden vor der Wand "
+        "kann nur drücken. Geben Sie den Erdwiderstand dort drückend (negativ) ein.";
+    ASSERT_EQ(vb::headless::Log().size(), 1u);
+    EXPECT_EQ(vb::headless::Log()[0].prompt,
+              "Lastfall 1, Aushub 1: der Zustand der Wand ist keiner, den sie annehmen kann: " + punkt +
+                  " Der Aushubzustand ist nicht nachgewiesen; die Berechnung endet hier.");
+    const zortest::Schlussabschnitt schluss = zortest::SchlussLesen(zortest::Zeilen("V1.AUS"));
+    EXPECT_EQ(schluss.urteil, "nicht nachgewiesen:");
+    EXPECT_EQ(schluss.befunde,
+              std::vector<std::string>{"Lastfall 1, Aushub 1: Zustand der Wand unzulässig, " + punkt +
+                                       " Die Berechnung endet hier."});
+    for (const std::string& z : zortest::Zeilen("V1.AUS"))
+        EXPECT_EQ(z.find("Überlagerung, mit elastischer Bettung"), std::string::npos) << z;
+}
+
+} // namespace
+
+namespace {
+
+// A bottom that falls at 45 degrees 2 m below the excavation level of the cantilever of Spundwand_Blum (BS-T:
+// phi and c divided by 1,15), in a soil of phi 30 deg. With a cohesion of 2 kN/m2 it stands by Culmann to
+// 4 c_d / gamma sin 45 cos phi_d / (1 - cos(45 - phi_d)) = 4,81 m (phi_d = atan(tan 30 / 1,15) = 26,660 deg,
+// c_d = 1,739, gamma 18): verified, the notice and the closing section leave the rest to the user, and no
+// line reads "nicht nachgewiesen" above "nachgewiesen". Without cohesion it stands at no depth: a finding of
+// the stage, in the box and the closing section alike, and the run is not verified.
+class SteileSohle : public zortest::LaufTest {};
+
+TEST_F(SteileSohle, AFloorSteeperThanItsSoilIsVerifiedOnlyWithinWhatItsCohesionHolds) {
+    for (const float c : {2.0f, 0.0f}) {
+        SCOPED_TRACE(c);
+        const std::string datei = zortest::VarianteSchreiben("Spundwand_Blum", "V1", [c] {
+            auto& s = P.Aushubstufen[1];
+            s.StBx1 = 0.0f;
+            s.StBx2 = -2.0f;
+            s.StBH = 2.0f;
+            for (int i = 1; i <= P.AnzErd; ++i) {
+                P.SchichtPhi[i] = 30.0f;
+                P.SchichtCa[i] = P.SchichtCp[i] = c;
+            }
+        });
+        ASSERT_FALSE(datei.empty());
+        zortest::LaufUmgebungZuruecksetzen();
+        umgebung_.set("XDG_DATA_HOME", (ordner_.path() / "xdg").string());
+        const int ende = zorrun::ProjektRechnen(datei);
+        const Bericht bericht = zortest::Zeilen("V1.AUS");
+        const zortest::Schlussabschnitt schluss = zortest::SchlussLesen(bericht);
+        std::vector<std::string> boxen;
+        for (const auto& b : vb::headless::Log())
+            boxen.push_back(b.prompt);
+        ASSERT_EQ(boxen.size(), 1u);
+        if (c > 0.0f) {
+            const std::string frage =
+                "Aushub 1: Standsicherheit der Sohlböschung ? 45,0° steiler als phi = 30,0°, "
+                "2,00 m tief, nach Culmann bis 4,81 m Tiefe gehalten; Wasser, Sohllasten und "
+                "andere Bruchformen prüfen";
+            EXPECT_EQ(ende, zorrun::kLaufFertig);
+            EXPECT_EQ(schluss.urteil, "nachgewiesen");
+            EXPECT_EQ(schluss.fragen, std::vector<std::string>{frage});
+            EXPECT_NE(boxen[0].find(frage), std::string::npos) << boxen[0];
+            for (const std::string& z : bericht)
+                EXPECT_EQ(z.find("nicht nachgewiesen"), std::string::npos) << z;
+        } else {
+            const std::string befund =
+                "Aushub 1: Sohlböschung, 45,0° steiler als phi = 30,0°, Tiefe = 2,00 > 0,00 m Grenzhöhe";
+            EXPECT_EQ(ende, zorrun::kLaufNichtFertig);
+            EXPECT_EQ(schluss.urteil, "nicht nachgewiesen:");
+            ASSERT_FALSE(schluss.befunde.empty());
+            EXPECT_EQ(schluss.befunde[0], befund);
+            EXPECT_EQ(boxen[0].rfind(
+                          std::string(zortest::kNichtNachgewiesenKopf) + "\r\n\r\n" + befund + "\r\n", 0),
+                      0u)
+                << boxen[0];
+        }
+    }
+}
 
 } // namespace

@@ -362,6 +362,33 @@ TEST_F(Gleichgewicht, SumBelowHalfAKilonewtonIsZero) {
     EXPECT_TRUE(Enthaelt(z, E + "                   ----------------"));
 }
 
+// The start of the remaining passive resistance stands where the statics superposed the stage, whatever the
+// stage's own switch and bedding say: a bedded cantilever that the statics superposed prints it, a stage with
+// the switch on that the statics did not superpose (bedded under a support) does not, and neither does a foot
+// at the load zero point (within 1 mm) or earth pressure at rest.
+TEST_F(Gleichgewicht, TheStartOfTheRemainingResistanceStandsWhereTheStaticsSuperposed) {
+    struct Fall {
+        bool ueberlagert;
+        int16_t schalter, gebettet, erddruckart;
+        float nullpunkt;
+        bool zeile;
+    };
+    for (const Fall& f : {Fall{true, 1, 1, 1, 6.25f, true}, Fall{true, 0, 0, 1, 6.25f, true},
+                          Fall{false, 1, 1, 1, 6.25f, false}, Fall{false, 1, 0, 1, 6.25f, false},
+                          Fall{true, 1, 0, 1, 7.9995f, false}, Fall{true, 1, 0, 2, 6.25f, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << f.ueberlagert << f.schalter << f.gebettet << f.erddruckart << " " << f.nullpunkt);
+        wand_.Ueberlagert = f.ueberlagert;
+        zormcom::Lauf.kzUebAkt = f.schalter;
+        St.BettungStufe = f.gebettet;
+        P.Erddruckart = f.erddruckart;
+        St.ZRuhedruckFuss = f.nullpunkt;
+        const auto z = Drucken();
+        EXPECT_EQ(Enthaelt(z, E + "Beginn des verbleibenden Erdwiderstandes"), f.zeile);
+        EXPECT_EQ(Enthaelt(z, E + "nach der Überlagerung mit dem Erddruck:   z =      6.25 m"), f.zeile);
+    }
+}
+
 // The report lines only read the section's values: printed alone, twice, they repeat the sum and the
 // extra embedment as the computing step left them.
 TEST_F(Gleichgewicht, PrintingAloneChangesNothing) {

@@ -383,6 +383,96 @@ TEST(Zustandspruefung, WhatTheModelAllowsPasses) {
     }
 }
 
+// The soil in front that would pull because the passive resistance the user gave pulls: excavated to 3 m
+// under the triangle 10 z, the rows carry 15 (z - 3) more than the actions below (the head 71.25 so that the
+// rock's hinge has no moment), where the given passive diagram reads 15 (z - 3) too, from its row 1 (t = 0, e
+// = 0) to its row 2 at 6 m (entered 58.5, divided by eta_p 1.3: 45). The failure names row 2, its depth and
+// its ordinate as entered, once for the whole stretch, and asks for it pushing; without the given points the
+// same state fails as the soil in front that cannot pull, with the advice on superposition and bedding.
+TEST(Zustandspruefung, ASoilThatPullsBecauseAGivenPassivePointPullsNamesThatPoint) {
+    Zeilen b(0.0, 71.25);
+    b.Felder(3.0, 0.0, 10.0).Felder(6.0, -45.0, 25.0).Ende();
+    EXPECT_NEAR(b.M, 0.0, 1e-9);
+    Zustandsdaten d = DreieckDaten(b);
+    d.zAush = 3.0f;
+    d.Erdwiderstand = Ordinaten({{0.0f, 0.0f}, {2.999f, 0.0f}, {3.0f, 0.0f}, {6.0f, 45.0f}});
+    const auto ohne = zormd::ZustandPruefen(d);
+    ASSERT_FALSE(ohne.Fehler.empty());
+    EXPECT_EQ(Arten(ohne), std::set<Art>{Art::Boden}) << Texte(ohne);
+    EXPECT_NE(Texte(ohne).find("an der Wand ziehen; er kann nur drücken"), std::string::npos) << Texte(ohne);
+    EXPECT_EQ(ohne.Fehler[0].rat,
+              "Rechnen Sie ohne Überlagerung, mit elastischer Bettung oder mit einem anderen "
+              "Wandfuß.");
+    d.Vorgabe = {{1, 3.0f, 0.0f}, {2, 6.0f, 58.5f}};
+    const auto mit = zormd::ZustandPruefen(d);
+    ASSERT_EQ(mit.Fehler.size(), 1u) << Texte(mit);
+    EXPECT_EQ(mit.Fehler[0].art, Art::Boden);
+    EXPECT_EQ(mit.Fehler[0].text,
+              "der vorgegebene Erdwiderstand zieht: Zeile 2 der Seite \"Erdwiderstand "
+              "gegeben\" (t = 3,00 m ab Aushubsohle, z = 6,00 m) gibt eph = 58,50 kN/m2; der "
+              "Boden vor der Wand kann nur drücken");
+    EXPECT_EQ(mit.Fehler[0].rat, "Geben Sie den Erdwiderstand dort drückend (negativ) ein.");
+}
+
+// The tolerances grow with the loads: a residue of the rounding that is nothing beside 180 000 kN/m of load
+// is a fault beside 180. The simply supported wall under the triangle 10 f z (180 f kN/m), once at f = 1000
+// and once at f = 1, with the same residue each time, that only a tolerance scaled by the loads lets pass:
+//  - a wall load of 100 kN/m at 2 m that the rows carry as 101: the force's tolerance 0,02 + 1e-5 of the
+//  loads
+//    is 1,82 kN/m at f = 1000, 0,02 at f = 1 (the head takes (360 f - 4 * 101) / 6 so that the rock's hinge
+//    has no moment);
+//  - a wall moment of 30 kNm/m that the rows carry as 35: the moment's 0,02 + 1e-5 of the loads times the
+//    wall's 6 m is 10,8 kNm/m at f = 1000 (the head (360 f - 35) / 6);
+//  - the head that pulls with 5 kN/m where a search chose the soil in front, a strut at 2 m holding the rest:
+//    a force that must push may pull by 0,02 + 1e-4 of the loads, 18 kN/m at f = 1000 (the strut takes
+//    (360 f + 30) / 4 about the rock);
+//  - the actions 3 kN/m more than the equilibrium table's resultant: 0,05 + 0,5 % of the actions, 900 kN/m at
+//    f = 1000, 0,95 at f = 1.
+TEST(Zustandspruefung, TheTolerancesAreScaledByTheLoads) {
+    struct Fall {
+        const char* name;
+        Art art; // what fails at f = 1
+    };
+    for (const Fall& fall : {Fall{"wall load", Art::Wandlast}, Fall{"wall moment", Art::Wandlast},
+                             Fall{"pulling head", Art::Stuetze}, Fall{"resultant", Art::Einwirkung}}) {
+        for (const double f : {1000.0, 1.0}) {
+            SCOPED_TRACE(testing::Message() << fall.name << " " << f);
+            const std::string name = fall.name;
+            Zeilen b(0.0, 0.0);
+            std::vector<zormd::Wandlast> lasten;
+            if (name == "wall load") {
+                b = Zeilen(0.0, (360.0 * f - 4.0 * 101.0) / 6.0);
+                b.Felder(2.0, 0.0, 10.0 * f).Punkt(zormc::kPunkt, 101.0).Felder(6.0, 0.0, 10.0 * f).Ende();
+                lasten.push_back({2.0f, 100.0f, 0.0f});
+            } else if (name == "wall moment") {
+                b = Zeilen(0.0, (360.0 * f - 35.0) / 6.0);
+                b.Felder(2.0, 0.0, 10.0 * f)
+                    .Punkt(zormc::kPunkt, 0.0, 35.0)
+                    .Felder(6.0, 0.0, 10.0 * f)
+                    .Ende();
+                lasten.push_back({2.0f, 0.0f, 30.0f});
+            } else if (name == "pulling head") {
+                b = Zeilen(0.0, -5.0);
+                b.Felder(2.0, 0.0, 10.0 * f).Punkt(zormc::kAuflager, (360.0 * f + 30.0) / 4.0);
+                b.Felder(6.0, 0.0, 10.0 * f).Ende();
+            } else {
+                b = Dreieck(60.0, f);
+            }
+            EXPECT_NEAR(b.M / f, 0.0, 1e-9);
+            Zustandsdaten d = DreieckDaten(b, f);
+            d.Wandlasten = lasten;
+            if (name == "pulling head") d.Modellzustand = false;
+            if (name == "resultant") d.Einwirkungsresultierende = 180.0 * f - 3.0;
+            const auto u = zormd::ZustandPruefen(d);
+            if (f > 1.0) {
+                EXPECT_TRUE(u.Zulaessig()) << Texte(u);
+            } else {
+                EXPECT_TRUE(Arten(u).count(fall.art)) << Texte(u);
+            }
+        }
+    }
+}
+
 // A residue of the rows' load over the actions above the excavation level is judged by the force it makes
 // against the stage's loads. The simply supported wall under the triangle 10 f z (180 f kN/m, the largest
 // ordinate 60 f) carries q more over its top a metres; the head takes (360 f + q a (6 - a / 2)) / 6 so that the

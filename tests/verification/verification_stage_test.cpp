@@ -195,6 +195,30 @@ TEST_F(Nachweislauf, AStageWithoutAValidResultNamesOnlyWhyItHasNone) {
     EXPECT_TRUE(stand_.Befunde.empty());
 }
 
+// A stage without equilibrium ends the run with the statics' reason: the report's "***" line, the message and
+// the finding say the same (the finding's text is the message), so that the closing section names the reason
+// as the message did.
+TEST_F(Nachweislauf, AStageWithoutEquilibriumIsFoundInTheWordsOfItsMessage) {
+    Beispiel("Spundwand_frei");
+    P.LFNr = P.AushNr = 1;
+    const zormb::Erddruckergebnis erddruck = zormb::ErddruckBerechnen(eingabe_, eingabe_.Sicker);
+    zormc::Statikergebnis statik;
+    statik.Epp = erddruck.Epp;
+    statik.KeinGleichgewicht =
+        "*** Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Die Wand ist nur "
+        "am Wandkopf gehalten.";
+    EXPECT_EQ(zormd::Nachweise(eingabe_, erddruck, statik, stand_),
+              zormd::Nachweisausgang::NichtNachgewiesen);
+    const std::string meldung =
+        "Lastfall 1, Aushub 1: kein Gleichgewicht, nicht nachgewiesen. Die Wand ist nur am "
+        "Wandkopf gehalten. Die Berechnung endet hier.";
+    ASSERT_EQ(zor::meldeprotokoll::Eintraege().size(), 1u);
+    EXPECT_EQ(zor::meldeprotokoll::Eintraege()[0].text, meldung);
+    ASSERT_EQ(stand_.Befunde.size(), 1u);
+    EXPECT_EQ(zor::BefundText(stand_.Befunde[0]), meldung);
+    EXPECT_TRUE(stand_.Befunde[0].ohneErgebnis);
+}
+
 // The forces of a stage without a valid result are none: its report prints no state quantity and no support
 // force, and it asks the user nothing about them. The beam, by hand: a wall 6 m long fixed after Blum (the
 // example's foot), its head free, under a load of 10 kN/m2 down to 2 m, where a support (the project's) pulls
