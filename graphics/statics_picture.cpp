@@ -512,8 +512,11 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         const float c = std::cos(alpha);
         if (std::fabs(c) > 1e-4f) {
             const float A = Ah / c;
-            std::string t = T(A, "#####0.0") + " kN/m ";
-            if (a > 0) t += " * Abstand " + T(a, "0.00") + " m = " + T(a * A, "###.#") + " kN/Anker";
+            // the force of one anchor with a decimal, as the report prints it
+            const std::string kraft = T(A, "#####0.0") + " kN/m", abstand = "* Abstand " + T(a, "0.00") + " m",
+                              jeAnker = "= " + T(a * A, "#####0.0") + " kN/Anker";
+            std::string t = kraft + " ";
+            if (a > 0) t += " " + abstand + " " + jeAnker;
             // beside its own anchor, never moved off it: in one line, or where that finds no free place, the
             // force per metre above the product of its spacing, in two lines or in three
             std::vector<GedrehteFassung> fassungen;
@@ -526,8 +529,6 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
             };
             fassung({t});
             if (a > 0) {
-                const std::string kraft = T(A, "#####0.0") + " kN/m", abstand = "* Abstand " + T(a, "0.00") + " m",
-                                  jeAnker = "= " + T(a * A, "###.#") + " kN/Anker";
                 fassung({kraft, abstand + " " + jeAnker});
                 fassung({kraft, abstand, jeAnker});
             }
