@@ -261,12 +261,15 @@ void BeschriftenUnterstrichen(Flaeche& z, const std::string& text);
 // inside the frame (where the note reaches beyond it, its last line ends at the frame's edge) and, where any
 // of them would not stand free there (as Beschriften sees it), to the nearest place where all of them do, so
 // that the note keeps its lines in their order and places; where there is none, they stay inside the frame.
-// A note none of whose lines would lie inside the frame is not printed. Blank lines take no place.
+// A note none of whose lines would lie inside the frame is not printed. Blank lines take no place. seitlich:
+// the room (current units) each of its lines keeps on its line from the labels beside it, printed before or
+// after it, besides the room every label keeps (a line that stands apart: two blanks of the font keep a
+// label beside it from reading as part of it).
 struct Textzeile {
     double x, y;
     std::string text;
 };
-void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen);
+void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen, double seitlich = 0);
 
 // Where a note's line may break: behind a "; " only; there, else before a " = "; there, else at any blank.
 enum class Bruch { Semikolon, Gleich, Leerzeichen };
