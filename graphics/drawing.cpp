@@ -1103,8 +1103,9 @@ void TextGedrehtAnOrten(Flaeche& z, int32_t winkel, const std::vector<GedrehteFa
     const Kasten r = Spielraum(z);
     const double spiel = Spiel(z);
     const double a = winkel / 10.0 * 3.14159265358979 / 180.0, quer[2] = {std::sin(a), std::cos(a)};
-    // the cost of a place: a label or a box over it counts more than every line there can be
-    constexpr std::size_t kLinien = 1000;
+    // the cost of a place: a label or a box over it counts more than every line there can be; a line of a wide
+    // pen (an anchor, the wall) as many thin ones (a text crossed by one reads as struck out)
+    constexpr std::size_t kLinien = 1000, kDick = 8;
     const GedrehteFassung* beste = nullptr;
     std::size_t bester = 0, kosten = std::numeric_limits<std::size_t>::max();
     // the lines of a form at a place: their corners (current units), one line's height apart
@@ -1126,7 +1127,7 @@ void TextGedrehtAnOrten(Flaeche& z, int32_t winkel, const std::vector<GedrehteFa
                     if (Ueberdeckung(k, b) > spiel) n += kLinien;
                 // a box filled over it hides it: worse than a label beside it on its line
                 n += g.hindernisse.Treffer({k.x0, k.y0, k.breite, k.hoehe, k.cosA, k.sinA}, stelle, true,
-                                           spiel, MarkenAbstand(z, t), 4 * kLinien);
+                                           spiel, MarkenAbstand(z, t), 4 * kLinien, kDick);
             });
             if (innen && n < kosten) beste = &f, bester = i, kosten = n;
         }
