@@ -1103,8 +1103,8 @@ void TextGedrehtAnOrten(Flaeche& z, int32_t winkel, const std::vector<GedrehteFa
     const Kasten r = Spielraum(z);
     const double spiel = Spiel(z);
     const double a = winkel / 10.0 * 3.14159265358979 / 180.0, quer[2] = {std::sin(a), std::cos(a)};
-    // the cost of a place: a label or a box over it counts more than every line there can be; a line of a wide
-    // pen (an anchor, the wall) as many thin ones (a text crossed by one reads as struck out)
+    // the cost of a place: a label or a box over it counts more than every line there can be; a line of a
+    // wide pen (an anchor, the wall) as many thin ones (a text crossed by one reads as struck out)
     constexpr std::size_t kLinien = 1000, kDick = 8;
     const GedrehteFassung* beste = nullptr;
     std::size_t bester = 0, kosten = std::numeric_limits<std::size_t>::max();

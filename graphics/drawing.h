@@ -188,11 +188,11 @@ void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const
 // it stands free of the labels printed before and of the lines and boxes (as TextGedrehtBeschriften looks at
 // them), else of the next form; where none is free, the place of the fewest lines crossing it and of the
 // fewest labels and boxes over it (a line of a wide pen counts as eight thin ones, a label more than every
-// line, a box filled over it more than a label), the first of these; a line of it wholly outside the frame is not printed. It prefers lines
-// crossing it to going elsewhere (a label crossed by a thin line still reads as its line's, one moved off it
-// reads as another's); only where every place lies on a label or under a box filled later (a legend drawn
-// over its line) does its first form move from its first place as TextGedrehtBeschriften moves a text,
-// rather than be hidden. Nothing is printed without places.
+// line, a box filled over it more than a label), the first of these; a line of it wholly outside the frame is
+// not printed. It prefers lines crossing it to going elsewhere (a label crossed by a thin line still reads as
+// its line's, one moved off it reads as another's); only where every place lies on a label or under a box
+// filled later (a legend drawn over its line) does its first form move from its first place as
+// TextGedrehtBeschriften moves a text, rather than be hidden. Nothing is printed without places.
 struct GedrehteFassung {
     std::vector<std::string> zeilen;
     std::vector<std::pair<float, float>> orte;

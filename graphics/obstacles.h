@@ -65,8 +65,8 @@ public:
         return Treffer(k, stelle, durchsichtig, spiel, markenAbstand, 1) == 0;
     }
     // How many of the lines and boxes that Frei looks at keep the cell from standing clear, counted up to
-    // `bis` (a box that covers it counts as many as `bis`: nothing under it shows); a line of a wide pen counts
-    // `dick` times (a label crossed by one reads as struck out).
+    // `bis` (a box that covers it counts as many as `bis`: nothing under it shows); a line of a wide pen
+    // counts `dick` times (a label crossed by one reads as struck out).
     std::size_t Treffer(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel,
                         double markenAbstand, std::size_t bis, std::size_t dick = 1) const;
 

@@ -67,9 +67,9 @@ private:
     // (its digits and verdict, "(nach oben)" with the band by its printed sign); a record of a run that wrote
     // none of its checks: `wert` as it is.
     void SummeVZeigen(const std::string& name, float x, float wert);
-    // A figure of the whole column, t centred on x below it and its note (none when empty) centred under it: one
-    // note, which keeps two blanks of room on its lines from the labels beside it (the value at the foot of
-    // the curve above it would read as part of its line).
+    // A figure of the whole column, t centred on x below it and its note (none when empty) centred under it:
+    // one note, which keeps two blanks of room on its lines from the labels beside it (the value at the foot
+    // of the curve above it would read as part of its line).
     void SummeDrucken(const std::string& t, const std::string& unten, float x);
     // A value label: "#####0.0" of v at (x, y); through the vertical check against grenze when pruefen.
     void Label(const std::string& t, float x, float y, bool pruefen, float grenze) {
@@ -1132,7 +1132,8 @@ void Zeichnung::Normalkraft() {
             L.SummeV = -N[a];
             if (Teilsicherheiten())
                 // the design value V(d), no figure of a check
-                SummeDrucken("(d) Sum V = " + F1(L.SummeV) + " kN/m", L.SummeV < 0 ? "(nach oben)" : "", achse);
+                SummeDrucken("(d) Sum V = " + F1(L.SummeV) + " kN/m", L.SummeV < 0 ? "(nach oben)" : "",
+                             achse);
             else
                 // with global safety the sum the vertical equilibrium checks (Summe V2)
                 SummeVZeigen("Sum V = ", achse, L.SummeV);

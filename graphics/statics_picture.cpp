@@ -536,7 +536,8 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         if (std::fabs(c) > 1e-4f) {
             const float A = Ah / c;
             // the force of one anchor with a decimal, as the report prints it
-            const std::string kraft = T(A, "#####0.0") + " kN/m", abstand = "* Abstand " + T(a, "0.00") + " m",
+            const std::string kraft = T(A, "#####0.0") + " kN/m",
+                              abstand = "* Abstand " + T(a, "0.00") + " m",
                               jeAnker = "= " + T(a * A, "#####0.0") + " kN/Anker";
             std::string t = kraft + " ";
             if (a > 0) t += " " + abstand + " " + jeAnker;

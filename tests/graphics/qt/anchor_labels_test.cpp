@@ -1,13 +1,13 @@
 // The force written along each anchor of a statics picture stands beside its own anchor: at most three lines'
 // heights off the anchor's line, each of its lines nearer to its anchor than to any other anchor, below the
-// ground behind the wall (never in the air above it), and in sight: no legend of the picture covers the force or
-// its anchor; and its data ("Ah= ...; alfa= ...; L= ...") stand on its row, where the anchor leaves the wall.
-// Each project is calculated by the headless program and its statics pictures are drawn on the window as it opens
-// at a first start and on the printed page; the geometry is taken from the drawing calls: the anchor is the thick
-// line drawn right after its turned force text (from 1 m in front of the wall on along its axis to the far end of
-// its grout body), the text's cell is its recorded corner turned by its angle with the extent Qt measures, a
-// legend is a box filled inside the picture larger than a text's background, and the ground is the line of the
-// project's slopes behind the wall.
+// ground behind the wall (never in the air above it), and in sight: no legend of the picture covers the force
+// or its anchor; and its data ("Ah= ...; alfa= ...; L= ...") stand on its row, where the anchor leaves the
+// wall. Each project is calculated by the headless program and its statics pictures are drawn on the window
+// as it opens at a first start and on the printed page; the geometry is taken from the drawing calls: the
+// anchor is the thick line drawn right after its turned force text (from 1 m in front of the wall on along
+// its axis to the far end of its grout body), the text's cell is its recorded corner turned by its angle with
+// the extent Qt measures, a legend is a box filled inside the picture larger than a text's background, and
+// the ground is the line of the project's slopes behind the wall.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -140,7 +140,8 @@ std::vector<std::string> DatenAbseitsIhrerZeile(const Messgeraet& g) {
             continue;
         }
         const auto& a = alle[l];
-        const double kote = a.y2 + std::sin(std::atan2(a.y1 - a.y2, a.x1 - a.x2)), zeile = g.s->ToTwipsY(kote);
+        const double kote = a.y2 + std::sin(std::atan2(a.y1 - a.y2, a.x1 - a.x2)),
+                     zeile = g.s->ToTwipsY(kote);
         if (zeile < oben - 1 || zeile > unten + 1)
             f.push_back("\"" + r.text + "\" " + std::to_string((oben + unten - 2 * zeile) / 2 / h) +
                         " lines off its anchor's row at " + std::to_string(kote) + " m");

@@ -1,22 +1,23 @@
-// Every label of every picture of every example, of the anchored sheet pile wall as a new project in ground water
-// and of a few small and large projects stands free, on the graphics window at the size it opens with on a screen
-// of 1280 x 1024 pixels and of 1024 x 768, on the window maximised there, and on the printed page (portrait, and
-// landscape with the header boxes): every text of the picture lies wholly inside its frame (a note's last line
-// too), no two labels overlap (the same text printed again counts as one only where it stands exactly on itself),
-// none stands on the line of another less than a fifth of a line's height beside it (so that "-2,6" and "0,00 OK
-// Wand" cannot read "-2,60,00 OK Wand"), none less than two blanks beside a line that states the sum of a whole
-// column ("(d) Sum V = 526,0 kN/m -526,0" reads as one line), none lies on a depth scale (its ticks and its
-// numbers), none lies under a box filled after it (a legend's white frame) or within a fifth of a line of a
-// legend's frame, and no line crosses a label: no line drawn after it, nor one drawn before it (unless a box
-// filled over the line hides it there): a label printed on its background covers only the dotted lines of the
-// levels, never an outline, a hatching, an axis or the mark of a level, which would vanish under it (the numbers
-// of a depth scale, printed over the finished picture, excepted); and no label but a level's own touches the mark
-// of a level (it would read as the level's label). Each project is calculated by the headless program; its
-// picture sequence runs through (no one waits) and every picture is drawn on the devices, with what the run did
-// not verify (the titles marked "nicht nachgewiesen", a notice in the place of a stage without a result, the
-// envelopes that leave such a stage out). The heads of a row of columns stand in one row. A label's box is its
-// recorded position with the extent of its text without blanks at its ends, measured in its font on that device
-// (turned texts turned with it).
+// Every label of every picture of every example, of the anchored sheet pile wall as a new project in ground
+// water and of a few small and large projects stands free, on the graphics window at the size it opens with
+// on a screen of 1280 x 1024 pixels and of 1024 x 768, on the window maximised there, and on the printed page
+// (portrait, and landscape with the header boxes): every text of the picture lies wholly inside its frame (a
+// note's last line too), no two labels overlap (the same text printed again counts as one only where it
+// stands exactly on itself), none stands on the line of another less than a fifth of a line's height beside
+// it (so that "-2,6" and "0,00 OK Wand" cannot read "-2,60,00 OK Wand"), none less than two blanks beside a
+// line that states the sum of a whole column ("(d) Sum V = 526,0 kN/m -526,0" reads as one line), none lies
+// on a depth scale (its ticks and its numbers), none lies under a box filled after it (a legend's white
+// frame) or within a fifth of a line of a legend's frame, and no line crosses a label: no line drawn after
+// it, nor one drawn before it (unless a box filled over the line hides it there): a label printed on its
+// background covers only the dotted lines of the levels, never an outline, a hatching, an axis or the mark of
+// a level, which would vanish under it (the numbers of a depth scale, printed over the finished picture,
+// excepted); and no label but a level's own touches the mark of a level (it would read as the level's label).
+// Each project is calculated by the headless program; its picture sequence runs through (no one waits) and
+// every picture is drawn on the devices, with what the run did not verify (the titles marked "nicht
+// nachgewiesen", a notice in the place of a stage without a result, the envelopes that leave such a stage
+// out). The heads of a row of columns stand in one row. A label's box is its recorded position with the
+// extent of its text without blanks at its ends, measured in its font on that device (turned texts turned
+// with it).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -353,8 +354,8 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
             const double hoehe = std::min(a.h, b.h);
             const double senkrecht = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
             const double luecke = std::max(a.x1, b.x1) - std::min(a.x2, b.x2);
-            if (senkrecht > hoehe / 2 &&
-                (luecke < hoehe / 5 || ((Allein(a.text) || Allein(b.text)) && luecke < 2 * std::max(a.blank, b.blank))))
+            if (senkrecht > hoehe / 2 && (luecke < hoehe / 5 || ((Allein(a.text) || Allein(b.text)) &&
+                                                                 luecke < 2 * std::max(a.blank, b.blank))))
                 f.push_back("\"" + a.text + "\" runs into \"" + b.text + "\"");
         }
     // lines and boxes: each label is named once, with the first thing that lies on it
@@ -463,8 +464,8 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
                 (verdeckt(k, nr) || (!k.durchsichtig && (z.drawStyle == vb::draw::vbDot || skalenZahl[n]))))
                 continue;
             // an anchor's force stays beside its anchor, and its data ("Ah= ...", "alfa= ...") on its row:
-            // where no place there is free, a thin line of the picture (a slip plane, a level) may run through
-            // it; moved off it, it would read as another anchor's or stand in the air
+            // where no place there is free, a thin line of the picture (a slip plane, a level) may run
+            // through it; moved off it, it would read as another anchor's or stand in the air
             if (z.kind == vb::draw::LineKind::Line && z.drawWidth <= 2 &&
                 ((k.sinA != 0 &&
                   (k.text.find("kN/") != std::string::npos || k.text.rfind("* Abstand ", 0) == 0)) ||
