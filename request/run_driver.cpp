@@ -225,8 +225,9 @@ Anfrageausgang Anfrage() {
 
     // 14.-17. The runs; the project as saved in step 12 comes back after the last.
     zor::Befunde befunde;
-    const Anfrageausgang ausgang =
-        Berechnen(v.plan, {}, zor::AngeschlosseneMeldungen(), [&F] { AufrufLauf(F.Nachgeben); }, &befunde);
+    const Anfrageausgang ausgang = Berechnen(
+        v.plan, {}, zor::AngeschlosseneMeldungen(), [&F] { AufrufLauf(F.Nachgeben); }, &befunde, nullptr,
+        kBoxBefunde, F.Fortschritt);
     P = gesichert;
     const bool abgebrochen = ausgang == Anfrageausgang::Abgebrochen;
     // The project as saved counts as read (the pages no longer offer the defaults of a new project), and the
