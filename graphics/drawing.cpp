@@ -882,10 +882,11 @@ void BeschriftenUnterstrichen(Flaeche& z, const std::string& text) {
     z.Line(x, y, x + z.TextWidth(text), y);
 }
 
-void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
+void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen, double seitlich) {
     auto& g = Grafik();
     const std::size_t stelle = Stelle(z);
     const Kasten rahmen = RahmenTwips(z), r = Spielraum(z);
+    const double rand = std::fabs(z.ToTwipsX(seitlich) - z.ToTwipsX(0));
     struct Teil {
         Kasten k;
         double vor;
@@ -935,7 +936,7 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
             for (const Teil& t : teile) {
                 if (!t.zeigen) continue;
                 const Kasten v{t.k.x1 + ax, t.k.y1 + ay, t.k.x2 + ax, t.k.y2 + ay, {}};
-                if (!Frei(v, spiel, Luecke(v.y2 - v.y1)) ||
+                if (!Frei({v.x1 - rand, v.y1, v.x2 + rand, v.y2, {}}, spiel, Luecke(v.y2 - v.y1)) ||
                     !g.hindernisse.Frei({v.x1, v.y1, v.x2 - v.x1, v.y2 - v.y1}, stelle, durchsichtig, spiel,
                                         t.marken))
                     return false;
@@ -955,7 +956,8 @@ void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen) {
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Teil& t = teile[i];
         if (t.zeigen) {
-            g.Beschriftungen.push_back({t.k.x1 + dx, t.k.y1 + dy, t.k.x2 + dx, t.k.y2 + dy, zeilen[i].text});
+            g.Beschriftungen.push_back(
+                {t.k.x1 + dx - rand, t.k.y1 + dy, t.k.x2 + dx + rand, t.k.y2 + dy, zeilen[i].text});
             z.SetCurrentX(z.FromTwipsX(t.k.x1 + dx - t.vor));
             z.SetCurrentY(z.FromTwipsY(t.k.y1 + dy));
         } else {
@@ -1101,8 +1103,9 @@ void TextGedrehtAnOrten(Flaeche& z, int32_t winkel, const std::vector<GedrehteFa
     const Kasten r = Spielraum(z);
     const double spiel = Spiel(z);
     const double a = winkel / 10.0 * 3.14159265358979 / 180.0, quer[2] = {std::sin(a), std::cos(a)};
-    // the cost of a place: a label or a box over it counts more than every line there can be
-    constexpr std::size_t kLinien = 1000;
+    // the cost of a place: a label or a box over it counts more than every line there can be; a line of a
+    // wide pen (an anchor, the wall) as many thin ones (a text crossed by one reads as struck out)
+    constexpr std::size_t kLinien = 1000, kDick = 8;
     const GedrehteFassung* beste = nullptr;
     std::size_t bester = 0, kosten = std::numeric_limits<std::size_t>::max();
     // the lines of a form at a place: their corners (current units), one line's height apart
@@ -1124,7 +1127,7 @@ void TextGedrehtAnOrten(Flaeche& z, int32_t winkel, const std::vector<GedrehteFa
                     if (Ueberdeckung(k, b) > spiel) n += kLinien;
                 // a box filled over it hides it: worse than a label beside it on its line
                 n += g.hindernisse.Treffer({k.x0, k.y0, k.breite, k.hoehe, k.cosA, k.sinA}, stelle, true,
-                                           spiel, MarkenAbstand(z, t), 4 * kLinien);
+                                           spiel, MarkenAbstand(z, t), 4 * kLinien, kDick);
             });
             if (innen && n < kosten) beste = &f, bester = i, kosten = n;
         }

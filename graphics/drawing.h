@@ -187,12 +187,12 @@ void TextGedrehtBeschriften(Flaeche& z, int32_t winkel, float x, float zt, const
 // corner of the first line), in the order they are wanted. It takes the first place of the first form where
 // it stands free of the labels printed before and of the lines and boxes (as TextGedrehtBeschriften looks at
 // them), else of the next form; where none is free, the place of the fewest lines crossing it and of the
-// fewest labels and boxes over it (a label counts more than every line, a box filled over it more than a
-// label), the first of these; a line of it wholly outside the frame is not printed. It prefers lines
-// crossing it to going elsewhere (a label crossed by a thin line still reads as its line's, one moved off it
-// reads as another's); only where every place lies on a label or under a box filled later (a legend drawn
-// over its line) does its first form move from its first place as TextGedrehtBeschriften moves a text,
-// rather than be hidden. Nothing is printed without places.
+// fewest labels and boxes over it (a line of a wide pen counts as eight thin ones, a label more than every
+// line, a box filled over it more than a label), the first of these; a line of it wholly outside the frame is
+// not printed. It prefers lines crossing it to going elsewhere (a label crossed by a thin line still reads as
+// its line's, one moved off it reads as another's); only where every place lies on a label or under a box
+// filled later (a legend drawn over its line) does its first form move from its first place as
+// TextGedrehtBeschriften moves a text, rather than be hidden. Nothing is printed without places.
 struct GedrehteFassung {
     std::vector<std::string> zeilen;
     std::vector<std::pair<float, float>> orte;
@@ -261,12 +261,15 @@ void BeschriftenUnterstrichen(Flaeche& z, const std::string& text);
 // inside the frame (where the note reaches beyond it, its last line ends at the frame's edge) and, where any
 // of them would not stand free there (as Beschriften sees it), to the nearest place where all of them do, so
 // that the note keeps its lines in their order and places; where there is none, they stay inside the frame.
-// A note none of whose lines would lie inside the frame is not printed. Blank lines take no place.
+// A note none of whose lines would lie inside the frame is not printed. Blank lines take no place. seitlich:
+// the room (current units) each of its lines keeps on its line from the labels beside it, printed before or
+// after it, besides the room every label keeps (a line that stands apart: two blanks of the font keep a
+// label beside it from reading as part of it).
 struct Textzeile {
     double x, y;
     std::string text;
 };
-void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen);
+void BlockBeschriften(Flaeche& z, const std::vector<Textzeile>& zeilen, double seitlich = 0);
 
 // Where a note's line may break: behind a "; " only; there, else before a " = "; there, else at any blank.
 enum class Bruch { Semikolon, Gleich, Leerzeichen };

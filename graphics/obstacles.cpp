@@ -83,7 +83,7 @@ void Hindernisse::Aufnehmen(const vb::draw::RecordingSurface& lauf, std::vector<
         const bool marke = std::any_of(marken.begin(), marken.end(),
                                        [nr](const auto& m) { return nr >= m.first && nr < m.second; });
         if (r.kind == vb::draw::LineKind::Line) {
-            striche_.push_back({r.tx1, r.ty1, r.tx2, r.ty2, halb, nr, gepunktet, marke});
+            striche_.push_back({r.tx1, r.ty1, r.tx2, r.ty2, halb, nr, gepunktet, marke, r.drawWidth > 2});
         } else {
             striche_.push_back({x1, y1, x2, y1, halb, nr, gepunktet});
             striche_.push_back({x2, y1, x2, y2, halb, nr, gepunktet});
@@ -142,7 +142,7 @@ bool Hindernisse::Verdeckt(std::size_t linie, std::size_t stelle, double x1, dou
 }
 
 std::size_t Hindernisse::Treffer(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel,
-                                 double markenAbstand, std::size_t bis) const {
+                                 double markenAbstand, std::size_t bis, std::size_t dick) const {
     // the box around the cell
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
     for (const auto& [u, w] : {std::pair{0.0, 0.0}, {k.breite, 0.0}, {0.0, k.hoehe}, {k.breite, k.hoehe}}) {
@@ -177,6 +177,7 @@ std::size_t Hindernisse::Treffer(const Zelle& k, std::size_t stelle, bool durchs
     const int a = spalte(x1 - m), b = spalte(x2 + m), c = zeile(y1 - m), d = zeile(y2 + m);
     // a line kept in several cells of the grid counts once
     std::vector<std::size_t> gezaehlt;
+    std::size_t summe = 0;
     for (int zy = c; zy <= d; ++zy)
         for (int zx = a; zx <= b; ++zx)
             for (std::size_t i : zellen_[static_cast<std::size_t>(zy) * static_cast<std::size_t>(spalten_) +
@@ -190,10 +191,11 @@ std::size_t Hindernisse::Treffer(const Zelle& k, std::size_t stelle, bool durchs
                     !(s.nr < stelle && Verdeckt(s.nr, stelle, x1, y1, x2, y2, spiel)) &&
                     std::find(gezaehlt.begin(), gezaehlt.end(), i) == gezaehlt.end()) {
                     gezaehlt.push_back(i);
-                    if (gezaehlt.size() >= bis) return bis;
+                    summe += s.dick ? dick : 1;
+                    if (summe >= bis) return bis;
                 }
             }
-    return gezaehlt.size();
+    return summe;
 }
 
 } // namespace zorg

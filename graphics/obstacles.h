@@ -24,6 +24,7 @@ public:
         std::size_t nr;
         bool gepunktet = false;
         bool marke = false; // a line of the mark of a level
+        bool dick = false;  // drawn with a pen wider than two pixels (an anchor, the wall)
     };
     // A filled box and the number of drawing calls before it.
     struct Fuellung {
@@ -64,9 +65,10 @@ public:
         return Treffer(k, stelle, durchsichtig, spiel, markenAbstand, 1) == 0;
     }
     // How many of the lines and boxes that Frei looks at keep the cell from standing clear, counted up to
-    // `bis` (a box that covers it counts as many as `bis`: nothing under it shows).
+    // `bis` (a box that covers it counts as many as `bis`: nothing under it shows); a line of a wide pen
+    // counts `dick` times (a label crossed by one reads as struck out).
     std::size_t Treffer(const Zelle& k, std::size_t stelle, bool durchsichtig, double spiel,
-                        double markenAbstand, std::size_t bis) const;
+                        double markenAbstand, std::size_t bis, std::size_t dick = 1) const;
 
     const std::vector<Strich>& Striche() const { return striche_; }
 

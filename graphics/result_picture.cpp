@@ -67,6 +67,10 @@ private:
     // (its digits and verdict, "(nach oben)" with the band by its printed sign); a record of a run that wrote
     // none of its checks: `wert` as it is.
     void SummeVZeigen(const std::string& name, float x, float wert);
+    // A figure of the whole column, t centred on x below it and its note (none when empty) centred under it:
+    // one note, which keeps two blanks of room on its lines from the labels beside it (the value at the foot
+    // of the curve above it would read as part of its line).
+    void SummeDrucken(const std::string& t, const std::string& unten, float x);
     // A value label: "#####0.0" of v at (x, y); through the vertical check against grenze when pruefen.
     void Label(const std::string& t, float x, float y, bool pruefen, float grenze) {
         g_.TextPuffer = t;
@@ -517,8 +521,14 @@ void Zeichnung::SummeVZeigen(const std::string& name, float x, float wert) {
         t += F1(wert) + " kN/m";
     }
     if (oben) unten = "(nach oben)" + (unten.empty() ? "" : " " + unten);
-    Mittig(t, x, Grafik().BildUnten - TH(t) - 14 * u_);
-    if (!unten.empty()) Mittig(unten, x, Grafik().BildUnten - 16 * u_);
+    SummeDrucken(t, unten, x);
+}
+
+void Zeichnung::SummeDrucken(const std::string& t, const std::string& unten, float x) {
+    const double y = Grafik().BildUnten - TH(t) - 14 * u_;
+    std::vector<Textzeile> zeilen{{x - TW(t) / 2, y, t}};
+    if (!unten.empty()) zeilen.push_back({x - TW(unten) / 2, y + TH(t), unten});
+    BlockBeschriften(z_, zeilen, z_.TextWidth("  "));
 }
 
 // ---------------------------------------------------------------- pressure figures
@@ -1118,18 +1128,17 @@ void Zeichnung::Normalkraft() {
             Label(t, x + u_, y - TH(t) / 2, true, L.yOben2);
         }
         if (i == n) {
-            const std::string t = F1(N[a]);
-            Label(t, x + 4 * u_, y - TH(t), true, L.yOben2);
+            // the sum below the column first: the value at the foot keeps its room
             L.SummeV = -N[a];
-            if (Teilsicherheiten()) {
+            if (Teilsicherheiten())
                 // the design value V(d), no figure of a check
-                const std::string sv = "(d) Sum V = " + F1(L.SummeV) + " kN/m";
-                Mittig(sv, achse, Grafik().BildUnten - TH(sv) - 14 * u_);
-                if (L.SummeV < 0) Mittig("(nach oben)", achse, Grafik().BildUnten - 16 * u_);
-            } else {
+                SummeDrucken("(d) Sum V = " + F1(L.SummeV) + " kN/m", L.SummeV < 0 ? "(nach oben)" : "",
+                             achse);
+            else
                 // with global safety the sum the vertical equilibrium checks (Summe V2)
                 SummeVZeigen("Sum V = ", achse, L.SummeV);
-            }
+            const std::string t = F1(N[a]);
+            Label(t, x + 4 * u_, y - TH(t), true, L.yOben2);
         } else if (N[a] == m_.MaxNormalkraft && m_.MaxNormalkraft > 0.1f && maxO) {
             const std::string t = F1(m_.MaxNormalkraft);
             Label(t, x - TW(t) - u_, y - TH(t) / 2, true, L.yOben2);

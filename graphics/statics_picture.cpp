@@ -39,6 +39,30 @@ void DruckeInnen(Flaeche& z, double x, double y, const std::string& t) {
     if (y < Grafik().BildUnten) DruckeStatik(z, x, y, t);
 }
 
+// The data of an anchor (its force, then its inclination and length) on its row za, beside its level in the
+// column of the supports, from x on: in one line, or where that finds no free place in two, the force above;
+// along the row, nearest first, each place also a quarter and half a line above and below, so that the row
+// passes through the text. Where no place is free, the one crossed by the fewest lines: a text crossed by a
+// thin line still reads as its row's, one moved off it as another's.
+void AnkerDatenZeigen(Flaeche& z, float x, float za, const std::string& kraft, const std::string& rest) {
+    const double h = z.TextHeight("A");
+    std::vector<GedrehteFassung> fassungen{{{kraft + " " + rest}, {}}, {{kraft, rest}, {}}};
+    for (GedrehteFassung& f : fassungen) {
+        double breite = 0;
+        for (const std::string& t : f.zeilen)
+            breite = std::max(breite, z.TextWidth(t));
+        const double schritt = std::max(h / 2, breite / 16);
+        const double oben = za - h * static_cast<double>(f.zeilen.size()) / 2; // the lines about the row
+        for (int j = 0; j <= 64; ++j)
+            for (const int seite : {-1, 1})
+                for (const double quer : {0.0, -h / 4, h / 4, -h / 2, h / 2})
+                    if (j > 0 || seite < 0)
+                        f.orte.emplace_back(static_cast<float>(x + seite * j * schritt),
+                                            static_cast<float>(oben + quer));
+    }
+    TextGedrehtAnOrten(z, 0, fassungen);
+}
+
 // Level label centred on x.
 void KoteMittig(Flaeche& z, float x, float y, const std::string& zusatz, float zt) {
     const std::string k = KotenText(zt);
@@ -505,15 +529,18 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
         }
         const float alpha = P.GradZuRad * neigung;
         const double h = z.TextHeight("A");
-        DruckeStatik(z, xL + 90 * u, za - h / 2,
-                     "Ah= " + T(Ah, "#####0.0") + " kN/m; " + "alfa= " + T(neigung, "#####0.0") +
-                         "°; L= " + T(L, "#####0.0") + " m");
+        AnkerDatenZeigen(z, xL + 90 * u, za, "Ah= " + T(Ah, "#####0.0") + " kN/m;",
+                         "alfa= " + T(neigung, "#####0.0") + "°; L= " + T(L, "#####0.0") + " m");
         // force along the anchor: not for a vertical anchor
         const float c = std::cos(alpha);
         if (std::fabs(c) > 1e-4f) {
             const float A = Ah / c;
-            std::string t = T(A, "#####0.0") + " kN/m ";
-            if (a > 0) t += " * Abstand " + T(a, "0.00") + " m = " + T(a * A, "###.#") + " kN/Anker";
+            // the force of one anchor with a decimal, as the report prints it
+            const std::string kraft = T(A, "#####0.0") + " kN/m",
+                              abstand = "* Abstand " + T(a, "0.00") + " m",
+                              jeAnker = "= " + T(a * A, "#####0.0") + " kN/Anker";
+            std::string t = kraft + " ";
+            if (a > 0) t += " " + abstand + " " + jeAnker;
             // beside its own anchor, never moved off it: in one line, or where that finds no free place, the
             // force per metre above the product of its spacing, in two lines or in three
             std::vector<GedrehteFassung> fassungen;
@@ -526,8 +553,6 @@ void StatikZeichnen(Flaeche& z, int16_t lf, int16_t stufe, bool nichtNachgewiese
             };
             fassung({t});
             if (a > 0) {
-                const std::string kraft = T(A, "#####0.0") + " kN/m", abstand = "* Abstand " + T(a, "0.00") + " m",
-                                  jeAnker = "= " + T(a * A, "###.#") + " kN/Anker";
                 fassung({kraft, abstand + " " + jeAnker});
                 fassung({kraft, abstand, jeAnker});
             }

@@ -50,20 +50,36 @@ std::string Ort() {
     return "nach dem letzten Lastfall (Ergebnisse aller Lastfälle, Geländebruch, Bemessung)";
 }
 
+// Where a run stops before the stage in hand: before a load case and stage of the project, or before the end
+// of the run.
+std::string Vor(int16_t lastfall, int16_t aushub) {
+    if (lastfall >= 1 && lastfall <= P.AnzLF)
+        return "vor Lastfall " + Zahl(lastfall) + ", Aushubzustand " + Zahl(aushub);
+    return "vor den Ergebnissen aller Lastfälle, dem Geländebruch und der Bemessung";
+}
+
+// The cause of a run the user stopped before the stage in hand.
+std::string VomAnwenderAbgebrochen(int16_t lastfall, int16_t aushub) {
+    return std::string(kVomAnwenderAbgebrochen) + " " + Vor(lastfall, aushub) + ".";
+}
+
+// A "***" line at the end of the report, so that a report left in the working folder is not taken as
+// complete; nothing where it cannot be written.
+void BerichtHinweis(const std::string& grund) {
+    try {
+        vb::CloseAll();
+        const int16_t f = vb::FreeFile();
+        vb::Open("LPTZW", vb::OpenMode::Append, f);
+        for (const std::string& z : zorma::HinweisZeilen("", "*** " + grund))
+            vb::Print(f, z);
+        vb::Close(f);
+    } catch (const std::exception&) {
+    }
+}
+
 // The run cannot go on: the run's own reasons.
 [[noreturn]] void Abbrechen(const std::string& grund, bool berichtZeile = false) {
-    if (berichtZeile) {
-        // The report says it too, so that a report left in the working folder is not taken as complete.
-        try {
-            vb::CloseAll();
-            const int16_t f = vb::FreeFile();
-            vb::Open("LPTZW", vb::OpenMode::Append, f);
-            for (const std::string& z : zorma::HinweisZeilen("", "*** " + grund))
-                vb::Print(f, z);
-            vb::Close(f);
-        } catch (const std::exception&) {
-        }
-    }
+    if (berichtZeile) BerichtHinweis(grund); // the report says it too
     throw zor::CalcAbort("Die Berechnung wurde abgebrochen:\r\n\r\n" + grund);
 }
 
@@ -287,10 +303,27 @@ void OhneBemessung(Vorbereitung& v) {
 Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordner, zor::Meldungen& meldungen,
                          const std::function<void()>& nachgeben, zor::Befunde* befunde,
                          zor::Rueckfragen* fragen, std::size_t boxZeilen,
-                         Anzeigen::Berichtsschluss* schluss) {
+                         Anzeigen::Berichtsschluss* schluss, const Fortschrittsmeldung& fortschritt) {
     if (schluss) *schluss = {};
     MerkendeMeldungen gemerkt(meldungen);
     const Rechenumgebung umgebung(ordner, gemerkt);
+    // The display of the progress: where the runs stand, whether the user stops them; closed when they have
+    // ended, however.
+    struct Anzeige {
+        const Fortschrittsmeldung& melden;
+        std::size_t lauf = 0, laeufe = 0;
+        std::string gestoppt; // the cause of a run the user stopped
+        bool Stand(int16_t lastfall, int16_t aushub) {
+            if (!melden || !melden({lauf, laeufe, lastfall, P.AnzLF, aushub, P.AnzAush, false})) return false;
+            gestoppt = VomAnwenderAbgebrochen(lastfall, aushub);
+            return true;
+        }
+        void Schliessen() {
+            if (melden && laeufe > 0) melden({lauf, laeufe, 0, 0, 0, 0, true});
+            laeufe = 0;
+        }
+        ~Anzeige() { Schliessen(); }
+    } anzeige{fortschritt, 0, plan.laeufe.size(), {}};
 
     // Slip-circle results of an earlier search and the result files of earlier runs.
     LeerAnlegen("DIDUVU.ERG");
@@ -318,11 +351,15 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
             fruehesEnde.push_back(lauf.back());
         P = auftrag.projekt;
         zormcom::Vorgaben = auftrag.vorgaben;
-        if (nachgeben) nachgeben(); // the only yield of a request: pending repaints and clicks
+        if (nachgeben) nachgeben(); // the request's yield before each run: pending repaints and clicks
         lauf.clear();
         fragenLauf.clear();
-        laeufe.push_back(Rechnen(gleitfugen, &lauf, &fragenLauf));
+        ++anzeige.lauf;
+        laeufe.push_back(Rechnen(gleitfugen, &lauf, &fragenLauf, [&anzeige](int16_t lf, int16_t aushub) {
+            return anzeige.Stand(lf, aushub);
+        }));
     }
+    anzeige.Schliessen();
     if (befunde) *befunde = lauf;
     if (fragen) *fragen = fragenLauf;
 
@@ -353,7 +390,9 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
         vb::CloseAll(); // a run that ended early leaves its report open
         if (vb::FileExists("LPTZW")) laenge = static_cast<std::uintmax_t>(vb::FileLen("LPTZW"));
         SchlussSchreiben(ausgang, alle, fragenLauf,
-                         ausgang == Anfrageausgang::Abgebrochen ? gemerkt.Letzte() : std::string());
+                         ausgang != Anfrageausgang::Abgebrochen ? std::string()
+                         : anzeige.gestoppt.empty()             ? gemerkt.Letzte()
+                                                                : anzeige.gestoppt);
     } catch (const vb::ScriptExhausted&) {
         throw;
     } catch (const std::exception& e) {
@@ -394,7 +433,8 @@ Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordn
     return ausgang;
 }
 
-Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde, zor::Rueckfragen* fragen) {
+Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde, zor::Rueckfragen* fragen,
+                    const std::function<bool(int16_t lastfall, int16_t aushub)>& anhalten) {
     // No value that is no number leaves a stage: the files of the run refuse one (vbfile.h), and the stage
     // that produced it is named with its load case and excavation stage.
     const vb::ZahlenwerteWaechter waechter;
@@ -440,6 +480,14 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
             if (befunde) *befunde = werte.nachweis.Befunde;
             if (fragen) *fragen = werte.nachweis.Rueckfragen;
         };
+        // The user stops the run before the stage in hand: the report ends with it; what the stages before it
+        // found goes to the caller.
+        const auto angehalten = [&] {
+            if (!anhalten || !anhalten(P.LFNr, P.AushNr)) return false;
+            BerichtHinweis(VomAnwenderAbgebrochen(P.LFNr, P.AushNr));
+            abgeben();
+            return true;
+        };
         struct Speicher {
             zormd::Gleitfugenspeicher& plan;
             zormd::Gleitfugenspeicher& lauf;
@@ -455,6 +503,7 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
         bool unvollstaendig = false;
         for (;;) {
             vb::CloseAll();
+            if (wiederholungen == 0 && angehalten()) return Laufausgang::Abgebrochen;
             stufe = "Erddruckberechnung";
             Aufruf(Stufen().ErddruckBerechnen, werte);
             stufe = "Statik";
@@ -533,6 +582,7 @@ Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde
         }
 
         // 8. The end of the run: results over all load cases, hand-over files, slip circle, design.
+        if (angehalten()) return Laufausgang::Abgebrochen;
         Aufruf(Stufen().LaufAbschliessen, werte);
         vb::CloseAll();
         abgeben();

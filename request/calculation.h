@@ -4,6 +4,7 @@
 //   LaufPlanen(projekt)                   the preparation: the project as the request leaves it for the user
 //                                         and the plan of its runs; no window, no file, no save
 //   Berechnen(plan, ordner, meldungen)    the runs of the plan in the working folder; the outcome as a value
+//                                         (and, to a display given, where they stand; the user may stop them)
 //
 // The main window's "Berechnung starten" (run_driver.h) and the headless run (headless_run.h) both call them.
 //
@@ -68,6 +69,7 @@
 // that produces one abandons the run with a message naming load case, excavation stage, the stage and the line
 // of the value.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -146,17 +148,35 @@ void OhneBemessung(Vorbereitung& v);
 // The lines of findings the box of a run not verified shows before it counts the rest.
 inline constexpr std::size_t kBoxBefunde = 8;
 
+// Where the runs of a calculation stand, for a display of their progress: the run of the plan (from 1) and
+// how many the plan has, the load case and stage about to be calculated and the project's counts (a load case
+// past the last: the end of the run, with the results of all load cases, the slip circle and the design), or
+// the end of the runs, however they ended (the display closes).
+struct Laufstand {
+    std::size_t lauf = 0, laeufe = 0;
+    int16_t lastfall = 0, lastfaelle = 0;
+    int16_t aushub = 0, aushuebe = 0;
+    bool ende = false;
+};
+// Told where the runs stand: before each stage of a run (not again for a stage its statics repeats), before
+// the end of each run, and once at the end of the runs. True (before a stage or the end of a run): the user
+// asks the runs to stop. A stopped run ends there: its report says so ("*** " and kVomAnwenderAbgebrochen
+// with where, report_verdict.h) and the calculation is abandoned (Anfrageausgang::Abgebrochen) without a
+// message box (the user asked for it); its closing section names the findings so far and the stop.
+using Fortschrittsmeldung = std::function<bool(const Laufstand&)>;
+
 // The runs of a plan in the working folder (empty: the current one), telling the user through the sink given;
 // nachgeben, when given, is called before each run (the request's yield to the window system). befunde, when
 // given, receives what the last run did not verify (frame/findings.h), for the pictures; fragen the questions
 // its report leaves to the user. The box that ends the calculation names boxZeilen findings and boxZeilen
 // questions at most (SIZE_MAX: every one). schluss, when given, receives the closing section where the
 // report could not take it (its folder full: the outcome is then Abgebrochen, with why), for its copy beside
-// the project (frame/report_copy.h), and nothing missing otherwise.
+// the project (frame/report_copy.h), and nothing missing otherwise. fortschritt, when given, is told where the
+// runs stand and may stop them (above).
 Anfrageausgang Berechnen(const Laufplan& plan, const std::filesystem::path& ordner, zor::Meldungen& meldungen,
                          const std::function<void()>& nachgeben = {}, zor::Befunde* befunde = nullptr,
                          zor::Rueckfragen* fragen = nullptr, std::size_t boxZeilen = kBoxBefunde,
-                         Anzeigen::Berichtsschluss* schluss = nullptr);
+                         Anzeigen::Berichtsschluss* schluss = nullptr, const Fortschrittsmeldung& fortschritt = {});
 
 // On the project data in place. Moves every wall load of every load case that lies less than 0.005 m from a
 // support level of any stage (the eight support levels ZAnker of every stage, as the anchor page lists them)
@@ -169,8 +189,11 @@ bool LastenVerschieben();
 // as the run changed them: the caller puts the project back. befunde, when given, receives what the run did not
 // verify (frame/findings.h), also when it ends early; fragen the questions its report leaves to the user.
 // The deep slip plane of the stages of the plan's first run (gleitfugen) goes into the run and comes back with
-// what the run kept of its own stages.
+// what the run kept of its own stages. anhalten, when given, is asked before each stage (load case and stage
+// about to be calculated) and before the end of the run (load case past the last): true stops the run there
+// (Laufausgang::Abgebrochen, its report ending with the stop, no message).
 Laufausgang Rechnen(zormd::Gleitfugenspeicher& gleitfugen, zor::Befunde* befunde = nullptr,
-                    zor::Rueckfragen* fragen = nullptr);
+                    zor::Rueckfragen* fragen = nullptr,
+                    const std::function<bool(int16_t lastfall, int16_t aushub)>& anhalten = {});
 
 } // namespace zorrun

@@ -69,6 +69,7 @@ std::string Abbruchtext(const std::string& grund) {
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
     if (text.empty()) return kopf + ".";
+    if (text.rfind(kVomAnwenderAbgebrochen, 0) == 0) return text;
     if (text.rfind(kopf, 0) == 0) {
         text = text.substr(kopf.size());
         const std::size_t weiter = text.find_first_not_of(" :.");

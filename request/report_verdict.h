@@ -16,9 +16,10 @@
 // "nachgewiesen" stands exactly for a request that ends Fertig or KopieFehlt (the copy is no verdict on the
 // wall); every other outcome reads "nicht nachgewiesen" with its findings, and an abandoned run says so in a
 // last entry with its cause: the message that told the user why ("Die Berechnung wurde abgebrochen: " and the
-// message's text, its line ends as blanks; without a message the entry ends with the full stop). Lines longer
-// than the report's 80 columns are broken at blanks, their continuation indented under the text. The numbers
-// are those of the findings and questions, which carry the report's decimal separator.
+// message's text, its line ends as blanks; without a message the entry ends with the full stop; a run the
+// user stopped: kVomAnwenderAbgebrochen with where). Lines longer than the report's 80 columns are broken at
+// blanks, their continuation indented under the text. The numbers are those of the findings and questions,
+// which carry the report's decimal separator.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ namespace zorrun {
 
 // The head of the questions left to the user, in the closing section and in the box that ends a calculation.
 inline constexpr const char* kRueckfragenKopf = "Vom Anwender zu prüfen:";
+
+// The cause of a run the user stopped, as its report and its closing section name it, followed by where:
+// "Die Berechnung wurde vom Anwender abgebrochen vor Lastfall 1, Aushubzustand 3." A cause that begins so is
+// the closing section's last entry as it stands.
+inline constexpr const char* kVomAnwenderAbgebrochen = "Die Berechnung wurde vom Anwender abgebrochen";
 
 // The questions left to the user as the box that ends a calculation tells them: kRueckfragenKopf, an empty
 // line, and a line per question (zor::RueckfrageText) where there are `zeilen` of them at most; where there

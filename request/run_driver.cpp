@@ -228,7 +228,7 @@ Anfrageausgang Anfrage() {
     Anzeigen::Berichtsschluss schluss;
     const Anfrageausgang ausgang = Berechnen(
         v.plan, {}, zor::AngeschlosseneMeldungen(), [&F] { AufrufLauf(F.Nachgeben); }, &befunde, nullptr,
-        kBoxBefunde, &schluss);
+        kBoxBefunde, &schluss, F.Fortschritt);
     P = gesichert;
     const bool abgebrochen = ausgang == Anfrageausgang::Abgebrochen;
     // The project as saved counts as read (the pages no longer offer the defaults of a new project), and the

@@ -2,10 +2,11 @@
 // The calculation request of the main window ("Berechnung starten").
 //
 // cmdStart_Click prepares the calculation (calculation.h: LaufPlanen), stops where the input is not ready,
-// saves the project, calculates the plan (Berechnen), copies the slip-circle input beside the project file and
-// shows the result windows (no pictures after a run that ended at a stage not verified: they would stop at the
-// stage before it; the report says why). Windows are reached through run_windows.h; the runs work in the current folder,
-// which holds the working files of a run.
+// saves the project, calculates the plan (Berechnen, its progress shown through the slot Fortschritt, where
+// the user may stop it), copies the slip-circle input beside the project file and shows the result windows
+// (no pictures after a run that ended at a stage not verified: they would stop at the stage before it; the
+// report says why). Windows are reached through run_windows.h; the runs work in the current folder, which
+// holds the working files of a run.
 //
 // The project: the preparation's changes that are the user's (empty layers cleared, support levels rebuilt,
 // bored piles as soldier piles, the design switched off when the user keeps a profile of the other wall kind)
@@ -15,14 +16,13 @@
 // loaded, and the project file keeps what step 12 saved: the runs' working copy "WEXASAVE." stays in the
 // working folder (it feeds the slip circle) and is not copied over it.
 //
-// Failures: a run that cannot go on is abandoned (calculation.h): its report ends with why, and the report
-// window shows it and copies it beside the project file as after every run, so that the copy there says how
-// the last run of the project saved ended (never the verdict of an earlier run; where the working folder is
-// full and the report cannot take its end, the window gets that end, the copy ends with it and the window
-// shows the copy); no slip-circle input is
-// copied and no pictures are shown. Pointer and buttons are restored, and the project data are those saved
-// before the runs; the project file is not touched after that save. A failed save ends the request before
-// any run.
+// Failures: a run that cannot go on, or that the user stopped, is abandoned (calculation.h): its report ends
+// with why, and the report window shows it and copies it beside the project file as after every run, so that
+// the copy there says how the last run of the project saved ended (never the verdict of an earlier run; where
+// the working folder is full and the report cannot take its end, the window gets that end, the copy ends with
+// it and the window shows the copy); no slip-circle input is copied and no pictures are shown. Pointer and
+// buttons are restored, and the project data are those saved before the runs; the project file is not touched
+// after that save. A failed save ends the request before any run.
 #include <cstdint>
 #include <string>
 

@@ -1,15 +1,16 @@
 #pragma once
 // What the calculation request does to windows: the main window's buttons, pointer and focus, the anchor
-// dialog, the profile list, the input dialogs, the report and the graphics window, and the yield to the
-// window system before each run. Each is a slot, empty (nothing happens) until the program's windows
-// install theirs (FensterStandard, run/connect_windows.h), which reach the windows by their names. The
-// request never reaches a window any other way, so it runs the same with the windows, headless, and in the
-// tests, which may install slots of their own.
+// dialog, the profile list, the input dialogs, the report and the graphics window, the yield to the window
+// system before each run and the display of the runs' progress. Each is a slot, empty (nothing happens) until
+// the program's windows install theirs (FensterStandard, run/connect_windows.h), which reach the windows by
+// their names. The request never reaches a window any other way, so it runs the same with the windows,
+// headless, and in the tests, which may install slots of their own.
 #include <functional>
 #include <string>
 
 #include "frame/findings.h"
 #include "frame/report_copy.h"
+#include "request/calculation.h"
 
 namespace zorrun {
 
@@ -44,8 +45,11 @@ struct Fensteraufrufe {
     // A picture sequence that waits for the user is ended (the click that loaded the graphics window then
     // returns); false when no sequence waits.
     std::function<bool()> GrafikFolgeBeenden;
-    // Pending repaints and clicks processed: the only yield of a request, immediately before each run.
+    // Pending repaints and clicks processed: the request's yield immediately before each run.
     std::function<void()> Nachgeben;
+    // While the runs calculate: where they stand, shown to the user, who may stop them (calculation.h:
+    // Fortschrittsmeldung); it yields to the window system where it shows them.
+    Fortschrittsmeldung Fortschritt;
 };
 
 // The installed slots.

@@ -7,6 +7,7 @@
 #include "platform/forms/registry.h"
 #include "report/frmAnzeigen.h"
 #include "request/run_windows.h"
+#include "run/progress_window.h"
 #include "run/slip_circle_progress.h"
 #include "windows/unload_dialogs.h"
 
@@ -14,7 +15,11 @@ namespace zorrun {
 
 namespace {
 Meldungsfenster meldungen;
-GleitkreisFenster gleitkreis;
+// the progress window of the slip circle and of the runs: one lock for both
+Fortschrittsfenster fortschritt;
+GleitkreisFenster gleitkreis{fortschritt};
+// a calculation that takes longer than this shows its progress
+LaufFenster lauf{fortschritt, std::chrono::seconds(2)};
 
 // The main window's control, when the main window is loaded and has it.
 template <class C> C* Hauptfenster(const char* name, int16_t index = -1) {
@@ -66,6 +71,7 @@ Fensteraufrufe Standard() {
             vb::CallByName<void(const zor::Befunde&)>("frmZorG1.Laden", befunde);
     };
     f.Nachgeben = [] { vb::DoEvents(); };
+    f.Fortschritt = [](const Laufstand& s) { return lauf.Melden(s); };
     f.GrafikFolgeBeenden = [] {
         if (!vb::LoadedForm("frmZorG1") || !vb::HasCall("frmZorG1.FolgeBeenden")) return false;
         vb::CallByName<void()>("frmZorG1.FolgeBeenden");

@@ -18,7 +18,9 @@ public:
 
 // The request's window slots at their defaults: the main window "frmAuswahl" (its buttons, MousePointer,
 // optAuswahl(4), cmdEnd), "frmAnker1", "frmProfile", zorm1::MaskenEntladen, the report window frmAnzeigen,
-// "frmZorG1", and DoEvents as the yield before each run. A window that is not loaded or not part of the
+// "frmZorG1", DoEvents as the yield before each run, and the runs' progress in the progress window once a
+// calculation has taken two seconds (progress_window.h: LaufFenster, sharing the window and its lock with the
+// slip circle's). A window that is not loaded or not part of the
 // program is left alone.
 void FensterStandard();
 

@@ -1,7 +1,5 @@
 #include "run/frmIterZeig.h"
 
-#include "slipcircle/state.h"
-
 frmIterZeig::frmIterZeig() : vb::Form("frmIterZeig") {
     Resizable = false;
     setClientSize(7455, 3015);
@@ -10,9 +8,9 @@ frmIterZeig::frmIterZeig() : vb::Form("frmIterZeig") {
     surface().SetFontTransparent(false);
 }
 
-void frmIterZeig::Form_QueryUnload(int16_t& /*Cancel*/, int16_t UnloadMode) {
-    // The user closes the window: the search stops at its next chance and keeps its best circle.
-    if (UnloadMode == vb::vbFormControlMenu) Zormg::D().AbbruchGewuenscht = true;
+void frmIterZeig::Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) {
+    // The user closes the window: the work it shows stops at its next chance.
+    if (UnloadMode == vb::vbFormControlMenu && BeimSchliessen && BeimSchliessen()) Cancel = 1;
 }
 
 void frmIterZeig::Drucken(int zeile, const std::string& text) {

@@ -1,43 +1,34 @@
 #include "run/slip_circle_progress.h"
 
-#include "platform/forms/forms.h"
 #include "platform/runtime/vbnum.h"
-#include "run/frmIterZeig.h"
+#include "slipcircle/state.h"
 
 namespace zorrun {
 
 void GleitkreisFenster::Beginn() {
-    vb::Screen::setMousePointer(vb::vbHourglass);
-    gesperrt_.clear();
-    for (vb::Form* f : vb::Forms())
-        if (f->Enabled()) {
-            f->setEnabled(false);
-            gesperrt_.push_back(f->name());
-        }
+    fenster_.Sperren();
 }
 
 void GleitkreisFenster::Ende() {
-    vb::Unload<frmIterZeig>();
-    for (vb::Form* f : vb::Forms())
-        for (const std::string& n : gesperrt_)
-            if (f->name() == n) f->setEnabled(true);
-    gesperrt_.clear();
-    vb::Screen::setMousePointer(vb::vbDefault);
+    fenster_.Freigeben();
 }
 
 void GleitkreisFenster::Lastfall(int16_t lastfall, int16_t aushub) {
-    frmIterZeig& f = vb::form<frmIterZeig>();
-    f.setCaption("Gleitkreis-Iteration im Lastfall " + vb::Str(lastfall) + ", Aushub " + vb::Str(aushub));
-    f.Show(vb::vbModeless);
-    f.Leeren();
+    // closing the window: the search stops at its next chance and keeps its best circle
+    const auto anhalten = [] {
+        Zormg::D().AbbruchGewuenscht = true;
+        return false;
+    };
+    fenster_.Zeigen("Gleitkreis-Iteration im Lastfall " + vb::Str(lastfall) + ", Aushub " + vb::Str(aushub),
+                    anhalten);
 }
 
 void GleitkreisFenster::Zeile(int zeile, const std::string& text) {
-    if (frmIterZeig* f = vb::loadedInstance<frmIterZeig>()) f->Drucken(zeile, text);
+    fenster_.Zeile(zeile, text);
 }
 
 void GleitkreisFenster::Nachgeben() {
-    vb::DoEvents();
+    fenster_.Nachgeben();
 }
 
 } // namespace zorrun

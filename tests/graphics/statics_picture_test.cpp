@@ -95,6 +95,28 @@ TEST_F(Statik, AnchorPointTakesTheInclinationOfItsOwnLevelsRow) {
     EXPECT_EQ(t->angleTenths, -200);
 }
 
+// The force of one anchor keeps its decimal, as the report's anchor tables print it ("###0.0"): a whole
+// number of kN is no "483." and a force below 1 kN no ".4". By hand, horizontal anchors (the force along
+// the anchor is Ah): 193.2 x 2.5 = 483.0; 1.6 x 0.25 = 0.4; 150 / cos 20° = 159.6, x 2.5 = 399.1.
+TEST_F(Statik, TheForceOfOneAnchorIsPrintedWithItsDecimal) {
+    struct Fall {
+        float neigung, ah, abstand;
+        const char* text;
+    };
+    for (const Fall& f : {Fall{0, 193.2f, 2.5f, "193.2 kN/m  * Abstand 2.50 m = 483.0 kN/Anker"},
+                          Fall{0, 1.6f, 0.25f, "1.6 kN/m  * Abstand 0.25 m = 0.4 kN/Anker"},
+                          Fall{20, 150, 2.5f, "159.6 kN/m  * Abstand 2.50 m = 399.1 kN/Anker"}}) {
+        SCOPED_TRACE(f.text);
+        P.AnkerNeigungGrad[2] = f.neigung;
+        P.AnkerAbstand[2] = f.abstand;
+        zorg::Grafik().plot.AnkerPlotAh = {0, f.ah};
+        zorg::MassstabEinrichten(*fenster_); // the labels of the last drawing gone
+        fenster_->ClearLog();
+        zorg::StatikZeichnen(*fenster_, 1, 1);
+        EXPECT_NE(Text(f.text), nullptr);
+    }
+}
+
 // The grout body's axis runs 1.2 x L either side of the anchor point, at most 2.5 m: 2.4 m long for a 1 m
 // anchor, 5 m for 9 m; its ends lie on the anchor's line (20 degrees from the wall face at 2 m).
 TEST_F(Statik, GroutBodyIsTwiceOnePointTwoAnchorLengthsLongAndAtMostFiveMetres) {

@@ -4,12 +4,20 @@
 
 #include <sys/statvfs.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/draw/devices.h"
 #include "platform/draw/recorder.h"
 #include "report/frmAnzeigen.h"
+#include "request/report_verdict.h"
+#include "run/frmIterZeig.h"
+#include "run/progress_window.h"
+#include "run/slip_circle_progress.h"
+#include "slipcircle/progress.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/text_file.h"
 #include "windows/unload_dialogs.h"
@@ -200,6 +208,168 @@ TEST_F(AnfrageFenster, TheReportWindowShowsAndPrintsTheRunJustMadeWhenItsCopyCan
     EXPECT_FALSE(eins);
     EXPECT_TRUE(ergebnis);
     vb::Unload<frmAnzeigen>(); // nothing left open on the disk
+}
+
+// What the progress window showed at one of the yields of a request (nothing while it was not there), and
+// whether the main window took input then.
+struct Blick {
+    std::string titel, zeile3, zeile4;
+    bool hauptfensterFrei, sanduhr;
+};
+Blick Hinsehen() {
+    Blick b{"", "", "", vb::headless::enabled("frmAuswahl.optAuswahl(1)"),
+            vb::Screen::MousePointer() == vb::vbHourglass};
+    if (const frmIterZeig* f = vb::loadedInstance<frmIterZeig>())
+        b.titel = f->Caption(), b.zeile3 = f->Zeile(3), b.zeile4 = f->Zeile(4);
+    return b;
+}
+
+// A calculation that has taken longer than the delay (here two seconds, each stage of the stand-ins taking
+// one by the clock the display is given) shows its progress from its next stage on: load case and stage in
+// the caption and in a row, with how many stages are done; the other windows take no input then (the
+// hourglass). At its end the window goes and everything is given back. The project: two load cases of three
+// stages.
+TEST_F(AnfrageFenster, ACalculationThatTakesLongerThanTheDelayShowsLoadCaseAndStageAndGivesTheWindowsBack) {
+    Beispiel("Traegerbohlwand_verankert");
+    Platzhalterstufen();
+    auto jetzt = std::chrono::steady_clock::time_point{};
+    zorrun::Fortschrittsfenster anzeige;
+    zorrun::LaufFenster lauf(anzeige, std::chrono::seconds(2), [&] { return jetzt; });
+    zorrun::Fenster().Fortschritt = [&](const zorrun::Laufstand& s) { return lauf.Melden(s); };
+    zorrun::Stufen().ErddruckBerechnen = [&](zorrun::Stufenwerte&) { jetzt += std::chrono::seconds(1); };
+    std::vector<Blick> blicke;
+    for (int i = 0; i < 12; ++i)
+        vb::script::call([&] { blicke.push_back(Hinsehen()); });
+    EXPECT_EQ(zorrun::cmdStart_Click(), zorrun::Anfrageausgang::Fertig);
+    // the yield before the run, then the stages from the third on and the end of the run
+    std::vector<std::string> titel;
+    for (const Blick& b : blicke)
+        titel.push_back(b.titel);
+    EXPECT_EQ(titel, (std::vector<std::string>{
+                         "", "Berechnung im Lastfall  1, Aushub  3", "Berechnung im Lastfall  2, Aushub  1",
+                         "Berechnung im Lastfall  2, Aushub  2", "Berechnung im Lastfall  2, Aushub  3",
+                         "Berechnung: Ergebnisse aller Lastfälle"}));
+    ASSERT_EQ(blicke.size(), 6u);
+    EXPECT_EQ(blicke[1].zeile3, "  Lastfall 1 von 2, Aushub 3 von 3");
+    EXPECT_EQ(blicke[1].zeile4, "  2 von 6 Aushubzuständen berechnet");
+    EXPECT_EQ(blicke[5].zeile4, "  6 von 6 Aushubzuständen berechnet");
+    EXPECT_TRUE(blicke[0].hauptfensterFrei);
+    for (std::size_t i = 1; i < blicke.size(); ++i) {
+        EXPECT_FALSE(blicke[i].hauptfensterFrei) << i;
+        EXPECT_TRUE(blicke[i].sanduhr) << i;
+    }
+    EXPECT_FALSE(vb::isLoaded<frmIterZeig>());
+    EXPECT_TRUE(vb::headless::enabled("frmAuswahl.optAuswahl(1)"));
+    EXPECT_EQ(vb::Screen::MousePointer(), vb::vbDefault);
+    vb::script::clear();
+}
+
+// The user closes the progress window as it shows load case 2, stage 1 of the anchored soldier pile wall
+// (two load cases of three stages, calculated by the program's own stages; stage 2 of load case 1 made to
+// find its heave check not met): the run stops before that stage. Its report holds the three stages of load
+// case 1 and no other, and ends with the stop; the closing section, in the report window and in the copy
+// beside the project, says "nicht nachgewiesen", the finding of stage 2 and the stop. No box, no slip-circle
+// input and no pictures; the project file and data stay as saved; the windows are given back.
+TEST_F(AnfrageFenster, TheUserStopsARunTheReportAndItsCopySaySoAndTheProjectStaysAsSaved) {
+    Beispiel("Traegerbohlwand_verankert");
+    zorrun::Fortschrittsfenster anzeige;
+    zorrun::LaufFenster lauf(anzeige, std::chrono::milliseconds(0));
+    zorrun::Fenster().Fortschritt = [&](const zorrun::Laufstand& s) { return lauf.Melden(s); };
+    const auto nachweise = zorrun::Stufen().Nachweise;
+    zorrun::Stufen().Nachweise = [&](zorrun::Stufenwerte& w) {
+        auto a = nachweise(w);
+        if (P.LFNr == 1 && P.AushNr == 2) {
+            w.nachweis.Befunde.push_back({1, 2, "hydraulischer Grundbruch", "eta = 1,32 < 1,50"});
+            a = zormd::Nachweisausgang::Unvollstaendig;
+        }
+        return a;
+    };
+    P.NaechsteSeite = 7; // saving the settings would set it otherwise
+    const ProjectData projekt = P;
+    const std::string datei = vb::ReadFileBytes(P.GanzerName);
+    std::vector<std::string> titel;
+    std::function<void()> schauen = [&] {
+        const frmIterZeig* f = vb::loadedInstance<frmIterZeig>();
+        if (f) titel.push_back(f->Caption());
+        if (f && f->Caption() == "Berechnung im Lastfall  2, Aushub  1")
+            vb::user::close("frmIterZeig");
+        else
+            vb::script::call(schauen);
+    };
+    vb::script::call(schauen);
+    EXPECT_EQ(zorrun::cmdStart_Click(), zorrun::Anfrageausgang::Abgebrochen);
+    EXPECT_EQ(titel.back(), "Berechnung im Lastfall  2, Aushub  1");
+    EXPECT_EQ(titel.front(), "Berechnung im Lastfall  1, Aushub  1");
+    EXPECT_EQ(vb::script::pending(), 0u);
+    for (const auto& box : vb::headless::Log())
+        ADD_FAILURE() << box.prompt;
+    const std::string bericht = vb::ReadTextFile("LPTZW");
+    // each stage's table of its state: three
+    std::size_t stufen = 0;
+    for (std::size_t p = bericht.find("ZUSTANDS-GR"); p != std::string::npos;
+         p = bericht.find("ZUSTANDS-GR", p + 1))
+        ++stufen;
+    EXPECT_EQ(stufen, 3u);
+    const std::string stopp =
+        "Die Berechnung wurde vom Anwender abgebrochen vor Lastfall 2, Aushubzustand 1.";
+    const std::size_t schluss = bericht.rfind("ERGEBNIS der Berechnung");
+    ASSERT_NE(schluss, std::string::npos);
+    const std::string vorher = zortest::Woerter(bericht.substr(0, schluss));
+    EXPECT_EQ(vorher.substr(vorher.size() - stopp.size() - 4), "*** " + stopp);
+    EXPECT_EQ(zortest::Woerter(bericht.substr(schluss)),
+              "ERGEBNIS der Berechnung ----------------------- nicht nachgewiesen: Lastfall 1, Aushub 2: "
+              "hydraulischer Grundbruch, eta = 1,32 < 1,50 " +
+                  stopp);
+    ASSERT_TRUE(vb::isLoaded<frmAnzeigen>());
+    EXPECT_EQ(zortest::Woerter(vb::form<frmAnzeigen>().Text2.Text()), zortest::Woerter(bericht));
+    EXPECT_EQ(vb::ReadTextFile(P.GanzerNameOhneExt + ".AUS"), bericht);
+    EXPECT_FALSE(vb::FileExists(P.GanzerName + ".gl1"));
+    EXPECT_FALSE(vb::isLoaded<frmIterZeig>());
+    EXPECT_TRUE(P == projekt);
+    EXPECT_EQ(vb::ReadFileBytes(P.GanzerName), datei);
+    auto& h = Haupt();
+    EXPECT_TRUE(h.cmdEnd.Enabled() && h.cmdStart.Enabled() && h.optAuswahl(1).Enabled());
+    EXPECT_EQ(vb::Screen::MousePointer(), vb::vbDefault);
+}
+
+// The slip circle within a run that shows its progress takes the same window under the same lock: its
+// caption while it searches, the other windows still without input when its search has ended (the run goes
+// on), everything given back when the runs have ended. Closing the window while the slip circle shows asks
+// only the search to stop.
+TEST_F(AnfrageFenster, TheSlipCircleWithinARunTakesTheWindowAndTheLockOfTheRun) {
+    Beispiel("Traegerbohlwand_verankert");
+    Platzhalterstufen();
+    zorrun::Fortschrittsfenster anzeige;
+    zorrun::LaufFenster lauf(anzeige, std::chrono::milliseconds(0));
+    zorrun::GleitkreisFenster gleitkreis(anzeige);
+    zorrun::Fenster().Fortschritt = [&](const zorrun::Laufstand& s) { return lauf.Melden(s); };
+    Zormg::Fortschritt* vorher = Zormg::FortschrittAnschliessen(&gleitkreis);
+    std::vector<Blick> blicke;
+    bool suche = false;
+    zorrun::Stufen().LaufAbschliessen = [&](zorrun::Stufenwerte& w) {
+        zorrun::LaufAbschlussPlatzhalter(w);
+        auto& b = Zormg::Beobachter(); // as the slip circle's stage tells its progress
+        Zormg::D().AbbruchGewuenscht = false;
+        b.Beginn();
+        b.Lastfall(1, 3);
+        blicke.push_back(Hinsehen());
+        vb::user::close("frmIterZeig");
+        suche = Zormg::D().AbbruchGewuenscht;
+        b.Ende();
+        blicke.push_back(Hinsehen());
+    };
+    const auto ausgang = zorrun::cmdStart_Click();
+    Zormg::FortschrittAnschliessen(vorher);
+    EXPECT_EQ(ausgang, zorrun::Anfrageausgang::Fertig);
+    ASSERT_EQ(blicke.size(), 2u);
+    EXPECT_EQ(blicke[0].titel, "Gleitkreis-Iteration im Lastfall  1, Aushub  3");
+    EXPECT_FALSE(blicke[0].hauptfensterFrei);
+    EXPECT_TRUE(suche);
+    EXPECT_FALSE(blicke[1].hauptfensterFrei); // the run's lock holds on
+    EXPECT_TRUE(blicke[1].sanduhr);
+    EXPECT_FALSE(vb::isLoaded<frmIterZeig>());
+    EXPECT_TRUE(vb::headless::enabled("frmAuswahl.optAuswahl(1)"));
+    EXPECT_EQ(vb::Screen::MousePointer(), vb::vbDefault);
 }
 
 TEST_F(AnfrageFenster, UnloadingTheInputDialogsLeavesOtherWindowsAlone) {

@@ -69,7 +69,8 @@ protected:
         return s;
     }
     zortest::WorkingFolder dir_;
-    zorrun::GleitkreisFenster fenster_;
+    zorrun::Fortschrittsfenster anzeige_;
+    zorrun::GleitkreisFenster fenster_{anzeige_};
     Zormg::Fortschritt* vorher_ = nullptr;
 };
 

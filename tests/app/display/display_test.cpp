@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,12 +70,14 @@
 #include "platform/runtime/vbstring.h"
 #include "platform/runtime/winfs.h"
 #include "report/frmAnzeigen.h"
+#include "request/run_windows.h"
 #include "request/working_folder.h"
 #include "run/connect_windows.h"
 #include "run/frmAuswahl.h"
 #include "run/frmDListe.h"
 #include "run/frmTitel.h"
 #include "run/program.h"
+#include "run/progress_window.h"
 #include "run/windows.h"
 #include "tests/app/qt_script.h"
 #include "tests/platform/qt/message_box_text.h"
@@ -1199,6 +1202,61 @@ TEST_F(Anzeige, ARunThatIsNotVerifiedSaysSoInABoxAndInTheTitlesOfItsStagesPictur
             << "picture " << nr;
     // (3) the main window's ways out
     WegeFrei("the pictures");
+    EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
+}
+
+// A calculation that shows its progress, on the screen: the anchored soldier pile wall (two load cases of
+// three stages), its progress shown from its first stage on (the program waits two seconds first). The
+// progress window stands on the screen with its caption while the main window takes no input; its close box,
+// as the window manager passes it on, stops the calculation before its next stage: the report window then
+// shows the report, which ends with the stop and "nicht nachgewiesen", and so does its copy beside the
+// project; no box and no pictures; the main window's ways out come back.
+TEST_F(Anzeige, TheProgressWindowOfACalculationStandsOnTheScreenAndItsCloseBoxStopsTheCalculation) {
+    Kamera kamera;
+    Meldungen meldungen(kamera);
+    ASSERT_TRUE(BeispielOeffnen(kamera, meldungen));
+    const std::size_t vorher = meldungen.texte.size();
+    zorrun::Fortschrittsfenster anzeige;
+    zorrun::LaufFenster lauf(anzeige, std::chrono::milliseconds(0));
+    bool gesehen = false;
+    std::string titel;
+    zorrun::Fenster().Fortschritt = [&](const zorrun::Laufstand& s) {
+        const bool anhalten = lauf.Melden(s);
+        // at stage 2 of load case 1 the user looks and closes the window
+        if (!gesehen && !s.ende && s.lastfall == 1 && s.aushub == 2) {
+            gesehen = true;
+            auto* f = vb::LoadedForm("frmIterZeig");
+            EXPECT_NE(f, nullptr);
+            if (f) {
+                QWidget* w = vb::qtforms::WindowOf(*f);
+                kamera.Aufnehmen("frmIterZeig", w, nullptr);
+                titel = w->windowTitle().toStdString();
+                EXPECT_FALSE(vb::headless::enabled("frmAuswahl.cmdOK")); // the main window takes no input
+                w->close();
+                Lassen(100);
+            }
+        }
+        return anhalten;
+    };
+    vb::user::click("frmAuswahl.cmdStart");
+    zorrun::FensterStandard();
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(titel, "Berechnung im Lastfall  1, Aushub  2");
+    EXPECT_EQ(vb::LoadedForm("frmIterZeig"), nullptr);
+    EXPECT_EQ(vb::LoadedForm("frmZorG1"), nullptr);
+    meldungen.Ende();
+    EXPECT_EQ(meldungen.texte.size(), vorher);
+    auto* a = static_cast<frmAnzeigen*>(vb::LoadedForm("frmAnzeigen"));
+    ASSERT_NE(a, nullptr);
+    const std::string stopp =
+        "Die Berechnung wurde vom Anwender abgebrochen vor Lastfall 1, Aushubzustand 3.";
+    const std::string ende = "ERGEBNIS der Berechnung ----------------------- nicht nachgewiesen: " + stopp;
+    const std::string gezeigt = zortest::Woerter(a->Text2.Text());
+    EXPECT_EQ(gezeigt.substr(gezeigt.size() - std::min(gezeigt.size(), ende.size())), ende);
+    const std::string kopie =
+        zortest::Woerter(vb::ReadTextFile((arbeit / "Traegerbohlwand_verankert.AUS").string()));
+    EXPECT_EQ(kopie, gezeigt);
+    WegeFrei("the stop");
     EXPECT_THROW(vb::user::click("frmAuswahl.cmdEnd"), vb::ProgramEnd);
 }
 

@@ -1,12 +1,13 @@
 // The force written along each anchor of a statics picture stands beside its own anchor: at most three lines'
 // heights off the anchor's line, each of its lines nearer to its anchor than to any other anchor, below the
 // ground behind the wall (never in the air above it), and in sight: no legend of the picture covers the force
-// or its anchor. Each project is calculated by the headless program and its statics pictures are drawn on the
-// window as it opens at a first start and on the printed page; the geometry is taken from the drawing calls:
-// the anchor is the thick line drawn right after its turned force text (from 1 m in front of the wall on
-// along its axis to the far end of its grout body), the text's cell is its recorded corner turned by its
-// angle with the extent Qt measures, a legend is a box filled inside the picture larger than a text's
-// background, and the ground is the line of the project's slopes behind the wall.
+// or its anchor; and its data ("Ah= ...; alfa= ...; L= ...") stand on its row, where the anchor leaves the
+// wall. Each project is calculated by the headless program and its statics pictures are drawn on the window
+// as it opens at a first start and on the printed page; the geometry is taken from the drawing calls: the
+// anchor is the thick line drawn right after its turned force text (from 1 m in front of the wall on along
+// its axis to the far end of its grout body), the text's cell is its recorded corner turned by its angle with
+// the extent Qt measures, a legend is a box filled inside the picture larger than a text's background, and
+// the ground is the line of the project's slopes behind the wall.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -112,6 +113,42 @@ std::vector<Anker> AnkerDesBildes(const Messgeraet& g) {
     return v;
 }
 
+// The data of the anchors ("Ah= ...; alfa= ...; L= ...", in one line or with "alfa= ..." in a second), each
+// on its anchor's row: the level where its anchor leaves the wall passes through its text (the thick line
+// drawn after it runs from the anchor point to 1 m in front of the wall face along the anchor: its end there
+// lies sin(alpha) above that level). What is wrong, one line each.
+std::vector<std::string> DatenAbseitsIhrerZeile(const Messgeraet& g) {
+    std::vector<std::string> f;
+    const auto& alle = g.s->Records();
+    auto text = [](const vb::draw::Record& r) {
+        return r.op == vb::draw::RecordOp::Print || r.op == vb::draw::RecordOp::Rotated;
+    };
+    for (std::size_t nr = 0; nr < alle.size(); ++nr) {
+        const auto& r = alle[nr];
+        if (!text(r) || r.text.rfind("Ah= ", 0) != 0) continue;
+        const double h = vb::draw::qt::Measure(r.text, r.font, &g.bild).height;
+        double oben = r.ty1, unten = r.ty1 + h;
+        std::size_t l = nr + 1;
+        while (l < alle.size() && !text(alle[l]))
+            ++l;
+        if (l < alle.size() && alle[l].text.rfind("alfa= ", 0) == 0)
+            oben = std::min(oben, alle[l].ty1), unten = std::max(unten, alle[l].ty1 + h);
+        while (l < alle.size() && !(alle[l].op == vb::draw::RecordOp::Line && alle[l].drawWidth == 3))
+            ++l;
+        if (l == alle.size()) {
+            f.push_back("\"" + r.text + "\" without its anchor");
+            continue;
+        }
+        const auto& a = alle[l];
+        const double kote = a.y2 + std::sin(std::atan2(a.y1 - a.y2, a.x1 - a.x2)),
+                     zeile = g.s->ToTwipsY(kote);
+        if (zeile < oben - 1 || zeile > unten + 1)
+            f.push_back("\"" + r.text + "\" " + std::to_string((oben + unten - 2 * zeile) / 2 / h) +
+                        " lines off its anchor's row at " + std::to_string(kote) + " m");
+    }
+    return f;
+}
+
 // The ground behind the wall at x (m): the wall head's level up to the first slope, then the slopes.
 double Gelaende(double x) {
     std::vector<Pt> g{{0, 0}};
@@ -183,6 +220,8 @@ TEST_P(AnkerBeschriftung, EachAnchorsForceStandsBesideItsOwnAnchorBelowTheGround
                 g.s->ClearLog();
                 ASSERT_TRUE(zorg::BildZeichnen(*g.s, art, stufe, lf));
                 const std::vector<Anker> alle = AnkerDesBildes(g);
+                for (const std::string& e : DatenAbseitsIhrerZeile(g))
+                    fehler.push_back(wo + g.name + " " + e);
                 // the boxes filled inside the picture larger than a text's background: a legend's
                 std::vector<std::array<double, 4>> legenden;
                 for (const auto& r : g.s->Records())

@@ -4,18 +4,20 @@
 // (portrait, and landscape with the header boxes): every text of the picture lies wholly inside its frame (a
 // note's last line too), no two labels overlap (the same text printed again counts as one only where it
 // stands exactly on itself), none stands on the line of another less than a fifth of a line's height beside
-// it (so that "-2,6" and "0,00 OK Wand" cannot read "-2,60,00 OK Wand"), none lies on a depth scale (its
-// ticks and its numbers), none lies under a box filled after it (a legend's white frame) or within a fifth of
-// a line of a legend's frame, and no line crosses a label: no line drawn after it, nor one drawn before it
-// (unless a box filled over the line hides it there): a label printed on its background covers only the
-// dotted lines of the levels, never an outline, a hatching, an axis or the mark of a level, which would
-// vanish under it (the numbers of a depth scale, printed over the finished picture, excepted); and no label
-// but a level's own touches the mark of a level (it would read as the level's label). Each project
-// is calculated by the headless program; its picture sequence runs through (no one waits) and every picture
-// is drawn on the devices, with what the run did not verify (the titles marked "nicht nachgewiesen", a notice
-// in the place of a stage without a result, the envelopes that leave such a stage out). The heads of a row of
-// columns stand in one row. A label's box is its recorded position with the extent of its text without blanks
-// at its ends, measured in its font on that device (turned texts turned with it).
+// it (so that "-2,6" and "0,00 OK Wand" cannot read "-2,60,00 OK Wand"), none less than two blanks beside a
+// line that states the sum of a whole column ("(d) Sum V = 526,0 kN/m -526,0" reads as one line), none lies
+// on a depth scale (its ticks and its numbers), none lies under a box filled after it (a legend's white
+// frame) or within a fifth of a line of a legend's frame, and no line crosses a label: no line drawn after
+// it, nor one drawn before it (unless a box filled over the line hides it there): a label printed on its
+// background covers only the dotted lines of the levels, never an outline, a hatching, an axis or the mark of
+// a level, which would vanish under it (the numbers of a depth scale, printed over the finished picture,
+// excepted); and no label but a level's own touches the mark of a level (it would read as the level's label).
+// Each project is calculated by the headless program; its picture sequence runs through (no one waits) and
+// every picture is drawn on the devices, with what the run did not verify (the titles marked "nicht
+// nachgewiesen", a notice in the place of a stage without a result, the envelopes that leave such a stage
+// out). The heads of a row of columns stand in one row. A label's box is its recorded position with the
+// extent of its text without blanks at its ends, measured in its font on that device (turned texts turned
+// with it).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -74,6 +76,7 @@ struct Kasten {
     double cosA, sinA; // the turn
     bool durchsichtig; // a line drawn before it shows through it
     std::size_t nr;    // index of its call
+    double blank;      // the width of a blank in its font (twips)
 };
 
 // How far two cells overlap along the axis that parts them best (the separating axes of their edges):
@@ -175,7 +178,8 @@ std::vector<Kasten> Kaesten(Geraet& g) {
                  c,
                  s,
                  r.transparent,
-                 nr};
+                 nr,
+                 vb::draw::qt::Measure(" ", r.font, &g.bild).width};
         std::size_t i = 0;
         for (auto [u, hoch] :
              {std::pair{u1, 0.0}, {u1 + e.width, 0.0}, {u1 + e.width, e.height}, {u1, e.height}}) {
@@ -203,6 +207,12 @@ const std::vector<std::vector<std::string>> kKopfzeilen = {
     {"*Verformungen (mm)", "*Momente (kNm/m)", "*Querkräfte (kN/m)"},
     {"*Wasserdruck", "*Erddruck", "*Zusatzdruck"},
 };
+// The lines that state a figure of a whole column (the sum of the vertical forces below it, and its note
+// under it) stand apart: a label beside one on its line keeps more room than the blank between two words of
+// a label (two blanks of the font), so that the two do not read as one line ("... kN/m -526,0").
+bool Allein(const std::string& text) {
+    return text.find("Sum V = ") != std::string::npos || text.rfind("(nach oben)", 0) == 0;
+}
 bool IstZeile(const std::string& text, const std::string& muster) {
     if (muster.front() == '*')
         return text.size() >= muster.size() - 1 &&
@@ -344,7 +354,8 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
             const double hoehe = std::min(a.h, b.h);
             const double senkrecht = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
             const double luecke = std::max(a.x1, b.x1) - std::min(a.x2, b.x2);
-            if (senkrecht > hoehe / 2 && luecke < hoehe / 5)
+            if (senkrecht > hoehe / 2 && (luecke < hoehe / 5 || ((Allein(a.text) || Allein(b.text)) &&
+                                                                 luecke < 2 * std::max(a.blank, b.blank))))
                 f.push_back("\"" + a.text + "\" runs into \"" + b.text + "\"");
         }
     // lines and boxes: each label is named once, with the first thing that lies on it
@@ -452,11 +463,13 @@ std::vector<std::string> Fehler(Geraet& g, std::size_t bild) {
             if (!danach &&
                 (verdeckt(k, nr) || (!k.durchsichtig && (z.drawStyle == vb::draw::vbDot || skalenZahl[n]))))
                 continue;
-            // an anchor's force stays beside its anchor: where no place there is free, a thin line of the
-            // picture (a slip plane, a level) may run through it; moved off it, it would read as another
-            // anchor's or stand in the air
-            if (k.sinA != 0 && z.kind == vb::draw::LineKind::Line && z.drawWidth <= 2 &&
-                (k.text.find("kN/") != std::string::npos || k.text.rfind("* Abstand ", 0) == 0))
+            // an anchor's force stays beside its anchor, and its data ("Ah= ...", "alfa= ...") on its row:
+            // where no place there is free, a thin line of the picture (a slip plane, a level) may run
+            // through it; moved off it, it would read as another anchor's or stand in the air
+            if (z.kind == vb::draw::LineKind::Line && z.drawWidth <= 2 &&
+                ((k.sinA != 0 &&
+                  (k.text.find("kN/") != std::string::npos || k.text.rfind("* Abstand ", 0) == 0)) ||
+                 k.text.rfind("Ah= ", 0) == 0 || k.text.rfind("alfa= ", 0) == 0))
                 continue;
             const double innen = t - std::max(1, static_cast<int>(z.drawWidth)) * pixel / 2;
             const Punkt a{z.tx1, z.ty1}, b{z.tx2, z.ty1}, c{z.tx2, z.ty2}, d{z.tx1, z.ty2};

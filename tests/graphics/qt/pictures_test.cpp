@@ -509,10 +509,16 @@ TEST_F(Bild, EveryPictureDrawsTheAnchorsOfALargeProjectAsItsCalculationHasThem) 
             std::multiset<double> laengen, gezeichnet;
             for (const auto& [z, L] : liste)
                 laengen.insert(std::round(L * 10) / 10);
-            for (const auto& r : rec)
-                if (r.op == vb::draw::RecordOp::Print && r.text.rfind("Ah= ", 0) == 0) {
-                    EXPECT_NEAR(ZahlNach(r.text, "alfa= "), 15.0, 1e-9) << r.text;
-                    gezeichnet.insert(ZahlNach(r.text, "L= "));
+            // (in one line, or with "alfa= ..." in the next)
+            for (std::size_t i = 0; i < rec.size(); ++i)
+                if ((rec[i].op == vb::draw::RecordOp::Print || rec[i].op == vb::draw::RecordOp::Rotated) &&
+                    rec[i].text.rfind("Ah= ", 0) == 0) {
+                    const std::string daten =
+                        rec[i].text + (i + 1 < rec.size() && rec[i + 1].text.rfind("alfa= ", 0) == 0
+                                           ? " " + rec[i + 1].text
+                                           : "");
+                    EXPECT_NEAR(ZahlNach(daten, "alfa= "), 15.0, 1e-9) << daten;
+                    gezeichnet.insert(ZahlNach(daten, "L= "));
                 }
             EXPECT_EQ(gezeichnet, laengen);
             for (const auto& [z, L] : liste) {
