@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "earthpressure/soil_pressure.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "statics/state.h"
@@ -370,9 +371,11 @@ TEST(DeepSlipPlane, TwoLengthenedAnchorsAtOneDepthGetATenthOfAMetre) {
 }
 
 // An evaluation leaves the layers as it found them: the boundary it puts at the grout-body centre (4.09 m, in
-// the upper of two layers, 0..5 m and below) shifts every list of the layers by one below it, and each of them
-// is back afterwards, however many evaluations ran before; so an evaluation gives the same result whatever
-// came before it.
+// the upper of two layers, 0..5 m and below) shifts every list of the layers by one below it, and each of
+// them is back afterwards, however many evaluations ran before; so an evaluation gives the same result
+// whatever came before it. Every list that a new layer boundary shifts (as its walker names them, so a list
+// added there is held too) differs between the two layers and is compared whole; so are the levels and
+// thicknesses.
 TEST(DeepSlipPlane, AnEvaluationLeavesEveryListOfTheLayersAsItFoundThem) {
     TrockenerSand(100.0f);
     auto& L = zormcom::Lauf;
@@ -381,49 +384,46 @@ TEST(DeepSlipPlane, AnEvaluationLeavesEveryListOfTheLayersAsItFoundThem) {
     L.SchichtKote[3] = 99.0f;
     P.SchichtDicke[1] = 5.0f;
     P.SchichtDicke[2] = 94.0f;
-    P.SchichtPhi[2] = 30.0f * kGrad;
-    P.SchichtGamma[2] = 18.0f;
-    P.SchichtGammaAuftrieb[2] = 10.0f;
-    GF.GlfGamma[2] = 18.0f;
-    // each list different in the two layers
-    const auto belegen = [](auto& a, float oben, float unten) {
-        a[1] = oben;
-        a[2] = unten;
-    };
-    belegen(P.SchichtDeltaA, 20.0f * kGrad, 10.0f * kGrad);
-    belegen(P.SchichtDeltaP, -15.0f * kGrad, -5.0f * kGrad);
-    belegen(P.SchichtDeltaANeu, 20.0f * kGrad, 10.0f * kGrad);
-    belegen(P.SchichtCp, 0.0f, 4.0f);
-    belegen(P.SchichtEI, 50.0f, 80.0f);
-    belegen(P.SchichtGammaAush, 18.0f, 19.0f);
-    belegen(L.SchichtKagh, 0.28f, 0.33f);
-    belegen(L.SchichtKpgh, 4.8f, 3.0f);
-    belegen(L.SchichtKaAnteil, 0.28f, 0.33f);
-    belegen(zormb::B.SchichtFeld3, 1.0f, 2.0f);
+    P.SchichtPhi[2] = 32.5f * kGrad;
+    P.SchichtGamma[2] = 19.0f;
+    P.SchichtGammaAuftrieb[2] = 11.0f;
+    P.SchichtCa[2] = 2.0f;
+    GF.GlfGamma[2] = 19.0f;
+    // each list different in the two layers (the physical ones as above, the others made so)
+    int listen = 0;
+    zormb::SchichtlistenBesuchen(P.AnzErd, [&listen](auto& a, int) {
+        ++listen;
+        if (a[1] == a[2]) {
+            a[1] = 0.25f * static_cast<float>(listen);
+            a[2] = 0.5f * static_cast<float>(listen) + 1.0f;
+        }
+    });
+    ASSERT_EQ(listen, 23);
     zormd::GleitfugeKopieSichern();
-    const auto listen = [&] {
-        return std::vector<std::vector<float>>{
-            {P.SchichtDeltaA.begin(), P.SchichtDeltaA.begin() + 4},
-            {P.SchichtDeltaP.begin(), P.SchichtDeltaP.begin() + 4},
-            {P.SchichtDeltaANeu.begin(), P.SchichtDeltaANeu.begin() + 4},
-            {P.SchichtCp.begin(), P.SchichtCp.begin() + 4},
-            {P.SchichtEI.begin(), P.SchichtEI.begin() + 4},
-            {P.SchichtGammaAush.begin(), P.SchichtGammaAush.begin() + 4},
-            {L.SchichtKagh.begin(), L.SchichtKagh.begin() + 4},
-            {L.SchichtKpgh.begin(), L.SchichtKpgh.begin() + 4},
-            {L.SchichtKaAnteil.begin(), L.SchichtKaAnteil.begin() + 4},
-            {zormb::B.SchichtFeld3.begin(), zormb::B.SchichtFeld3.begin() + 4},
-            {L.SchichtKote.begin(), L.SchichtKote.begin() + 4}};
+    const auto alle = [&] {
+        // the levels down to the end mark below the last layer, the thicknesses of the layers
+        std::vector<std::vector<float>> l{{L.SchichtKote.begin(), L.SchichtKote.begin() + 4},
+                                          {P.SchichtDicke.begin(), P.SchichtDicke.begin() + 3}};
+        zormb::SchichtlistenBesuchen(P.AnzErd, [&l](const auto& a, int) {
+            EXPECT_NE(a[1], a[2]);
+            l.emplace_back(a.begin(), a.end());
+        });
+        return l;
     };
-    const auto vorher = listen();
+    const auto vorher = alle();
+    ASSERT_EQ(vorher.size(), 25u);
     zormd::ErsatzankerwandDruck();
+    ASSERT_NEAR(GF.GlfPunktZ[1], 4.088f, 0.001f); // the boundary it puts in lies in the upper layer
     const float eta = N.EtaGlf;
-    EXPECT_EQ(listen(), vorher);
+    const auto nachher = alle();
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (std::size_t i = 0; i < vorher.size(); ++i)
+        EXPECT_EQ(nachher[i], vorher[i]) << "list " << i;
     EXPECT_EQ(P.AnzErd, 2);
     for (float l : {6.0f, 8.0f, 12.0f, 10.0f}) {
         GF.AnkerLaengeTest[1] = l;
         zormd::ErsatzankerwandDruck();
-        EXPECT_EQ(listen(), vorher) << l;
+        EXPECT_EQ(alle(), vorher) << l;
     }
     EXPECT_EQ(N.EtaGlf, eta);
 }
