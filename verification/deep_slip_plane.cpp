@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "earthpressure/coefficients.h"
@@ -52,6 +53,7 @@ void GleitfugeKopieSichern() {
     GF.KSchichtlisten.clear();
     // every list a new layer boundary shifts
     zormb::SchichtlistenBesuchen(P.AnzErd, [](const auto& a, int) { GF.KSchichtlisten.emplace_back(a.begin(), a.end()); });
+    GF.Ersatzwaende = std::make_shared<Ersatzwandspeicher>();
 }
 
 void DatenZurueck() {
@@ -130,7 +132,7 @@ void SchichtVorne(float zTop, float gamma, float phi) {
 }
 
 // Steps 3 to 6: earth pressure on the substitute anchor wall at xA down to zA; gives phiAW.
-void ErsatzwandErddruck(float xA, float zA, float& phiAW) {
+void ErsatzwandBerechnen(float xA, float zA, float& phiAW) {
     // Ground at the substitute anchor wall.
     float zG = 0.0f;
     int iS = 0;
@@ -234,6 +236,37 @@ void ErsatzwandErddruck(float xA, float zA, float& phiAW) {
     }
     N.GlfEavAW = 0.0f;
     DatenZurueck();
+}
+
+// The same, taken from the walls worked out over the saved copy where one stood there before.
+void ErsatzwandErddruck(float xA, float zA, float& phiAW) {
+    if (!GF.Ersatzwaende) {
+        ErsatzwandBerechnen(xA, zA, phiAW);
+        return;
+    }
+    const std::array<std::uint32_t, 3> schluessel{std::bit_cast<std::uint32_t>(xA),
+                                                  std::bit_cast<std::uint32_t>(zA),
+                                                  std::bit_cast<std::uint32_t>(N.zGLF)};
+    const auto [it, neu] = GF.Ersatzwaende->try_emplace(schluessel);
+    Ersatzwand& w = it->second;
+    if (neu) {
+        try {
+            ErsatzwandBerechnen(xA, zA, w.phiAW);
+        } catch (...) {
+            GF.Ersatzwaende->erase(it);
+            throw;
+        }
+        w.phiMittel = GF.GlfPhiMittel;
+        w.eahAW = N.GlfEahAW;
+        w.zEahAW = N.GlfZEahAW;
+        w.eahAWLast = GF.GlfEahAWLast;
+    }
+    phiAW = w.phiAW;
+    GF.GlfPhiMittel = w.phiMittel;
+    N.GlfEahAW = w.eahAW;
+    N.GlfZEahAW = w.zEahAW;
+    GF.GlfEahAWLast = w.eahAWLast;
+    N.GlfEavAW = 0.0f;
 }
 
 // The chain's next point (its last character); false when the chain is empty.
@@ -551,6 +584,7 @@ Laengenstand LaengenSuche(float etaGl) {
         if (GF.KBZ2[i] - GF.KBZ1[i] < 0.0f) xBoeschEnde = GF.KBX2[i];
     const int n = N.AnzAnkerGlf;
     for (;;) {
+        const std::array<float, kMaxAnkerGlf + 1> anfang = N.AnkerLaenge; // the lengths the round starts from
         Einzelnachweise(etaGl, xBoeschEnde, stand);
         if (n <= 1) break;
         const std::string folge = GesamtFolge();
@@ -589,6 +623,9 @@ Laengenstand LaengenSuche(float etaGl) {
         }
         ++GF.GlfRunden;
         GF.GlfPunktFolgeStart = '9'; // the search goes on from point 9 alone
+        // A round that changed no length leaves the next one to do all it did again, and so on up to the
+        // round that may lengthen the last anchor beyond its range: the count goes on to that round at once.
+        if (N.AnkerLaenge == anfang && GF.GlfRunden <= 20) GF.GlfRunden = 21;
     }
     GF.GlfPunktFolge = GF.GlfPunktFolgeStart;
     DatenZurueck();

@@ -16,6 +16,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,16 @@ namespace zormd {
 
 // Positions of the strip list: two per earth-side load (8), two per slope (8), the sentinel, index 0.
 inline constexpr int kMaxGlfX = 34;
+
+// What the earth pressure on the substitute anchor wall gives an evaluation: the mean friction angles down to
+// the wall's foot point and from there to the wall point (radians), the earth-pressure force on the wall with
+// the depth of its resultant and the share of the limited loads in it. They depend on the foot point (xA,
+// zA), the wall point's level zGLF and the saved copy of the tables alone.
+struct Ersatzwand {
+    float phiAW = 0.0f, phiMittel = 0.0f, eahAW = 0.0f, zEahAW = 0.0f, eahAWLast = 0.0f;
+};
+// By the bits of xA, zA and zGLF: the figures of every substitute anchor wall worked out over one saved copy.
+using Ersatzwandspeicher = std::map<std::array<std::uint32_t, 3>, Ersatzwand>;
 
 struct Gleitfugenzustand {
     // ---- anchors of the check (1..8; 9 = wall point)
@@ -60,6 +72,11 @@ struct Gleitfugenzustand {
     // coefficients, their shares, the unit weights of the excavation side, ...), so that every evaluation
     // starts from the same layers whatever the evaluations before it
     std::vector<std::vector<float>> KSchichtlisten;
+    // The substitute anchor walls worked out over this copy (made anew with it; shared by the copies of the
+    // state that the searches keep and put back, so that a search run again takes what one before it worked
+    // out). An evaluation works out a wall only once: the earth pressure on it is most of its work. None: no
+    // wall is kept.
+    std::shared_ptr<Ersatzwandspeicher> Ersatzwaende;
 };
 
 extern Gleitfugenzustand GF;
