@@ -632,6 +632,51 @@ Laengenstand LaengenSuche(float etaGl) {
     return stand;
 }
 
+Laengenstand LaengenSucheBisVorgabe(float etaGl) {
+    const Ankerlaengen laengste = GF.AnkerLmax;
+    const float reichweite = N.GlfMaxGesamt;
+    Laengenstand stand = LaengenSuche(etaGl);
+    const int n = N.AnzAnkerGlf;
+    for (int i = 1; i <= n; ++i)
+        GF.AnkerLaengeGesucht[i] = N.AnkerLaenge[i];
+    bool ueber = false;
+    const auto zurueck = [&](auto& l) {
+        for (int i = 1; i <= n; ++i)
+            if (laengste[i] > 0.0f && l[i] > laengste[i]) {
+                l[i] = laengste[i];
+                ueber = true;
+            }
+    };
+    for (int k = 1; k <= n; ++k)
+        zurueck(stand[static_cast<std::size_t>(k)]);
+    zurueck(N.AnkerLaenge);
+    if (!ueber) return stand;
+    N.GlfMaxGesamt = reichweite;
+    // The single checks; the deepest one's trial lengths are the lengths found, so that the centres of the
+    // evaluation made last are theirs when the overall slip line is picked.
+    for (int k = 1; k <= n; ++k) {
+        GF.AnkerLaengeTest = stand[static_cast<std::size_t>(k)];
+        N.GlfMaxAushub = 0.0f;
+        GF.GlfSchritt = 0.1f;
+        AuswertenTiefe(std::string("9") + static_cast<char>('0' + k % 10));
+        GF.GlfSummeAh[k] = N.GlfSumAh;
+        GF.GlfWertAnker[k] = N.GlfAhMoegl;
+        GF.GlfEtaAnker[k] = N.EtaGlf;
+        GF.GlfPhiAnker[k] = GF.GlfPhiMittel;
+    }
+    if (n > 1) {
+        const std::string folge = GesamtFolge();
+        if (!folge.empty()) {
+            for (int i = 1; i <= n; ++i)
+                GF.AnkerLaengeTest[i] = N.AnkerLaenge[i];
+            AuswertenTiefe(folge);
+        }
+    }
+    GF.GlfPunktFolge = GF.GlfPunktFolgeStart;
+    DatenZurueck();
+    return stand;
+}
+
 namespace {
 
 // The length (m) of a whole number of centimetres, as the user enters it.
@@ -751,13 +796,21 @@ bool MitLaengeErfuellt(int k, float laenge, const Suchbeginn& beginn, const Such
     GF.AnkerLmax[i] = laenge;
     N.AnkerLaenge[i] = std::max(GF.AnkerLmin[i], std::min(beginn.n.AnkerLaenge[i], laenge));
     GF.AnkerLaengeTest[i] = N.AnkerLaenge[i];
-    LaengenSuche(beginn.etaGl);
+    LaengenSucheBisVorgabe(beginn.etaGl);
     return erfuellt(laenge);
+}
+
+bool AlleLaengenFest(const Suchbeginn& beginn) {
+    for (int i = 1; i <= beginn.n.AnzAnkerGlf; ++i)
+        if (beginn.gf.AnkerLmin[i] != beginn.gf.AnkerLmax[i] ||
+            beginn.n.AnkerLaenge[i] != beginn.gf.AnkerLmax[i])
+            return false;
+    return true;
 }
 
 Laengenbedarf LaengeBestaetigt(int k, const Laengenbedarf& vorschlag, float ab, const Suchbeginn& beginn,
                                const Suchurteil& erfuellt) {
-    if (!vorschlag.Gesucht() || !(vorschlag.laenge > 0.0f)) return vorschlag;
+    if (!vorschlag.Gesucht() || !(vorschlag.laenge > 0.0f) || AlleLaengenFest(beginn)) return vorschlag;
     const auto mit = [&](float laenge) { return MitLaengeErfuellt(k, laenge, beginn, erfuellt); };
     Laengenbedarf b = vorschlag;
     if (mit(b.laenge)) {
@@ -769,7 +822,15 @@ Laengenbedarf LaengeBestaetigt(int k, const Laengenbedarf& vorschlag, float ab, 
         if (l > 0.0f) b.laenge = l;
         return b;
     }
-    b.laenge = KleinsteLaenge(b.laenge, b.bis, mit);
+    // Not met at the proposal: upward from it, a whole metre at a time until a length meets the check, then
+    // the tenths and centimetres above the last metre that did not.
+    float unten = b.laenge;
+    for (int meter = 1; b.laenge + static_cast<float>(meter) <= b.bis + 0.001f; ++meter) {
+        const float l = b.laenge + static_cast<float>(meter);
+        if (mit(l)) break;
+        unten = l;
+    }
+    b.laenge = KleinsteLaenge(unten, b.bis, mit);
     return b;
 }
 
