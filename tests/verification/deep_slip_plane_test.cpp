@@ -53,6 +53,21 @@ void TrockenerSand(float ah) {
     GF.GlfPunktFolgeStart = "91";
 }
 
+// The sand of TrockenerSand down to `grenze`, below it a second layer of friction angle phiUnten (deg), 19 and
+// 11 kN/m3.
+void ZweiSchichten(float grenze, float phiUnten) {
+    auto& L = zormcom::Lauf;
+    P.AnzErd = 2;
+    L.SchichtKote[2] = grenze;
+    L.SchichtKote[3] = 99.0f;
+    P.SchichtDicke[1] = grenze;
+    P.SchichtDicke[2] = 99.0f - grenze;
+    P.SchichtPhi[2] = phiUnten * kGrad;
+    P.SchichtGamma[2] = 19.0f;
+    P.SchichtGammaAuftrieb[2] = 11.0f;
+    GF.GlfGamma[2] = 19.0f;
+}
+
 // Hand calculation of the same slip body.
 struct Hand {
     double xA, zA, alpha, G, T, EahAW, AhMoegl;
@@ -436,17 +451,9 @@ TEST(DeepSlipPlane, TwoLengthenedAnchorsAtOneDepthGetATenthOfAMetre) {
 // thicknesses.
 TEST(DeepSlipPlane, AnEvaluationLeavesEveryListOfTheLayersAsItFoundThem) {
     TrockenerSand(100.0f);
-    auto& L = zormcom::Lauf;
-    P.AnzErd = 2;
-    L.SchichtKote[2] = 5.0f;
-    L.SchichtKote[3] = 99.0f;
-    P.SchichtDicke[1] = 5.0f;
-    P.SchichtDicke[2] = 94.0f;
-    P.SchichtPhi[2] = 32.5f * kGrad;
-    P.SchichtGamma[2] = 19.0f;
-    P.SchichtGammaAuftrieb[2] = 11.0f;
+    ZweiSchichten(5.0f, 32.5f);
     P.SchichtCa[2] = 2.0f;
-    GF.GlfGamma[2] = 19.0f;
+    auto& L = zormcom::Lauf;
     // each list different in the two layers (the physical ones as above, the others made so)
     int listen = 0;
     zormb::SchichtlistenBesuchen(P.AnzErd, [&listen](auto& a, int) {
@@ -493,16 +500,7 @@ TEST(DeepSlipPlane, AnEvaluationLeavesEveryListOfTheLayersAsItFoundThem) {
 // in turn and again.
 TEST(DeepSlipPlane, ASubstituteWallWorkedOutBeforeGivesWhatItGivesWorkedOutAnew) {
     TrockenerSand(100.0f);
-    auto& L = zormcom::Lauf;
-    P.AnzErd = 2;
-    L.SchichtKote[2] = 4.5f;
-    L.SchichtKote[3] = 99.0f;
-    P.SchichtDicke[1] = 4.5f;
-    P.SchichtDicke[2] = 94.5f;
-    P.SchichtPhi[2] = 35.0f * kGrad;
-    P.SchichtGamma[2] = 19.0f;
-    P.SchichtGammaAuftrieb[2] = 11.0f;
-    GF.GlfGamma[2] = 19.0f;
+    ZweiSchichten(4.5f, 35.0f);
     N.AnzAnkerGlf = 2;
     N.GlfAnkerZ[2] = 2.5f;
     N.GlfAnkerAh[2] = 120.0f;
