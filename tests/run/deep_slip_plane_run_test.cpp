@@ -68,6 +68,20 @@ struct Boden {
     }
 };
 
+// The soil of the project in P (its layers from the head down, degrees in the project) and the first load of
+// load case 1 as the unlimited surface load.
+Boden ProjektBoden() {
+    Boden boden;
+    for (int i = 1; i <= P.AnzErd; ++i) {
+        boden.oben.push_back(i == 1 ? 0.0 : boden.oben.back() + P.SchichtDicke[i - 1]);
+        boden.gamma.push_back(P.SchichtGamma[i]);
+        boden.phi.push_back(P.SchichtPhi[i] * kPi / 180.0);
+        boden.c.push_back(P.SchichtCa[i]);
+    }
+    boden.q = P.ErdLastPv(1, 1);
+    return boden;
+}
+
 // Kranz for the single slip line from the wall point (0, zG) to the grout-body centre (xA, zA) of an anchor
 // inclined by i: the possible horizontal anchor force
 //   A_h = (E_ah,wall - E_ah,AW + C_h + T) / (1 + tan i T / V),
@@ -187,14 +201,7 @@ TEST_F(TiefeGleitfugeLauf, TheAnchoredSoldierPileWallGetsAnchorLengthsThatMeetTh
     ASSERT_TRUE(zortest::VerankertGlobalLesen(0));
     P.EtaGl = 2.2f; // both anchors of stage 3 need more than their shortest length
     ASSERT_TRUE(zorm1::EingabeSchreiben("global"));
-    Boden boden;
-    for (int i = 1; i <= P.AnzErd; ++i) {
-        boden.oben.push_back(i == 1 ? 0.0 : boden.oben.back() + P.SchichtDicke[i - 1]);
-        boden.gamma.push_back(P.SchichtGamma[i]);
-        boden.phi.push_back(P.SchichtPhi[i] * kPi / 180.0);
-        boden.c.push_back(P.SchichtCa[i]);
-    }
-    boden.q = P.ErdLastPv(1, 1);
+    const Boden boden = ProjektBoden();
     const double etaGl = P.EtaGl;
     std::map<double, std::pair<double, double>> bereich; // level -> lmin, lmax
     for (int j = 1; j <= P.AnzAnkerGesamt; ++j)
@@ -514,14 +521,7 @@ TEST_F(TiefeGleitfugeLauf, NoRowShowsALengthBeyondTheGivenAndTheLengthNamedIsThe
     // The rows of the deep slip plane, each with the figures of its slip body at the length it shows: Kranz's
     // polygon by hand (HandKranz above, both anchors inclined 15 deg), the wall's earth-pressure forces as
     // the run kept them, the slip bodies from the wall's axis, 0.15 m behind its face (HEB 300).
-    Boden boden;
-    for (int i = 1; i <= P.AnzErd; ++i) {
-        boden.oben.push_back(i == 1 ? 0.0 : boden.oben.back() + P.SchichtDicke[i - 1]);
-        boden.gamma.push_back(P.SchichtGamma[i]);
-        boden.phi.push_back(P.SchichtPhi[i] * kPi / 180.0);
-        boden.c.push_back(P.SchichtCa[i]);
-    }
-    boden.q = P.ErdLastPv(1, 1);
+    const Boden boden = ProjektBoden();
     const double neigung = 15.0 * kPi / 180.0;
     int zeilen = 0, unzul = 0;
     for (const Abschnitt& a : Abschnitte(bericht)) {
