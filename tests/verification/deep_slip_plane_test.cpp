@@ -53,8 +53,8 @@ void TrockenerSand(float ah) {
     GF.GlfPunktFolgeStart = "91";
 }
 
-// The sand of TrockenerSand down to `grenze`, below it a second layer of friction angle phiUnten (deg), 19 and
-// 11 kN/m3.
+// The sand of TrockenerSand down to `grenze`, below it a second layer of friction angle phiUnten (deg), 19
+// and 11 kN/m3.
 void ZweiSchichten(float grenze, float phiUnten) {
     auto& L = zormcom::Lauf;
     P.AnzErd = 2;
