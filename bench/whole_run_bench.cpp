@@ -3,7 +3,9 @@
 // stage): the project file read, the safety factors, and the runs through every stage the program has,
 // without windows (items = passes of load case and stage). The second form stands in ground water at
 // different levels on the two sides, with seepage and the heave check in every stage (the strutted
-// diaphragm wall grown alike).
+// diaphragm wall grown alike). The third is the first with every anchor's length fixed at 3 m: the deep slip
+// plane finds each anchor of every stage too short and names the length it needs (some four hundred
+// findings), each confirmed as the length the stage's search meets with it entered (README, Benchmarks).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -43,7 +45,25 @@ struct Meldungen : zor::Meldungen {
     void Signalton() override {}
 };
 
-void GanzerLauf(benchmark::State& state, bool grundwasser) {
+// The forms of the large project.
+enum class Form { Trocken, Grundwasser, KurzeAnker };
+
+// How many findings the box of a run names, all of them of the deep slip plane; -1 where one is not.
+int GleitfugenBefunde(const std::string& box) {
+    int anzahl = 0;
+    std::size_t p = 0;
+    const std::size_t fragen = box.find(zorrun::kRueckfragenKopf);
+    while ((p = box.find("Lastfall ", p)) != std::string::npos && p < fragen) {
+        const std::size_t ende = box.find('\n', p);
+        if (box.substr(p, ende - p).find(": tiefe Gleitfuge") == std::string::npos) return -1;
+        ++anzahl;
+        p = ende;
+    }
+    return anzahl;
+}
+
+void GanzerLauf(benchmark::State& state, Form form) {
+    const bool grundwasser = form == Form::Grundwasser;
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("zor_bench_run_" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -56,10 +76,12 @@ void GanzerLauf(benchmark::State& state, bool grundwasser) {
     zorm1::ResetProjectData();
     P.GradZuRad = 3.141593f / 180.0f;
     P.TiefeUnendlich = 99.0f;
+    const std::string verankert = std::string(ZOR_TEST_DATA) + "/Traegerbohlwand_verankert";
     const bool gemacht =
         grundwasser
             ? zortest::GrossesProjektMitGrundwasser(std::string(ZOR_TEST_DATA) + "/Schlitzwand_gesteift_GW")
-            : zortest::GrossesProjekt(std::string(ZOR_TEST_DATA) + "/Traegerbohlwand_verankert");
+        : form == Form::KurzeAnker ? zortest::GrossesProjektMitAnkerlaenge(verankert, 3.0f)
+                                   : zortest::GrossesProjekt(verankert);
     if (!gemacht || !zorm1::EingabeSchreiben("gross"))
         state.SkipWithError("the large project cannot be made");
 
@@ -85,7 +107,12 @@ void GanzerLauf(benchmark::State& state, bool grundwasser) {
         if (ungeprueft)
             for (const std::string& zeile : zortest::KeptNichtnachweise("gross_gw").zeilen)
                 ungeprueft = ungeprueft && meldungen.erste.find(zeile) != std::string::npos;
-        // Both forms leave questions to the user, as their kept runs do.
+        // The form with short anchors goes through to its end not verified, every finding one of the deep
+        // slip plane (more than three hundred).
+        if (form == Form::KurzeAnker)
+            ungeprueft = code == zorrun::kLaufNichtFertig && meldungen.anzahl == 1 &&
+                         GleitfugenBefunde(meldungen.erste) > 300;
+        // Every form leaves questions to the user, as the kept runs do.
         const bool gefragt = meldungen.rueckfragen == 1;
         if (!gefragt || (!ungeprueft && (code != zorrun::kLaufFertig || meldungen.anzahl > 0))) {
             state.SkipWithError(("the run did not end (load case " + std::to_string(lfZuletzt) + ", stage " +
@@ -103,12 +130,16 @@ void GanzerLauf(benchmark::State& state, bool grundwasser) {
     fs::remove_all(dir);
 }
 void BM_GanzerLauf(benchmark::State& state) {
-    GanzerLauf(state, false);
+    GanzerLauf(state, Form::Trocken);
 }
 void BM_GanzerLaufMitGrundwasser(benchmark::State& state) {
-    GanzerLauf(state, true);
+    GanzerLauf(state, Form::Grundwasser);
+}
+void BM_GanzerLaufMitKurzenAnkern(benchmark::State& state) {
+    GanzerLauf(state, Form::KurzeAnker);
 }
 BENCHMARK(BM_GanzerLauf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanzerLaufMitGrundwasser)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GanzerLaufMitKurzenAnkern)->Unit(benchmark::kMillisecond);
 
 } // namespace

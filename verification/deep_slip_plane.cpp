@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "earthpressure/coefficients.h"
@@ -52,6 +53,7 @@ void GleitfugeKopieSichern() {
     GF.KSchichtlisten.clear();
     // every list a new layer boundary shifts
     zormb::SchichtlistenBesuchen(P.AnzErd, [](const auto& a, int) { GF.KSchichtlisten.emplace_back(a.begin(), a.end()); });
+    GF.Ersatzwaende = std::make_shared<Ersatzwandspeicher>();
 }
 
 void DatenZurueck() {
@@ -130,7 +132,7 @@ void SchichtVorne(float zTop, float gamma, float phi) {
 }
 
 // Steps 3 to 6: earth pressure on the substitute anchor wall at xA down to zA; gives phiAW.
-void ErsatzwandErddruck(float xA, float zA, float& phiAW) {
+void ErsatzwandBerechnen(float xA, float zA, float& phiAW) {
     // Ground at the substitute anchor wall.
     float zG = 0.0f;
     int iS = 0;
@@ -234,6 +236,37 @@ void ErsatzwandErddruck(float xA, float zA, float& phiAW) {
     }
     N.GlfEavAW = 0.0f;
     DatenZurueck();
+}
+
+// The same, taken from the walls worked out over the saved copy where one stood there before.
+void ErsatzwandErddruck(float xA, float zA, float& phiAW) {
+    if (!GF.Ersatzwaende) {
+        ErsatzwandBerechnen(xA, zA, phiAW);
+        return;
+    }
+    const std::array<std::uint32_t, 3> schluessel{std::bit_cast<std::uint32_t>(xA),
+                                                  std::bit_cast<std::uint32_t>(zA),
+                                                  std::bit_cast<std::uint32_t>(N.zGLF)};
+    const auto [it, neu] = GF.Ersatzwaende->try_emplace(schluessel);
+    Ersatzwand& w = it->second;
+    if (neu) {
+        try {
+            ErsatzwandBerechnen(xA, zA, w.phiAW);
+        } catch (...) {
+            GF.Ersatzwaende->erase(it);
+            throw;
+        }
+        w.phiMittel = GF.GlfPhiMittel;
+        w.eahAW = N.GlfEahAW;
+        w.zEahAW = N.GlfZEahAW;
+        w.eahAWLast = GF.GlfEahAWLast;
+    }
+    phiAW = w.phiAW;
+    GF.GlfPhiMittel = w.phiMittel;
+    N.GlfEahAW = w.eahAW;
+    N.GlfZEahAW = w.zEahAW;
+    GF.GlfEahAWLast = w.eahAWLast;
+    N.GlfEavAW = 0.0f;
 }
 
 // The chain's next point (its last character); false when the chain is empty.
@@ -551,6 +584,7 @@ Laengenstand LaengenSuche(float etaGl) {
         if (GF.KBZ2[i] - GF.KBZ1[i] < 0.0f) xBoeschEnde = GF.KBX2[i];
     const int n = N.AnzAnkerGlf;
     for (;;) {
+        const std::array<float, kMaxAnkerGlf + 1> anfang = N.AnkerLaenge; // the lengths the round starts from
         Einzelnachweise(etaGl, xBoeschEnde, stand);
         if (n <= 1) break;
         const std::string folge = GesamtFolge();
@@ -589,6 +623,54 @@ Laengenstand LaengenSuche(float etaGl) {
         }
         ++GF.GlfRunden;
         GF.GlfPunktFolgeStart = '9'; // the search goes on from point 9 alone
+        // A round that changed no length leaves the next one to do all it did again, and so on up to the
+        // round that may lengthen the last anchor beyond its range: the count goes on to that round at once.
+        if (N.AnkerLaenge == anfang && GF.GlfRunden <= 20) GF.GlfRunden = 21;
+    }
+    GF.GlfPunktFolge = GF.GlfPunktFolgeStart;
+    DatenZurueck();
+    return stand;
+}
+
+Laengenstand LaengenSucheBisVorgabe(float etaGl) {
+    const Ankerlaengen laengste = GF.AnkerLmax;
+    const float reichweite = N.GlfMaxGesamt;
+    Laengenstand stand = LaengenSuche(etaGl);
+    const int n = N.AnzAnkerGlf;
+    for (int i = 1; i <= n; ++i)
+        GF.AnkerLaengeGesucht[i] = N.AnkerLaenge[i];
+    bool ueber = false;
+    const auto zurueck = [&](auto& l) {
+        for (int i = 1; i <= n; ++i)
+            if (laengste[i] > 0.0f && l[i] > laengste[i]) {
+                l[i] = laengste[i];
+                ueber = true;
+            }
+    };
+    for (int k = 1; k <= n; ++k)
+        zurueck(stand[static_cast<std::size_t>(k)]);
+    zurueck(N.AnkerLaenge);
+    if (!ueber) return stand;
+    N.GlfMaxGesamt = reichweite;
+    // The single checks; the deepest one's trial lengths are the lengths found, so that the centres of the
+    // evaluation made last are theirs when the overall slip line is picked.
+    for (int k = 1; k <= n; ++k) {
+        GF.AnkerLaengeTest = stand[static_cast<std::size_t>(k)];
+        N.GlfMaxAushub = 0.0f;
+        GF.GlfSchritt = 0.1f;
+        AuswertenTiefe(std::string("9") + static_cast<char>('0' + k % 10));
+        GF.GlfSummeAh[k] = N.GlfSumAh;
+        GF.GlfWertAnker[k] = N.GlfAhMoegl;
+        GF.GlfEtaAnker[k] = N.EtaGlf;
+        GF.GlfPhiAnker[k] = GF.GlfPhiMittel;
+    }
+    if (n > 1) {
+        const std::string folge = GesamtFolge();
+        if (!folge.empty()) {
+            for (int i = 1; i <= n; ++i)
+                GF.AnkerLaengeTest[i] = N.AnkerLaenge[i];
+            AuswertenTiefe(folge);
+        }
     }
     GF.GlfPunktFolge = GF.GlfPunktFolgeStart;
     DatenZurueck();
@@ -714,13 +796,21 @@ bool MitLaengeErfuellt(int k, float laenge, const Suchbeginn& beginn, const Such
     GF.AnkerLmax[i] = laenge;
     N.AnkerLaenge[i] = std::max(GF.AnkerLmin[i], std::min(beginn.n.AnkerLaenge[i], laenge));
     GF.AnkerLaengeTest[i] = N.AnkerLaenge[i];
-    LaengenSuche(beginn.etaGl);
+    LaengenSucheBisVorgabe(beginn.etaGl);
     return erfuellt(laenge);
+}
+
+bool AlleLaengenFest(const Suchbeginn& beginn) {
+    for (int i = 1; i <= beginn.n.AnzAnkerGlf; ++i)
+        if (beginn.gf.AnkerLmin[i] != beginn.gf.AnkerLmax[i] ||
+            beginn.n.AnkerLaenge[i] != beginn.gf.AnkerLmax[i])
+            return false;
+    return true;
 }
 
 Laengenbedarf LaengeBestaetigt(int k, const Laengenbedarf& vorschlag, float ab, const Suchbeginn& beginn,
                                const Suchurteil& erfuellt) {
-    if (!vorschlag.Gesucht() || !(vorschlag.laenge > 0.0f)) return vorschlag;
+    if (!vorschlag.Gesucht() || !(vorschlag.laenge > 0.0f) || AlleLaengenFest(beginn)) return vorschlag;
     const auto mit = [&](float laenge) { return MitLaengeErfuellt(k, laenge, beginn, erfuellt); };
     Laengenbedarf b = vorschlag;
     if (mit(b.laenge)) {
@@ -732,7 +822,15 @@ Laengenbedarf LaengeBestaetigt(int k, const Laengenbedarf& vorschlag, float ab, 
         if (l > 0.0f) b.laenge = l;
         return b;
     }
-    b.laenge = KleinsteLaenge(b.laenge, b.bis, mit);
+    // Not met at the proposal: upward from it, a whole metre at a time until a length meets the check, then
+    // the tenths and centimetres above the last metre that did not.
+    float unten = b.laenge;
+    for (int meter = 1; b.laenge + static_cast<float>(meter) <= b.bis + 0.001f; ++meter) {
+        const float l = b.laenge + static_cast<float>(meter);
+        if (mit(l)) break;
+        unten = l;
+    }
+    b.laenge = KleinsteLaenge(unten, b.bis, mit);
     return b;
 }
 

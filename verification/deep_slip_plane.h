@@ -16,6 +16,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,16 @@ namespace zormd {
 
 // Positions of the strip list: two per earth-side load (8), two per slope (8), the sentinel, index 0.
 inline constexpr int kMaxGlfX = 34;
+
+// What the earth pressure on the substitute anchor wall gives an evaluation: the mean friction angles down to
+// the wall's foot point and from there to the wall point (radians), the earth-pressure force on the wall with
+// the depth of its resultant and the share of the limited loads in it. They depend on the foot point (xA,
+// zA), the wall point's level zGLF and the saved copy of the tables alone.
+struct Ersatzwand {
+    float phiAW = 0.0f, phiMittel = 0.0f, eahAW = 0.0f, zEahAW = 0.0f, eahAWLast = 0.0f;
+};
+// By the bits of xA, zA and zGLF: the figures of every substitute anchor wall worked out over one saved copy.
+using Ersatzwandspeicher = std::map<std::array<std::uint32_t, 3>, Ersatzwand>;
 
 struct Gleitfugenzustand {
     // ---- anchors of the check (1..8; 9 = wall point)
@@ -49,6 +61,9 @@ struct Gleitfugenzustand {
     float GlfPhiMittel = 0.0f;    // mean friction angle between the first chain point and zGLF (radians)
     float GlfMomentAnker = 0.0f, GlfXBezug = 0.0f, GlfZBezug = 0.0f, GlfEahAWLast = 0.0f;
     int16_t GlfRunden = 0;               // overall rounds of the last length search
+    // The lengths the last search (LaengenSucheBisVorgabe) reached, before those beyond the longest length
+    // given were taken back to it.
+    std::array<float, kMaxAnkerGlf + 2> AnkerLaengeGesucht{};
     bool GlfGesamtNichtErfuellt = false; // the overall rounds ran out without reaching the safety
 
     // ---- saved copy of the layer, slope and load tables
@@ -60,6 +75,11 @@ struct Gleitfugenzustand {
     // coefficients, their shares, the unit weights of the excavation side, ...), so that every evaluation
     // starts from the same layers whatever the evaluations before it
     std::vector<std::vector<float>> KSchichtlisten;
+    // The substitute anchor walls worked out over this copy (made anew with it; shared by the copies of the
+    // state that the searches keep and put back, so that a search run again takes what one before it worked
+    // out). An evaluation works out a wall only once: the earth pressure on it is most of its work. None: no
+    // wall is kept.
+    std::shared_ptr<Ersatzwandspeicher> Ersatzwaende;
 };
 
 extern Gleitfugenzustand GF;
@@ -106,6 +126,17 @@ using Laengenstand = std::array<Ankerlaengen, kMaxAnkerGlf + 1>;
 // (GlfSummeAh, GlfWertAnker, GlfEtaAnker), so that the check can be evaluated again with another length.
 inline constexpr int kMaxGlfRunden = 50;
 Laengenstand LaengenSuche(float etaGl);
+
+// The length search, and the stage as its report shows it: no anchor beyond the longest length given it
+// (GF.AnkerLmax as the search starts; the overall rounds may take the last anchor beyond it). Where the
+// search took one beyond, every such length is taken back to the longest given, in the lengths found
+// (N.AnkerLaenge) and in the trial lengths each single check was kept with, and the checks are evaluated
+// again there: each single check with its trial lengths so taken back, the deepest one last, then the overall
+// check of the slip line picked at the lengths found (none where no upper anchor stays on it), the evaluation
+// made last. The reach of the wedge in the run (N.GlfMaxGesamt) then takes that of these evaluations, not
+// that of the lengths beyond. GF.AnkerLaengeGesucht keeps the lengths the search reached. Returns the trial
+// lengths per anchor, so taken back.
+Laengenstand LaengenSucheBisVorgabe(float etaGl);
 
 // How far a single check not met at the longest length the search could take it to is followed beyond it: the
 // lengths after it up to `bis`; `laenge` is the least whole centimetre beyond it at which the check is met
@@ -157,17 +188,36 @@ using Suchurteil = std::function<bool(float laenge)>;
 // The whole search of the stage once more from `beginn`, anchor k's length entered as `laenge`: a length the
 // user fixed (its shortest and longest length equal) becomes that length, else `laenge` is its longest (and
 // its shortest where that was longer); the search starts the anchor from the length it started from before
-// (an earlier stage's), within its new shortest and longest length. Returns `erfuellt` of what the search
-// left; leaves N and GF as they were.
+// (an earlier stage's), within its new shortest and longest length. Returns `erfuellt` of the stage as the
+// search shows it (LaengenSucheBisVorgabe); leaves N and GF as they were.
 bool MitLaengeErfuellt(int k, float laenge, const Suchbeginn& beginn, const Suchurteil& erfuellt);
 
 // The length anchor k needs, confirmed by the search itself: `vorschlag` is the length a scan with the other
-// anchors held found (LaengeUeber, LaengeGesamt; from `ab`, a length that does not meet what is sought); the
-// length returned meets `erfuellt` when the whole search runs with it entered (MitLaengeErfuellt), one
-// centimetre less does not. Where the proposal does not hold, the whole centimetres are scanned with the
-// search itself, as LaengeUeber scans them (tenths from `ab`, or from the proposal where it fails, then
-// centimetres), up to vorschlag.bis: 0 when none meets. A proposal of none stays none.
+// anchors held at the lengths the stage shows found (LaengeUeber, LaengeGesamt; from `ab`, a length that does
+// not meet what is sought), `erfuellt` judges the stage as the search with a length entered shows it
+// (MitLaengeErfuellt) by the same verdicts. A proposal of none stays none.
+//  - Where the user fixed every anchor's length (AlleLaengenFest), the search with a length entered shows
+//  every
+//    other anchor at its fixed length and anchor k at the length entered (LaengenSucheBisVorgabe takes any
+//    length the overall rounds went beyond back to the one given), so that its checks are the scan's: the
+//    proposal is the answer, and no search runs.
+//  - Otherwise the other anchors' lengths may follow the length entered (a search of their own, overall
+//  rounds
+//    that lengthen them within their ranges), and the proposal is tried: met with it entered and not one
+//    centimetre less, it stands (two searches). Met one centimetre less too, the least is sought from `ab` as
+//    LaengeUeber seeks it (tenths from `ab`, then the centimetres above the last tenth not met), at most the
+//    proposal. Not met with it entered, a whole metre at a time upward from it until a length meets, then the
+//    tenths and centimetres above the last metre not met, up to vorschlag.bis: 0 when none meets.
+// The check need not be monotone in the length (another anchor's centre that enters the slip body adds its
+// force): the scans step in tenths (the metres only above a proposal that fails) and take the least
+// centimetre within the first tenth that meets; a shorter stretch of lengths that meet between two tenths
+// (two metres) that do not is not seen. The length returned meets what is sought, one centimetre less does
+// not.
 Laengenbedarf LaengeBestaetigt(int k, const Laengenbedarf& vorschlag, float ab, const Suchbeginn& beginn,
                                const Suchurteil& erfuellt);
+
+// Whether the user fixed every anchor's length: its shortest and longest length equal, and the search
+// starting there.
+bool AlleLaengenFest(const Suchbeginn& beginn);
 
 } // namespace zormd

@@ -150,7 +150,7 @@ Laengenstand TiefeGleitfuge(Suchbeginn* beginn) {
         GF.GlfGamma[i] = P.SchichtGamma[i];
     GleitfugeKopieSichern();
     if (beginn) *beginn = Suchbeginn{.n = N, .gf = GF, .etaGl = P.EtaGl};
-    return LaengenSuche(P.EtaGl);
+    return LaengenSucheBisVorgabe(P.EtaGl);
 }
 
 Gleitfugencache GlfCache(const Nachweiszustand& n, const Gleitfugenzustand& gf, const Laengenbedarfe& bedarf,
@@ -409,8 +409,14 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
         std::array<bool, kMaxAnkerGlf + 1> zeileErfuellt{};
         for (int n = 1; n <= N.AnzAnkerGlf; ++n)
             zeileErfuellt[static_cast<std::size_t>(n)] = ZeilenUrteil(n, teil, etaGl).Erfuellt();
+        // An anchor the search took beyond the longest length the user gave: the length its checks need is
+        // sought below, its own single check among them.
+        const auto ueberGegeben = [&](int n) {
+            const float vorgabe = w.LaengeVorgabe[static_cast<std::size_t>(n - 1)];
+            return vorgabe > 0.0f && GF.AnkerLaengeGesucht[n] > vorgabe;
+        };
         for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
-            if (zeileErfuellt[static_cast<std::size_t>(n)]) continue;
+            if (zeileErfuellt[static_cast<std::size_t>(n)] || ueberGegeben(n)) continue;
             const float ab = N.AnkerLaenge[n];
             const Laengenbedarf vorschlag = LaengeUeber(
                 n, laengen[static_cast<std::size_t>(n)], [&](float summeAh, float moeglAh, float eta) {
@@ -427,8 +433,8 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
         Ankerlaengen gefundeneLaengen{};
         std::copy(N.AnkerLaenge.begin(), N.AnkerLaenge.end(), gefundeneLaengen.begin());
         for (int n = 1; n <= N.AnzAnkerGlf; ++n) {
+            if (!ueberGegeben(n)) continue;
             const float vorgabe = w.LaengeVorgabe[static_cast<std::size_t>(n - 1)];
-            if (!(vorgabe > 0.0f && N.AnkerLaenge[n] > vorgabe)) continue;
             const Laengenbedarf vorschlag = LaengeGesamt(
                 n, gefundeneLaengen, vorgabe,
                 [&](float summeAh, float moeglAh, float eta) {
@@ -443,7 +449,7 @@ Gleitfugenwerte TiefeGleitfugeBerechnen(const zormcom::Ankerlagendatei& lagen, N
             // overall check, and every row met now stays met.
             ueberVorgabe[static_cast<std::size_t>(n)] =
                 LaengeBestaetigt(n, vorschlag, vorgabe, beginn, [&](float laenge) {
-                    if (N.AnkerLaenge[n] > laenge || GF.GlfGesamtNichtErfuellt) return false;
+                    if (GF.AnkerLaengeGesucht[n] > laenge || GF.GlfGesamtNichtErfuellt) return false;
                     for (int j = 1; j <= N.AnzAnkerGlf; ++j)
                         if ((j == n || zeileErfuellt[static_cast<std::size_t>(j)]) &&
                             !ZeilenUrteil(j, teil, etaGl).Erfuellt())
@@ -534,8 +540,7 @@ void TiefeGleitfugeDrucken(const Gleitfugenwerte& w, zor::Befunde* befunde) {
     };
     if (w.GesamtNichtErfuellt) {
         ZeileDrucken(E, "*** Gesamt-Nachweis mit den erreichten Ankerlängen nicht erfüllt.");
-        befund("tiefe Gleitfuge (Gesamt-Nachweis)",
-               w.Gesamt && w.Gesamt->zeile == 0 ? w.Gesamt->urteil.Befund() : "");
+        befund("tiefe Gleitfuge (Gesamt-Nachweis)", w.Gesamt ? w.Gesamt->urteil.Befund() : "");
     }
     // 7. One row per anchor.
     for (const Gleitfugenzeile& z : w.Zeilen) {

@@ -20,9 +20,10 @@
 
 namespace zormd {
 
-// Preparation of the length search of the stage and the search itself (anchors of the check set); returns
-// the trial lengths of the single check the search keeps for each anchor (LaengenSuche). With `beginn`, the
-// state the search started from goes there.
+// Preparation of the length search of the stage and the search itself (anchors of the check set), which
+// leaves the stage as its report shows it, no anchor beyond the longest length given
+// (LaengenSucheBisVorgabe); returns the trial lengths of the single check the search keeps for each anchor.
+// With `beginn`, the state the search started from goes there.
 Laengenstand TiefeGleitfuge(Suchbeginn* beginn = nullptr);
 
 // Per anchor of the check (1..N.AnzAnkerGlf), the length its single check needs beyond the longest one.

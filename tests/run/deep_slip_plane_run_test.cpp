@@ -68,6 +68,20 @@ struct Boden {
     }
 };
 
+// The soil of the project in P (its layers from the head down, degrees in the project) and the first load of
+// load case 1 as the unlimited surface load.
+Boden ProjektBoden() {
+    Boden boden;
+    for (int i = 1; i <= P.AnzErd; ++i) {
+        boden.oben.push_back(i == 1 ? 0.0 : boden.oben.back() + P.SchichtDicke[i - 1]);
+        boden.gamma.push_back(P.SchichtGamma[i]);
+        boden.phi.push_back(P.SchichtPhi[i] * kPi / 180.0);
+        boden.c.push_back(P.SchichtCa[i]);
+    }
+    boden.q = P.ErdLastPv(1, 1);
+    return boden;
+}
+
 // Kranz for the single slip line from the wall point (0, zG) to the grout-body centre (xA, zA) of an anchor
 // inclined by i: the possible horizontal anchor force
 //   A_h = (E_ah,wall - E_ah,AW + C_h + T) / (1 + tan i T / V),
@@ -156,6 +170,23 @@ std::vector<Abschnitt> Abschnitte(const std::vector<std::string>& bericht) {
     return out;
 }
 
+// The force polygon of the evaluation a section's stage made last, as the run kept it in the stage's record
+// ("DOVUDUvozud." + stage x 10 + load case, the line after the anchors): its eleven values; none where the
+// record lacks it.
+std::vector<double> Krafteck(const Abschnitt& a) {
+    const auto satz = zortest::Zeilen("DOVUDUvozud." + std::to_string(10 * a.aushub + a.lf));
+    std::vector<double> werte;
+    if (satz.size() < a.zeilen.size() + 2) return werte;
+    const std::string& s = satz[a.zeilen.size() + 1];
+    for (std::size_t p = 0;;) {
+        const std::size_t q = s.find(',', p);
+        werte.push_back(std::stod(s.substr(p, q - p)));
+        if (q == std::string::npos) break;
+        p = q + 1;
+    }
+    return werte;
+}
+
 bool GleitfugeEnthaelt(const std::vector<std::string>& z, const std::string& t) {
     for (const auto& l : z)
         if (l == t) return true;
@@ -170,14 +201,7 @@ TEST_F(TiefeGleitfugeLauf, TheAnchoredSoldierPileWallGetsAnchorLengthsThatMeetTh
     ASSERT_TRUE(zortest::VerankertGlobalLesen(0));
     P.EtaGl = 2.2f; // both anchors of stage 3 need more than their shortest length
     ASSERT_TRUE(zorm1::EingabeSchreiben("global"));
-    Boden boden;
-    for (int i = 1; i <= P.AnzErd; ++i) {
-        boden.oben.push_back(i == 1 ? 0.0 : boden.oben.back() + P.SchichtDicke[i - 1]);
-        boden.gamma.push_back(P.SchichtGamma[i]);
-        boden.phi.push_back(P.SchichtPhi[i] * kPi / 180.0);
-        boden.c.push_back(P.SchichtCa[i]);
-    }
-    boden.q = P.ErdLastPv(1, 1);
+    const Boden boden = ProjektBoden();
     const double etaGl = P.EtaGl;
     std::map<double, std::pair<double, double>> bereich; // level -> lmin, lmax
     for (int j = 1; j <= P.AnzAnkerGesamt; ++j)
@@ -254,19 +278,7 @@ TEST_F(TiefeGleitfugeLauf, TheAnchoredSoldierPileWallGetsAnchorLengthsThatMeetTh
     int kuerzer = 0;
     for (const auto& a : abschnitte) {
         SCOPED_TRACE("LF " + std::to_string(a.lf) + ", Aushub " + std::to_string(a.aushub));
-        const auto cache = zortest::Zeilen("DOVUDUvozud." + std::to_string(10 * a.aushub + a.lf));
-        ASSERT_GE(cache.size(), a.zeilen.size() + 2);
-        std::vector<double> werte;
-        {
-            std::string s = cache[a.zeilen.size() + 1];
-            std::size_t p = 0;
-            for (;;) {
-                const std::size_t q = s.find(',', p);
-                werte.push_back(std::stod(s.substr(p, q - p)));
-                if (q == std::string::npos) break;
-                p = q + 1;
-            }
-        }
+        const std::vector<double> werte = Krafteck(a);
         ASSERT_EQ(werte.size(), 11u);
         const double eahWand = werte[2], eavWand = werte[3];
         // The substitute anchor wall stands at the centre farthest from the wall.
@@ -468,6 +480,124 @@ TEST_F(TiefeGleitfugeLauf, AFixedAnchorTooShortFailsTheDeepSlipPlaneUnderPartial
                         std::string(13, ' ') + "*** Anker 1,50 m: Länge " + l +
                             " m erforderlich; vorgegeben höchstens"),
               bericht.end());
+}
+
+} // namespace
+
+namespace {
+
+// The anchored soldier pile wall under global safety with both anchor lengths fixed, the upper one at 10.00
+// m, the lower one at 5.00 m: in stage 3 the overall rounds take the lower anchor beyond its 5.00 m. No row
+// of the deep slip plane and no row of the anchor maxima shows a length beyond the one given for its level;
+// the length a "***" line names as required is the one its finding names; and entered as named (the upper
+// anchor kept at 10.00 m) the lower anchor meets the stage's checks, one centimetre less it does not and the
+// same length is named again.
+TEST_F(TiefeGleitfugeLauf, NoRowShowsALengthBeyondTheGivenAndTheLengthNamedIsTheLeastThatMeetsTheChecks) {
+    using Zeilen = std::vector<std::string>;
+    // The report and the findings of a run with the lower anchor fixed at `unten`; its exit status to `code`.
+    int code = -1;
+    const auto lauf = [&](float unten, Zeilen& befunde) {
+        EXPECT_TRUE(zortest::VerankertGlobalLesen(0));
+        for (int j = 1; j <= P.AnzAnkerGesamt; ++j)
+            P.AnkerLmin[j] = P.AnkerLmax[j] = P.ZAuflager[j] == 4.0f ? unten : 10.0f;
+        EXPECT_TRUE(zorm1::EingabeSchreiben("fest"));
+        zortest::LaufUmgebungZuruecksetzen();
+        code = zorrun::ProjektRechnen("fest");
+        befunde.clear();
+        for (const auto& b : vb::headless::Log()) {
+            std::size_t p = 0;
+            while ((p = b.prompt.find("tiefe Gleitfuge", p)) != std::string::npos) {
+                const std::size_t a = b.prompt.rfind("Lastfall", p);
+                befunde.push_back(b.prompt.substr(a, b.prompt.find("\r\n", p) - a));
+                p = b.prompt.find("\r\n", p);
+            }
+        }
+        return zortest::Zeilen("LPTZW");
+    };
+    Zeilen befunde;
+    const Zeilen bericht = lauf(5.0f, befunde);
+    EXPECT_EQ(code, zorrun::kLaufNichtFertig);
+    const std::map<double, double> gegeben{{1.5, 10.0}, {4.0, 5.0}};
+    // The rows of the deep slip plane, each with the figures of its slip body at the length it shows: Kranz's
+    // polygon by hand (HandKranz above, both anchors inclined 15 deg), the wall's earth-pressure forces as
+    // the run kept them, the slip bodies from the wall's axis, 0.15 m behind its face (HEB 300).
+    const Boden boden = ProjektBoden();
+    const double neigung = 15.0 * kPi / 180.0;
+    int zeilen = 0, unzul = 0;
+    for (const Abschnitt& a : Abschnitte(bericht)) {
+        SCOPED_TRACE("LF " + std::to_string(a.lf) + ", Aushub " + std::to_string(a.aushub));
+        const std::vector<double> werte = Krafteck(a);
+        ASSERT_EQ(werte.size(), 11u);
+        for (const Zeile& z : a.zeilen) {
+            ASSERT_EQ(gegeben.count(z.z), 1u) << z.z;
+            EXPECT_LE(z.laenge, gegeben.at(z.z) + 1e-9);
+            const double xA = z.laenge * std::cos(neigung) - 0.15, zA = z.z + z.laenge * std::sin(neigung);
+            const Kranz k = HandKranz(boden, a.zGLF, xA, zA, neigung, werte[2], werte[3]);
+            EXPECT_NEAR(z.zulAh, k.A, 0.005 * std::fabs(k.A) + 0.01) << z.z;
+            EXPECT_EQ(z.unzul, k.A / z.summeAh < 1.5) << z.z;
+            unzul += z.unzul ? 1 : 0;
+            ++zeilen;
+        }
+    }
+    EXPECT_GT(zeilen, 0);
+    EXPECT_GT(unzul, 0); // the lower anchor at its 5.00 m, as its finding says
+    // The rows of the anchor maxima: level, max Ah, inclination, length, max A.
+    int maxima = 0;
+    for (std::size_t i = 0; i < bericht.size(); ++i) {
+        if (bericht[i].find("MAXIMALWERTE DER ANKER") == std::string::npos) continue;
+        for (std::size_t k = i + 1; k < bericht.size() && k < i + 20; ++k) {
+            if (bericht[k].find("            Anker ") == std::string::npos) continue; // an anchor's row
+            const auto w = GleitfugenZahlen(bericht[k]);
+            ASSERT_EQ(w.size(), 5u) << bericht[k];
+            ASSERT_EQ(gegeben.count(w[0]), 1u) << bericht[k];
+            EXPECT_LE(w[3], gegeben.at(w[0]) + 1e-9) << bericht[k];
+            ++maxima;
+        }
+    }
+    EXPECT_GT(maxima, 0);
+    // The lengths named for the lower anchor beyond its 5.00 m: one figure in the "***" lines and the
+    // findings.
+    const std::string stern = "*** Anker 4,00 m: Länge ";
+    std::vector<double> genannt;
+    for (const std::string& z : bericht)
+        if (const std::size_t p = z.find(stern);
+            p != std::string::npos && z.find("vorgegeben") != std::string::npos)
+            genannt.push_back(Zahl(z.substr(p + stern.size(), z.find(" m erf") - p - stern.size())));
+    ASSERT_FALSE(genannt.empty());
+    const double laenge = genannt.front();
+    for (const double l : genannt)
+        EXPECT_EQ(l, laenge);
+    EXPECT_GT(laenge, 5.0);
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", laenge);
+    std::string l = text;
+    std::replace(l.begin(), l.end(), '.', ',');
+    int ueber = 0;
+    for (const std::string& b : befunde)
+        if (b.find("Anker 4,00 m: erf. Länge = ") != std::string::npos) {
+            EXPECT_NE(b.find("erf. Länge = " + l + " > 5,00 m vorgegeben"), std::string::npos) << b;
+            ++ueber;
+        }
+    EXPECT_EQ(ueber, static_cast<int>(genannt.size()));
+    // Entered as named, no finding for the lower anchor; one centimetre less, the same length named again.
+    const auto unten = [](const Zeilen& b) {
+        Zeilen u;
+        for (const std::string& s : b)
+            if (s.find("Anker 4,00 m") != std::string::npos || s.find("Gesamt-Nachweis") != std::string::npos)
+                u.push_back(s);
+        return u;
+    };
+    const Zeilen genau = lauf(static_cast<float>(laenge), befunde);
+    EXPECT_FALSE(Abschnitte(genau).empty());
+    EXPECT_EQ(unten(befunde), Zeilen{});
+    lauf(static_cast<float>(laenge - 0.01), befunde);
+    const Zeilen knapp = unten(befunde);
+    EXPECT_FALSE(knapp.empty());
+    for (const std::string& b : knapp) {
+        if (b.find("erf. Länge") != std::string::npos) {
+            EXPECT_NE(b.find("= " + l + " >"), std::string::npos) << b;
+        }
+    }
 }
 
 } // namespace

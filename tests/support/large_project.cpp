@@ -123,4 +123,11 @@ bool GrossesProjektMitGrundwasser(const std::string& beispiel) {
     return GrossesProjekt(beispiel, true);
 }
 
+bool GrossesProjektMitAnkerlaenge(const std::string& beispiel, float laenge) {
+    if (!GrossesProjekt(beispiel)) return false;
+    for (int a = 1; a <= kGrossAuflager; ++a)
+        zorm1::P.AnkerLmin[a] = zorm1::P.AnkerLmax[a] = laenge;
+    return true;
+}
+
 } // namespace zortest

@@ -34,4 +34,9 @@ bool GrossesProjekt(const std::string& beispiel, bool grundwasser = false);
 // The large project in ground water, grown from `beispiel` (the strutted diaphragm wall of tests/data).
 bool GrossesProjektMitGrundwasser(const std::string& beispiel);
 
+// The large project with every anchor's shortest and longest length set to `laenge` (m): at 3 m each anchor
+// of every stage is too short for the deep slip plane, so that the run names the length each one needs
+// (some four hundred findings).
+bool GrossesProjektMitAnkerlaenge(const std::string& beispiel, float laenge);
+
 } // namespace zortest

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "earthpressure/soil_pressure.h"
 #include "earthpressure/state.h"
 #include "frame/project_data.h"
 #include "statics/state.h"
@@ -50,6 +51,21 @@ void TrockenerSand(float ah) {
     GF.GlfAnkerNeigung[1] = 15.0f * kGrad;
     GF.AnkerLaengeTest[1] = 10.0f;
     GF.GlfPunktFolgeStart = "91";
+}
+
+// The sand of TrockenerSand down to `grenze`, below it a second layer of friction angle phiUnten (deg), 19
+// and 11 kN/m3.
+void ZweiSchichten(float grenze, float phiUnten) {
+    auto& L = zormcom::Lauf;
+    P.AnzErd = 2;
+    L.SchichtKote[2] = grenze;
+    L.SchichtKote[3] = 99.0f;
+    P.SchichtDicke[1] = grenze;
+    P.SchichtDicke[2] = 99.0f - grenze;
+    P.SchichtPhi[2] = phiUnten * kGrad;
+    P.SchichtGamma[2] = 19.0f;
+    P.SchichtGammaAuftrieb[2] = 11.0f;
+    GF.GlfGamma[2] = 19.0f;
 }
 
 // Hand calculation of the same slip body.
@@ -189,32 +205,90 @@ TEST(DeepSlipPlane, LengthSearchLengthensAnAnchorWhoseSlipLineIsTooSteep) {
 
 // The length a scan proposes is confirmed by the search itself run with it entered: a proposal short of the
 // least length that meets the check is taken up to it, one beyond it down to it, from the length the search
-// started from. Ah 80 kN/m, the anchor fixed at 3.00 m, where its slip line is too steep; by hand (Kranz above)
-// A_h = 119.67 kN/m at 7.29 m (eta 1.496) and 120.16 kN/m at 7.30 m (eta 1.502): 7.30 m. Asking leaves the
-// state as it was.
+// started from. Ah 80 kN/m, the anchor between 3.00 m and 3.50 m, its slip line too steep there; by hand
+// (Kranz above) A_h = 119.67 kN/m at 7.29 m (eta 1.496) and 120.16 kN/m at 7.30 m (eta 1.502): 7.30 m.
+// Entered as its longest length, the search steps from 3.00 m by metres up to the length entered: met there
+// at 7.30 m, not at 7.29 m. Asking leaves the state as it was.
 TEST(DeepSlipPlane, AProposedLengthIsConfirmedByTheSearchWithItEntered) {
     ASSERT_GT(Kranz(3.0).alpha, (45.0 + 15.0) * std::acos(-1.0) / 180.0);
     ASSERT_NEAR(Kranz(7.29).AhMoegl, 119.67, 0.005);
     ASSERT_NEAR(Kranz(7.30).AhMoegl, 120.16, 0.005);
     TrockenerSand(80.0f);
-    N.AnkerLaenge[1] = GF.AnkerLmin[1] = GF.AnkerLmax[1] = GF.AnkerLaengeTest[1] = 3.0f;
+    N.AnkerLaenge[1] = GF.AnkerLmin[1] = GF.AnkerLaengeTest[1] = 3.0f;
+    GF.AnkerLmax[1] = 3.5f;
     const zormd::Suchbeginn beginn{.n = N, .gf = GF, .etaGl = 1.5f};
-    zormd::LaengenSuche(1.5f);
-    ASSERT_EQ(GF.GlfEtaAnker[1], 0.0f); // too steep
+    ASSERT_FALSE(zormd::AlleLaengenFest(beginn));
+    zormd::LaengenSucheBisVorgabe(1.5f);
+    ASSERT_EQ(N.AnkerLaenge[1], 3.5f);
     const float eta = GF.GlfEtaAnker[1];
+    ASSERT_LT(eta, 1.5f);
     const auto erfuellt = [](float) { return GF.GlfEtaAnker[1] >= 1.5f; };
     for (const float vorschlag : {7.28f, 7.29f, 7.30f, 7.31f, 9.83f}) {
         const zormd::Laengenbedarf b =
-            zormd::LaengeBestaetigt(1, {.bis = 99.0f, .laenge = vorschlag}, 3.0f, beginn, erfuellt);
+            zormd::LaengeBestaetigt(1, {.bis = 99.0f, .laenge = vorschlag}, 3.5f, beginn, erfuellt);
         EXPECT_NEAR(b.laenge, 7.30f, 1e-5) << vorschlag;
         EXPECT_EQ(b.bis, 99.0f);
         EXPECT_EQ(GF.GlfEtaAnker[1], eta);
-        EXPECT_EQ(N.AnkerLaenge[1], 3.0f);
+        EXPECT_EQ(N.AnkerLaenge[1], 3.5f);
     }
     EXPECT_TRUE(zormd::MitLaengeErfuellt(1, 7.30f, beginn, erfuellt));
     EXPECT_FALSE(zormd::MitLaengeErfuellt(1, 7.29f, beginn, erfuellt));
     // A proposal of none stays none.
-    EXPECT_EQ(zormd::LaengeBestaetigt(1, {.bis = 99.0f, .laenge = 0.0f}, 3.0f, beginn, erfuellt).laenge, 0.0f);
+    EXPECT_EQ(zormd::LaengeBestaetigt(1, {.bis = 99.0f, .laenge = 0.0f}, 3.5f, beginn, erfuellt).laenge,
+              0.0f);
+}
+
+// Where the user fixed every length, the search run with a length entered shows the other anchors at their
+// lengths and the one entered at it, so that its check at every length is the one a scan with the others held
+// gives, and the scan's proposal stands without a search. Two fixed anchors: the upper one at 1.5 m, 15 deg,
+// 80 kN/m, entered; the lower one at 4.0 m, 5 deg, 5.00 m, 100 kN/m, whose centre lies in the upper one's
+// slip body from 7.09 m on, and which the overall rounds take beyond its 5.00 m for some of the lengths
+// entered. Scanned centimetre by centimetre from 3.00 m to 10.00 m, the search and the scan agree at every
+// length; the least that meets the check is 9.83 m (by hand, deep_slip_section_test: 270.40 / 180
+// = 1.502, 9.82 m 1.498).
+TEST(DeepSlipPlane, WithEveryLengthFixedTheSearchWithALengthEnteredChecksWhatTheScanChecks) {
+    TrockenerSand(80.0f);
+    N.AnzAnkerGlf = 2;
+    N.GlfAnkerZ[2] = 4.0f;
+    N.GlfAnkerAh[2] = 100.0f;
+    GF.GlfAnkerNeigung[2] = 5.0f * kGrad;
+    N.AnkerLaenge[1] = GF.AnkerLmin[1] = GF.AnkerLmax[1] = GF.AnkerLaengeTest[1] = 3.0f;
+    N.AnkerLaenge[2] = GF.AnkerLmin[2] = GF.AnkerLmax[2] = GF.AnkerLaengeTest[2] = 5.0f;
+    const zormd::Suchbeginn beginn{.n = N, .gf = GF, .etaGl = 1.5f};
+    ASSERT_TRUE(zormd::AlleLaengenFest(beginn));
+    const zormd::Laengenstand stand = zormd::LaengenSucheBisVorgabe(1.5f);
+    const zormd::Ankerlaengen gehalten = stand[1];
+    ASSERT_EQ(gehalten[2], 5.0f);
+    const auto zeile = [] { return GF.GlfEtaAnker[1] >= 1.5f; };
+    int ueber = 0;
+    float erste = 0.0f;
+    for (long cm = 301; cm <= 1000; ++cm) {
+        const float l = static_cast<float>(static_cast<double>(cm) / 100.0);
+        bool rundenUeber = false;
+        const bool suche = zormd::MitLaengeErfuellt(1, l, beginn, [&](float) {
+            rundenUeber = GF.AnkerLaengeGesucht[2] > 5.0f;
+            return zeile();
+        });
+        ueber += rundenUeber ? 1 : 0;
+        GF.AnkerLaengeTest = gehalten;
+        GF.AnkerLaengeTest[1] = l;
+        GF.GlfPunktFolgeStart = "91";
+        zormd::ErsatzankerwandDruck();
+        const bool scan = N.EtaGlf >= 1.5f;
+        EXPECT_EQ(suche, scan) << l;
+        if (suche && erste == 0.0f) erste = l;
+    }
+    EXPECT_GT(ueber, 0);
+    EXPECT_NEAR(erste, 9.83f, 1e-5);
+    GF = beginn.gf;
+    N = beginn.n;
+    zormd::LaengenSucheBisVorgabe(1.5f);
+    const zormd::Laengenbedarf vorschlag =
+        zormd::LaengeUeber(1, stand[1], [](float summeAh, float moegl, float) {
+            return summeAh > 0.0f && moegl / summeAh >= 1.5f;
+        });
+    EXPECT_NEAR(vorschlag.laenge, 9.83f, 1e-5);
+    EXPECT_EQ(zormd::LaengeBestaetigt(1, vorschlag, 3.0f, beginn, [](float) { return false; }), vorschlag);
 }
 
 TEST(DeepSlipPlane, LengthSearchStopsAtTheLongestAnchor) {
@@ -370,62 +444,93 @@ TEST(DeepSlipPlane, TwoLengthenedAnchorsAtOneDepthGetATenthOfAMetre) {
 }
 
 // An evaluation leaves the layers as it found them: the boundary it puts at the grout-body centre (4.09 m, in
-// the upper of two layers, 0..5 m and below) shifts every list of the layers by one below it, and each of them
-// is back afterwards, however many evaluations ran before; so an evaluation gives the same result whatever
-// came before it.
+// the upper of two layers, 0..5 m and below) shifts every list of the layers by one below it, and each of
+// them is back afterwards, however many evaluations ran before; so an evaluation gives the same result
+// whatever came before it. Every list that a new layer boundary shifts (as its walker names them, so a list
+// added there is held too) differs between the two layers and is compared whole; so are the levels and
+// thicknesses.
 TEST(DeepSlipPlane, AnEvaluationLeavesEveryListOfTheLayersAsItFoundThem) {
     TrockenerSand(100.0f);
+    ZweiSchichten(5.0f, 32.5f);
+    P.SchichtCa[2] = 2.0f;
     auto& L = zormcom::Lauf;
-    P.AnzErd = 2;
-    L.SchichtKote[2] = 5.0f;
-    L.SchichtKote[3] = 99.0f;
-    P.SchichtDicke[1] = 5.0f;
-    P.SchichtDicke[2] = 94.0f;
-    P.SchichtPhi[2] = 30.0f * kGrad;
-    P.SchichtGamma[2] = 18.0f;
-    P.SchichtGammaAuftrieb[2] = 10.0f;
-    GF.GlfGamma[2] = 18.0f;
-    // each list different in the two layers
-    const auto belegen = [](auto& a, float oben, float unten) {
-        a[1] = oben;
-        a[2] = unten;
-    };
-    belegen(P.SchichtDeltaA, 20.0f * kGrad, 10.0f * kGrad);
-    belegen(P.SchichtDeltaP, -15.0f * kGrad, -5.0f * kGrad);
-    belegen(P.SchichtDeltaANeu, 20.0f * kGrad, 10.0f * kGrad);
-    belegen(P.SchichtCp, 0.0f, 4.0f);
-    belegen(P.SchichtEI, 50.0f, 80.0f);
-    belegen(P.SchichtGammaAush, 18.0f, 19.0f);
-    belegen(L.SchichtKagh, 0.28f, 0.33f);
-    belegen(L.SchichtKpgh, 4.8f, 3.0f);
-    belegen(L.SchichtKaAnteil, 0.28f, 0.33f);
-    belegen(zormb::B.SchichtFeld3, 1.0f, 2.0f);
+    // each list different in the two layers (the physical ones as above, the others made so)
+    int listen = 0;
+    zormb::SchichtlistenBesuchen(P.AnzErd, [&listen](auto& a, int) {
+        ++listen;
+        if (a[1] == a[2]) {
+            a[1] = 0.25f * static_cast<float>(listen);
+            a[2] = 0.5f * static_cast<float>(listen) + 1.0f;
+        }
+    });
+    ASSERT_EQ(listen, 23);
     zormd::GleitfugeKopieSichern();
-    const auto listen = [&] {
-        return std::vector<std::vector<float>>{
-            {P.SchichtDeltaA.begin(), P.SchichtDeltaA.begin() + 4},
-            {P.SchichtDeltaP.begin(), P.SchichtDeltaP.begin() + 4},
-            {P.SchichtDeltaANeu.begin(), P.SchichtDeltaANeu.begin() + 4},
-            {P.SchichtCp.begin(), P.SchichtCp.begin() + 4},
-            {P.SchichtEI.begin(), P.SchichtEI.begin() + 4},
-            {P.SchichtGammaAush.begin(), P.SchichtGammaAush.begin() + 4},
-            {L.SchichtKagh.begin(), L.SchichtKagh.begin() + 4},
-            {L.SchichtKpgh.begin(), L.SchichtKpgh.begin() + 4},
-            {L.SchichtKaAnteil.begin(), L.SchichtKaAnteil.begin() + 4},
-            {zormb::B.SchichtFeld3.begin(), zormb::B.SchichtFeld3.begin() + 4},
-            {L.SchichtKote.begin(), L.SchichtKote.begin() + 4}};
+    const auto alle = [&] {
+        // the levels down to the end mark below the last layer, the thicknesses of the layers
+        std::vector<std::vector<float>> l{{L.SchichtKote.begin(), L.SchichtKote.begin() + 4},
+                                          {P.SchichtDicke.begin(), P.SchichtDicke.begin() + 3}};
+        zormb::SchichtlistenBesuchen(P.AnzErd, [&l](const auto& a, int) {
+            EXPECT_NE(a[1], a[2]);
+            l.emplace_back(a.begin(), a.end());
+        });
+        return l;
     };
-    const auto vorher = listen();
+    const auto vorher = alle();
+    ASSERT_EQ(vorher.size(), 25u);
     zormd::ErsatzankerwandDruck();
+    ASSERT_NEAR(GF.GlfPunktZ[1], 4.088f, 0.001f); // the boundary it puts in lies in the upper layer
     const float eta = N.EtaGlf;
-    EXPECT_EQ(listen(), vorher);
+    const auto nachher = alle();
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (std::size_t i = 0; i < vorher.size(); ++i)
+        EXPECT_EQ(nachher[i], vorher[i]) << "list " << i;
     EXPECT_EQ(P.AnzErd, 2);
     for (float l : {6.0f, 8.0f, 12.0f, 10.0f}) {
         GF.AnkerLaengeTest[1] = l;
         zormd::ErsatzankerwandDruck();
-        EXPECT_EQ(listen(), vorher) << l;
+        EXPECT_EQ(alle(), vorher) << l;
     }
     EXPECT_EQ(N.EtaGlf, eta);
+}
+
+// An evaluation takes the earth pressure on a substitute anchor wall it worked out before over the same saved
+// tables, and its results are those of the wall worked out anew, bit for bit: two layers (friction 30 and 35
+// deg, the boundary at 4.5 m), two anchors of one length and inclination 1 m apart in height (their centres
+// at one x, their walls of different depths), each checked alone and with the wall point at 7 m and at 6 m,
+// in turn and again.
+TEST(DeepSlipPlane, ASubstituteWallWorkedOutBeforeGivesWhatItGivesWorkedOutAnew) {
+    TrockenerSand(100.0f);
+    ZweiSchichten(4.5f, 35.0f);
+    N.AnzAnkerGlf = 2;
+    N.GlfAnkerZ[2] = 2.5f;
+    N.GlfAnkerAh[2] = 120.0f;
+    GF.GlfAnkerNeigung[2] = GF.GlfAnkerNeigung[1];
+    GF.AnkerLaengeTest[2] = GF.AnkerLaengeTest[1];
+    const auto ergebnisse = [] {
+        std::vector<float> e;
+        for (const float zGLF : {7.0f, 6.0f})
+            for (const char* folge : {"91", "92", "91"}) {
+                N.zGLF = zGLF;
+                GF.GlfPunktFolgeStart = folge;
+                zormd::ErsatzankerwandDruck();
+                e.insert(e.end(), {N.EtaGlf, N.GlfAhMoegl, N.GlfEahAW, N.GlfZEahAW, GF.GlfPhiMittel,
+                                   N.GlfSumG, N.GlfXQ, N.GlfXQMoegl});
+            }
+        return e;
+    };
+    zormd::GleitfugeKopieSichern();
+    GF.Ersatzwaende.reset(); // every wall worked out anew
+    const std::vector<float> neu = ergebnisse();
+    zormd::GleitfugeKopieSichern();
+    ASSERT_TRUE(GF.Ersatzwaende);
+    const std::vector<float> erst = ergebnisse();
+    EXPECT_EQ(GF.Ersatzwaende->size(), 4u); // two anchors, two wall points
+    const std::vector<float> wieder = ergebnisse();
+    EXPECT_EQ(erst, neu);
+    EXPECT_EQ(wieder, neu);
+    // the two walls of one x differ, and so do the two wall points
+    EXPECT_NE(neu[2], neu[10]);
+    EXPECT_NE(neu[4], neu[28]);
 }
 
 TEST(DeepSlipPlane, ZeroWeightOrZeroVerticalForceGivesSafetyZeroAndTheReferencePoint) {

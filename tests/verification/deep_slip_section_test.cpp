@@ -470,7 +470,8 @@ namespace {
 
 // Two anchors whose overall check cannot be met: the upper one 30 m long (lmin = lmax) with a force no
 // slip body carries, the lower one 8 m long. The overall rounds lengthen only the lower anchor (after 20
-// rounds without a change beyond its range), and the upper one stays on the overall slip line.
+// rounds without a change beyond its range); the report shows it at its 8 m, where the lower centre leaves
+// the overall slip line and the evaluation made last is the upper anchor's slip line.
 TEST_F(DeepSlipSection, OverallRoundsEndAtTheirBoundWithAStarLineInBothRuns) {
     const zormcom::Ankerlagendatei glfr = Lagen(1.5f, {{1.5f, 5.0f, 30.0f, 30.0f}, {4.0f, 15.0f, 8.0f, 8.0f}});
     const auto zweiAnker = [&] {
@@ -484,9 +485,13 @@ TEST_F(DeepSlipSection, OverallRoundsEndAtTheirBoundWithAStarLineInBothRuns) {
     EXPECT_EQ(GF.GlfRunden, zormd::kMaxGlfRunden);
     EXPECT_TRUE(GF.GlfGesamtNichtErfuellt);
     EXPECT_LT(N.EtaGlf, 1.5f);
-    // Rounds 21 to 49 lengthen the lower anchor by 0.1 m each; the 50th check ends the search.
-    EXPECT_NEAR(N.AnkerLaenge[2], 8.0f + 0.1f * static_cast<float>(zormd::kMaxGlfRunden - 21), 0.01f);
+    // Rounds 21 to 49 lengthen the lower anchor by 0.1 m each; the 50th check ends the search. The length
+    // shown is the one given.
+    EXPECT_NEAR(GF.AnkerLaengeGesucht[2], 8.0f + 0.1f * static_cast<float>(zormd::kMaxGlfRunden - 21), 0.01f);
+    EXPECT_FLOAT_EQ(N.AnkerLaenge[2], 8.0f);
     EXPECT_FLOAT_EQ(N.AnkerLaenge[1], 30.0f);
+    EXPECT_EQ(GF.GlfPunktFolge, "91");
+    EXPECT_TRUE(Enthaelt(erster, "              4.00     8.00      10.00 "));
     const std::string stern =
         "             *** Gesamt-Nachweis mit den erreichten Ankerlängen nicht erfüllt.";
     EXPECT_EQ(std::count(erster.begin(), erster.end(), stern), 1);
@@ -584,10 +589,13 @@ TEST_F(DeepSlipSection, TheRowsBordersQuoteOneFigureInRowFindingAndBox) {
 // An anchor whose length the user fixed (lmin = lmax = 5.00 m) under an upper anchor 10 m long (5 degrees, Ah
 // 40) with Ah 100: its single check and the overall slip line through both grout bodies do not hold at 5.00
 // m, and the overall rounds lengthen it beyond its given length in steps of 0.1 m until the overall check
-// holds, at 5.50 m, which its row prints. By hand (KranzGesamt, KranzAbschnitt at 4.0 m) the single check is
-// met from 5.391 m (5.40 m: 150.63 / 100 = 1.506), the overall one from 5.406 m (5.40 m: 209.77 / 140 =
-// 1.498, 5.41 m: 210.18 / 140 = 1.501): the length the stage needs is 5.41 m, named by a "***" line and a
-// finding. With lmax 10 m the user allows the length: no line, no finding.
+// holds, at 5.50 m. By hand (KranzGesamt, KranzAbschnitt at 4.0 m) the single check is met from 5.391 m
+// (5.40 m: 150.63 / 100 = 1.506), the overall one from 5.406 m (5.40 m: 209.77 / 140 = 1.498, 5.41 m:
+// 210.18 / 140 = 1.501): the length the stage needs is 5.41 m, named by a "***" line and a finding. The
+// section shows the stage at the 5.00 m given, as the finding says it fails: the row 124.28 / 100 = 1.24
+// (the upper centre lies beyond the lower one's slip body) and the overall check 194.80 / 140 = 1.39, both
+// marked and findings of their own; no line shows the 5.50 m the rounds reached, nor does the length kept for
+// the anchor maxima. With lmax 10 m the user allows the length: no line, no finding.
 TEST_F(DeepSlipSection, AFixedLengthThatTheSearchHadToExceedIsAFindingNamingTheLengthRequired) {
     const auto zweiAnker = [&](float lmax) {
         Projekt(40.0f, Lagen(1.5f, {{1.5f, 5.0f, 10.0f, 10.0f}, {4.0f, 15.0f, 5.0f, lmax}}));
@@ -602,18 +610,28 @@ TEST_F(DeepSlipSection, AFixedLengthThatTheSearchHadToExceedIsAFindingNamingTheL
     ASSERT_LT(gesamt(5.40).ah / 140.0, 1.5);
     ASSERT_GE(gesamt(5.41).ah / 140.0, 1.5);
     ASSERT_NEAR(gesamt(5.50).ah, 213.86, 0.005);
+    ASSERT_TRUE(gesamt(5.00).beideAufDerLinie);
+    ASSERT_NEAR(gesamt(5.00).ah, 194.80, 0.005);
+    ASSERT_NEAR(KranzAbschnitt(5.00, 42.0, 15.0, 4.0).ah, 124.28, 0.005);
     const auto z = zweiAnker(5.0f);
     EXPECT_FALSE(GF.GlfGesamtNichtErfuellt);
     EXPECT_EQ(GF.GlfPunktFolge, "921");
-    // The row of the lower anchor prints the length the rounds reached, and meets its single check there.
-    EXPECT_TRUE(Enthaelt(z, "              4.00     5.50     100.00    157.41   1.57"));
-    EXPECT_TRUE(Enthaelt(z, "                        eta :               1.53"));
+    EXPECT_NEAR(GF.AnkerLaengeGesucht[2], 5.5f, 1e-5f); // where the rounds took it
+    EXPECT_FLOAT_EQ(N.AnkerLaenge[2], 5.0f);
+    // The row of the lower anchor and the overall block at the length given, not met there.
+    EXPECT_TRUE(Enthaelt(z, "              4.00     5.00     100.00    124.28   1.24 UNZUL.<---"));
+    EXPECT_TRUE(Enthaelt(z, "                        eta :               1.39 UNZUL."));
+    EXPECT_FALSE(Enthaelt(z, "5.50"));
     EXPECT_TRUE(
         Enthaelt(z, "             *** Anker 4.00 m: Länge 5.41 m erforderlich; vorgegeben höchstens"));
     EXPECT_TRUE(Enthaelt(z, "                 5.00 m: nicht ausreichend."));
-    EXPECT_EQ(Befunde(), std::vector<std::string>{
-                             "tiefe Gleitfuge: Anker 4.00 m: erf. Länge = 5.41 > 5.00 m vorgegeben"});
-    EXPECT_FALSE(Enthaelt(z, "UNZUL"));
+    EXPECT_EQ(Befunde(), (std::vector<std::string>{
+                             "tiefe Gleitfuge: Anker 4.00 m: eta = 1.24 < 1.50",
+                             "tiefe Gleitfuge: Anker 4.00 m: erf. Länge = 5.41 > 5.00 m vorgegeben",
+                             "tiefe Gleitfuge (Gesamt-Nachweis): eta = 1.39 < 1.50"}));
+    // The length the maxima show for the level, and the one the next stage starts from.
+    EXPECT_FLOAT_EQ(AB.AnkerGlfWert[2], 5.0f);
+    EXPECT_FLOAT_EQ(AB.AnkerLaengeBem[2], 5.0f);
     // The same anchor with room up to 10 m.
     const auto frei = zweiAnker(10.0f);
     EXPECT_LE(N.AnkerLaenge[2], 10.0f);
@@ -890,6 +908,8 @@ namespace {
 //    kN/m) is met only from 5.3126 m: 5.32 m, where the rounds reach 5.35 m.
 // The "***" line, the finding and the stage's record ("DOVUDUvozud.11", its last line per anchor the length
 // searched up to and the one found) carry the same figure, and so does the second run that takes the record.
+// At the length given the lower anchor's single check fails (it is met only from 5.29 m on), and so does the
+// overall check: the row and the overall block show both, marked, each a finding of its own.
 TEST_F(DeepSlipSection, TheLengthBeyondTheGivenIsTheLeastWholeCentimetreThatMeetsTheOverallCheck) {
     const std::string e(13, ' ');
     const struct Fall {
@@ -945,16 +965,29 @@ TEST_F(DeepSlipSection, TheLengthBeyondTheGivenIsTheLeastWholeCentimetreThatMeet
                                                           " m erforderlich; vorgegeben höchstens";
         const std::vector<std::string> befund{"tiefe Gleitfuge: Anker 4.00 m: erf. Länge = " + l + " > " +
                                               LaengeText(f.gegeben) + " m vorgegeben"};
-        // At the length given: the row prints the length the rounds reached, the line and the finding the
-        // least.
+        // At the length given: the row and the overall block show it, not met; the line and the finding name
+        // the least length.
+        ASSERT_FALSE(unten(f.gegeben));
+        ASSERT_FALSE(gesamt(f.gegeben));
         auto z = bericht(f.gegeben);
         EXPECT_FALSE(GF.GlfGesamtNichtErfuellt);
         EXPECT_EQ(GF.GlfPunktFolge, "921");
-        EXPECT_TRUE(Enthaelt(z, "              4.00     " + LaengeText(f.gereicht) + " "))
-            << LaengeText(f.gereicht);
+        EXPECT_NEAR(GF.AnkerLaengeGesucht[2], f.gereicht, 1e-5);
+        EXPECT_TRUE(Enthaelt(z, "              4.00     " + LaengeText(f.gegeben) + " "))
+            << LaengeText(f.gegeben);
+        EXPECT_FALSE(Enthaelt(z, "              4.00     " + LaengeText(f.gereicht) + " "));
         EXPECT_TRUE(Enthaelt(z, stern));
-        EXPECT_EQ(Befunde(), befund);
-        EXPECT_FALSE(Enthaelt(z, "UNZUL"));
+        auto befunde = Befunde();
+        ASSERT_EQ(befunde.size(), 3u);
+        EXPECT_EQ(
+            befunde[0].rfind("tiefe Gleitfuge: Anker 4.00 m: " + std::string(f.teil ? "Ausn." : "eta"), 0),
+            0u)
+            << befunde[0];
+        EXPECT_EQ(befunde[1], befund[0]);
+        EXPECT_EQ(befunde[2].rfind("tiefe Gleitfuge (Gesamt-Nachweis): ", 0), 0u) << befunde[2];
+        EXPECT_EQ(std::count_if(z.begin(), z.end(),
+                                [](const std::string& t) { return t.find("UNZUL") != std::string::npos; }),
+                  2);
         const auto satz = zortest::Zeilen(ordner / "DOVUDUvozud.11");
         ASSERT_FALSE(satz.empty());
         EXPECT_EQ(satz.back(), "0,0,99," + l.substr(0, l.find_last_not_of('0') + 1));
@@ -962,7 +995,7 @@ TEST_F(DeepSlipSection, TheLengthBeyondTheGivenIsTheLeastWholeCentimetreThatMeet
             // The second run of the global concept takes the record: the same figure.
             z = bericht(f.gegeben, 0);
             EXPECT_TRUE(Enthaelt(z, stern));
-            EXPECT_EQ(Befunde(), befund);
+            EXPECT_EQ(Befunde(), befunde);
         }
         // Entered as printed, the length meets the checks: no line, no finding.
         z = bericht(laenge);
@@ -970,11 +1003,12 @@ TEST_F(DeepSlipSection, TheLengthBeyondTheGivenIsTheLeastWholeCentimetreThatMeet
         EXPECT_FALSE(Enthaelt(z, "UNZUL"));
         EXPECT_EQ(Befunde(), std::vector<std::string>{});
         // One centimetre less does not, and names the same length: where the single check fails there, its
-        // row (the overall check holds, the rounds do not run), else the rounds' line.
+        // row (the overall check holds, the rounds do not run), else the rounds' line beside the overall
+        // check not met at the length given.
         z = bericht(laenge - 0.01);
         EXPECT_TRUE(Enthaelt(z, stern));
-        const auto befunde = Befunde();
-        ASSERT_EQ(befunde.size(), 1u);
+        befunde = Befunde();
+        ASSERT_EQ(befunde.size(), f.einzeln ? 1u : 2u);
         if (f.einzeln) {
             const std::string ende = " bei " + LaengeText(laenge - 0.01) + " m, erforderlich " + l + " m";
             EXPECT_EQ(befunde[0].rfind("tiefe Gleitfuge: Anker 4.00 m: eta = ", 0), 0u) << befunde[0];
@@ -982,16 +1016,17 @@ TEST_F(DeepSlipSection, TheLengthBeyondTheGivenIsTheLeastWholeCentimetreThatMeet
         } else {
             EXPECT_EQ(befunde[0], "tiefe Gleitfuge: Anker 4.00 m: erf. Länge = " + l + " > " +
                                       LaengeText(laenge - 0.01) + " m vorgegeben");
+            EXPECT_EQ(befunde[1].rfind("tiefe Gleitfuge (Gesamt-Nachweis): ", 0), 0u) << befunde[1];
         }
     }
 }
 
-// A stage whose search starts from the length an earlier stage of the load case took an anchor to, beyond the
-// length the user gave, keeps that length where its checks hold there; it names no length required where the
-// length given meets them. Stage 1 as above (forces 40 and 100: the rounds reach 5.50 m, 5.41 m required);
-// stage 2 with half the forces starts the lower anchor at 5.50 m and keeps it. By hand at the 5.00 m given:
-// overall 194.80 / 70 = 2.78, the lower anchor's single check 124.28 / 50 = 2.49, the upper one's 180.07 / 20
-// = 9.00, all above 1.50: no line, no finding.
+// The next stage of the load case starts an anchor from the length the stage before showed for it, the length
+// given, not from the one the overall rounds took it to beyond it; where its checks hold there it names no
+// length beyond it. Stage 1 as above (forces 40 and 100: the rounds reach 5.50 m, 5.41 m required, the stage
+// shown at 5.00 m); stage 2 with half the forces starts the lower anchor at 5.00 m and keeps it. By hand at
+// 5.00 m: overall 194.80 / 70 = 2.78, the lower anchor's single check 124.28 / 50 = 2.49, the upper one's
+// 180.07 / 20 = 9.00, all above 1.50: no line, no finding.
 TEST_F(DeepSlipSection, AStageWhoseGivenLengthMeetsItsChecksNamesNoLengthBeyondIt) {
     ASSERT_NEAR(KranzGesamt({1.5, 5.0, 10.0, 20.0}, {4.0, 15.0, 5.0, 50.0}).ah, 194.80, 0.005);
     ASSERT_NEAR(KranzAbschnitt(5.0, 42.0, 15.0, 4.0).ah, 124.28, 0.005);
@@ -1002,15 +1037,18 @@ TEST_F(DeepSlipSection, AStageWhoseGivenLengthMeetsItsChecksNamesNoLengthBeyondI
     N.AnkerAh[2] = 100.0f;
     P.AnzAush = 2;
     Bericht();
-    ASSERT_EQ(Befunde(), std::vector<std::string>{
-                             "tiefe Gleitfuge: Anker 4.00 m: erf. Länge = 5.41 > 5.00 m vorgegeben"});
+    ASSERT_NEAR(GF.AnkerLaengeGesucht[2], 5.5f, 1e-5f);
+    const auto befunde = Befunde();
+    ASSERT_EQ(befunde.size(), 3u);
+    ASSERT_EQ(befunde[1], "tiefe Gleitfuge: Anker 4.00 m: erf. Länge = 5.41 > 5.00 m vorgegeben");
     stand_.Befunde.clear();
     P.AushNr = 2;
     zormcom::Lauf.DateiEndung = "21";
     N.AnkerAh[1] = 20.0f;
     N.AnkerAh[2] = 50.0f;
     const auto z = Bericht();
-    EXPECT_TRUE(Enthaelt(z, "              4.00     5.50      50.00 ")); // the length carried over
+    EXPECT_TRUE(Enthaelt(z, "              4.00     5.00      50.00 "));
+    EXPECT_FLOAT_EQ(GF.AnkerLaengeGesucht[2], 5.0f);
     EXPECT_FALSE(Enthaelt(z, "*** "));
     EXPECT_FALSE(Enthaelt(z, "UNZUL"));
     EXPECT_EQ(Befunde(), std::vector<std::string>{});
@@ -1020,36 +1058,67 @@ TEST_F(DeepSlipSection, AStageWhoseGivenLengthMeetsItsChecksNamesNoLengthBeyondI
 
 namespace {
 
+// The single check of the upper anchor (1.5 m, 15 deg, its length and force) by hand, with the lower anchor
+// of the test below (4.0 m, 5 deg, 5.00 m, 100 kN/m; its centre at 4.381 m, 4.436 m) in its slip body where
+// that centre lies no more than 0.01 m below the slip line from the upper centre to the wall point (or,
+// beyond the upper centre, below the wedge line rising behind it at 60 deg): both forces in the sums of
+// KranzAbschnitt's polygon, n = 1 + (Ah1 tan 15 + Ah2 tan 5) / (Ah1 + Ah2) T / G.
+struct ObenHand {
+    double ah = 0.0, summe = 0.0;
+    bool zuSteil = false, beide = false, grenze = false; // grenze: a limit force that does not lift the body
+};
+ObenHand KranzOben(double laenge, double ah1) {
+    const double pi = std::acos(-1.0), i1 = pi / 12.0, i2 = 5.0 * pi / 180.0, phi = pi / 6.0;
+    const double xA = laenge * std::cos(i1) - 0.6, zA = laenge * std::sin(i1) + 1.5;
+    const double x2 = 5.0 * std::cos(i2) - 0.6, z2 = 5.0 * std::sin(i2) + 4.0;
+    const double linie = x2 < xA ? 7.0 - (7.0 - zA) * x2 / xA : zA - std::tan(pi / 3.0) * (x2 - xA);
+    const bool beide = z2 - linie <= 0.01;
+    const double theta = std::atan((7.0 - zA) / xA);
+    const double G = 18.0 * (zA + 7.0) / 2.0 * xA, T = G * std::tan(phi - theta);
+    const double summe = ah1 + (beide ? 100.0 : 0.0);
+    const double av = ah1 * std::tan(i1) + (beide ? 100.0 * std::tan(i2) : 0.0);
+    const double n = 1.0 + av / summe * T / G, ah = (3.5 * 42.0 - 18.0 * zA * zA / 6.0 + T) / n;
+    return {ah, summe, theta > pi / 4.0 + phi / 2.0, beide, n > 0.0 && ah * av / summe <= G};
+}
+
 // The length named for a row is the least whole centimetre at which the row's check is met when the stage's
-// search runs with that length entered, whatever the row started from. Two fixed anchors: the upper one at 1.5
-// m inclined 15 deg (80 kN/m; under partial factors 95 kN/m design), the lower one at 4.0 m inclined 5 deg,
-// 5.00 m long (100 kN/m). Held at 5.00 m the lower centre (4.38 m, 4.44 m) lies in the upper one's slip body once
-// that is long enough, so that a scan with the lower anchor held there asks the upper one to carry both forces
-// (9.83 m from 3.00 m); but with the upper anchor entered the overall rounds take the lower one beyond its body
-// (8.50 m), and the upper one's check holds its own force. By hand (Kranz, the one straight slip line of the head
-// of this file):
+// search runs with that length entered, as the stage shows it, whatever the row started from. Two fixed
+// anchors: the upper one at 1.5 m inclined 15 deg (80 kN/m; under partial factors 95 kN/m design), the lower
+// one at 4.0 m inclined 5 deg, 5.00 m long (100 kN/m). With the upper anchor at 7.30 m the overall rounds
+// take the lower one beyond its 5.00 m, out of the upper one's slip body, but the stage shows it at 5.00 m,
+// where its centre lies in that slip body once it reaches 7.09 m: the upper row carries both forces from
+// there on. By hand (KranzOben, scanned centimetre by centimetre from the start):
 //   3.00 m: centre (2.298, 2.277), the slip line rises at 64.06 deg > 45 + 30 / 2: too steep;
-//   7.29 m: centre (6.442, 3.387), 29.29 deg, G = 602.17, H = 120.06, n = 1.00333, A_h = 119.67 kN/m;
-//   7.30 m: centre (6.451, 3.389), 29.24 deg, G = 603.22, H = 120.59, n = 1.00358, A_h = 120.16 kN/m;
-// so eta = 119.67 / 80 = 1.496 fails and 120.16 / 80 = 1.502 meets: 7.30 m, from a too steep start and from a
-// start below it alike. Under partial factors 1.3 x 95 / A_h < 1.03 needs A_h > 119.90 kN/m: 7.30 m as well.
-// Entered as named the row meets its check, one centimetre less it fails and names the same length.
+//   alone the upper anchor would need 7.30 m (A_h = 120.16 kN/m, 1.502), but from 7.09 m both count:
+//   9.82 m: A_h = 269.73 kN/m, 269.73 / 180 = 1.498 fails; 9.83 m: 270.40 kN/m, 1.502 meets;
+// under partial factors 1.3 x (95 + 100) / A_h < 1.03: 9.46 m gives 245.74 kN/m (1.032), 9.47 m 246.38 kN/m
+// (1.029). So 9.83 m (9.47 m) from a too steep start and from a start below it alike; entered as named the
+// row meets its check, one centimetre less it fails and names the same length.
 TEST_F(DeepSlipSection, TheLengthNamedForARowMeetsItsCheckWithItEnteredFromEveryStart) {
-    ASSERT_TRUE(KranzAbschnitt(3.0, 42.0, 15.0).zuSteil);
-    ASSERT_NEAR(KranzAbschnitt(7.29, 42.0, 15.0).ah, 119.67, 0.005);
+    ASSERT_TRUE(KranzOben(3.0, 80.0).zuSteil);
+    ASSERT_FALSE(KranzOben(7.08, 80.0).beide);
+    ASSERT_TRUE(KranzOben(7.09, 80.0).beide);
     ASSERT_NEAR(KranzAbschnitt(7.30, 42.0, 15.0).ah, 120.16, 0.005);
+    ASSERT_NEAR(KranzOben(9.82, 80.0).ah, 269.73, 0.005);
+    ASSERT_NEAR(KranzOben(9.83, 80.0).ah, 270.40, 0.005);
+    ASSERT_NEAR(KranzOben(9.46, 95.0).ah, 245.74, 0.005);
+    ASSERT_NEAR(KranzOben(9.47, 95.0).ah, 246.38, 0.005);
     const struct Fall {
         int16_t teil;
         float ah1, start;
-    } faelle[] = {{0, 80.0f, 3.0f}, {0, 80.0f, 6.0f}, {1, 95.0f, 3.0f}};
+        double laenge;
+    } faelle[] = {{0, 80.0f, 3.0f, 9.83}, {0, 80.0f, 6.0f, 9.83}, {1, 95.0f, 3.0f, 9.47}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.teil) + " " + std::to_string(f.start));
-        const auto erfuellt = [&f](double moegl) {
-            return f.teil ? 1.3 * static_cast<double>(f.ah1) / moegl < 1.03
-                          : moegl / static_cast<double>(f.ah1) >= 1.5;
+        const auto erfuellt = [&f](double l) {
+            const ObenHand k = KranzOben(l, f.ah1);
+            if (k.zuSteil || !k.grenze) return false;
+            return f.teil ? 1.3 * k.summe / k.ah < 1.03 : k.ah / k.summe >= 1.5;
         };
-        const double laenge = ErsteLaengeVonHand(f.start, erfuellt, 42.0, 15.0);
-        ASSERT_NEAR(laenge, 7.30, 1e-9);
+        double laenge = 0.0;
+        for (long cm = std::lround(f.start * 100.0) + 1; cm <= 9900 && laenge == 0.0; ++cm)
+            if (erfuellt(static_cast<double>(cm) / 100.0)) laenge = static_cast<double>(cm) / 100.0;
+        ASSERT_NEAR(laenge, f.laenge, 1e-9);
         // The finding of the upper row at the length entered ("" where it meets its check).
         const auto oben = [&](double l) {
             const float lf = static_cast<float>(l);
@@ -1070,6 +1139,12 @@ TEST_F(DeepSlipSection, TheLengthNamedForARowMeetsItsCheckWithItEnteredFromEvery
         std::string b = oben(f.start);
         EXPECT_TRUE(nennt(b, f.start, laenge)) << b;
         EXPECT_EQ(oben(laenge), "");
+        // Where the upper anchor alone would do, the rounds take the lower one out of its slip body; the
+        // stage shows it at its 5.00 m, in the slip body.
+        b = oben(7.30);
+        EXPECT_GT(GF.AnkerLaengeGesucht[2], 5.0f);
+        EXPECT_FLOAT_EQ(N.AnkerLaenge[2], 5.0f);
+        EXPECT_TRUE(nennt(b, 7.30, laenge)) << b;
         b = oben(laenge - 0.01);
         EXPECT_TRUE(nennt(b, laenge - 0.01, laenge)) << b;
     }
